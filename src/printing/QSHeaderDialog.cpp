@@ -3,7 +3,9 @@
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/documents/QSPrintAreaInfo.h"
 #include "core/prefs/QSColor.h"
+#include "enginetext/headers/QSEmbeddedHeaderMsgHandler.h"
 #include "enginetext/headers/QSEmbeddedHeaderObject.h"
+#include "enginetext/headers/QSHeaderLabelCopy.h"
 #include "enginetext/headers/QSHeaderDisplayObject.h"
 #include "enginetext/headers/QSHeaderMgr.h"
 #include "enginetext/text/QSRozavText.h"
@@ -32,8 +34,21 @@ QSHeaderDialog::QSHeaderDialog() = default;
 
 // The texts go before the undo history that may still refer to them.
 QSHeaderDialog::~QSHeaderDialog() {
+    // A text another holder keeps no longer reports to the dialog nor records its undo there.
+    for (QSRozavText* text : {mFooterText.get(), mHeaderText.get()}) {
+        if (text != nullptr && text->GetTextListener() == this)
+            text->SetTextListener(nullptr);
+        if (text != nullptr && text->GetHeaderDialog() == this)
+            text->SetHeaderDialog(nullptr);
+        if (text != nullptr && text->GetUndoMgr() == this)
+            text->SetUndoMgr(nullptr);
+    }
     mFooterText.reset();
     mHeaderText.reset();
+}
+
+void QSHeaderDialog::TextChanged(QSRozavText& text) {
+    OnTextChanged(text);
 }
 
 QSEditableText* QSHeaderDialog::GetTextInterface() {
@@ -52,6 +67,14 @@ void QSHeaderDialog::Init() {
     paper.x = paper.y = 0;
     std::shared_ptr<QSRozavText> header = headers->NewHeaderText(paper);
     std::shared_ptr<QSRozavText> footer = headers->NewFooterText(paper);
+    // The labels are edited as labels, not as the characters that stand for them, and show as
+    // their names while they are; the handler goes in first, so that each is measured by it.
+    for (QSRozavText* text : {header.get(), footer.get()})
+        text->SwapEmbeddedRefMsgHandler(std::make_unique<QSEmbeddedHeaderMsgHandler>());
+    if (QSRozavText* stored = headers->GetHeaderText())
+        QSCopyHeaderLabels(*stored, *header);
+    if (QSRozavText* stored = headers->GetFooterText())
+        QSCopyHeaderLabels(*stored, *footer);
     std::vector<std::string> types = header->GetAcceptedDropTypes();
     types.erase(std::remove(types.begin(), types.end(), kRichTextType), types.end());
     for (QSRozavText* text : {header.get(), footer.get()}) {
@@ -70,8 +93,10 @@ void QSHeaderDialog::InsertLabel(int32_t kind) {
     if (!text)
         return;
     const QSUndoRecordingScope step(*text, kInsertLabelAction, false);
-    // The insertion redraws the text.
     text->InsertEmbeddedRefAtSelection(QSEmbeddedHeaderObject(kind));
+    // The engine draws the new line at once, but a shown text repaints what its surface marks:
+    // the label is drawn there too.
+    text->InvalidatePaintSurface();
 }
 
 void QSHeaderDialog::ApplyChanges() {
@@ -109,4 +134,11 @@ void QSHeaderDialog::SetEditingTexts(std::shared_ptr<QSRozavText> header,
                                      std::shared_ptr<QSRozavText> footer) {
     mHeaderText = std::move(header);
     mFooterText = std::move(footer);
+    // The dialog hears of every edit made in them.
+    for (QSRozavText* text : {mHeaderText.get(), mFooterText.get()}) {
+        if (text == nullptr)
+            continue;
+        text->SetHeaderDialog(this);
+        text->SetTextListener(this);
+    }
 }

@@ -7,6 +7,7 @@
 
 #include "core/commands/QSUndoCmdHandler.h"
 #include "core/commands/QSUndoMgr.h"
+#include "enginetext/text/QSTextListener.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,7 +16,7 @@ class QSHeaderMgr;
 class QSRozavText;
 
 // Main thread only.
-class QSHeaderDialog : public QSUndoMgr, public QSUndoCmdHandler {
+class QSHeaderDialog : public QSUndoMgr, public QSUndoCmdHandler, public QSTextListener {
 public:
     // The undo action of an inserted label.
     static constexpr int32_t kInsertLabelAction = 16;
@@ -32,6 +33,9 @@ public:
     QSHeaderDialog();
     ~QSHeaderDialog() override;
 
+    // An editing text changed.
+    void TextChanged(QSRozavText& text) override;
+    virtual void OnTextChanged(QSRozavText& text) = 0;
     // The editing text of the tab that is shown; empty while neither text's tab is.
     virtual std::shared_ptr<QSRozavText> GetActiveText() = 0;
     // The header manager of the document's paged text; null when there is none.
@@ -44,8 +48,8 @@ public:
     std::shared_ptr<QSEditableText> GetSharedTextInterface() override;
     QSUndoMgr* GetUndoMgr() override { return this; }
 
-    // Copies of the header and footer laid out on the default paper; they take the pasted and
-    // dropped kinds of the header text but RTF.
+    // Copies of the header and footer laid out on the default paper, their labels shown as the
+    // labels' names; they take the pasted and dropped kinds of the header text but RTF.
     void Init();
     // Inserts the label of the kind (1 page number, 2 date, 3 scene number, 4 label, 5 active
     // revision, 6 collated revisions, 7 file name) at the active text's selection, as one undo

@@ -1,6 +1,7 @@
 #include "printing/QSHeaderDialog.h"
 
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
+#include "enginetext/headers/QSEmbeddedHeaderMsgHandler.h"
 #include "enginetext/headers/QSEmbeddedHeaderObject.h"
 #include "enginetext/headers/QSHeaderMgr.h"
 #include "support/core/FakePrintFactory.h"
@@ -46,10 +47,12 @@ public:
 
     QSHeaderMgr* GetHeaderMgr() override { return &mHeaders; }
     void UpdateDocument() override { ++mUpdates; }
+    void OnTextChanged(QSRozavText& text) override { mChanged.push_back(&text); }
 
     Tab mTab = Tab::kHeader;
     QSHeaderMgr mHeaders;
     int mUpdates = 0;
+    std::vector<const QSRozavText*> mChanged;
 };
 
 // The field types of the labels in the text, in order.
@@ -146,6 +149,52 @@ TEST_F(QSHeaderDialogTest, TheEditingCopiesTakeEveryDroppedKindButRTF) {
                       std::count(types.begin(), types.end(), "com.quillstone.scrap.rozav"),
                   2);
     }
+}
+
+TEST_F(QSHeaderDialogTest, LabelsAreStoredAsLabelsAndOpenAgainAsLabels) {
+    FakePrintSettings settings{{0, 0, 612, 792}, {0, 0, 612, 792}};
+    ScopedFake<QSPrintFactory, FakePrintFactory> printing(settings);
+    QSRozavText& header = *mDialog.GetHeaderText();
+    header.SetSelection(QSRangeSpec(header.GetTextLength()), false);
+    mDialog.InsertLabel(1);
+    mDialog.InsertLabel(7);
+    mDialog.ApplyChanges();
+    ASSERT_NE(mDialog.mHeaders.GetHeaderText(), nullptr);
+    EXPECT_EQ(LabelsOf(*mDialog.mHeaders.GetHeaderText()), (std::vector<int32_t>{1, 7}));
+
+    // Opened again, measured as names, and stored again unchanged.
+    mDialog.Init();
+    EXPECT_EQ(LabelsOf(*mDialog.GetHeaderText()), (std::vector<int32_t>{1, 7}));
+    EXPECT_NE(dynamic_cast<QSEmbeddedHeaderMsgHandler*>(
+                  mDialog.GetHeaderText()->GetEmbeddedMsgHandler()),
+              nullptr);
+    EXPECT_EQ(mDialog.GetHeaderText()->GetText(range::DOCUMENT, 0).substr(0, 6), "Draft ");
+    mDialog.ApplyChanges();
+    EXPECT_EQ(LabelsOf(*mDialog.mHeaders.GetHeaderText()), (std::vector<int32_t>{1, 7}));
+}
+
+TEST_F(QSHeaderDialogTest, TheDialogHearsOfEveryEditOfItsTextsUntilItGoes) {
+    for (const auto& text : {mDialog.GetHeaderText(), mDialog.GetFooterText()}) {
+        EXPECT_EQ(text->GetHeaderDialog(), &mDialog);
+        EXPECT_EQ(text->GetTextListener(), &mDialog);
+    }
+    mDialog.GetFooterText()->InsertText("x", QSRangeSpec(0), false, false);
+    mDialog.mTab = FakeHeaderDialog::Tab::kHeader;
+    mDialog.InsertLabel(1);
+    ASSERT_GE(mDialog.mChanged.size(), 2U);
+    EXPECT_EQ(mDialog.mChanged.front(), mDialog.GetFooterText().get());
+    EXPECT_EQ(mDialog.mChanged.back(), mDialog.GetHeaderText().get());
+
+    // A text kept past the dialog tells nobody.
+    std::shared_ptr<QSRozavText> kept;
+    {
+        FakeHeaderDialog other;
+        kept = other.GetHeaderText();
+    }
+    EXPECT_EQ(kept->GetTextListener(), nullptr);
+    EXPECT_EQ(kept->GetHeaderDialog(), nullptr);
+    EXPECT_EQ(kept->GetUndoMgr(), nullptr);
+    kept->InsertText("y", QSRangeSpec(0), false, false);
 }
 
 } // namespace

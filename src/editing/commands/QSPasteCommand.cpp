@@ -13,8 +13,10 @@
 #include "script/tags/QSTagsDataStream.h"
 #include "script/text/QSSPText.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,10 +32,17 @@ bool ClipboardHasListItemsFor(QSRozavText& text) {
 
 } // namespace
 
+bool QSPasteCommand::TakesRichText(const QSRozavText& text) const {
+    const std::vector<std::string>& types = text.GetAcceptedDropTypes();
+    return std::find(types.begin(), types.end(), kQSRichTextClipboardType.ToString()) !=
+           types.end();
+}
+
 bool QSPasteCommand::IsEnabled() {
     const std::shared_ptr<QSRozavText> text = GetText();
     return text && !text->IsReadOnly() &&
-           (ClipboardHas(kQSRozavScrapClipboardType) || ClipboardHas(kQSRichTextClipboardType) ||
+           (ClipboardHas(kQSRozavScrapClipboardType) ||
+            (ClipboardHas(kQSRichTextClipboardType) && TakesRichText(*text)) ||
             ClipboardHas(kQSPlainTextClipboardType) || ClipboardHasListItemsFor(*text));
 }
 
@@ -80,7 +89,7 @@ void QSPasteCommand::PasteClipboard(QSRozavText& text, bool useElementMapping) {
             QSTagsDataStream::PasteTags(*tags, &text, pasted, QSTagChangeCodes::kPasteTags);
         return;
     }
-    if (ClipboardHas(kQSRichTextClipboardType)) {
+    if (ClipboardHas(kQSRichTextClipboardType) && TakesRichText(text)) {
         QSClipboardConversions* conversions =
             QSAbstractSingleton<QSClipboardConversions>::Instance();
         if (conversions && conversions->AddClipboardScrap(useElementMapping)) {

@@ -14,8 +14,8 @@ public:
 
     explicit QSPasteCommand(std::weak_ptr<QSRozavText> text) : mText(std::move(text)) {}
 
-    // Enabled for a writable text while the clipboard holds a script scrap, RTF, plain text or
-    // board items.
+    // Enabled for a writable text while the clipboard holds a script scrap, RTF the text takes,
+    // plain text or board items.
     bool IsEnabled() override;
     // One undo step. An item that cannot be read changes nothing and beeps; a paste with
     // nothing to paste does nothing, as its disabled menu item would.
@@ -24,13 +24,16 @@ public:
 
 protected:
     std::shared_ptr<QSRozavText> GetText() const { return mText.lock(); }
+    // Whether RTF goes into the text: when its accepted kinds name RTF.
+    virtual bool TakesRichText(const QSRozavText& text) const;
     // The paste in one undo step of the action.
     void PasteInStep(QSRozavText& text, int32_t action, bool useElementMapping);
 
 private:
     // Board items, each item's text in turn; else the script scrap through the text's paste
-    // from memory; else the RTF made into a scrap first; else the plain text.
-    static void PasteClipboard(QSRozavText& text, bool useElementMapping);
+    // from memory; else the RTF made into a scrap first, when the text takes it; else the plain
+    // text.
+    void PasteClipboard(QSRozavText& text, bool useElementMapping);
 
     std::weak_ptr<QSRozavText> mText;
 };
@@ -45,4 +48,8 @@ public:
     using QSPasteCommand::QSPasteCommand;
 
     bool Execute() override;
+
+protected:
+    // A script takes RTF as script text, though it takes no dropped RTF.
+    bool TakesRichText(const QSRozavText&) const override { return true; }
 };

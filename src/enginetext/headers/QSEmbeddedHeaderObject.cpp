@@ -7,6 +7,8 @@
 #include "engine/memory/PgEngineLocked.h"
 #include "enginetext/bridge/QSRozavEmbedData.h"
 
+#include <array>
+
 void QSEmbeddedHeaderObject::Read(QSIStream& stream) {
     QSEmbeddedRef::Read(stream);
     stream.ReadInt32(mFieldType);
@@ -34,4 +36,13 @@ int32_t QSEmbeddedHeaderObject::ReadFieldType(mem_reference embed) {
     } catch (const QSException&) {
         return 0;
     }
+}
+
+std::string QSEmbeddedHeaderObject::GetLabelName(int32_t fieldType) {
+    static constexpr std::array<const char*, 7> kNames = {
+        "Page #", "Date", "Scene #", "Label", "Active Revision", "Collated Revisions",
+        "File Name"};
+    if (fieldType < 1 || fieldType > static_cast<int32_t>(kNames.size()))
+        return {};
+    return kNames[static_cast<size_t>(fieldType - 1)];
 }

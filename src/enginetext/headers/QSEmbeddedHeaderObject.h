@@ -6,6 +6,7 @@
 #include "text/textinterface/QSEmbeddedRef.h"
 
 #include <cstdint>
+#include <string>
 
 class QSEmbeddedHeaderObject : public QSEmbeddedRef {
 public:
@@ -24,6 +25,10 @@ public:
     // The field type of the label an engine embed record holds; 0 for a record that holds no
     // label, or whose data does not read as one.
     static int32_t ReadFieldType(mem_reference embed);
+    // The name a label of the kind shows while its text is edited ("Page #", "Date", "Scene #",
+    // "Label", "Active Revision", "Collated Revisions", "File Name" for kinds 1 to 7); empty
+    // for any other kind.
+    static std::string GetLabelName(int32_t fieldType);
 
 private:
     int32_t mFieldType;

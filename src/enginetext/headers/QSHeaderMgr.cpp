@@ -6,6 +6,7 @@
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
+#include "enginetext/headers/QSHeaderLabelCopy.h"
 #include "enginetext/styles/QSStyleSheetDefinitions.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/formats/QSParagraphDesc.h"
@@ -77,12 +78,15 @@ std::unique_ptr<QSRozavText> QSHeaderMgr::NewFooterText(const QSGenericRect<int>
     return CopyText(mFooterText.get(), rect);
 }
 
+// The stored copy keeps the labels as labels, so that each page shows their values.
 void QSHeaderMgr::SetHeaderText(QSRozavText& text) {
     mHeaderText = CopyText(&text, {});
+    QSCopyHeaderLabels(text, *mHeaderText);
 }
 
 void QSHeaderMgr::SetFooterText(QSRozavText& text) {
     mFooterText = CopyText(&text, {});
+    QSCopyHeaderLabels(text, *mFooterText);
 }
 
 int QSHeaderMgr::GetHeaderHeight(const QSGenericRect<int>& pageArea) {

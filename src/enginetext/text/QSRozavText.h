@@ -14,6 +14,7 @@
 #include "enginetext/text/QSLockable.h"
 #include "enginetext/text/QSRozavData.h"
 #include "enginetext/text/QSScrollable.h"
+#include "enginetext/text/QSTextListener.h"
 #include "text/formats/QSAttributedString.h"
 #include "text/formats/QSTabstop.h"
 #include "text/graphics/QSGraphics.h"
@@ -34,6 +35,7 @@ class QSAbstractParagraphDataMgr;
 class QSChangeTracker;
 class QSEmbeddedData;
 class QSEmbeddedRefMsgHandler;
+class QSHeaderDialog;
 class QSKeyEvent;
 class QSLanguageUtils;
 class QSMultiPageText;
@@ -423,6 +425,12 @@ public:
     // The caller gets the text's previous handler back.
     std::unique_ptr<QSEmbeddedRefMsgHandler>
     SwapEmbeddedRefMsgHandler(std::unique_ptr<QSEmbeddedRefMsgHandler> handler);
+    // The header and footer dialog that edits this text, and the listener told of its changes;
+    // neither is owned, and each is null unless set.
+    QSHeaderDialog* GetHeaderDialog() const { return mHeaderDialog; }
+    void SetHeaderDialog(QSHeaderDialog* dialog) { mHeaderDialog = dialog; }
+    QSTextListener* GetTextListener() const { return mTextListener; }
+    void SetTextListener(QSTextListener* listener) { mTextListener = listener; }
 
     // --- Tracked changes: marks of the writer who added or deleted a run of text.
     bool IsTrackingChanges() const { return IsTracking(); }
@@ -455,8 +463,11 @@ public:
     void PrepareDrawing();
     // Collects the reasons for the event target; sends them when the surface changed or at
     // once when asked. Texts that nobody shows invalidate nothing.
+    // A change of the text also reaches its listener.
     virtual void Invalidate(int reasons, bool immediate) {
         mInvalidation.Invalidate(reasons, immediate, mPaintSurface);
+        if (mTextListener != nullptr && (reasons & kTextChangedReason) != 0)
+            mTextListener->TextChanged(*this);
     }
     QSRozavTextInvalidation::Repaint TakeRepaint() {
         return mInvalidation.TakeRepaint(GetRozavRef());
@@ -711,6 +722,8 @@ private:
     std::unique_ptr<QSEmbeddedRefMsgHandler> mEmbeddedMsgHandler;
     std::shared_ptr<QSAbstractParagraphDataMgr> mParagraphDataMgr;
     StGatherTextChanges* mTextChangeGatherer = nullptr; // not owned
+    QSHeaderDialog* mHeaderDialog = nullptr;   // not owned
+    QSTextListener* mTextListener = nullptr;   // not owned
     QSRozavTextInput mInput{*this};
     QSRozavTextScrapper mScrapper{*this};
 };

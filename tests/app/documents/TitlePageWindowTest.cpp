@@ -9,9 +9,16 @@
 #include "script/document/QSScript.h"
 #include "support/app/shell/DocumentWindowFixture.h"
 #include "views/modes/QSDisplayModeMgr.h"
+#include "views/qt/headers/QKHeaderFooterViewController.h"
+#include "views/qt/headers/QKHeaderSheetDialogController.h"
+#include "views/qt/validation/QKMenuValidation.h"
+#include "windows/qt/headers/QKHeaderSheet.h"
 #include "windows/qt/titlepage/QKTitlePageDlg.h"
 #include "windows/qt/titlepage/QKTitlePageWindowController.h"
 #include "windows/qt/toolbar/QKDocumentToolbar.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <filesystem>
 #include <string>
@@ -139,4 +146,26 @@ TEST_F(TitlePageWindowTest, TheWindowAnswersItsItemsByItsOwnTable) {
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(controller.validateUserInterfaceItem(*item), c.enabled);
     }
+}
+
+TEST_F(TitlePageWindowTest, HeaderAndFooterEditsTheTitlePagesOwnInATitlePageSheet) {
+    QKSPDocument* document = OpenSample();
+    ASSERT_NE(document, nullptr);
+    QKQuillstoneDocumentWindow* window = OpenTitlePage(*document);
+    ASSERT_NE(window, nullptr);
+    QAction* item = nullptr;
+    for (QAction* action : window->findChildren<QAction*>())
+        if (QKMenuValidation::ActionOf(*action) == "headerAndFooter")
+            item = action;
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(QKMenuValidation::ValidateItem(*item, window));
+    ASSERT_TRUE(window->performItem(item));
+
+    auto* sheet = window->findChild<QKHeaderSheet*>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->GetHeaderMgr(),
+              &document->GetSPDocument().GetTitlePageText().GetHeaderMgr());
+    EXPECT_TRUE(sheet->GetStartPage()->isHidden());
+    EXPECT_TRUE(sheet->GetHeaderEditor()->sceneBtn()->isHidden());
+    sheet->cancel();
 }

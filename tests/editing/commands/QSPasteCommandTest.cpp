@@ -142,6 +142,22 @@ TEST_F(QSPasteCommandTest, RTFBecomesAScrapWithoutElementMappingBeforeItIsPasted
     EXPECT_EQ(All(), "one two three");
 }
 
+TEST_F(QSPasteCommandTest, ATextThatTakesNoRTFGetsTheRTFsPlainTextOrNothing) {
+    mText->CopyAcceptedDropTypesFrom(std::vector<std::string>{
+        kQSRozavScrapClipboardType.ToString(), kQSPlainTextClipboardType.ToString()});
+    Put(kQSRichTextClipboardType, "{\\rtf1 words}");
+    EXPECT_FALSE(Paste().IsEnabled());
+    EXPECT_TRUE(Paste().Execute());
+    EXPECT_EQ(All(), "one two three");
+
+    Put(kQSPlainTextClipboardType, "2");
+    EXPECT_TRUE(Paste().IsEnabled());
+    EXPECT_TRUE(Paste().Execute());
+    EXPECT_TRUE(mConversions->mMappings.empty());
+    EXPECT_TRUE(mText->mPasted.empty());
+    EXPECT_EQ(All(), "one 2 three");
+}
+
 TEST_F(QSPasteCommandTest, PlainTextReplacesTheSelectionInOnePasteStep) {
     Put(kQSPlainTextClipboardType, "2");
     EXPECT_TRUE(Paste().Execute());

@@ -1,6 +1,7 @@
 #include "platform/printing/QKPrintContext.h"
 
 #include "core/base/QSException.h"
+#include "platform/printing/QKPrintArea.h"
 #include "platform/printing/QKPrintFactory.h"
 #include "platform/printing/QKPrintSpec.h"
 #include "support/PDFReader.h"
@@ -122,6 +123,19 @@ TEST_F(PaperJobTest, APaperSetForTheJobAndLandscapeGiveTheSheetAsPrinted) {
         // The orientation stays the record's.
         EXPECT_EQ(record->mLandscape, c.landscape);
     }
+}
+
+TEST_F(PaperJobTest, ThePrintAreaOfAPaperJobIsTheJobsPaperNotTheDefaultOne) {
+    const std::shared_ptr<LPrintSpec> record = LetterRecord();
+    QSPrintContext context(
+        std::make_unique<QKPrintContext>(record, FilePrinter(*record, Path("area.pdf"))));
+    context.SetPaperSize({0, 0, 612, 1008});
+    QKPrintArea area;
+    EXPECT_EQ(area.GetContextPageRect(context), (QSGenericRect<int>{0, 0, 612, 1008}));
+    EXPECT_EQ(area.GetContextPaperRect(context), record->GetPrintableRect());
+    EXPECT_EQ(area.GetContextPrintableRect(context), (QSGenericRect<int>{8, 8, 596, 992}));
+    EXPECT_EQ(QKPrintFactory::GetDefaultRecord()->GetPaperRect(),
+              (QSGenericRect<int>{0, 0, 612, 792}));
 }
 
 TEST_F(PaperJobTest, ThePrinterComesFromTheRecord) {

@@ -2,10 +2,12 @@
 
 #include "core/documents/QSDocument.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "text/graphics/QSGraphics.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "views/qt/headers/QKHeaderFooterViewController.h"
 #include "views/qt/headers/QKHeaderSheetDialogController.h"
 #include "views/qt/view/QKRozavTextView.h"
+#include "views/qt/widgets/QKResponderChain.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -20,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <climits>
+#include <utility>
 #include <optional>
 
 namespace range = qs::textinterface::range;
@@ -28,6 +31,14 @@ namespace {
 constexpr const char* kHeaderTab = "Header";
 constexpr const char* kFooterTab = "Footer";
 constexpr const char* kOptionsTab = "Options";
+
+constexpr int kSheetWidth = 480;
+constexpr int kSheetHeight = 315;
+constexpr unsigned kLeastResolution = 96;
+
+int ScaledFrame(int points) {
+    return static_cast<int>(QSGraphics::PointsToDeviceUnits(points, kLeastResolution));
+}
 
 // The number in the field, blanks around it and a sign allowed; nothing for an empty field or
 // one that holds no 32-bit number.
@@ -90,17 +101,47 @@ void QKHeaderSheet::BuildWindow() {
     column->addWidget(buttons);
     connect(mDialog, &QDialog::rejected, this, [this] { closeSheet(); });
     connect(mTabs, &QTabWidget::currentChanged, this, [this](int index) { tabChanged(index); });
-    mDialog->resize(640, 420);
+    // The window's frame in points, at the screen's resolution and never below 96 per inch.
+    mDialog->resize(ScaledFrame(kSheetWidth), ScaledFrame(kSheetHeight));
     if (QKRozavTextView* view = mHeaderEditor->rozavTextView())
         view->setFocus();
 }
 
 QWidget* QKHeaderSheet::BuildEditorTab(QKHeaderFooterViewController& editor) {
+    SetUpDisplay(editor);
+    if (mTitlePage)
+        return BuildTitlePageEditorTab(editor);
     auto* tab = new QWidget;
     auto* column = new QVBoxLayout(tab);
-    SetUpDisplay(editor);
     column->addWidget(editor.view(), 1);
     column->addWidget(editor.buttonBar());
+    return tab;
+}
+
+QWidget* QKHeaderSheet::BuildTitlePageEditorTab(QKHeaderFooterViewController& editor) {
+    auto* tab = new QWidget;
+    auto* column = new QVBoxLayout(tab);
+    column->setContentsMargins(0, 0, 0, 0);
+    // The text ends a little above the row of buttons.
+    constexpr int kGap = 8;
+    editor.view()->setFixedHeight(kTitlePageButtonY - kGap);
+    column->addWidget(editor.view());
+    column->addStretch(1);
+    // The bar keeps the hidden buttons; the shown ones stand where a title page puts them.
+    editor.buttonBar()->setParent(tab);
+    editor.buttonBar()->hide();
+    const std::pair<QPushButton*, int> placed[] = {
+        {editor.pageBtn(), kTitlePagePageButtonX},
+        {editor.dateBtn(), kTitlePageDateButtonX},
+        {editor.fileNameButton(), kTitlePageFileNameButtonX}};
+    for (const auto& [button, x] : placed) {
+        editor.buttonBar()->layout()->removeWidget(button);
+        button->setParent(tab);
+        button->setGeometry(x, kTitlePageButtonY, kTitlePageButtonWidth, kTitlePageButtonHeight);
+        button->show();
+    }
+    tab->setMinimumSize(kTitlePageFileNameButtonX + kTitlePageButtonWidth,
+                        kTitlePageButtonY + kTitlePageButtonHeight);
     return tab;
 }
 
@@ -110,12 +151,10 @@ void QKHeaderSheet::SetUpDisplay(QKHeaderFooterViewController& editor) {
         for (QPushButton* button : {editor.sceneBtn(), editor.labelBtn(),
                                     editor.activeRevisionBtn(), editor.collatedRevisionBtn()})
             button->hide();
-        for (QPushButton* button : {editor.pageBtn(), editor.dateBtn(), editor.fileNameButton()})
-            button->setFixedSize(kTitlePageButtonWidth, kTitlePageButtonHeight);
     }
-    // The editor shows the text from the top left of its page area.
     const std::shared_ptr<QSRozavText>& text =
         &editor == mHeaderEditor.get() ? GetHeaderText() : GetFooterText();
+    // The editor shows the text from the top left of its page area.
     QSGenericRect<int> area = text->GetPageAreaBounds();
     area.x = area.y = 0;
     text->SetPageAreaBounds(area);
@@ -212,6 +251,10 @@ void QKHeaderSheet::cancel() {
 void QKHeaderSheet::closeSheet() {
     if (mDialog && mDialog->isVisible())
         mDialog->hide();
+    // The script view behind shows the new header and footer.
+    if (QWidget* parent = mDialog ? mDialog->parentWidget() : nullptr)
+        if (auto* view = dynamic_cast<QKRozavTextView*>(QKResponderChain::FirstResponder(parent)))
+            view->update();
     if (mDeleteOnClose)
         deleteLater();
 }

@@ -5,13 +5,13 @@
 
 #include "printing/QSHeaderDialog.h"
 
+#include <QDialog>
 #include <QObject>
 #include <QPointer>
 
 #include <memory>
 
 class QCheckBox;
-class QDialog;
 class QKHeaderFooterViewController;
 class QKHeaderSheetDialogController;
 class QLabel;
@@ -27,6 +27,9 @@ class QKHeaderSheet : public QObject, public QSHeaderDialog {
 public:
     // The buttons of a title page's editors, where the scene, label and revision ones are
     // hidden.
+    static constexpr int kTitlePagePageButtonX = 217;
+    static constexpr int kTitlePageDateButtonX = 282;
+    static constexpr int kTitlePageFileNameButtonX = 347;
     static constexpr int kTitlePageButtonY = 174;
     static constexpr int kTitlePageButtonWidth = 66;
     static constexpr int kTitlePageButtonHeight = 21;
@@ -41,6 +44,8 @@ public:
     static void Open(QWidget* window, QSDocument* document, QSMultiPageText& pagedText,
                      bool titlePage);
 
+    // The editors draw their own changes.
+    void OnTextChanged(QSRozavText&) override {}
     std::shared_ptr<QSRozavText> GetActiveText() override;
     QSHeaderMgr* GetHeaderMgr() override;
     // Lays the whole text out again, redraws it and marks the document edited.
@@ -67,6 +72,9 @@ public:
 private:
     void BuildWindow();
     QWidget* BuildEditorTab(QKHeaderFooterViewController& editor);
+    // A title page's editor: its text above, the page, date and file name buttons at their
+    // places below.
+    QWidget* BuildTitlePageEditorTab(QKHeaderFooterViewController& editor);
     QWidget* BuildOptionsTab();
     void SetUpDisplay(QKHeaderFooterViewController& editor);
     void tabChanged(int index);

@@ -3,7 +3,10 @@
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "document/QSSPDocument.h"
+#include "enginetext/pages/QSMultiPageText.h"
+#include "views/qt/validation/QKMenuValidation.h"
 #include "views/qt/validation/QKCommandValidation.h"
+#include "windows/qt/headers/QKHeaderSheet.h"
 #include "windows/qt/titlepage/QKTitlePageDlg.h"
 #include "windows/qt/titlepage/QKTitlePageWindow.h"
 #include "windows/qt/toolbar/QKDocumentToolbar.h"
@@ -27,7 +30,8 @@ bool IsIn(const int32_t (&table)[19], int32_t command) {
 } // namespace
 
 QKTitlePageWindowController::QKTitlePageWindowController(QSSPDocument& document)
-    : QKDocumentWindowController(std::make_unique<QKTitlePageWindow>(document)) {
+    : QKDocumentWindowController(std::make_unique<QKTitlePageWindow>(document)),
+      mDocument(document) {
     // None of the document toolbar's items acts on a title page: an empty bar would only take room.
     toolbar().hide();
 }
@@ -57,6 +61,11 @@ void QKTitlePageWindowController::redo() {
         mTitlePage->DoRedo();
 }
 
+void QKTitlePageWindowController::headerAndFooter() {
+    if (mTitlePage != nullptr && mTitlePage->GetTitlePageText() != nullptr)
+        QKHeaderSheet::Open(&window(), &mDocument, *mTitlePage->GetTitlePageText(), true);
+}
+
 bool QKTitlePageWindowController::updateCommand(QSCommandUIObject& command) {
     const int32_t n = command.GetTag();
     if (IsIn(kDisabled, n)) {
@@ -75,6 +84,8 @@ bool QKTitlePageWindowController::updateCommand(QSCommandUIObject& command) {
 }
 
 bool QKTitlePageWindowController::validateUserInterfaceItem(QAction& item) {
+    if (QKMenuValidation::ActionOf(item) == "headerAndFooter")
+        return mTitlePage != nullptr && mTitlePage->GetTitlePageText() != nullptr;
     return ValidateUserInterfaceItemThroughCommands(item, *this);
 }
 

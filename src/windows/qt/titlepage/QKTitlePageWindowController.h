@@ -35,6 +35,8 @@ public:
     Q_INVOKABLE void saveDocument();
     Q_INVOKABLE void undo();
     Q_INVOKABLE void redo();
+    // The header and footer of the title page, in a sheet on this window.
+    Q_INVOKABLE void headerAndFooter();
 
     // The commands that make no sense on a title page are disabled, the title page's own
     // enabled; Undo and Redo follow the title page's undo manager; night mode its setting.
@@ -45,6 +47,7 @@ protected:
     void windowWillClose() override;
 
 private:
+    QSSPDocument& mDocument;
     QKTitlePageDlg* mTitlePage = nullptr;
     std::function<void()> mSave;
     std::function<void()> mClose;

@@ -34,6 +34,7 @@ public:
     }
     QSHeaderMgr* GetHeaderMgr() override { return nullptr; }
     void UpdateDocument() override {}
+    void OnTextChanged(QSRozavText&) override {}
     bool mFooterShown = true;
 };
 

@@ -7,6 +7,7 @@
 #include "core/files/QSFile.h"
 #include "document/QSSPDocument.h"
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
+#include "enginetext/headers/QSEmbeddedHeaderMsgHandler.h"
 #include "enginetext/headers/QSEmbeddedHeaderObject.h"
 #include "enginetext/headers/QSHeaderMgr.h"
 #include "enginetext/pages/QSMultiPageText.h"
@@ -71,9 +72,16 @@ TEST_F(QKHeaderSheetTest, ATitlePageHidesTheSceneLabelAndRevisionButtonsAndTheSt
         EXPECT_TRUE(editor->labelBtn()->isHidden());
         EXPECT_TRUE(editor->activeRevisionBtn()->isHidden());
         EXPECT_TRUE(editor->collatedRevisionBtn()->isHidden());
-        EXPECT_FALSE(editor->fileNameButton()->isHidden());
-        EXPECT_EQ(editor->pageBtn()->size(), QSize(66, 21));
+        EXPECT_EQ(editor->pageBtn()->geometry(), QRect(217, 174, 66, 21));
+        EXPECT_EQ(editor->dateBtn()->geometry(), QRect(282, 174, 66, 21));
+        EXPECT_EQ(editor->fileNameButton()->geometry(), QRect(347, 174, 66, 21));
+        for (QPushButton* shown : {editor->pageBtn(), editor->dateBtn(), editor->fileNameButton()})
+            EXPECT_FALSE(shown->isHidden());
     }
+    // "File Name" still goes in.
+    sheet->GetTabs()->setCurrentIndex(1);
+    sheet->GetFooterEditor()->fileNameButton()->click();
+    EXPECT_EQ(LabelCount(*sheet->GetFooterText()), 1);
     EXPECT_TRUE(sheet->GetStartPage()->isHidden());
     EXPECT_TRUE(sheet->GetStartPageLabel()->isHidden());
     EXPECT_FALSE(Sheet(false)->GetStartPage()->isHidden());
@@ -133,6 +141,20 @@ TEST_F(QKHeaderSheetTest, ALabelIsOneUndoStepAndSwitchingTabsClearsTheHistory) {
     EXPECT_FALSE(sheet->CanUndo());
     sheet->GetTabs()->setCurrentIndex(2);
     EXPECT_EQ(sheet->GetActiveText(), nullptr);
+}
+
+TEST_F(QKHeaderSheetTest, TheEditorsDrawTheirLabelsAndTheDialogListensToTheirTexts) {
+    auto sheet = Sheet();
+    for (const auto& text : {sheet->GetHeaderText(), sheet->GetFooterText()}) {
+        EXPECT_NE(dynamic_cast<QSEmbeddedHeaderMsgHandler*>(text->GetEmbeddedMsgHandler()),
+                  nullptr);
+        EXPECT_EQ(text->GetTextListener(), sheet.get());
+        EXPECT_EQ(text->GetHeaderDialog(), sheet.get());
+    }
+    // The document's own header keeps its handler.
+    EXPECT_EQ(dynamic_cast<QSEmbeddedHeaderMsgHandler*>(
+                  Headers().GetFooterText()->GetEmbeddedMsgHandler()),
+              nullptr);
 }
 
 TEST_F(QKHeaderSheetTest, WithoutADocumentNothingIsShown) {
