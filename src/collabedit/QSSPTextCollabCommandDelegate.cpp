@@ -186,8 +186,10 @@ void QSSPTextCollabCommandDelegate::DidTrackMouse() {
 }
 
 void QSSPTextCollabCommandDelegate::WillDestroyText(QSSPText* text) {
-    if (text == mAttachedText)
+    if (text == mAttachedText) {
+        RemoveSessionHooks();
         mAttachedText = nullptr;
+    }
     const std::shared_ptr<QSCollabControllerWAMP> controller = GetController();
     if (!controller || !controller->GetDelegate() ||
         !controller->GetDelegate()->MayCloseDocument(*controller))
@@ -313,6 +315,7 @@ void QSSPTextCollabCommandDelegate::DidRemoveWriter(std::uint64_t sessionID) {
 
 void QSSPTextCollabCommandDelegate::DetachFromDocument(const QSCollabDocumentInfo& info) {
     mUndoRecording.reset();
+    RemoveSessionHooks();
     QSSPText* const text = TextOf(info);
     if (text == nullptr || text != mAttachedText)
         return;
