@@ -1,6 +1,9 @@
 #include "collabedit/QSQuillstoneCollabDelegate.h"
 
 #include "collab/controller/QSCollabControllerWAMP.h"
+#include "core/base/QSAnalytics.h"
+#include "core/base/QSMainThread.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "document/QSSPDocument.h"
@@ -52,8 +55,16 @@ void QSQuillstoneCollabDelegate::WillStartSession(QSCollabController&, std::shar
 }
 
 void QSQuillstoneCollabDelegate::DidStartSession(QSCollabController&, bool success) {
+    if (!success)
+        return;
+    // The joined report comes on a status-handling thread; the script and its panes are the
+    // main thread's.
+    QSRunOnMainThreadSync([this] { AttachToMainScript(); });
+}
+
+void QSQuillstoneCollabDelegate::AttachToMainScript() {
     const std::shared_ptr<QSCollabControllerWAMP> controller = mController.lock();
-    if (!success || !controller)
+    if (!controller)
         return;
     if (const std::shared_ptr<QSCollabDocumentInfo> info =
             controller->FindDocumentInfo(kMainDocument)) {
@@ -66,10 +77,13 @@ void QSQuillstoneCollabDelegate::DidStartSession(QSCollabController&, bool succe
             mUndoMgr->PushDelegate(&mUndoDelegate);
             mUndoDelegate.PushTarget(text);
         }
+        if (text != nullptr && mTextDelegate.GetDisplayForDocument(*info) != nullptr)
+            mTextDelegate.DidActivate(text);
     }
 }
 
-void QSQuillstoneCollabDelegate::WillEndSession(QSCollabController&, bool, bool) {
+void QSQuillstoneCollabDelegate::WillEndSession(QSCollabController&, bool hostEnded, bool silent) {
+    TrackAnalyticsEvent(QSUsageEvents::kEventCDisconnect, std::string(), std::string());
     if (mUndoMgr != nullptr) {
         mUndoMgr->PopDelegate();
         mUndoDelegate.PopTarget();
@@ -82,6 +96,7 @@ void QSQuillstoneCollabDelegate::WillEndSession(QSCollabController&, bool, bool)
             controller->FindDocumentInfo(kMainDocument)) {
         mTextDelegate.DetachFromDocument(*info);
         mBoardDelegate.EndSessionForDocument();
+        OfferSaveOnEnd(info->document.lock(), hostEnded, silent);
     }
 }
 

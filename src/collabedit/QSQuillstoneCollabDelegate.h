@@ -26,13 +26,40 @@ public:
     void WillEndSession(QSCollabController&, bool hostEnded, bool silent) override;
     bool MayCloseDocument(QSCollabController& controller) override;
     void UserLost(std::uint64_t sessionID) override;
-    bool CheckCollabCompatibility(QSCollabController&, const std::string&) override {
-        return true;
-    }
+    // False for every peer while the feature switch "CheckCollabCompatibility" is on, else
+    // whether the peer runs this very version.
+    bool CheckCollabCompatibility(QSCollabController&, const std::string& version) override;
+
+    // --- The session's script and its writers.
+    // Opens the host's script as a new untitled document (or reloads the copy the session
+    // has), gives it the session's writers and attaches the command delegates. A script that
+    // cannot be opened is alerted with the reason and ends the session.
+    bool DidReceiveDocument(QSCollabController& controller, std::uint32_t documentID,
+                            const QSXMLDocument& xml) override;
+    void WillSendDocument(QSCollabController&) override;
+    // Only a script may be shared.
+    bool CanCollaborateOn(QSCollabController&, const QSDocument& document) override;
+    bool ShouldOfferSaveOnEnd() override { return true; }
+
+    // --- What the session reports: usage events only.
+    void DidLoseConnection(QSCollabController&) override;
+    void WillReconnect(QSCollabController&) override;
+    void DidShowIdleWarning(QSCollabController&) override;
+    void DidKeepWorking(QSCollabController&) override;
+    void WillRequestControl(QSCollabController&) override;
+    void WillSendChat(QSCollabController&) override;
+    void WillSendStatus(QSCollabController&) override;
+    void DidResendDocument(QSCollabController&, QSCollabChatController&) override;
 
     QSSPTextCollabCommandDelegate& GetTextDelegate() { return mTextDelegate; }
 
 private:
+    // The session's delegates on the main script, its text activated; on the main thread.
+    void AttachToMainScript();
+    // A writer who joined is asked, once the host has ended the session, whether to save the
+    // shared script and close it or keep it open.
+    void OfferSaveOnEnd(const std::shared_ptr<QSDocument>& document, bool hostEnded, bool silent);
+
     std::weak_ptr<QSCollabControllerWAMP> mController;
     QSSPTextCollabCommandDelegate mTextDelegate;
     QSDisplayBoardCollabCmdDelegate mBoardDelegate;

@@ -198,8 +198,10 @@ void QSSPTextCollabCommandDelegate::DidTrackMouse() {
 }
 
 void QSSPTextCollabCommandDelegate::WillDestroyText(QSSPText* text) {
-    if (text == mAttachedText)
+    if (text == mAttachedText) {
+        RemoveSessionHooks();
         mAttachedText = nullptr;
+    }
     const std::shared_ptr<QSCollabControllerWAMP> controller = GetController();
     if (!controller || !controller->GetDelegate() ||
         !controller->GetDelegate()->MayCloseDocument(*controller))
@@ -395,17 +397,18 @@ std::string QSSPTextCollabCommandDelegate::GetScriptNoteLockOwner(QSSPText*, int
 
 void QSSPTextCollabCommandDelegate::DidActivate(QSSPText* text) {
     QSUndoMgr* const undo = text != nullptr ? text->GetUndoMgr() : nullptr;
-    QSUndoMgrDelegate* const delegate = undo != nullptr ? undo->GetDelegate() : nullptr;
-    if (delegate == nullptr)
-        return;
-    // Undo and redo act on the text last made active.
-    if (delegate->GetTarget() != nullptr)
-        delegate->PopTarget();
-    delegate->PushTarget(text);
+    if (QSUndoMgrDelegate* const delegate = undo != nullptr ? undo->GetDelegate() : nullptr) {
+        // Undo and redo act on the text last made active.
+        if (delegate->GetTarget() != nullptr)
+            delegate->PopTarget();
+        delegate->PushTarget(text);
+    }
+    InstallSessionHooks(text);
 }
 
 void QSSPTextCollabCommandDelegate::DetachFromDocument(const QSCollabDocumentInfo& info) {
     mUndoRecording.reset();
+    RemoveSessionHooks();
     QSSPText* const text = TextOf(info);
     if (text == nullptr || text != mAttachedText)
         return;

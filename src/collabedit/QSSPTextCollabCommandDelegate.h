@@ -7,6 +7,7 @@
 
 #include "board/collab/QSRemoteCommandState.h"
 #include "core/commands/QSUndoRecordingScope.h"
+#include "engine/hooks/PgEngineHooks.h"
 #include "script/text/QSSPTextLocalCommandDelegate.h"
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include <unordered_map>
 
 class QSBaseToken;
+class QSCollabRozavMouseListener;
 class QSColor;
 class QSScriptNote;
 class QSSPParagraphRun;
@@ -82,8 +84,13 @@ public:
     bool LockScriptNote(QSSPText* text, int noteID, const std::string& writer) override;
     void UnlockScriptNote(QSSPText* text, int noteID, const std::string& writer) override;
     std::string GetScriptNoteLockOwner(QSSPText* text, int noteID) override;
-    // Undo and redo act on the text made active.
+    // The shared text became the active one: undo and redo act on it, its pane's mouse listener
+    // holds back the others' commands during a drag, and its caret is drawn in the local
+    // writer's colour.
     void DidActivate(QSSPText* text) override;
+    // In a session, the carets of the other writers whose selections end on the line.
+    void DrawLineGlitterHook(const QSSPText* text, const QSGenericRange<int>& line,
+                             QSGraphics* graphics, const QSGenericRect<int>& lineRect) override;
 
     // --- The session.
     // Before a session connects: an empty history at position 0.
@@ -213,4 +220,12 @@ private:
     QSSPText* mAttachedText = nullptr;                       // not owned
     // Installed, held weakly, in the shared script's writer manager while attached.
     std::shared_ptr<QSWriterManagerDelegate> mWriterManagerDelegate;
+    // The session's mouse listener in the shared text's pane (it keeps the pane's own), and the
+    // engine's caret hook it replaced; both put back on detaching.
+    std::shared_ptr<QSCollabRozavMouseListener> mSavedMouseListener;
+    pg_cursor_proc mSavedCaretHook = nullptr;
+    // The session's hooks in the text's pane and engine record, installed once; put back by
+    // RemoveSessionHooks.
+    void InstallSessionHooks(QSSPText* text);
+    void RemoveSessionHooks();
 };

@@ -3,6 +3,8 @@
 // the text's own operation, and the local writer's selection and view put back afterwards.
 #include "collabedit/QSSPTextCollabCommandDelegate.h"
 
+#include "collabedit/QSCollabCaretHooks.h"
+
 #include "collab/controller/QSCollabControllerWAMP.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
@@ -265,8 +267,10 @@ void QSSPTextCollabCommandDelegate::HandleRemoteCommand(
             SetSavedSelection(saved);
             SetSavedVisibleRange(text.ResolveRange(qs::textinterface::range::VISIBLE));
             const bool keep = KeepsLocalSelection(name);
+            std::optional<QSCollabCaretSuppression> caretHidden;
             if (!keep && target.IsValid() &&
                 (saved.start != target.start || saved.end != target.end)) {
+                caretHidden.emplace(text.GetRozavRef());
                 if (display != nullptr)
                     display->SetSelection(QSRangeSpec(target.start, target.end), false);
                 else

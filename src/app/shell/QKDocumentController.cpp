@@ -331,6 +331,7 @@ bool QKDocumentController::ReviewChangesBeforeQuitting() {
         if (!CanCloseDocument(*document))
             return false;
     }
+    QSQuillstoneApp::EndCollaborationSession();
     while (!mDocuments.empty()) {
         DestroyLater(std::move(mDocuments.back()));
         mDocuments.pop_back();

@@ -29,6 +29,14 @@ public:
     uint32_t GetDocumentSignature() override { return QSQuillstoneApp::GetDocumentSignature(); }
     uint32_t GetTemplateSignature() override { return QSQuillstoneApp::GetTemplateSignature(); }
 
+    // The shared script a session's host sent, in a new untitled window; raises QSException
+    // when it is no script or does not read.
+    std::shared_ptr<QSDocument> OpenDocumentFromXML(QSXMLDocument& xml) override;
+    // The same, at the frame of the document's window; the session closes the document it
+    // replaces. Null when the document is not one of the open documents.
+    std::shared_ptr<QSDocument> ReloadDocumentFromXML(QSDocument& document,
+                                                      QSXMLDocument& xml) override;
+
     // Opens the file in a window through the document controller; false when it could not be
     // opened (the controller has said why).
     bool OpenFile(const QSFileSpec& spec) override;
@@ -38,6 +46,8 @@ public:
     // The display manager's active document: the one of the front document window, or none.
     std::shared_ptr<QSDocument> GetCurrentDocument() override;
     std::shared_ptr<QSDocument> OpenDocument(const QSFileSpec& file) override;
+    // A collaboration session lets the program quit only when its chat agrees.
+    bool CanQuit() override;
     // Starts the core's services (the font mapping, auto-save).
     void Startup() override;
     // Over the menu bar of the front window: the active window, else the window of the front

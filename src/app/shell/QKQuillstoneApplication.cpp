@@ -1,9 +1,11 @@
 #include "app/shell/QKQuillstoneApplication.h"
 
+#include "app/collab/QKCollaborateCommand.h"
 #include "app/shell/QKDocumentController.h"
 #include "app/shell/QKQuillstoneApp.h"
 #include "app/shell/QSQuillstoneApp.h"
 
+#include "collab/controller/QSCollabControllerWAMP.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSUsageEvents.h"
@@ -37,6 +39,17 @@ void QKQuillstoneApplication::openDocument() {
 void QKQuillstoneApplication::newFromTemplate() {
     TrackAnalyticsEvent(QSUsageEvents::kEventNewFromTemplate, std::string(), std::string());
     QKShowNewDocDialog();
+}
+
+void QKQuillstoneApplication::displayCollabDialog() {
+    const std::shared_ptr<QSCollabControllerWAMP> controller =
+        QSQuillstoneApp::GetCollabController();
+    QKQuillstoneApp* app = QKQuillstoneApp::Get();
+    if (!controller || app == nullptr)
+        return;
+    QKRunCollaborateCommand(
+        *controller, {[app] { return app->GetFrontDocument(); },
+                      [app](const QSFileSpec& file) { return app->OpenDocument(file); }});
 }
 
 void QKQuillstoneApplication::terminate() {

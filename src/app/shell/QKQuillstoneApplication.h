@@ -18,6 +18,8 @@ public:
     Q_INVOKABLE void openDocument();
     // File ▸ New from Template…: the template chooser.
     Q_INVOKABLE void newFromTemplate();
+    // File ▸ Collaborate…: hosts the front script or joins a session by its ID.
+    Q_INVOKABLE void displayCollabDialog();
     // File ▸ Quit: the quit road, then the end of the main loop with status 0.
     Q_INVOKABLE void terminate();
     // Help ▸ About: the program's name and version, over the active window.

@@ -2,19 +2,22 @@
 // script without one, and the workspace it remembers at quitting.
 #pragma once
 
+#include "collabedit/QSCollabDocumentOpener.h"
 #include "core/base/QSApp.h"
 #include "core/files/QSFileSpec.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+class QSCollabControllerWAMP;
 class QSRozavScrapText;
 
 // A mix-in over a virtual QSApp: the platform's application base (QKApp) derives from QSApp
 // too, and the windowed application derives from both with one QSApp between them. The
 // conversion's application derives from this class alone.
-class QSQuillstoneApp : public virtual QSApp {
+class QSQuillstoneApp : public virtual QSApp, public QSCollabDocumentOpener {
 public:
     // The signatures at the start of document and template data streams.
     static constexpr uint32_t kDocumentSignature = 0xC7C7C7C7;
@@ -22,6 +25,17 @@ public:
 
     // The installed application when it is this kind; null otherwise.
     static QSQuillstoneApp* Get();
+
+    // The collaboration factory's controller, with the application's delegate on it from the
+    // first call on; empty without a factory. Main thread.
+    static std::shared_ptr<QSCollabControllerWAMP> GetCollabController();
+    // Ends the collaboration session that runs, telling the other writers; nothing otherwise.
+    static void EndCollaborationSession();
+    // An application without windows opens no shared script.
+    std::shared_ptr<QSDocument> OpenDocumentFromXML(QSXMLDocument&) override { return nullptr; }
+    std::shared_ptr<QSDocument> ReloadDocumentFromXML(QSDocument&, QSXMLDocument&) override {
+        return nullptr;
+    }
 
     // "Courier Quillstone", the script font of every new text.
     std::string GetDefaultFontName() override;

@@ -112,7 +112,8 @@ bool Dark(const color_value& color) {
 } // namespace
 
 void PgEngineDrawCaretWith(rozav_rec* rec, int64_t verb) {
-    if (rec->select_count != 0 || (rec->attributes & kInactive) || !rec->hooks.cursor_hook)
+    if (rec->select_count != 0 || (rec->attributes & kInactive) || !rec->hooks.cursor_hook ||
+        (rec->state_flags & kPgStateCaretSuppressed))
         return;
     if (rec->hooks.port_hook)
         rec->hooks.port_hook(rec, 0, &rec->port, 0);

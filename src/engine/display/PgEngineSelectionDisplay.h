@@ -9,6 +9,10 @@
 
 #include <cstdint>
 
+// A record state: while set the caret is neither drawn nor blinked (another writer's edit runs
+// at that writer's selection, which must not show as the local caret).
+constexpr uint64_t kPgStateCaretSuppressed = 0x4000000;
+
 // Cursor verbs.
 constexpr int64_t kPgCursorToggle = 1;
 constexpr int64_t kPgCursorIdle = 2;

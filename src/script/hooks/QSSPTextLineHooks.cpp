@@ -1,6 +1,7 @@
 #include "script/hooks/QSSPTextLineHooks.h"
 
 #include "core/base/QSAbstractSingleton.h"
+#include "core/commands/QSSPTextCommandDelegate.h"
 #include "engine/blocks/PgEnginePages.h"
 #include "engine/blocks/PgEnginePointStart.h"
 #include "engine/display/PgEngineDisplay.h"
@@ -125,11 +126,24 @@ void DrawSceneNumbers(QSSPText& text, rozav_rec* rec, int at, const point_start&
             graphics.DrawTextAt(number, {place->x, place->y}, font, false);
 }
 
+// What the text's command delegate adds to a drawn line (during a session, the other writers'
+// carets).
+void DrawDelegateAdditions(QSSPText& text, int64_t offset, int64_t length, const rectangle& line) {
+    QSSPTextCommandDelegate* delegate = text.GetCommandDelegate();
+    if (delegate == nullptr)
+        return;
+    std::optional<QSRozavGraphics> port = PortGraphics(text);
+    delegate->DrawLineGlitterHook(
+        &text, QSGenericRange<int>(QSClampToInt(offset), QSClampToInt(offset + length)),
+        port ? &*port : nullptr, FromRozavRect(line));
+}
+
 } // namespace
 
 void DrawCharacterContinued(rozav_rec* rec, style_walk* walk, int64_t offset, int64_t length,
                             text_block*, point_start* firstRun, point_start* lastRun, point_start*,
-                            point_start*, const co_ordinate*, const rectangle* rect, int64_t) {
+                            point_start*, const co_ordinate*, const rectangle* rect,
+                            int64_t flag) {
     // A dual dialogue's column notes its revised lines for the script's margin.
     if (QSDualDialogueColumnText* column = QSDualDialogueColumnText::Of(rec)) {
         column->DidDrawLine(firstRun);
@@ -142,6 +156,9 @@ void DrawCharacterContinued(rozav_rec* rec, style_walk* walk, int64_t offset, in
         DrawParagraphControls(*text, offset, length, *rect);
     if (text && rect)
         DrawNoteMarkers(*text, offset, firstRun, *rect);
+    // Drawing mode 1 is left to the engine alone.
+    if (text && rect && flag != 1)
+        DrawDelegateAdditions(*text, offset, length, *rect);
     if (!text || !walk || !walk->cur_par || !rect)
         return;
     const QSElement* element = text->FindElementOfParagraphStyle(walk->cur_par->style_sheet_id);

@@ -67,6 +67,12 @@ void QSTextPane::SetMouseListener(std::shared_ptr<QSMouseListener> listener) {
     mMouseListener = std::move(listener);
 }
 
+std::shared_ptr<QSMouseListener>
+QSTextPane::ExchangeMouseListener(std::shared_ptr<QSMouseListener> listener) {
+    std::swap(mMouseListener, listener);
+    return listener;
+}
+
 void QSTextPane::ScrollSelectionIntoView() {
     if (QSScrollable* scrollable = GetScrollable())
         scrollable->ScrollToSelection();

@@ -253,6 +253,7 @@ std::vector<Window::MenuItem> BuildMenuItems() {
         {Window::kFileMenuTag, "&Print…", kQSPrintCommand, QKeySequence::Print, "printDocument"},
         {Window::kFileMenuTag, "Co&mpare Scripts…", 0, kNoKey, "scriptCompare"},
         {Window::kFileMenuTag, "Com&bine Files…", 0, kNoKey, "combineFiles"},
+        {Window::kFileMenuTag, "Co&llaborate…", 0, kNoKey, "displayCollabDialog"},
         {Window::kFileMenuTag, nullptr, 0, kNoKey, nullptr},
         {Window::kFileMenuTag, "&Close", 0, QKeySequence::Close, "performClose"},
         {Window::kFileMenuTag, "&Quit", 0, QKeySequence::Quit, "terminate"},

@@ -1,0 +1,191 @@
+#include "CollabEditFixture.h"
+
+#include "collabedit/QSCollabDocumentOpener.h"
+#include "core/base/QSApp.h"
+#include "core/prefs/QSPrintingPrefs.h"
+#include "core/prefs/QSPreference.h"
+#include "xml/documents/QSXMLDocument.h"
+#include "xml/documents/QSXMLDocumentFactory.h"
+
+#include <stdexcept>
+
+namespace qs::test {
+namespace {
+
+// An application that opens a received script as the test says: a document it keeps, nothing,
+// or a failure.
+class OpeningApp : public QSApp, public QSCollabDocumentOpener {
+public:
+    std::string GetDefaultFontName() override { return "Courier Quillstone"; }
+    std::string GetVersionText() override { return "7.1"; }
+    std::uint32_t GetDocumentSignature() override { return 0; }
+    std::uint32_t GetTemplateSignature() override { return 0; }
+    bool OpenFile(const QSFileSpec&) override { return false; }
+
+    std::shared_ptr<QSDocument> OpenDocumentFromXML(QSXMLDocument&) override {
+        ++opened;
+        if (failure)
+            throw std::runtime_error(failure);
+        return giving ? giving->GetDocument()->shared_from_this() : nullptr;
+    }
+    std::shared_ptr<QSDocument> ReloadDocumentFromXML(QSDocument&, QSXMLDocument& xml) override {
+        ++reloaded;
+        return OpenDocumentFromXML(xml);
+    }
+
+    ScriptPlatformDocument* giving = nullptr;
+    const char* failure = nullptr;
+    int opened = 0;
+    int reloaded = 0;
+};
+
+class CollabDelegateSessionTest : public CollabEditTest {
+protected:
+    QSQuillstoneCollabDelegate& DelegateOf(Site& site) {
+        return *static_cast<QSQuillstoneCollabDelegate*>(site.controller->GetDelegate());
+    }
+    // The application's own answer, not the sites' stand-in.
+    bool Receive(Site& site, std::uint32_t documentID) {
+        std::unique_ptr<QSXMLDocument> xml =
+            QSXMLDocumentFactory::The().CreateForDocument(site.platform.GetDocument());
+        return DelegateOf(site).QSQuillstoneCollabDelegate::DidReceiveDocument(
+            *site.controller, documentID, *xml);
+    }
+    std::vector<std::string> Alerts() { return AlertsOf(mDialogLog); }
+
+    ScopedFake<QSApp, OpeningApp> mApp;
+};
+
+TEST_F(CollabDelegateSessionTest, AReceivedScriptOpensWithTheSessionsWritersAndItsDelegates) {
+    StartSession(1);
+    Site& writer = Writer(1);
+    ScriptPlatformDocument received;
+    mDisplays->mDisplays[received.GetDocument()] = writer.display.get();
+    mApp->giving = &received;
+    // As on a writer who has just joined: no script yet.
+    writer.controller->GetDelegate()->WillEndSession(*writer.controller, false, true);
+    writer.controller->RemoveDocumentInfo(0);
+
+    ASSERT_TRUE(Receive(writer, 0));
+    EXPECT_EQ(mApp->opened, 1);
+    EXPECT_EQ(writer.controller->GetDocument(0).get(), received.GetDocument());
+    QSSPText& text = *received.Script().GetSPText();
+    EXPECT_EQ(text.GetCommandDelegate(), &writer.Delegate());
+    EXPECT_EQ(static_cast<QSSPDocument*>(received.GetDocument())->GetWriterManager()->GetWriters().size(),
+              writer.controller->GetWriters().size());
+    EXPECT_TRUE(DelegateOf(writer).MayCloseDocument(*writer.controller));
+    writer.controller->GetDelegate()->WillEndSession(*writer.controller, false, true);
+}
+
+TEST_F(CollabDelegateSessionTest, AReceivedScriptThatCannotOpenIsAlertedAndEndsTheSession) {
+    struct Case {
+        const char* name;
+        const char* failure;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"the application gives nothing", nullptr, "The document received is no script."},
+        {"the application fails", "The script received does not read: bad", "bad"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartSession(1);
+        Site& writer = Writer(1);
+        mApp->failure = c.failure;
+        mDialogLog.clear();
+        EXPECT_FALSE(Receive(writer, 0));
+        EXPECT_EQ(mApp->reloaded, 1) << "the copy the session had is reloaded";
+        mLoop->Drain();
+        const std::vector<std::string> alerts = Alerts();
+        ASSERT_FALSE(alerts.empty());
+        EXPECT_NE(alerts.front().find("The shared script could not be opened."), std::string::npos);
+        EXPECT_NE(alerts.front().find(c.reason), std::string::npos);
+        EXPECT_FALSE(writer.controller->IsInSession());
+        EndSessions();
+        mApp->reloaded = 0;
+    }
+}
+
+TEST_F(CollabDelegateSessionTest, EveryPeerIsIncompatibleWhileTheSwitchIsOn) {
+    StartSession(0);
+    QSQuillstoneCollabDelegate& delegate = DelegateOf(Host());
+    struct Case {
+        const char* switches;
+        const char* peer;
+        bool compatible;
+    };
+    const Case cases[] = {
+        {"", "7.1", true},
+        {"", "7.2", false},
+        {"", "", false},
+        {"NoSounds,CheckCollabCompatibility", "7.1", false},
+        {"xCheckCollabCompatibilityx", "7.1", false},
+        {"CheckCollab", "7.1", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.switches) + " / " + c.peer);
+        QSPreference().SetString(QSPrintingPrefsKeys::kFeatureSwitches, c.switches);
+        EXPECT_EQ(delegate.CheckCollabCompatibility(*Host().controller, c.peer), c.compatible);
+    }
+}
+
+TEST_F(CollabDelegateSessionTest, OnlyAJoinedWriterIsAskedAtTheEndAndOnlyWhenTheHostEndedIt) {
+    struct Case {
+        const char* name;
+        bool hosting;
+        bool hostEnded;
+        bool silent;
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {"the host ended the session", false, true, false, "The host has ended"},
+        {"the host was lost", false, true, true, "Your session Host is no longer connected."},
+        {"the writer left", false, false, false, nullptr},
+        {"the host itself", true, true, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartSession(1);
+        Site& writer = Writer(1);
+        QSCollabControllerWAMP::SetHosting(c.hosting);
+        mDialogLog.clear();
+        writer.controller->GetDelegate()->WillEndSession(*writer.controller, c.hostEnded, c.silent);
+        mLoop->Drain();
+        const std::vector<std::string> alerts = Alerts();
+        if (c.prompt == nullptr) {
+            EXPECT_TRUE(alerts.empty());
+        } else {
+            ASSERT_EQ(alerts.size(), 1u);
+            EXPECT_NE(alerts[0].find(c.prompt), std::string::npos);
+            EXPECT_NE(alerts[0].find("[Save and Close|Keep Open]"), std::string::npos);
+        }
+        EndSessions();
+    }
+}
+
+TEST_F(CollabDelegateSessionTest, SaveAndCloseClosesOnlyAfterASaveThatWorked) {
+    struct Case {
+        const char* name;
+        int answer;
+        bool closed;
+    };
+    // The stand-in platform document saves at once and never has unsaved changes.
+    const Case cases[] = {
+        {"Save and Close", 0, true},
+        {"Keep Open", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartSession(1);
+        Site& writer = Writer(1);
+        QSCollabControllerWAMP::SetHosting(false);
+        mDialogs->mAlertAnswer = c.answer;
+        writer.controller->GetDelegate()->WillEndSession(*writer.controller, true, false);
+        mLoop->Drain();
+        EXPECT_EQ(writer.platform.GetDocument()->IsClosed(), c.closed);
+        EndSessions();
+    }
+}
+
+} // namespace
+} // namespace qs::test
