@@ -2,18 +2,11 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSDialogType.h"
-#include "core/strings/QSStringResource.h"
 #include "core/ui/QSDialogFactory.h"
 #include "dialogs/fonts/QSFontDialogDataSource.h"
 #include "dialogs/qt/colors/QKColorSwatch.h"
-#include "enginetext/text/QSRozavText.h"
 #include "text/formats/QSFontFamilyProvider.h"
 #include "text/qt/QKStyleBridge.h"
-#include "text/ranges/QSRangeConstants.h"
-#include "text/textinterface/StSuspendTextDrawing.h"
-#include "views/panes/QSTextDisplay.h"
-#include "views/qt/panes/QKRozavTextPP.h"
-#include "views/qt/view/QKRozavTextView.h"
 #include "views/qt/widgets/QKColorPanel.h"
 
 #include <QCheckBox>
@@ -40,9 +33,6 @@ constexpr std::array<int, 13> kSizes = {8, 9, 10, 11, 12, 13, 14, 16, 18, 24, 36
 constexpr const char* kMixed = "Mixed";
 constexpr int kMinimumSize = 1;
 constexpr int kMaximumSize = 200;
-// The words the sample shows.
-constexpr unsigned kSampleString = 61640;
-constexpr QSize kSampleSize(550, 70);
 
 int SizeOf(const QComboBox& sizes) {
     bool number = false;
@@ -108,16 +98,9 @@ QKFontDialog::QKFontDialog(std::shared_ptr<QSFontDialogDataSource> dataSource, Q
     auto* capitalizationLabel = new QLabel(tr("Capitalisation:"), mWindow.get());
     mCapitalization = new QComboBox(mWindow.get());
     mCapitalization->addItems({"As Typed", "All Caps", "All Lowercase"});
-    // The sample is a text of its own, without undo, events or change tracking; the writer
-    // does not type into it.
-    mSampleText = std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true);
-    mSampleView = new QKRozavTextView(mWindow.get());
-    mSampleView->setObjectName("sample");
-    mSampleView->setMinimumSize(kSampleSize);
-    mSampleView->setFocusPolicy(Qt::NoFocus);
-    mSampleView->setTheRozavText(mSampleText);
-    mSampleText->InsertText(QSStringResource(kSampleString).GetString(),
-                            qs::textinterface::range::SELECTION, false, false);
+    mSample = new QLabel(tr("The quick brown fox jumps over the lazy dog."), mWindow.get());
+    mSample->setObjectName("sample");
+    mSample->setMinimumHeight(70);
     mControls = {fontLabel,          mFontPopup,          sizeLabel,       mSizePopup,
                  colorLabel,         mColorWell,          highlightLabel,  mHighlightWell,
                  mStyleBoxes[0],     mStyleBoxes[1],      mStyleBoxes[2],  mStyleBoxes[3],
@@ -140,7 +123,7 @@ QKFontDialog::QKFontDialog(std::shared_ptr<QSFontDialogDataSource> dataSource, Q
                                          mWindow.get());
     auto* layout = new QVBoxLayout(mWindow.get());
     layout->addLayout(columns);
-    layout->addWidget(mSampleView);
+    layout->addWidget(mSample);
     layout->addWidget(buttons);
 
     connect(buttons, &QDialogButtonBox::accepted, this, &QKFontDialog::Ok);
@@ -175,10 +158,7 @@ QKFontDialog::QKFontDialog(std::shared_ptr<QSFontDialogDataSource> dataSource, Q
         SelectRow(first);
 }
 
-QKFontDialog::~QKFontDialog() {
-    // The view lets the sample go before the sample goes.
-    mWindow.reset();
-}
+QKFontDialog::~QKFontDialog() = default;
 
 int QKFontDialog::GetSelectedRow() const {
     const QModelIndex current = mTable->selectionModel()->currentIndex();
@@ -328,14 +308,17 @@ void QKFontDialog::UpdateSampleText(QObject* sender) {
     if (selected < 0)
         return;
     const QSFontDesc& desc = mDataSource->GetItem(selected).GetWorkingFontDesc();
-    if (QKRozavTextPP* pane = mSampleView->displayPane())
-        static_cast<QSTextDisplay&>(*pane).SetSelection(QSRangeSpec(0, 0), false);
-    {
-        StSuspendTextDrawing drawing(*mSampleText, true);
-        mSampleText->SetFontSpec(desc, qs::textinterface::range::DOCUMENT, false);
-    }
-    mSampleText->SetSampleTextMode(true);
-    mSampleView->update();
+    QFont font(QString::fromStdString(desc.GetName()));
+    if (desc.IsSizeValid())
+        font.setPointSize(desc.GetSize());
+    font.setBold((desc.GetStyle() & QSFontSpec::kBold) != 0);
+    font.setItalic((desc.GetStyle() & QSFontSpec::kItalic) != 0);
+    font.setUnderline((desc.GetStyle() & QSFontSpec::kUnderline) != 0);
+    font.setStrikeOut((desc.GetStyle() & QSFontSpec::kStrikeout) != 0);
+    font.setCapitalization((desc.GetStyle() & QSFontSpec::kAllCaps) ? QFont::AllUppercase
+                           : (desc.GetStyle() & QSFontSpec::kAllLower) ? QFont::AllLowercase
+                                                                      : QFont::MixedCase);
+    mSample->setFont(font);
 }
 
 void QKFontDialog::ShowColor(QPushButton& well, const QSColor& color) {

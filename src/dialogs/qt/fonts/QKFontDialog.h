@@ -1,7 +1,6 @@
 // The font window: the rows of a font dialog data source in a table, and the controls that
 // show and edit the font of the selected row (font, size, text and highlight colour, bold,
-// italic, underline, strike-out and capitalisation) over a sample text drawn in that font. OK
-// writes the rows back
+// italic, underline, strike-out and capitalisation) over a sample. OK writes the rows back
 // through the data source; Cancel leaves every target as it was.
 #pragma once
 
@@ -15,15 +14,14 @@
 class QCheckBox;
 class QComboBox;
 class QDialog;
+class QLabel;
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
 class QWidget;
-class QKRozavTextView;
 class QSFontDesc;
 class QSFontDialogDataSource;
 class QSFontDialogItem;
-class QSRozavText;
 
 class QKFontDialog : public QObject {
     Q_OBJECT
@@ -42,9 +40,6 @@ public:
     void SelectRow(int row);
     // OK: refuses a size outside 1 to 200 with an alert and stays open.
     void Ok();
-
-    // The text that shows the selected row's font while it is edited.
-    QSRozavText& GetSampleText() const { return *mSampleText; }
 
     // The capitalisation values, in menu order.
     static const std::array<uint64_t, 3>& GetCapStyleBits();
@@ -68,8 +63,7 @@ private:
     QPushButton* mHighlightWell;
     std::array<QCheckBox*, 4> mStyleBoxes;
     QComboBox* mCapitalization;
-    std::shared_ptr<QSRozavText> mSampleText;
-    QKRozavTextView* mSampleView;
+    QLabel* mSample;
     std::array<QWidget*, 13> mControls{};
     QSColor mTextColor;
     QSColor mHighlightColor;

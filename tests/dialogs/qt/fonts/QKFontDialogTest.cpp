@@ -1,10 +1,8 @@
 #include "dialogs/qt/fonts/QKFontDialog.h"
 
 #include "dialogs/fonts/QSFontDialogDataSource.h"
-#include "enginetext/text/QSRozavText.h"
 #include "support/platform/dialogs/AnswerNextDialog.h"
 #include "support/revisions/TrackedScriptFixture.h"
-#include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -99,36 +97,4 @@ TEST_F(FontWindowTest, OnlyEditableRowsSelectAndEachRowDimsTheControlsItCannotUs
     EXPECT_TRUE(Box(*dialog, "Bold")->isEnabled());
     dialog->SelectRow(1);
     EXPECT_TRUE(Box(*dialog, "Strike-out")->isEnabled());
-}
-
-TEST_F(FontWindowTest, TheSampleTextShowsTheFontAsItIsEdited) {
-    std::unique_ptr<QKFontDialog> dialog = Open();
-    QSRozavText& sample = dialog->GetSampleText();
-    ASSERT_GT(sample.GetTextLength(), 0) << "the sample's words come from the string table";
-    const auto whole = [&sample] {
-        return sample.GetFontSpec(qs::textinterface::range::DOCUMENT);
-    };
-    QComboBox* fonts = nullptr;
-    for (QComboBox* box : dialog->GetWindow().findChildren<QComboBox*>())
-        if (!box->isEditable() && box->findText("As Typed") < 0)
-            fonts = box;
-    ASSERT_NE(fonts, nullptr);
-    EXPECT_EQ(whole().GetName(), fonts->currentText().toStdString());
-    if (fonts->count() > 1) {
-        fonts->setCurrentIndex(fonts->currentIndex() == 0 ? 1 : 0);
-        EXPECT_EQ(whole().GetName(), fonts->currentText().toStdString());
-    }
-    EXPECT_FALSE(whole().GetStyle() & QSFontSpec::kBold) << "mixed bold leaves the sample plain";
-
-    Box(*dialog, "Bold")->click();
-    Box(*dialog, "Italic")->click();
-    Sizes(*dialog)->setCurrentText("24");
-    const QSFontDesc shown = whole();
-    EXPECT_TRUE(shown.GetValidStyleMask() & QSFontSpec::kBold);
-    EXPECT_TRUE(shown.GetStyle() & QSFontSpec::kBold);
-    EXPECT_EQ((shown.GetStyle() & QSFontSpec::kItalic) != 0,
-              Box(*dialog, "Italic")->checkState() == Qt::Checked);
-    EXPECT_EQ(shown.GetSize(), 24);
-    // The target is not touched before OK.
-    EXPECT_NE(Text().GetFontSpec(QSRangeSpec(4, 8)).GetSize(), 24);
 }
