@@ -8,6 +8,7 @@
 #include "script/elements/QSElement.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"
+#include "views/qt/validation/QKMenuValidation.h"
 #include "views/qt/widgets/QKResponderChain.h"
 #include "windows/qt/controllers/QKDocumentWindowController.h"
 #include "windows/qt/display/QKDisplayMgr.h"
@@ -27,6 +28,9 @@ QKChangeElementToolbarItem::QKChangeElementToolbarItem(QWidget* parent)
     for (const char* name : {names::kSelectionChanged, names::kElementChanged,
                              names::kElementsChanged})
         center.AddObserver(this, name, nullptr);
+    // Like the window's menus, the items are validated as the menu opens.
+    connect(menu(), &QMenu::aboutToShow, this,
+            [this] { QKMenuValidation::ValidateMenu(*menu(), window()); });
 }
 
 QKChangeElementToolbarItem::~QKChangeElementToolbarItem() {

@@ -4,6 +4,7 @@
 #include "core/base/QSChangeTracker.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/documents/QSDocument.h"
+#include "views/qt/validation/QKMenuValidation.h"
 
 #include <QAction>
 #include <QMenu>
@@ -42,6 +43,9 @@ QKTrackChangesToolbarItem::QKTrackChangesToolbarItem(QWidget* parent)
     // The state is in the images.
     for (QAction* item : menu()->actions())
         item->setCheckable(false);
+    // Like the window's menus, the items are validated as the menu opens.
+    connect(menu(), &QMenu::aboutToShow, this,
+            [this] { QKMenuValidation::ValidateMenu(*menu(), window()); });
 }
 
 QIcon QKTrackChangesToolbarItem::onStateImage() {
