@@ -27,6 +27,7 @@
 #include "dialogs/qt/watermark/QKWatermarkDialog.h"
 #include "document/QSRTDocument.h"
 #include "dialogs/qt/printcards/QKPrintCardsDialog.h"
+#include "dialogs/qt/toolbar/QKScriptToolbarItems.h"
 #include "document/QSSPDocument.h"
 #include "script/document/QSScript.h"
 #include "navigator/qt/QKInstallNavigator.h"
@@ -176,6 +177,7 @@ void QKStartDesktop(QKDocumentController& documents) {
         QKInstallRavuzAraz();
         QKInstallDisplayMgr();
         QKInstallRozovEdoStrips();
+        QKInstallToolbarItems();
         // Dialogs are parented to the Qt window of the core window they are asked for.
         QSAbstractSingleton<QSDialogFactory>::Install(
             std::make_unique<QKDialogFactory>([](QSWindow* window) -> QWidget* {

@@ -10,6 +10,7 @@
 #include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/script/QKScriptRozavTextView.h"
 #include "views/qt/validation/QKMenuValidation.h"
+#include "views/qt/view/QKViewLocks.h"
 #include "views/qt/widgets/QKNSWindow.h"
 
 #include <QAbstractButton>
@@ -88,9 +89,17 @@ void QKScriptViewController::performChangeElement(QObject* sender) {
     if (pane == nullptr || index < 0 || index >= pane->GetElementList().GetCount())
         return;
     QSChangeCurrentElementCommand command(pane, index);
-    if (QKRozavTextView* view = rozavTextView())
-        view->setFocus(Qt::OtherFocusReason);
+    QKRozavTextView* view = rozavTextView();
+    if (view == nullptr) {
+        command.Execute();
+        return;
+    }
+    view->setFocus(Qt::OtherFocusReason);
+    // The paragraphs are laid out and drawn again in their new element.
+    const QKDisplayLock display(*view);
     command.Execute();
+    if (QKRozavTextPP* textPane = view->displayPane())
+        textPane->RefreshAll();
 }
 
 void QKScriptViewController::bookmarkButtons(QObject* sender) {

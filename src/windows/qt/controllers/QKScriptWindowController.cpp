@@ -36,6 +36,7 @@
 #include "windows/qt/toolbar/QKSegmentedControlToolbarItem.h"
 #include "windows/qt/toolbar/QKSplitToolbarItem.h"
 #include "windows/qt/toolbar/QKToolbarCommand.h"
+#include "windows/qt/toolbar/QKToolbarItemFactory.h"
 #include "windows/split/QKSplitView.h"
 #include "windows/split/QSSplitView.h"
 #include "windows/wrappers/QSSPWindow.h"
@@ -174,14 +175,24 @@ QKScriptWindowController::QKScriptWindowController(QSSPDocument& document)
     // Brought up to date with the placards once the window is active.
     statusBar().addPermanentWidget(mDistractionFreeButton);
 
+    using DialogItem = QKToolbarItemFactory::Item;
+    QKToolbarItemFactory* dialogItems = QSAbstractSingleton<QKToolbarItemFactory>::Instance();
+    const auto addDialogItem = [this, dialogItems](DialogItem item) {
+        if (dialogItems != nullptr)
+            dialogItems->AddItem(item, toolbar());
+    };
+    addDialogItem(DialogItem::kChangeElement);
     toolbar().addItem(new QKSplitToolbarItem);
     toolbar().addItem(new QKBookmarkToolbarItem);
     toolbar().addItem(new QKHighlighterToolbarItem);
     toolbar().addItem(new QKSegmentedControlStyleItem);
     toolbar().addItem(new QKAlignmentToolbarItem);
     toolbar().addItem(new QKSegmentedControlScriptViewItem);
+    addDialogItem(DialogItem::kShowHide);
+    addDialogItem(DialogItem::kTrackChanges);
     toolbar().addItem(new QKRevisionsCtrlToolbarItem);
     toolbar().addItem(new QKBookmarkCtrlToolbarItem);
+    addDialogItem(DialogItem::kPrintButton);
 
     connect(mUpdateTimer, &QTimer::timeout, this, &QKScriptWindowController::timerFired);
     mUpdateTimer->start(kStatusCaptionInterval);

@@ -1,0 +1,27 @@
+// The toolbar's change-tracking drop-down: turning tracking on and off, and accepting or
+// rejecting the tracked changes. Its tracking items show by their image whether the active
+// document tracks changes, so the menu shows no check marks.
+#pragma once
+
+#include "windows/qt/toolbar/QKDropDownToolbarItem.h"
+
+#include <QIcon>
+
+class QKTrackChangesToolbarItem : public QKDropDownToolbarItem {
+    Q_OBJECT
+
+public:
+    // The items that show the tracking state, in the order they are updated; a missing one is
+    // skipped.
+    static constexpr int32_t kStateItemTags[] = {1150, 1109};
+
+    explicit QKTrackChangesToolbarItem(QWidget* parent = nullptr);
+
+    // Whether the application's active document is tracking; false while tracking is suspended.
+    static bool isTracking();
+    void validate() override;
+
+    // The images of a state item.
+    static QIcon onStateImage();
+    static QIcon offStateImage();
+};
