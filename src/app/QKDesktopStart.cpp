@@ -30,6 +30,7 @@
 #include "dialogs/qt/toolbar/QKScriptToolbarItems.h"
 #include "document/QSSPDocument.h"
 #include "script/document/QSScript.h"
+#include "revisions/qt/QKRelockPageDialog.h"
 #include "navigator/qt/QKInstallNavigator.h"
 #include "notes/qt/QKInstallScriptNotes.h"
 #include "characters/qt/QKInstallCharacterServices.h"
@@ -216,6 +217,7 @@ void QKStartDesktop(QKDocumentController& documents) {
         QSAbstractSingleton<QSFormatAssistantFactory>::Install(
             std::make_unique<QKFormatAssistantWindowFactory>());
         QSAbstractSingleton<QSPageLayoutSheet>::Install(std::make_unique<QKPageLayoutSheet>());
+        QSAbstractSingleton<QSRelockPageDialog>::Install(std::make_unique<QKRelockPageDialog>());
         QSAbstractSingleton<QSCharacterPickerDlgFactory>::Install(
             std::make_unique<QKCharacterPickerDlgFactory>());
         QSAbstractSingleton<QSEditBookmarksDialogFactory>::Install(
@@ -256,6 +258,7 @@ void QKStopDesktop(QKDocumentController& documents) {
     QSAbstractSingleton<QSCombineScriptsWindow>::Reset();
     QKNamesDatabaseDialog::ReleaseShared();
     QSAbstractSingleton<QSPageLayoutSheet>::Reset();
+    QSAbstractSingleton<QSRelockPageDialog>::Reset();
     QSAbstractSingleton<QSCharacterPickerDlgFactory>::Reset();
     QSAbstractSingleton<QSAnalyticsTracker>::Reset();
     documents.DiscardDocuments();

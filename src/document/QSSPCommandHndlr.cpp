@@ -109,6 +109,7 @@ bool QSSPCommandHndlr::Update(QSCommandUIObject& command) {
         return true;
     case kQSUnlockAllPagesCommand:
     case kQSRelockPagesCommand:
+    case kQSAdjustLockedPageCommand:
     case kQSAddLockedPageCommand:
     case kQSUnlockPageCommand:
         command.SetEnabled(text != nullptr && text->GetLockedPageMgr().ArePagesLocked());
@@ -213,6 +214,12 @@ void QSSPCommandHndlr::RelockPages() {
     TrackAnalyticsEvent("Relock pages", "", "");
     if (QSSPText* text = GetSPText())
         text->GetLockedPageMgr().RelockPagesFrom(range::START_OF_SELECTION);
+}
+
+void QSSPCommandHndlr::AdjustCurrentLockedPage() {
+    TrackAnalyticsEvent("Adjust locked page", "", "");
+    if (QSSPText* text = GetSPText())
+        text->GetLockedPageMgr().AdjustLockedPage(QSPositionSpec(range::START_OF_PARAGRAPH));
 }
 
 void QSSPCommandHndlr::AddLockedPage() {

@@ -31,6 +31,9 @@ public:
     void UnlockAllPages();
     // Numbers the pages after the selection's page anew.
     void RelockPages();
+    // Lets the writer move the start of the locked page at the selection, or of the next one, to
+    // the selection's paragraph.
+    void AdjustCurrentLockedPage();
     // Locks a page starting at the selection; unlocks the locked page that holds it.
     void AddLockedPage();
     void UnlockPage();

@@ -3,11 +3,14 @@
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "script/document/QSScript.h"
+#include "script/pages/QSLockedPageMgr.h"
+#include "script/pages/QSRelockPageDialog.h"
 #include "script/pagemarks/QSSPTextRevisionMarks.h"
 #include "script/revisions/QSRevisionMgr.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/scenes/QSScene.h"
 #include "support/core/EventRecorder.h"
+#include "support/core/RecordingUserLiason.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/undo/ScriptUndoFixture.h"
 #include "text/ranges/QSRangeConstants.h"
@@ -200,6 +203,87 @@ TEST_F(QSSPCommandHndlrTest, TheLockedPageItemsFollowTheLock) {
     EXPECT_FALSE(mText->GetLockedPageMgr().ArePagesLocked());
     // Items the handler does not know are left to others.
     EXPECT_EQ(Enabled(kQSSaveCommand), -1);
+}
+
+// A page chooser that keeps the labels it was offered and gives the answer it was told.
+class AnsweringPageChooser : public QSRelockPageDialog {
+public:
+    Choice ChoosePage(const std::vector<std::string>& labels) override {
+        mOffered = labels;
+        return mAnswer;
+    }
+    std::vector<std::string> mOffered;
+    Choice mAnswer;
+};
+
+// The script's pages locked as "1" from its start and "2" from its sixth paragraph.
+class QSSPCommandHndlrAdjustPageTest : public QSSPCommandHndlrTest {
+protected:
+    void SetUp() override {
+        QSSPCommandHndlrTest::SetUp();
+        Lock();
+    }
+    void Lock() {
+        mText->GetLockedPageMgr().SetPageRuns(
+            {QSPageRun(0, 0, 0, "1"), QSPageRun(mStarts[5], 1, 0, "2")});
+    }
+    std::vector<int> RunStarts() {
+        std::vector<int> starts;
+        for (const QSPageRun& run : mText->GetLockedPageMgr().GetPageRuns())
+            starts.push_back(run.mStart);
+        return starts;
+    }
+
+    std::vector<std::string> mEvents;
+    ScopedFake<QSAnalyticsTracker, EventRecorder> mTracker{mEvents};
+    ScopedFake<QSUserLiason, RecordingUserLiason> mLiaison;
+    ScopedFake<QSRelockPageDialog, AnsweringPageChooser> mChooser;
+};
+
+TEST_F(QSSPCommandHndlrAdjustPageTest, TheChosenPageBeginsAtTheCaretsParagraph) {
+    using Choice = QSRelockPageDialog::Choice;
+    constexpr int kOK = QSRelockPageDialog::kConfirmed;
+    constexpr int kCancel = QSRelockPageDialog::kCancelled;
+    struct Case {
+        const char* what;
+        size_t caretParagraph;
+        Choice answer;
+        std::vector<std::string> offered;
+        // The paragraph at which the second page begins afterwards.
+        size_t secondPage;
+        bool beeped;
+    };
+    const std::vector<Case> cases = {
+        {"the next page moves back", 3, {kOK, 1}, {"1", "2"}, 3, false},
+        {"the page that holds the caret moves on", 7, {kOK, 0}, {"2"}, 7, false},
+        {"the first page stays", 3, {kOK, 0}, {"1", "2"}, 5, true},
+        {"a page may not begin where another does", 0, {kOK, 1}, {"1", "2"}, 5, true},
+        {"cancelled", 3, {kCancel, -1}, {"1", "2"}, 5, false},
+        {"confirmed without a choice", 3, {kOK, -1}, {"1", "2"}, 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Lock();
+        mText->SetSelection(QSRangeSpec(mStarts[c.caretParagraph] + 2, mStarts[c.caretParagraph] + 2),
+                            false);
+        mChooser->mAnswer = c.answer;
+        mLiaison->mBeeps.clear();
+        mEvents.clear();
+        mHandler.AdjustCurrentLockedPage();
+        EXPECT_EQ(mChooser->mOffered, c.offered);
+        EXPECT_EQ(RunStarts(), (std::vector<int>{0, mStarts[c.secondPage]}));
+        EXPECT_EQ(mLiaison->mBeeps.size(), c.beeped ? 1U : 0U);
+        EXPECT_EQ(mEvents, (std::vector<std::string>{"Adjust locked page"}));
+    }
+}
+
+TEST_F(QSSPCommandHndlrAdjustPageTest, TheItemNeedsLockedPages) {
+    EXPECT_EQ(Enabled(kQSAdjustLockedPageCommand), 1);
+    mHandler.UnlockAllPages();
+    EXPECT_EQ(Enabled(kQSAdjustLockedPageCommand), 0);
+    // With nothing locked there is nothing to choose from.
+    mHandler.AdjustCurrentLockedPage();
+    EXPECT_TRUE(mChooser->mOffered.empty());
 }
 
 // Sets 2 and 4 (4 active); BOB's cue marked with 2, a place of 2 in the first action and one in

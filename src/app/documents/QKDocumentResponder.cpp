@@ -295,6 +295,11 @@ void QKDocumentResponder::relockPages() {
     RunScriptCommand("Relock Pages", [](QSSPDocument& script) { script.RelockPages(); });
 }
 
+void QKDocumentResponder::adjustCurrentLockedPage() {
+    RunScriptCommand("Adjust Locked Page",
+                     [](QSSPDocument& script) { script.AdjustCurrentLockedPage(); });
+}
+
 void QKDocumentResponder::addLockedPage() {
     RunScriptCommand("Lock New Page", [](QSSPDocument& script) { script.AddLockedPage(); });
 }

@@ -81,6 +81,7 @@ public:
     Q_INVOKABLE void unlockAPages();
     Q_INVOKABLE void unlockAllPages();
     Q_INVOKABLE void relockPages();
+    Q_INVOKABLE void adjustCurrentLockedPage();
     Q_INVOKABLE void addLockedPage();
     Q_INVOKABLE void unlockPage();
     Q_INVOKABLE void AddAlt();

@@ -186,6 +186,7 @@ enum : int32_t {
     kQSRelockPagesCommand = 2804,
     kQSAddLockedPageCommand = 2805,
     kQSUnlockPageCommand = 2806,
+    kQSAdjustLockedPageCommand = 2807,
     // View: the navigator shown or hidden, and one of its tabs brought up.
     kQSShowHideNavigatorCommand = 90201,
     kQSShowSceneNavigatorCommand = 90202,

@@ -9,6 +9,8 @@ public:
     // The go-to page; the platform may take further values for the go-to page with a kind
     // chosen.
     static constexpr int kGoToPage = 1;
+    // The go-to page with page numbers chosen.
+    static constexpr int kGoToPageNumber = 2;
 
     QSFindDialog() = default;
     QSFindDialog(const QSFindDialog&) = delete;

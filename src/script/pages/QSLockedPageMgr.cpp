@@ -11,8 +11,10 @@
 #include "core/strings/QSStringUtils.h"
 #include "core/strings/QSStringUtilsNumbers.h"
 #include "core/ui/QSDialogFactory.h"
+#include "core/ui/QSUserLiason.h"
 #include "script/QSQuillstoneStrings.h"
 #include "script/pages/QSLockedPageText.h"
+#include "script/pages/QSRelockPageDialog.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpecAccessor.h"
@@ -206,6 +208,40 @@ void QSLockedPageMgr::RelockPagesFrom(const QSPositionSpec& position) {
     const int pageCount = mText->GetPageCount();
     for (int page = mText->GetPageAt(offset, true) + 1; page < pageCount; ++page)
         mPageRuns.emplace_back(GetPageStart(page), GetNextPlainOrdinal(), 0, std::string());
+}
+
+void QSLockedPageMgr::AdjustLockedPage(const QSPositionSpec& position) {
+    if (mText == nullptr || mPageRuns.empty())
+        return;
+    mText->CloseDualDialoguesInEdit();
+    const int offset = Resolve(position);
+    const int first = std::max(FindLastRunAtOrBefore(offset), 0);
+    const int last = std::min(FindFirstRunAfter(offset, first + 1), GetPageRunCount() - 1);
+    const int firstPageNumber = GetFirstPageNumber();
+    std::vector<std::string> labels;
+    for (int i = first; i <= last; ++i)
+        labels.push_back(GetRunLabel(i, firstPageNumber));
+    QSRelockPageDialog* dialog = QSAbstractSingleton<QSRelockPageDialog>::Instance();
+    if (dialog == nullptr)
+        return;
+    const QSRelockPageDialog::Choice choice = dialog->ChoosePage(labels);
+    if (choice.mStatus != QSRelockPageDialog::kConfirmed)
+        return;
+    if (choice.mIndex >= 0 && choice.mIndex < static_cast<int>(labels.size())) {
+        const auto chosen = static_cast<size_t>(first + choice.mIndex);
+        QSRangeSpecAccessor& accessor = mText->GetRangeAccessor();
+        const int start = accessor.GetParagraphRange(accessor.GetSelection().start).start;
+        // A page keeps its place among the others: it may not begin where its neighbours do.
+        const bool keepsOrder =
+            (chosen == 0 || mPageRuns[chosen - 1].mStart < start) &&
+            (chosen + 1 == mPageRuns.size() || mPageRuns[chosen + 1].mStart > start);
+        const QSPageRun& run = mPageRuns[chosen];
+        if ((run.mLevel == 0 && run.mOrdinal == 0) || !keepsOrder)
+            QSBeep();
+        else
+            mPageRuns[chosen].mStart = start;
+    }
+    mText->RecomputeRange(range::DOCUMENT);
 }
 
 void QSLockedPageMgr::SetPageLabel(const QSPositionSpec& position, const std::string& label) {

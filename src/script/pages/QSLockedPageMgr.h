@@ -47,6 +47,10 @@ public:
     void UnlockPageAt(const QSPositionSpec& position);
     // Numbers every page after the position's page anew, following on from the locked ones.
     void RelockPagesFrom(const QSPositionSpec& position);
+    // Lets the writer choose between the locked page that holds the position and the next one,
+    // and moves the chosen page's start to the paragraph that holds the selection. Moving the
+    // first page, or a page onto the start of another, is refused with a beep.
+    void AdjustLockedPage(const QSPositionSpec& position);
     // Gives the locked page that holds the position the label.
     void SetPageLabel(const QSPositionSpec& position, const std::string& label);
 

@@ -4,11 +4,18 @@
 #include "app/documents/QKSPDocument.h"
 #include "core/commands/QSCommand.h"
 #include "core/commands/QSCommandNumbers.h"
+#include "document/QSSPDocument.h"
+#include "revisions/qt/QKAdjustPageDialogController.h"
+#include "revisions/qt/QKRelockPageDialog.h"
+#include "script/pages/QSLockedPageMgr.h"
+#include "script/text/QSSPText.h"
+#include "support/platform/dialogs/AnswerNextDialog.h"
 #include "support/app/shell/DocumentWindowFixture.h"
 #include "support/core/RecordingContextMenus.h"
 #include "views/qt/script/QKScriptContextMenu.h"
 #include "views/qt/view/QKRozavTextView.h"
 
+#include <QListWidget>
 #include <QMenu>
 
 #include <filesystem>
@@ -104,6 +111,34 @@ TEST_F(ScriptMenuTest, TheContextMenusExtensionsAreAnsweredAsTheScriptMenusAre) 
     EXPECT_NE(TextOf(*document).find("TOMAS (O.S.)"), std::string::npos);
     ASSERT_TRUE(Choose(*document, WindowOf(*document).itemWithTag(kQSUndoCommand)));
     EXPECT_EQ(TextOf(*document), original);
+}
+
+TEST_F(ScriptMenuTest, AdjustLockedPageMovesTheChosenPageToTheCaretsParagraph) {
+    const ScopedFake<QSRelockPageDialog, QKRelockPageDialog> chooser;
+    QKSPDocument* document = Open<QKSPDocument>(Sample());
+    ASSERT_NE(document, nullptr);
+    QKQuillstoneDocumentWindow& window = WindowOf(*document);
+    QSSPText& text = *dynamic_cast<QSSPDocument&>(*document->GetRozavDocument()).GetSPText();
+    QSLockedPageMgr& pages = text.GetLockedPageMgr();
+    EXPECT_FALSE(Choose(*document, window.itemWithTag(kQSAdjustLockedPageCommand)))
+        << "nothing is locked yet";
+
+    ASSERT_TRUE(Choose(*document, window.itemWithTag(kQSLockPagesCommand)));
+    CaretInto(*document, "Wind rattles");
+    ASSERT_TRUE(Choose(*document, window.itemWithTag(kQSAddLockedPageCommand)));
+    const int caret = text.GetSelection().start;
+    const int paragraph = text.GetParagraphRange(caret).start;
+    ASSERT_LT(paragraph, caret);
+    ASSERT_TRUE(pages.HasPageRunAt(caret));
+
+    AnswerNextDialog<QKAdjustPageDialogController>([](QKAdjustPageDialogController& dialog) {
+        ASSERT_GE(dialog.pageTableView().count(), 2);
+        dialog.pageTableView().setCurrentRow(1);
+        dialog.ok();
+    });
+    ASSERT_TRUE(Choose(*document, window.itemWithTag(kQSAdjustLockedPageCommand)));
+    EXPECT_TRUE(pages.HasPageRunAt(paragraph));
+    EXPECT_FALSE(pages.HasPageRunAt(caret));
 }
 
 TEST_F(ScriptMenuTest, ATextDocumentHasTheScriptItemsDisabled) {

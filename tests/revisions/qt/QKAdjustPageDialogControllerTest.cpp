@@ -1,5 +1,8 @@
 #include "revisions/qt/QKAdjustPageDialogController.h"
 
+#include "revisions/qt/QKRelockPageDialog.h"
+#include "support/platform/dialogs/AnswerNextDialog.h"
+
 #include <gtest/gtest.h>
 
 #include <QListWidget>
@@ -36,6 +39,25 @@ TEST(QKAdjustPageDialogControllerTest, TheChoiceIsTheSelectedRowOrNone) {
         EXPECT_EQ(dialog.userChoice().mDialogResponse, QKAdjustPageDialogController::kCancelled);
         EXPECT_EQ(dialog.userChoice().mIndex, -1);
     }
+}
+
+// The choice of a page runs the dialog modally and answers what the writer did in it.
+TEST(QKAdjustPageDialogControllerTest, ChoosingAPageRunsTheDialogModally) {
+    QKRelockPageDialog chooser;
+    AnswerNextDialog<QKAdjustPageDialogController>([](QKAdjustPageDialogController& dialog) {
+        EXPECT_EQ(dialog.pageTableView().count(), 2);
+        dialog.pageTableView().setCurrentRow(1);
+        dialog.okButton().click();
+    });
+    QSRelockPageDialog::Choice choice = chooser.ChoosePage({"4", "5"});
+    EXPECT_EQ(choice.mStatus, QSRelockPageDialog::kConfirmed);
+    EXPECT_EQ(choice.mIndex, 1);
+
+    AnswerNextDialog<QKAdjustPageDialogController>(
+        [](QKAdjustPageDialogController& dialog) { dialog.reject(); });
+    choice = chooser.ChoosePage({"4", "5"});
+    EXPECT_EQ(choice.mStatus, QSRelockPageDialog::kCancelled);
+    EXPECT_EQ(choice.mIndex, -1);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "core/strings/QSStringResourceID.h"
 #include "core/strings/QSStringResourceMgr.h"
 #include "core/strings/QSStringUtilsNumbers.h"
+#include "editing/find/QSFindDialog.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSPositionSpec.h"
@@ -292,13 +293,21 @@ std::string QKRozavTextViewController::PagePlacardTitle(QSRozavText& text) {
 }
 
 void QKRozavTextViewController::updatePagePlacard(QAbstractButton& placard) {
-    if (TakeControl(placard))
+    if (TakeControl(placard)) {
         placard.setChecked(false);
+        connect(&placard, &QAbstractButton::clicked, this,
+                &QKRozavTextViewController::performGotoPageCommand);
+    }
     const std::shared_ptr<QSRozavText> text = rozavText();
     if (!dynamic_cast<QSMultiPageText*>(text.get()) || !mView || !mView->window())
         return;
     placard.setText(ToQString(PagePlacardTitle(*text)));
     placard.update();
+}
+
+void QKRozavTextViewController::performGotoPageCommand() {
+    if (QSFindDialog* find = QSAbstractSingleton<QSFindDialog>::Instance())
+        find->Show(QSFindDialog::kGoToPageNumber);
 }
 
 void QKRozavTextViewController::updateZoomPlacard(QComboBox& popup) {

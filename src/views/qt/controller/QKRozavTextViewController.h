@@ -105,6 +105,8 @@ public slots:
     void zoomSliderChanged(int step);
     // A zoom step's menu item (a QAction titled "150%").
     void changeZoomLevel(QObject* sender);
+    // The page placard's action: the find window on its go-to page, with page numbers chosen.
+    void performGotoPageCommand();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

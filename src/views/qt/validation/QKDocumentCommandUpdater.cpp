@@ -218,6 +218,7 @@ bool QKDocumentCommandUpdater::UpdateCommandRT(QSCommandUIObject& command) {
     case kQSUnlockAPagesCommand:
     case kQSUnlockAllPagesCommand:
     case kQSRelockPagesCommand:
+    case kQSAdjustLockedPageCommand:
     case kQSAddLockedPageCommand:
     case kQSUnlockPageCommand:
     case kQSAddContinuedExtensionCommand:

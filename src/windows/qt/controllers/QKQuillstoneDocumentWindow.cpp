@@ -137,6 +137,8 @@ void AddScriptItems(std::vector<Window::MenuItem>& items) {
         {script, "Unlock '&A' Pages", kQSUnlockAPagesCommand, kNoKey, "unlockAPages"},
         {script, "&Unlock All Pages", kQSUnlockAllPagesCommand, kNoKey, "unlockAllPages"},
         {script, "&Relock Pages", kQSRelockPagesCommand, kNoKey, "relockPages"},
+        {script, "A&djust Locked Page…", kQSAdjustLockedPageCommand, kNoKey,
+         "adjustCurrentLockedPage"},
         {script, "Lock &New Page", kQSAddLockedPageCommand, kNoKey, "addLockedPage"},
         {script, "Unlock &Page", kQSUnlockPageCommand, kNoKey, "unlockPage"},
         {script, nullptr, 0, kNoKey, nullptr},

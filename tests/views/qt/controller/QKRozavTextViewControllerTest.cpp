@@ -4,7 +4,9 @@
 #include "core/prefs/QSAppPrefs.h"
 #include "core/prefs/QSPreference.h"
 #include "core/strings/QSStringResource.h"
+#include "editing/find/QSFindDialog.h"
 #include "support/core/FakeCommandUIObject.h"
+#include "support/core/ScopedFake.h"
 #include "support/views/qt/controller/ShownController.h"
 #include "support/views/qt/validation/ValidationApp.h"
 #include "text/ranges/QSRangeSpec.h"
@@ -18,6 +20,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QScrollBar>
+
+#include <vector>
 
 using namespace qs::test;
 
@@ -237,6 +241,24 @@ TEST_F(QKRozavTextViewControllerTest, ThePagePlacardNamesThePageOfTheSelectionAn
     shown->Pane().SetSelection(QSRangeSpec(end, end), false);
     controller.updatePlacards();
     EXPECT_EQ(page.text().toStdString(), last + " of " + last);
+}
+
+TEST_F(QKRozavTextViewControllerTest, ThePagePlacardOpensTheGoToPageOnceSetUp) {
+    // A find window that keeps the pages it was shown on.
+    class ShownPages : public QSFindDialog {
+    public:
+        void Show(int page) override { mPages.push_back(page); }
+        void Hide() override {}
+        std::vector<int> mPages;
+    };
+    const ScopedFake<QSFindDialog, ShownPages> find;
+    auto shown = Show();
+    QPushButton& page = shown->mWindowController.mPage;
+    // However often the placards are updated, a click runs the action once.
+    shown->Controller().updatePlacards();
+    shown->Controller().updatePlacards();
+    page.click();
+    EXPECT_EQ(find->mPages, std::vector<int>{QSFindDialog::kGoToPageNumber});
 }
 
 TEST_F(QKRozavTextViewControllerTest, TheMenuItemsOfTheViewFollowTheTextAndTheRuler) {
