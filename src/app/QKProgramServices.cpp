@@ -12,6 +12,7 @@
 #include "formats/legacy/QSFourFileReader.h"
 #include "outline/qt/QKSceneView.h"
 #include "printing/QSPDFSaveAsFormats.h"
+#include "printing/QSPrintedPageDrawer.h"
 #include "printing/qt/QKRozavPrinter.h"
 #include "revisions/qt/QKTrackChangesPopoverController.h"
 #include "views/qt/validation/QKRozavCommandFactory.h"
@@ -25,6 +26,7 @@ void QKInstallProgramServices(QSPreferencesStorage storage, const QSPlatformServ
     QSInstallBoardServices();
     QSInstallScriptTemplate();
     QSAbstractSingleton<QSRozavPrinterFactory>::Install(std::make_unique<QKRozavPrinterFactory>());
+    QSAbstractSingleton<QSDocumentPageDrawer>::Install(std::make_unique<QSPrintedPageDrawer>());
     QSAbstractSingleton<QSSaveAsFormatProvider>::Install(std::make_unique<QSPDFSaveAsFormats>());
     QSAbstractSingleton<QSDocumentExporter>::Install(std::make_unique<QKDocumentExporter>());
     QSAbstractSingleton<QSSaveAsPDFDialogImpFactory>::Install(

@@ -1,6 +1,7 @@
 #include "characters/QSHighlightCharactersDlg.h"
 
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "script/document/QSScript.h"
@@ -8,7 +9,7 @@
 
 QSHighlightCharactersDlg::QSHighlightCharactersDlg(QSScript& script)
     : mScript(script), mCharacterHighlight(script.GetCharacterHighlights()) {
-    TrackAnalyticsEvent("Highlight Characters", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventHighlightCharacters, "", "");
 }
 
 void QSHighlightCharactersDlg::ToggleHighlight(std::size_t row) {

@@ -1,10 +1,11 @@
 #include "collabedit/QSSPTextCollabCommandDelegate.h"
 
 #include "collab/controller/QSCollabControllerWAMP.h"
-#include "collabedit/QSCollabWriterManagerDelegate.h"
 #include "collab/controller/QSCollabPayloads.h"
+#include "collabedit/QSCollabWriterManagerDelegate.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/collab/QSCollabDocumentInfo.h"
 #include "core/commands/QSBaseToken.h"
@@ -300,9 +301,9 @@ void QSSPTextCollabCommandDelegate::ResetForSession(int mode) {
     mUndoRecording.reset();
     mNoteLocks.clear();
     if (mode == kHost || mode == kHostAgain)
-        TrackAnalyticsEvent("CHost", std::string(), std::string());
+        TrackAnalyticsEvent(QSUsageEvents::kEventCHost, std::string(), std::string());
     else if (mode == kJoin || mode == kJoinAgain)
-        TrackAnalyticsEvent("CJoin", std::string(), std::string());
+        TrackAnalyticsEvent(QSUsageEvents::kEventCJoin, std::string(), std::string());
 }
 
 void QSSPTextCollabCommandDelegate::AttachToDocument(const QSCollabDocumentInfo& info) {

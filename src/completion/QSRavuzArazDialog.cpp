@@ -2,6 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/strings/QSStringUtils.h"
 #include "core/ui/QSWaitCursor.h"
 #include "script/elements/QSElement.h"
@@ -39,7 +40,7 @@ template <class Entry> std::vector<std::string> NamesOf(const std::vector<Entry>
 
 QSRavuzArazDialog::QSRavuzArazDialog(QSSPText& text)
     : mText(text), mSaved(text.GetRavuzArazLists()), mCurrentList(QSRavuzArazMgr::kCharacterList) {
-    TrackAnalyticsEvent("RavuzAraz", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventRavuzAraz, "", "");
     const QSElementList* elements = text.GetElementList();
     mCharacterAllCaps = IsAllCaps(elements, QSElement::kCharacter);
     mSceneHeadingAllCaps = IsAllCaps(elements, QSElement::kSceneHeading);

@@ -4,6 +4,7 @@
 #include "completion/QSRavuzArazSession.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/prefs/QSPreferencesFactory.h"
@@ -413,7 +414,8 @@ void QSRavuzArazMgrImp::ChooseListItem(bool byKeyboard) {
         break;
     case kElementChooser:
         if (!byKeyboard)
-            TrackAnalyticsEvent("ChoseClick", "ElementChooserPopup", "");
+            TrackAnalyticsEvent(QSUsageEvents::kEventChoseClick,
+                                QSUsageEvents::kCategoryElementChooserPopup, "");
         ApplyElementChoice();
         break;
     case kMatching:
@@ -426,7 +428,7 @@ void QSRavuzArazMgrImp::ChooseListItem(bool byKeyboard) {
 
 void QSRavuzArazMgrImp::ChooseAlternate() {
     // Nothing lists a dialogue's alternates in the window yet, so none is chosen here.
-    TrackAnalyticsEvent("ClkAltinTable", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventClkAltinTable, "", "");
 }
 
 void QSRavuzArazMgrImp::ApplyElementChoice() {

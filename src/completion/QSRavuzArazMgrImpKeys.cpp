@@ -3,6 +3,7 @@
 
 #include "completion/QSRavuzArazSession.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/events/QSKeyMap.h"
 #include "core/strings/QSStringResourceMgr.h"
 #include "core/strings/QSStringUtils.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr const char* kChooserCategory = "ElementChooserPopup";
+const std::string& kChooserCategory = QSUsageEvents::kCategoryElementChooserPopup;
 
 bool IsKey(const QSTextKeyEvent& event, int32_t code) {
     return event.GetKey().GetKeyCode() == code;
@@ -184,11 +185,11 @@ bool QSRavuzArazMgrImp::MatchingKey(const QSTextKeyEvent& event) {
 
 bool QSRavuzArazMgrImp::ChooserKey(const QSTextKeyEvent& event) {
     if (IsKey(event, QSKeyMap::kEnter)) {
-        TrackAnalyticsEvent("ChoseReturn", kChooserCategory, "");
+        TrackAnalyticsEvent(QSUsageEvents::kEventChoseReturn, kChooserCategory, "");
         ApplyElementChoice();
         return true;
     }
-    TrackAnalyticsEvent("Dismiss", kChooserCategory, "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventDismiss, kChooserCategory, "");
     EndPopup();
     mCurrentSession->mHandled = true;
     return IsKey(event, QSKeyMap::kDelete);
@@ -242,7 +243,7 @@ bool QSRavuzArazMgrImp::EnterRule(const QSTextKeyEvent& event) {
         return true;
     bool consumed = false;
     if (text.IsParentheticalEmpty()) {
-        TrackAnalyticsEvent("DoubleEnter", kChooserCategory, "");
+        TrackAnalyticsEvent(QSUsageEvents::kEventDoubleEnter, kChooserCategory, "");
         session.SetState(kElementChooser);
         const QSElementList* elements = text.GetElementList();
         if (ShouldUseWindow() && mWindow && elements) {

@@ -2,6 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/events/QSKeyEvent.h"
 #include "core/events/QSKeyMap.h"
 #include "core/prefs/QSPreferencesFactory.h"
@@ -97,7 +98,8 @@ bool QSRavuzArazWindow::SelectByLetter(char16_t letter) {
         if (hot == 0 || std::toupper(static_cast<unsigned char>(hot)) != upper)
             continue;
         SelectRow(static_cast<int>(row));
-        TrackAnalyticsEvent("ChoseLetter", "ElementChooserPopup", "");
+        TrackAnalyticsEvent(QSUsageEvents::kEventChoseLetter,
+                            QSUsageEvents::kCategoryElementChooserPopup, "");
         mMgr.ChooseListItem(true);
         return true;
     }

@@ -3,6 +3,7 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSDialogType.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/strings/QSStringResourceMgr.h"
 #include "core/ui/QSDialogFactory.h"
@@ -40,7 +41,7 @@ void QSReformatDialog::SetParagraphAt(QSSPText& text, int offset) {
 }
 
 void QSReformatDialog::GoToParagraphAt(int offset) {
-    TrackAnalyticsEvent("Reformat", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventReformat, "", "");
     QSSPText* text = GetScriptText();
     if (!text)
         return;

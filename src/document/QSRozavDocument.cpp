@@ -5,10 +5,14 @@
 #include "core/files/QSFile.h"
 #include "core/files/QSFileKind.h"
 #include "document/QSDocumentFormat.h"
+#include "document/QSDocumentPageDrawer.h"
 #include "document/QSSaveAsFormatProvider.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "enginetext/text/QSRozavText.h"
+#include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeSpecKinds.h"
+
+#include <algorithm>
 
 QSRozavDocument::QSRozavDocument(QSPlatformDocument* platformDocument,
                                  std::shared_ptr<QSRozavText> text)
@@ -79,4 +83,68 @@ std::vector<std::string> QSRozavDocument::GetExportFormatNames() {
 std::vector<std::string> QSRozavDocument::GetExportFormatExtensions() {
     QSSaveAsFormatProvider* provider = QSAbstractSingleton<QSSaveAsFormatProvider>::Instance();
     return provider ? provider->GetFormatExtensions(*this) : std::vector<std::string>();
+}
+
+namespace {
+// Shows a text in speed view in pages while it lives: the pages a preview shows and counts are
+// those it prints.
+class StShownInPages {
+public:
+    explicit StShownInPages(QSMultiPageText& text) : mText(text), mWasSpeed(text.IsSpeedView()) {
+        if (mWasSpeed)
+            mText.SetPageView();
+    }
+    ~StShownInPages() {
+        if (mWasSpeed)
+            mText.SetSpeedView();
+    }
+    StShownInPages(const StShownInPages&) = delete;
+    StShownInPages& operator=(const StShownInPages&) = delete;
+
+private:
+    QSMultiPageText& mText;
+    bool mWasSpeed;
+};
+} // namespace
+
+QSMultiPageText* QSRozavDocument::GetText() const {
+    return dynamic_cast<QSMultiPageText*>(mText.get());
+}
+
+int QSRozavDocument::GetPageCount() {
+    QSMultiPageText* text = GetText();
+    if (!text)
+        return 0;
+    const StShownInPages pages(*text);
+    return text->GetPageCount(true);
+}
+
+int QSRozavDocument::ClampPageIndex(int index) {
+    return std::clamp(index, 0, std::max(GetPageCount() - 1, 0));
+}
+
+int QSRozavDocument::ParsePageNumber(const std::string& text) {
+    QSMultiPageText* paged = GetText();
+    if (!paged)
+        return -1;
+    const int page = paged->ParsePageNumber(text);
+    return page >= 0 && page < GetPageCount() ? page : -1;
+}
+
+int QSRozavDocument::GetSelectionPage() {
+    QSMultiPageText* text = GetText();
+    if (!text)
+        return 0;
+    const StShownInPages pages(*text);
+    return std::max(text->GetPageAt(QSPositionSpec(text->GetSelection().start), true), 0);
+}
+
+void QSRozavDocument::DrawPage(QSPrintContext& context, int page) {
+    QSMultiPageText* text = GetText();
+    if (!text)
+        return;
+    const StShownInPages pages(*text);
+    if (page < 0 || page >= text->GetPageCount(true))
+        return;
+    QSAbstractSingleton<QSDocumentPageDrawer>::The().DrawPage(*text, context, page);
 }

@@ -14,6 +14,8 @@
 #include <vector>
 
 class QSFile;
+class QSMultiPageText;
+class QSPrintContext;
 class QSRozavText;
 class QSSaveAsFormatImp;
 class QSSpellCheck;
@@ -56,6 +58,27 @@ public:
         mSpellChecker = std::move(checker);
     }
     const std::shared_ptr<QSSpellCheck>& GetSpellChecker() const { return mSpellChecker; }
+
+    // --- Pages, as the print preview shows them, counted from 0.
+    // The document's text as a paged text; null when it is not one.
+    QSMultiPageText* GetText() const;
+    // Between the two the document shows its pages as they print: nothing changes for a plain
+    // document. A second begin before the end changes nothing more.
+    virtual void BeginPrintPreview() {}
+    virtual void EndPrintPreview() {}
+    // As the text prints, in pages also while it is shown in speed view, laid out to the end
+    // first; 0 without a paged text.
+    int GetPageCount();
+    // Within the document's pages: 0 for a document without pages.
+    int ClampPageIndex(int index);
+    // The page a page-number text names, as the pages show their numbers; -1 when it names
+    // none of the document's pages.
+    int ParsePageNumber(const std::string& text);
+    // The page of the start of the selection, counted as GetPageCount counts.
+    int GetSelectionPage();
+    // Through the installed page drawer, with a text in speed view shown in pages meanwhile. A
+    // page outside the document's draws nothing.
+    void DrawPage(QSPrintContext& context, int page);
 
 protected:
     void RepaintText() override;

@@ -1,6 +1,7 @@
 #include "document/QSSPCommandHndlr.h"
 
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSUndoRecordingScope.h"
@@ -151,7 +152,8 @@ void QSSPCommandHndlr::OmitScene() {
         return;
     QSScene scene = script->GetScene(index);
     const bool omitted = scene.IsOmitted();
-    TrackAnalyticsEvent(omitted ? "Unomit" : "Omit", "OmitScene", "");
+    TrackAnalyticsEvent(omitted ? QSUsageEvents::kEventUnomit : QSUsageEvents::kEventOmit,
+                        QSUsageEvents::kCategoryOmitScene, "");
     {
         const QSUndoRecordingScope step(*text, QSOmitSceneUndoObject::kOmitSceneKind);
         if (omitted)
@@ -163,7 +165,7 @@ void QSSPCommandHndlr::OmitScene() {
 }
 
 void QSSPCommandHndlr::ToggleRevisionMode() {
-    TrackAnalyticsEvent("Revision Mode", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventRevisionMode, "", "");
     QSSPText* text = GetSPText();
     if (text == nullptr)
         return;
@@ -177,7 +179,7 @@ void QSSPCommandHndlr::ToggleRevisionMode() {
 }
 
 void QSSPCommandHndlr::MarkRevised() {
-    TrackAnalyticsEvent("Mark Revised", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventMarkRevised, "", "");
     if (QSSPText* text = GetSPText()) {
         const QSUndoRecordingScope step(*text, kMarkRevisionsAction);
         text->MarkRevision(range::SELECTION);
@@ -185,7 +187,7 @@ void QSSPCommandHndlr::MarkRevised() {
 }
 
 void QSSPCommandHndlr::ClearRevised() {
-    TrackAnalyticsEvent("Clear Revised", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventClearRevised, "", "");
     if (QSSPText* text = GetSPText()) {
         const QSUndoRecordingScope step(*text, kMarkRevisionsAction);
         text->ClearRevision(range::SELECTION);
@@ -193,25 +195,25 @@ void QSSPCommandHndlr::ClearRevised() {
 }
 
 void QSSPCommandHndlr::LockPages() {
-    TrackAnalyticsEvent("Lock Pages", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventLockPages, "", "");
     if (QSSPText* text = GetSPText())
         text->GetLockedPageMgr().LockPages();
 }
 
 void QSSPCommandHndlr::UnlockAPages() {
-    TrackAnalyticsEvent("Unlock 'A' Pages", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventUnlockAPages, "", "");
     if (QSSPText* text = GetSPText())
         text->GetLockedPageMgr().UnlockPages(false);
 }
 
 void QSSPCommandHndlr::UnlockAllPages() {
-    TrackAnalyticsEvent("Unlock All Pages", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventUnlockAllPages, "", "");
     if (QSSPText* text = GetSPText())
         text->GetLockedPageMgr().UnlockPages(true);
 }
 
 void QSSPCommandHndlr::RelockPages() {
-    TrackAnalyticsEvent("Relock pages", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventRelockPages, "", "");
     if (QSSPText* text = GetSPText())
         text->GetLockedPageMgr().RelockPagesFrom(range::START_OF_SELECTION);
 }
@@ -223,13 +225,13 @@ void QSSPCommandHndlr::AdjustCurrentLockedPage() {
 }
 
 void QSSPCommandHndlr::AddLockedPage() {
-    TrackAnalyticsEvent("Lock New Page", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventLockNewPage, "", "");
     if (QSSPText* text = GetSPText())
         text->GetLockedPageMgr().LockPageAt(range::START_OF_SELECTION);
 }
 
 void QSSPCommandHndlr::UnlockPage() {
-    TrackAnalyticsEvent("Unlock Page", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventUnlockPage, "", "");
     if (QSSPText* text = GetSPText())
         text->GetLockedPageMgr().UnlockPageAt(range::START_OF_SELECTION);
 }

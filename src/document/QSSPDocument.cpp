@@ -4,13 +4,12 @@
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSDialogType.h"
 #include "core/base/QSException.h"
-#include "core/base/QSDialogType.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/documents/QSPlatformDocument.h"
-#include "core/strings/QSStringResourceMgr.h"
-#include "core/ui/QSDialogFactory.h"
 #include "core/streams/QSIDataStream.h"
 #include "core/strings/QSRomanNumeral.h"
+#include "core/strings/QSStringResourceMgr.h"
 #include "core/ui/QSDialogFactory.h"
 #include "core/ui/QSWaitCursor.h"
 #include "document/QSOlderScriptReader.h"
@@ -21,16 +20,16 @@
 #include "script/document/QSScriptUtils.h"
 #include "script/elements/QSDefaultElementsSource.h"
 #include "script/elements/QSElementList.h"
+#include "script/morecontinued/QSScriptFontNames.h"
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "script/speech/QSActor.h"
 #include "script/text/QSSPText.h"
-#include "script/morecontinued/QSScriptFontNames.h"
 #include "script/typing/QSDefaultMacros.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/formats/QSParagraphDesc.h"
-#include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSPositionSpec.h"
+#include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
 
 #include <algorithm>
@@ -76,6 +75,20 @@ QSSPDocument::~QSSPDocument() {
 
 bool QSSPDocument::ShowsPagedText(const QSMultiPageText& text) const {
     return &text == mTitlePage.get() || QSRozavDocument::ShowsPagedText(text);
+}
+
+void QSSPDocument::BeginPrintPreview() {
+    TrackAnalyticsEvent(QSUsageEvents::kEventPrintPreview, "", "");
+    if (mPreviewHidesNotes)
+        return;
+    mPreviewHidesNotes.emplace(GetSPText()->GetScriptNoteMgr());
+    mPreviewHidesOmittedScenes.emplace(GetSPText()->GetScriptNoteMgr());
+}
+
+void QSSPDocument::EndPrintPreview() {
+    // Shown again in the order they were hidden in reverse.
+    mPreviewHidesOmittedScenes.reset();
+    mPreviewHidesNotes.reset();
 }
 
 QSSPText* QSSPDocument::GetSPText() const {
@@ -226,21 +239,21 @@ void QSSPDocument::SetTitlePageFromItems(const std::vector<QSTitlePageItem>& ite
 }
 
 void QSSPDocument::RunReport(int command) {
-    static constexpr std::pair<int, const char*> kEvents[] = {
-        {kQSSceneReportCommand, "Scene Report"},
-        {kQSScriptNoteReportCommand, "ScriptNote Report"},
-        {kQSScriptReportCommand, "Script Report"},
-        {kQSCharacterReportCommand, "Character Report"},
-        {kQSLocationReportCommand, "Location Report"},
-        {kQSCastReportCommand, "Cast Report"},
-        {kQSStatisticsReportCommand, "Statistics Report"},
-        {kQSTagsReportCommand, "Tags Report"},
+    static const std::pair<int, const std::string*> kEvents[] = {
+        {kQSSceneReportCommand, &QSUsageEvents::kEventSceneReport},
+        {kQSScriptNoteReportCommand, &QSUsageEvents::kEventScriptNoteReport},
+        {kQSScriptReportCommand, &QSUsageEvents::kEventScriptReport},
+        {kQSCharacterReportCommand, &QSUsageEvents::kEventCharacterReport},
+        {kQSLocationReportCommand, &QSUsageEvents::kEventLocationReport},
+        {kQSCastReportCommand, &QSUsageEvents::kEventCastReport},
+        {kQSStatisticsReportCommand, &QSUsageEvents::kEventStatisticsReport},
+        {kQSTagsReportCommand, &QSUsageEvents::kEventTagsReport},
     };
     const auto event = std::find_if(std::begin(kEvents), std::end(kEvents),
                                     [command](const auto& entry) { return entry.first == command; });
     if (event == std::end(kEvents))
         return;
-    TrackAnalyticsEvent(event->second, "", "");
+    TrackAnalyticsEvent(*event->second, "", "");
     // A character report needs a character to report on.
     if (command == kQSCharacterReportCommand &&
         QSCastListUtils(mScript.get()).GetScriptCastList().GetCount() == 0) {

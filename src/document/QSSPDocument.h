@@ -6,8 +6,10 @@
 #include "document/QSRozavDocument.h"
 #include "document/QSSPCommandHndlr.h"
 #include "document/QSSPWindowPanes.h"
+#include "script/notes/StHideScriptNotes.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +57,11 @@ public:
                               const QSElement* restartElement);
     // After a question that names the element, the numbers of its paragraphs go.
     bool DeleteSceneNumbers(const QSElement& element);
+
+    // The preview counts its use, and shows the script without its notes and omitted scenes
+    // until it ends.
+    void BeginPrintPreview() override;
+    void EndPrintPreview() override;
 
     QSWriterManager* GetWriterManager() override { return &mWriters; }
     // Through the script text, dual dialogues' columns and alternates included.
@@ -114,4 +121,6 @@ private:
     std::shared_ptr<QSMultiPageText> mTitlePage;
     QSWriterManager mWriters;
     QSSavedPanes mKeptPanes;
+    std::optional<StHideScriptNotes> mPreviewHidesNotes;
+    std::optional<StHideOmittedScenes> mPreviewHidesOmittedScenes;
 };

@@ -1,6 +1,7 @@
 #include "notes/QSNavScriptNoteController.h"
 
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/documents/QSWriter.h"
 #include "core/notify/QSNotification.h"
@@ -46,7 +47,7 @@ QSSPText* ActiveText() {
     return script != nullptr ? script->GetSPText().get() : nullptr;
 }
 
-void Track(const char* event) {
+void Track(const std::string& event) {
     TrackAnalyticsEvent(event, std::string(), std::string());
 }
 
@@ -166,7 +167,7 @@ void QSNavScriptNoteController::CommitName() {
     if (!mCurrentNote || text == nullptr || !EditSaving())
         return;
     if (mCurrentNote->ChangeTitle(GetNoteName(), QSWriter::GetCurrentWriter(), *text))
-        Track("ScriptNote Title");
+        Track(QSUsageEvents::kEventScriptNoteTitle);
 }
 
 void QSNavScriptNoteController::CommitType() {
@@ -188,7 +189,7 @@ void QSNavScriptNoteController::CommitColor() {
     if (color == mCurrentNote->GetColor())
         return;
     if (mCurrentNote->ChangeColor(QSWriter::GetCurrentWriter(), *text, color))
-        Track("ScriptNote Color");
+        Track(QSUsageEvents::kEventScriptNoteColor);
 }
 
 void QSNavScriptNoteController::CommitBody() {
@@ -200,7 +201,7 @@ void QSNavScriptNoteController::CommitBody() {
         return;
     QSRozavText copy(*edited, false);
     if (mCurrentNote->ChangeBody(copy, QSWriter::GetCurrentWriter(), *text))
-        Track("ScriptNote Text");
+        Track(QSUsageEvents::kEventScriptNoteText);
 }
 
 void QSNavScriptNoteController::CommitEdits() {
@@ -286,7 +287,7 @@ void QSNavScriptNoteController::AddNote(bool inScript) {
     QSScript* script = pane != nullptr ? pane->GetScript() : nullptr;
     if (script == nullptr)
         return;
-    Track(inScript ? "Script Note" : "General Note");
+    Track(inScript ? QSUsageEvents::kEventScriptNote : QSUsageEvents::kEventGeneralNote);
     const QSScriptPaneInterface::NotePair current = pane->GetSelectedNote();
     const std::shared_ptr<QSScriptNoteMgr> notes =
         current.second ? current.second : QSNotesLookups::NoteMgrOf(script);

@@ -1,6 +1,7 @@
 #include "outline/QSIndexCardPane.h"
 
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "outline/QSScenePaneArea.h"
 #include "outline/QSScenePaneCommands.h"
@@ -130,7 +131,7 @@ void QSIndexCardPane::BeginEditingSummary(int index, const QSGenericPoint<int>& 
 void QSIndexCardPane::SetCardsAcross(int count) {
     if (count < kFewestCardsAcross || count > kMostCardsAcross)
         count = kDefaultCardsAcross;
-    TrackAnalyticsEvent("Cards Across", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventCardsAcross, "", "");
     if (QSSPText* text = GetSPText())
         text->GetTextData().SetCardsAcross(count);
     SetColumnCount(count);

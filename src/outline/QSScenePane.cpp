@@ -1,6 +1,7 @@
 #include "outline/QSScenePane.h"
 
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommand.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSContextMenu.h"
@@ -37,7 +38,7 @@ constexpr int32_t kNewSceneAction = 1002;
 constexpr int32_t kDropScenesAction = 1003;
 constexpr int32_t kFirstColorCommand = 1424;
 constexpr int32_t kLastColorCommand = 1442;
-constexpr const char* kCardsCategory = "Cards";
+const std::string& kCardsCategory = QSUsageEvents::kCategoryCards;
 // Asks the panes to bring their script's scene list up to date.
 constexpr const char* kBuildSceneList = "Build Scene List";
 
@@ -267,27 +268,28 @@ bool QSScenePane::UpdateCommandUI(QSCommandUIObject& element) {
 void QSScenePane::TrackCommand(int32_t commandId) {
     switch (commandId) {
     case 1708:
-        TrackAnalyticsEvent("HideShowSceneViewAction", kCardsCategory, "");
+        TrackAnalyticsEvent(QSUsageEvents::kEventHideShowSceneViewAction, kCardsCategory, "");
         return;
     case 1709:
-        TrackAnalyticsEvent("HideShowSceneViewTitle", kCardsCategory, "");
+        TrackAnalyticsEvent(QSUsageEvents::kEventHideShowSceneViewTitle, kCardsCategory, "");
         return;
     case 1707:
-        TrackAnalyticsEvent("HideShowSceneViewSummary", kCardsCategory, "");
+        TrackAnalyticsEvent(QSUsageEvents::kEventHideShowSceneViewSummary, kCardsCategory, "");
         return;
     case 1701:
-        TrackAnalyticsEvent("New Scene", "", "");
+        TrackAnalyticsEvent(QSUsageEvents::kEventNewScene, "", "");
         return;
     case 1702:
-        TrackAnalyticsEvent("Send to Script", "", "");
+        TrackAnalyticsEvent(QSUsageEvents::kEventSendToScript, "", "");
         return;
     default:
         break;
     }
     if (commandId >= kFirstColorCommand && commandId <= kLastColorCommand)
-        TrackAnalyticsEvent(mDisplayMode == kSummaryCards  ? "ChangeSummaryColor"
-                            : mDisplayMode == kScriptCards ? "ChangeScriptColor"
-                                                           : "ChangeSceneViewColor",
+        TrackAnalyticsEvent(mDisplayMode == kSummaryCards ? QSUsageEvents::kEventChangeSummaryColor
+                            : mDisplayMode == kScriptCards
+                                ? QSUsageEvents::kEventChangeScriptColor
+                                : QSUsageEvents::kEventChangeSceneViewColor,
                             kCardsCategory, "");
 }
 
@@ -353,7 +355,7 @@ void QSScenePane::SetSelectedScenesColor(const QSColor& color) {
         if (scene.GetColor().GetColor() == color)
             continue;
         if (!step) {
-            TrackAnalyticsEvent("Scene Color", "", "");
+            TrackAnalyticsEvent(QSUsageEvents::kEventSceneColor, "", "");
             step = std::make_unique<QSUndoRecordingScope>(*text,
                                                           QSScenePropertyUndoObject::kColorAction);
             text->SetUndoValue(QSScenePropertyUndoObject::kColorAction,
@@ -371,11 +373,11 @@ void QSScenePane::DropScenes(const QSSceneCopyScrap& scrap) {
     if (text == nullptr)
         return;
     if (mDisplayMode == kSummaryCards)
-        TrackAnalyticsEvent("RearrangeSummary", kCardsCategory, "");
+        TrackAnalyticsEvent(QSUsageEvents::kEventRearrangeSummary, kCardsCategory, "");
     else if (mDisplayMode == kScriptCards)
-        TrackAnalyticsEvent("RearrangeScript", kCardsCategory, "");
+        TrackAnalyticsEvent(QSUsageEvents::kEventRearrangeScript, kCardsCategory, "");
     else if (mDisplayMode == kSceneView)
-        TrackAnalyticsEvent("RearrangeSceneView", kCardsCategory, "");
+        TrackAnalyticsEvent(QSUsageEvents::kEventRearrangeSceneView, kCardsCategory, "");
     int drop = GetDropIndex();
     if (!scrap.CanDrop(mScript, GetSceneCount(), drop))
         return;

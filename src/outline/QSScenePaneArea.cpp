@@ -2,6 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/events/QSPeriodicActionFactory.h"
 #include "core/events/QSPlatformInput.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr const char* kCardsCategory = "Cards";
+const std::string& kCardsCategory = QSUsageEvents::kCategoryCards;
 // The undo action of a heading typed in place.
 constexpr int32_t kHeadingAction = 16;
 
@@ -156,7 +157,7 @@ void QSSceneHeadingEditableArea::CommitEdit() {
     const std::string edited = GetEditedPlainText();
     if (edited == GetStoredPlainText())
         return;
-    TrackAnalyticsEvent("EditSceneView", kCardsCategory, "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventEditSceneView, kCardsCategory, "");
     StorePlainText(edited);
 }
 

@@ -4,6 +4,7 @@
 // in the pane whenever nothing is edited.
 #pragma once
 
+#include "core/base/QSUsageEvents.h"
 #include "core/events/QSPeriodicAction.h"
 #include "core/geometry/QSGenericPoint.h"
 #include "core/geometry/QSGenericRect.h"
@@ -89,7 +90,9 @@ protected:
     QSRozavTextEdit* GetEditor() const;
     QSScene GetScene() const;
     // The usage event of a changed field.
-    virtual const char* GetCommitEvent() const { return "EditIndexCardSummary"; }
+    virtual const std::string& GetCommitEvent() const {
+        return QSUsageEvents::kEventEditIndexCardSummary;
+    }
 
 private:
     std::unique_ptr<QSPeriodicActionInvoker> mPendingStart;

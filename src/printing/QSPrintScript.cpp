@@ -7,9 +7,8 @@
 #include "core/strings/QSStringUtils.h"
 #include "core/strings/QSTextEditUtils.h"
 #include "enginetext/pages/QSMultiPageText.h"
-#include "printing/QSDrawPrintedPage.h"
+#include "printing/QSPrintedPageDrawer.h"
 #include "printing/QSPrintingStrings.h"
-#include "printing/QSRozavPrinterImp.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
 #include "script/processors/QSAutoContinuedsProcessor.h"
@@ -39,10 +38,7 @@ constexpr int kSidesNameHeaderGap = 31;
 constexpr int kAlignLeft = 0;
 
 void PrintPageOf(QSMultiPageText& text, QSPrintContext& context, int page) {
-    const int start = QSPageRangeSpec(page).GetRange(text).start;
-    const std::unique_ptr<QSRozavPrinterImp> printer =
-        QSAbstractSingleton<QSRozavPrinterFactory>::The().CreatePrinter();
-    DrawPrintedPage(*printer, text, context, start);
+    QSPrintedPageDrawer().DrawPage(text, context, page);
 }
 
 // Whether a cue or a speech on the page belongs to the character, named as the sides name it:

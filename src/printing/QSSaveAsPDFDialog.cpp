@@ -2,6 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "document/QSRTDocument.h"
 #include "document/QSSPDocument.h"
 #include "printing/StSuspendPrintSettings.h"
@@ -38,7 +39,7 @@ QSSaveTextAsPDFDialog::QSSaveTextAsPDFDialog(QSRTDocument& document,
 
 bool QSRunSaveAsPDF(QSRozavDocument& document) {
     if (auto* script = dynamic_cast<QSSPDocument*>(&document)) {
-        TrackAnalyticsEvent("Save As PDF", "", "");
+        TrackAnalyticsEvent(QSUsageEvents::kEventSaveAsPDF, "", "");
         return QSSaveScriptAsPDFDialog(*script, script->GetDisplayName()).Run();
     }
     if (auto* richText = dynamic_cast<QSRTDocument*>(&document))

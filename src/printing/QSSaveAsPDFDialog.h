@@ -2,7 +2,7 @@
 // are put aside; a script's panel asks whether the title page goes in.
 #pragma once
 
-#include "formats/notice/QSSaveAsDialog.h"
+#include "core/ui/QSSaveAsDialog.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,7 @@
 #include "reports/QSTagsReportByScene.h"
 
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/strings/QSMeasurement.h"
 #include "core/strings/QSStringResourceMgr.h"
 #include "enginetext/pages/QSMultiPageText.h"
@@ -35,7 +36,7 @@ QSFontSpec CategoryFont(const QSTagCategory& category) {
 QSTagsReportByScene::QSTagsReportByScene(QSSPText& source, QSMultiPageText* output,
                                          QSReportPrefs* prefs, const std::string& documentTitle)
     : QSTagsReportImp(source, output, prefs, documentTitle) {
-    TrackAnalyticsEvent("TagsReportByScene", "Tags", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventTagsReportByScene, QSUsageEvents::kCategoryTags, "");
     mSceneElement = GetElement(5);
     mCategoryElement = GetElement(7);
     mTagElement = GetElement(7);

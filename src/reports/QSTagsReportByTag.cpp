@@ -1,6 +1,7 @@
 #include "reports/QSTagsReportByTag.h"
 
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/strings/QSMeasurement.h"
 #include "core/strings/QSStringUtils.h"
 #include "enginetext/pages/QSMultiPageText.h"
@@ -77,7 +78,7 @@ bool QSTagReportDetail::operator<(const QSTagReportDetail& other) const {
 QSTagsReportByTag::QSTagsReportByTag(QSSPText& source, QSMultiPageText* output,
                                      QSReportPrefs* prefs, const std::string& documentTitle)
     : QSTagsReportImp(source, output, prefs, documentTitle) {
-    TrackAnalyticsEvent("TagsReportByTag", "Tags", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventTagsReportByTag, QSUsageEvents::kCategoryTags, "");
     AddElementTypes();
     CollectReportDetails();
     mNext = mDetails.begin();

@@ -2,6 +2,7 @@
 // the same enabling rule.
 #pragma once
 
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommand.h"
 #include "core/geometry/QSGenericRange.h"
 
@@ -15,7 +16,7 @@ class QSTrackChangesPopoverController;
 class QSAcceptTrackedChangeCommand : public QSCommandImp {
 public:
     // The usage event of accepting one change.
-    static constexpr const char* kAcceptedEvent = "TCAccept";
+    static inline const std::string& kAcceptedEvent = QSUsageEvents::kEventTCAccept;
 
     // None of them is owned and each may be null. popoverShown goes to ShouldEnableCommand;
     // the popover controller and the script text are those of the view the command runs in.

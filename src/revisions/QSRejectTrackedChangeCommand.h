@@ -2,12 +2,13 @@
 // range and the enabling rule are those of accepting one.
 #pragma once
 
+#include "core/base/QSUsageEvents.h"
 #include "revisions/QSAcceptTrackedChangeCommand.h"
 
 class QSRejectTrackedChangeCommand : public QSAcceptTrackedChangeCommand {
 public:
     // The usage event of rejecting one change.
-    static constexpr const char* kRejectedEvent = "TCReject";
+    static inline const std::string& kRejectedEvent = QSUsageEvents::kEventTCReject;
 
     using QSAcceptTrackedChangeCommand::QSAcceptTrackedChangeCommand;
 

@@ -3,6 +3,7 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSDialogType.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/strings/QSStringResource.h"
 #include "core/ui/QSDialogFactory.h"
@@ -30,7 +31,7 @@ QSRevisionsDialog::QSRevisionsDialog(QSSPText& text) : mCopy(text.GetRevisionMgr
     mCopy.LinkTo(nullptr);
     // A script without sets shows the default one from the start, as its list will have it.
     mCopy.GetActiveRevisionIndex();
-    TrackAnalyticsEvent("Revisions", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventRevisions, "", "");
     mText.CloseDDsInEdit(true, true);
 }
 

@@ -3,6 +3,7 @@
 // changes that remain, because a document that no longer tracks cannot keep them.
 #pragma once
 
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommand.h"
 
 #include <cstdint>
@@ -26,7 +27,7 @@ public:
     static constexpr int kRejectAllAnswer = 111;
     static constexpr int kCancelAnswer = 333;
     // The usage event of turning tracking on.
-    static constexpr const char* kTurnedOnEvent = "TrackChangesON";
+    static inline const std::string& kTurnedOnEvent = QSUsageEvents::kEventTrackChangesON;
 
     // The document is not owned and may be null. With setTitle, Update titles the item by the
     // state, and with alsoChecked it checks it too; without setTitle it only checks it.

@@ -4,6 +4,7 @@
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSDialogType.h"
 #include "core/base/QSSpellCheckEngine.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
@@ -249,7 +250,7 @@ void QSSpellCheckDialog::IgnoreWord() {
     QSRozavText* text = GetRozavText();
     if (!mSpellMgr || text == nullptr)
         return;
-    TrackAnalyticsEvent("Ignore Word", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventIgnoreWord, "", "");
     mSpellMgr->AddIgnoredRange(GetPaneSelection());
     QSNotificationCenter::The().PostNotification(names::kDocModified, text->AsSubject());
     SkipSelection();
@@ -260,7 +261,7 @@ void QSSpellCheckDialog::IgnoreAll() {
     QSRozavText* text = GetRozavText();
     if (!mSpellMgr || text == nullptr)
         return;
-    TrackAnalyticsEvent("Ignore All", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventIgnoreAll, "", "");
     mSpellMgr->IgnoreAll(GetSelectedWord());
     QSNotificationCenter::The().PostNotification(names::kDocModified, text->AsSubject());
     SkipSelection();
@@ -270,7 +271,7 @@ void QSSpellCheckDialog::IgnoreAll() {
 void QSSpellCheckDialog::LearnWord() {
     if (!mSpellMgr)
         return;
-    TrackAnalyticsEvent("Learn Word", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventLearnWord, "", "");
     std::string word = GetSelectedWord();
     if (const size_t stop = word.rfind('.'); stop != std::string::npos)
         word.erase(stop);

@@ -5,6 +5,7 @@
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSDialogType.h"
 #include "core/base/QSException.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/files/QSFile.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
@@ -120,7 +121,7 @@ void QKScriptCompareController::AlertNotComparable(const std::string& reason) {
 }
 
 void QKRunScriptCompare(QKSPDocument& document) {
-    TrackAnalyticsEvent("ScriptCompare", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventScriptCompare, "", "");
     QKScriptCompareController controller(document);
     controller.Compare();
 }

@@ -41,10 +41,9 @@ public:
     std::unique_ptr<QSIndeterminateProgressDlg>
     CreateIndeterminateProgressDlg(const std::string& title, const std::string& actionText,
                                    std::int32_t showCancel, bool modal) override;
-    // The save panel of the document in one of the formats (names and extensions pair up), over
-    // the active window; an empty proposed name proposes the document's title.
-    static std::unique_ptr<QSSaveAsDialog>
+    // The save panel with its format pop-up, over the active window.
+    std::unique_ptr<QSSaveAsDialog>
     CreateSaveAsDialog(QSDocument& document, const std::vector<std::string>& formatNames,
                        const std::vector<std::string>& extensions, const std::string& title,
-                       const std::string& proposedName);
+                       const std::string& proposedName) override;
 };

@@ -8,6 +8,7 @@
 #include "core/files/QSFileSpec.h"
 #include "core/ui/QSDialogFactory.h"
 #include "core/ui/QSFileNameFilter.h"
+#include "formats/notice/QSSaveAsFormatPrompt.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -90,7 +91,7 @@ bool QKSaveAsDialogBase::Run() {
     mChosenFormat = formatName;
     mChosenFile = std::make_shared<QSFileSpec>(path);
     try {
-        RunFormatNotice(formatName);
+        QSRunSaveAsFormatNotice(formatName);
         Save(QSFileSpec(path), formatName, false);
         return true;
     } catch (const std::exception& failure) {

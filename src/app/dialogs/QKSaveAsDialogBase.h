@@ -3,7 +3,7 @@
 // panel and does the saving.
 #pragma once
 
-#include "formats/notice/QSSaveAsDialog.h"
+#include "core/ui/QSSaveAsDialog.h"
 
 #include <memory>
 #include <string>

@@ -6,15 +6,15 @@
 #include "dialogs/qt/elements/QKEditElementsDialogController.h"
 #include "dialogs/qt/macros/QKMacrosDialog.h"
 #include "dialogs/qt/namesdatabase/QKNamesDatabaseDialog.h"
-#include "dialogs/qt/voices/QKAssignVoicesDialog.h"
 #include "dialogs/qt/paragraphnumbers/QKParagraphNumbersDialog.h"
+#include "dialogs/qt/printpreview/QKPrintPreviewDialog.h"
 #include "dialogs/qt/ravuzaraz/QKRavuzArazSettingsDialog.h"
+#include "dialogs/qt/voices/QKAssignVoicesDialog.h"
 #include "editing/commands/QSWatermarkCommand.h"
 #include "printing/formatassistant/QSFormatAssistantFactory.h"
 
 #include "app/documents/QKRozavDocument.h"
 #include "app/documents/QKSPDocument.h"
-#include "dialogs/qt/elements/QKEditElementsDialogController.h"
 #include "app/documents/QKSaveAsTemplate.h"
 #include "app/shell/QKDocumentController.h"
 #include "characters/QSHighlightCharactersDlg.h"
@@ -23,20 +23,22 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSException.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSRevertCommand.h"
 #include "core/textstreams/QSLogStream.h"
 #include "core/ui/QSDialogFactory.h"
+#include "dialogs/qt/elements/QKEditElementsDialogController.h"
 #include "document/QSSPDocument.h"
 #include "editing/commands/QSPageLayoutCommand.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "printing/QSPrintDocument.h"
 #include "printing/QSSaveAsPDFDialog.h"
-#include "revisions/qt/QKRevisionsSheet.h"
 #include "revisions/QSAcceptTrackedChangeCommand.h"
 #include "revisions/QSAllTrackedChangesCommands.h"
 #include "revisions/QSRejectTrackedChangeCommand.h"
 #include "revisions/QSTrackChangesCommand.h"
+#include "revisions/qt/QKRevisionsSheet.h"
 #include "script/morecontinued/QSMoreContinuedDialog.h"
 #include "script/morecontinued/QSMoreContinuedDialogFactory.h"
 #include "script/notes/QSScriptNoteMgr.h"
@@ -46,10 +48,10 @@
 #include "views/panes/StSetDrawPrepMgr.h"
 #include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/validation/QKCommandValidation.h"
-#include "views/qt/view/QKRozavTextView.h"
-#include "views/qt/view/QKTrackChangesPopoverFactory.h"
 #include "views/qt/validation/QKDocumentCommandUpdater.h"
 #include "views/qt/validation/QKMenuValidation.h"
+#include "views/qt/view/QKRozavTextView.h"
+#include "views/qt/view/QKTrackChangesPopoverFactory.h"
 #include "views/qt/widgets/QKNSWindow.h"
 #include "windows/qt/headers/QKHeaderSheet.h"
 #include "windows/qt/undo/QKUndoManager.h"
@@ -133,18 +135,27 @@ void QKDocumentResponder::printDocument() {
     }
 }
 
+void QKDocumentResponder::printPreviewDialogue() {
+    QSRozavDocument* document = mDocument.GetRozavDocument();
+    if (document == nullptr)
+        return;
+    QKPrintPreviewDialogWindowController::RunPrintPreviewDialog(
+        document, QString::fromStdString("Print Preview of “" + document->GetDisplayName() + "”"),
+        [this] { printDocument(); });
+}
+
 void QKDocumentResponder::openTitlePage() {
     auto* script = dynamic_cast<QKSPDocument*>(&mDocument);
     if (script == nullptr)
         return;
-    TrackAnalyticsEvent("Title Page", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventTitlePage, "", "");
     script->OpenTitlePage();
 }
 
 void QKDocumentResponder::reformatDlg() { QKShowReformatDialog(); }
 
 void QKDocumentResponder::speechControl() {
-    TrackAnalyticsEvent("Speech Control", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventSpeechControl, "", "");
     QKSpeechControlDialog::Show();
 }
 
@@ -166,7 +177,7 @@ void QKDocumentResponder::showMoresAndContinueds() {
     auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());
     if (script == nullptr || script->GetSPText() == nullptr)
         return;
-    TrackAnalyticsEvent("Mores and Continueds", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventMoresAndContinueds, "", "");
     // The sheet keeps itself until it ends.
     QSAbstractSingleton<QSMoreContinuedDialogFactory>::The()
         .CreateDialog(script->GetScript())
@@ -185,7 +196,7 @@ void QKDocumentResponder::replaceCharacter() {
     auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());
     if (script == nullptr || script->GetSPText() == nullptr)
         return;
-    TrackAnalyticsEvent("Replace Character", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventReplaceCharacter, "", "");
     QSAbstractSingleton<QKReplaceCharacterDlgFactory>::The().RunReplaceCharacterDialog(
         script->GetScript(), &script->GetTitlePageText());
 }
@@ -233,7 +244,7 @@ void QKDocumentResponder::editMacros() {
     auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());
     if (script == nullptr || script->GetSPText() == nullptr)
         return;
-    TrackAnalyticsEvent("Macros", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventMacros, "", "");
     QKMacrosDialog::DoMacrosDialog(*script, mDocument.GetQtWindow());
 }
 
@@ -244,12 +255,12 @@ void QKDocumentResponder::editRavuzAraz() {
 }
 
 void QKDocumentResponder::namesDatabase() {
-    TrackAnalyticsEvent("Names Database", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventNamesDatabase, "", "");
     ShowNamesDatabaseDialog();
 }
 
 void QKDocumentResponder::formatAssistant() {
-    TrackAnalyticsEvent("Format Assistant", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventFormatAssistant, "", "");
     if (auto* factory = QSAbstractSingleton<QSFormatAssistantFactory>::Instance())
         factory->ShowFormatAssistant();
 }
@@ -310,13 +321,13 @@ void QKDocumentResponder::unlockPage() {
 
 void QKDocumentResponder::AddAlt() {
     if (dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument()) != nullptr)
-        TrackAnalyticsEvent("MenuAddAlt", "", "");
+        TrackAnalyticsEvent(QSUsageEvents::kEventMenuAddAlt, "", "");
     RunScriptCommand("Add Alternate", [](QSSPDocument& script) { script.AddAlternate(); });
 }
 
 void QKDocumentResponder::RemoveAlt() {
     if (dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument()) != nullptr)
-        TrackAnalyticsEvent("MenuDelAlt", "", "");
+        TrackAnalyticsEvent(QSUsageEvents::kEventMenuDelAlt, "", "");
     RunScriptCommand("Remove Alternate", [](QSSPDocument& script) { script.RemoveAlternate(); });
 }
 
@@ -445,7 +456,7 @@ void QKDocumentResponder::addGeneralNote() {
 
 void QKDocumentResponder::toggleScriptNotes() {
     RunScriptCommand("Hide Script Notes", [](QSSPDocument& script) {
-        TrackAnalyticsEvent("ScriptNotes", "", "");
+        TrackAnalyticsEvent(QSUsageEvents::kEventScriptNotes, "", "");
         script.ToggleScriptNotes();
     });
 }

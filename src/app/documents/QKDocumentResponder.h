@@ -43,6 +43,8 @@ public:
     Q_INVOKABLE void saveAsPDF();
     // The print dialog, then the chosen pages on its printer or file; a failure alerts.
     Q_INVOKABLE void printDocument();
+    // The document's pages as they print; Print in it prints as Print… does.
+    Q_INVOKABLE void printPreviewDialogue();
     // The script's title page in its own window.
     Q_INVOKABLE void openTitlePage();
     // The reformat dialog over the active script window.

@@ -1,5 +1,6 @@
 #include "app/shell/QKDocumentController.h"
 
+#include "app/dialogs/QKSaveAsDialog.h"
 #include "app/documents/QKQuillstoneDocumentFactory.h"
 #include "app/shell/QKQuillstoneApp.h"
 #include "app/shell/QSQuillstoneApp.h"
@@ -14,8 +15,10 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/textstreams/QSLogStream.h"
+#include "core/ui/QSCommonDialogFactory.h"
 #include "core/ui/QSDialogFactory.h"
 #include "core/ui/QSProgressDialog.h"
+#include "core/ui/QSSaveAsDialog.h"
 #include "core/ui/QSWindow.h"
 #include "document/QSRozavDocument.h"
 
@@ -26,6 +29,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 namespace {
@@ -304,6 +308,21 @@ bool QKDocumentController::SaveDocument(QKRozavDocument& document) {
 }
 
 bool QKDocumentController::SaveDocumentAs(QKRozavDocument& document) {
+    QSCommonDialogFactory* panels = QSAbstractSingleton<QSCommonDialogFactory>::Instance();
+    const std::unique_ptr<QSSaveAsDialog> dialog =
+        panels != nullptr && document.GetDocument() != nullptr
+            ? panels->CreateSaveAsDialog(*document.GetDocument(), {QKSaveAsDialog::OwnFormatName()},
+                                         {QKSaveAsDialog::kOwnExtension}, "",
+                                         DocumentName(document))
+            : nullptr;
+    if (dialog) {
+        // The panel alerts a failed save itself.
+        if (!dialog->Run())
+            return false;
+        document.SetTitle(DocumentName(document));
+        return true;
+    }
+    // Without the desktop's save panels, the plain one.
     try {
         QSFileSpec destination = ChooseSaveDestination(document);
         if (destination.GetPath().empty())

@@ -5,6 +5,7 @@
 #include "board/items/QSPeerLinkItem.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/lists/QSListItem.h"
@@ -77,7 +78,7 @@ bool QSInsertConnectorCommand::Update(QSCommandUIObject& element) {
 }
 
 void QSInsertConnectorCommand::Connect(QSBeatDisplayBoard& board) {
-    TrackAnalyticsEvent("ConnectBeat", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventConnectBeat, "", "");
     const bool frontArrow = mCommand == QSBoardCommands::kConnectArrow ||
                             mCommand == QSBoardCommands::kConnectBothArrows;
     const bool endArrow = mCommand == QSBoardCommands::kConnectReverseArrow ||

@@ -3,6 +3,7 @@
 #include "board/commands/QSBoardCommandBatch.h"
 #include "board/model/QSDisplayBoard.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "editing/commands/QSPasteCommand.h"
@@ -21,7 +22,7 @@ constexpr int32_t kSendToScriptAction = 16;
 } // namespace
 
 bool QSListItemToScriptCommand::Execute() {
-    TrackAnalyticsEvent("SendBeat", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventSendBeat, "", "");
     const std::shared_ptr<QSDisplayBoard> board = mBoard.lock();
     if (!board)
         throw std::runtime_error("Cannot send to script::Board does not exist!");

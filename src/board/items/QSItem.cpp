@@ -2,6 +2,7 @@
 
 #include "board/model/QSDisplayBoard.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/prefs/QSThemes.h"
 #include "text/graphics/QSBrush.h"
 #include "text/graphics/QSGraphics.h"
@@ -37,7 +38,8 @@ void QSItem::SetEditState(int state) {
     mLastEditState = state;
     ClearSavedSelection();
     if (state == kBodyControl)
-        TrackAnalyticsEvent("EditBeatBody", "RuruRired", "");
+        TrackAnalyticsEvent(QSUsageEvents::kEventEditBeatBody, QSUsageEvents::kCategoryRuruRired,
+                            "");
 }
 
 void QSItem::ResetLastEditState() {

@@ -5,6 +5,7 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSDialogType.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/ui/QSDialogFactory.h"
 
@@ -46,7 +47,8 @@ void QSDisplayBoard::AlignSelectedItemsToGrid() {
     const std::deque<QSUUID> selected = GetSelectedItemIDs();
     if (selected.empty())
         return;
-    TrackAnalyticsEvent("AlignBeatsToGrid", "RuruRired", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventAlignBeatsToGrid, QSUsageEvents::kCategoryRuruRired,
+                        "");
     const QSUndoRecordingScope recording(*this, QSBoardChangeCodes::kArrangeAction, false);
     SetUndoValue(QSBoardChangeCodes::kBoardChanging,
                  reinterpret_cast<std::intptr_t>(&mSubscriberID));
@@ -76,7 +78,9 @@ void QSDisplayBoard::AlignSelectedItemsInLine(const QSGenericPoint<int>& anchor,
     const std::deque<QSUUID> selected = GetSelectedItemIDs();
     if (selected.size() < 2)
         return;
-    TrackAnalyticsEvent(column ? "AlignBeatsAsCol" : "AlignBeatsAsRow", "RuruRired", "");
+    TrackAnalyticsEvent(column ? QSUsageEvents::kEventAlignBeatsAsCol
+                               : QSUsageEvents::kEventAlignBeatsAsRow,
+                        QSUsageEvents::kCategoryRuruRired, "");
     const QSUndoRecordingScope recording(
         *this, column ? QSBoardChangeCodes::kColumnAction : QSBoardChangeCodes::kRowAction, false);
     SetUndoValue(QSBoardChangeCodes::kBoardChanging,
@@ -141,7 +145,7 @@ void QSDisplayBoard::CascadeSelectedItems(const QSGenericPoint<int>& start) {
     QSGenericPoint<int> origin = ApplySnapToGrid(start);
     const int stepX = GetGridSize() / 2;
     const int stepY = GetGridSize() / 2;
-    TrackAnalyticsEvent("CascadeBeats", "RuruRired", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventCascadeBeats, QSUsageEvents::kCategoryRuruRired, "");
     const QSUndoRecordingScope recording(*this, QSBoardChangeCodes::kArrangeAction, false);
     SetUndoValue(QSBoardChangeCodes::kBoardChanging,
                  reinterpret_cast<std::intptr_t>(&mSubscriberID));

@@ -3,6 +3,7 @@
 
 #include "board/commands/QSDisplayBoardZoomCommand.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/prefs/QSPreference.h"
 
@@ -45,7 +46,8 @@ void QSDisplayBoard::ToggleSnapToGrid() {
     SetSnapToGrid(!IsSnapToGrid());
     // The state after the request: a refused one reports the unchanged state.
     const bool on = IsSnapToGrid();
-    TrackAnalyticsEvent(on ? "SnapToGridOn" : "SnapToGridOff", "RuruRired", "");
+    TrackAnalyticsEvent(on ? QSUsageEvents::kEventSnapToGridOn : QSUsageEvents::kEventSnapToGridOff,
+                        QSUsageEvents::kCategoryRuruRired, "");
     QSPreference().SetBool(QSPreferenceKeys::kSnapToGrid, on);
 }
 

@@ -5,6 +5,7 @@
 
 #include "board/commands/QSBoardCommandBatch.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/lists/QSListItem.h"
 #include "core/notify/QSNavigatorMessages.h"
@@ -35,7 +36,8 @@ int SceneIndexOf(const QSListItem& item) {
 } // namespace
 
 void QSRozovEdoDisplayBoard::SetSelectedItemsColor(const QSColor& color) {
-    TrackAnalyticsEvent("ChangeBeatColor", "RuruRired", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventChangeBeatColor, QSUsageEvents::kCategoryRuruRired,
+                        "");
     QSScript* const script = GetScript();
     const QSCollabCommandBatch transaction;
     std::optional<QSUndoRecordingScope> recording;

@@ -12,6 +12,7 @@
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSApp.h"
 #include "core/base/QSException.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSContextMenu.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/events/QSMouseEvent.h"
@@ -117,7 +118,7 @@ bool QSRozovEdoDisplayBoard::HandleCommand(unsigned command, const QSGenericPoin
                      reinterpret_cast<std::intptr_t>(&GetSubscriberID()));
         UnSelectAllItems();
         const auto made = CreateListItem(QSRozovEdoBeatItem::kItemType, -1);
-        TrackAnalyticsEvent("SMRtClickAddBeat", "", "");
+        TrackAnalyticsEvent(QSUsageEvents::kEventSMRtClickAddBeat, "", "");
         if (!made.first || !made.second)
             return true;
         const double page = EighthAt(point.x);
@@ -140,9 +141,9 @@ bool QSRozovEdoDisplayBoard::HandleCommand(unsigned command, const QSGenericPoin
         const QSUpdateBoardShowBoardItem show({item->GetUUID()}, script);
         QSNotificationCenter::The().DispatchNotification(QSNotification(&show, script));
         if (item->GetType() == kStructurePointList)
-            TrackAnalyticsEvent("SMSPNavigate", "", "");
+            TrackAnalyticsEvent(QSUsageEvents::kEventSMSPNavigate, "", "");
         else if (item->GetType() == kBeatList)
-            TrackAnalyticsEvent("SMBeatNavigate", "", "");
+            TrackAnalyticsEvent(QSUsageEvents::kEventSMBeatNavigate, "", "");
         return true;
     }
     case kRemoveCommand: {
@@ -162,13 +163,15 @@ bool QSRozovEdoDisplayBoard::HandleCommand(unsigned command, const QSGenericPoin
         const QSGenericRect<int> frame = shown ? shown->GetRect() : QSGenericRect<int>();
         ForEachBoardDelegate(
             [this, &id, &frame](QSDisplayBoardDelegate& d) { d.DidRemoveItem(*this, id, frame); });
-        TrackAnalyticsEvent(item->GetType() == kStructurePointList ? "RemoveSP" : "RemoveBeat", "",
-                            "");
+        TrackAnalyticsEvent(item->GetType() == kStructurePointList
+                                ? QSUsageEvents::kEventRemoveSP
+                                : QSUsageEvents::kEventRemoveBeat,
+                            "", "");
         return true;
     }
     case kTargetLengthCommand: {
         QSTargetScriptLengthCommand length(script);
-        TrackAnalyticsEvent("DblClkTargetSL", "", "");
+        TrackAnalyticsEvent(QSUsageEvents::kEventDblClkTargetSL, "", "");
         length.Execute();
         for (const QSUUID& id : GetItemIDs())
             if (const std::shared_ptr<QSListItem> item = FindListItem(id))
@@ -284,10 +287,10 @@ bool QSRozovEdoDisplayBoard::AddDroppedItems(const QSGenericPoint<int>& point,
         QSItemType kind = 0;
         if (beats && (item = beats->Get(id, nullptr))) {
             kind = QSRozovEdoBeatItem::kItemType;
-            TrackAnalyticsEvent("DragBeattoSM", "", "");
+            TrackAnalyticsEvent(QSUsageEvents::kEventDragBeattoSM, "", "");
         } else if (points && (item = points->Get(id, nullptr))) {
             kind = QSRozovEdoStructurePointItem::kItemType;
-            TrackAnalyticsEvent("DragSPtoSM", "", "");
+            TrackAnalyticsEvent(QSUsageEvents::kEventDragSPtoSM, "", "");
         } else {
             continue;
         }
@@ -376,7 +379,7 @@ int QSRozovEdoDisplayBoard::CalculateSceneDestination(const QSGenericPoint<int>&
 }
 
 void QSRozovEdoDisplayBoard::NavigateScriptToScene(int index) {
-    TrackAnalyticsEvent("DblSceneNavig", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventDblSceneNavig, "", "");
     if (index < -1)
         return;
     NavigateScriptPanes([index](QSPaneNavigator& navigator) { navigator.NavigateToScene(index); });

@@ -4,6 +4,7 @@
 
 #include "board/items/QSItem.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/events/QSKey.h"
 #include "core/events/QSMouseEvent.h"
@@ -88,10 +89,10 @@ void QSRozovEdoDisplayBoard::TrackMouseDrag(const QSGenericPoint<int>& point,
                     ReleasePendingToken();
                     return;
                 }
-                TrackAnalyticsEvent("DragBeattoSM", "", "");
+                TrackAnalyticsEvent(QSUsageEvents::kEventDragBeattoSM, "", "");
                 SetTrackingMode(kResizing);
             } else {
-                TrackAnalyticsEvent("DragBeattoOE", "", "");
+                TrackAnalyticsEvent(QSUsageEvents::kEventDragBeattoOE, "", "");
                 SetTrackingMode(kDragging);
             }
             BeginUndoGroup(this, kGoalsAction);

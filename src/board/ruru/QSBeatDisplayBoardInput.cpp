@@ -5,6 +5,7 @@
 #include "board/undo/QSBeatResizeUndo.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSContextMenu.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/events/QSKeyEvent.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr const char* kGroup = "RuruRired";
+const std::string& kGroup = QSUsageEvents::kCategoryRuruRired;
 constexpr int kBeatKind = 2;
 constexpr QSListItemType kLinkListType = 6;
 constexpr std::int32_t kDeleteAction = 1048;
@@ -51,7 +52,7 @@ void QSBeatDisplayBoard::MouseDoubleClick(const QSMouseEvent& event,
                                           const std::shared_ptr<QSListItem>& clicked) {
     const QSGenericPoint<int> point = event.GetLocation();
     if (!clicked) {
-        TrackAnalyticsEvent("DblClkAddBeat", kGroup, "");
+        TrackAnalyticsEvent(QSUsageEvents::kEventDblClkAddBeat, kGroup, "");
         CreateItemAt(point, kBeatKind);
         return;
     }
@@ -119,10 +120,10 @@ void QSBeatDisplayBoard::TrackMouseDrag(const QSGenericPoint<int>& point,
         } else if (card && std::find(selected.begin(), selected.end(), clicked->GetUUID()) !=
                                selected.end()) {
             if (GetBoundaryLocation() < kFirstEdge) {
-                TrackAnalyticsEvent("MoveBeat", kGroup, "");
+                TrackAnalyticsEvent(QSUsageEvents::kEventMoveBeat, kGroup, "");
                 SetTrackingMode(kDragging);
             } else {
-                TrackAnalyticsEvent("ResizeBeat", kGroup, "");
+                TrackAnalyticsEvent(QSUsageEvents::kEventResizeBeat, kGroup, "");
                 const QSUUID id = clicked->GetUUID();
                 auto token = std::make_unique<PendingRectToken>(this, "SetItemRect", true, id,
                                                                 card->GetRect());
@@ -187,7 +188,7 @@ void QSBeatDisplayBoard::KeyDown(const QSKeyEvent& event) {
         if (GetSelectedItemIDs().empty())
             return;
         const QSUndoRecordingScope recording(*this, kDeleteAction, false);
-        TrackAnalyticsEvent("DeleteBeat", kGroup, "");
+        TrackAnalyticsEvent(QSUsageEvents::kEventDeleteBeat, kGroup, "");
         RemoveSelectedItems();
         return;
     }

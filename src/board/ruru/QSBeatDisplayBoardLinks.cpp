@@ -7,6 +7,7 @@
 #include "board/items/QSItem.h"
 #include "board/items/QSPeerLinkItem.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/lists/QSListItem.h"
@@ -113,7 +114,7 @@ bool QSBeatDisplayBoard::RemovePeerLinks(const QSUUID& a, const QSUUID& b) {
 
 std::shared_ptr<QSItem> QSBeatDisplayBoard::CreatePeerLink(
     const QSUUID& from, const QSUUID& to, const std::function<void(QSListItem&)>& shape) {
-    TrackAnalyticsEvent("ConnectBeat", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventConnectBeat, "", "");
     if (std::shared_ptr<QSItem> existing = FindPeerLink(from, to))
         return existing;
     QSScript* const script = GetScript();
@@ -271,7 +272,8 @@ void QSBeatDisplayBoard::SetConnectionColor(QSColor& color, const std::deque<QSU
 }
 
 void QSBeatDisplayBoard::SetSelectedItemsColor(const QSColor& color) {
-    TrackAnalyticsEvent("ChangeBeatColor", "RuruRired", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventChangeBeatColor, QSUsageEvents::kCategoryRuruRired,
+                        "");
     const QSBoardCommandBatch batch(GetCommandDelegate());
     std::optional<QSUndoRecordingScope> recording;
     const std::deque<QSUUID> selected = GetSelectedItemIDs();

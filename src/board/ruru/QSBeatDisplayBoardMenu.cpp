@@ -8,6 +8,7 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSException.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSUndoRecordingScope.h"
@@ -211,7 +212,8 @@ bool QSBeatDisplayBoard::HandleCommand(unsigned command, const QSGenericPoint<in
     try {
         switch (static_cast<int>(command)) {
         case QSBC::kNewBeat:
-            TrackAnalyticsEvent("RtClickAddBeat", "RuruRired", "");
+            TrackAnalyticsEvent(QSUsageEvents::kEventRtClickAddBeat,
+                                QSUsageEvents::kCategoryRuruRired, "");
             CreateItemAt(point, kBeatKind);
             break;
         case kQSCutCommand:

@@ -1,6 +1,7 @@
 #include "core/commands/QSUndoMgr.h"
 
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSUndoMgrDelegate.h"
 #include "core/commands/QSUndoable.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -134,7 +135,7 @@ void QSUndoMgr::Push(Stack& stack, std::unique_ptr<QSUndoObject> undo) {
 }
 
 void QSUndoMgr::Undo() {
-    TrackAnalyticsEvent("Undo", std::string(), std::string());
+    TrackAnalyticsEvent(QSUsageEvents::kEventUndo, std::string(), std::string());
     if (mUndoStack.empty())
         return;
     if (QSUndoMgrDelegate* delegate = GetDelegate(); delegate && !delegate->WillUndo(*this))
@@ -143,7 +144,7 @@ void QSUndoMgr::Undo() {
 }
 
 void QSUndoMgr::Redo() {
-    TrackAnalyticsEvent("Redo", std::string(), std::string());
+    TrackAnalyticsEvent(QSUsageEvents::kEventRedo, std::string(), std::string());
     if (mRedoStack.empty())
         return;
     if (QSUndoMgrDelegate* delegate = GetDelegate(); delegate && !delegate->WillRedo(*this))

@@ -3,6 +3,7 @@
 #include "core/ui/QSChooseDialog.h"
 #include "core/ui/QSGenericSaveAsDialog.h"
 #include "core/ui/QSPrintDialog.h"
+#include "core/ui/QSSaveAsDialog.h"
 
 std::unique_ptr<QSGenericSaveAsDialog>
 QSCommonDialogFactory::CreateGenericSaveAsDialog(const std::string& /*defaultName*/) {
@@ -25,6 +26,13 @@ std::unique_ptr<QSChooseDialog>
 QSCommonDialogFactory::CreateChooseDialog(const std::string& /*title*/,
                                           const std::string& /*prompt*/,
                                           const std::vector<std::string>& /*fileTypes*/) {
+    return nullptr;
+}
+
+std::unique_ptr<QSSaveAsDialog>
+QSCommonDialogFactory::CreateSaveAsDialog(QSDocument&, const std::vector<std::string>&,
+                                          const std::vector<std::string>&, const std::string&,
+                                          const std::string&) {
     return nullptr;
 }
 

@@ -12,6 +12,7 @@ class QSDocument;
 class QSGenericSaveAsDialog;
 class QSIndeterminateProgressDlg;
 class QSPrintDialog;
+class QSSaveAsDialog;
 
 class QSCommonDialogFactory {
 public:
@@ -39,6 +40,14 @@ public:
                        const std::vector<std::string>& fileTypes);
     std::unique_ptr<QSChooseDialog> CreateChooseDialog(const std::string& title,
                                                        const std::string& prompt);
+
+    // The save panel of the document in one of the formats (the names and extensions pair up),
+    // which saves the document in the chosen one; an empty title keeps the panel's own, an
+    // empty proposed name proposes the document's title. Null where no panel can be shown.
+    virtual std::unique_ptr<QSSaveAsDialog>
+    CreateSaveAsDialog(QSDocument& document, const std::vector<std::string>& formatNames,
+                       const std::vector<std::string>& extensions, const std::string& title,
+                       const std::string& proposedName);
 
     // The print dialog for the document: the script's own for a script, the plain one for any
     // other. Null where no print panel can be shown, and then nothing is printed.

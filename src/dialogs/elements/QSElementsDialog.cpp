@@ -4,6 +4,7 @@
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSDialogType.h"
 #include "core/base/QSException.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/files/QSFile.h"
 #include "core/files/QSFileSpec.h"
 #include "core/strings/QSMeasurement.h"
@@ -102,7 +103,7 @@ QSElement* QSElementsDialog::Selected() {
 }
 
 void QSElementsDialog::Initialize() {
-    TrackAnalyticsEvent("Elements...", std::string(), std::string());
+    TrackAnalyticsEvent(QSUsageEvents::kEventElements, std::string(), std::string());
     PopulateElementsList();
     SelectElement(0);
     ElementSelectionChanged();
@@ -195,7 +196,7 @@ void QSElementsDialog::ShortcutChanged(const std::string& shortcut) {
 
 void QSElementsDialog::NewPageChanged(bool newPage) {
     if (newPage)
-        TrackAnalyticsEvent("New Page checkbox", std::string(), std::string());
+        TrackAnalyticsEvent(QSUsageEvents::kEventNewPageCheckbox, std::string(), std::string());
     if (QSElement* element = Selected())
         element->GetParagraphSpec().SetNewPage(newPage);
 }
@@ -274,7 +275,7 @@ std::string QSElementsDialog::FirstUnusedShortcut() const {
 }
 
 void QSElementsDialog::NewElement() {
-    TrackAnalyticsEvent("New custom element", std::string(), std::string());
+    TrackAnalyticsEvent(QSUsageEvents::kEventNewCustomElement, std::string(), std::string());
     const QSElement* action = mElements.GetAction();
     QSElement element = action ? *action : QSElement();
     element.SetName(MakeNewElementName(mElements, QSStringResource(kNewElementName).GetString()));
@@ -308,7 +309,7 @@ void QSElementsDialog::DeleteElement() {
 }
 
 void QSElementsDialog::EditFont(const std::shared_ptr<QSDocument>& document) {
-    TrackAnalyticsEvent("Set Font", std::string(), std::string());
+    TrackAnalyticsEvent(QSUsageEvents::kEventDialogsSetFont, std::string(), std::string());
     QSElement* element = Selected();
     if (!element)
         return;
@@ -323,7 +324,7 @@ void QSElementsDialog::EditFont(const std::shared_ptr<QSDocument>& document) {
 }
 
 void QSElementsDialog::ApplyFontToAll() {
-    TrackAnalyticsEvent("Apply Font/Size all", std::string(), std::string());
+    TrackAnalyticsEvent(QSUsageEvents::kEventApplyFontSizeAll, std::string(), std::string());
     const QSElement* selected = Selected();
     if (!selected)
         return;
@@ -336,7 +337,7 @@ void QSElementsDialog::ApplyFontToAll() {
 }
 
 bool QSElementsDialog::ApplyElementsFromFile(const QSFileSpec& file) {
-    TrackAnalyticsEvent("Apply a Template", std::string(), std::string());
+    TrackAnalyticsEvent(QSUsageEvents::kEventApplyATemplate, std::string(), std::string());
     if (!file.Exists())
         return false;
     QSElementList read;

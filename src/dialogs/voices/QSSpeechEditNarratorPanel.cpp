@@ -1,6 +1,7 @@
 #include "dialogs/voices/QSSpeechEditNarratorPanel.h"
 
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/strings/QSStringUtils.h"
 #include "script/elements/QSElementList.h"
 #include "script/speech/QSActor.h"
@@ -21,7 +22,7 @@ QSSpeechEditNarratorPanel::QSSpeechEditNarratorPanel(const QSElementList& elemen
                                                      const std::vector<QSActor>& actors,
                                                      QSVoicePrefs& voicePrefs)
     : mElements(elements), mActors(actors), mVoicePrefs(voicePrefs) {
-    TrackAnalyticsEvent("Assign Voices", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventAssignVoices, "", "");
 }
 
 void QSSpeechEditNarratorPanel::FillElementRows() {

@@ -2,6 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "document/QSRozavDocument.h"
 #include "document/QSWatermarkDialog.h"
@@ -13,7 +14,7 @@ bool QSWatermarkCommand::IsEnabled() {
 bool QSWatermarkCommand::Execute() {
     if (!IsEnabled())
         return false;
-    TrackAnalyticsEvent("Watermark", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventWatermark, "", "");
     // The platform's dialog keeps itself until its sheet ends; the default shows nothing.
     const std::shared_ptr<QSWatermarkDialog> dialog =
         QSAbstractSingleton<QSWatermarkDialogFactory>::The().NewWatermarkDialog(mDocument);

@@ -2,6 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "editing/find/QSFindDialog.h"
@@ -13,7 +14,7 @@ bool QSFindReplaceCommand::Execute() {
     if (dialog == nullptr)
         return false;
     const bool find = mCommandID == kQSFindCommand;
-    TrackAnalyticsEvent(find ? "Find" : "Go To", "", "");
+    TrackAnalyticsEvent(find ? QSUsageEvents::kEventFind : QSUsageEvents::kEventGoTo, "", "");
     dialog->Show(find ? QSFindDialog::kFindPage : QSFindDialog::kGoToPage);
     return true;
 }

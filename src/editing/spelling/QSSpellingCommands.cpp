@@ -2,6 +2,7 @@
 
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSSpellCheckEngine.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
@@ -98,7 +99,7 @@ bool QSSpellingSuggestionCommand::Execute() {
 bool QSLearnCommand::Execute() {
     if (!GetCheckedText())
         return false;
-    TrackAnalyticsEvent("Learn Word", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventLearnWord, "", "");
     mSpellPane->LearnWordInRange(GetProblemRange());
     QSNotificationCenter::The().PostNotification(QSNotificationNames::kAdditionToUserDictionary,
                                                  nullptr);
@@ -109,7 +110,7 @@ bool QSIgnoreAllCommand::Execute() {
     const std::shared_ptr<QSRozavText> text = GetCheckedText();
     if (!text)
         return false;
-    TrackAnalyticsEvent("Ignore All", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventIgnoreAll, "", "");
     const std::string word = GetProblemText();
     QSSpellCheckEngine::IgnoreWord(word, GetDocumentTag());
     mSpellPane->IgnoreWord(word);
@@ -123,7 +124,7 @@ bool QSIgnoreWordCommand::Execute() {
     const std::shared_ptr<QSRozavText> text = GetCheckedText();
     if (!text)
         return false;
-    TrackAnalyticsEvent("Ignore Word", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventIgnoreWord, "", "");
     mSpellPane->IgnoreRange(GetProblemRange());
     QSNotificationCenter::The().PostNotification(QSNotificationNames::kDocModified,
                                                  text->AsSubject());

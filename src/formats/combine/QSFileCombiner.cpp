@@ -2,6 +2,7 @@
 
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSException.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/files/QSFile.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
@@ -73,7 +74,7 @@ void AppendScript(QSSPDocument& document, const QSFileSpec& file) {
 void QSFileCombiner::CombineInto(QSSPDocument* document) {
     if (document == nullptr)
         return;
-    TrackAnalyticsEvent("Combine", "Combine", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventCombine, QSUsageEvents::kCategoryCombine, "");
     QSSPText& script = *document->GetSPText();
     QSMultiPageText& titlePage = document->GetTitlePageText();
     document->GetScript().SetUsesDocumentBoardIDs(false);

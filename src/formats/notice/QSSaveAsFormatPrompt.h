@@ -22,3 +22,7 @@ public:
     // The notice of the format of that name; owned by the caller.
     virtual std::unique_ptr<QSSaveAsFormatPrompt> CreatePrompt(const std::string& formatName);
 };
+
+// Shows the notice of the format while its preference (default true) says it is due, and then
+// stores whether it stays due.
+void QSRunSaveAsFormatNotice(const std::string& formatName);

@@ -2,6 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/notify/QSMessageDispatcher.h"
 #include "core/notify/QSMessageHandler.h"
@@ -221,7 +222,7 @@ void QSNavCastListController::AddCharacter() {
     EditCharacter(name);
     SelectCharacter(GetSelectedName());
     ShowArcBeat(mSelectedCharacter);
-    TrackAnalyticsEvent("AddNSChar", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventAddNSChar, "", "");
 }
 
 void QSNavCastListController::DeleteSelection(bool /*backspace*/) {
@@ -241,7 +242,7 @@ void QSNavCastListController::RemoveCharacter(const std::string& name) {
     if (script == nullptr || !scene.IsValid())
         return;
     QSCastListUtils(script).RemoveCharacterFromScene(name, scene, true);
-    TrackAnalyticsEvent("RemoveNSChar", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventRemoveNSChar, "", "");
 }
 
 void QSNavCastListController::RenameCharacter(const std::string& oldName,
@@ -343,7 +344,7 @@ void QSNavCastListController::CommitArcBeat(QSScriptPaneInterface* pane) {
     editText->GetWholeAttributedString(typed);
     if (typed.GetText() == scene.GetArcBeat(mSelectedCharacter).GetText())
         return;
-    TrackAnalyticsEvent("Arc Beat Edited", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventArcBeatEdited, "", "");
     // Stored again first, so that undoing the edit finds the member it had.
     scene.SetArcBeat(mSelectedCharacter, scene.GetArcBeat(mSelectedCharacter));
     std::string upper = mSelectedCharacter;

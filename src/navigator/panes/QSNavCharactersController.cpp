@@ -2,6 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/filters/QSFilterSetManager.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -397,7 +398,8 @@ void QSNavCharactersController::SelectTrait(int index, const std::string& name) 
     ApplyFilterSet(nullptr);
     RefreshData();
     if (changed)
-        TrackAnalyticsEvent(index == 0 ? "ChangeScenesAttr1" : "ChangeScenesAttr2",
+        TrackAnalyticsEvent(index == 0 ? QSUsageEvents::kEventChangeScenesAttr1
+                                       : QSUsageEvents::kEventChangeScenesAttr2,
                             kEventCategory, "");
 }
 
@@ -409,7 +411,9 @@ void QSNavCharactersController::SelectTraitValue(int index, const std::string& v
     StoreFilterSet();
     RefreshData();
     if (changed)
-        TrackAnalyticsEvent(index == 0 ? "ChangeTrait1" : "ChangeTrait2", kEventCategory, "");
+        TrackAnalyticsEvent(index == 0 ? QSUsageEvents::kEventChangeTrait1
+                                       : QSUsageEvents::kEventChangeTrait2,
+                            kEventCategory, "");
 }
 
 void QSNavCharactersController::SetMinCount(std::uint64_t count) {
@@ -418,5 +422,5 @@ void QSNavCharactersController::SetMinCount(std::uint64_t count) {
     StoreFilterSet();
     RefreshData();
     if (changed)
-        TrackAnalyticsEvent("ChangeScenesNumber", kEventCategory, "");
+        TrackAnalyticsEvent(QSUsageEvents::kEventChangeScenesNumber, kEventCategory, "");
 }

@@ -5,6 +5,7 @@
 // character counts come from the cast report; until it has run the charts stay as they are.
 #pragma once
 
+#include "core/base/QSUsageEvents.h"
 #include "core/filters/QSFilterSet.h"
 #include "navigator/panes/QSNavBottomPaneController.h"
 #include "navigator/panes/QSNavBottomPaneObserver.h"
@@ -33,7 +34,7 @@ public:
     static constexpr const char* kCountFilter = "Count";
     static constexpr const char* kMinCountKey = "MIN";
     // The usage-event category of the pane's choices.
-    static constexpr const char* kEventCategory = "Zuvidivurer";
+    static inline const std::string& kEventCategory = QSUsageEvents::kCategoryZuvidivurer;
 
     // The chart colours: index 0 to 8 of the palette, wrapping around.
     static QSColor PaletteColor(std::size_t index);

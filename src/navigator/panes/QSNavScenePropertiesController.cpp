@@ -2,6 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/notify/QSMessageDispatcher.h"
 #include "core/notify/QSMessageHandler.h"
@@ -10,8 +11,8 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "core/prefs/QSNamedColor.h"
 #include "core/strings/QSStringResource.h"
-#include "navigator/panes/QSColorMessage.h"
 #include "navigator/panes/QSActOrOutlineSelection.h"
+#include "navigator/panes/QSColorMessage.h"
 #include "navigator/panes/QSParagraphDataRecord.h"
 #include "navigator/window/QSNavigator.h"
 #include "navigator/window/QSNavigatorWindow.h"
@@ -292,7 +293,7 @@ bool QSNavScenePropertiesController::ApplyTitle(QSScript& script,
     const std::string title = GetTitleText();
     if (!scene.IsValid() || scene.GetTitle() == title)
         return false;
-    TrackAnalyticsEvent("Scene Title", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventSceneTitle, "", "");
     const std::vector<QSScene> scenes = {scene};
     QSSPText& text = *script.GetSPText();
     const QSUndoRecordingScope recording(text, kTitleAction);
@@ -318,7 +319,7 @@ bool QSNavScenePropertiesController::ApplySummary(QSScript& script,
     editText->GetWholeAttributedString(summary);
     if (summary == scene.GetSummary())
         return false;
-    TrackAnalyticsEvent("Scene Summary", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventSceneSummary, "", "");
     const std::vector<QSScene> scenes = {scene};
     QSSPText& text = *script.GetSPText();
     const QSUndoRecordingScope recording(text, kSummaryAction);
@@ -345,7 +346,7 @@ bool QSNavScenePropertiesController::ApplyColor(QSScript& script,
     });
     if (!differs)
         return false;
-    TrackAnalyticsEvent("Scene Color", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventSceneColor, "", "");
     QSSPText& text = *script.GetSPText();
     const QSUndoRecordingScope recording(text, kColorAction);
     text.SetUndoValue(kColorAction, reinterpret_cast<std::intptr_t>(&scenes));

@@ -3,6 +3,7 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSDialogType.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSContextMenu.h"
 #include "core/commands/QSContextMenuItem.h"
 #include "core/commands/QSUndoRecordingScope.h"
@@ -167,7 +168,9 @@ void QSNavTagsController::ActivatePane(QSScriptPaneInterface* pane) {
 
 void QSNavTagsController::PerformAuxiliaryAction() {
     QSTagManager::ToggleTagMode();
-    TrackAnalyticsEvent(QSTagManager::IsTagModeOn() ? "TagsModeOn" : "TagsModeOff", "Tags", "");
+    TrackAnalyticsEvent(QSTagManager::IsTagModeOn() ? QSUsageEvents::kEventTagsModeOn
+                                                    : QSUsageEvents::kEventTagsModeOff,
+                        QSUsageEvents::kCategoryTags, "");
 }
 
 void QSNavTagsController::Notify(const QSNotification& notification) {
@@ -268,12 +271,12 @@ QSUUID QSNavTagsController::GetSelectedScriptTagID() const {
     return tag != nullptr ? tag->GetID() : QSUUID{};
 }
 
-void QSNavTagsController::DidEdit(const char* notification, const char* event) {
+void QSNavTagsController::DidEdit(const char* notification, const std::string& event) {
     if (QSScript* script = GetActiveScript())
         PostDocModified(*script);
     if (notification != nullptr)
         QSNotificationCenter::The().PostNotification(notification, nullptr);
-    TrackAnalyticsEvent(event, "Tags", "");
+    TrackAnalyticsEvent(event, QSUsageEvents::kCategoryTags, "");
 }
 
 bool QSNavTagsController::CheckCategoryName(const std::string& name, const QSUUID& editedID,
@@ -305,7 +308,7 @@ bool QSNavTagsController::AddCategory(const std::string& name, const QSFontDesc&
     }
     manager->RebuildCategories();
     ReloadCategoryTable();
-    DidEdit(nullptr, "AddCategory");
+    DidEdit(nullptr, QSUsageEvents::kEventAddCategory);
     return true;
 }
 
@@ -324,7 +327,7 @@ bool QSNavTagsController::EditCategory(int index, const std::string& name,
             return false;
     }
     RefreshNavigatorTagDisplay();
-    DidEdit(kTagItemWasEdited, "EditCategory");
+    DidEdit(kTagItemWasEdited, QSUsageEvents::kEventEditCategory);
     return true;
 }
 
@@ -346,7 +349,7 @@ void QSNavTagsController::ReorderCategory(Direction direction) {
         pane->SetTagSelection(settings);
     }
     RefreshData();
-    DidEdit(nullptr, "ReorderCategory");
+    DidEdit(nullptr, QSUsageEvents::kEventReorderCategory);
 }
 
 void QSNavTagsController::DeleteCategory() {
@@ -374,7 +377,7 @@ void QSNavTagsController::DeleteCategory() {
     }
     manager->RefreshTagDisplay();
     ReloadTables();
-    DidEdit(kTagItemWasDeleted, "DeleteCategory");
+    DidEdit(kTagItemWasDeleted, QSUsageEvents::kEventDeleteCategory);
 }
 
 bool QSNavTagsController::EditTag(const QSUUID& id, const std::string& name,
@@ -395,7 +398,7 @@ bool QSNavTagsController::EditTag(const QSUUID& id, const std::string& name,
         RefreshData();
         RefreshNavigatorTagDisplay();
         if (done && linksChanged)
-            TrackAnalyticsEvent("LinkTag", "Tags", "");
+            TrackAnalyticsEvent(QSUsageEvents::kEventLinkTag, QSUsageEvents::kCategoryTags, "");
     } else {
         const std::string question =
             "This tag already exists in the selected category.\nWould you like to merge \"" +
@@ -410,7 +413,7 @@ bool QSNavTagsController::EditTag(const QSUUID& id, const std::string& name,
         RefreshNavigatorTagDisplay();
     }
     if (done)
-        DidEdit(kTagItemWasEdited, "EditTagDef");
+        DidEdit(kTagItemWasEdited, QSUsageEvents::kEventEditTagDef);
     return done;
 }
 
@@ -447,7 +450,8 @@ void QSNavTagsController::DeleteTag(TagList list) {
     }
     manager->RefreshTagDisplay();
     ReloadTables();
-    DidEdit(kTagItemWasDeleted, sceneOnly ? "DeleteTagDefScene" : "DeleteTagDefScript");
+    DidEdit(kTagItemWasDeleted, sceneOnly ? QSUsageEvents::kEventDeleteTagDefScene
+                                          : QSUsageEvents::kEventDeleteTagDefScript);
 }
 
 void QSNavTagsController::ImportCategoriesFromFile() {
@@ -461,7 +465,7 @@ void QSNavTagsController::ImportCategoriesFromFile() {
     const QSFileSpec chosen = ChooseImportFile();
     if (chosen.IsEmpty() || !chosen.Exists())
         return;
-    TrackAnalyticsEvent("ImportCategories", "Tags", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventImportCategories, QSUsageEvents::kCategoryTags, "");
     std::string error = "Could not open the file";
     if (!ImportCategoriesFrom(chosen, *script, error))
         Alert("Error", error, 0, "OK", std::string());

@@ -105,7 +105,7 @@ public:
 
 private:
     void SetSceneIndex(int index);
-    void DidEdit(const char* notification, const char* event);
+    void DidEdit(const char* notification, const std::string& event);
     // False with the reason in error when the file gives no categories.
     bool ImportCategoriesFrom(const QSFileSpec& file, QSScript& script, std::string& error);
 };

@@ -1,9 +1,10 @@
 #include "navigator/qt/QKNavScenePropertiesController.h"
 
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/notify/QSNotificationCenter.h"
-#include "core/prefs/QSPreference.h"
 #include "core/prefs/QSNamedColor.h"
+#include "core/prefs/QSPreference.h"
 #include "navigator/qt/QKFillColorPopup.h"
 #include "navigator/qt/QKNavCastListController.h"
 #include "views/qt/edit/QKCocoaRozavTextEdit.h"
@@ -93,7 +94,9 @@ void QKNavScenePropertiesController::SetHideCastList(bool hide) {
         return;
     mHideCastList = hide;
     QSPreference().SetBool(kHideCastListKey, hide);
-    TrackAnalyticsEvent(hide ? "HideCharacterInfo" : "ShowCharacterInfo", "Navigator", "");
+    TrackAnalyticsEvent(hide ? QSUsageEvents::kEventHideCharacterInfo
+                             : QSUsageEvents::kEventShowCharacterInfo,
+                        QSUsageEvents::kCategoryNavigator, "");
 }
 
 QKNavScenePropertiesController::~QKNavScenePropertiesController() {

@@ -3,6 +3,7 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSDialogType.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/strings/QSStringUtils.h"
@@ -11,9 +12,9 @@
 #include "navigator/tables/QSDynamicTable.h"
 #include "navigator/tables/QSTableCellUpdateMessage.h"
 #include "navigator/tables/QSTableContextMenu.h"
+#include "reports/QSCastReport.h"
 #include "script/characters/QSTraitManager.h"
 #include "script/document/QSCastListUtils.h"
-#include "reports/QSCastReport.h"
 #include "script/document/QSScript.h"
 #include "views/panes/QSTextDisplay.h"
 #include "windows/display/QSDisplayMgr.h"
@@ -313,7 +314,8 @@ QSCharactersDynamicTableDelegate::MakeColumnFromCommand(const QSContextMenuItem&
             if (!name.empty() && traits.AddTrait(name)) {
                 startEditing = true;
                 made = TraitColumn(name);
-                TrackAnalyticsEvent("AddTrait", "CharacterTraits", "");
+                TrackAnalyticsEvent(QSUsageEvents::kEventAddTrait,
+                                    QSUsageEvents::kCategoryCharacterTraits, "");
                 modified = true;
             }
         } else {
@@ -323,15 +325,18 @@ QSCharactersDynamicTableDelegate::MakeColumnFromCommand(const QSContextMenuItem&
                                            : std::string();
             if (item.mTitle == "Hide this Trait" && !target.empty()) {
                 table.HideColumn(target);
-                TrackAnalyticsEvent("ShowHideTrait", "CharacterTraits", "");
+                TrackAnalyticsEvent(QSUsageEvents::kEventShowHideTrait,
+                                    QSUsageEvents::kCategoryCharacterTraits, "");
                 modified = true;
             } else if (item.mTitle == "Rename this Trait..." && RenameTrait(target, table)) {
                 QSNotificationCenter::The().PostNotification("Character Trait Renamed", nullptr);
-                TrackAnalyticsEvent("RenameTrait", "CharacterTraits", "");
+                TrackAnalyticsEvent(QSUsageEvents::kEventRenameTrait,
+                                    QSUsageEvents::kCategoryCharacterTraits, "");
                 modified = true;
             } else if (item.mTitle == "Delete this Trait" && DeleteTrait(target, table)) {
                 QSNotificationCenter::The().PostNotification("Character Trait Deleted", nullptr);
-                TrackAnalyticsEvent("DeleteTrait", "CharacterTraits", "");
+                TrackAnalyticsEvent(QSUsageEvents::kEventDeleteTrait,
+                                    QSUsageEvents::kCategoryCharacterTraits, "");
                 modified = true;
             }
         }

@@ -2,6 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/strings/QSStringUtils.h"
@@ -166,7 +167,8 @@ void QSDynamicTable::SetCellText(int row, const std::string& column, const std::
 }
 
 void QSDynamicTable::EditCellText(int row, const std::string& column, const std::string& text) {
-    TrackAnalyticsEvent("ChangeAttribute", "CharacterTraits", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventChangeAttribute,
+                        QSUsageEvents::kCategoryCharacterTraits, "");
     SetCellText(row, column, text);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/documents/QSDocument.h"
 #include "core/files/QSAtomicFileWriter.h"
 #include "core/ui/QSDialogFactory.h"
@@ -91,7 +92,8 @@ QSExportResult QSDynamicTableExporter::Export(const QSDynamicTable& table,
         return {false, std::string("Could not write the file: ") + failure.what()};
     }
     if (table.GetName() == QSDynamicTable::kCharacters)
-        TrackAnalyticsEvent("ExportCSV", "CharacterTraits", "");
+        TrackAnalyticsEvent(QSUsageEvents::kEventExportCSV, QSUsageEvents::kCategoryCharacterTraits,
+                            "");
     return {true, "Exported to CSV."};
 }
 

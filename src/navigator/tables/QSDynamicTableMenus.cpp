@@ -1,5 +1,6 @@
 // The row menu and the header menu of a navigator table.
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSContextMenu.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "navigator/tables/QSCharactersDynamicTableDelegate.h"
@@ -86,7 +87,8 @@ void QSDynamicTable::HeaderMenuChosen(const QSContextMenuItem& item, int column)
         RemoveColumn(item.mTitle);
         SaveColumns();
         if (mName == kCharacters)
-            TrackAnalyticsEvent("ShowHideTrait", "CharacterTraits", "");
+            TrackAnalyticsEvent(QSUsageEvents::kEventShowHideTrait,
+                                QSUsageEvents::kCategoryCharacterTraits, "");
     }
     SaveLayout();
 }

@@ -2,6 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
@@ -134,7 +135,9 @@ QSTableTypes::ColumnDesc QSTagsDynamicTableDelegate::MakeColumn(const std::strin
         if (!Contains(list, made)) {
             list.push_back(made);
             title = made;
-            TrackAnalyticsEvent(tag ? "AddTagColumn" : "AddCategoryColumn", "Tags", "");
+            TrackAnalyticsEvent(tag ? QSUsageEvents::kEventAddTagColumn
+                                    : QSUsageEvents::kEventAddCategoryColumn,
+                                QSUsageEvents::kCategoryTags, "");
         }
     }
     return QSSceneDynamicTableDelegate::MakeColumn(title, startEditing);

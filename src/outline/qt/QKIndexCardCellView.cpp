@@ -1,6 +1,7 @@
 #include "outline/qt/QKIndexCardCellView.h"
 
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
@@ -35,7 +36,7 @@ using namespace QKCellFields;
 
 namespace {
 
-constexpr const char* kCardsCategory = "Cards";
+const std::string& kCardsCategory = QSUsageEvents::kCategoryCards;
 // The top line and the summary inside the card's content.
 constexpr int kFieldX = 10;
 constexpr int kTopY = 8;
@@ -325,7 +326,7 @@ void QKIndexCardCellView::commitSummary() {
     const std::string text = mSummaryView->toPlainText().toStdString();
     if (!edited.IsValid() || script == nullptr || text == edited.GetSummaryText())
         return;
-    TrackAnalyticsEvent("EditIndexCardSummary", kCardsCategory, "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventEditIndexCardSummary, kCardsCategory, "");
     QSSPText& scriptText = *script->GetSPText();
     const int offset = edited.GetParagraphIndex();
     {

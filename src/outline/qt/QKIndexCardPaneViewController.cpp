@@ -2,6 +2,7 @@
 
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSApp.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "outline/QSIndexCardPane.h"
 #include "outline/qt/QKIndexCardCellView.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr const char* kCardsCategory = "Cards";
+const std::string& kCardsCategory = QSUsageEvents::kCategoryCards;
 constexpr int32_t kCutCommand = 1005;
 constexpr int32_t kPrintCardsCommand = 1401;
 constexpr int32_t kSendSummaryCommand = 1702;
@@ -239,8 +240,10 @@ void QKIndexCardPaneViewController::changeFont(const QString& family, int size) 
     if (mCardPane == nullptr)
         return;
     const bool summary = mCardPane->GetDisplayMode() == QSScenePane::kSummaryCards;
-    const char* event = family.isEmpty() ? (summary ? "ChangeSummarySize" : "ChangeScriptSize")
-                                         : (summary ? "ChangeSummaryFont" : "ChangeScriptFont");
+    const std::string& event = family.isEmpty() ? (summary ? QSUsageEvents::kEventChangeSummarySize
+                                                           : QSUsageEvents::kEventChangeScriptSize)
+                                                : (summary ? QSUsageEvents::kEventChangeSummaryFont
+                                                           : QSUsageEvents::kEventChangeScriptFont);
     TrackAnalyticsEvent(event, kCardsCategory, "");
     endEditing();
     QSFontSpec font = mCardPane->GetFont();

@@ -1,6 +1,7 @@
 #include "outline/qt/QKOutlineCellView.h"
 
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
@@ -29,7 +30,7 @@ using namespace QKCellFields;
 
 namespace {
 
-constexpr const char* kCardsCategory = "Cards";
+const std::string& kCardsCategory = QSUsageEvents::kCategoryCards;
 // The content inside the row's edges.
 constexpr int kContentInsetX = 5;
 constexpr int kContentInsetY = 3;
@@ -201,7 +202,7 @@ void QKOutlineCellView::changeSceneHeading() {
     std::string text = heading->text().toStdString();
     QSStringUtils::ToUpper(text);
     if (edited.IsValid() && script && text != edited.GetSceneHeading()) {
-        TrackAnalyticsEvent("EditSceneView", kCardsCategory, "");
+        TrackAnalyticsEvent(QSUsageEvents::kEventEditSceneView, kCardsCategory, "");
         const int offset = edited.GetParagraphIndex();
         {
             const QSUndoRecordingScope step(*script->GetSPText(), kHeadingEditAction);

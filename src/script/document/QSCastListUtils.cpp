@@ -2,14 +2,14 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSDialogType.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/strings/QSStringUtils.h"
 #include "core/strings/QSTextEditUtils.h"
-#include "core/base/QSDialogType.h"
 #include "core/ui/QSDialogFactory.h"
-#include "text/textinterface/QSEmbeddedRef.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
@@ -22,6 +22,7 @@
 #include "text/ranges/QSRangeSpec.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
+#include "text/textinterface/QSEmbeddedRef.h"
 
 #include <algorithm>
 #include <cctype>
@@ -226,7 +227,7 @@ void QSCastListUtils::MergeMember(QSCastList& target, const QSCastMember& member
 }
 
 void QSCastListUtils::SortByUserOrder(QSCastList& list) const {
-    TrackAnalyticsEvent("Cast List Options", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventCastListOptions, "", "");
     if (mScript != nullptr)
         list.SortByOrder(mScript->GetCastListOrder());
 }

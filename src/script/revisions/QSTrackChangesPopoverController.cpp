@@ -3,6 +3,7 @@
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSChangeTracker.h"
 #include "core/base/QSException.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/documents/QSWriterManager.h"
 #include "engine/geometry/PgEngineGeometry.h"
 #include "engine/record/PgEngineRecord.h"
@@ -384,7 +385,7 @@ void QSTrackChangesPopoverController::AcceptChange(QSRozavText& text) {
     auto* script = dynamic_cast<QSSPText*>(&text);
     if (!script || !mOuterRange.IsValid())
         return;
-    TrackAnalyticsEvent("TCAccept", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventTCAccept, "", "");
     ResolveShownChange(*script, true, mOuterRange, mInnerRange);
     if (mInnerRange.IsValid())
         mInnerRange.end = mInnerRange.start;
@@ -394,7 +395,7 @@ void QSTrackChangesPopoverController::RejectChange(QSRozavText& text) {
     auto* script = dynamic_cast<QSSPText*>(&text);
     if (!script || !mOuterRange.IsValid())
         return;
-    TrackAnalyticsEvent("TCReject", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventTCReject, "", "");
     ResolveShownChange(*script, false, mOuterRange, mInnerRange);
     if (mInnerRange.IsValid())
         mInnerRange.end = mInnerRange.start;

@@ -4,6 +4,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/prefs/QSAppPrefs.h"
 #include "core/prefs/QSThemes.h"
 #include "core/strings/QSDefaultFontNames.h"
@@ -337,24 +338,24 @@ bool QSSPParagraphRun::HandleControlClick(QSSPText& text, const QSGenericPoint<i
         int argument = clickCount;
         switch (kind) {
         case kAddAltControl:
-            TrackAnalyticsEvent("InScriptAddAlt", "", "");
+            TrackAnalyticsEvent(QSUsageEvents::kEventInScriptAddAlt, "", "");
             AddAlt(text, argument);
             break;
         case kAltCountControl:
         case kAltCounterControl:
-            TrackAnalyticsEvent("AltsTable", "", "");
+            TrackAnalyticsEvent(QSUsageEvents::kEventAltsTable, "", "");
             ShowAltList(text, argument);
             break;
         case kRemoveAltControl:
-            TrackAnalyticsEvent("InScriptDelAlt", "", "");
+            TrackAnalyticsEvent(QSUsageEvents::kEventInScriptDelAlt, "", "");
             RemoveAlt(text, argument);
             break;
         case kNextAltControl:
-            TrackAnalyticsEvent("NextAlt", "", "");
+            TrackAnalyticsEvent(QSUsageEvents::kEventNextAlt, "", "");
             NextAlt(text, argument);
             break;
         case kPreviousAltControl:
-            TrackAnalyticsEvent("PreviousAlt", "", "");
+            TrackAnalyticsEvent(QSUsageEvents::kEventPreviousAlt, "", "");
             PrevAlt(text, argument);
             break;
         case kLinkControl:

@@ -6,6 +6,7 @@
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSChangeTracker.h"
 #include "core/base/QSScopedAction.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/documents/QSWriterManager.h"
 #include "core/events/QSClock.h"
@@ -101,7 +102,7 @@ QSGenericRange<int> QSSPText::DropText(const QSDragDataMap& data, int offset) {
 
 QSGenericRange<int> QSSPText::DropItemRozavText(QSRozavText& itemText, const QSUUID& itemID,
                                                 int32_t type, bool newParagraph) {
-    TrackAnalyticsEvent("SendBeat", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventSendBeat, "", "");
     const Range selection = GetSelection();
     const int length = QSRozavWrapper::GetTextLength();
     if (type == 0 && selection.start <= length && length <= selection.end)

@@ -3,6 +3,7 @@
 #include "script/tags/QSTagManager.h"
 
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "script/tags/QSTagServices.h"
@@ -27,7 +28,9 @@ void QSTagManager::SetTagMode(bool on) {
 
 void QSTagManager::ToggleTagMode() {
     SetTagMode(!IsTagModeOn());
-    TrackAnalyticsEvent(IsTagModeOn() ? "TagsModeOn" : "TagsModeOff", "Tags", "");
+    TrackAnalyticsEvent(IsTagModeOn() ? QSUsageEvents::kEventTagsModeOn
+                                      : QSUsageEvents::kEventTagsModeOff,
+                        QSUsageEvents::kCategoryTags, "");
 }
 
 void QSTagManager::SetTaggingAvailable(bool available) {

@@ -1,6 +1,7 @@
 #include "spelling/qt/QKFindDialog.h"
 
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "enginetext/text/QSRozavText.h"
 #include "spelling/qt/QKFindController.h"
 #include "spelling/qt/QKFindReplacePage.h"
@@ -66,7 +67,7 @@ void QKFindDialog::SetupFindReplace() {
 }
 
 void QKFindDialog::FindSelection() {
-    TrackAnalyticsEvent("Find Selection", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventFindSelection, "", "");
     QSTextDisplay* display = mWindow->findReplace().GetTextDisplay();
     QSRozavText* text = display != nullptr ? display->GetRozavText() : nullptr;
     if (text == nullptr)

@@ -1,6 +1,7 @@
 #include "views/script/QSChangeDisplayModeCommand.h"
 
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
@@ -17,14 +18,14 @@ namespace range = qs::textinterface::range;
 namespace {
 
 // The usage event of choosing the mode; none for other modes.
-const char* EventOfMode(int32_t mode) {
+const std::string* EventOfMode(int32_t mode) {
     switch (mode) {
     case 0:
-        return "Script Page View";
+        return &QSUsageEvents::kEventScriptPageView;
     case 1:
-        return "Script Speed View";
+        return &QSUsageEvents::kEventScriptSpeedView;
     case 2:
-        return "Script Normal View";
+        return &QSUsageEvents::kEventScriptNormalView;
     default:
         return nullptr;
     }
@@ -33,8 +34,8 @@ const char* EventOfMode(int32_t mode) {
 } // namespace
 
 bool QSChangeDisplayModeCommand::Execute() {
-    if (const char* event = EventOfMode(mMode))
-        TrackAnalyticsEvent(event, "", "");
+    if (const std::string* event = EventOfMode(mMode))
+        TrackAnalyticsEvent(*event, "", "");
     if (mPane.GetDisplayMode() == mMode)
         return true;
     auto* display = dynamic_cast<QSTextDisplay*>(&mPane);

@@ -2,6 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/ui/QSDialogFactory.h"
@@ -79,7 +80,7 @@ std::string QSScriptPaneCommandHandler::DefaultBookmarkName() {
 void QSScriptPaneCommandHandler::EditBookmarks() {
     if (GetScriptText() == nullptr)
         return;
-    TrackAnalyticsEvent("Bookmarks", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventBookmarks, "", "");
     const std::unique_ptr<QSEditBookmarksDialog> dialog =
         QSAbstractSingleton<QSEditBookmarksDialogFactory>::The().CreateDialog(mPane);
     dialog->Run();
@@ -89,7 +90,7 @@ void QSScriptPaneCommandHandler::AddBookmark() {
     QSSPText* text = GetScriptText();
     if (text == nullptr)
         return;
-    TrackAnalyticsEvent("New Bookmark", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventNewBookmark, "", "");
     const QSDialogFactory::StringAnswer answer =
         QSAbstractSingleton<QSDialogFactory>::The().AskForString(
             "Name the bookmark:", "New Bookmark", DefaultBookmarkName(), "OK");
@@ -133,7 +134,7 @@ void QSScriptPaneCommandHandler::StepToBookmark(bool forward) {
 }
 
 void QSScriptPaneCommandHandler::SelectScene() {
-    TrackAnalyticsEvent("Select Scene", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventSelectScene, "", "");
     QSSPText* text = GetScriptText();
     QSScript* script = text != nullptr ? text->GetScript() : nullptr;
     if (script == nullptr) {

@@ -2,6 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/lists/QSDisplayBoardBase.h"
@@ -50,7 +51,8 @@ bool QSShowHideRozovEdoCommand::ShowOrHide(bool show) {
     if (!token.TryAcquire())
         return false;
     QSAppPrefs::The().SetRozovEdoShown(show);
-    TrackAnalyticsEvent(show ? "ShowRozovEdo" : "HideRozovEdo", "", "");
+    TrackAnalyticsEvent(
+        show ? QSUsageEvents::kEventShowRozovEdo : QSUsageEvents::kEventHideRozovEdo, "", "");
     // The windows lay themselves out again even inside a scope that holds notifications back.
     QSNotificationFilterScope letEverythingThrough(false);
     QSNotificationCenter::The().PostNotification(QSNotificationNames::kHidingOrShowingOutlineView,

@@ -2,6 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/commands/QSUndoRecordingScope.h"
@@ -61,7 +62,8 @@ bool QSChangePanelTypeCommand::ApplyPanelType(QSSplitView& splitView, QSPanelTyp
     const int16_t index = splitView.GetActiveViewIndex();
 
     if (panelType == QSPanelType::kRuruRired)
-        TrackAnalyticsEvent("RuruRiredView", "RuruRired", "");
+        TrackAnalyticsEvent(QSUsageEvents::kEventRuruRiredView, QSUsageEvents::kCategoryRuruRired,
+                            "");
     PanelTypeToken token(text, kTokenName, false, static_cast<int16_t>(panelType), mode);
     if (!token.TryAcquire())
         return true;

@@ -1,6 +1,7 @@
 #include "windows/tags/QSTagAllCharactersCommand.h"
 
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -123,7 +124,8 @@ bool QSTagAllCharactersCommand::Execute() {
         text->ResumeDrawing(true);
         QSNotificationCenter::The().PostNotification(QSNotificationNames::kDocModified,
                                                      text->AsSubject());
-        TrackAnalyticsEvent("TagAllCharacters", "Tags", "");
+        TrackAnalyticsEvent(QSUsageEvents::kEventTagAllCharacters, QSUsageEvents::kCategoryTags,
+                            "");
     }
     QSTagDisplayMgr::RefreshActive();
     return true;

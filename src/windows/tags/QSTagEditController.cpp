@@ -3,6 +3,7 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSDialogType.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
@@ -150,7 +151,7 @@ bool QSTagEditController::TagAll(const std::string& text, const QSUUID& category
                      0 &&
                  tagged;
     DidChangeTags();
-    TrackAnalyticsEvent("TagAll", "Tags", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventTagAll, QSUsageEvents::kCategoryTags, "");
     return tagged;
 }
 
@@ -182,14 +183,14 @@ void QSTagEditController::RemoveTag(const QSResolvedRange& range, const QSUUID& 
     }
     DidChangeTags();
     QSNotificationCenter::The().PostNotification(kTagItemWasDeleted, nullptr);
-    TrackAnalyticsEvent("DeleteTag", "Tags", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventDeleteTag, QSUsageEvents::kCategoryTags, "");
 }
 
 bool QSTagEditController::AddTag(const QSResolvedRange& range, const std::string& text,
                                  const QSUUID& categoryID) {
     if (!TagSelection(range, text, categoryID))
         return false;
-    TrackAnalyticsEvent("AddTag", "Tags", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventAddTag, QSUsageEvents::kCategoryTags, "");
     return true;
 }
 
@@ -197,6 +198,6 @@ bool QSTagEditController::AddSceneTag(const QSScene& scene, const std::string& t
                                       const QSUUID& categoryID) {
     if (!TagSelection(scene.GetHeadingRange(), text, categoryID))
         return false;
-    TrackAnalyticsEvent("AddSceneTag", "Tags", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventAddSceneTag, QSUsageEvents::kCategoryTags, "");
     return true;
 }

@@ -6,9 +6,12 @@
 #include "app/dialogs/QKQuillstoneCommonDialogFactory.h"
 
 #include "app/documents/QKRozavDocument.h"
+#include "app/shell/QKDocumentController.h"
+#include "core/ui/QSCommonDialogFactory.h"
+#include "support/core/ScopedFake.h"
 #include "core/documents/QSDocument.h"
 #include "document/QSRozavDocument.h"
-#include "formats/notice/QSSaveAsDialog.h"
+#include "core/ui/QSSaveAsDialog.h"
 #include "support/app/shell/DocumentWindowFixture.h"
 
 #include <QApplication>
@@ -125,7 +128,7 @@ TEST_F(SavePanelsTest, AFileOpenInAnotherWindowIsRefusedAndThePanelShownAgain) {
 TEST_F(SavePanelsTest, AFormatTheDocumentDoesNotOfferFailsWithItsReason) {
     QKRozavDocument* script = Open<QKRozavDocument>(Path("sample.qsx"));
     ASSERT_NE(script, nullptr);
-    const std::unique_ptr<QSSaveAsDialog> dialog = QKQuillstoneCommonDialogFactory::CreateSaveAsDialog(
+    const std::unique_ptr<QSSaveAsDialog> dialog = QKQuillstoneCommonDialogFactory().CreateSaveAsDialog(
         *script->GetDocument(), {"Bogus"}, {"bog"}, "Save As", "");
     AnswerPanels({"other"});
     EXPECT_FALSE(dialog->Run());
@@ -137,4 +140,24 @@ TEST_F(SavePanelsTest, AFormatTheDocumentDoesNotOfferFailsWithItsReason) {
               std::string::npos)
         << alerts[0];
     EXPECT_FALSE(fs::exists(Path("other.bog")));
+}
+
+TEST_F(SavePanelsTest, SaveAsOffersTheDocumentsOwnFormatAndTheDocumentTakesTheFile) {
+    ScopedFake<QSCommonDialogFactory, QKQuillstoneCommonDialogFactory> panels;
+    QKRozavDocument* script = Open<QKRozavDocument>(Path("copy.qsx"));
+    ASSERT_NE(script, nullptr);
+    script->SetModified(true);
+    AnswerPanels({"renamed"});
+    EXPECT_TRUE(mController->SaveDocumentAs(*script));
+    ASSERT_EQ(mPanels.size(), 1u);
+    EXPECT_NE(mPanels[0].find("Quillstone Script (*.qsx)"), std::string::npos) << mPanels[0];
+    EXPECT_TRUE(fs::exists(Path("renamed.qsx")));
+    EXPECT_EQ(script->GetFileSpec().GetPath(), Path("renamed.qsx").string());
+    EXPECT_FALSE(script->IsModified());
+    EXPECT_TRUE(Alerts().empty());
+
+    // Cancel saves nothing and keeps the file.
+    AnswerPanels({""});
+    EXPECT_FALSE(mController->SaveDocumentAs(*script));
+    EXPECT_EQ(script->GetFileSpec().GetPath(), Path("renamed.qsx").string());
 }

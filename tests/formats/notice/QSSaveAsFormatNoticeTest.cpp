@@ -1,6 +1,5 @@
 // The notice a save panel runs before the first save in a format, kept per format in the
 // preferences.
-#include "formats/notice/QSSaveAsDialog.h"
 #include "formats/notice/QSSaveAsFormatPrompt.h"
 #include "support/core/FakePreferences.h"
 #include "support/core/ScopedFake.h"
@@ -44,13 +43,13 @@ bool Stored(const FakePreferences& preferences, const std::string& name) {
 TEST(SaveAsFormatNoticeTest, TheFirstSaveInAFormatShowsItsNoticeAndTheNextDoNot) {
     FakePreferences preferences;
     const ScopedFake<QSSaveAsFormatPromptFactory, LoggedPromptFactory> factory;
-    QSSaveAsDialog::RunFormatNotice("HTML");
-    QSSaveAsDialog::RunFormatNotice("HTML");
+    QSRunSaveAsFormatNotice("HTML");
+    QSRunSaveAsFormatNotice("HTML");
     EXPECT_EQ(factory->mLog, (std::vector<std::string>{"show HTML"}));
     EXPECT_FALSE(Stored(preferences, "HTML"));
 
     // Another format keeps a key of its own.
-    QSSaveAsDialog::RunFormatNotice("Text with Layout");
+    QSRunSaveAsFormatNotice("Text with Layout");
     EXPECT_EQ(factory->mLog, (std::vector<std::string>{"show HTML", "show Text with Layout"}));
     EXPECT_EQ(preferences.mValues.size(), 2U);
 }
@@ -59,8 +58,8 @@ TEST(SaveAsFormatNoticeTest, ANoticeAnsweredShowAgainStaysDue) {
     FakePreferences preferences;
     const ScopedFake<QSSaveAsFormatPromptFactory, LoggedPromptFactory> factory;
     factory->mDontShowAgain = false;
-    QSSaveAsDialog::RunFormatNotice("RTF");
-    QSSaveAsDialog::RunFormatNotice("RTF");
+    QSRunSaveAsFormatNotice("RTF");
+    QSRunSaveAsFormatNotice("RTF");
     EXPECT_EQ(factory->mLog, (std::vector<std::string>{"show RTF", "show RTF"}));
     EXPECT_TRUE(Stored(preferences, "RTF"));
 }
@@ -68,6 +67,6 @@ TEST(SaveAsFormatNoticeTest, ANoticeAnsweredShowAgainStaysDue) {
 TEST(SaveAsFormatNoticeTest, TheDefaultNoticeShowsNothingAndIsSeenAtOnce) {
     FakePreferences preferences;
     const ScopedService<QSSaveAsFormatPromptFactory> defaultFactory;
-    QSSaveAsDialog::RunFormatNotice("Scheduling");
+    QSRunSaveAsFormatNotice("Scheduling");
     EXPECT_FALSE(Stored(preferences, "Scheduling"));
 }

@@ -5,6 +5,7 @@
 #include "board/qt/cards/QKItemBox.h"
 #include "board/undo/QSBeatTitleUndo.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoMgrDelegate.h"
 #include "core/lists/QSAttributeValue.h"
@@ -158,7 +159,7 @@ void QKTextEditControl::applyValue() {
 }
 
 void QKTextEditControl::commitValue(bool returnPressed, bool tabPressed, bool backtabPressed) {
-    TrackAnalyticsEvent("EditBeatTitle", "RuruRired", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventEditBeatTitle, QSUsageEvents::kCategoryRuruRired, "");
     mIsIdle = true;
     applyValue();
     if (QKItemBox* box = card())

@@ -1,7 +1,7 @@
 #include "board/qt/ruru/QKRuruRiredViewController.h"
 
-#include "board/commands/QSArrangeSelectedItemsCommands.h"
 #include "board/commands/QSAlignToGridCommand.h"
+#include "board/commands/QSArrangeSelectedItemsCommands.h"
 #include "board/commands/QSBoardCommandNumbers.h"
 #include "board/commands/QSDisplayBoardZoomCommand.h"
 #include "board/commands/QSInsertBeatCommand.h"
@@ -14,6 +14,7 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSApp.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/prefs/QSColorMenuMgr.h"
 #include "core/prefs/QSNamedColor.h"
@@ -119,8 +120,9 @@ void QKRuruRiredViewController::ForwardTag(QObject* sender) {
 }
 
 void QKRuruRiredViewController::ReportNewBeat() const {
-    TrackAnalyticsEvent(QKMenuValidation::IsRunningShortcut() ? "ShortcutAddBeat" : "InsertBeat",
-                        "RuruRired", "");
+    TrackAnalyticsEvent(QKMenuValidation::IsRunningShortcut() ? QSUsageEvents::kEventShortcutAddBeat
+                                                              : QSUsageEvents::kEventInsertBeat,
+                        QSUsageEvents::kCategoryRuruRired, "");
 }
 
 // --- Actions

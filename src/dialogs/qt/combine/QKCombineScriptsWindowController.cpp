@@ -1,6 +1,7 @@
 #include "dialogs/qt/combine/QKCombineScriptsWindowController.h"
 
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "dialogs/qt/base/QKOkCancelRow.h"
 
 #include <QApplication>
@@ -164,7 +165,7 @@ int QKCombineScriptsWindowController::runModal() {
 
 void QKCombineScriptsWindowController::ok() {
     mWindow->done(1);
-    TrackAnalyticsEvent("Reorder", "Combine", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventReorder, QSUsageEvents::kCategoryCombine, "");
 }
 
 void QKCombineScriptsWindowController::cancel() {

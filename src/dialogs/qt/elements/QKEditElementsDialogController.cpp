@@ -2,6 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/files/QSFileSpec.h"
 #include "core/ui/QSDialogFactory.h"
 #include "dialogs/elements/QSElementFieldText.h"
@@ -282,9 +283,9 @@ void QKEditElementsDialogController::cancel() { mDialog->reject(); }
 void QKEditElementsDialogController::OnTabChosen(int index) {
     const QString label = mTabView->widget(index)->objectName();
     if (label == "Paragraph")
-        TrackAnalyticsEvent("Paragraph Tab", std::string(), std::string());
+        TrackAnalyticsEvent(QSUsageEvents::kEventParagraphTab, std::string(), std::string());
     else if (label == "Font")
-        TrackAnalyticsEvent("Font Tab", std::string(), std::string());
+        TrackAnalyticsEvent(QSUsageEvents::kEventFontTab, std::string(), std::string());
 }
 
 void QKEditElementsDialogController::OnShortcutEdited(const QString& text) {

@@ -1,6 +1,7 @@
 #include "dialogs/qt/paragraphnumbers/QKParagraphNumbersDialog.h"
 
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "dialogs/fonts/QSFontDialogDataSource.h"
 #include "dialogs/qt/base/QKOkCancelRow.h"
 #include "dialogs/qt/fonts/QKFontButton.h"
@@ -28,11 +29,13 @@
 #include <stdexcept>
 
 namespace {
-constexpr const char* kCategory = "SceneNumbers";
+const std::string& kCategory = QSUsageEvents::kCategorySceneNumbers;
 constexpr double kPositionStep = 0.125;
 constexpr double kMostPosition = 8.5;
 
-void Track(const char* event) { TrackAnalyticsEvent(event, kCategory, std::string()); }
+void Track(const std::string& event) {
+    TrackAnalyticsEvent(event, kCategory, std::string());
+}
 
 QDoubleSpinBox* MakeStepper(const char* name) {
     auto* stepper = new QDoubleSpinBox;
@@ -91,7 +94,8 @@ void QKParagraphNumbersDialog::BuildWindow() {
     options->setObjectName("2");
     mMultiPanelView->addTab(options, tr("Options"));
     connect(mMultiPanelView, &QTabWidget::currentChanged, this, [this](int index) {
-        Track(mMultiPanelView->widget(index)->objectName() == "1" ? "NumbersTab" : "OptionsTab");
+        Track(mMultiPanelView->widget(index)->objectName() == "1" ? QSUsageEvents::kEventNumbersTab
+                                                                  : QSUsageEvents::kEventOptionsTab);
     });
     QHBoxLayout* buttons = QKOkCancelRow(this, [this] { ok(); }, [this] { cancel(); });
     auto* layout = new QVBoxLayout(mDialog.get());
@@ -129,19 +133,19 @@ QWidget* QKParagraphNumbersDialog::BuildNumbersPage() {
     schemes->addWidget(prefix);
 
     connect(mRenumberCheck, &QCheckBox::clicked, this, [this](bool on) {
-        Track("NumberRenumber");
+        Track(QSUsageEvents::kEventNumberRenumber);
         if (on)
             mRemoveNumberCheck->setChecked(false);
         EnableOrDisableNumberFields();
     });
     connect(mRemoveNumberCheck, &QCheckBox::clicked, this, [this](bool on) {
-        Track("RemoveNumbers");
+        Track(QSUsageEvents::kEventRemoveNumbers);
         if (on)
             mRenumberCheck->setChecked(false);
         EnableOrDisableNumberFields();
     });
     connect(mRestartNumberingCheck, &QCheckBox::clicked, this, [this](bool on) {
-        Track("RestartEvery");
+        Track(QSUsageEvents::kEventRestartEvery);
         if (on)
             BuildRestartElementsPopup();
         else
@@ -149,16 +153,22 @@ QWidget* QKParagraphNumbersDialog::BuildNumbersPage() {
         EnableOrDisableNumberFields();
     });
     connect(mElementsPopup, &QComboBox::activated, this, [this](int index) {
-        Track("Element");
+        Track(QSUsageEvents::kEventElement);
         if (mRestartNumberingCheck->isChecked() && index != mIdxLastElementIndex)
             BuildRestartElementsPopup();
     });
-    connect(mStartingNumberText, &QLineEdit::returnPressed, this, [] { Track("StartingNumber"); });
-    connect(mCurrentSceneCheck, &QCheckBox::clicked, this, [] { Track("FromCurrentScene"); });
-    connect(mExistingNumberCheck, &QCheckBox::clicked, this, [] { Track("KeepExisting"); });
-    connect(mRestartElementsPopup, &QComboBox::activated, this, [] { Track("RestartElement"); });
-    connect(mNumberScheme, &QButtonGroup::idClicked, this,
-            [](int id) { Track(id == kSuffixSchemeTag ? "Scheme1A" : "SchemeA2"); });
+    connect(mStartingNumberText, &QLineEdit::returnPressed, this,
+            [] { Track(QSUsageEvents::kEventStartingNumber); });
+    connect(mCurrentSceneCheck, &QCheckBox::clicked, this,
+            [] { Track(QSUsageEvents::kEventFromCurrentScene); });
+    connect(mExistingNumberCheck, &QCheckBox::clicked, this,
+            [] { Track(QSUsageEvents::kEventKeepExisting); });
+    connect(mRestartElementsPopup, &QComboBox::activated, this,
+            [] { Track(QSUsageEvents::kEventRestartElement); });
+    connect(mNumberScheme, &QButtonGroup::idClicked, this, [](int id) {
+        Track(id == kSuffixSchemeTag ? QSUsageEvents::kEventScheme1A
+                                     : QSUsageEvents::kEventSchemeA2);
+    });
 
     auto* form = new QFormLayout(page);
     auto* checks = new QHBoxLayout;
@@ -191,8 +201,10 @@ QWidget* QKParagraphNumbersDialog::BuildOptionsPage() {
     auto* fontSettingButton = new QPushButton(tr("Font…"));
     fontSettingButton->setObjectName("fontSettingButton");
     connect(fontSettingButton, &QPushButton::clicked, this, [this] { showFontSetting(); });
-    connect(mLeftDrawCheck, &QCheckBox::clicked, this, [] { Track("DrawOnLeft"); });
-    connect(mRightDrawCheck, &QCheckBox::clicked, this, [] { Track("DrawOnRight"); });
+    connect(mLeftDrawCheck, &QCheckBox::clicked, this,
+            [] { Track(QSUsageEvents::kEventDrawOnLeft); });
+    connect(mRightDrawCheck, &QCheckBox::clicked, this,
+            [] { Track(QSUsageEvents::kEventDrawOnRight); });
     const auto follow = [this](QDoubleSpinBox* stepper, QLabel* label, const char* up,
                                const char* down) {
         connect(stepper, &QDoubleSpinBox::valueChanged, this, [label, up, down](double inches) {
@@ -241,7 +253,7 @@ void QKParagraphNumbersDialog::InitPanel() {
 void QKParagraphNumbersDialog::UpdateFontDescCaption() {
     mFontTypeLabel->setText(
         QString::fromStdString(QSStringUtils::DescribeFontSpec(Numbers().GetFontSpec())));
-    Track("SetFont");
+    Track(QSUsageEvents::kEventSetFont);
 }
 
 void QKParagraphNumbersDialog::UpdatePanel() {
@@ -321,7 +333,7 @@ void QKParagraphNumbersDialog::DeleteSceneNumbers() {
 }
 
 void QKParagraphNumbersDialog::ok() {
-    Track("OK");
+    Track(QSUsageEvents::kEventOK);
     SavePanel();
     if (mRenumberCheck->isChecked())
         RenumberScenes();

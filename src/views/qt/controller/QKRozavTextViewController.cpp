@@ -2,6 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/notify/QSNotification.h"
@@ -21,7 +22,6 @@
 #include "text/ranges/QSRangeSpec.h"
 #include "views/qt/controller/QKControlledView.h"
 #include "views/qt/controller/QKPlacardOwner.h"
-#include "views/qt/widgets/QKStatusBarControls.h"
 #include "views/qt/controller/QKScrollers.h"
 #include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/ruler/QKRuler.h"
@@ -30,6 +30,7 @@
 #include "views/qt/validation/QKCommandValidation.h"
 #include "views/qt/view/QKRozavTextView.h"
 #include "views/qt/widgets/QKResponderChain.h"
+#include "views/qt/widgets/QKStatusBarControls.h"
 #include "views/zoom/QSScalingMenuCommand.h"
 #include "views/zoom/QSZoomLadder.h"
 
@@ -365,7 +366,7 @@ void QKRozavTextViewController::setZoom(int scaling) {
     ApplyScaling(scaling);
 }
 
-void QKRozavTextViewController::ZoomStep(int scaling, const char* event) {
+void QKRozavTextViewController::ZoomStep(int scaling, const std::string& event) {
     QKRozavTextPP* pane = textPane();
     const int current = pane ? pane->GetScaling() : 0;
     if (scaling != current)
@@ -375,12 +376,14 @@ void QKRozavTextViewController::ZoomStep(int scaling, const char* event) {
 
 void QKRozavTextViewController::zoomIn() {
     QKRozavTextPP* pane = textPane();
-    ZoomStep(QSZoomNextScaling(pane ? pane->GetScaling() : 0), "Zoom Script In");
+    ZoomStep(QSZoomNextScaling(pane ? pane->GetScaling() : 0),
+             QSUsageEvents::kEventZoom + " Script In");
 }
 
 void QKRozavTextViewController::zoomOut() {
     QKRozavTextPP* pane = textPane();
-    ZoomStep(QSZoomPreviousScaling(pane ? pane->GetScaling() : 0), "Zoom Script Out");
+    ZoomStep(QSZoomPreviousScaling(pane ? pane->GetScaling() : 0),
+             QSUsageEvents::kEventZoom + " Script Out");
 }
 
 void QKRozavTextViewController::zoomSliderChanged(int step) {
@@ -390,7 +393,8 @@ void QKRozavTextViewController::zoomSliderChanged(int step) {
         ApplyScaling(scaling);
         updatePlacards();
     }
-    TrackAnalyticsEvent("Zoom " + QSZoomLabelOfIndex(step), std::string(), std::string());
+    TrackAnalyticsEvent(QSUsageEvents::kEventZoom + " " + QSZoomLabelOfIndex(step), std::string(),
+                        std::string());
 }
 
 void QKRozavTextViewController::changeZoomLevel(QObject* sender) {
@@ -404,7 +408,7 @@ void QKRozavTextViewController::ChangeZoomLevel(const QString& title) {
     QKRozavTextPP* pane = textPane();
     if (pane != nullptr && scaling != pane->GetScaling())
         setZoom(scaling);
-    TrackAnalyticsEvent("Zoom " + label, std::string(), std::string());
+    TrackAnalyticsEvent(QSUsageEvents::kEventZoom + " " + label, std::string(), std::string());
 }
 
 // --- Ruler
@@ -434,7 +438,7 @@ void QKRozavTextViewController::updateRulerVisibility(const QSSubject* poster) {
 }
 
 void QKRozavTextViewController::toggleRuler() {
-    TrackAnalyticsEvent("Ruler", std::string(), std::string());
+    TrackAnalyticsEvent(QSUsageEvents::kEventRuler, std::string(), std::string());
     const bool show = !isRulerShown();
     showHideRuler(show);
     if (QSAbstractSingleton<QSPreferencesFactory>::Instance() != nullptr)

@@ -126,7 +126,7 @@ private:
     void AddNotifications();
     void ScrollAction(QScrollBar& scroller, int action);
     void ViewDidResize();
-    void ZoomStep(int scaling, const char* event);
+    void ZoomStep(int scaling, const std::string& event);
     // The zoom step of the title ("150%").
     void ChangeZoomLevel(const QString& title);
     // Executes the scaling command on the pane's display, without focusing it.

@@ -1,6 +1,7 @@
 #include "views/qt/dictation/QKSpeechToTextCharacterDialogueCommand.h"
 
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/strings/QSStringUtils.h"
 #include "core/strings/QSTextEditUtils.h"
 #include "script/elements/QSElement.h"
@@ -110,6 +111,7 @@ bool QKSpeechToTextCharacterDialogueCommand::Execute() {
     // The cue is never empty: the speech always starts a paragraph of its own under it.
     mDialogueCommand->SetForceNewParagraph(true);
     mDialogueCommand->Execute();
-    TrackAnalyticsEvent("CharacterSays", "SpeechtoText", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventCharacterSays, QSUsageEvents::kCategorySpeechtoText,
+                        "");
     return true;
 }

@@ -1,6 +1,7 @@
 #include "views/qt/dictation/QKSpeechToTextSceneCommand.h"
 
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/strings/QSStringUtils.h"
 #include "core/strings/QSTextEditUtils.h"
 #include "script/document/QSScript.h"
@@ -86,6 +87,7 @@ bool QKSpeechToTextSceneCommand::Execute() {
     const bool typed = !heading.empty();
     text->TypeText(heading + " ");
     if (typed)
-        TrackAnalyticsEvent("SceneHeading", "SpeechtoText", "");
+        TrackAnalyticsEvent(QSUsageEvents::kEventSceneHeading, QSUsageEvents::kCategorySpeechtoText,
+                            "");
     return typed;
 }

@@ -1,6 +1,7 @@
 #include "views/qt/dictation/QKSpeechToTextTransitionCommand.h"
 
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
 #include "script/text/QSSPText.h"
@@ -69,6 +70,6 @@ bool QKSpeechToTextTransitionCommand::Execute() {
     } else {
         text->StartNextElementParagraph(mScript->GetElementList().GetTransition());
     }
-    TrackAnalyticsEvent("Transition", "SpeechtoText", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventTransition, QSUsageEvents::kCategorySpeechtoText, "");
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -297,7 +298,7 @@ void QKRozavTextView::performSetFont(QObject* sender) {
     const std::string name = TitleOfSender(sender);
     if (!text || name.empty() || text->IsReadOnly())
         return;
-    TrackAnalyticsEvent("Font", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventFont, "", "");
     {
         const QSUndoRecordingScope step(*text, kSetFontAction);
         text->SetFontSpec(QSFontDesc::MakeFontName(name), QSRangeSpec(text->GetSelection()), true);
@@ -371,7 +372,7 @@ void QKRozavTextView::insertPageBreak() {
 
 void QKRozavTextView::insertImage() {
     runFormatCommand([](Handler& h) { h.InsertImage(); });
-    TrackAnalyticsEventInWindow("InsertIn", "Image");
+    TrackAnalyticsEventInWindow(QSUsageEvents::kEventInsertIn, QSUsageEvents::kCategoryImage);
 }
 
 bool QKRozavTextView::updateFormatCommand(QSCommandUIObject& command) {

@@ -3,6 +3,7 @@
 #include "windows/split/QSThemeCommand.h"
 
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -153,7 +154,7 @@ void QKDocumentWindowController::toggleNightMode() {
 }
 
 void QKDocumentWindowController::toggleToolbarShown() {
-    TrackAnalyticsEvent("ShowHide Toolbar", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventShowHideToolbar, "", "");
     mToolbar->setVisible(mToolbar->isHidden());
     mWindow->update();
 }
@@ -215,7 +216,7 @@ void QKDocumentWindowController::windowDidChangeState() {
     const bool fullScreen = mWindow->isFullScreen();
     const bool left = !fullScreen && mPresentingFullScreen;
     if (fullScreen && !mPresentingFullScreen)
-        TrackAnalyticsEvent("Enter Full Screen", "", "");
+        TrackAnalyticsEvent(QSUsageEvents::kEventEnterFullScreen, "", "");
     mPresentingFullScreen = fullScreen;
     if (left)
         windowDidExitFullScreen();

@@ -253,6 +253,7 @@ std::vector<Window::MenuItem> BuildMenuItems() {
         {Window::kFileMenuTag, "Save as &PDF…", kQSSaveAsPDFCommand, kNoKey, "saveAsPDF"},
         {Window::kFileMenuTag, "&Export…", kQSExportCommand, kNoKey, "saveDocumentTo"},
         {Window::kFileMenuTag, "&Print…", kQSPrintCommand, QKeySequence::Print, "printDocument"},
+        {Window::kFileMenuTag, "Print Previe&w…", 0, kNoKey, "printPreviewDialogue"},
         {Window::kFileMenuTag, "Co&mpare Scripts…", 0, kNoKey, "scriptCompare"},
         {Window::kFileMenuTag, "Com&bine Files…", 0, kNoKey, "combineFiles"},
         {Window::kFileMenuTag, "Co&llaborate…", 0, kNoKey, "displayCollabDialog"},

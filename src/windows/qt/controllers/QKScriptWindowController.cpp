@@ -2,6 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/events/QSPlatformInput.h"
@@ -345,19 +346,19 @@ void QKScriptWindowController::performSplitViewCommand(QObject* sender) {
 }
 
 void QKScriptWindowController::processSplitViewCommand(QObject* sender) {
-    static const std::map<int, const char*> kUsageEvents = {
-        {kQSSplitStackedCommand, "Split Horizontally"},
-        {kQSSplitSideBySideCommand, "Split Vertically"},
-        {kQSUnsplitCommand, "Unsplit Panels"},
-        {kQSSwapPanelsCommand, "Swap Panels"},
-        {kQSIndexCardsScriptViewCommand, "Index Cards Script"},
-        {kQSIndexCardsViewCommand, "Index Cards Summary"},
-        {kQSOutlineViewCommand, "Scene View"}};
+    static const std::map<int, const std::string*> kUsageEvents = {
+        {kQSSplitStackedCommand, &QSUsageEvents::kEventSplitHorizontally},
+        {kQSSplitSideBySideCommand, &QSUsageEvents::kEventSplitVertically},
+        {kQSUnsplitCommand, &QSUsageEvents::kEventUnsplitPanels},
+        {kQSSwapPanelsCommand, &QSUsageEvents::kEventSwapPanels},
+        {kQSIndexCardsScriptViewCommand, &QSUsageEvents::kEventIndexCardsScript},
+        {kQSIndexCardsViewCommand, &QSUsageEvents::kEventIndexCardsSummary},
+        {kQSOutlineViewCommand, &QSUsageEvents::kEventSceneView}};
     const QVariant tag = sender ? sender->property(QKNSWindow::kTagProperty) : QVariant();
     if (!tag.isValid())
         return;
     if (const auto event = kUsageEvents.find(tag.toInt()); event != kUsageEvents.end())
-        TrackAnalyticsEvent(event->second, "", "");
+        TrackAnalyticsEvent(*event->second, "", "");
     performSplitViewCommand(sender);
 }
 
@@ -390,7 +391,7 @@ void QKScriptWindowController::toggleDistractionFreeMode() {
     } else {
         modes.Register(mDisplayModeOwner, std::make_unique<QKDistractionFreeMode>(
                                               *this, QKDistractionFreeMode::Settings()));
-        TrackAnalyticsEvent("FocusModeOn", "", "");
+        TrackAnalyticsEvent(QSUsageEvents::kEventFocusModeOn, "", "");
     }
     mDistractionFreeButton->update(isInDistractionFreeMode());
 }

@@ -1,13 +1,13 @@
-#include "formats/notice/QSSaveAsDialog.h"
+#include "formats/notice/QSSaveAsFormatPrompt.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/prefs/QSPreference.h"
-#include "formats/notice/QSSaveAsFormatPrompt.h"
+#include "core/ui/QSSaveAsDialog.h"
 
-void QSSaveAsDialog::RunFormatNotice(const std::string& formatName) {
+void QSRunSaveAsFormatNotice(const std::string& formatName) {
     const std::unique_ptr<QSSaveAsFormatPrompt> prompt =
         QSAbstractSingleton<QSSaveAsFormatPromptFactory>::The().CreatePrompt(formatName);
-    const std::string key = kShowExportToKey + formatName;
+    const std::string key = QSSaveAsDialog::kShowExportToKey + formatName;
     QSPreference preferences;
     bool due = true;
     preferences.GetBool(key, due);

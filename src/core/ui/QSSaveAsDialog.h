@@ -2,8 +2,6 @@
 // panel, and before it saves it runs the chosen format's notice.
 #pragma once
 
-#include <string>
-
 class QSSaveAsDialog {
 public:
     // The preference, followed by a format's name, that says whether its notice is still due.
@@ -13,8 +11,4 @@ public:
 
     // Runs the panel and saves what it chose; true after a successful save.
     virtual bool Run() = 0;
-
-    // Shows the notice of the format while its preference (default true) says it is due, and
-    // then stores whether it stays due.
-    static void RunFormatNotice(const std::string& formatName);
 };
