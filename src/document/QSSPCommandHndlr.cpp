@@ -219,7 +219,7 @@ void QSSPCommandHndlr::RelockPages() {
 }
 
 void QSSPCommandHndlr::AdjustCurrentLockedPage() {
-    TrackAnalyticsEvent("Adjust locked page", "", "");
+    TrackAnalyticsEvent(QSUsageEvents::kEventAdjustLockedPage, "", "");
     if (QSSPText* text = GetSPText())
         text->GetLockedPageMgr().AdjustLockedPage(QSPositionSpec(range::START_OF_PARAGRAPH));
 }
