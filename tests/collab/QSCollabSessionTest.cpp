@@ -6,6 +6,7 @@
 #include "core/documents/QSDocument.h"
 #include "collab/chat/QSCollabChatController.h"
 #include "support/collab/RecordingChatDialog.h"
+#include "core/strings/QSStringResource.h"
 #include "support/core/FakeMainThreadDispatcher.h"
 #include "support/core/FakePreferences.h"
 #include "support/core/RecordingDialogFactory.h"
@@ -51,6 +52,22 @@ public:
 
 private:
     bool mCompatible;
+};
+
+// The number-keyed texts as "<N>"; entry 247 is a format taking the writer's name.
+class NumberedText : public QSStringResourceImp {
+public:
+    explicit NumberedText(unsigned id) : QSStringResourceImp(static_cast<int>(id)) {}
+    std::string GetString() override {
+        return "<" + std::to_string(mID) + (mID == 247 ? " %s>" : ">");
+    }
+};
+
+class NumberedTextFactory : public QSStringResourceFactory {
+public:
+    std::unique_ptr<QSStringResourceImp> CreateResource(unsigned id) override {
+        return std::make_unique<NumberedText>(id);
+    }
 };
 
 class QSCollabSessionTest : public ::testing::Test {
@@ -113,6 +130,7 @@ protected:
     ScopedFake<QSCollabFactory, VersionFactory> factory;
     std::vector<std::string> log;
     ScopedFake<QSDialogFactory, RecordingDialogFactory> dialogs;
+    ScopedFake<QSStringResourceFactory, NumberedTextFactory> strings;
     QSTestRouter router;
     std::shared_ptr<QSDocument> script = std::make_shared<QSDocument>(nullptr);
     std::vector<std::shared_ptr<QSCollabControllerWAMP>> controllers;
@@ -141,7 +159,8 @@ TEST_F(QSCollabSessionTest, AHostAdmitsTwoWritersUnderUniqueNamesAndColours) {
     dialogs->mAlertAnswer = 0;
     auto first = Join(room, "Jo");
     ASSERT_TRUE(PumpUntil([&] { return first->IsWelcomed(); }));
-    EXPECT_TRUE(Logged("[Allow Jo into the session?]")) << "the host was asked";
+    EXPECT_TRUE(Logged("alert <246><247 Jo><252> [Allow Jo into the session?]"))
+        << "the host was asked, in the number-keyed texts";
     auto second = Join(room, "Jo");
     ASSERT_TRUE(PumpUntil([&] { return second->IsWelcomed(); }));
     EXPECT_EQ(first->GetLocalUserName(), "Jo");

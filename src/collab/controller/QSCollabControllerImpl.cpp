@@ -2,7 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSDialogType.h"
-#include "core/strings/QSStringResourceMgr.h"
+#include "core/strings/QSStringResource.h"
 #include "core/ui/QSDialogFactory.h"
 
 #include <memory>
@@ -10,7 +10,7 @@
 namespace QSCollabControllerImpl {
 
 std::string Entry(int number) {
-    return QSStringResourceMgr::GetString(QSStringResourceID("Quillstone", number));
+    return QSStringResource(static_cast<unsigned>(number)).GetString();
 }
 
 // A format filled with peer texts as arguments only: a "%" in a name stays a "%".
