@@ -1,4 +1,5 @@
 #include "collabedit/QSSPTextCollabCommandDelegate.h"
+#include "collabedit/QSUserSelectionRange.h"
 
 #include "collab/controller/QSCollabControllerWAMP.h"
 #include "collab/controller/QSCollabPayloads.h"
@@ -37,20 +38,6 @@ constexpr std::uint32_t kMainDocument = 0;
 void WriteUInt64BigEndian(QSOStream& stream, std::uint64_t value) {
     stream.WriteUInt32(static_cast<std::uint32_t>(value >> 32));
     stream.WriteUInt32(static_cast<std::uint32_t>(value));
-}
-
-QSUserSelection ToUserSelection(const QSGenericRange<int>& range) {
-    QSUserSelection selection;
-    selection.start = range.start;
-    selection.end = range.end;
-    selection.set = range.IsValid();
-    return selection;
-}
-
-QSGenericRange<int> FromUserSelection(const QSUserSelection& selection) {
-    if (!selection.set)
-        return QSGenericRange<int>();
-    return QSGenericRange<int>(selection.start, selection.end);
 }
 
 bool IsRavuzArazCommand(const std::string& name) {

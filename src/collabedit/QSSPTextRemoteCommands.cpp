@@ -2,6 +2,7 @@
 // on the host, the author's selection put in place while its handler replays the edit through
 // the text's own operation, and the local writer's selection and view put back afterwards.
 #include "collabedit/QSSPTextCollabCommandDelegate.h"
+#include "collabedit/QSUserSelectionRange.h"
 
 #include "collabedit/QSCollabCaretHooks.h"
 
@@ -76,14 +77,6 @@ QSGenericRange<int> Ordered(const QSGenericRange<int>& range) {
     const int start = std::max(0, std::min(range.start, range.end));
     const int end = std::max(0, std::max(range.start, range.end));
     return QSGenericRange<int>(start, end, range.flag);
-}
-
-QSUserSelection ToUserSelection(const QSGenericRange<int>& range) {
-    QSUserSelection selection;
-    selection.start = range.start;
-    selection.end = range.end;
-    selection.set = range.IsValid();
-    return selection;
 }
 
 bool Overlaps(const QSGenericRange<int>& a, const QSGenericRange<int>& b) {

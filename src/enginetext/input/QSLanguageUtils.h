@@ -45,8 +45,8 @@ public:
     std::string GetScriptFontName(int language, const std::string* elementFont) const;
 
     // Chooses the font for a character just typed at the selection of the text and, when that
-    // is another font, sets it on the selection; answers whether it did. The spec is the
-    // selection's font, hasCharacter whether the current font shows the character.
+    // is another font, sets it on the selection; answers whether it did. `spec` is the
+    // selection's font description, hasCharacter whether the current font shows the character.
     bool ApplyLanguageFont(bool script, QSFontDesc& spec, bool hasCharacter, QSRozavText& text,
                            const std::string& currentFont, const std::string* elementFont);
     bool ApplyScriptLanguageFont(QSFontDesc& spec, bool hasCharacter, QSRozavText& text,
