@@ -87,9 +87,14 @@ struct Writer {
     bool Join(const QSTestRouter& router) {
         client->Connect(AddressOf(router),
                         [this](QSPubSubStatus& status) { controller.Status(status); });
-        return controller.WaitUntil([](RecordingController& c) {
+        const bool joined = controller.WaitUntil([](RecordingController& c) {
             return !c.statuses.empty();
         }) && controller.statuses.front() == qs::io_service::kJoinedSession;
+        // The room is told just after the joined status; a writer who asked for none learns it
+        // then.
+        for (int i = 0; joined && i < 10000 && client->GetChannel().empty(); ++i)
+            std::this_thread::sleep_for(1ms);
+        return joined && !client->GetChannel().empty();
     }
     RecordingController controller;
     std::shared_ptr<QSCollabClient> client;
