@@ -35,7 +35,6 @@ void QSScriptPaneTabHandler::ChangeElement(QSSPText& text) {
     const QSElement* next = list->GetElementOfType(nextType);
     if (!next || next->GetType() == current.GetType())
         return;
+    // The command offers an empty cue the completion of the next speaker.
     QSChangeCurrentElementCommand(text.GetScript(), list->IndexOf(next)).Execute();
-    if (QSRavuzArazMgr* ravuzAraz = QSAbstractSingleton<QSRavuzArazMgr>::Instance())
-        ravuzAraz->ElementApplied(&text);
 }

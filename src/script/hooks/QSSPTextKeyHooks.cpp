@@ -8,6 +8,7 @@
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "engine/styles/PgEngineStyleTable.h"
 #include "engine/styles/PgEngineStyles.h"
+#include "script/elements/QSElement.h"
 #include "script/hooks/QSRavuzArazMgr.h"
 #include "script/typing/QSSPSelectionRange.h"
 #include "text/graphics/QSDrawPrepGuard.h"
@@ -80,4 +81,14 @@ bool QSSPText::IsRavuzArazEnabledFor(int32_t type) {
         return false;
     const QSRavuzArazMgr* lists = QSAbstractSingleton<QSRavuzArazMgr>::Instance();
     return lists && lists->IsEnabledForType(type);
+}
+
+bool QSSPText::OfferCharacterRavuzAraz() {
+    if (!IsRavuzArazEnabledFor(QSElement::kCharacter))
+        return false;
+    if (!GetParagraphTextAt(GetSelection().start).IsEmpty())
+        return true;
+    if (QSRavuzArazMgr* lists = QSAbstractSingleton<QSRavuzArazMgr>::Instance())
+        lists->ElementApplied(this);
+    return true;
 }

@@ -204,6 +204,10 @@ public:
     // Whether typing completes paragraphs of the type: the "RavuzArazEnabled" command, then the
     // lists' switch for scene headings, transitions and cues; false for any other type.
     bool IsRavuzArazEnabledFor(int32_t type);
+    // After the selection's paragraph took another element: an empty paragraph is offered the
+    // completion of cues (the next speaker guessed) when that completion is on; answers whether
+    // it is on.
+    bool OfferCharacterRavuzAraz();
     // The nearest cue before the position, walking back paragraph by paragraph from the one that
     // holds it: its start (-1 when the start of the text is passed), its name (without its
     // extension when asked), and whether an action or a scene heading lay between.

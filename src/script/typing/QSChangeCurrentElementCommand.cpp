@@ -31,5 +31,6 @@ bool QSChangeCurrentElementCommand::Execute() {
     // Processors that follow the elements (automatic CONT'D, cast lists) look at the paragraph
     // again.
     QSTextProcessor::NotifyTextChanged(&text, text.GetSelection().start, 0);
+    text.OfferCharacterRavuzAraz();
     return true;
 }

@@ -5,6 +5,8 @@
 #include "editing/commands/QSTextPaneCommandFactory.h"
 #include "editing/keys/QSKeyHandler.h"
 #include "script/runs/QSSPParagraphRun.h"
+#include "script/typing/QSChangeCurrentElementCommand.h"
+#include "support/script/completion/NullRavuzArazMgr.h"
 #include "support/core/ScopedFake.h"
 #include "support/editing/FakeEditingPane.h"
 #include "support/script/typing/TypedScene.h"
@@ -195,6 +197,54 @@ TEST_F(QSScriptPaneKeyHandlerFactoryTest, TabChangesTheElementOrNothingAndIsNeve
                   std::string::npos);
         ASSERT_EQ(Undo().GetUndoCount(), 1u);
         EXPECT_EQ(Undo().GetTopUndo()->GetName(), "Element Change");
+    }
+}
+
+// Completion that notes each paragraph offered the next speaker: its text, as the caret's.
+class GuessingRavuzAraz : public NullRavuzArazMgr {
+public:
+    void ElementApplied(QSSPText* text) override {
+        const int caret = text->GetSelection().start;
+        const Range paragraph = text->ResolveRange(QSParagraphRangeSpec(
+            QSParagraphRangeSpec::kParagraphText, QSRangeSpec(caret, caret)));
+        mOffered.push_back(text->GetText(QSRangeSpec(paragraph.start, paragraph.end), 0));
+    }
+    std::vector<std::string> mOffered;
+};
+
+TEST_F(QSScriptPaneKeyHandlerFactoryTest, AnEmptyParagraphMadeACueIsOfferedTheNextSpeaker) {
+    struct Case {
+        const char* name;
+        const char* paragraph;
+        bool cuesComplete;
+        bool byTab; // else the element menu's command
+        size_t offered; // times, each in an empty paragraph
+    };
+    const Case cases[] = {
+        {"an empty action, Tab", "", true, true, 1},
+        {"an empty action, the element menu", "", true, false, 1},
+        {"an action with text, the element menu", "He waits.", true, false, 0},
+        {"cue completion off", "", false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedFake<QSRavuzArazMgr, GuessingRavuzAraz> ravuzAraz;
+        ravuzAraz->mCharacterOn = c.cuesComplete;
+        Build({{QSElement::kAction, c.paragraph}, {QSElement::kAction, "THE END"}});
+        Attach();
+        mText->SetSelection(QSRangeSpec(static_cast<int>(std::string(c.paragraph).size())),
+                            false);
+        mText->SetActive(true);
+        if (c.byTab) {
+            Key(QSKey(QSKeyMap::kTab));
+        } else {
+            QSElementList& elements = mScript->GetElementList();
+            QSChangeCurrentElementCommand(
+                mScript.get(), elements.IndexOf(elements.GetElementOfType(QSElement::kCharacter)))
+                .Execute();
+        }
+        EXPECT_EQ(Paragraphs().front().type, QSElement::kCharacter);
+        EXPECT_EQ(ravuzAraz->mOffered, std::vector<std::string>(c.offered, std::string()));
     }
 }
 
