@@ -12,6 +12,7 @@
 #include "engine/hooks/PgEngineCharClasses.h"
 #include "engine/hooks/PgEngineDefaultHooks.h"
 #include "engine/layout/PgEnginePositions.h"
+#include "engine/links/PgEngineLinks.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/selection/PgEngineSelection.h"
@@ -241,6 +242,22 @@ void PgEngineTrackSelection(rozav_rec* rec, t_select* point, int64_t modifiers, 
         PgEngineDrawCaretWith(rec, kPgCursorShowAfterEdit);
 }
 
+int64_t PgEngineClickLink(rozav_rec* rec, int64_t verb, int64_t modifiers, mem_reference list) {
+    if (list == nullptr)
+        return 0;
+    t_select first{};
+    PgEngineGetRecord(rec->select_list, 0, &first);
+    link_record link{};
+    const int64_t index = PgEngineFindLink(list, first.offset, &link);
+    // The last record is the list's end, no link.
+    if (index + 1 >= PgEngineGetMemorySize(list) || first.offset < link.begin ||
+        first.offset >= link.end || link.action == nullptr)
+        return 0;
+    const int64_t kind = verb == kPgMouseUp ? kPgLinkMouseUp : (modifiers >> 1) & 1;
+    link.action(rec->self, &link, kind);
+    return 1;
+}
+
 int64_t PgEngineTrackClick(mem_reference record, const co_ordinate* window_point, int64_t verb,
                            int64_t modifiers, int64_t caller_data, bool auto_scroll) {
     PgEngineFlushKeys(record);
@@ -316,6 +333,11 @@ int64_t PgEngineTrackClick(mem_reference record, const co_ordinate* window_point
     if (rec->hooks.drag_select_hook)
         rec->hooks.drag_select_hook(rec.Get(), &point, verb, modifiers);
     ReleasePort(rec.Get());
+    if (result == 0 && verb != kPgMouseMoved) {
+        const int64_t sources = PgEngineClickLink(rec.Get(), verb, modifiers, rec->link_sources);
+        const int64_t targets = PgEngineClickLink(rec.Get(), verb, modifiers, rec->link_targets);
+        result = sources != 0 ? sources : targets;
+    }
     if (rec->hooks.select_change_hook) {
         int64_t first = 0;
         int64_t second = 0;

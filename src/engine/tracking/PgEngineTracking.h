@@ -58,3 +58,7 @@ void PgEngineTrackSelection(rozav_rec* rec, t_select* point, int64_t modifiers, 
 // selection point; non-zero when the style took it.
 int64_t PgEngineTrackControl(rozav_rec* rec, t_select* point, const co_ordinate* window_point,
                              int64_t caller_data, int64_t modifiers, int64_t verb);
+// Tells the link of the list that holds the selection's first offset of a click on it: its
+// action gets a copy of the link and kPgLinkMouseUp on mouse up, else the modifiers' word bit
+// (0 for a single click). Non-zero when a link's action was called.
+int64_t PgEngineClickLink(rozav_rec* rec, int64_t verb, int64_t modifiers, mem_reference list);

@@ -20,7 +20,6 @@
 #include "editing/keys/QSKeyHandler.h"
 #include "editing/keys/QSKeyHandlerFactory.h"
 #include "engine/links/PgEngineLinks.h"
-#include "engine/memory/PgEngineMemory.h"
 #include "engine/record/PgEngineRecord.h"
 #include "enginetext/text/QSRozavText.h"
 #include "enginetext/typing/QSRozavMouseListener.h"
@@ -32,7 +31,6 @@
 
 #include <unicode/unistr.h>
 
-#include <functional>
 #include <stdexcept>
 
 namespace names = QSNotificationNames;
@@ -87,24 +85,6 @@ int64_t OpenLinkOnRelease(mem_reference record, link_record* link, int64_t verb)
         launcher->OpenURL(ToUTF8(PgEngineLinkName(*link)));
     return 0;
 }
-
-// The engine tracks no links itself: the release of a single click tells the link under the
-// caret, after the text's own release.
-class EditMouseListener : public QSRozavMouseListener {
-public:
-    EditMouseListener(const std::shared_ptr<QSRozavText>& text, std::function<void()> released)
-        : QSRozavMouseListener(text), mReleased(std::move(released)) {}
-
-    void MouseUp(const QSMouseEvent& event) override {
-        const bool single = GetClickCount() == 1;
-        QSRozavMouseListener::MouseUp(event);
-        if (single)
-            mReleased();
-    }
-
-private:
-    std::function<void()> mReleased;
-};
 
 } // namespace
 
@@ -437,29 +417,13 @@ void QSRozavTextEdit::DetectLinks(const std::string& content) {
     }
 }
 
-void QSRozavTextEdit::FollowLinkAtCaret() {
-    if (!mText)
-        return;
-    const mem_reference record = mText->GetRozavRef();
-    mem_reference list = nullptr;
-    {
-        PgEngineRecordLock rec(record);
-        list = rec->link_sources;
-    }
-    const int caret = mText->GetSelection().start;
-    link_record link{};
-    const int64_t index = PgEngineFindLink(list, caret, &link);
-    const bool sentinel = index + 1 == PgEngineGetMemorySize(list);
-    if (!sentinel && link.begin <= caret && caret < link.end && link.action != nullptr)
-        link.action(record, &link, kPgLinkMouseUp);
-}
-
 void QSRozavTextEdit::InstallMouseListener() {
     if (!mText) {
         SetMouseListener(nullptr);
         return;
     }
-    SetMouseListener(std::make_shared<EditMouseListener>(mText, [this] { FollowLinkAtCaret(); }));
+    // The engine tells a clicked link, whose action opens its address.
+    SetMouseListener(std::make_shared<QSRozavMouseListener>(mText));
 }
 
 int QSRozavTextEdit::MeasureText(const QSFontSpec& font) {

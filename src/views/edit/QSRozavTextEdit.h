@@ -161,8 +161,7 @@ protected:
 private:
     // Marks every address of the content as a link of the text.
     void DetectLinks(const std::string& content);
-    // A release that left a caret inside a link follows it.
-    void FollowLinkAtCaret();
+    // Clicks and drags select the text's characters; a click inside a link follows it.
     void InstallMouseListener();
     // The whole text's width in the font.
     int MeasureText(const QSFontSpec& font);

@@ -1,12 +1,16 @@
 #include "engine/tracking/PgEngineTracking.h"
 
 #include "engine/layout/PgEnginePositions.h"
+#include "engine/links/PgEngineLinks.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/tracking/PgEngineAutoScrollThrottle.h"
 #include "support/core/FakeClock.h"
 #include "support/engine/LayoutTestRecord.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 class PgEngineTrackingTest : public LayoutTestRecord {
 protected:
@@ -127,4 +131,73 @@ TEST_F(PgEngineTrackingTest, TheRectangleOfARangeCoversItsLines) {
     // The end of the text has no width.
     PgEngineCharRect(mRecord, 15, false, false, &rect);
     EXPECT_EQ(rect.left, rect.right);
+}
+
+namespace {
+
+// The verbs the clicked links heard, by the link's start.
+std::vector<std::pair<int64_t, int64_t>>& HeardClicks() {
+    static std::vector<std::pair<int64_t, int64_t>> heard;
+    return heard;
+}
+
+int64_t HearClick(mem_reference, link_record* link, int64_t verb) {
+    HeardClicks().emplace_back(link->begin, verb);
+    return 0;
+}
+
+} // namespace
+
+TEST_F(PgEngineTrackingTest, AClickInALinkTellsItsActionOnPressAndRelease) {
+    using Heard = std::vector<std::pair<int64_t, int64_t>>;
+    struct Case {
+        const char* name;
+        int64_t offset; // of the character pressed and released
+        int64_t modifiers;
+        Heard heard;
+        int64_t answer; // of the release
+    };
+    // "ab " then the link "link" over 3 to 7, " cd"; a character is 6 units wide.
+    const Case cases[] = {
+        {"inside", 4, 0, {{3, kPgLinkClicked}, {3, kPgLinkMouseUp}}, 1},
+        {"its first character", 3, 0, {{3, kPgLinkClicked}, {3, kPgLinkMouseUp}}, 1},
+        {"a word click", 5, kPgSelectWords, {{3, 1}, {3, kPgLinkMouseUp}}, 1},
+        {"just after it", 7, 0, {}, 0},
+        {"before it", 1, 0, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewRecord();
+        SetPage({0, 0, 100000, 60});
+        PgEngineSetActive(mRecord);
+        Insert(0, "ab link cd");
+        const select_pair link{3, 7};
+        const std::u16string name = u"l";
+        PgEngineAddSourceLink(mRecord, &link, reinterpret_cast<const uint16_t*>(name.c_str()),
+                              nullptr, HearClick, 0, 0, 0, false);
+        HeardClicks().clear();
+        // The character's left half, or its right half when the press takes a word.
+        const co_ordinate point{5, c.offset * 6 + 1};
+        PgEngineTrackClick(mRecord, &point, kPgMouseDown, c.modifiers, 0, false);
+        EXPECT_EQ(PgEngineTrackClick(mRecord, &point, kPgMouseUp, c.modifiers, 0, false),
+                  c.answer);
+        EXPECT_EQ(HeardClicks(), c.heard);
+    }
+}
+
+TEST_F(PgEngineTrackingTest, ADragOverALinkTellsItOnlyWhereThePressAndReleaseAre) {
+    Insert(0, "ab link cd");
+    const select_pair link{3, 7};
+    const std::u16string name = u"l";
+    PgEngineAddSourceLink(mRecord, &link, reinterpret_cast<const uint16_t*>(name.c_str()),
+                          nullptr, HearClick, 0, 0, 0, false);
+    HeardClicks().clear();
+    const co_ordinate before{5, 1};
+    const co_ordinate inside{5, 5 * 6 + 1};
+    PgEngineTrackClick(mRecord, &before, kPgMouseDown, 0, 0, false);
+    PgEngineTrackClick(mRecord, &inside, kPgMouseMoved, 0, 0, false);
+    PgEngineTrackClick(mRecord, &inside, kPgMouseUp, 0, 0, false);
+    // The selection starts before the link: no press or release in it.
+    EXPECT_EQ(Selection().begin, 0);
+    EXPECT_TRUE(HeardClicks().empty());
 }
