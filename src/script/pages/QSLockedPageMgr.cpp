@@ -172,8 +172,10 @@ void QSLockedPageMgr::LockPageAt(const QSPositionSpec& position) {
     } else {
         return;
     }
-    FreezeLabels();
+    // The new page's label is the one of the page it begins once the text breaks there:
+    // frozen before, a page locked inside the first page would keep the label "1-2".
     mText->RecomputeRange(range::SELECTION);
+    FreezeLabels();
 }
 
 void QSLockedPageMgr::UnlockPageAt(const QSPositionSpec& position) {

@@ -421,6 +421,17 @@ TEST_F(QSLockedPageMgrTest, LockingThePageAtThePositionPlacesItInTheNumbering) {
     EXPECT_EQ(mText.mRecomputed.size(), 1u);
 }
 
+TEST_F(QSLockedThreePagesTest, ANewPageLockedInAOnePageScriptIsPageTwo) {
+    mText.Layout(kPageLength, Pages(0, 1));
+    mManager.LockPages();
+    // Laid out again, the text breaks at the new locked page.
+    mText.mOnRecompute = [this] { mText.Layout(kPageLength, {0, 60}); };
+    mText.Select(60, 60);
+    mManager.LockPageAt(QSPositionSpec(60));
+    EXPECT_EQ(Runs(), "1(0,0) 2(0,1)");
+    EXPECT_EQ(PageLabels(), "1 2");
+}
+
 TEST_F(QSLockedPageMgrTest, UnlockingThePageAtThePositionRefusesTheFirstPage) {
     ScopedStringTables tables;
     std::vector<std::string> alerts;

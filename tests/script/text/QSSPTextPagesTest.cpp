@@ -71,6 +71,17 @@ TEST_F(QSSPTextPagesTest, LockedPagesNumberAndParseByTheirLabels) {
     EXPECT_EQ(mText->ParsePageNumber("6B"), 3);
 }
 
+TEST_F(QSSPTextPagesTest, ANewPageLockedInAOnePageScriptBreaksThereAndIsPageTwo) {
+    QSLockedPageMgr& pages = mText->GetLockedPageMgr();
+    pages.LockPages();
+    mText->SetSelection(QSRangeSpec(mStarts[5]), false);
+    pages.LockPageAt(QSPositionSpec(mStarts[5]));
+    EXPECT_EQ(mText->GetPageCount(true), 2);
+    EXPECT_EQ(mText->GetPageRange(1).start, mStarts[5]);
+    EXPECT_EQ(mText->FormatPageNumber(1), "2");
+    EXPECT_EQ(pages.GetPageRun(1).mLabel, "2");
+}
+
 TEST_F(QSSPTextPagesTest, TheLinkedTextKeepsTheLockedPagesUntilTheLinkIsCleared) {
     GrowToPages(2);
     mText->GetLockedPageMgr().LockPages();

@@ -51,7 +51,11 @@ public:
     void RecomputeRange(const QSRangeSpec& range) override {
         const QSGenericRange<int> r = mText.GetRange(range);
         mRecomputed.push_back(std::to_string(r.start) + "-" + std::to_string(r.end));
+        if (mOnRecompute)
+            mOnRecompute();
     }
+    // What laying the text out again changes, as the engine would break it at locked pages.
+    std::function<void()> mOnRecompute;
     int GetHighestRevisionInRange(const QSGenericRange<int>& range) override {
         return mRevisions ? mRevisions(range) : -1;
     }
