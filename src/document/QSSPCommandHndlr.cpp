@@ -227,7 +227,9 @@ void QSSPCommandHndlr::AdjustCurrentLockedPage() {
 void QSSPCommandHndlr::AddLockedPage() {
     TrackAnalyticsEvent(QSUsageEvents::kEventLockNewPage, "", "");
     if (QSSPText* text = GetSPText())
-        text->GetLockedPageMgr().LockPageAt(range::START_OF_SELECTION);
+        // Pages break between lines: a page locked at the caret inside a line would never
+        // begin there.
+        text->GetLockedPageMgr().LockPageAt(QSPositionSpec(range::START_OF_PARAGRAPH));
 }
 
 void QSSPCommandHndlr::UnlockPage() {

@@ -277,6 +277,16 @@ TEST_F(QSSPCommandHndlrAdjustPageTest, TheChosenPageBeginsAtTheCaretsParagraph) 
     }
 }
 
+TEST_F(QSSPCommandHndlrAdjustPageTest, ANewLockedPageBeginsAtTheCaretsParagraph) {
+    Lock();
+    // Inside a line of the eighth paragraph: a page cannot begin there.
+    mText->SetSelection(QSRangeSpec(mStarts[7] + 2, mStarts[7] + 2), false);
+    mHandler.AddLockedPage();
+    EXPECT_EQ(RunStarts(), (std::vector<int>{0, mStarts[5], mStarts[7]}));
+    EXPECT_EQ(mText->GetPageRange(2).start, mStarts[7]);
+    EXPECT_EQ(mEvents, (std::vector<std::string>{"Lock New Page"}));
+}
+
 TEST_F(QSSPCommandHndlrAdjustPageTest, TheItemNeedsLockedPages) {
     EXPECT_EQ(Enabled(kQSAdjustLockedPageCommand), 1);
     mHandler.UnlockAllPages();
