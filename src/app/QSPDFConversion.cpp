@@ -68,10 +68,12 @@ void QSConvertScriptToPDF(const QSConversionRequest& request) {
             app->SetLaunching(false);
     });
     const QSFile source{QSFileSpec(request.mSource)};
-    const std::unique_ptr<QSXMLDocument> xml = ParseScript(source, request.mSource);
+    std::unique_ptr<QSXMLDocument> xml = ParseScript(source, request.mSource);
     const ConvertedScript platform(request.mSource);
     QSSPDocument& document = platform.GetScript();
     Read(document, *xml, source, request.mSource);
+    // The parsed tree goes once read, as when a script opens, rather than while it prints.
+    xml.reset();
 
     // The folder may have gone while the script was read.
     QSCheckConversionDestination(request.mDestination, request.mSource);

@@ -61,8 +61,8 @@ void QKEngineDevice::DrawRun(const pg_font_request& font, const color_value& col
         return;
     const QKEngineFontEntry& entry = QKEngineFontEntryFor(font);
     const QColor pen = QKEngineColor(color);
-    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(units), count);
     if (QKEngineShapesItself(entry.mFamily)) {
+        const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(units), count);
         DrawShaped(*mPainter, entry, font.size, pen, text, QPointF(origin.h, origin.v));
         return;
     }

@@ -83,12 +83,25 @@ struct KeyEqual {
 using EntryMap =
     std::unordered_map<StoredKey, std::unique_ptr<QKEngineFontEntry>, KeyHash, KeyEqual>;
 
-EntryMap& Entries() {
+// The entries by request, and the one found last: a line measures and draws its runs one
+// after the other in mostly one font, so the last entry answers most requests without hashing
+// the name.
+struct FontEntries {
+    EntryMap mMap;
+    const EntryMap::value_type* mLast = nullptr;
+
+    void Clear() {
+        mLast = nullptr;
+        mMap.clear();
+    }
+};
+
+FontEntries& Entries() {
     // A plain static: a cache of font entries by request, which no test needs to see.
-    static EntryMap sEntries;
+    static FontEntries sEntries;
     // The faces belong to Qt's font database: the entries go with the Qt application.
     static const bool sEmptiedAtExit = [] {
-        qAddPostRoutine([] { Entries().clear(); });
+        qAddPostRoutine([] { Entries().Clear(); });
         return true;
     }();
     (void)sEmptiedAtExit;
@@ -127,13 +140,17 @@ bool QKEngineShapesItself(const QString& family) {
 
 const QKEngineFontEntry& QKEngineFontEntryFor(const pg_font_request& font) {
     const RequestKey key = KeyOf(font);
-    EntryMap& entries = Entries();
-    const auto found = entries.find(key);
-    if (found != entries.end())
+    FontEntries& entries = Entries();
+    if (entries.mLast != nullptr && KeyEqual::Same(key, entries.mLast->first.View()))
+        return *entries.mLast->second;
+    const auto found = entries.mMap.find(key);
+    if (found != entries.mMap.end()) {
+        entries.mLast = &*found;
         return *found->second;
-    if (entries.size() >= kMostEntries) {
+    }
+    if (entries.mMap.size() >= kMostEntries) {
         // The line cache holds on to faces by address only; faces outlive the entries.
-        entries.clear();
+        entries.Clear();
     }
     const QString family = FamilyOf(font);
     QSFontSpec spec = QSFontSpec::MakeApplicationFont();
@@ -147,7 +164,8 @@ const QKEngineFontEntry& QKEngineFontEntryFor(const pg_font_request& font) {
     if ((entry->mKind & 0x0F) == kQKFontCourier)
         entry->mCourierAdvance = QKEngineCourierAdvance(*entry);
     StoredKey stored{std::u16string(key.mName), key.mSize, key.mBold, key.mItalic};
-    return *entries.emplace(std::move(stored), std::move(entry)).first->second;
+    entries.mLast = &*entries.mMap.emplace(std::move(stored), std::move(entry)).first;
+    return *entries.mLast->second;
 }
 
 double QKEngineCourierAdvance(const QKEngineFontEntry& entry) {

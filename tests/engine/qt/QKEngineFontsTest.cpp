@@ -101,3 +101,52 @@ TEST_F(QKEngineFontsTest, BoldAndItalicDrawWithTheirOwnFaces) {
         EXPECT_EQ(raw.styleName().toStdString(), c.style);
     }
 }
+
+// Runs of several fonts follow one another in a line: each request gets its own entry, also
+// right after another font's, and after the entries started again past their limit.
+TEST_F(QKEngineFontsTest, EachRequestFindsItsOwnEntryWhateverCameBefore) {
+    const std::u16string arial = u"Arial";
+    struct Case {
+        const char16_t* name;
+        double size;
+        bool bold;
+        bool italic;
+        const char* family;
+    };
+    const Case cases[] = {
+        {nullptr, 12, false, false, "Courier Quillstone"},
+        {nullptr, 12, true, false, "Courier Quillstone"},
+        {nullptr, 12, true, true, "Courier Quillstone"},
+        {nullptr, 10, true, true, "Courier Quillstone"},
+        {arial.c_str(), 10, true, true, "Arial"},
+        {nullptr, 12, false, false, "Courier Quillstone"},
+        {arial.c_str(), 12, false, false, "Arial"},
+    };
+    const auto request = [&arial](const Case& c) {
+        pg_font_request font;
+        font.name = reinterpret_cast<const uint16_t*>(c.name);
+        font.name_length = c.name != nullptr ? int64_t(arial.size()) : 0;
+        font.size = c.size;
+        font.bold = c.bold;
+        font.italic = c.italic;
+        return font;
+    };
+    const auto check = [&](const Case& c) {
+        const QKEngineFontEntry& entry = QKEngineFontEntryFor(request(c));
+        EXPECT_EQ(entry.mFamily.toStdString(), c.family);
+        EXPECT_EQ(entry.mSize, c.size);
+        EXPECT_EQ(entry.mFace->GetFont().bold(), c.bold);
+        EXPECT_EQ(entry.mFace->GetFont().italic(), c.italic);
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.family) + " " + std::to_string(c.size) +
+                         (c.bold ? " bold" : "") + (c.italic ? " italic" : ""));
+            check(c);
+            check(c);
+        }
+        // Enough sizes to start the entries again before the second round.
+        for (int size = 1; size <= 300; ++size)
+            QKEngineFontEntryFor(request({nullptr, 100.0 + size, false, false, ""}));
+    }
+}
