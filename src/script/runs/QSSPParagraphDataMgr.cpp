@@ -13,6 +13,18 @@ void QSSPParagraphDataMgr::Read(QSIStream& stream) {
     SetRuns(std::move(runs));
 }
 
+std::shared_ptr<const QSSPParagraphRunsSnapshot> QSSPParagraphDataMgr::SnapshotRuns() {
+    mLastSnapshot =
+        std::make_shared<const QSSPParagraphRunsSnapshot>(GetRuns(), mLastSnapshot.get());
+    return mLastSnapshot;
+}
+
+void QSSPParagraphDataMgr::RestoreRuns(const QSSPParagraphRunsSnapshot& snapshot) {
+    std::vector<QSSPParagraphRun> runs = snapshot.MakeRuns();
+    SwapRuns(runs);
+    RunsChanged();
+}
+
 void QSSPParagraphDataMgr::Write(QSOStream& stream) const {
     // The manager is never a const object; only the stream interface makes Write const.
     auto& self = const_cast<QSSPParagraphDataMgr&>(*this);

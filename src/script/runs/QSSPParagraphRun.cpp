@@ -223,6 +223,18 @@ void QSSPParagraphRun::KeepLink(std::weak_ptr<QSSPText> text, const QSUUID& card
     mLinks.try_emplace(card, card, std::move(text));
 }
 
+bool QSSPParagraphRun::CopiesAsMoved(const QSSPParagraphRun& other, int distance) const {
+    const QSGenericRange<int>& range = GetRange();
+    const QSGenericRange<int>& earlier = other.GetRange();
+    const auto moved = [distance](int offset) { return int64_t(offset) + distance; };
+    return range.start == moved(earlier.start) && range.end == moved(earlier.end) &&
+           range.flag == earlier.flag && mFields == other.mFields &&
+           GetUserData() == other.GetUserData() && mLinks.empty() && other.mLinks.empty() &&
+           GetStreamType() == other.GetStreamType() &&
+           GetStreamVersion() == other.GetStreamVersion() &&
+           GetTextEncoding() == other.GetTextEncoding();
+}
+
 bool QSSPParagraphRun::IsEmpty() const {
     const Fields& f = *mFields;
     return f.mNumber.empty() && f.mLabel.empty() && f.mBookmark.empty() && f.mSummaryText.empty() &&

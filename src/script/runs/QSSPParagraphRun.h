@@ -200,6 +200,11 @@ public:
     // to show them, any other count (0 for the pointer passing over) asks to show the link.
     void LinkAction(QSSPText& text, int clickCount);
 
+    // Whether a copy of this run equals a copy of the other with its range moved by the distance:
+    // the same fields, user data and stored-form versions, and the range that far on. A run
+    // with links never counts as equal, so that no link needs comparing.
+    bool CopiesAsMoved(const QSSPParagraphRun& other, int distance) const;
+
     // Whether the run is worth keeping: no text, summary, colour, cast member, alternate, link
     // or user data. The range, the legacy value, the current alternate, the relation and the automatic
     // CONT'D do not count.

@@ -63,7 +63,7 @@ QSQuillstoneRozavUndo::QSQuillstoneRozavUndo(std::int32_t kind, QSRozavText* tex
     QSSPText* script = GetSPText();
     if (!script)
         return;
-    mParagraphRuns = script->GetParagraphDataMgr().GetRuns();
+    mParagraphRuns = script->GetParagraphDataMgr().SnapshotRuns();
     mPageRuns = script->GetLockedPageMgr().GetPageRuns();
     if (const QSDeletionMgr* deletions = script->GetDeletionMgr())
         mDeletions = deletions->GetRuns();
@@ -181,10 +181,7 @@ void QSQuillstoneRozavUndo::DidUndo() {
     QSSPText* text = GetSPText();
     if (!text)
         return;
-    QSSPParagraphDataMgr& runs = text->GetParagraphDataMgr();
-    // The runs this undo replaces are not used again: the redo object took its own snapshot.
-    runs.SwapRuns(mParagraphRuns);
-    runs.RunsChanged();
+    text->GetParagraphDataMgr().RestoreRuns(*mParagraphRuns);
     text->GetLockedPageMgr().SetPageRuns(mPageRuns);
     if (QSDeletionMgr* deletions = text->GetDeletionMgr())
         deletions->SetRuns(mDeletions);

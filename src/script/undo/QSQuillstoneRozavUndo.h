@@ -11,7 +11,7 @@
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/notes/QSScriptNoteRunsMgr.h"
 #include "script/pages/QSPageRun.h"
-#include "script/runs/QSSPParagraphRun.h"
+#include "script/runs/QSSPParagraphRunsSnapshot.h"
 
 #include <cstdint>
 #include <memory>
@@ -63,7 +63,7 @@ private:
     bool RecordTagChange(std::int32_t kind, std::intptr_t value);
     void RestoreNotes(QSSPText& text) const;
 
-    std::vector<QSSPParagraphRun> mParagraphRuns;
+    std::shared_ptr<const QSSPParagraphRunsSnapshot> mParagraphRuns;
     std::vector<QSPageRun> mPageRuns;
     std::vector<QSDeletionRun> mDeletions;
     // The script notes and the runs that anchor them.
