@@ -40,6 +40,8 @@ TEST(QSXercesXMLParseTest, RefusedInputsKeepTheEarlierTreeAndSayWhy) {
         {"only a declaration", "<?xml version=\"1.0\"?>"},
         {"nothing", ""},
         {"nesting too deep", NestedElements(QSXercesXML::kMaxDepth + 1)},
+        {"nesting too deep after empty elements",
+         "<r>" + EmptyElements(300) + NestedElements(QSXercesXML::kMaxDepth) + "</r>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,10 +142,17 @@ TEST(QSXercesXMLParseTest, AttributesAreFoundByTheirWholeName) {
         const char* value;
     };
     const Case cases[] = {
-        {"Type", "Action"},  {"TypeSize", "2"},           {"Ty", "3"},
-        {"T", ""},           {"TypeS", ""},               {"type", ""},
-        {"Caf\xC3\xA9", "4"}, {"Empty", ""},               {"Missing", ""},
-        {"", ""},            {"Escaped", "a&b\xE2\x82\xAC"},
+        {"Type", "Action"},
+        {"TypeSize", "2"},
+        {"Ty", "3"},
+        {"T", ""},
+        {"TypeS", ""},
+        {"type", ""},
+        {"Caf\xC3\xA9", "4"},
+        {"Empty", ""},
+        {"Missing", ""},
+        {"", ""},
+        {"Escaped", "a&b\xE2\x82\xAC"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
