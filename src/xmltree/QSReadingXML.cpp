@@ -345,6 +345,9 @@ QSXercesXML& QSReadingXML::Writable() {
                                  document.get());
         });
         nodes.insert(nodes.begin(), document.get());
+        mStoreIndices.reserve(nodes.size());
+        for (uint32_t index = 0; index < nodes.size(); ++index)
+            mStoreIndices.emplace(nodes[index], index);
         DOMNode* current = mCurrent == kNone ? nullptr : nodes[mCurrent];
         dom->Adopt(std::move(document), current);
     }
@@ -362,6 +365,11 @@ uint32_t QSReadingXML::IndexOf(const QSXMLNode* node) const {
     if (node < first || node >= last)
         return kNone;
     return static_cast<uint32_t>(reinterpret_cast<const Store::Node*>(node) - mStore->nodes.data());
+}
+
+QSXMLNode* QSReadingXML::HandleOfDOM(QSXMLNode* node) const {
+    const auto found = mStoreIndices.find(reinterpret_cast<const DOMNode*>(node));
+    return found == mStoreIndices.end() ? node : HandleOf(found->second);
 }
 
 QSXMLNode* QSReadingXML::HandleOf(uint32_t index) const {
@@ -383,6 +391,7 @@ void QSReadingXML::CreateDocument(const std::string& rootName) {
     dom->CreateDocument(rootName);
     mDOM = std::move(dom);
     mDOMNodes.clear();
+    mStoreIndices.clear();
     mStore.reset();
     mCurrent = kNone;
 }
@@ -438,7 +447,7 @@ bool QSReadingXML::HasParent() const {
 
 QSXMLNode* QSReadingXML::GetCurrentNode() const {
     if (mDOM)
-        return mDOM->GetCurrentNode();
+        return HandleOfDOM(mDOM->GetCurrentNode());
     return HandleOf(mCurrent);
 }
 
@@ -501,6 +510,7 @@ bool QSReadingXML::ParseBytes(const char* bytes, size_t length) {
     mCurrent = mStore->root;
     mDOM.reset();
     mDOMNodes.clear();
+    mStoreIndices.clear();
     mParseError = QSXMLParseError();
     return true;
 }
@@ -673,7 +683,7 @@ bool QSReadingXML::MoveToNextNode() {
 
 QSXMLNode* QSReadingXML::GetRootElement() const {
     if (mDOM)
-        return mDOM->GetRootElement();
+        return HandleOfDOM(mDOM->GetRootElement());
     return mStore ? HandleOf(mStore->root) : nullptr;
 }
 

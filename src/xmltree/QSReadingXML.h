@@ -1,8 +1,8 @@
 // An XML tree for documents that are opened to be read: the parser's events go straight into a
 // compact store of nodes (names held once, texts and attribute values in one buffer of UTF-16),
 // which answers every reading operation as the DOM tree does. The first change, or the first
-// write, turns the tree into a DOM tree that answers everything from then on; handles to nodes
-// taken before stay valid.
+// write, turns the tree into a DOM tree that answers everything from then on; a node keeps its
+// handle through the change.
 #pragma once
 
 #include "xmltree/QSXML.h"
@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QSXercesXML;
@@ -87,6 +88,8 @@ private:
     QSXercesXML& Writable();
     // The store's index of the handle, or none when it is not one of the store's nodes.
     uint32_t IndexOf(const QSXMLNode* node) const;
+    // The handle of the DOM's node: the store's for a node the store had.
+    QSXMLNode* HandleOfDOM(QSXMLNode* node) const;
     QSXMLNode* HandleOf(uint32_t index) const;
     bool MoveTo(uint32_t index);
     // The DOM nodes of the store's nodes first to end - 1, made in the document; each is placed
@@ -101,6 +104,8 @@ private:
     QSXMLParseError mParseError;
     // Once the tree was changed or written: it answers everything.
     std::unique_ptr<QSXercesXML> mDOM;
-    // The DOM's node for each node of the store, once there is the DOM.
+    // The DOM's node for each node of the store, once there is the DOM, and the other way: the
+    // tree hands out the store's handles for the nodes it had, before and after.
     std::vector<xercesc::DOMNode*> mDOMNodes;
+    std::unordered_map<const xercesc::DOMNode*, uint32_t> mStoreIndices;
 };

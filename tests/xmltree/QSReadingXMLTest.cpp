@@ -249,9 +249,12 @@ TEST(QSReadingXMLTest, WritingTurnsItIntoTheSameDOMAndKeepsTheHandles) {
         const std::string before = Walked(dom, sample.text);
         QSXMLNode* root = read.GetRootElement();
         read.MoveToFirstChild();
+        QSXMLNode* cursor = read.GetCurrentNode();
         const std::string cursorName = read.GetName();
         EXPECT_EQ(Saved(read), Saved(dom));
         EXPECT_EQ(read.GetName(), cursorName);
+        EXPECT_EQ(read.GetCurrentNode(), cursor);
+        EXPECT_EQ(read.GetRootElement(), root);
         EXPECT_EQ(WrittenText(read), WrittenText(dom));
         read.SetCurrentNode(root);
         dom.SetCurrentNode(dom.GetRootElement());
