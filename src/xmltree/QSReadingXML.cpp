@@ -1,5 +1,6 @@
 #include "xmltree/QSReadingXML.h"
 
+#include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/strings/QSStringUtilsNumbers.h"
 #include "xmltree/QSXMLCharacters.h"
@@ -101,13 +102,15 @@ struct QSReadingXML::Store {
         return static_cast<uint32_t>(nodes.size());
     }
 
-    const Attribute* FindAttribute(uint32_t element, uint32_t name) const {
+    // Elements hold a few attributes and readers ask for many that are absent: the names are
+    // compared in place rather than looked up.
+    const Attribute* FindAttribute(uint32_t element, const std::string& name) const {
         const Node& node = nodes[element];
-        if (node.type != kElement || name == kNone)
+        if (node.type != kElement)
             return nullptr;
         for (uint32_t i = 0; i < node.attributeCount; ++i) {
             const Attribute& attribute = attributes[node.firstAttribute + i];
-            if (attribute.name == name)
+            if (utf8Names[attribute.name] == name)
                 return &attribute;
         }
         return nullptr;
@@ -267,7 +270,7 @@ template <typename Call> auto CallXerces(Call call) {
     try {
         return call();
     } catch (const xercesc::DOMException& e) {
-        throw std::runtime_error("Cannot copy the XML tree: " + ToUTF8(e.getMessage()));
+        throw QSException("Cannot copy the XML tree: " + ToUTF8(e.getMessage()), e.code);
     } catch (const xercesc::OutOfMemoryException&) {
         throw std::bad_alloc();
     }
@@ -359,12 +362,13 @@ QSXercesXML& QSReadingXML::Writable() {
 uint32_t QSReadingXML::IndexOf(const QSXMLNode* node) const {
     if (!mStore || !node)
         return kNone;
-    const auto* first = reinterpret_cast<const QSXMLNode*>(mStore->nodes.data());
-    const auto* last =
-        reinterpret_cast<const QSXMLNode*>(mStore->nodes.data() + mStore->nodes.size());
-    if (node < first || node >= last)
+    // Handles of other trees are not the store's: their addresses lie outside its nodes.
+    const auto address = reinterpret_cast<uintptr_t>(node);
+    const auto first = reinterpret_cast<uintptr_t>(mStore->nodes.data());
+    const uintptr_t size = mStore->nodes.size() * sizeof(Store::Node);
+    if (address < first || address - first >= size || (address - first) % sizeof(Store::Node))
         return kNone;
-    return static_cast<uint32_t>(reinterpret_cast<const Store::Node*>(node) - mStore->nodes.data());
+    return static_cast<uint32_t>((address - first) / sizeof(Store::Node));
 }
 
 QSXMLNode* QSReadingXML::HandleOfDOM(QSXMLNode* node) const {
@@ -582,7 +586,7 @@ bool QSReadingXML::MoveToNextSibling() {
 bool QSReadingXML::HasAttribute(const std::string& name) const {
     if (mDOM)
         return mDOM->HasAttribute(name);
-    return mCurrent != kNone && mStore->FindAttribute(mCurrent, mStore->NameId(name));
+    return mCurrent != kNone && mStore->FindAttribute(mCurrent, name);
 }
 
 bool QSReadingXML::HasPreviousSiblingOfType(int nodeType) const {
@@ -651,7 +655,7 @@ std::string QSReadingXML::GetAttribute(const std::string& name, bool narrow) con
         return mDOM->GetAttribute(name, narrow);
     if (mCurrent == kNone)
         throw std::runtime_error("Accessing attribute from non-existent node.");
-    const Store::Attribute* attribute = mStore->FindAttribute(mCurrent, mStore->NameId(name));
+    const Store::Attribute* attribute = mStore->FindAttribute(mCurrent, name);
     if (!attribute)
         return {};
     const char16_t* value = mStore->Characters(attribute->value);
