@@ -18,7 +18,6 @@
 #include <xercesc/dom/impl/DOMDocumentImpl.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
@@ -490,20 +489,10 @@ bool QSReadingXML::ParseBytes(const char* bytes, size_t length) {
     QSXercesXMLErrorHandlers::QSXMLParseErrorHandler handler;
     auto store = std::make_unique<Store>();
     Builder builder(*store);
-    QSXMLParseError failure;
-    QSXercesParser parser(handler, builder);
-    try {
-        parser.Parse(bytes, length);
-    } catch (const xercesc::XMLException& e) {
-        failure.message = ToUTF8(e.getMessage());
-    } catch (const xercesc::DOMException& e) {
-        failure.message = ToUTF8(e.getMessage());
-    }
-    if (parser.GetNestingError())
-        failure = *parser.GetNestingError();
-    else if (handler.HasError())
-        failure = handler.GetFirstError();
-    else if (failure.message.empty() && store->root == kNone)
+    QSXercesDocument none;
+    QSXMLParseError failure =
+        QSXercesParser(handler, builder).ParseReporting(bytes, length, handler, none);
+    if (failure.message.empty() && store->root == kNone)
         failure.message = "The document has no root element";
     if (!failure.message.empty()) {
         mParseError = failure;

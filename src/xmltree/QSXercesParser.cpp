@@ -5,6 +5,7 @@
 
 #include <xercesc/dom/DOMConfiguration.hpp>
 #include <xercesc/dom/DOMErrorHandler.hpp>
+#include <xercesc/dom/DOMException.hpp>
 #include <xercesc/dom/DOMLSException.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/Wrapper4InputSource.hpp>
@@ -14,6 +15,7 @@
 #include <xercesc/sax/Locator.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/XMLDOMMsg.hpp>
+#include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
 #include <new>
@@ -194,4 +196,23 @@ QSXercesDocument QSXercesParser::Parse(const char* bytes, size_t length) {
     } catch (const xercesc::OutOfMemoryException&) {
         throw std::bad_alloc();
     }
+}
+
+QSXMLParseError
+QSXercesParser::ParseReporting(const char* bytes, size_t length,
+                               const QSXercesXMLErrorHandlers::QSXMLParseErrorHandler& handler,
+                               QSXercesDocument& document) {
+    QSXMLParseError failure;
+    try {
+        document = Parse(bytes, length);
+    } catch (const xercesc::XMLException& e) {
+        failure.message = QSXMLCharacters::ToUTF8(e.getMessage());
+    } catch (const xercesc::DOMException& e) {
+        failure.message = QSXMLCharacters::ToUTF8(e.getMessage());
+    }
+    if (GetNestingError())
+        return *GetNestingError();
+    if (handler.HasError())
+        return handler.GetFirstError();
+    return failure;
 }

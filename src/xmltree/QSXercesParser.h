@@ -5,6 +5,7 @@
 
 #include "xmltree/QSXEntityResolver.h"
 #include "xmltree/QSXML.h"
+#include "xmltree/QSXercesXMLErrorHandlers.h"
 
 #include <xercesc/dom/DOMDocument.hpp>
 #include <xercesc/dom/DOMErrorHandler.hpp>
@@ -70,6 +71,13 @@ public:
     // parse with an exception of the library, and GetNestingError says where. The bytes are not
     // copied.
     QSXercesDocument Parse(const char* bytes, size_t length);
+    // Parse, for a parser made with the handler, answering why the text was refused: the element
+    // nested too deep, else the first error the handler kept, else the library's exception. The
+    // message is empty when the parse went through; whether it found a root element is the
+    // caller's to check.
+    QSXMLParseError ParseReporting(const char* bytes, size_t length,
+                                   const QSXercesXMLErrorHandlers::QSXMLParseErrorHandler& handler,
+                                   QSXercesDocument& document);
     // Where the start tag of the first element nested deeper than kMaxDepth ended, once a parse
     // stopped there.
     const std::optional<QSXMLParseError>& GetNestingError() const;

@@ -382,20 +382,9 @@ bool QSXercesXML::Parse(std::istream& stream) {
 bool QSXercesXML::ParseBytes(const char* bytes, size_t length) {
     QSXercesXMLErrorHandlers::QSXMLParseErrorHandler handler;
     QSXercesDocument document;
-    QSXMLParseError failure;
-    QSXercesParser parser(handler);
-    try {
-        document = parser.Parse(bytes, length);
-    } catch (const xercesc::XMLException& e) {
-        failure.message = ToUTF8(e.getMessage());
-    } catch (const xercesc::DOMException& e) {
-        failure.message = ToUTF8(e.getMessage());
-    }
-    if (parser.GetNestingError())
-        failure = *parser.GetNestingError();
-    else if (handler.HasError())
-        failure = handler.GetFirstError();
-    else if (failure.message.empty() && !(document && document->getDocumentElement()))
+    QSXMLParseError failure =
+        QSXercesParser(handler).ParseReporting(bytes, length, handler, document);
+    if (failure.message.empty() && !(document && document->getDocumentElement()))
         failure.message = "The document has no root element";
     if (!failure.message.empty()) {
         mParseError = failure;

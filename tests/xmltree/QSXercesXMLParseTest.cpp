@@ -142,17 +142,10 @@ TEST(QSXercesXMLParseTest, AttributesAreFoundByTheirWholeName) {
         const char* value;
     };
     const Case cases[] = {
-        {"Type", "Action"},
-        {"TypeSize", "2"},
-        {"Ty", "3"},
-        {"T", ""},
-        {"TypeS", ""},
-        {"type", ""},
-        {"Caf\xC3\xA9", "4"},
-        {"Empty", ""},
-        {"Missing", ""},
-        {"", ""},
-        {"Escaped", "a&b\xE2\x82\xAC"},
+        {"Type", "Action"},  {"TypeSize", "2"},           {"Ty", "3"},
+        {"T", ""},           {"TypeS", ""},               {"type", ""},
+        {"Caf\xC3\xA9", "4"}, {"Empty", ""},               {"Missing", ""},
+        {"", ""},            {"Escaped", "a&b\xE2\x82\xAC"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
