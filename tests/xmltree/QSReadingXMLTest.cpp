@@ -28,7 +28,7 @@ std::string FileText(const std::filesystem::path& path) {
 // and for one no element has.
 std::vector<std::string> AttributeNames(const std::string& text) {
     std::set<std::string> names = {"Absent"};
-    static const std::regex attribute(R"(([A-Za-z_][-A-Za-z0-9_.:]*)\s*=\s*["'])");
+    static const std::regex attribute(R"(([^\s<>=/"']+)\s*=\s*["'])");
     for (auto match = std::sregex_iterator(text.begin(), text.end(), attribute);
          match != std::sregex_iterator(); ++match)
         names.insert((*match)[1]);
@@ -202,6 +202,8 @@ std::vector<Sample> Samples() {
         {"empty elements among others",
          "<r><e/><e/><f><e/></f>text<e/>" + NestedElements(3) + "</r>"},
         {"characters above the basic plane", "<a x=\"&#x1F600;\">&#x1F600;!</a>"},
+        {"names alike", "<a Type=\"Action\" TypeSize=\"2\"><b Ty=\"3\" Caf\xC3\xA9=\"4\"/>"
+                        "<Caf\xC3\xA9 T=\"\"/><Type/></a>"},
     };
     const std::filesystem::path source(QS_SOURCE_DIR);
     for (const auto& folder : {source / "tests/xml/data", source / "examples"}) {
