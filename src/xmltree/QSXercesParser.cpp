@@ -51,7 +51,8 @@ public:
                                           xercesc::XMLDOMMsg::LSParser_ParsingAborted,
                                           getMemoryManager());
         }
-        // An empty element ends at once, through endElement.
+        // An empty element ends at once: the DOM's handler calls endElement for it, as the
+        // events branch does, so that it leaves the depth as it found it.
         ++mDepth;
         if (mEvents) {
             mEvents->StartElement(declaration.getFullName(), attributes, attributeCount);
