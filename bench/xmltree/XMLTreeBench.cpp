@@ -64,11 +64,17 @@ void BM_WriteScriptTree(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteScriptTree)->Unit(benchmark::kMillisecond);
 
+// The tree a document is read into (argument 1) or the one that writers build (0).
+std::unique_ptr<QSXML> TreeToParse(const benchmark::State& state) {
+    return state.range(0) == 1 ? QSXMLFactory::Instance()->CreateForReading()
+                               : QSXMLFactory::Instance()->Create();
+}
+
 void BM_ParseScriptTree(benchmark::State& state) {
     std::unique_ptr<QSXML> source = BuildScript();
     QSMemObject memory(0, 256);
     WriteInto(*source, memory);
-    std::unique_ptr<QSXML> xml = QSXMLFactory::Instance()->Create();
+    std::unique_ptr<QSXML> xml = TreeToParse(state);
     for (auto _ : state) {
         if (!xml->Parse(memory))
             state.SkipWithError("the script did not parse");
@@ -76,15 +82,16 @@ void BM_ParseScriptTree(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * memory.GetLength());
     state.SetItemsProcessed(state.iterations() * kParagraphs);
 }
-BENCHMARK(BM_ParseScriptTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseScriptTree)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A save copies each kept section and board into the tree it writes: here a section as large as
-// a script's content, read from its file with the indentation between its elements.
+// a script's content, read from its file with the indentation between its elements, from either
+// kind of tree.
 void BM_ImportKeptTree(benchmark::State& state) {
     std::unique_ptr<QSXML> source = BuildScript();
     QSMemObject memory(0, 256);
     WriteInto(*source, memory);
-    std::unique_ptr<QSXML> read = QSXMLFactory::Instance()->Create();
+    std::unique_ptr<QSXML> read = TreeToParse(state);
     if (!read->Parse(memory) || !read->MoveToChild("Content")) {
         state.SkipWithError("the script did not parse");
         return;
@@ -97,7 +104,7 @@ void BM_ImportKeptTree(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kParagraphs);
 }
-BENCHMARK(BM_ImportKeptTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportKeptTree)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One keystroke in a paragraph whose user data marks ten tagged stretches.
 void BM_AdjustParagraphUserData(benchmark::State& state) {

@@ -1,8 +1,10 @@
 // The XML tree as documents are parsed into it: from memory and from a standard stream, which must
-// agree. A tree that parsed is walked node by node as the element readers walk it, then written as
-// UTF-8, which must parse again and write the same elements, attributes and texts. Only the layout
-// may differ: the pretty-printer breaks lines around comments, CDATA sections and processing
-// instructions within text, and breaks them again when it meets its own breaks.
+// agree, and into the tree that documents are read into, which must fail with the same error or
+// walk and write as the other does. A tree that parsed is walked node by node as the element
+// readers walk it, then written as UTF-8, which must parse again and write the same elements,
+// attributes and texts. Only the layout may differ: the pretty-printer breaks lines around
+// comments, CDATA sections and processing instructions within text, and breaks them again when it
+// meets its own breaks.
 
 #include "QSFuzzTargets.h"
 
@@ -22,24 +24,29 @@ namespace {
 constexpr const char* kTarget = "XMLTree";
 
 // Visits the node and everything below it as readers do: names, attributes and texts, then the
-// children through the cursor, coming back up to where the visit began.
-void Visit(QSXML& xml) {
+// children through the cursor, coming back up to where the visit began. Answers what it read.
+std::string Visit(QSXML& xml) {
     QSXMLNode* const here = xml.GetCurrentNode();
+    std::string read = std::to_string(xml.GetNodeType()) + " " + xml.GetName() + "\n";
     if (xml.GetNodeType() == 1) {
-        xml.GetName();
-        xml.GetAttribute("Type");
-        xml.GetIntAttribute("Version");
-        xml.GetText();
+        read += xml.GetAttribute("Type") + " " + std::to_string(xml.GetIntAttribute("Version")) +
+                " " + xml.GetText() + "\n";
     } else {
-        xml.GetValue();
+        read += xml.GetValue() + "\n";
     }
     if (xml.MoveToFirstChild()) {
         do
-            Visit(xml);
+            read += Visit(xml);
         while (xml.MoveToNextSibling());
         xml.MoveToParent();
     }
     QSFuzzRequire(xml.GetCurrentNode() == here, kTarget, "the cursor did not come back up");
+    return read;
+}
+
+bool SameError(const QSXMLParseError& one, const QSXMLParseError& other) {
+    return one.message == other.message && one.line == other.line && one.column == other.column &&
+           one.nestedTooDeep == other.nestedTooDeep;
 }
 
 std::string Written(QSXML& xml) {
@@ -62,16 +69,25 @@ std::string Read(const std::string& input) {
     std::istringstream stream(input);
     QSFuzzRequire(fromStream->Parse(stream) == parsed, kTarget,
                   "memory and a standard stream parse differently");
+
+    std::unique_ptr<QSXML> forReading = QSXMLFactory::Instance()->CreateForReading();
+    QSFuzzRequire(forReading->Parse(memory) == parsed, kTarget,
+                  "the tree for reading parses differently");
     if (!parsed) {
         QSFuzzRequire(!fromMemory->GetParseError().message.empty(), kTarget,
                       "a refused parse gives no reason");
+        QSFuzzRequire(SameError(forReading->GetParseError(), fromMemory->GetParseError()), kTarget,
+                      "the tree for reading refuses with another error");
         throw QSException("refused: " + fromMemory->GetParseError().message, 0);
     }
+    fromMemory->SetCurrentNode(fromMemory->GetRootElement());
+    const std::string visited = Visit(*fromMemory);
+    forReading->SetCurrentNode(forReading->GetRootElement());
+    QSFuzzRequire(Visit(*forReading) == visited, kTarget, "the tree for reading reads another");
     const std::string written = Written(*fromMemory);
     QSFuzzRequire(Written(*fromStream) == written, kTarget,
                   "memory and a standard stream read different trees");
-    fromMemory->SetCurrentNode(fromMemory->GetRootElement());
-    Visit(*fromMemory);
+    QSFuzzRequire(Written(*forReading) == written, kTarget, "the tree for reading writes another");
     return written;
 }
 
@@ -120,5 +136,7 @@ std::vector<QSFuzzSeed> QSFuzzXMLTreeSeeds() {
         {"two-roots", "<a/><b/>"},
         {"truncated", "<Quillstone><Paragraph Type=\"Act"},
         {"nesting-too-deep", NestedElements(QSXercesXML::kMaxDepth + 1)},
+        {"nesting-too-deep-after-empty-elements",
+         "<r>" + EmptyElements(300) + NestedElements(QSXercesXML::kMaxDepth) + "</r>"},
     };
 }

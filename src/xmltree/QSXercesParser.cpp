@@ -5,14 +5,17 @@
 
 #include <xercesc/dom/DOMConfiguration.hpp>
 #include <xercesc/dom/DOMErrorHandler.hpp>
+#include <xercesc/dom/DOMException.hpp>
 #include <xercesc/dom/DOMLSException.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/Wrapper4InputSource.hpp>
+#include <xercesc/internal/ReaderMgr.hpp>
 #include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/parsers/DOMLSParserImpl.hpp>
 #include <xercesc/sax/Locator.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/XMLDOMMsg.hpp>
+#include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
 #include <new>
@@ -25,10 +28,12 @@ constexpr XMLSize_t kEntityExpansionLimit = 100;
 } // namespace
 
 // The library's parser, which stops at the first element nested too deep and keeps where its
-// start tag ended: the library's filters see the element but not its place in the text.
+// start tag ended: the library's filters see the element but not its place in the text. Given
+// events, it hands them what it meets and builds no DOM.
 class QSXercesParser::DepthLimitedParser final : public xercesc::DOMLSParserImpl {
 public:
     const std::optional<QSXMLParseError>& GetNestingError() const { return mNestingError; }
+    void SetEvents(QSXercesEvents* events) { mEvents = events; }
 
     void startElement(const xercesc::XMLElementDecl& declaration, const unsigned int uriId,
                       const XMLCh* const prefix,
@@ -46,21 +51,93 @@ public:
                                           xercesc::XMLDOMMsg::LSParser_ParsingAborted,
                                           getMemoryManager());
         }
-        DOMLSParserImpl::startElement(declaration, uriId, prefix, attributes, attributeCount,
-                                      isEmpty, isRoot);
-        if (!isEmpty)
-            ++mDepth;
+        // An empty element ends at once: the DOM's handler calls endElement for it, as the
+        // events branch does, so that it leaves the depth as it found it.
+        ++mDepth;
+        if (mEvents) {
+            mEvents->StartElement(declaration.getFullName(), attributes, attributeCount);
+            if (isEmpty)
+                endElement(declaration, uriId, isRoot, prefix);
+        } else {
+            DOMLSParserImpl::startElement(declaration, uriId, prefix, attributes, attributeCount,
+                                          isEmpty, isRoot);
+        }
     }
 
     void endElement(const xercesc::XMLElementDecl& declaration, const unsigned int uriId,
                     const bool isRoot, const XMLCh* const prefix) override {
         --mDepth;
-        DOMLSParserImpl::endElement(declaration, uriId, isRoot, prefix);
+        if (mEvents)
+            mEvents->EndElement();
+        else
+            DOMLSParserImpl::endElement(declaration, uriId, isRoot, prefix);
+    }
+
+    void startDocument() override {
+        if (mEvents)
+            mEvents->StartDocument(getScanner()->getReaderMgr()->getCurrentEncodingStr());
+        else
+            DOMLSParserImpl::startDocument();
+    }
+
+    void endDocument() override {
+        if (!mEvents)
+            DOMLSParserImpl::endDocument();
+    }
+
+    void XMLDecl(const XMLCh* const version, const XMLCh* const encoding,
+                 const XMLCh* const standalone, const XMLCh* const actualEncoding) override {
+        if (mEvents)
+            mEvents->Declaration(version, encoding, standalone, actualEncoding);
+        else
+            DOMLSParserImpl::XMLDecl(version, encoding, standalone, actualEncoding);
+    }
+
+    void docCharacters(const XMLCh* const characters, const XMLSize_t length,
+                       const bool cdata) override {
+        if (mEvents)
+            mEvents->Characters(characters, length, cdata);
+        else
+            DOMLSParserImpl::docCharacters(characters, length, cdata);
+    }
+
+    void ignorableWhitespace(const XMLCh* const characters, const XMLSize_t length,
+                             const bool cdata) override {
+        if (mEvents)
+            mEvents->Characters(characters, length, cdata);
+        else
+            DOMLSParserImpl::ignorableWhitespace(characters, length, cdata);
+    }
+
+    void docComment(const XMLCh* const text) override {
+        if (mEvents)
+            mEvents->Comment(text);
+        else
+            DOMLSParserImpl::docComment(text);
+    }
+
+    void docPI(const XMLCh* const target, const XMLCh* const data) override {
+        if (mEvents)
+            mEvents->ProcessingInstruction(target, data);
+        else
+            DOMLSParserImpl::docPI(target, data);
+    }
+
+    // References to declared entities only, and a document may declare none.
+    void startEntityReference(const xercesc::XMLEntityDecl& declaration) override {
+        if (!mEvents)
+            DOMLSParserImpl::startEntityReference(declaration);
+    }
+
+    void endEntityReference(const xercesc::XMLEntityDecl& declaration) override {
+        if (!mEvents)
+            DOMLSParserImpl::endEntityReference(declaration);
     }
 
 private:
     int mDepth = 0;
     std::optional<QSXMLParseError> mNestingError;
+    QSXercesEvents* mEvents = nullptr;
 };
 
 QSXercesParser::QSXercesParser(xercesc::DOMErrorHandler& errorHandler)
@@ -78,6 +155,11 @@ QSXercesParser::QSXercesParser(xercesc::DOMErrorHandler& errorHandler,
     config->setParameter(XMLUni::fgXercesSchemaFullChecking, true);
     config->setParameter(XMLUni::fgXercesSchemaExternalNoNameSpaceSchemaLocation,
                          mSchemaLocation.c_str());
+}
+
+QSXercesParser::QSXercesParser(xercesc::DOMErrorHandler& errorHandler, QSXercesEvents& events)
+    : QSXercesParser(errorHandler) {
+    mParser->SetEvents(&events);
 }
 
 void QSXercesParser::Configure(xercesc::DOMErrorHandler& errorHandler) {
@@ -115,4 +197,23 @@ QSXercesDocument QSXercesParser::Parse(const char* bytes, size_t length) {
     } catch (const xercesc::OutOfMemoryException&) {
         throw std::bad_alloc();
     }
+}
+
+QSXMLParseError
+QSXercesParser::ParseReporting(const char* bytes, size_t length,
+                               const QSXercesXMLErrorHandlers::QSXMLParseErrorHandler& handler,
+                               QSXercesDocument& document) {
+    QSXMLParseError failure;
+    try {
+        document = Parse(bytes, length);
+    } catch (const xercesc::XMLException& e) {
+        failure.message = QSXMLCharacters::ToUTF8(e.getMessage());
+    } catch (const xercesc::DOMException& e) {
+        failure.message = QSXMLCharacters::ToUTF8(e.getMessage());
+    }
+    if (GetNestingError())
+        return *GetNestingError();
+    if (handler.HasError())
+        return handler.GetFirstError();
+    return failure;
 }

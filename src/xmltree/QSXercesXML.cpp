@@ -4,6 +4,7 @@
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSOStream.h"
 #include "core/strings/QSStringUtilsNumbers.h"
+#include "xmltree/QSReadingXML.h"
 #include "xmltree/QSStreamFormatTarget.h"
 #include "xmltree/QSXMLCharacters.h"
 #include "xmltree/QSXercesPlainTextFilter.h"
@@ -381,20 +382,9 @@ bool QSXercesXML::Parse(std::istream& stream) {
 bool QSXercesXML::ParseBytes(const char* bytes, size_t length) {
     QSXercesXMLErrorHandlers::QSXMLParseErrorHandler handler;
     QSXercesDocument document;
-    QSXMLParseError failure;
-    QSXercesParser parser(handler);
-    try {
-        document = parser.Parse(bytes, length);
-    } catch (const xercesc::XMLException& e) {
-        failure.message = ToUTF8(e.getMessage());
-    } catch (const xercesc::DOMException& e) {
-        failure.message = ToUTF8(e.getMessage());
-    }
-    if (parser.GetNestingError())
-        failure = *parser.GetNestingError();
-    else if (handler.HasError())
-        failure = handler.GetFirstError();
-    else if (failure.message.empty() && !(document && document->getDocumentElement()))
+    QSXMLParseError failure =
+        QSXercesParser(handler).ParseReporting(bytes, length, handler, document);
+    if (failure.message.empty() && !(document && document->getDocumentElement()))
         failure.message = "The document has no root element";
     if (!failure.message.empty()) {
         mParseError = failure;
@@ -533,12 +523,19 @@ std::unique_ptr<QSXML> QSXercesXML::Clone() const {
     return copy;
 }
 
+void QSXercesXML::Adopt(QSXercesDocument document, DOMNode* current) {
+    mDocument = std::move(document);
+    mCurrent = current;
+}
+
 void QSXercesXML::ImportNode(const QSXML& other) {
     const auto* source = dynamic_cast<const QSXercesXML*>(&other);
-    if (!source || !source->mCurrent || !mCurrent)
+    const auto* read = source ? nullptr : dynamic_cast<const QSReadingXML*>(&other);
+    if (!mCurrent || !(source ? source->mCurrent != nullptr : read && read->GetCurrentNode()))
         return;
     CallXerces("Cannot copy the XML node:", [&] {
-        DOMNode* copy = mDocument->importNode(source->mCurrent, true);
+        DOMNode* copy = source ? mDocument->importNode(source->mCurrent, true)
+                               : read->CopyCurrentNode(*mDocument);
         SplitIndentationFromTexts(copy);
         mCurrent->appendChild(mDocument->createTextNode(u""));
         mCurrent->appendChild(copy);

@@ -69,6 +69,9 @@ public:
     std::string GetName() const override;
     const QSXMLParseError& GetParseError() const override;
 
+    // Takes the document for the tree's, with the cursor on the node, which must be one of its.
+    void Adopt(QSXercesDocument document, xercesc::DOMNode* current);
+
     // What GetAttribute answers, for any node of the tree; throws std::runtime_error for none.
     std::string GetNodeAttribute(QSXMLNode* node, const std::string& name,
                                  bool narrow = false) const;

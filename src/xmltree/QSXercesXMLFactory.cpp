@@ -1,6 +1,7 @@
 #include "xmltree/QSXercesXMLFactory.h"
 
 #include "core/base/QSException.h"
+#include "xmltree/QSReadingXML.h"
 #include "xmltree/QSXMLCharacters.h"
 #include "xmltree/QSXercesXML.h"
 
@@ -11,6 +12,10 @@
 
 std::unique_ptr<QSXML> QSXercesXMLFactory::Create() {
     return std::make_unique<QSXercesXML>();
+}
+
+std::unique_ptr<QSXML> QSXercesXMLFactory::CreateForReading() {
+    return std::make_unique<QSReadingXML>();
 }
 
 std::string QSXercesXMLFactory::Sanitize(const std::string& text) {

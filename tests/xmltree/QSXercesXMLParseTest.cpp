@@ -40,6 +40,8 @@ TEST(QSXercesXMLParseTest, RefusedInputsKeepTheEarlierTreeAndSayWhy) {
         {"only a declaration", "<?xml version=\"1.0\"?>"},
         {"nothing", ""},
         {"nesting too deep", NestedElements(QSXercesXML::kMaxDepth + 1)},
+        {"nesting too deep after empty elements",
+         "<r>" + EmptyElements(300) + NestedElements(QSXercesXML::kMaxDepth) + "</r>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -20,7 +20,7 @@ QSTemplatePreview QSTemplatePreviewMgr::ReadPreview(const std::string& bytes) {
     try {
         QSMemObject memory(0, 256);
         memory.Write(bytes.data(), static_cast<int>(bytes.size()));
-        const std::shared_ptr<QSXML> tree = QSXMLFactory::Instance()->Create();
+        const std::shared_ptr<QSXML> tree = QSXMLFactory::Instance()->CreateForReading();
         if (!tree->Parse(memory))
             return preview;
         QSXML& xml = *tree;

@@ -106,7 +106,7 @@ std::shared_ptr<QSXML> QSXMLDocumentFactory::ParseChecked(const std::string& byt
     try {
         QSMemObject memory(0, 256);
         memory.Write(bytes.data(), static_cast<int>(bytes.size()));
-        std::shared_ptr<QSXML> xml = QSXMLFactory::Instance()->Create();
+        std::shared_ptr<QSXML> xml = QSXMLFactory::Instance()->CreateForReading();
         if (!xml->Parse(memory)) {
             const QSXMLParseError& error = xml->GetParseError();
             if (error.nestedTooDeep)

@@ -15,6 +15,14 @@ inline std::string NestedElements(int depth) {
     return text;
 }
 
+// That many empty elements side by side.
+inline std::string EmptyElements(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "<e/>";
+    return text;
+}
+
 // The text with the line breaks and indentation of pretty-printing taken out.
 inline std::string WithoutLayout(std::string_view text) {
     std::string result;
