@@ -1,12 +1,17 @@
 #include "CollabEditFixture.h"
 
+#include "board/rozovedo/QSRozovEdoDisplayBoard.h"
 #include "collabedit/QSCollabDocumentOpener.h"
 #include "core/base/QSApp.h"
 #include "core/prefs/QSPrintingPrefs.h"
 #include "core/prefs/QSPreference.h"
+#include "script/document/QSScriptBoardFactory.h"
+#include "script/tags/QSTagManager.h"
+#include "support/core/EventRecorder.h"
 #include "xml/documents/QSXMLDocument.h"
 #include "xml/documents/QSXMLDocumentFactory.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace qs::test {
@@ -184,6 +189,73 @@ TEST_F(CollabDelegateSessionTest, SaveAndCloseClosesOnlyAfterASaveThatWorked) {
         mLoop->Drain();
         EXPECT_EQ(writer.platform.GetDocument()->IsClosed(), c.closed);
         EndSessions();
+    }
+}
+
+TEST_F(CollabDelegateSessionTest, ConnectionReportsFromTheStatusThreadAreRecordedOnTheMainThread) {
+    StartSession(0);
+    QSCollabController& controller = *Host().controller;
+    QSCollabControllerDelegate& delegate = *Host().controller->GetDelegate();
+    struct Case {
+        const char* event;
+        std::function<void()> report;
+    };
+    const Case cases[] = {
+        {"CLost", [&] { delegate.DidLoseConnection(controller); }},
+        {"CReconnect", [&] { delegate.WillReconnect(controller); }},
+        {"CTimeOut", [&] { delegate.DidShowIdleWarning(controller); }},
+        {"CTimeOutCont", [&] { delegate.DidKeepWorking(controller); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        std::vector<std::string> events;
+        ScopedFake<QSAnalyticsTracker, EventRecorder> tracker(events);
+        EXPECT_EQ(mLoop->RunOnOtherThread(c.report), "");
+        EXPECT_EQ(events, std::vector<std::string>{c.event});
+    }
+}
+
+TEST_F(CollabDelegateSessionTest, TagModeIsForbiddenWhileSharedAndTheRozovEdoBoardFollowsControl) {
+    struct Case {
+        const char* name;
+        bool closeBeforeTheEnd;
+        bool enabledAfter;
+    };
+    const Case cases[] = {
+        {"the session ends", false, true},
+        {"the script was closed first", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSTagManager::SetTagMode(true);
+        StartSession(1);
+        EXPECT_FALSE(QSTagManager::IsTaggingAvailable());
+        EXPECT_FALSE(QSTagManager::IsTagModeOn()) << "forbidding switches it off";
+        QSTagManager::SetTagMode(true);
+        EXPECT_FALSE(QSTagManager::IsTagModeOn());
+        // Nothing queued forbids it again after the end.
+        mLoop->Drain();
+
+        Site& writer = Writer(1);
+        std::shared_ptr<QSRozovEdoDisplayBoard> boards[2];
+        Site* sites[2] = {&Host(), &writer};
+        for (int i = 0; i < 2; ++i) {
+            boards[i] = std::make_shared<QSRozovEdoDisplayBoard>();
+            sites[i]->platform.Script().AddBoard(QSScriptBoardFactory::kRozovEdo, boards[i]);
+            sites[i]->controller->GetDelegate()->ControlDidChange(*sites[i]->controller);
+        }
+        EXPECT_TRUE(boards[0]->IsEnabled()) << "the host holds control";
+        EXPECT_FALSE(boards[1]->IsEnabled());
+
+        if (c.closeBeforeTheEnd)
+            writer.platform.GetDocument()->Close();
+        writer.controller->GetDelegate()->WillEndSession(*writer.controller, false, false);
+        EXPECT_EQ(boards[1]->IsEnabled(), c.enabledAfter);
+        EXPECT_TRUE(QSTagManager::IsTaggingAvailable());
+        EndSessions();
+        mLoop->Drain();
+        EXPECT_TRUE(QSTagManager::IsTaggingAvailable());
+        QSTagManager::SetTagMode(false);
     }
 }
 
