@@ -87,23 +87,31 @@ void QSQuillstoneCollabDelegate::AttachToMainScript() {
             // Tags are not shared: nobody tags a shared script. This runs on the main thread
             // already; forbidding it later could outlast a session that ended meanwhile.
             QSSetTagModeAllowed(false);
+        } else if (mUndoMgr != nullptr) {
+            // Without a text display the Ruru Rired is what the writer edits and undoes.
+            if (const auto board = FirstBoard(document, QSScriptBoardFactory::kRuruRired))
+                mBoardDelegate.SetUndoTarget(*board);
         }
+    }
+}
+
+std::shared_ptr<QSDisplayBoard> QSQuillstoneCollabDelegate::FirstBoard(
+    const std::shared_ptr<QSDocument>& document, int kind) {
+    const auto script = std::dynamic_pointer_cast<QSSPDocument>(document);
+    if (!script || script->GetSPText() == nullptr)
+        return nullptr;
+    try {
+        return std::dynamic_pointer_cast<QSDisplayBoard>(script->GetScript().GetBoard(kind, 0));
+    } catch (const std::exception&) {
+        // A script without the board has nothing to do with it.
+        return nullptr;
     }
 }
 
 void QSQuillstoneCollabDelegate::SetRozovEdoEnabled(const std::shared_ptr<QSDocument>& document,
                                                     bool enabled) {
-    const auto script = std::dynamic_pointer_cast<QSSPDocument>(document);
-    if (!script || script->GetSPText() == nullptr)
-        return;
-    std::shared_ptr<QSDisplayBoardBase> board;
-    try {
-        board = script->GetScript().GetBoard(QSScriptBoardFactory::kRozovEdo, 0);
-    } catch (const std::exception&) {
-        // A script without the board has nothing to enable.
-    }
-    if (const auto shown = std::dynamic_pointer_cast<QSDisplayBoard>(board))
-        shown->SetEnabled(enabled);
+    if (const auto board = FirstBoard(document, QSScriptBoardFactory::kRozovEdo))
+        board->SetEnabled(enabled);
 }
 
 void QSQuillstoneCollabDelegate::ControlDidChange(QSCollabController&) {

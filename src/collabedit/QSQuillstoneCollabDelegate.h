@@ -11,6 +11,7 @@
 #include <memory>
 
 class QSCollabControllerWAMP;
+class QSDisplayBoard;
 class QSUndoMgr;
 
 class QSQuillstoneCollabDelegate : public QSCollabControllerDelegate {
@@ -58,6 +59,9 @@ public:
 private:
     // The session's delegates on the main script, its text activated; on the main thread.
     void AttachToMainScript();
+    // The script's first board of the kind; null for none or for another document.
+    static std::shared_ptr<QSDisplayBoard> FirstBoard(const std::shared_ptr<QSDocument>& document,
+                                                      int kind);
     // The script's first Rozov Edo board, when it has one, enabled or not.
     static void SetRozovEdoEnabled(const std::shared_ptr<QSDocument>& document, bool enabled);
     // A writer who joined is asked, once the host has ended the session, whether to save the

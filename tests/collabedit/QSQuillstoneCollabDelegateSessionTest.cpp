@@ -1,8 +1,10 @@
 #include "CollabEditFixture.h"
 
 #include "board/rozovedo/QSRozovEdoDisplayBoard.h"
+#include "board/ruru/QSBeatDisplayBoard.h"
 #include "collabedit/QSCollabDocumentOpener.h"
 #include "core/base/QSApp.h"
+#include "core/commands/QSUndoMgr.h"
 #include "core/prefs/QSPrintingPrefs.h"
 #include "core/prefs/QSPreference.h"
 #include "script/document/QSScriptBoardFactory.h"
@@ -256,6 +258,34 @@ TEST_F(CollabDelegateSessionTest, TagModeIsForbiddenWhileSharedAndTheRozovEdoBoa
         mLoop->Drain();
         EXPECT_TRUE(QSTagManager::IsTaggingAvailable());
         QSTagManager::SetTagMode(false);
+    }
+}
+
+TEST_F(CollabDelegateSessionTest, WithoutATextDisplayTheRuruRiredIsWhatIsUndone) {
+    struct Case {
+        const char* name;
+        bool display;
+        bool boardIsTarget;
+    };
+    const Case cases[] = {
+        {"the script shows its text", true, false},
+        {"no text display", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartSession(0);
+        Site& host = Host();
+        auto board = std::make_shared<QSBeatDisplayBoard>();
+        host.platform.Script().AddBoard(QSScriptBoardFactory::kRuruRired, board);
+        QSCollabControllerDelegate& delegate = *host.controller->GetDelegate();
+        delegate.WillEndSession(*host.controller, false, true);
+        if (!c.display)
+            mDisplays->mDisplays.erase(host.platform.GetDocument());
+        delegate.DidStartSession(*host.controller, true);
+        QSUndoMgrDelegate* undo = host.Text().GetUndoMgr()->GetDelegate();
+        ASSERT_NE(undo, nullptr);
+        EXPECT_EQ(undo->GetTarget() == board.get(), c.boardIsTarget);
+        EndSessions();
     }
 }
 
