@@ -1,5 +1,6 @@
 #include "collabedit/QSQuillstoneCollabDelegate.h"
 
+#include "board/model/QSDisplayBoard.h"
 #include "collab/controller/QSCollabControllerWAMP.h"
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSMainThread.h"
@@ -7,7 +8,11 @@
 #include "core/commands/QSUndoMgr.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "document/QSSPDocument.h"
+#include "navigator/window/QSNavigator.h"
+#include "navigator/window/QSNavigatorWindow.h"
 #include "script/document/QSScript.h"
+#include "script/document/QSScriptBoardFactory.h"
+#include "script/tags/QSTagManager.h"
 #include "script/text/QSSPText.h"
 
 #include <exception>
@@ -77,13 +82,51 @@ void QSQuillstoneCollabDelegate::AttachToMainScript() {
             mUndoMgr->PushDelegate(&mUndoDelegate);
             mUndoDelegate.PushTarget(text);
         }
-        if (text != nullptr && mTextDelegate.GetDisplayForDocument(*info) != nullptr)
+        if (text != nullptr && mTextDelegate.GetDisplayForDocument(*info) != nullptr) {
             mTextDelegate.DidActivate(text);
+            // Tags are not shared: nobody tags a shared script. This runs on the main thread
+            // already; forbidding it later could outlast a session that ended meanwhile.
+            QSSetTagModeAllowed(false);
+        } else if (mUndoMgr != nullptr) {
+            // Without a text display the Ruru Rired is what the writer edits and undoes.
+            if (const auto board = FirstBoard(document, QSScriptBoardFactory::kRuruRired))
+                mBoardDelegate.SetUndoTarget(*board);
+        }
     }
+}
+
+std::shared_ptr<QSDisplayBoard> QSQuillstoneCollabDelegate::FirstBoard(
+    const std::shared_ptr<QSDocument>& document, int kind) {
+    const auto script = std::dynamic_pointer_cast<QSSPDocument>(document);
+    if (!script || script->GetSPText() == nullptr)
+        return nullptr;
+    try {
+        return std::dynamic_pointer_cast<QSDisplayBoard>(script->GetScript().GetBoard(kind, 0));
+    } catch (const std::exception&) {
+        // A script without the board has nothing to do with it.
+        return nullptr;
+    }
+}
+
+void QSQuillstoneCollabDelegate::SetRozovEdoEnabled(const std::shared_ptr<QSDocument>& document,
+                                                    bool enabled) {
+    if (const auto board = FirstBoard(document, QSScriptBoardFactory::kRozovEdo))
+        board->SetEnabled(enabled);
+}
+
+void QSQuillstoneCollabDelegate::ControlDidChange(QSCollabController&) {
+    if (QSNavigatorWindow* navigator = QSNavigator::The().GetNavigatorWindow())
+        navigator->RefreshCurrentTable();
+    const std::shared_ptr<QSCollabControllerWAMP> controller = mController.lock();
+    if (!controller)
+        return;
+    if (const std::shared_ptr<QSDocument> main = controller->GetDocument(kMainDocument))
+        SetRozovEdoEnabled(main, controller->HasControl(kMainDocument));
 }
 
 void QSQuillstoneCollabDelegate::WillEndSession(QSCollabController&, bool hostEnded, bool silent) {
     TrackAnalyticsEvent(QSUsageEvents::kEventCDisconnect, std::string(), std::string());
+    QSSetTagModeAllowed(true);
     if (mUndoMgr != nullptr) {
         mUndoMgr->PopDelegate();
         mUndoDelegate.PopTarget();
@@ -94,9 +137,12 @@ void QSQuillstoneCollabDelegate::WillEndSession(QSCollabController&, bool hostEn
         return;
     if (const std::shared_ptr<QSCollabDocumentInfo> info =
             controller->FindDocumentInfo(kMainDocument)) {
+        const std::shared_ptr<QSDocument> document = info->document.lock();
+        if (document && !document->IsClosed())
+            SetRozovEdoEnabled(document, true);
         mTextDelegate.DetachFromDocument(*info);
         mBoardDelegate.EndSessionForDocument();
-        OfferSaveOnEnd(info->document.lock(), hostEnded, silent);
+        OfferSaveOnEnd(document, hostEnded, silent);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QSCollabControllerWAMP;
+class QSDisplayBoard;
 class QSUndoMgr;
 
 class QSQuillstoneCollabDelegate : public QSCollabControllerDelegate {
@@ -26,6 +27,8 @@ public:
     void WillEndSession(QSCollabController&, bool hostEnded, bool silent) override;
     bool MayCloseDocument(QSCollabController& controller) override;
     void UserLost(std::uint64_t sessionID) override;
+    // Only the writer in control may use the Rozov Edo board; the navigator shows the change.
+    void ControlDidChange(QSCollabController& controller) override;
     // False for every peer while the feature switch "CheckCollabCompatibility" is on, else
     // whether the peer runs this very version.
     bool CheckCollabCompatibility(QSCollabController&, const std::string& version) override;
@@ -56,6 +59,11 @@ public:
 private:
     // The session's delegates on the main script, its text activated; on the main thread.
     void AttachToMainScript();
+    // The script's first board of the kind; null for none or for another document.
+    static std::shared_ptr<QSDisplayBoard> FirstBoard(const std::shared_ptr<QSDocument>& document,
+                                                      int kind);
+    // The script's first Rozov Edo board, when it has one, enabled or not.
+    static void SetRozovEdoEnabled(const std::shared_ptr<QSDocument>& document, bool enabled);
     // A writer who joined is asked, once the host has ended the session, whether to save the
     // shared script and close it or keep it open.
     void OfferSaveOnEnd(const std::shared_ptr<QSDocument>& document, bool hostEnded, bool silent);

@@ -37,8 +37,10 @@ const char* const kHostLostPrompt =
     "Keep Open?";
 const char* const kCompatibilitySwitch = "CheckCollabCompatibility";
 
+// The session's status reports come on a thread of their own; the usage tracker, like every
+// service, is the main thread's.
 void Report(const std::string& event) {
-    TrackAnalyticsEvent(event, std::string(), std::string());
+    QSRunOnMainThreadSync([&event] { TrackAnalyticsEvent(event, std::string(), std::string()); });
 }
 
 int AlertNow(const std::string& message, const std::string& informative, int code,

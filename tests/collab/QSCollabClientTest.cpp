@@ -40,6 +40,14 @@ public:
         std::unique_lock<std::mutex> lock(mMutex);
         return mChanged.wait_for(lock, 10s, [&] { return predicate(*this); });
     }
+    std::vector<std::string> HandledRooms() {
+        std::lock_guard<std::mutex> lock(mMutex);
+        std::vector<std::string> rooms;
+        for (const QSCollabPacket& packet : handled)
+            if (packet.GetType() == "roomName")
+                rooms.push_back(packet.GetPayloadText());
+        return rooms;
+    }
     std::vector<std::string> EnqueuedTypes() {
         std::lock_guard<std::mutex> lock(mMutex);
         std::vector<std::string> types;
@@ -133,6 +141,9 @@ TEST(QSCollabClientTest, PacketsTravelByDestinationAndArriveWithTheirSender) {
     }));
     EXPECT_EQ(joiner.controller.EnqueuedTypes(),
               (std::vector<std::string>{"chat/1", "bcastHst/4"}));
+    // A joiner asked for the room it got: its chat hears it once all the same, not per event.
+    EXPECT_EQ(joiner.controller.HandledRooms(), std::vector<std::string>{room});
+    EXPECT_EQ(host.controller.HandledRooms(), std::vector<std::string>{room});
 
     for (int destination : {0, 7, 255}) {
         try {

@@ -393,6 +393,20 @@ TEST_F(QSCollabControllerTest, TheIdleWarningAnsweredKeepsTheSession) {
         << "not answered: the lost-connection question, answered no";
 }
 
+TEST_F(QSCollabControllerTest, TheIdleWarningOnTheStatusThreadTouchesServicesOnlyOnTheMainThread) {
+    Host();
+    QSCollabControllerWAMP::Timings timings;
+    timings.idleWarning = 60000ms;
+    controller->SetTimings(timings);
+    dialogs->mAlertAnswer = 0;
+    // As the client's status handling runs it.
+    EXPECT_EQ(loop->RunOnOtherThread(
+                  [&] { controller->ConnectionHandler(qs::io_service::kIdleQuestion); }),
+              "");
+    EXPECT_EQ(SentTypes(), (std::vector<std::string>{"connAck 2"}));
+    EXPECT_EQ(controller->GetState(), QSCollabControllerWAMP::kInSession);
+}
+
 TEST_F(QSCollabControllerTest, AFailedConnectionIsReportedAndEndsTheSession) {
     for (int status : {qs::io_service::kConnectFailed, qs::io_service::kJoinFailed,
                        qs::io_service::kSubscribeFailed}) {

@@ -252,6 +252,9 @@ TEST_F(QSCollabSessionTest, AChatMessageReachesEveryWritersWindow) {
     ASSERT_TRUE(PumpUntil([&] { return joiner->IsWelcomed(); }));
     ASSERT_TRUE(PumpUntil([&] { return host->GetUsersBySessionID().size() == 2; }));
     EXPECT_TRUE(Logged("chat show")) << "both windows show once the session runs";
+    const std::string room = "chat room " + host->GetClient()->GetChannel();
+    EXPECT_TRUE(PumpUntil([&] { return std::count(log.begin(), log.end(), room) == 2; }))
+        << "the joiner's window shows the room it asked for, as the host's shows the one it got";
     ASSERT_NE(joiner->GetChatController(), nullptr);
     joiner->GetChatController()->PostChat("Morning!");
     EXPECT_TRUE(PumpUntil([&] {

@@ -1,12 +1,19 @@
 #include "CollabEditFixture.h"
 
+#include "board/rozovedo/QSRozovEdoDisplayBoard.h"
+#include "board/ruru/QSBeatDisplayBoard.h"
 #include "collabedit/QSCollabDocumentOpener.h"
 #include "core/base/QSApp.h"
+#include "core/commands/QSUndoMgr.h"
 #include "core/prefs/QSPrintingPrefs.h"
 #include "core/prefs/QSPreference.h"
+#include "script/document/QSScriptBoardFactory.h"
+#include "script/tags/QSTagManager.h"
+#include "support/core/EventRecorder.h"
 #include "xml/documents/QSXMLDocument.h"
 #include "xml/documents/QSXMLDocumentFactory.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace qs::test {
@@ -183,6 +190,101 @@ TEST_F(CollabDelegateSessionTest, SaveAndCloseClosesOnlyAfterASaveThatWorked) {
         writer.controller->GetDelegate()->WillEndSession(*writer.controller, true, false);
         mLoop->Drain();
         EXPECT_EQ(writer.platform.GetDocument()->IsClosed(), c.closed);
+        EndSessions();
+    }
+}
+
+TEST_F(CollabDelegateSessionTest, ConnectionReportsFromTheStatusThreadAreRecordedOnTheMainThread) {
+    StartSession(0);
+    QSCollabController& controller = *Host().controller;
+    QSCollabControllerDelegate& delegate = *Host().controller->GetDelegate();
+    struct Case {
+        const char* event;
+        std::function<void()> report;
+    };
+    const Case cases[] = {
+        {"CLost", [&] { delegate.DidLoseConnection(controller); }},
+        {"CReconnect", [&] { delegate.WillReconnect(controller); }},
+        {"CTimeOut", [&] { delegate.DidShowIdleWarning(controller); }},
+        {"CTimeOutCont", [&] { delegate.DidKeepWorking(controller); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        std::vector<std::string> events;
+        ScopedFake<QSAnalyticsTracker, EventRecorder> tracker(events);
+        EXPECT_EQ(mLoop->RunOnOtherThread(c.report), "");
+        EXPECT_EQ(events, std::vector<std::string>{c.event});
+    }
+}
+
+TEST_F(CollabDelegateSessionTest, TagModeIsForbiddenWhileSharedAndTheRozovEdoBoardFollowsControl) {
+    struct Case {
+        const char* name;
+        bool closeBeforeTheEnd;
+        bool enabledAfter;
+    };
+    const Case cases[] = {
+        {"the session ends", false, true},
+        {"the script was closed first", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSTagManager::SetTagMode(true);
+        StartSession(1);
+        EXPECT_FALSE(QSTagManager::IsTaggingAvailable());
+        EXPECT_FALSE(QSTagManager::IsTagModeOn()) << "forbidding switches it off";
+        QSTagManager::SetTagMode(true);
+        EXPECT_FALSE(QSTagManager::IsTagModeOn());
+        // Nothing queued forbids it again after the end.
+        mLoop->Drain();
+
+        Site& writer = Writer(1);
+        std::shared_ptr<QSRozovEdoDisplayBoard> boards[2];
+        Site* sites[2] = {&Host(), &writer};
+        for (int i = 0; i < 2; ++i) {
+            boards[i] = std::make_shared<QSRozovEdoDisplayBoard>();
+            sites[i]->platform.Script().AddBoard(QSScriptBoardFactory::kRozovEdo, boards[i]);
+            sites[i]->controller->GetDelegate()->ControlDidChange(*sites[i]->controller);
+        }
+        EXPECT_TRUE(boards[0]->IsEnabled()) << "the host holds control";
+        EXPECT_FALSE(boards[1]->IsEnabled());
+
+        if (c.closeBeforeTheEnd)
+            writer.platform.GetDocument()->Close();
+        writer.controller->GetDelegate()->WillEndSession(*writer.controller, false, false);
+        EXPECT_EQ(boards[1]->IsEnabled(), c.enabledAfter);
+        EXPECT_TRUE(QSTagManager::IsTaggingAvailable());
+        EndSessions();
+        mLoop->Drain();
+        EXPECT_TRUE(QSTagManager::IsTaggingAvailable());
+        QSTagManager::SetTagMode(false);
+    }
+}
+
+TEST_F(CollabDelegateSessionTest, WithoutATextDisplayTheRuruRiredIsWhatIsUndone) {
+    struct Case {
+        const char* name;
+        bool display;
+        bool boardIsTarget;
+    };
+    const Case cases[] = {
+        {"the script shows its text", true, false},
+        {"no text display", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartSession(0);
+        Site& host = Host();
+        auto board = std::make_shared<QSBeatDisplayBoard>();
+        host.platform.Script().AddBoard(QSScriptBoardFactory::kRuruRired, board);
+        QSCollabControllerDelegate& delegate = *host.controller->GetDelegate();
+        delegate.WillEndSession(*host.controller, false, true);
+        if (!c.display)
+            mDisplays->mDisplays.erase(host.platform.GetDocument());
+        delegate.DidStartSession(*host.controller, true);
+        QSUndoMgrDelegate* undo = host.Text().GetUndoMgr()->GetDelegate();
+        ASSERT_NE(undo, nullptr);
+        EXPECT_EQ(undo->GetTarget() == board.get(), c.boardIsTarget);
         EndSessions();
     }
 }

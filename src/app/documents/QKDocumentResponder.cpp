@@ -490,7 +490,8 @@ bool QKDocumentResponder::validateUserInterfaceItem(QAction& item) {
     if (action == "toggleTagMode") {
         item.setCheckable(true);
         item.setChecked(QSTagManager::IsTagModeOn());
-        return true;
+        // A shared script forbids tag mode until its session ends.
+        return QSTagManager::IsTaggingAvailable();
     }
     if (action == "tagAllCharacters")
         return QSTagManager::IsTagModeOn() &&

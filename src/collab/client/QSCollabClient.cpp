@@ -71,7 +71,7 @@ void QSCollabClient::RunSession(std::weak_ptr<QSCollabClientBase> weak) {
             if (auto alive = std::static_pointer_cast<QSCollabClient>(weak.lock())) {
                 QSPubSubStatus joined = qs::io_service::kJoinedSession;
                 alive->Report(joined);
-                alive->SetChannel(alive->mPubSub->channel());
+                alive->TakeChannel(alive->mPubSub->channel(), true);
             }
         },
         [weak](const qs::wamp::QSWAMPEvent& event) {
@@ -87,7 +87,7 @@ void QSCollabClient::RunSession(std::weak_ptr<QSCollabClientBase> weak) {
                 return false;
             }
             packet.SetSender(event.publisher);
-            alive->SetChannel(alive->mPubSub->channel());
+            alive->TakeChannel(alive->mPubSub->channel(), false);
             QSCollabController* controller = alive->GetController();
             return controller != nullptr && controller->EnqueuePacket(packet);
         },
@@ -128,10 +128,12 @@ std::uint64_t QSCollabClient::GetSessionID() const {
     return mPubSub ? mPubSub->get_session_id() : 0;
 }
 
-void QSCollabClient::SetChannel(const std::string& channel) {
+void QSCollabClient::SetChannel(const std::string& channel) { TakeChannel(channel, false); }
+
+void QSCollabClient::TakeChannel(const std::string& channel, bool announce) {
     {
         std::lock_guard<std::mutex> lock(mChannelMutex);
-        if (mChannel == channel && !channel.empty())
+        if (mChannel == channel && !channel.empty() && !announce)
             return;
         mChannel = channel;
     }

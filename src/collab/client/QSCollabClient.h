@@ -55,6 +55,9 @@ private:
     void ListenForBroadcast(std::function<bool(QSCollabClient&)> check);
     void ResetBroadcastTimes();
     void Report(qs::io_service::QSPubSubStatus& status);
+    // Takes the room back from the session; the controller hears of it when it changed, or
+    // always when `announce` (on joining: a joiner already holds the room it asked for).
+    void TakeChannel(const std::string& channel, bool announce);
 
     qs::io_service::QSPubSubTimings mTimings;
     std::unique_ptr<qs::io_service::QSPubSub> mPubSub;

@@ -116,20 +116,20 @@ bool QSCollabControllerWAMP::HandleStatus(const QSCollabPacket& packet) {
 }
 
 bool QSCollabControllerWAMP::HandleHostBroadcast(const QSCollabPacket&) {
-    if (mClient)
-        mClient->NoteHostBroadcast();
+    if (const std::shared_ptr<QSCollabClientBase> client = CurrentClient())
+        client->NoteHostBroadcast();
     return true;
 }
 
 bool QSCollabControllerWAMP::HandleControlBroadcast(const QSCollabPacket&) {
-    if (mClient)
-        mClient->NoteControlBroadcast();
+    if (const std::shared_ptr<QSCollabClientBase> client = CurrentClient())
+        client->NoteControlBroadcast();
     return true;
 }
 
 bool QSCollabControllerWAMP::HandleWriterAlive(const QSCollabPacket& packet) {
-    if (mClient)
-        mClient->NoteWriterAlive(packet);
+    if (const std::shared_ptr<QSCollabClientBase> client = CurrentClient())
+        client->NoteWriterAlive(packet);
     return true;
 }
 

@@ -176,7 +176,7 @@ void QSCollabControllerWAMP::StatusReported(qs::io_service::QSPubSubStatus& stat
             controller->mState = kInSession;
         });
     } else if (status == kServerLost) {
-        const auto client = std::dynamic_pointer_cast<QSCollabClient>(mClient);
+        const auto client = std::dynamic_pointer_cast<QSCollabClient>(CurrentClient());
         const bool hostSilent = !client || client->IsHostSilent();
         const bool controlSilent = !client || client->IsControlSilent();
         if (!hostSilent || !controlSilent) {
@@ -388,15 +388,17 @@ std::pair<std::string, std::string> QSCollabControllerWAMP::ConnectionHandler(in
         if (mDelegate)
             mDelegate->DidShowIdleWarning(*this);
         bool answered = false;
-        QSRunOnMainThreadSync([&] { answered = ShowIdleWarning(); });
+        std::string version;
+        // The factory, like every service, is the main thread's.
+        QSRunOnMainThreadSync([&] {
+            answered = ShowIdleWarning();
+            if (QSCollabFactory* factory = QSAbstractSingleton<QSCollabFactory>::Instance())
+                version = factory->GetApplicationVersion();
+        });
         if (answered) {
             if (mDelegate)
                 mDelegate->DidKeepWorking(*this);
-            QSCollabFactory* factory = QSAbstractSingleton<QSCollabFactory>::Instance();
-            HandlePacket(QSCollabPacket(kConnectAck,
-                                        factory != nullptr ? factory->GetApplicationVersion()
-                                                           : std::string(),
-                                        QSCollabPacket::kToSession));
+            HandlePacket(QSCollabPacket(kConnectAck, version, QSCollabPacket::kToSession));
             break;
         }
         return ConnectionHandler(kServerLost);

@@ -73,8 +73,14 @@ void QSCollabControllerWAMP::SetDelegate(std::unique_ptr<QSCollabControllerDeleg
 
 // Writers ---------------------------------------------------------------------------------
 
+std::shared_ptr<QSCollabClientBase> QSCollabControllerWAMP::CurrentClient() const {
+    std::lock_guard<std::mutex> lock(mClientMutex);
+    return mClient;
+}
+
 std::uint64_t QSCollabControllerWAMP::GetSessionID() const {
-    return mClient ? mClient->GetSessionID() : 0;
+    const std::shared_ptr<QSCollabClientBase> client = CurrentClient();
+    return client ? client->GetSessionID() : 0;
 }
 
 std::shared_ptr<QSSessionUser> QSCollabControllerWAMP::FindUser(std::uint64_t sessionID) const {
@@ -319,8 +325,8 @@ void QSCollabControllerWAMP::ShowIncompatibleVersion(const std::string& own,
 // The send path ---------------------------------------------------------------------------
 
 void QSCollabControllerWAMP::Send(const QSCollabPacket& packet) {
-    if (mClient)
-        mClient->Send(packet);
+    if (const std::shared_ptr<QSCollabClientBase> client = CurrentClient())
+        client->Send(packet);
 }
 
 void QSCollabControllerWAMP::HandlePacket(const QSCollabPacket& packet) {
@@ -334,11 +340,15 @@ void QSCollabControllerWAMP::HandlePacket(const QSCollabPacket& packet) {
             else
                 Send(packet);
         } else if (type == kRoomName) {
-            // The client tells the room from its network thread; the chat is the main thread's.
-            std::weak_ptr<QSCollabChatController> chat = mChatController;
-            QSRunOnMainThreadAsync([chat, packet] {
-                if (auto alive = chat.lock(); alive && alive->GetDialog())
-                    alive->HandlePacket(packet);
+            // The client tells the room from its network thread; the chat, and the pointer to
+            // it that a session's end replaces, are the main thread's.
+            std::weak_ptr<QSCollabControllerWAMP> weak = weak_from_this();
+            QSRunOnMainThreadAsync([weak, packet] {
+                const auto controller = weak.lock();
+                const std::shared_ptr<QSCollabChatController> chat =
+                    controller ? controller->mChatController : nullptr;
+                if (chat && chat->GetDialog())
+                    chat->HandlePacket(packet);
             });
         } else if (type == kDisconnect) {
             QSCollabPayloadReader reader(packet.GetPayload());
@@ -469,7 +479,13 @@ void QSCollabControllerWAMP::EndSession(bool hostEnded, bool connectionLost) {
         mClient->Disconnect();
     mIsHost = false;
     mChatController.reset();
-    mClient = mMakeClient(*this);
+    std::shared_ptr<QSCollabClientBase> fresh = mMakeClient(*this);
+    {
+        std::lock_guard<std::mutex> lock(mClientMutex);
+        fresh.swap(mClient);
+    }
+    // The ended session's client goes here, outside the lock, unless a thread still holds it.
+    fresh.reset();
     for (auto& [id, info] : mDocumentInfos)
         if (auto document = info->document.lock(); document && document->GetDelegate() == this)
             document->SetDelegate(nullptr);

@@ -217,8 +217,14 @@ private:
     bool HandleCommand(const QSCollabPacket& packet, std::uint32_t documentID);
     bool HandleSessionStart(const QSCollabPacket& packet, std::uint32_t documentID);
 
+    // The client, as the network and keep-alive threads take it: the session's end replaces
+    // the main thread's one.
+    std::shared_ptr<QSCollabClientBase> CurrentClient() const;
+
     ClientMaker mMakeClient;
+    // Replaced on the main thread only, under the mutex.
     std::shared_ptr<QSCollabClientBase> mClient;
+    mutable std::mutex mClientMutex;
     std::shared_ptr<QSCollabChatController> mChatController;
     std::atomic<int> mState{kIdle};
     std::string mPeerVersion;

@@ -193,7 +193,7 @@ public:
     static bool IsTaggingAvailable() { return sTaggingAvailable; }
     static void SetTagMode(bool on);
     static void ToggleTagMode();
-    static void SetTaggingAvailable(bool available);
+    friend void QSSetTagModeAllowed(bool allowed);
 
     // --- Tags of the older form, kept in the user data of documents and paragraphs.
     void ReadLegacyDocumentData(QSXMLUserDataCollection& userData);
@@ -248,6 +248,10 @@ private:
     static bool sNavigatorPending;
     static bool sTaggingAvailable;
 };
+
+// Whether tag mode may be switched on (a shared script forbids it); forbidding also switches it
+// off. Either way "Tag Mode Changed" is posted and the active document draws again.
+void QSSetTagModeAllowed(bool allowed);
 
 // Turns tag mode off for its life and puts it back as it was.
 class QSTagModeStackToggle {

@@ -33,13 +33,13 @@ void QSTagManager::ToggleTagMode() {
                         QSUsageEvents::kCategoryTags, "");
 }
 
-void QSTagManager::SetTaggingAvailable(bool available) {
-    if (!available) {
-        sTagMode = false;
-        sNavigatorPending = false;
+void QSSetTagModeAllowed(bool allowed) {
+    if (!allowed) {
+        QSTagManager::sTagMode = false;
+        QSTagManager::sNavigatorPending = false;
     }
-    sTaggingAvailable = available;
-    PostTagModeChanged();
+    QSTagManager::sTaggingAvailable = allowed;
+    QSTagManager::PostTagModeChanged();
 }
 
 void QSTagManager::RunNavigatorHook() {

@@ -7,6 +7,7 @@
 #include "engine/display/PgEngineSelectionDisplay.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "script/tags/QSTagManager.h"
 #include "script/text/QSSPText.h"
 #include "support/app/shell/DocumentWindowFixture.h"
 #include "text/formats/QSFontDesc.h"
@@ -479,4 +480,22 @@ TEST_F(ScriptWindowTest, TheFormatMenuActsOnTheSelectionOfTheFocusedScript) {
     mDialogs->mStringAnswer = "30";
     EXPECT_TRUE(Choose(*document, other));
     EXPECT_EQ(text->GetFontSpec(QSRangeSpec(405, 406)).GetSize(), 30);
+}
+
+TEST_F(ScriptWindowTest, TagModeCannotBeChosenWhileItIsForbidden) {
+    QKSPDocument* document = Open(Sample());
+    ASSERT_NE(document, nullptr);
+    QKQuillstoneDocumentWindow& window = WindowOf(*document);
+    QMenu* production = window.menuWithTag(QKQuillstoneDocumentWindow::kProductionMenuTag);
+    ASSERT_NE(production, nullptr);
+    const QList<QAction*> items = production->actions();
+    const auto tagMode = std::find_if(items.begin(), items.end(), [](const QAction* item) {
+        return item->text() == QStringLiteral("&Tag Mode");
+    });
+    ASSERT_NE(tagMode, items.end());
+    for (const bool allowed : {false, true}) {
+        QSSetTagModeAllowed(allowed);
+        Q_EMIT production->aboutToShow();
+        EXPECT_EQ((*tagMode)->isEnabled(), allowed) << allowed;
+    }
 }

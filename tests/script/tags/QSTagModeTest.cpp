@@ -19,7 +19,7 @@ protected:
     }
     void TearDown() override {
         QSTagServices::The().mShowTagsTab = nullptr;
-        QSTagManager::SetTaggingAvailable(true);
+        QSSetTagModeAllowed(true);
         QSTagManager::SetTagMode(false);
         TagScriptTest::TearDown();
     }
@@ -42,14 +42,14 @@ TEST_F(TagModeTest, TheTagsTabComesForwardOncePerSwitchOn) {
 
 TEST_F(TagModeTest, UnavailableTaggingKeepsTagModeOffAndSilent) {
     QSTagManager::SetTagMode(true);
-    QSTagManager::SetTaggingAvailable(false);
+    QSSetTagModeAllowed(false);
     EXPECT_FALSE(QSTagManager::IsTagModeOn());
     TagNotificationCount recorder(QSNotificationNames::kTagModeChanged);
     QSTagManager::ToggleTagMode();
     QSTagManager::SetTagMode(true);
     EXPECT_FALSE(QSTagManager::IsTagModeOn());
     EXPECT_EQ(recorder.Count(), 0);
-    QSTagManager::SetTaggingAvailable(true);
+    QSSetTagModeAllowed(true);
     EXPECT_EQ(recorder.Count(), 1);
     // The writer switches it on again.
     EXPECT_FALSE(QSTagManager::IsTagModeOn());

@@ -5,10 +5,14 @@
 #include "core/base/QSMainThreadDispatcher.h"
 #include "support/core/ScopedFake.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <mutex>
+#include <string>
+#include <thread>
 
 class FakeMainThreadDispatcher : public QSMainThreadDispatcher {
 public:
@@ -37,6 +41,30 @@ public:
             mPosted.wait(lock, [this] { return !mQueue.empty(); });
         }
         return Drain();
+    }
+
+    // Runs the work on a thread of its own while this loop serves what it queues, as the main
+    // loop serves a network or status thread; answers what the work threw, empty for nothing.
+    std::string RunOnOtherThread(const std::function<void()>& work) {
+        std::atomic<bool> finished{false};
+        std::string escaped;
+        std::thread other([&] {
+            try {
+                work();
+            } catch (const std::exception& error) {
+                escaped = error.what();
+                if (escaped.empty())
+                    escaped = "an exception";
+            }
+            finished = true;
+        });
+        while (!finished) {
+            Drain();
+            std::this_thread::yield();
+        }
+        other.join();
+        Drain();
+        return escaped;
     }
 
     // Throws the queued work away unrun, as a loop that shuts down would.

@@ -43,7 +43,7 @@ protected:
     }
     void TearDown() override {
         mPane.reset();
-        QSTagManager::SetTaggingAvailable(true);
+        QSSetTagModeAllowed(true);
         QSTagDisplayMgr::ResetScriptListMode();
     }
 
@@ -95,7 +95,7 @@ TEST_F(QKNavTagsControllerTest, TheButtonsFollowTheSelectedCategoryAndTagMode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QSTagManager::SetTaggingAvailable(c.available);
+        QSSetTagModeAllowed(c.available);
         QSTagManager::SetTagMode(c.tagMode);
         mPane->selectRow(c.row, mPane->catTable());
         if (c.row < 0)
