@@ -277,10 +277,10 @@ void QSScenePane::TrackCommand(int32_t commandId) {
         TrackAnalyticsEvent(QSUsageEvents::kEventHideShowSceneViewSummary, kCardsCategory, "");
         return;
     case 1701:
-        TrackAnalyticsEvent(QSUsageEvents::kEventNewScene, "", "");
+        TrackAnalyticsEvent(QSUsageEvents::kEventNewScene, kCardsCategory, "");
         return;
     case 1702:
-        TrackAnalyticsEvent(QSUsageEvents::kEventSendToScript, "", "");
+        TrackAnalyticsEvent(QSUsageEvents::kEventSendToScript, kCardsCategory, "");
         return;
     default:
         break;

@@ -2,6 +2,7 @@
 
 #include "FakeIndexCardPane.h"
 
+#include "core/base/QSAnalytics.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/ui/QSColorPicker.h"
 #include "outline/QSScenePaneCommandFactory.h"
@@ -34,6 +35,18 @@ public:
         return std::make_unique<CancellingPicker>(mStarts);
     }
     std::vector<QSColor> mStarts;
+};
+
+// Keeps each reported event with its category.
+class CategoryRecorder : public QSAnalyticsTracker {
+public:
+    explicit CategoryRecorder(std::vector<std::pair<std::string, std::string>>& events)
+        : mEvents(events) {}
+    void TrackEvent(const std::string& event, const std::string& category,
+                    const std::string&) override {
+        mEvents.emplace_back(event, category);
+    }
+    std::vector<std::pair<std::string, std::string>>& mEvents;
 };
 
 class QSScenePaneCommandsTest : public ScenePaneTest {
@@ -71,6 +84,28 @@ TEST_F(QSScenePaneCommandsTest, TheFactoryAnswersByIdentifier) {
     mText->SetReadOnly(true);
     EXPECT_EQ(Update(1701), std::make_pair(true, false));
     EXPECT_EQ(Update(12), std::make_pair(true, false));
+}
+
+TEST_F(QSScenePaneCommandsTest, CommandsReportTheirEventsUnderTheCardsCategory) {
+    SixScenes();
+    mPane->mSelection = {1};
+    const struct {
+        int32_t id;
+        const char* event;
+    } cases[] = {
+        {1701, "New Scene"},
+        {1702, "Send to Script"},
+        {1708, "HideShowSceneViewAction"},
+        {1709, "HideShowSceneViewTitle"},
+        {1707, "HideShowSceneViewSummary"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::pair<std::string, std::string>> events;
+        ScopedFake<QSAnalyticsTracker, CategoryRecorder> tracker{events};
+        mPane->DoCommand(c.id);
+        ASSERT_EQ(events.size(), 1u) << c.id;
+        EXPECT_EQ(events[0], std::make_pair(std::string(c.event), std::string("Cards"))) << c.id;
+    }
 }
 
 TEST_F(QSScenePaneCommandsTest, ClearingSelectsTheSceneNowAtTheLastIndex) {

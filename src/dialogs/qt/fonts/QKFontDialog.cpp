@@ -5,14 +5,21 @@
 #include "core/ui/QSDialogFactory.h"
 #include "dialogs/fonts/QSFontDialogDataSource.h"
 #include "dialogs/qt/colors/QKColorSwatch.h"
+#include "enginetext/text/QSRozavText.h"
 #include "text/formats/QSFontFamilyProvider.h"
 #include "text/qt/QKStyleBridge.h"
+#include "text/ranges/QSRangeConstants.h"
+#include "text/ranges/QSRangeSpec.h"
+#include "text/textinterface/StSuspendTextDrawing.h"
+#include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/view/QKRozavTextView.h"
 #include "views/qt/widgets/QKColorPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFont>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -33,6 +40,8 @@ constexpr std::array<int, 13> kSizes = {8, 9, 10, 11, 12, 13, 14, 16, 18, 24, 36
 constexpr const char* kMixed = "Mixed";
 constexpr int kMinimumSize = 1;
 constexpr int kMaximumSize = 200;
+constexpr int kSampleWidth = 550;
+constexpr int kSampleHeight = 70;
 
 int SizeOf(const QComboBox& sizes) {
     bool number = false;
@@ -49,7 +58,9 @@ const std::array<uint64_t, 3>& QKFontDialog::GetCapStyleBits() {
 }
 
 QKFontDialog::QKFontDialog(std::shared_ptr<QSFontDialogDataSource> dataSource, QWidget* parent)
-    : mDataSource(std::move(dataSource)), mWindow(std::make_unique<QDialog>(parent)) {
+    : mDataSource(std::move(dataSource)),
+      mSampleText(std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true)),
+      mWindow(std::make_unique<QDialog>(parent)) {
     mWindow->setObjectName("FontDialog");
     mWindow->setWindowTitle(tr("Font"));
     mTable = new QTableView(mWindow.get());
@@ -98,9 +109,15 @@ QKFontDialog::QKFontDialog(std::shared_ptr<QSFontDialogDataSource> dataSource, Q
     auto* capitalizationLabel = new QLabel(tr("Capitalisation:"), mWindow.get());
     mCapitalization = new QComboBox(mWindow.get());
     mCapitalization->addItems({"As Typed", "All Caps", "All Lowercase"});
-    mSample = new QLabel(tr("The quick brown fox jumps over the lazy dog."), mWindow.get());
-    mSample->setObjectName("sample");
-    mSample->setMinimumHeight(70);
+    // The text wraps at the view's width.
+    mSampleText->SetFitPageAreaToSurface(true);
+    mSampleView = new QKRozavTextView(mWindow.get());
+    mSampleView->setObjectName("sample");
+    mSampleView->setFixedSize(kSampleWidth, kSampleHeight);
+    mSampleView->setTheRozavText(mSampleText);
+    mWindow->installEventFilter(this);
+    mSampleText->InsertText(tr("The quick brown fox jumps over the lazy dog.").toStdString(),
+                            qs::textinterface::range::SELECTION, false, false);
     mControls = {fontLabel,          mFontPopup,          sizeLabel,       mSizePopup,
                  colorLabel,         mColorWell,          highlightLabel,  mHighlightWell,
                  mStyleBoxes[0],     mStyleBoxes[1],      mStyleBoxes[2],  mStyleBoxes[3],
@@ -123,7 +140,7 @@ QKFontDialog::QKFontDialog(std::shared_ptr<QSFontDialogDataSource> dataSource, Q
                                          mWindow.get());
     auto* layout = new QVBoxLayout(mWindow.get());
     layout->addLayout(columns);
-    layout->addWidget(mSample);
+    layout->addWidget(mSampleView);
     layout->addWidget(buttons);
 
     connect(buttons, &QDialogButtonBox::accepted, this, &QKFontDialog::Ok);
@@ -159,6 +176,18 @@ QKFontDialog::QKFontDialog(std::shared_ptr<QSFontDialogDataSource> dataSource, Q
 }
 
 QKFontDialog::~QKFontDialog() = default;
+
+bool QKFontDialog::eventFilter(QObject* watched, QEvent* event) {
+    // The text kept the view's surface from before the window showed, when nothing could be
+    // drawn on it; the same surface now can, with the same bounds, so only a forced change
+    // gives the text its page at the view's width, and the pane tells it what of it shows.
+    if (watched == mWindow.get() && event->type() == QEvent::Show) {
+        mSampleText->SetPaintSurface(mSampleView->paintSurface(), true);
+        mSampleView->displayPane()->BoundsChangedWithoutRedraw();
+        mSampleView->setNeedsDisplay();
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 int QKFontDialog::GetSelectedRow() const {
     const QModelIndex current = mTable->selectionModel()->currentIndex();
@@ -308,17 +337,13 @@ void QKFontDialog::UpdateSampleText(QObject* sender) {
     if (selected < 0)
         return;
     const QSFontDesc& desc = mDataSource->GetItem(selected).GetWorkingFontDesc();
-    QFont font(QString::fromStdString(desc.GetName()));
-    if (desc.IsSizeValid())
-        font.setPointSize(desc.GetSize());
-    font.setBold((desc.GetStyle() & QSFontSpec::kBold) != 0);
-    font.setItalic((desc.GetStyle() & QSFontSpec::kItalic) != 0);
-    font.setUnderline((desc.GetStyle() & QSFontSpec::kUnderline) != 0);
-    font.setStrikeOut((desc.GetStyle() & QSFontSpec::kStrikeout) != 0);
-    font.setCapitalization((desc.GetStyle() & QSFontSpec::kAllCaps) ? QFont::AllUppercase
-                           : (desc.GetStyle() & QSFontSpec::kAllLower) ? QFont::AllLowercase
-                                                                      : QFont::MixedCase);
-    mSample->setFont(font);
+    mSampleText->SetSelection(QSRangeSpec(0, 0), false);
+    {
+        const StSuspendTextDrawing suspended(*mSampleText, true);
+        mSampleText->SetFontSpec(desc, qs::textinterface::range::DOCUMENT, false);
+    }
+    mSampleText->SetSampleTextMode(true);
+    mSampleView->setNeedsDisplay();
 }
 
 void QKFontDialog::ShowColor(QPushButton& well, const QSColor& color) {

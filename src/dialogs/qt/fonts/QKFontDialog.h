@@ -1,6 +1,7 @@
 // The font window: the rows of a font dialog data source in a table, and the controls that
 // show and edit the font of the selected row (font, size, text and highlight colour, bold,
-// italic, underline, strike-out and capitalisation) over a sample. OK writes the rows back
+// italic, underline, strike-out and capitalisation) over a sample, an engine text drawn as the
+// script draws its own. OK writes the rows back
 // through the data source; Cancel leaves every target as it was.
 #pragma once
 
@@ -14,7 +15,7 @@
 class QCheckBox;
 class QComboBox;
 class QDialog;
-class QLabel;
+class QKRozavTextView;
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
@@ -22,6 +23,7 @@ class QWidget;
 class QSFontDesc;
 class QSFontDialogDataSource;
 class QSFontDialogItem;
+class QSRozavText;
 
 class QKFontDialog : public QObject {
     Q_OBJECT
@@ -44,6 +46,14 @@ public:
     // The capitalisation values, in menu order.
     static const std::array<uint64_t, 3>& GetCapStyleBits();
 
+    // The sample and the view that shows it.
+    QSRozavText& GetSampleText() { return *mSampleText; }
+    QKRozavTextView& GetSampleView() { return *mSampleView; }
+
+protected:
+    // The window shown: the sample takes its view as it now can be drawn on.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void UpdateDisplayWithItem(QSFontDialogItem& row);
     void UpdateStyleOptionsWithFontDesc(const QSFontDesc& desc);
@@ -54,6 +64,8 @@ private:
     void PickColor(QPushButton& well, QSColor& color);
 
     std::shared_ptr<QSFontDialogDataSource> mDataSource;
+    // Declared before the window, whose view lets the text go before the text goes.
+    std::shared_ptr<QSRozavText> mSampleText;
     std::unique_ptr<QDialog> mWindow;
     QTableView* mTable;
     QStandardItemModel* mModel;
@@ -63,7 +75,7 @@ private:
     QPushButton* mHighlightWell;
     std::array<QCheckBox*, 4> mStyleBoxes;
     QComboBox* mCapitalization;
-    QLabel* mSample;
+    QKRozavTextView* mSampleView;
     std::array<QWidget*, 13> mControls{};
     QSColor mTextColor;
     QSColor mHighlightColor;

@@ -5,6 +5,7 @@
 #include "core/commands/QSCommandNumbers.h"
 #include "core/documents/QSDocument.h"
 #include "views/qt/validation/QKMenuValidation.h"
+#include "views/qt/widgets/QKNSWindow.h"
 
 #include <QAction>
 #include <QMenu>
@@ -31,8 +32,13 @@ QIcon StateImage(bool on) {
 } // namespace
 
 QKTrackChangesToolbarItem::QKTrackChangesToolbarItem(QWidget* parent)
-    : QKDropDownToolbarItem(tr("Track Changes"), tr("Track Changes"), parent) {
+    : QKDropDownToolbarItem(tr("Track Changes"), tr("Track Changes"), parent),
+      mFace(new QAction(tr("Track Changes"), this)) {
     setObjectName(QStringLiteral("TrackChangesToolbarItem"));
+    mFace->setProperty(QKNSWindow::kTagProperty, kFaceTag);
+    mFace->setIcon(offStateImage());
+    setDefaultAction(mFace);
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     addMenuItem(tr("Track Changes"), kQSTrackChangesToolbarCommand, "toggleTrackChanges")
         ->setIcon(offStateImage());
     menu()->addSeparator();
@@ -66,10 +72,14 @@ bool QKTrackChangesToolbarItem::isTracking() {
     return tracker != nullptr && tracker->GetTrackingState() == QSChangeTracker::kTracking;
 }
 
+QAction* QKTrackChangesToolbarItem::stateItem(int32_t tag) const {
+    return tag == kFaceTag ? mFace : itemWithTag(tag);
+}
+
 void QKTrackChangesToolbarItem::validate() {
     const bool tracking = isTracking();
     for (const int32_t tag : kStateItemTags) {
-        if (QAction* item = itemWithTag(tag))
+        if (QAction* item = stateItem(tag))
             item->setIcon(tracking ? onStateImage() : offStateImage());
     }
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QToolButton>
 
 QKDocumentToolbar::QKDocumentToolbar(QWidget* parent)
     : QToolBar(parent), mValidation(new QTimer(this)) {
@@ -23,6 +24,13 @@ QKDocumentToolbar::QKDocumentToolbar(QWidget* parent)
 void QKDocumentToolbar::validateItems() {
     for (QKToolbarItem* item : mItems)
         item->validate();
+}
+
+void QKDocumentToolbar::followDisplayMode(QWidget& item) {
+    auto* button = qobject_cast<QToolButton*>(&item);
+    if (button == nullptr)
+        return;
+    connect(this, &QToolBar::toolButtonStyleChanged, button, &QToolButton::setToolButtonStyle);
 }
 
 void QKDocumentToolbar::setDisplayMode(Qt::ToolButtonStyle style) {

@@ -21,6 +21,7 @@ public:
     // The item is the widget the toolbar shows; the toolbar takes it.
     template <typename Item> Item* addItem(Item* item) {
         addWidget(item);
+        followDisplayMode(*item);
         mItems.push_back(item);
         return item;
     }
@@ -35,6 +36,10 @@ public:
     static void redrawAllOpenedWindows();
 
 private:
+    // A tool button item keeps its own look until the toolbar's look changes, then shows text,
+    // icons or both as the toolbar does: in text only a drop-down is its title with its menu.
+    void followDisplayMode(QWidget& item);
+
     std::vector<QKToolbarItem*> mItems;
     QTimer* mValidation;
 };

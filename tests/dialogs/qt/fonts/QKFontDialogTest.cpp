@@ -1,6 +1,11 @@
 #include "dialogs/qt/fonts/QKFontDialog.h"
 
+#include "core/documents/QSFlagPlatformDocument.h"
 #include "dialogs/fonts/QSFontDialogDataSource.h"
+#include "document/QSSPDocument.h"
+#include "enginetext/text/QSRozavText.h"
+#include "text/ranges/QSRangeConstants.h"
+#include "views/qt/view/QKRozavTextView.h"
 #include "support/platform/dialogs/AnswerNextDialog.h"
 #include "support/revisions/TrackedScriptFixture.h"
 
@@ -13,10 +18,24 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
 
 using namespace qs::test;
 
 namespace {
+
+QCheckBox* Box(QKFontDialog& dialog, const char* title) {
+    for (QCheckBox* box : dialog.GetWindow().findChildren<QCheckBox*>())
+        if (box->text() == title)
+            return box;
+    return nullptr;
+}
+QComboBox* Sizes(QKFontDialog& dialog) {
+    for (QComboBox* box : dialog.GetWindow().findChildren<QComboBox*>())
+        if (box->isEditable())
+            return box;
+    return nullptr;
+}
 
 class FontWindowTest : public TrackedScriptTest {
 protected:
@@ -33,20 +52,40 @@ protected:
             &mDisplay);
         return std::make_unique<QKFontDialog>(mSource);
     }
-    static QCheckBox* Box(QKFontDialog& dialog, const char* title) {
-        for (QCheckBox* box : dialog.GetWindow().findChildren<QCheckBox*>())
-            if (box->text() == title)
-                return box;
-        return nullptr;
-    }
-    static QComboBox* Sizes(QKFontDialog& dialog) {
-        for (QComboBox* box : dialog.GetWindow().findChildren<QComboBox*>())
-            if (box->isEditable())
-                return box;
-        return nullptr;
-    }
     std::shared_ptr<QSFontDialogDataSource> mSource;
 };
+
+// The font window over a script document drawn by the program's own graphics, which the
+// recording fixture above replaces.
+class FontWindowSampleTest : public ::testing::Test {
+protected:
+    FontWindowSampleTest() : mPlatform(new QSSPDocument(&mPlatform)) {}
+    std::unique_ptr<QKFontDialog> Open() {
+        return std::make_unique<QKFontDialog>(std::make_shared<QSFontDialogDataSource>(
+            mPlatform.GetDocument()->shared_from_this(), QSFontDialogDataSource::kAllRows, nullptr,
+            nullptr));
+    }
+    QSFlagPlatformDocument mPlatform;
+};
+
+// Where the sample view shows ink: its left and right ends and how many dark pixels.
+struct Ink {
+    int left = -1;
+    int right = -1;
+    int pixels = 0;
+};
+Ink InkOf(QKRozavTextView& view) {
+    const QImage image = view.grab().toImage();
+    Ink ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                ++ink.pixels;
+                ink.left = ink.left < 0 ? x : std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+            }
+    return ink;
+}
 
 } // namespace
 
@@ -97,4 +136,28 @@ TEST_F(FontWindowTest, OnlyEditableRowsSelectAndEachRowDimsTheControlsItCannotUs
     EXPECT_TRUE(Box(*dialog, "Bold")->isEnabled());
     dialog->SelectRow(1);
     EXPECT_TRUE(Box(*dialog, "Strike-out")->isEnabled());
+}
+
+TEST_F(FontWindowSampleTest, TheSampleIsAnEngineTextInTheRowsFontWrappedAtTheViewsWidth) {
+    std::unique_ptr<QKFontDialog> dialog = Open();
+    dialog->GetWindow().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog->GetWindow()));
+    QKRozavTextView& view = dialog->GetSampleView();
+    QSRozavText& sample = dialog->GetSampleText();
+    namespace range = qs::textinterface::range;
+
+    const Ink first = InkOf(view);
+    EXPECT_GT(first.pixels, 100) << "the sample is drawn";
+    // Wider than a text of its own default page, and never past the view.
+    EXPECT_GT(first.right - first.left, 200);
+    EXPECT_LT(first.right, view.width());
+
+    Box(*dialog, "Bold")->click();
+    EXPECT_NE(sample.GetFontSpec(range::DOCUMENT).GetStyle() & QSFontSpec::kBold, 0u);
+    Sizes(*dialog)->setCurrentText("24");
+    EXPECT_EQ(sample.GetFontSpec(range::DOCUMENT).GetSize(), 24);
+    const Ink larger = InkOf(view);
+    EXPECT_GT(larger.pixels, first.pixels) << "drawn again in the larger font";
+    EXPECT_LT(larger.right, view.width()) << "wrapped at the view's width";
+    dialog->GetWindow().hide();
 }

@@ -148,6 +148,9 @@ TEST_F(QKScriptToolbarItemsTest, TheTrackingItemShowsTheActiveDocumentsTrackingS
     auto& item = Find<QKTrackChangesToolbarItem>();
     QAction* tracking = item.itemWithTag(kQSTrackChangesToolbarCommand);
     ASSERT_NE(tracking, nullptr);
+    QAction* face = item.stateItem(QKTrackChangesToolbarItem::kFaceTag);
+    ASSERT_NE(face, nullptr);
+    EXPECT_FALSE(item.menu()->actions().contains(face)) << "the face is not a menu item";
     const qint64 on = QKTrackChangesToolbarItem::onStateImage().cacheKey();
     const qint64 off = QKTrackChangesToolbarItem::offStateImage().cacheKey();
     struct Case {
@@ -167,8 +170,21 @@ TEST_F(QKScriptToolbarItemsTest, TheTrackingItemShowsTheActiveDocumentsTrackingS
         item.validate();
         EXPECT_EQ(QKTrackChangesToolbarItem::isTracking(), each.image == on);
         EXPECT_EQ(tracking->icon().cacheKey(), each.image);
+        EXPECT_EQ(face->icon().cacheKey(), each.image);
+        EXPECT_EQ(item.icon().cacheKey(), each.image) << "the button shows its face";
     }
     mWindow->Document().SetTrackingState(0);
+}
+
+TEST_F(QKScriptToolbarItemsTest, ItemsFollowTheToolbarsDisplayMode) {
+    QKDocumentToolbar& toolbar = mWindow->Controller().toolbar();
+    auto& tracking = Find<QKTrackChangesToolbarItem>();
+    auto& elements = Find<QKChangeElementToolbarItem>();
+    for (const Qt::ToolButtonStyle style : {Qt::ToolButtonTextOnly, Qt::ToolButtonIconOnly}) {
+        toolbar.setDisplayMode(style);
+        EXPECT_EQ(tracking.toolButtonStyle(), style);
+        EXPECT_EQ(elements.toolButtonStyle(), style);
+    }
 }
 
 TEST_F(QKScriptToolbarItemsTest, ShowHideItemsFollowTheirTargetsInAShownWindowOnly) {
