@@ -14,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 using Rect = QSGenericRect<int>;
@@ -163,6 +164,36 @@ TEST_F(DrawingTest, TheScriptFontsWidthsRoundToTheNearestPointOthersUp) {
     // Measured at the zoom.
     graphics->SetScale(2000);
     EXPECT_EQ(graphics->GetTextExtent("MM", MakeFontSpec("Courier Quillstone", 12)).width, 29);
+}
+
+// One context keeps the face of the font it last measured in: every change of family, of bold
+// or italic, and back again, measures as a context of its own does.
+TEST_F(DrawingTest, OneContextMeasuresEachFontInTurnAsAFreshContextDoes) {
+    const QSFontSpec fonts[] = {
+        MakeFontSpec("FreeSans", 30),
+        MakeFontSpec("FreeSans", 30, QSFontSpec::kBold),
+        MakeFontSpec("FreeSerif", 30),
+        MakeFontSpec("FreeSerif", 30, QSFontSpec::kItalic),
+        MakeFontSpec("FreeSerif", 30, QSFontSpec::kItalic | QSFontSpec::kUnderline),
+        MakeFontSpec("FreeSerif", 45, QSFontSpec::kItalic),
+        MakeFontSpec("FreeSans", 30),
+        MakeFontSpec("FreeMono", 30, QSFontSpec::kBold),
+    };
+    const std::string text = "Whisky in a jar, Mollie";
+    auto shared = MakeOffscreen(10, 10);
+    for (int round = 0; round < 2; ++round) {
+        for (const QSFontSpec& font : fonts) {
+            SCOPED_TRACE(font.GetName() + " " + std::to_string(font.GetStyle()) + " " +
+                         std::to_string(font.GetSize()));
+            EXPECT_EQ(shared->GetTextExtent(text, font),
+                      MakeOffscreen(10, 10)->GetTextExtent(text, font));
+        }
+    }
+    // The faces differ, so that the comparisons show which face each was measured in.
+    EXPECT_NE(shared->GetTextExtent(text, fonts[0]).width,
+              shared->GetTextExtent(text, fonts[1]).width);
+    EXPECT_NE(shared->GetTextExtent(text, fonts[2]).width,
+              shared->GetTextExtent(text, fonts[3]).width);
 }
 
 TEST_F(DrawingTest, MalformedTextMeasuresWithReplacementCharacters) {
