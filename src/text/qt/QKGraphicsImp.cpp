@@ -6,6 +6,7 @@
 #include "text/formats/QSFontSpec.h"
 #include "text/graphics/QSGraphics.h"
 #include "text/qt/QKFontFace.h"
+#include "text/qt/QKFontResolver.h"
 #include "text/qt/QKImageDecoder.h"
 #include "text/qt/QKImageFactory.h"
 #include "text/qt/QKStringBridge.h"
@@ -162,10 +163,15 @@ int QKGraphicsImp::ScaledValue(int value) const {
 }
 
 QKTextPainter QKGraphicsImp::PainterFor(const QSFontSpec& font, double scale) const {
+    // Kept by the family the font mapping gives now, so that a change of the mapping counts; the
+    // application's font may change at any time and is looked up every time.
+    const std::string family = QKFontResolver::MappedFamily(font);
+    if (family.empty())
+        return QKTextPainter(font, scale);
     const uint64_t style = font.GetStyle() & (QSFontSpec::kBold | QSFontSpec::kItalic);
-    if (mLastFace == nullptr || style != mLastFaceStyle || font.GetName() != mLastFaceName) {
+    if (mLastFace == nullptr || style != mLastFaceStyle || family != mLastFaceFamily) {
         mLastFace = &QKFontFace::ForSpec(font);
-        mLastFaceName = font.GetName();
+        mLastFaceFamily = family;
         mLastFaceStyle = style;
     }
     return QKTextPainter(*mLastFace, font, scale);

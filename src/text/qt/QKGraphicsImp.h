@@ -150,8 +150,8 @@ private:
     QPainter* mPainter = nullptr;
     QRectF mBounds;
     double mScale = 1.0;
-    // The face of the last font asked for, by its name and its bold and italic bits.
-    mutable std::string mLastFaceName;
+    // The face of the last font asked for, by its mapped family and its bold and italic bits.
+    mutable std::string mLastFaceFamily;
     mutable uint64_t mLastFaceStyle = 0;
     mutable const QKFontFace* mLastFace = nullptr;
     int mDepth = 0;

@@ -1,6 +1,7 @@
 #include "text/qt/QKGraphicsImp.h"
 #include "text/qt/QKImageFactory.h"
 
+#include "text/formats/QSFontMappingMgr.h"
 #include "text/formats/QSFontSpec.h"
 #include "text/graphics/QSGraphics.h"
 
@@ -194,6 +195,31 @@ TEST_F(DrawingTest, OneContextMeasuresEachFontInTurnAsAFreshContextDoes) {
               shared->GetTextExtent(text, fonts[1]).width);
     EXPECT_NE(shared->GetTextExtent(text, fonts[2]).width,
               shared->GetTextExtent(text, fonts[3]).width);
+}
+
+// A mapping that sends one name wherever the test says.
+class MovableMapping : public QSFontMappingMgr {
+public:
+    std::string GetMappedFontName(const std::string& requested) override {
+        return requested == "Story" ? mTarget : requested;
+    }
+    std::string mTarget = "FreeSans";
+};
+
+// The font mapping may change while a context lives: the same name then measures in the face
+// it maps to now.
+TEST_F(DrawingTest, AContextMeasuresANameInTheFaceTheMappingGivesNow) {
+    const ScopedFake<QSFontMappingMgr, MovableMapping> mapping;
+    const std::string text = "Whisky in a jar, Mollie";
+    const QSFontSpec story = MakeFontSpec("Story", 30);
+    auto shared = MakeOffscreen(10, 10);
+    const int sans = shared->GetTextExtent(text, story).width;
+    EXPECT_EQ(sans, MakeOffscreen(10, 10)->GetTextExtent(text, MakeFontSpec("FreeSans", 30)).width);
+    mapping->mTarget = "FreeSerif";
+    const int serif = shared->GetTextExtent(text, story).width;
+    EXPECT_NE(serif, sans);
+    EXPECT_EQ(serif,
+              MakeOffscreen(10, 10)->GetTextExtent(text, MakeFontSpec("FreeSerif", 30)).width);
 }
 
 TEST_F(DrawingTest, MalformedTextMeasuresWithReplacementCharacters) {
