@@ -23,6 +23,7 @@
 #include <QTest>
 
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
 #include <memory>
 #include <string>
@@ -97,6 +98,9 @@ public:
 void BM_RozovEdoZoomStep(benchmark::State& state) {
     StripOnScreen screen;
     int step = 0;
+    // Under callgrind started with `--instr-atstart=no` only the steps are counted; in a normal
+    // run the client requests do nothing.
+    CALLGRIND_START_INSTRUMENTATION;
     for (auto _ : state) {
         // In and out again, so that every step changes the level.
         screen.mStrip->SetZoomLevel(step++ % 2 == 0 ? 200 : 100);
@@ -105,6 +109,7 @@ void BM_RozovEdoZoomStep(benchmark::State& state) {
         screen.Paint();
         StripOnScreen::FinishEvents();
     }
+    CALLGRIND_STOP_INSTRUMENTATION;
 }
 BENCHMARK(BM_RozovEdoZoomStep)->Unit(benchmark::kMillisecond);
 

@@ -109,7 +109,9 @@ void QSRozovEdoDisplayBoard::DrawBackground(QSGraphics& graphics, const QSGeneri
                 tickTop -= 3;
             }
         }
-        if (perEighth >= 30 || eighth.mEighthIndex % 4 == 0)
+        // The lines across the lanes stand only where the area is drawn.
+        if ((perEighth >= 30 || eighth.mEighthIndex % 4 == 0) && x >= rect.x &&
+            x < rect.GetRight())
             graphics.DrawLine({x, top.y}, {x, upper.GetBottom()}, rulerPen);
         if (eighth.mEighthIndex % tickEvery == 0 && !Holds(mLastLabelRect, {x, tickTop}) &&
             Holds(rect, {x, tickTop}))

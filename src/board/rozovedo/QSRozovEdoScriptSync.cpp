@@ -207,9 +207,13 @@ void QSRozovEdoDisplayBoard::TakeSceneCard(int start, int& counter, std::list<QS
         item = CreateListItem(QSRozovEdoSceneItem::kItemType, counter).first;
     }
     if (item) {
-        if (QSAttributeValue<int>* index = item->GetAttributeValue(kSceneIndex))
+        // Every value set is told to the card's views: a card placed again at the same scene
+        // and page tells nothing, since the strip's layout redraws every scene card it places.
+        if (QSAttributeValue<int>* index = item->GetAttributeValue(kSceneIndex);
+            index != nullptr && index->GetValue() != counter)
             index->SetValue(counter);
-        if (QSAttributeValue<double>* at = item->GetAttributeValue(kPage))
+        if (QSAttributeValue<double>* at = item->GetAttributeValue(kPage);
+            at != nullptr && at->GetValue() != page)
             at->SetValue(page);
         if (!reuse)
             PushListItemToBack(item->GetUUID());

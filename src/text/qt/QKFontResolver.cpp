@@ -82,10 +82,15 @@ QFont QKFontResolver::ResolveSpec(const QSFontSpec& spec) {
         font.setItalic(italic);
         return font;
     }
-    std::string family = spec.GetName();
+    return ResolveFamily(MappedFamily(spec), bold, italic);
+}
+
+std::string QKFontResolver::MappedFamily(const QSFontSpec& spec) {
+    if (spec.GetName() == QSFontSpec::DefaultGuiFont.GetName())
+        return {};
     if (QSFontMappingMgr* mapping = QSAbstractSingleton<QSFontMappingMgr>::Instance())
-        family = mapping->GetMappedFontName(family);
-    return ResolveFamily(family, bold, italic);
+        return mapping->GetMappedFontName(spec.GetName());
+    return spec.GetName();
 }
 
 void QKFontResolver::CheckScriptFont() {

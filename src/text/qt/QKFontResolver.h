@@ -26,6 +26,9 @@ public:
     // The font of a font spec: its name after the font mapping's substitution, bold and italic
     // from its style; the interface font's name gives the application's font.
     static QFont ResolveSpec(const QSFontSpec& spec);
+    // The family name that ResolveSpec draws the spec with, after the font mapping's
+    // substitution; empty for the interface font, which is the application's.
+    static std::string MappedFamily(const QSFontSpec& spec);
 
     // Raises a QSException that names the package to install when FreeMono does not resolve.
     static void CheckScriptFont();

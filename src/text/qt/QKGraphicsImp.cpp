@@ -5,6 +5,8 @@
 #include "text/formats/QSFontMappingMgr.h"
 #include "text/formats/QSFontSpec.h"
 #include "text/graphics/QSGraphics.h"
+#include "text/qt/QKFontFace.h"
+#include "text/qt/QKFontResolver.h"
 #include "text/qt/QKImageDecoder.h"
 #include "text/qt/QKImageFactory.h"
 #include "text/qt/QKStringBridge.h"
@@ -158,6 +160,21 @@ void QKGraphicsImp::ResetState() {
 
 int QKGraphicsImp::ScaledValue(int value) const {
     return QSRoundToInt(value * mScale);
+}
+
+QKTextPainter QKGraphicsImp::PainterFor(const QSFontSpec& font, double scale) const {
+    // Kept by the family the font mapping gives now, so that a change of the mapping counts; the
+    // application's font may change at any time and is looked up every time.
+    const std::string family = QKFontResolver::MappedFamily(font);
+    if (family.empty())
+        return QKTextPainter(font, scale);
+    const uint64_t style = font.GetStyle() & (QSFontSpec::kBold | QSFontSpec::kItalic);
+    if (mLastFace == nullptr || style != mLastFaceStyle || family != mLastFaceFamily) {
+        mLastFace = &QKFontFace::ForSpec(font);
+        mLastFaceFamily = family;
+        mLastFaceStyle = style;
+    }
+    return QKTextPainter(*mLastFace, font, scale);
 }
 
 void QKGraphicsImp::ApplyPen(const QSPen& pen) const {
@@ -373,7 +390,7 @@ void QKGraphicsImp::DrawTextAt(const std::string& text, const QSGenericPoint<int
                                const QSFontSpec& font, bool) {
     if (mPainter == nullptr)
         return;
-    const QKTextPainter painter(font, mScale);
+    const QKTextPainter painter = PainterFor(font, mScale);
     const QPointF topLeft(ScaledValue(point.x), ScaledValue(point.y));
     const DrawingScope scope(*this);
     painter.Draw(*mPainter, QKToQString(text), topLeft + QPointF(0, painter.GetAscent()));
@@ -390,7 +407,7 @@ void QKGraphicsImp::DrawTextInRect(const std::string& text, const QSGenericRect<
         box.height += growth;
     }
     const QRectF scaled = ToQRect(QSScaleRect(box, mScale));
-    const QKTextPainter painter(font, mScale);
+    const QKTextPainter painter = PainterFor(font, mScale);
     const QString qtText = QKToQString(text);
 
     // With truncation each paragraph is one line, shortened to the width.
@@ -434,7 +451,7 @@ void QKGraphicsImp::DrawRotatedText(const std::string& text, const QSGenericRect
     if (mPainter == nullptr)
         return;
     const QRectF scaled = ToQRect(QSScaleRect(rect, mScale));
-    const QKTextPainter painter(font, mScale);
+    const QKTextPainter painter = PainterFor(font, mScale);
     const QString qtText = QKToQString(text);
     const DrawingScope scope(*this);
     // Filled in device units, so that the rectangle is scaled once only.
@@ -470,7 +487,7 @@ QSGenericRect<int> QKGraphicsImp::GetClipBounds() const {
 }
 
 QSFontMetrics QKGraphicsImp::GetFontMetrics(const QSFontSpec& font) {
-    const QKTextPainter painter(font, 1.0);
+    const QKTextPainter painter = PainterFor(font, 1.0);
     const auto rounded = [](double value) { return static_cast<int>(value + 0.5); };
     return QSFontMetrics(rounded(painter.GetAscent()), rounded(painter.GetDescent()),
                          rounded(painter.GetFace().GetLeading(painter.GetSize())), 0);
@@ -508,7 +525,7 @@ QSGenericDimension<int> QKGraphicsImp::GetTextExtent(const std::string& text,
                                                      const QSFontSpec& font) {
     if (mPainter == nullptr)
         return {};
-    const QKTextPainter painter(font, mScale);
+    const QKTextPainter painter = PainterFor(font, mScale);
     const QKTextPainter::Text shaped = painter.Shape(QKToQString(text));
     double width = 0;
     for (const QKTextPainter::Line& line : painter.Wrap(shaped, qInf()))
@@ -521,7 +538,7 @@ QSGenericDimension<int> QKGraphicsImp::GetTextExtentInRect(const std::string& te
                                                            const QSGenericRect<int>& rect) {
     if (mPainter == nullptr)
         return {};
-    const QKTextPainter painter(font, mScale);
+    const QKTextPainter painter = PainterFor(font, mScale);
     const QKTextPainter::Text shaped = painter.Shape(QKToQString(text));
     const std::vector<QKTextPainter::Line> lines = painter.Wrap(shaped, rect.width);
     double width = 0;
@@ -533,7 +550,7 @@ QSGenericDimension<int> QKGraphicsImp::GetTextExtentInRect(const std::string& te
 
 std::string QKGraphicsImp::TruncateText(const std::string& text, int maxWidth,
                                         const QSFontSpec& font, bool) {
-    const QKTextPainter painter(font, 1.0);
+    const QKTextPainter painter = PainterFor(font, 1.0);
     return QKToStdString(painter.Shorten(QKToQString(text), maxWidth));
 }
 

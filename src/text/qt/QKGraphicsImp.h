@@ -9,8 +9,12 @@
 #include <QRectF>
 #include <Qt>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
+class QKFontFace;
+class QKTextPainter;
 class QPainter;
 class QPainterPath;
 class QSGraphics;
@@ -136,6 +140,9 @@ private:
     void ApplyPen(const QSPen& pen) const;
     void ApplyBrush(const QSBrush& brush) const;
     int ScaledValue(int value) const;
+    // A painter of the font at the scale. A paint draws most of its texts in one font: the face
+    // of the last font asked for is kept for the context's life.
+    QKTextPainter PainterFor(const QSFontSpec& font, double scale) const;
 
     // Declared before the painter that draws on it, so that the painter ends first.
     std::unique_ptr<QImage> mImage;
@@ -143,6 +150,10 @@ private:
     QPainter* mPainter = nullptr;
     QRectF mBounds;
     double mScale = 1.0;
+    // The face of the last font asked for, by its mapped family and its bold and italic bits.
+    mutable std::string mLastFaceFamily;
+    mutable uint64_t mLastFaceStyle = 0;
+    mutable const QKFontFace* mLastFace = nullptr;
     int mDepth = 0;
     int mTag = 1;
     QSGenericPoint<int> mOrigin;

@@ -69,7 +69,10 @@ void WrapParagraph(const QKTextPainter::Text& text, int begin, int end, double w
 } // namespace
 
 QKTextPainter::QKTextPainter(const QSFontSpec& spec, double scale)
-    : mFace(&QKFontFace::ForSpec(spec)), mSize(std::abs(spec.GetSize()) * scale),
+    : QKTextPainter(QKFontFace::ForSpec(spec), spec, scale) {}
+
+QKTextPainter::QKTextPainter(const QKFontFace& face, const QSFontSpec& spec, double scale)
+    : mFace(&face), mSize(std::abs(spec.GetSize()) * scale),
       mColor(QKToQColor(spec.GetTextColor())),
       mUnderline((spec.GetStyle() & QSFontSpec::kUnderline) != 0) {}
 

@@ -36,6 +36,8 @@ public:
     // The spec's face at its size times the scale, in its text colour, underlined by its style
     // bit 0x4. A negative size (the interface font's) counts by its absolute value.
     QKTextPainter(const QSFontSpec& spec, double scale);
+    // The same, in the face the spec resolves to, found already.
+    QKTextPainter(const QKFontFace& face, const QSFontSpec& spec, double scale);
 
     const QKFontFace& GetFace() const { return *mFace; }
     double GetSize() const { return mSize; }

@@ -7,12 +7,14 @@
 #include "board/qt/cards/QKItemBox.h"
 #include "board/rozovedo/QSRozovEdoDisplayBoard.h"
 #include "board/rozovedo/QSRozovEdoPanel.h"
+#include "core/base/QSScopedAction.h"
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "core/lists/QSListItem.h"
 #include "core/notify/QSBoardMessages.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSObserver.h"
+#include "core/prefs/QSThemes.h"
 #include "document/QSSPDocument.h"
 #include "script/document/QSScriptBoardFactory.h"
 #include "support/board/RozovEdoBoard.h"
@@ -83,6 +85,35 @@ TEST_F(RozovEdoStripViewTest, ThePanelDrawsItsTitlesTopLaneFirstInTheBoardsColou
     const QSColor background = mStrip->GetThemeColors().background;
     const QColor corner = image.pixelColor(3, 2);
     EXPECT_EQ(corner.red(), background.GetRed() >> 8);
+}
+
+// A part of the strip painted alone, scrolled along and zoomed, shows what the whole strip
+// painted shows there: lanes, ruler, lines and labels. At night the lines across the lanes
+// stand out from the lanes.
+TEST_F(RozovEdoStripViewTest, APartOfTheStripPaintedAloneShowsWhatTheWholeStripShowsThere) {
+    QSThemes& themes = QSThemes::The();
+    const QSScopedAction night([&themes, before = themes.GetCurrentThemeName()] {
+        themes.SetCurrentTheme(before);
+    });
+    themes.SetCurrentTheme(QSThemes::kNightMode);
+    mStripDelegate->mVisibleArea = {true, {0, 0, 1000, 75}};
+    QKBoardView& view = mView->boardView();
+    for (const double level : {100.0, 250.0}) {
+        mView->setZoomLevel(level);
+        mMainThread->Drain();
+        for (const int scrolled : {0, 333}) {
+            view.ScrollPoint({scrolled, 0});
+            const QImage whole = view.grab().toImage();
+            for (const QRect part : {QRect(0, 0, 7, view.height()), QRect(101, 0, 59, 40),
+                                     QRect(400, 20, 203, view.height() - 20),
+                                     QRect(view.width() - 13, 0, 13, view.height())}) {
+                SCOPED_TRACE(testing::Message() << level << " % from " << scrolled << ": "
+                                                << part.x() << ", " << part.y() << ", "
+                                                << part.width() << " by " << part.height());
+                EXPECT_EQ(view.grab(part).toImage(), whole.copy(part));
+            }
+        }
+    }
 }
 
 TEST_F(RozovEdoStripViewTest, TheZoomGoesToTheBoardUntilTheBoardIsGone) {

@@ -1,5 +1,7 @@
 #include "board/rozovedo/QSRozovEdoDisplayBoard.h"
 
+#include "core/lists/QSAttributeValueChangeNotificationHandler.h"
+#include "core/lists/QSListItem.h"
 #include "core/notify/QSBoardMessages.h"
 #include "core/notify/QSMessage.h"
 #include "core/notify/QSNotification.h"
@@ -121,6 +123,50 @@ TEST_F(RozovEdoScriptSyncTest, EachLayoutOfTheStripMeasuresTheScenesAsTheTextNow
     EXPECT_GT(after[1].second.x, before[1].second.x);
     EXPECT_GT(after[2].second.x, before[2].second.x);
     EXPECT_EQ(after[2].second.x, after[1].second.GetRight());
+}
+
+// Counts the changes told of the values it watches.
+struct ValueChanges {
+    void Notify(const QSNotification&) { ++told; }
+    int told = 0;
+};
+
+TEST_F(RozovEdoScriptSyncTest, ASceneCardsPageFollowsItsSceneAndALayoutThatMovesNothingTellsNothing) {
+    Write({{QSElement::kSceneHeading, "INT. A - DAY"},
+           {QSElement::kAction, "Rain."},
+           {QSElement::kSceneHeading, "INT. B - DAY"}});
+    mScript.SetTargetScriptLength(120);
+    Paginate();
+    const std::list<QSUUID> ids = mStrip->GetSceneItemIdList();
+    ASSERT_EQ(ids.size(), 2u);
+    QSAttributeValue<double>& page =
+        *mScript.FindListItem(ids.back())->GetAttributeValue(QSListItemKeys::kPage);
+    const double before = page.GetValue();
+    ValueChanges changes;
+    const QSAttributeValueChangeNotificationHandler<ValueChanges> watch(&changes, page);
+
+    // Laid out again at another zoom, and again as it stands: the scene has not moved.
+    const double zoom = mStrip->GetZoomLevel();
+    mStrip->SetZoomLevel(zoom * 2);
+    ASSERT_NE(mStrip->GetZoomLevel(), zoom);
+    mStrip->SetNeedsRefresh();
+    Paginate();
+    EXPECT_EQ(page.GetValue(), before);
+    EXPECT_EQ(changes.told, 0);
+
+    // The first scene grows by more than a page: the second card learns its new page.
+    std::string rain;
+    for (int line = 0; line < 80; ++line)
+        rain += "\rRain on the roof.";
+    const int end = 12 + 1 + 5;
+    mScript.GetSPText()->InsertText(rain, QSRangeSpec(end, end), false, false);
+    mScript.RebuildSceneList();
+    mStrip->SetNeedsRefresh();
+    Paginate();
+    EXPECT_GT(page.GetValue(), before + 1);
+    EXPECT_EQ(changes.told, 1);
+    // As a strip made afresh over the edited script measures it.
+    EXPECT_EQ(page.GetValue(), mStrip->GetPagePosition(mScript.GetSceneRange(1).start));
 }
 
 TEST_F(RozovEdoScriptSyncTest, AddedBeatsWithAGoalGetACardOnce) {

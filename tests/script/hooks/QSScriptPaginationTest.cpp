@@ -358,12 +358,18 @@ TEST_F(QSRepaginationTest, PagesAfterAnEditAreThoseOfAWholePagination) {
         {"words on the page after a locked page", 2, -1, kWords},
     };
     // Splits after sentences are on unless told, as in a new script; the unlocked edits run again
-    // with them off, so that speeches and actions split at any line.
-    enum Setting { kUnlocked, kLocked, kUnlockedSplitAnywhere };
-    for (const Setting setting : {kUnlocked, kLocked, kUnlockedSplitAnywhere}) {
+    // with them off, so that speeches and actions split at any line. All in page view, which
+    // frames every page, as a new text is; the unlocked edits once more in normal view.
+    enum Setting { kUnlocked, kLocked, kUnlockedSplitAnywhere, kUnlockedInNormalView };
+    for (const Setting setting :
+         {kUnlocked, kLocked, kUnlockedSplitAnywhere, kUnlockedInNormalView}) {
         SCOPED_TRACE(setting);
         const bool withLock = setting == kLocked;
         mText->SetBreakDialogueAndActionAtSentences(setting != kUnlockedSplitAnywhere);
+        if (setting == kUnlockedInNormalView)
+            mText->SetNormalView();
+        else
+            mText->SetPageView();
         BuildScenes(withLock);
         ASSERT_GT(mText->GetPageCount(true), 4);
         for (const Case& c : withLock ? locked : unlocked) {

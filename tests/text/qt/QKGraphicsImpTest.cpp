@@ -1,6 +1,7 @@
 #include "text/qt/QKGraphicsImp.h"
 #include "text/qt/QKImageFactory.h"
 
+#include "text/formats/QSFontMappingMgr.h"
 #include "text/formats/QSFontSpec.h"
 #include "text/graphics/QSGraphics.h"
 
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 using Rect = QSGenericRect<int>;
@@ -163,6 +165,61 @@ TEST_F(DrawingTest, TheScriptFontsWidthsRoundToTheNearestPointOthersUp) {
     // Measured at the zoom.
     graphics->SetScale(2000);
     EXPECT_EQ(graphics->GetTextExtent("MM", MakeFontSpec("Courier Quillstone", 12)).width, 29);
+}
+
+// One context keeps the face of the font it last measured in: every change of family, of bold
+// or italic, and back again, measures as a context of its own does.
+TEST_F(DrawingTest, OneContextMeasuresEachFontInTurnAsAFreshContextDoes) {
+    const QSFontSpec fonts[] = {
+        MakeFontSpec("FreeSans", 30),
+        MakeFontSpec("FreeSans", 30, QSFontSpec::kBold),
+        MakeFontSpec("FreeSerif", 30),
+        MakeFontSpec("FreeSerif", 30, QSFontSpec::kItalic),
+        MakeFontSpec("FreeSerif", 30, QSFontSpec::kItalic | QSFontSpec::kUnderline),
+        MakeFontSpec("FreeSerif", 45, QSFontSpec::kItalic),
+        MakeFontSpec("FreeSans", 30),
+        MakeFontSpec("FreeMono", 30, QSFontSpec::kBold),
+    };
+    const std::string text = "Whisky in a jar, Mollie";
+    auto shared = MakeOffscreen(10, 10);
+    for (int round = 0; round < 2; ++round) {
+        for (const QSFontSpec& font : fonts) {
+            SCOPED_TRACE(font.GetName() + " " + std::to_string(font.GetStyle()) + " " +
+                         std::to_string(font.GetSize()));
+            EXPECT_EQ(shared->GetTextExtent(text, font),
+                      MakeOffscreen(10, 10)->GetTextExtent(text, font));
+        }
+    }
+    // The faces differ, so that the comparisons show which face each was measured in.
+    EXPECT_NE(shared->GetTextExtent(text, fonts[0]).width,
+              shared->GetTextExtent(text, fonts[1]).width);
+    EXPECT_NE(shared->GetTextExtent(text, fonts[2]).width,
+              shared->GetTextExtent(text, fonts[3]).width);
+}
+
+// A mapping that sends one name wherever the test says.
+class MovableMapping : public QSFontMappingMgr {
+public:
+    std::string GetMappedFontName(const std::string& requested) override {
+        return requested == "Story" ? mTarget : requested;
+    }
+    std::string mTarget = "FreeSans";
+};
+
+// The font mapping may change while a context lives: the same name then measures in the face
+// it maps to now.
+TEST_F(DrawingTest, AContextMeasuresANameInTheFaceTheMappingGivesNow) {
+    const ScopedFake<QSFontMappingMgr, MovableMapping> mapping;
+    const std::string text = "Whisky in a jar, Mollie";
+    const QSFontSpec story = MakeFontSpec("Story", 30);
+    auto shared = MakeOffscreen(10, 10);
+    const int sans = shared->GetTextExtent(text, story).width;
+    EXPECT_EQ(sans, MakeOffscreen(10, 10)->GetTextExtent(text, MakeFontSpec("FreeSans", 30)).width);
+    mapping->mTarget = "FreeSerif";
+    const int serif = shared->GetTextExtent(text, story).width;
+    EXPECT_NE(serif, sans);
+    EXPECT_EQ(serif,
+              MakeOffscreen(10, 10)->GetTextExtent(text, MakeFontSpec("FreeSerif", 30)).width);
 }
 
 TEST_F(DrawingTest, MalformedTextMeasuresWithReplacementCharacters) {
