@@ -20,7 +20,9 @@ int QKLanguageUtils::LanguageOf(int qtLanguage) {
         {QLocale::Portuguese, kPortuguese}, {QLocale::Romanian, 24}, {QLocale::Russian, kRussian},
         {QLocale::Croatian, 26},   {QLocale::Slovak, 27},    {QLocale::Swedish, 29},
         {QLocale::Thai, 30},       {QLocale::Turkish, kTurkish}, {QLocale::Ukrainian, 34},
-        {QLocale::Hindi, kHindi},  {QLocale::Tamil, kTamil}};
+        {QLocale::Hindi, kHindi},  {QLocale::Tamil, kTamil},
+        // The POSIX locale of a system set to no language speaks English.
+        {QLocale::C, kEnglish}};
     const auto found = languages.find(qtLanguage);
     return found != languages.end() ? found->second : 0;
 }

@@ -1,5 +1,7 @@
 #include "script/typing/QSChangeCurrentElementCommand.h"
 
+#include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
@@ -9,6 +11,19 @@
 
 #include <algorithm>
 
+namespace {
+
+// The usage event of a change to an element of the type.
+const std::string& UsageEventFor(int32_t type) {
+    if (type >= QSElement::kOutline1 && type <= QSElement::kOutlineBody)
+        return QSUsageEvents::kEventOutlineElement;
+    if (type == QSElement::kSceneHeading)
+        return QSUsageEvents::kEventSceneHeading;
+    return QSUsageEvents::kEventChangeElementTo;
+}
+
+} // namespace
+
 QSChangeCurrentElementCommand::QSChangeCurrentElementCommand(QSScript* script,
                                                              const std::string& elementName)
     : mScript(script),
@@ -17,6 +32,7 @@ QSChangeCurrentElementCommand::QSChangeCurrentElementCommand(QSScript* script,
 
 bool QSChangeCurrentElementCommand::Execute() {
     const QSElement& element = mScript->GetElementList().ElementAt(mElementIndex);
+    TrackAnalyticsEvent(UsageEventFor(element.GetType()), "", "");
     QSSPText& text = *mScript->GetSPText();
     const QSUndoRecordingScope recording(text, kUndoAction, false);
     text.ChangeElement(&element, qs::textinterface::range::SELECTION, false);

@@ -6,32 +6,19 @@
 #include "enginetext/text/QSRozavText.h"
 #include "support/core/ScopedFake.h"
 #include "support/enginetext/EngineTextFixture.h"
+#include "support/enginetext/FakeLanguages.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
 #include <string>
 
 using namespace qs::test;
 namespace range = qs::textinterface::range;
 
 namespace {
-
-// A keyboard of a chosen language, and fonts of which some show only ASCII.
-class FakeLanguages : public QSLanguageUtils {
-public:
-    int GetKeyboardLanguage() override { return mLanguage; }
-    bool FontHasCharacter(const std::string& font, uint16_t unit) override {
-        ++mQuestions;
-        return unit < 0x80 || mAsciiOnly.count(font) == 0;
-    }
-    int mLanguage = kEnglish;
-    std::set<std::string> mAsciiOnly;
-    int mQuestions = 0;
-};
 
 QSKeyEvent Typed(const std::string& characters) {
     return QSKeyEvent(false, false, false, 0, QSKey(characters), "", false);

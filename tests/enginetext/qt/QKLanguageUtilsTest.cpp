@@ -10,7 +10,8 @@ TEST(QKLanguageUtils, QtLanguagesAreTheProgramsLanguages) {
         {QLocale::English, QSLanguageUtils::kEnglish}, {QLocale::Chinese, QSLanguageUtils::kChinese},
         {QLocale::Russian, QSLanguageUtils::kRussian}, {QLocale::Hindi, QSLanguageUtils::kHindi},
         {QLocale::Tamil, QSLanguageUtils::kTamil},     {QLocale::Turkish, QSLanguageUtils::kTurkish},
-        {QLocale::German, 7},                          {QLocale::Esperanto, 0}};
+        {QLocale::German, 7},                          {QLocale::Esperanto, 0},
+        {QLocale::C, QSLanguageUtils::kEnglish}};
     for (const auto& [language, expected] : cases)
         EXPECT_EQ(QKLanguageUtils::LanguageOf(language), expected) << language;
 }

@@ -4,6 +4,7 @@
 #include "script/notes/QSOmittedSceneWindow.h"
 #include "script/scenes/QSScene.h"
 #include "script/typing/QSMacroObject.h"
+#include "support/core/EventRecorder.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/typing/TypingFixture.h"
 #include "text/ranges/QSRangeConstants.h"
@@ -182,6 +183,35 @@ TEST_F(QSSPTextElementChangesTest, TheElementCommandFindsItsElementByNameOrIndex
                  std::runtime_error);
     EXPECT_THROW(QSChangeCurrentElementCommand(mScript.get(), 999).Execute(), std::runtime_error);
     EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(7)), QSElement::kParenthetical);
+}
+
+TEST_F(QSSPTextElementChangesTest, EachElementChangeReportsTheUsageEventOfItsTarget) {
+    struct Case {
+        int32_t type;
+        const char* event;
+    };
+    const Case cases[] = {
+        {QSElement::kOutline1, "OutlineElement"},   {QSElement::kOutline4, "OutlineElement"},
+        {QSElement::kOutlineBody, "OutlineElement"}, {QSElement::kSceneHeading, "SceneHeading"},
+        {QSElement::kShot, "Change Element To"},     {QSElement::kTransition, "Change Element To"},
+    };
+    BuildSpeech();
+    QSElementList& elements = mScript->GetElementList();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const QSElement* target = elements.GetElementOfType(c.type);
+        ASSERT_NE(target, nullptr);
+        std::vector<std::string> events;
+        ScopedFake<QSAnalyticsTracker, EventRecorder> tracker{events};
+        mText->SetSelection(QSRangeSpec(7), false);
+        QSChangeCurrentElementCommand(mScript.get(), elements.IndexOf(target)).Execute();
+        EXPECT_EQ(events, std::vector<std::string>{c.event});
+    }
+    // An index that names no element changes nothing, so it reports nothing.
+    std::vector<std::string> events;
+    ScopedFake<QSAnalyticsTracker, EventRecorder> tracker{events};
+    EXPECT_THROW(QSChangeCurrentElementCommand(mScript.get(), 999).Execute(), std::runtime_error);
+    EXPECT_TRUE(events.empty());
 }
 
 TEST_F(QSSPTextElementChangesTest, AListWithoutCueOrTransitionStillTakesEveryKey) {

@@ -8,6 +8,7 @@
 #include "core/ui/QSClipboard.h"
 #include "core/ui/QSClipboardImp.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
+#include "enginetext/input/QSLanguageUtils.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
@@ -16,11 +17,8 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
-#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QPainter>
 #include <QPalette>
 #include <QWheelEvent>
@@ -40,7 +38,8 @@ constexpr int kLeastScrollStep = 12;
 // Input methods for Chinese compose whole phrases: their composition stays in the input
 // method's own window until it is committed.
 bool ComposesOutsideTheText() {
-    return QGuiApplication::inputMethod()->locale().language() == QLocale::Chinese;
+    QSLanguageUtils* languages = QSAbstractSingleton<QSLanguageUtils>::Instance();
+    return languages != nullptr && languages->GetKeyboardLanguage() == QSLanguageUtils::kChinese;
 }
 
 // The caret states the engine is given around text the writer types, as the script view gives

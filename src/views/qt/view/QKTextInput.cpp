@@ -4,6 +4,7 @@
 #include "core/events/QSKeyMap.h"
 #include "core/prefs/QSAppPrefs.h"
 #include "core/textstreams/QSLogStream.h"
+#include "enginetext/input/QSLanguageUtils.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "views/qt/panes/QKRozavTextPP.h"
@@ -48,6 +49,12 @@ char AsciiLower(char c) {
 bool IsSingleCodePoint(const QString& text) {
     return text.size() == 1 ||
            (text.size() == 2 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate());
+}
+
+// Dictation's sentence rules are English ones: on another keyboard the words go in as dictated.
+bool TypesEnglish() {
+    QSLanguageUtils* languages = QSAbstractSingleton<QSLanguageUtils>::Instance();
+    return languages == nullptr || languages->GetKeyboardLanguage() == QSLanguageUtils::kEnglish;
 }
 
 // The first character as a capital (a surrogate pair as one character).
@@ -140,8 +147,7 @@ void QKTextInput::InsertTextHelper(QSRozavText& text, const QString& characters,
     const int32_t elementType = mView.getCurrentElementType();
     if (elementType == kParenthetical && ShouldProcessSpokenText() && bytes.size() >= 2)
         bytes[0] = AsciiLower(bytes[0]);
-    // The keyboard's input language counts as English.
-    if (!IsSingleCodePoint(characters))
+    if (!IsSingleCodePoint(characters) && TypesEnglish())
         AdjustSentenceStyle(text, bytes, replacement, elementType);
     if (replacement.IsFound() && QSAppPrefs::The().GetCapitalizeSentences()) {
         const int at = ToOffset(Clamped(text, replacement).location);

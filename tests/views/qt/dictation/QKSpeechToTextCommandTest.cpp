@@ -137,19 +137,19 @@ TEST_F(QKSpeechToTextCommandTest, ASpokenCommandTakesItsPhraseOutAndEditsTheScri
          {{kAction, "He waits"}, {kAction, ""}},
          {}},
         // Tab in an empty cue makes it a transition: the cue's paragraph stays, and the
-        // paragraph before is left alone.
+        // paragraph before is left alone. The change of element reports its own event.
         {"a tab that begins its paragraph",
          {{kAction, "He waits."}, {kCharacter, "tab key"}},
          -1,
          "tab key",
          {{kAction, "He waits."}, {kTransition, ""}},
-         {}},
+         {"Change Element To"}},
         {"a tab after a cue's name",
          {{kAction, "He waits."}, {kCharacter, "MARY tab"}},
          -1,
          "MARY tab",
          {{kAction, "He waits."}, {kParenthetical, "MARY"}},
-         {}},
+         {"Change Element To"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,6 +8,8 @@
 #include "support/core/InMemoryClipboard.h"
 #include "support/core/RecordingContextMenus.h"
 #include "support/core/ScopedFake.h"
+#include "support/enginetext/FakeLanguages.h"
+#include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "views/qt/validation/QKMenuValidation.h"
 
@@ -97,6 +99,40 @@ protected:
     QKSceneSummaryEditView* mSummary = nullptr;
     QLineEdit* mAfter = nullptr;
 };
+
+TEST_F(QKSceneSummaryEditViewTest, ACharacterTheFontLacksTakesTheFontOfTheKeyboardsLanguage) {
+    ScopedFake<QSLanguageUtils, FakeLanguages> languages;
+    Type("a");
+    const auto fontAt = [this](int offset) {
+        return Text().GetFontSpec(QSRangeSpec(offset, offset + 1)).GetName();
+    };
+    const std::string usual = fontAt(0);
+    languages->mAsciiOnly = {usual, QSLanguageUtils::kLatinFont};
+    languages->mLanguage = QSLanguageUtils::kHindi;
+    SendInputMethod("", QString::fromUtf8("\xE0\xA4\x95"));
+    EXPECT_EQ(fontAt(1), QSLanguageUtils::kDevanagariFont);
+    // Back on an English keyboard a Latin letter leaves the language's font.
+    languages->mLanguage = QSLanguageUtils::kEnglish;
+    Type("b");
+    EXPECT_EQ(fontAt(2), QSLanguageUtils::kLatinFont);
+    EXPECT_EQ(fontAt(0), usual);
+    EXPECT_EQ(Content(), "a\xE0\xA4\x95" "b");
+}
+
+TEST_F(QKSceneSummaryEditViewTest, AChineseKeyboardComposesOutsideTheText) {
+    ScopedFake<QSLanguageUtils, FakeLanguages> languages;
+    languages->mLanguage = QSLanguageUtils::kChinese;
+    SendInputMethod("ni", "");
+    EXPECT_EQ(Content(), "");
+    SendInputMethod("", QString::fromUtf8("\xE4\xBD\xA0"));
+    EXPECT_EQ(Content(), "\xE4\xBD\xA0");
+    // Any other keyboard's composition stands in the text until its commit replaces it.
+    languages->mLanguage = QSLanguageUtils::kEnglish;
+    SendInputMethod("e", "");
+    EXPECT_EQ(Content(), "\xE4\xBD\xA0" "e");
+    SendInputMethod("", QString::fromUtf8("\xC3\xA9"));
+    EXPECT_EQ(Content(), "\xE4\xBD\xA0\xC3\xA9");
+}
 
 TEST_F(QKSceneSummaryEditViewTest, TheTextShowsWithoutTheFocus) {
     const int empty = DarkPixels(*mSummary);

@@ -1,6 +1,8 @@
 #include "views/qt/view/QKTextInput.h"
 
 #include "core/prefs/QSAppPrefs.h"
+#include "support/core/ScopedFake.h"
+#include "support/enginetext/FakeLanguages.h"
 #include "support/views/qt/view/BuiltScriptView.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +47,8 @@ protected:
     std::string First() { return Paragraphs(Text()).front().text; }
 
     std::unique_ptr<QSScript> mScript;
+    // An English keyboard unless a test says otherwise.
+    ScopedFake<QSLanguageUtils, FakeLanguages> mLanguages;
 };
 
 TEST_F(QKTextInputTest, DictatedWordsTakeTheCaseAndSpaceOfWhereTheyLand) {
@@ -68,6 +72,17 @@ TEST_F(QKTextInputTest, DictatedWordsTakeTheCaseAndSpaceOfWhereTheyLand) {
         Start(c.before);
         Commit(QString::fromUtf8(c.dictated));
         EXPECT_EQ(First(), c.after);
+    }
+}
+
+TEST_F(QKTextInputTest, OnAnotherKeyboardDictatedWordsGoInAsDictated) {
+    QSAppPrefs::The().SetCapitalizeSentences(false);
+    for (const int language : {QSLanguageUtils::kRussian, QSLanguageUtils::kChinese, 0}) {
+        SCOPED_TRACE(language);
+        mLanguages->mLanguage = language;
+        Start("It rained.");
+        Commit("then it stopped");
+        EXPECT_EQ(First(), "It rained.then it stopped");
     }
 }
 
