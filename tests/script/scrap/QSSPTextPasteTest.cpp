@@ -206,9 +206,10 @@ TEST_F(QSSPTextPasteTest, APastedParagraphsAlternatesBecomeTheTargetScriptsOwn) 
         EXPECT_EQ(textOf(alternates.FindAlt(made[1])), "Porridge.");
         EXPECT_EQ(textOf(alternates.FindAlt(made[2])), "");
         EXPECT_EQ(pasted->GetCurrentAlt(), 3);
-        if (target == mScript.get())
+        if (target == mScript.get()) {
             for (const int32_t id : made)
                 EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 0)
                     << "a paste into its own script makes new alternates";
+        }
     }
 }
