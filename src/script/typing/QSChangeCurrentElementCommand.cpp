@@ -1,13 +1,29 @@
 #include "script/typing/QSChangeCurrentElementCommand.h"
 
+#include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "script/document/QSScript.h"
+#include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
 #include "script/processors/QSTextProcessor.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <algorithm>
+#include <string>
+
+namespace {
+
+const std::string& UsageEventFor(int32_t type) {
+    if (type >= QSElement::kOutline1 && type <= QSElement::kOutlineBody)
+        return QSUsageEvents::kEventOutlineElement;
+    if (type == QSElement::kSceneHeading)
+        return QSUsageEvents::kEventSceneHeading;
+    return QSUsageEvents::kEventChangeElementTo;
+}
+
+} // namespace
 
 QSChangeCurrentElementCommand::QSChangeCurrentElementCommand(QSScript* script,
                                                              const std::string& elementName)
@@ -17,6 +33,7 @@ QSChangeCurrentElementCommand::QSChangeCurrentElementCommand(QSScript* script,
 
 bool QSChangeCurrentElementCommand::Execute() {
     const QSElement& element = mScript->GetElementList().ElementAt(mElementIndex);
+    TrackAnalyticsEvent(UsageEventFor(element.GetType()), "", "");
     QSSPText& text = *mScript->GetSPText();
     const QSUndoRecordingScope recording(text, kUndoAction, false);
     text.ChangeElement(&element, qs::textinterface::range::SELECTION, false);
