@@ -52,6 +52,21 @@ int ObjectOffset(rozav_rec* rec, const pg_embed_click& click) {
     return QSClampToInt(start);
 }
 
+// Where the object stands now: what the press set off, such as the open dual dialogue closing
+// as the caret left it, may have moved it; -1 once it is gone.
+int OffsetOfObject(QSSPText& text, mem_reference embed) {
+    int found = -1;
+    text.QSRozavText::VisitEmbeddedRefsWhile(QSDirection::kForward,
+                                             QSGenericRange<int>(0, text.GetTextLength()),
+                                             [&](const QSRozavEmbeddedRef& object, int at) {
+                                                 if (object.GetEmbedRecord() != embed)
+                                                     return false;
+                                                 found = at;
+                                                 return true;
+                                             });
+    return found;
+}
+
 // What the engine hears when an object takes the mouse from its selection.
 constexpr int64_t kTakesMouse = 1;
 
@@ -178,9 +193,12 @@ int64_t QSEmbeddedQSSPTextMsgHandler::HandleMouseEvent(QSRozavText& text,
         return QSEmbeddedRefMsgHandler::HandleMouseEvent(text, object, message);
     const int offset = ObjectOffset(message.mRecord, *click);
     QSSPText* script = &mText;
+    const mem_reference embed = object.GetEmbedRecord();
     if (kind == QSEmbeddedRef::kOmittedScene) {
-        mText.GetInput().SetOmittedSceneAction(
-            [script, offset] { QSEditOmittedSceneAction(script, offset).Perform(); });
+        mText.GetInput().SetOmittedSceneAction([script, embed] {
+            if (const int at = OffsetOfObject(*script, embed); at >= 0)
+                QSEditOmittedSceneAction(script, at).Perform();
+        });
         return kTakesMouse;
     }
     if (!mText.CanToggleDualDialogueAt(QSPositionSpec(offset), false))
@@ -192,8 +210,9 @@ int64_t QSEmbeddedQSSPTextMsgHandler::HandleMouseEvent(QSRozavText& text,
         // Data that holds no dual dialogue opens with the caret at its start, or not at all.
     }
     // The engine is tracking the press: the object opens when the mouse is released.
-    mText.GetInput().SetMouseClickHandler([script, offset, inner](const QSMouseEvent&) {
-        QSExpandDualDialogueAction(script, offset, QSGenericRange<int>(inner, inner)).Perform();
+    mText.GetInput().SetMouseClickHandler([script, embed, inner](const QSMouseEvent&) {
+        if (const int at = OffsetOfObject(*script, embed); at >= 0)
+            QSExpandDualDialogueAction(script, at, QSGenericRange<int>(inner, inner)).Perform();
     });
     return kTakesMouse;
 }

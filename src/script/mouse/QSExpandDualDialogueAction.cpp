@@ -62,11 +62,21 @@ void QSExpandDualDialogueAction::Perform() {
         return;
     }
     TrackAnalyticsEvent(QSUsageEvents::kEventDDOpen, "", "");
+    // One dual dialogue is open at a time: the open one closes first, and an object after it
+    // moves back by what closing took out.
+    int position = mPosition;
+    if (mText->IsDualDialogueOpen()) {
+        const QSGenericRange<int> open = mText->GetOpenDualDialogueRange();
+        const int length = mText->GetTextLength();
+        mText->CloseDDsInEdit(false, false);
+        if (position >= open.end)
+            position -= length - mText->GetTextLength();
+    }
     QSGenericRange<int> inner = mSelection;
     // A refused or failed opening leaves the text and its selection as they were.
-    if (mText->BeginEditDualDialogue(QSPositionSpec(mPosition), 0, &inner) < 0)
+    if (mText->BeginEditDualDialogue(QSPositionSpec(position), 0, &inner) < 0)
         return;
-    const QSGenericRange<int> selected(mPosition + mSelection.start, mPosition + mSelection.end);
+    const QSGenericRange<int> selected(position + mSelection.start, position + mSelection.end);
     QSObjectDelegateToken<QSSPText, QSGenericRange<int>> token(
         mText, std::string(QSCommandNames::kDirectSelectionChanged), true, selected);
     // The delegate hears of the selection; its answer does not hold it back.

@@ -1,7 +1,7 @@
 // A click on a dual dialogue opens it into its speeches' paragraphs with the caret where the
 // writer clicked. In a collaboration session only one dual dialogue is open at a time: while
 // another writer edits the open one, or this writer is not in it, the click is refused with an
-// alert.
+// alert. Any other open dual dialogue closes first.
 #pragma once
 
 #include "core/geometry/QSGenericRange.h"

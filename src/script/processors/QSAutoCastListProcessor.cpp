@@ -103,6 +103,8 @@ bool QSAutoCastListProcessor::HasWork() const {
 }
 
 void QSAutoCastListProcessor::Process(int budget) {
+    if (GetPriorityRanges().IsEmpty() && GetBackgroundRanges().IsEmpty())
+        return;
     if (!mScript.GetSPText()->IsTextActive())
         return;
     mScript.UpdateSceneList();

@@ -31,7 +31,8 @@ public:
     void AddRange(const Range& range, bool priority) override;
     // False without scenes or without a cast-list paragraph in the script.
     bool HasWork() const override;
-    // Only while the script text is active; the scene list is brought up to date first.
+    // Only with work queued and while the script text is active; the scene list is brought up
+    // to date first.
     void Process(int budget) override;
     // "scene properties changed" and "Element Changed" queue the scene at the selection,
     // "castlist sort order changed" the whole script.

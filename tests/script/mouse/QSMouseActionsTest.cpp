@@ -63,10 +63,11 @@ protected:
     }
 
     // A point over the first character of the word in the column, as the object is drawn.
-    Point PointOver(int column, const std::string& word) {
+    Point PointOver(int column, const std::string& word) { return PointOver(mAt, column, word); }
+    Point PointOver(int object, int column, const std::string& word) {
         auto& handler =
             dynamic_cast<QSEmbeddedQSSPTextMsgHandler&>(*mText->GetEmbeddedMsgHandler());
-        const QSEmbeddedQSSPTextMsgHandler::QSPlacedLayout placed = handler.PlaceLayout(mAt);
+        const QSEmbeddedQSSPTextMsgHandler::QSPlacedLayout placed = handler.PlaceLayout(object);
         EXPECT_NE(placed.mLayout, nullptr);
         QSRozavText& columnText = placed.mLayout->GetColumnText(column);
         const std::string all = columnText.GetText(qs::textinterface::range::DOCUMENT, 0);
@@ -114,6 +115,38 @@ TEST_F(QSMouseActionsTest, AClickOnADualDialogueOpensItWithTheCaretOnTheCharacte
         EXPECT_EQ(mText->GetSelection().start, mText->GetSelection().end);
         EXPECT_EQ(TextAtCaret(static_cast<int>(std::string(c.word).size())), c.word);
     }
+}
+
+TEST_F(QSMouseActionsTest, AClickOnALaterDualDialogueOpensItWhileTheOpenOneCloses) {
+    Build({
+        {QSElement::kSceneHeading, "INT. KITCHEN - DAY"},
+        {QSElement::kCharacter, "BOB"},
+        {QSElement::kDialogue, "Eggs again."},
+        {QSElement::kCharacter, "MARY"},
+        {QSElement::kDialogue, "Always eggs."},
+        {QSElement::kAction, "They eat."},
+        {QSElement::kCharacter, "ANN"},
+        {QSElement::kDialogue, "Toast."},
+        {QSElement::kCharacter, "TOM"},
+        {QSElement::kDialogue, "Never toast."},
+    });
+    mText->SetPaintSurface(ViewSurface({0, 0, 612, 792}), false);
+    const int first = mStarts[1];
+    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(first), false, 0, false), first);
+    const int second =
+        static_cast<int>(mText->GetText(qs::textinterface::range::DOCUMENT, 0).find("ANN"));
+    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(second), false, 0, false), second);
+    ASSERT_EQ(mText->BeginEditDualDialogue(QSPositionSpec(first), 0, nullptr), first);
+
+    // The second object stands after "They eat.", past the first one's opened speeches.
+    const int after = static_cast<int>(
+        mText->GetText(qs::textinterface::range::DOCUMENT, 0).find("They eat.\r") + 10);
+    Click(PointOver(after, QSEmbeddedDualDialogue::kRight, "Never"));
+    EXPECT_TRUE(mText->IsDualDialogueOpen());
+    EXPECT_EQ(TextAtCaret(5), "Never");
+    // The first one is an object again, before the one now open.
+    EXPECT_EQ(mText->GetEmbeddedRefAt(first).GetKind(), QSEmbeddedRef::kDualDialogue);
+    EXPECT_GT(mText->GetOpenDualDialogueRange().start, first);
 }
 
 TEST_F(QSMouseActionsTest, OnlyAPlainClickOpensTheDualDialogue) {
@@ -168,7 +201,9 @@ TEST_F(QSMouseActionsTest, InASessionACollaboratorsOpenDualDialogueRefusesTheCli
             std::string("alert ") + QSExpandDualDialogueAction::kOpenElsewhereMessage +
             " [] 0 kind 0 [|]"};
         EXPECT_EQ(mDialogLog, c.refused ? refusal : std::vector<std::string>());
-        EXPECT_EQ(mText->GetOpenDualDialogueRange(), open);
+        // Refused, the open one stays open.
+        if (c.refused)
+            EXPECT_EQ(mText->GetOpenDualDialogueRange(), open);
     }
 }
 

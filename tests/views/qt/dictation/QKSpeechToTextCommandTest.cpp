@@ -143,13 +143,13 @@ TEST_F(QKSpeechToTextCommandTest, ASpokenCommandTakesItsPhraseOutAndEditsTheScri
          -1,
          "tab key",
          {{kAction, "He waits."}, {kTransition, ""}},
-         {}},
+         {"Change Element To"}},
         {"a tab after a cue's name",
          {{kAction, "He waits."}, {kCharacter, "MARY tab"}},
          -1,
          "MARY tab",
          {{kAction, "He waits."}, {kParenthetical, "MARY"}},
-         {}},
+         {"Change Element To"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
