@@ -211,8 +211,12 @@ int64_t QSEmbeddedQSSPTextMsgHandler::HandleMouseEvent(QSRozavText& text,
     }
     // The engine is tracking the press: the object opens when the mouse is released.
     mText.GetInput().SetMouseClickHandler([script, embed, inner](const QSMouseEvent&) {
-        if (const int at = OffsetOfObject(*script, embed); at >= 0)
-            QSExpandDualDialogueAction(script, at, QSGenericRange<int>(inner, inner)).Perform();
+        const int at = OffsetOfObject(*script, embed);
+        if (at < 0)
+            return;
+        QSExpandDualDialogueAction(script, at, QSGenericRange<int>(inner, inner)).Perform();
+        // The view drew the release before the object opened.
+        script->InvalidatePaintSurface();
     });
     return kTakesMouse;
 }
