@@ -30,8 +30,21 @@ int64_t QSEmbeddedRefMsgHandler::HandleMessage(QSRozavText& text, rozav_rec* rec
             Draw(text, object, frame, message);
         return 0;
     }
+    case kPgEmbedMouseDown:
+    case kPgEmbedMouseMoved:
+    case kPgEmbedMouseUp:
+    case kPgEmbedDoubleClick:
+        return HandleMouseEvent(text, QSRozavEmbeddedRef(style ? PgEngineEmbedOf(style) : nullptr),
+                                message);
     default:
         return PgEngineDrawEmbedPlaceholder(rec, message.mObject, message.mType, message.mMessage,
                                             message.mValue, message.mFirst, message.mSecond);
     }
+}
+
+int64_t QSEmbeddedRefMsgHandler::HandleMouseEvent(QSRozavText&, const QSRozavEmbeddedRef&,
+                                                  const QSEmbedMessage& message) {
+    return PgEngineDrawEmbedPlaceholder(message.mRecord, message.mObject, message.mType,
+                                        message.mMessage, message.mValue, message.mFirst,
+                                        message.mSecond);
 }

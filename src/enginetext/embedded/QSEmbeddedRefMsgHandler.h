@@ -1,6 +1,6 @@
 // The base of the handlers through which a text answers the engine's messages about the
-// objects embedded in it: measuring and drawing go to the handler, which knows the kinds of
-// object its text holds; clicks and the life of an object's data keep the engine's own answers.
+// objects embedded in it: measuring, drawing and the mouse go to the handler, which knows the
+// kinds of object its text holds; the life of an object's data keeps the engine's own answers.
 #pragma once
 
 #include "core/geometry/QSGenericRect.h"
@@ -39,4 +39,11 @@ protected:
     // message's second argument is the line record the object stands in.
     virtual void Draw(QSRozavText& text, const QSRozavEmbeddedRef& object,
                       const QSGenericRect<int>& frame, const QSEmbedMessage& message) = 0;
+    // A press (a double click too), drag or release on the object while the engine tracks the
+    // mouse; the message's first argument is the click. A non-zero answer takes the mouse from
+    // the engine's selection until the release. The engine is inside its tracking meanwhile:
+    // what a click edits waits for the release (the text's mouse listener runs it). Here the
+    // engine's own answer.
+    virtual int64_t HandleMouseEvent(QSRozavText& text, const QSRozavEmbeddedRef& object,
+                                     const QSEmbedMessage& message);
 };

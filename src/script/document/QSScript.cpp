@@ -5,6 +5,7 @@
 #include "core/notify/QSNotificationNames.h"
 #include "core/strings/QSTextEditUtils.h"
 #include "script/characters/QSTraitManager.h"
+#include "script/processors/QSAutoCastListProcessor.h"
 #include "script/processors/QSAutoContinuedsProcessor.h"
 #include "script/tags/QSTagChangeCodes.h"
 #include "script/tags/QSTagManager.h"
@@ -35,7 +36,9 @@ QSScript::QSScript()
     : mNamedColors(MakeNamedColors()), mText(std::make_shared<QSSPText>(this, true, &mUndoMgr)),
       mAutoContinueds(std::make_unique<QSAutoContinuedsProcessor>(*this)),
       mUndoDelegate(std::make_unique<QSSPTextUndoMgrDelegate>(mText.get())),
-      mTagManager(std::make_unique<QSTagManager>(mText.get())) {
+      mTagManager(std::make_unique<QSTagManager>(mText.get())),
+      mAutoCastLists(std::make_unique<QSAutoCastListProcessor>(*this)) {
+    mAutoCastLists->SetEnabled(true);
     mUndoMgr.PushDelegate(mUndoDelegate.get());
     // The selection of all the script's boards.
     mListMgr.RegisterSubscriber(this, kSelectionListType, nullptr);

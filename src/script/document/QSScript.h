@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+class QSAutoCastListProcessor;
 class QSAutoContinuedsProcessor;
 class QSCastList;
 class QSCharacterHighlightList;
@@ -145,6 +146,8 @@ public:
     void SetMoreContinued(const QSMoreContinued& settings);
     // Decides the automatic CONT'D marks of the cues.
     QSAutoContinuedsProcessor& GetAutoContinuedsProcessor() { return *mAutoContinueds; }
+    // Keeps the "Cast List" paragraphs in step with their scenes.
+    QSAutoCastListProcessor& GetAutoCastListProcessor() { return *mAutoCastLists; }
     // Once the script is loaded, with automatic continueds on: the CONT'D marks typed into cues
     // give way to the automatic ones.
     void RemoveTypedContinueds();
@@ -383,4 +386,6 @@ private:
     Undoable mUndoable{*this};
     // Made after the text, whose tag numbers it gives meaning to.
     std::unique_ptr<QSTagManager> mTagManager;
+    // Made after the text, whose cast-list paragraphs it writes.
+    std::unique_ptr<QSAutoCastListProcessor> mAutoCastLists;
 };

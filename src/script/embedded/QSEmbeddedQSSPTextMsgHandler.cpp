@@ -1,12 +1,15 @@
 #include "script/embedded/QSEmbeddedQSSPTextMsgHandler.h"
 
 #include "core/base/QSException.h"
+#include "core/events/QSMouseEvent.h"
 #include "engine/blocks/PgEnginePointStart.h"
 #include "engine/embed/PgEngineEmbed.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/record/PgEngineRecord.h"
 #include "engine/styles/PgEngineRunTypes.h"
+#include "engine/styles/PgEngineRuns.h"
+#include "engine/tracking/PgEngineTracking.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "script/elements/QSElement.h"
@@ -15,10 +18,14 @@
 #include "script/embedded/QSDualDialogueLayout.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/morecontinued/QSMoreContinued.h"
+#include "script/mouse/QSEditOmittedSceneAction.h"
+#include "script/mouse/QSExpandDualDialogueAction.h"
 #include "script/text/QSSPText.h"
+#include "text/ranges/QSPositionSpec.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -36,6 +43,32 @@ int HolderLineWidth(QSSPText& text, rozav_rec* rec) {
     PgEngineGetShapeBounds(rec->page_area, &area);
     return static_cast<int>(std::max<int64_t>(0, area.right - area.left));
 }
+
+// The offset of the object the click is on: the start of the style run that holds it.
+int ObjectOffset(rozav_rec* rec, const pg_embed_click& click) {
+    int64_t index = 0;
+    const int64_t start = PgEngineStyleRunAt(rec, click.current->offset, &index)->offset;
+    PgEngineUnlockMemory(rec->style_runs);
+    return QSClampToInt(start);
+}
+
+// Where the object stands now: what the press set off, such as the open dual dialogue closing
+// as the caret left it, may have moved it; -1 once it is gone.
+int OffsetOfObject(QSSPText& text, mem_reference embed) {
+    int found = -1;
+    text.QSRozavText::VisitEmbeddedRefsWhile(QSDirection::kForward,
+                                             QSGenericRange<int>(0, text.GetTextLength()),
+                                             [&](const QSRozavEmbeddedRef& object, int at) {
+                                                 if (object.GetEmbedRecord() != embed)
+                                                     return false;
+                                                 found = at;
+                                                 return true;
+                                             });
+    return found;
+}
+
+// What the engine hears when an object takes the mouse from its selection.
+constexpr int64_t kTakesMouse = 1;
 
 } // namespace
 
@@ -129,4 +162,61 @@ void QSEmbeddedQSSPTextMsgHandler::Draw(QSRozavText&, const QSRozavEmbeddedRef& 
     layout->Draw(message.mRecord,
                  {baseline - (layout->GetHeight() - layout->GetDescent()), line->bounds.left},
                  QSClampToInt(message.mValue), *line);
+}
+
+int QSEmbeddedQSSPTextMsgHandler::OffsetInOpenedColumns(int offset, rozav_rec* rec,
+                                                        const pg_embed_click& click) {
+    const QSPlacedLayout placed = PlaceLayout(offset);
+    if (!placed.mLayout)
+        return 0;
+    // The columns are laid out as they are drawn, below the holder's room above its line.
+    co_ordinate point{};
+    PgEngineWindowToDocument(rec, &click.point, nullptr, &point);
+    const std::optional<QSDualDialogueLayout::Position> position =
+        placed.mLayout->GetPositionAt({point.v - placed.mTopLeft.v, point.h - placed.mTopLeft.h});
+    if (!position)
+        return 0;
+    if (position->column == QSEmbeddedDualDialogue::kLeft)
+        return position->offset;
+    const std::shared_ptr<QSEmbeddedDualDialogue> object =
+        mText.GetDualDialogueCache().Get(mText, mText.GetEmbedRecordAt(offset));
+    return object->GetLeftText()->GetTextLength() + position->offset;
+}
+
+int64_t QSEmbeddedQSSPTextMsgHandler::HandleMouseEvent(QSRozavText& text,
+                                                       const QSRozavEmbeddedRef& object,
+                                                       const QSEmbedMessage& message) {
+    const auto* click = static_cast<const pg_embed_click*>(message.mFirst);
+    const int kind = object.GetKind();
+    if (message.mMessage != kPgEmbedMouseDown || !click || !click->current || !message.mRecord ||
+        (kind != QSEmbeddedRef::kDualDialogue && kind != QSEmbeddedRef::kOmittedScene))
+        return QSEmbeddedRefMsgHandler::HandleMouseEvent(text, object, message);
+    const int offset = ObjectOffset(message.mRecord, *click);
+    QSSPText* script = &mText;
+    const mem_reference embed = object.GetEmbedRecord();
+    if (kind == QSEmbeddedRef::kOmittedScene) {
+        mText.GetInput().SetOmittedSceneAction([script, embed] {
+            if (const int at = OffsetOfObject(*script, embed); at >= 0)
+                QSEditOmittedSceneAction(script, at).Perform();
+        });
+        return kTakesMouse;
+    }
+    if (!mText.CanToggleDualDialogueAt(QSPositionSpec(offset), false))
+        return QSEmbeddedRefMsgHandler::HandleMouseEvent(text, object, message);
+    int inner = 0;
+    try {
+        inner = OffsetInOpenedColumns(offset, message.mRecord, *click);
+    } catch (const QSException&) {
+        // Data that holds no dual dialogue opens with the caret at its start, or not at all.
+    }
+    // The engine is tracking the press: the object opens when the mouse is released.
+    mText.GetInput().SetMouseClickHandler([script, embed, inner](const QSMouseEvent&) {
+        const int at = OffsetOfObject(*script, embed);
+        if (at < 0)
+            return;
+        QSExpandDualDialogueAction(script, at, QSGenericRange<int>(inner, inner)).Perform();
+        // The view drew the release before the object opened.
+        script->InvalidatePaintSurface();
+    });
+    return kTakesMouse;
 }

@@ -1,7 +1,9 @@
 // How a script text answers the engine about the objects embedded in it. A dual dialogue is
 // measured as its two columns laid out side by side across the line of its holder paragraph,
 // as tall as the taller column, and drawn as those columns; an omitted scene takes no room and
-// draws nothing, so its placeholder shows as its heading.
+// draws nothing, so its placeholder shows as its heading. A click on a dual dialogue opens it
+// with the caret where the writer clicked, and one on an omitted scene asks whether to restore
+// it, both once the mouse is released.
 #pragma once
 
 #include "engine/geometry/PgEngineGeometry.h"
@@ -42,8 +44,13 @@ protected:
                  const QSEmbedMessage& message) override;
     void Draw(QSRozavText& text, const QSRozavEmbeddedRef& object, const QSGenericRect<int>& frame,
               const QSEmbedMessage& message) override;
+    int64_t HandleMouseEvent(QSRozavText& text, const QSRozavEmbeddedRef& object,
+                             const QSEmbedMessage& message) override;
 
 private:
+    // Where the click lands in the paragraphs the dual dialogue at the offset opens into (the
+    // left column's text, then the right's); its start where the click is on no character.
+    int OffsetInOpenedColumns(int offset, rozav_rec* rec, const pg_embed_click& click);
     // The mark a continued cue of a column gets; empty while automatic continueds are off.
     std::string ContinuedMark();
 

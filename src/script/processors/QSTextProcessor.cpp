@@ -154,6 +154,11 @@ void QSTextProcessor::TextChanged(int position, int lengthChange) {
     AddRange(Clipped(ExtendRange(edited), GetDocumentRange()), true);
 }
 
+void QSTextProcessor::RemoveQueuedRange(const Range& range) {
+    mBackgroundRanges.Subtract(range);
+    mPriorityRanges.Subtract(range);
+}
+
 void QSTextProcessor::NoteDisplayChange(const Range& range) {
     if (!mDisplayChange.IsEmpty())
         mDisplayChange = Range(std::min(mDisplayChange.start, range.start),

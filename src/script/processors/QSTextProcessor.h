@@ -71,6 +71,9 @@ protected:
     // The derived class's work over the range; it may append ranges to queue again.
     virtual void ProcessText(const Range& range, std::vector<Range>& requeue) = 0;
 
+    // Takes the range out of both queues, whatever a pass has still to do there.
+    void RemoveQueuedRange(const Range& range);
+
     // Starts the repeating timer through the platform's periodic-action factory; without a
     // factory (headless tools, tests) nothing calls the processor but its owner.
     void StartPeriodicAction(double turnsPerSecond);

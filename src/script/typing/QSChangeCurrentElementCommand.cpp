@@ -4,12 +4,26 @@
 #include "core/base/QSUsageEvents.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "script/document/QSScript.h"
+#include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
 #include "script/processors/QSTextProcessor.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <algorithm>
+#include <string>
+
+namespace {
+
+const std::string& UsageEventFor(int32_t type) {
+    if (type >= QSElement::kOutline1 && type <= QSElement::kOutlineBody)
+        return QSUsageEvents::kEventOutlineElement;
+    if (type == QSElement::kSceneHeading)
+        return QSUsageEvents::kEventSceneHeading;
+    return QSUsageEvents::kEventChangeElementTo;
+}
+
+} // namespace
 
 namespace {
 

@@ -1,0 +1,9 @@
+#include "script/mouse/QSEditOmittedSceneAction.h"
+
+#include "script/text/QSSPText.h"
+#include "text/ranges/QSPositionSpec.h"
+
+void QSEditOmittedSceneAction::Perform() {
+    if (mText->GetEmbeddedRefAt(mPosition).GetKind() == QSEmbeddedRef::kOmittedScene)
+        mText->PromptUnomit(QSPositionSpec(mPosition));
+}
