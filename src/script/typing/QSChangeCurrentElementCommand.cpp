@@ -15,18 +15,6 @@
 
 namespace {
 
-const std::string& UsageEventFor(int32_t type) {
-    if (type >= QSElement::kOutline1 && type <= QSElement::kOutlineBody)
-        return QSUsageEvents::kEventOutlineElement;
-    if (type == QSElement::kSceneHeading)
-        return QSUsageEvents::kEventSceneHeading;
-    return QSUsageEvents::kEventChangeElementTo;
-}
-
-} // namespace
-
-namespace {
-
 // The usage event of a change to an element of the type.
 const std::string& UsageEventFor(int32_t type) {
     if (type >= QSElement::kOutline1 && type <= QSElement::kOutlineBody)
