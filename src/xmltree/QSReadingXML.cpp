@@ -134,6 +134,12 @@ public:
 
     void Declaration(const XMLCh* version, const XMLCh* encoding, const XMLCh* standalone,
                      const XMLCh* inputEncoding) override {
+        // The DOM takes only the versions it can write, and refuses the document otherwise.
+        if (version && *version &&
+            !xercesc::XMLString::equals(version, xercesc::XMLUni::fgVersion1_0) &&
+            !xercesc::XMLString::equals(version, xercesc::XMLUni::fgVersion1_1))
+            throw xercesc::DOMException(xercesc::DOMException::NOT_SUPPORTED_ERR, 0,
+                                        xercesc::XMLPlatformUtils::fgMemoryManager);
         if (inputEncoding && *inputEncoding)
             mStore.inputEncoding = inputEncoding;
         mStore.version = version ? version : u"";

@@ -286,6 +286,8 @@ TEST(QSReadingXMLTest, RefusedInputsFailAsTheDOMFailsAndKeepTheEarlierTree) {
         "<a x=\"1\" x=\"2\"/>",
         "<a>\xFF\xFE</a>",
         "<?xml version=\"1.0\" encoding=\"no-such-encoding\"?><a/>",
+        "<?xml version=\"1.8859-1\"?><a t=\"co>",
+        "<?xml version=\"1.5\"?><a/>",
         NestedElements(QSReadingXML::kMaxDepth + 1),
         "<r>\n" + NestedElements(QSReadingXML::kMaxDepth - 1) + "\n<x><y/></x>",
         "<r>" + std::string(3, '\n') + NestedElements(QSReadingXML::kMaxDepth) + "</r>",
