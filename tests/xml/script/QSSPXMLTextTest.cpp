@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <regex>
 #include <set>
@@ -279,6 +280,14 @@ TEST_F(QSSPXMLTextTest, AParagraphIsStyledAsWhenItFollowsItsPredecessorAlone) {
         EXPECT_TRUE(text.GetParagraphSpec(late) == fresh.GetParagraphSpec(alone));
         EXPECT_EQ(text.GetStyleSheetId(late).GetStyleID(),
                   fresh.GetStyleSheetId(alone).GetStyleID());
+        // The whole format as the engine keeps it, but for the place of its font, which the
+        // fonts' order of first use decides.
+        style_info lateStyle;
+        style_info aloneStyle;
+        ASSERT_TRUE(text.GetStyleOfRun(late, lateStyle));
+        ASSERT_TRUE(fresh.GetStyleOfRun(alone, aloneStyle));
+        lateStyle.font_index = aloneStyle.font_index = 0;
+        EXPECT_EQ(std::memcmp(&lateStyle, &aloneStyle, kPgStyleCompareBytes), 0);
     }
 }
 
