@@ -326,6 +326,9 @@ public:
     void GetStyleSheetForFontSpec(const QSFontSpec& font, QSParagraphSpec& paragraph,
                                   bool redefine) override;
     virtual void ApplyStyleSheet(const QSStyleSheetID& id, const QSRangeSpec& range);
+    // The paragraph half of a style sheet alone, for a reader that already knows the style its
+    // character half would leave and gives that whole.
+    void ApplyParagraphStyleSheet(const QSStyleSheetID& id, const QSRangeSpec& range);
     // The whole format that characters inserted at the caret take, as the engine keeps it (false
     // while it has none), and whether it is the format of the character at the offset.
     bool GetTypingStyle(style_info& style);
@@ -675,6 +678,9 @@ protected:
     QSGenericRange<int> ResolveInText(const QSRangeSpec& range);
     // The engine's draw mode for the next call: draw now, or nothing while suspended.
     int64_t RedrawMode() const { return EffectiveDrawMode(kDrawNow); }
+    // A style sheet's paragraph format over the range, drawn as a redraw draws.
+    void ApplyNamedParagraphFormat(const QSStyleSheetID& id,
+                                   const std::pair<int64_t, int64_t>& range);
 
 private:
     // The parts do the text's own work, through its protected members as well.

@@ -484,11 +484,22 @@ void QSRozavText::ApplyStyleSheet(const QSStyleSheetID& id, const QSRangeSpec& r
     PrepareDrawing();
     const std::pair<int64_t, int64_t> pair = GetRozavRange(range);
     const select_pair asked{pair.first, pair.second};
-    const int64_t mode = RedrawMode();
     NotifyDocModified(kFormatChangedCode);
     // The paragraph step shows the same range: laid out and drawn once, after both steps.
     PgEngineApplyNamedStyle(GetRozavRef(), &asked, std::abs(id.GetStyleID()), kNoDraw);
+    ApplyNamedParagraphFormat(id, pair);
+}
+
+void QSRozavText::ApplyParagraphStyleSheet(const QSStyleSheetID& id, const QSRangeSpec& range) {
+    PrepareDrawing();
+    ApplyNamedParagraphFormat(id, GetRozavRange(range));
+}
+
+void QSRozavText::ApplyNamedParagraphFormat(const QSStyleSheetID& id,
+                                            const std::pair<int64_t, int64_t>& range) {
+    const select_pair asked{range.first, range.second};
     NotifyDocModified(kFormatChangedCode);
-    PgEngineApplyNamedParInfo(GetRozavRef(), &asked, std::abs(id.GetParagraphStyleID()), mode);
+    PgEngineApplyNamedParInfo(GetRozavRef(), &asked, std::abs(id.GetParagraphStyleID()),
+                              RedrawMode());
     PostNotification(QSNotificationNames::kParagraphStyleIdChanged);
 }

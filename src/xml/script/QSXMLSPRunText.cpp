@@ -40,6 +40,15 @@ bool SameStyle(const style_info& a, const style_info& b) {
     return std::memcmp(&a, &b, kPgStyleCompareBytes) == 0;
 }
 
+// A format that names no other record by its place (a small-caps companion, an embedded object).
+bool Plain(const style_info& style) {
+    return style.embed_object == 0 && style.styles[kPgStyleSmallCaps] == 0;
+}
+
+// The formats paragraphs of one element took over from the text before them that are known to
+// become what its sheet made of the first: paragraphs follow paragraphs of a few elements.
+constexpr size_t kTakenStylesKept = 8;
+
 } // namespace
 
 QSXMLSPRunText::QSXMLSPRunText(QSSPText& text, QSXMLChangeTracking* tracking)
@@ -75,27 +84,12 @@ void QSXMLSPRunText::StylePendingParagraph() {
             ApplyElementStyle(paragraph, *pending.mElement);
         } else {
             // Every run is in the element's font, whatever it took over from the text before.
-            mText.ApplyStyleSheet(pending.mElement->GetParagraphSpec().GetStyleSheetID(),
-                                  QSRangeSpec(paragraph));
             const QSFontDesc elementFont(pending.mElement->GetFontSpec());
-            style_info sheeted;
-            const bool oneRun = mText.GetStyleOfRun(QSRangeSpec(paragraph), sheeted);
-            if (!oneRun || !RestyleAsBefore(paragraph, *pending.mElement, sheeted, elementFont)) {
-                const QSFontDesc current = mText.GetFontSpec(QSRangeSpec(paragraph));
-                ElementFont& known = mElementFontsInText[pending.mElement];
-                bool applied = false;
-                if (known.mFont && *known.mFont == current) {
-                    known.mMatched = true;
-                } else {
-                    applied = mRunText.ApplyFontSpec(elementFont, current, paragraph);
-                    if (!known.mMatched && known.mMisses++ >= kMissesBeforeForgetting)
-                        known.mFont.reset();
-                    else
-                        known.mFont = mText.GetFontSpec(QSRangeSpec(paragraph));
-                }
-                if (oneRun)
-                    KeepRestyle(paragraph, *pending.mElement, sheeted, elementFont, applied);
-            }
+            style_info taken;
+            const bool tookOneRun = mText.GetStyleOfRun(QSRangeSpec(paragraph), taken);
+            if (!tookOneRun || !StyleAsKnown(paragraph, *pending.mElement, taken, elementFont))
+                StyleWithElementSheet(paragraph, *pending.mElement, elementFont,
+                                      tookOneRun ? &taken : nullptr);
         }
     }
     mPendingRunsFormatted = false;
@@ -113,32 +107,87 @@ void QSXMLSPRunText::StylePendingParagraph() {
     mText.SetParagraphSpec(format, QSRangeSpec(paragraph));
 }
 
-bool QSXMLSPRunText::RestyleAsBefore(const QSGenericRange<int>& paragraph, const QSElement& element,
-                                     const style_info& sheeted, const QSFontDesc& elementFont) {
+void QSXMLSPRunText::StyleWithElementSheet(const QSGenericRange<int>& paragraph,
+                                           const QSElement& element, const QSFontDesc& elementFont,
+                                           const style_info* taken) {
+    mText.ApplyStyleSheet(element.GetParagraphSpec().GetStyleSheetID(), QSRangeSpec(paragraph));
+    style_info sheeted;
+    const bool oneRun = mText.GetStyleOfRun(QSRangeSpec(paragraph), sheeted);
+    if (oneRun && RestyleAsBefore(paragraph, element, sheeted, elementFont, taken))
+        return;
+    const QSFontDesc current = mText.GetFontSpec(QSRangeSpec(paragraph));
+    ElementFont& known = mElementFontsInText[&element];
+    bool applied = false;
+    if (known.mFont && *known.mFont == current) {
+        known.mMatched = true;
+    } else {
+        applied = mRunText.ApplyFontSpec(elementFont, current, paragraph);
+        if (!known.mMatched && known.mMisses++ >= kMissesBeforeForgetting)
+            known.mFont.reset();
+        else
+            known.mFont = mText.GetFontSpec(QSRangeSpec(paragraph));
+    }
+    if (oneRun)
+        KeepRestyle(paragraph, element, sheeted, elementFont, applied, taken);
+}
+
+bool QSXMLSPRunText::StyleAsKnown(const QSGenericRange<int>& paragraph, const QSElement& element,
+                                  const style_info& taken, const QSFontDesc& elementFont) {
     const auto found = mElementRestyles.find(&element);
     if (found == mElementRestyles.end())
         return false;
     const ElementRestyle& before = found->second;
+    if (before.mElementFont != elementFont ||
+        std::none_of(before.mTaken.begin(), before.mTaken.end(),
+                     [&](const style_info& known) { return SameStyle(known, taken); }))
+        return false;
+    // The style half of the sheet would only be overwritten by the whole style.
+    mText.SetStyleOfRange(before.mApplied ? before.mStyled : before.mSheeted,
+                          QSRangeSpec(paragraph));
+    mText.ApplyParagraphStyleSheet(element.GetParagraphSpec().GetStyleSheetID(),
+                                   QSRangeSpec(paragraph));
+    return true;
+}
+
+bool QSXMLSPRunText::RestyleAsBefore(const QSGenericRange<int>& paragraph, const QSElement& element,
+                                     const style_info& sheeted, const QSFontDesc& elementFont,
+                                     const style_info* taken) {
+    const auto found = mElementRestyles.find(&element);
+    if (found == mElementRestyles.end())
+        return false;
+    ElementRestyle& before = found->second;
     if (!SameStyle(before.mSheeted, sheeted) || before.mElementFont != elementFont)
         return false;
     if (before.mApplied)
         mText.SetStyleOfRange(before.mStyled, QSRangeSpec(paragraph));
+    if (before.mFollowsTaken && taken != nullptr && Plain(*taken) &&
+        before.mTaken.size() < kTakenStylesKept &&
+        std::none_of(before.mTaken.begin(), before.mTaken.end(),
+                     [&](const style_info& known) { return SameStyle(known, *taken); }))
+        before.mTaken.push_back(*taken);
     return true;
 }
 
 void QSXMLSPRunText::KeepRestyle(const QSGenericRange<int>& paragraph, const QSElement& element,
                                  const style_info& sheeted, const QSFontDesc& elementFont,
-                                 bool applied) {
+                                 bool applied, const style_info* taken) {
     style_info styled;
     // A format that names other records by their place (a small-caps companion, an embedded
     // object) is not carried over.
-    if (!mText.GetStyleOfRun(QSRangeSpec(paragraph), styled) || sheeted.embed_object != 0 ||
-        styled.embed_object != 0 || styled.styles[kPgStyleSmallCaps] != 0 ||
-        sheeted.styles[kPgStyleSmallCaps] != 0) {
+    if (!mText.GetStyleOfRun(QSRangeSpec(paragraph), styled) || !Plain(sheeted) || !Plain(styled)) {
         mElementRestyles.erase(&element);
         return;
     }
-    mElementRestyles[&element] = ElementRestyle{sheeted, elementFont, styled, applied};
+    // Where the paragraph's breaks end paragraphs alike in both, the paragraph format finds the
+    // same paragraphs whether the sheet's style or the whole style is in place.
+    const bool followsTaken =
+        ((sheeted.class_bits ^ styled.class_bits) & kPgClassParCharNoEnd) == 0;
+    std::vector<style_info> takenStyles;
+    if (followsTaken && taken != nullptr && Plain(*taken))
+        takenStyles.push_back(*taken);
+    ElementRestyle kept{sheeted, elementFont,  styled,
+                        applied, followsTaken, std::move(takenStyles)};
+    mElementRestyles[&element] = std::move(kept);
 }
 
 void QSXMLSPRunText::ApplyElementStyle(const QSGenericRange<int>& paragraph,

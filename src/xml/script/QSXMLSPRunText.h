@@ -11,6 +11,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 class QSElement;
 class QSSPParagraphRun;
@@ -99,18 +100,33 @@ private:
     // What the element's font made of the one style run its style sheet left over the last
     // paragraph it styled whole, by element. The font change depends on nothing but that run's
     // format, the element's font and the text's fonts, which only grow: a paragraph left in the
-    // same format takes the same result without the change being worked out again.
+    // same format takes the same result without the change being worked out again. And what the
+    // sheet works on, the one style run a paragraph took over from the text before it, decides
+    // what it leaves: a paragraph that took over one of the formats known to have led there
+    // takes the whole style at once, and the sheet's paragraph format alone.
     struct ElementRestyle {
         style_info mSheeted;
         QSFontDesc mElementFont;
         style_info mStyled;
         bool mApplied = false;
+        bool mFollowsTaken = false;
+        std::vector<style_info> mTaken;
     };
     std::map<const QSElement*, ElementRestyle> mElementRestyles;
+    // The element's style sheet and font over a paragraph whose runs came as they were; the one
+    // run it took over from the text before, if it did.
+    void StyleWithElementSheet(const QSGenericRange<int>& paragraph, const QSElement& element,
+                               const QSFontDesc& elementFont, const style_info* taken);
+    // Styles a paragraph that took over one style run as the last one that took over the same
+    // was styled; false when there is none to follow.
+    bool StyleAsKnown(const QSGenericRange<int>& paragraph, const QSElement& element,
+                      const style_info& taken, const QSFontDesc& elementFont);
     // Styles a paragraph the element's style sheet left in one style run as the last one in the
     // same format was styled; false when there is none to follow.
     bool RestyleAsBefore(const QSGenericRange<int>& paragraph, const QSElement& element,
-                         const style_info& sheeted, const QSFontDesc& elementFont);
+                         const style_info& sheeted, const QSFontDesc& elementFont,
+                         const style_info* taken);
     void KeepRestyle(const QSGenericRange<int>& paragraph, const QSElement& element,
-                     const style_info& sheeted, const QSFontDesc& elementFont, bool applied);
+                     const style_info& sheeted, const QSFontDesc& elementFont, bool applied,
+                     const style_info* taken);
 };

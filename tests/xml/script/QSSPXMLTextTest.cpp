@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <regex>
 #include <set>
@@ -203,6 +204,91 @@ TEST_F(QSSPXMLTextTest, EveryParagraphTakesItsElementsWholeFontWhateverEndedTheO
             return kVisitContinue;
         });
     EXPECT_EQ(paragraphs, 3 * 3 * 6);
+}
+
+TEST_F(QSSPXMLTextTest, AParagraphIsStyledAsWhenItFollowsItsPredecessorAlone) {
+    // Each element follows several others, some paragraphs with formats of their own, some in a
+    // font of their element's own: a paragraph read late in a long text, after paragraphs that
+    // began as it does, must end as the same paragraph read fresh after its predecessor alone.
+    const auto withFonts = [](QSScript& script) {
+        for (QSElement& element : script.GetElementList().GetElements())
+            if (element.GetType() == QSElement::kDialogue)
+                element.GetFontSpec() =
+                    QSFontSpec("Arial", 14, QSFontSpec::kBold, QSColor(0, 0, 65535),
+                               QSColor::White(), 0, 0, 0, 0, 0, 0, 0);
+        script.RedefineElementStyles(true);
+    };
+    const std::vector<std::string> paragraphs = {
+        R"(<Paragraph Type="Scene Heading"><Text>INT. HALL - DAY</Text></Paragraph>)",
+        R"(<Paragraph Type="Action"><Text>Rain on the glass.</Text></Paragraph>)",
+        R"(<Paragraph Type="Character"><Text>ANN</Text></Paragraph>)",
+        R"(<Paragraph Type="Dialogue"><Text>Not yet.</Text></Paragraph>)",
+        R"(<Paragraph Type="Action"><Text>She waits.</Text></Paragraph>)",
+        R"(<Paragraph Type="Character"><Text>BEN</Text></Paragraph>)",
+        R"(<Paragraph Type="Parenthetical"><Text>(quietly)</Text></Paragraph>)",
+        R"(<Paragraph Type="Dialogue"><Text>Now.</Text></Paragraph>)",
+        R"(<Paragraph Type="Dialogue" Alignment="Right" SpaceBefore="1"><Text>Go.</Text></Paragraph>)",
+        R"(<Paragraph Type="Transition"><Text>CUT TO:</Text></Paragraph>)",
+        R"(<Paragraph Type="Scene Heading"><Text>EXT. ROAD - NIGHT</Text></Paragraph>)",
+        R"(<Paragraph Type="Action" LeftIndent="0.5"><Text>A car.</Text></Paragraph>)",
+        R"(<Paragraph Type="Action"><Text>It stops.</Text></Paragraph>)",
+        R"(<Paragraph Type="Character"><Text>ANN</Text></Paragraph>)",
+        R"(<Paragraph Type="Dialogue"><Text>Here.</Text></Paragraph>)",
+        R"(<Paragraph Type="Scene Heading"><Text>INT. CAR - NIGHT</Text></Paragraph>)",
+        R"(<Paragraph Type="Character"><Text>BEN</Text></Paragraph>)",
+        R"(<Paragraph Type="Dialogue"><Text>Drive.</Text></Paragraph>)",
+        R"(<Paragraph Type="Action"><Text>They drive.</Text></Paragraph>)",
+    };
+    const auto read = [&](const std::vector<std::string>& chosen) {
+        std::string content;
+        for (int round = 0; round < 2; ++round)
+            for (const std::string& paragraph : chosen)
+                content += paragraph;
+        auto script = std::make_unique<QSScript>();
+        QSScriptUtils::MakeDefaultElements(script->GetElementList());
+        withFonts(*script);
+        const std::unique_ptr<QSXML> xml =
+            ParsedTree("<Quillstone><Content>" + content + "</Content></Quillstone>");
+        QSSPXMLText(*xml, *script->GetSPText(), nullptr).Read("Content");
+        return script;
+    };
+    const auto paragraphRanges = [](QSSPText& text) {
+        std::vector<QSGenericRange<int>> ranges;
+        text.VisitElements(QSDirection::kForward, text.ResolveRange(QSDocumentRangeSpec()),
+                           [&](const QSGenericRange<int>& paragraph, int32_t, const QSElement&) {
+                               ranges.push_back(paragraph);
+                               return kVisitContinue;
+                           });
+        return ranges;
+    };
+    const std::unique_ptr<QSScript> whole = read(paragraphs);
+    QSSPText& text = *whole->GetSPText();
+    const std::vector<QSGenericRange<int>> ranges = paragraphRanges(text);
+    ASSERT_EQ(ranges.size(), 2 * paragraphs.size());
+    // The text's last paragraph has no break.
+    for (size_t i = 1; i + 1 < ranges.size(); ++i) {
+        SCOPED_TRACE(i);
+        const size_t at = i % paragraphs.size();
+        const size_t before = (i - 1) % paragraphs.size();
+        const std::unique_ptr<QSScript> pair = read({paragraphs[before], paragraphs[at]});
+        QSSPText& fresh = *pair->GetSPText();
+        const QSGenericRange<int> freshRange = paragraphRanges(fresh)[1];
+        const QSRangeSpec late(ranges[i]);
+        const QSRangeSpec alone(freshRange);
+        EXPECT_EQ(text.GetText(late, 0), fresh.GetText(alone, 0));
+        EXPECT_TRUE(text.GetFontSpec(late) == fresh.GetFontSpec(alone));
+        EXPECT_TRUE(text.GetParagraphSpec(late) == fresh.GetParagraphSpec(alone));
+        EXPECT_EQ(text.GetStyleSheetId(late).GetStyleID(),
+                  fresh.GetStyleSheetId(alone).GetStyleID());
+        // The whole format as the engine keeps it, but for the place of its font, which the
+        // fonts' order of first use decides.
+        style_info lateStyle;
+        style_info aloneStyle;
+        ASSERT_TRUE(text.GetStyleOfRun(late, lateStyle));
+        ASSERT_TRUE(fresh.GetStyleOfRun(alone, aloneStyle));
+        lateStyle.font_index = aloneStyle.font_index = 0;
+        EXPECT_EQ(std::memcmp(&lateStyle, &aloneStyle, kPgStyleCompareBytes), 0);
+    }
 }
 
 TEST_F(QSSPXMLTextTest, AParagraphInItsElementsFormatCarriesOnlyItsType) {
