@@ -204,10 +204,11 @@ TEST(ParagraphDataMgrLookupTest, SearchesAnswerAsAScanFromTheFirstRunDoes) {
                 EXPECT_EQ(manager.GetRunIndexAt(QSPositionSpec(offset), after),
                           ScannedIndexAt(held, offset, after))
                     << (after ? "after" : "at or before");
-            if (offset >= 0 && offset != std::numeric_limits<int>::max())
+            if (offset >= 0 && offset != std::numeric_limits<int>::max()) {
                 EXPECT_EQ(RangesAfterInsertion(runs, offset),
                           ScannedRangesAfterInsertion(runs, offset))
                     << "inserting";
+            }
         }
     }
 }

@@ -202,8 +202,9 @@ TEST_F(QSMouseActionsTest, InASessionACollaboratorsOpenDualDialogueRefusesTheCli
             " [] 0 kind 0 [|]"};
         EXPECT_EQ(mDialogLog, c.refused ? refusal : std::vector<std::string>());
         // Refused, the open one stays open.
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(mText->GetOpenDualDialogueRange(), open);
+        }
     }
 }
 
