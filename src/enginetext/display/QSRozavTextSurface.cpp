@@ -28,7 +28,7 @@ void SetRozavHighlightColor() {
 
 void QSRozavText::SetPaintSurface(const QSPaintSurface& surface, bool force) {
     SetRozavHighlightColor();
-    if (surface == mPaintSurface && !force)
+    if (surface == mPaintSurface && surface.IsValid() == mSurfaceTakenValid && !force)
         return;
     mem_reference record = GetRozavRef();
     scale_factor scale;
@@ -36,7 +36,7 @@ void QSRozavText::SetPaintSurface(const QSPaintSurface& surface, bool force) {
     if (surface.IsValid()) {
         InstallSurfaceDevice(surface);
         const QSGenericRect<int> bounds = surface.GetBounds();
-        if (!(bounds == mPaintSurface.GetBounds())) {
+        if (!mSurfaceTakenValid || !(bounds == mPaintSurface.GetBounds())) {
             const rectangle visible = ToRozavRect(bounds);
             PgEngineSetAreaRects(record, nullptr, &visible);
             PgEngineSetScrollParams(record, 32, 32, 0, static_cast<int16_t>(bounds.height / 3));
@@ -45,11 +45,13 @@ void QSRozavText::SetPaintSurface(const QSPaintSurface& surface, bool force) {
         if (!(GetScrollPosition() == position))
             SetScrollPosition(position);
         mPaintSurface = surface;
+        mSurfaceTakenValid = true;
         FitPageArea();
     } else {
         PgEngineSetPort(record, &PgEngineGetRecordGlobals(record)->default_port);
         mSurfaceDevice.reset();
         mPaintSurface = surface;
+        mSurfaceTakenValid = false;
     }
     PgEngineSetScaling(record, &scale, kNoDraw);
 }

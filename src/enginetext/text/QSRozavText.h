@@ -477,7 +477,8 @@ public:
     }
     QSPaintSurface GetPaintSurface() override { return mPaintSurface; }
     // A valid surface becomes the engine's visible area and scroll position, and the page
-    // area is fitted to it; an invalid one gives the engine its default port back.
+    // area is fitted to it; an invalid one gives the engine its default port back. A surface
+    // taken while its window was hidden is taken again once it can be drawn on.
     void SetPaintSurface(const QSPaintSurface& surface, bool force) override;
     void DetachPaintSurface();
     void InvalidatePaintSurface() override;
@@ -708,6 +709,9 @@ private:
     QSChangeTracker* mChangeTracker = nullptr;
     std::shared_ptr<QSRozavText> mLinkedText;
     QSPaintSurface mPaintSurface;
+    // Whether the surface could be drawn on when it was taken: the surface answers as its view
+    // does now, so the one kept compares equal to the same view's once its window shows.
+    bool mSurfaceTakenValid = false;
     std::unique_ptr<PgEngineDevice> mSurfaceDevice;
     std::unique_ptr<QSRozavTextScroller> mScroller;
     QSRozavData mTextData;

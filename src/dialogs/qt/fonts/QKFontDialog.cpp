@@ -11,7 +11,6 @@
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
-#include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
 #include "views/qt/widgets/QKColorPanel.h"
 
@@ -19,7 +18,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QEvent>
 #include <QFont>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -115,7 +113,6 @@ QKFontDialog::QKFontDialog(std::shared_ptr<QSFontDialogDataSource> dataSource, Q
     mSampleView->setObjectName("sample");
     mSampleView->setFixedSize(kSampleWidth, kSampleHeight);
     mSampleView->setTheRozavText(mSampleText);
-    mWindow->installEventFilter(this);
     mSampleText->InsertText(tr("The quick brown fox jumps over the lazy dog.").toStdString(),
                             qs::textinterface::range::SELECTION, false, false);
     mControls = {fontLabel,          mFontPopup,          sizeLabel,       mSizePopup,
@@ -176,18 +173,6 @@ QKFontDialog::QKFontDialog(std::shared_ptr<QSFontDialogDataSource> dataSource, Q
 }
 
 QKFontDialog::~QKFontDialog() = default;
-
-bool QKFontDialog::eventFilter(QObject* watched, QEvent* event) {
-    // The text kept the view's surface from before the window showed, when nothing could be
-    // drawn on it; the same surface now can, with the same bounds, so only a forced change
-    // gives the text its page at the view's width, and the pane tells it what of it shows.
-    if (watched == mWindow.get() && event->type() == QEvent::Show) {
-        mSampleText->SetPaintSurface(mSampleView->paintSurface(), true);
-        mSampleView->displayPane()->BoundsChangedWithoutRedraw();
-        mSampleView->setNeedsDisplay();
-    }
-    return QObject::eventFilter(watched, event);
-}
 
 int QKFontDialog::GetSelectedRow() const {
     const QModelIndex current = mTable->selectionModel()->currentIndex();

@@ -50,10 +50,6 @@ public:
     QSRozavText& GetSampleText() { return *mSampleText; }
     QKRozavTextView& GetSampleView() { return *mSampleView; }
 
-protected:
-    // The window shown: the sample takes its view as it now can be drawn on.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void UpdateDisplayWithItem(QSFontDialogItem& row);
     void UpdateStyleOptionsWithFontDesc(const QSFontDesc& desc);

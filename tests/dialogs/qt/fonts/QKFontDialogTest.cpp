@@ -1,9 +1,11 @@
 #include "dialogs/qt/fonts/QKFontDialog.h"
 
 #include "core/documents/QSFlagPlatformDocument.h"
+#include "core/files/QSFile.h"
 #include "dialogs/fonts/QSFontDialogDataSource.h"
 #include "document/QSSPDocument.h"
 #include "enginetext/text/QSRozavText.h"
+#include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "views/qt/view/QKRozavTextView.h"
 #include "support/platform/dialogs/AnswerNextDialog.h"
@@ -19,6 +21,10 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QVBoxLayout>
+
+#include <filesystem>
+#include <functional>
 
 using namespace qs::test;
 
@@ -160,4 +166,62 @@ TEST_F(FontWindowSampleTest, TheSampleIsAnEngineTextInTheRowsFontWrappedAtTheVie
     EXPECT_GT(larger.pixels, first.pixels) << "drawn again in the larger font";
     EXPECT_LT(larger.right, view.width()) << "wrapped at the view's width";
     dialog->GetWindow().hide();
+}
+
+namespace {
+
+// The sample script in a window of its own, with its cues, transitions and ending set in from
+// the left or against the right margin.
+class FontWindowOverAScriptTest : public ::testing::Test {
+protected:
+    FontWindowOverAScriptTest()
+        : mPlatform(new QSSPDocument(&mPlatform)), mScriptView(new QKRozavTextView) {
+        Document().ReadXMLFile(
+            QSFile(QSFileSpec(std::filesystem::path(QS_SOURCE_DIR) / "examples/sample.qsx")));
+        auto* layout = new QVBoxLayout(&mScriptWindow);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(mScriptView);
+        mScriptWindow.resize(900, 1100);
+    }
+    QSSPDocument& Document() { return static_cast<QSSPDocument&>(*mPlatform.GetDocument()); }
+    QImage DrawScript() {
+        mScriptView->setNeedsDisplay();
+        return mScriptView->grab().toImage();
+    }
+    QSFlagPlatformDocument mPlatform;
+    QWidget mScriptWindow;
+    QKRozavTextView* mScriptView;
+};
+
+} // namespace
+
+TEST_F(FontWindowOverAScriptTest, TheScriptDrawsAsAloneWhileTheSampleIsLaidOutInOtherFonts) {
+    mScriptWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mScriptWindow));
+    mScriptView->setTheRozavText(Document().GetSPText()->weak_from_this());
+    const QImage alone = DrawScript();
+    ASSERT_GT(InkOf(*mScriptView).right, mScriptView->width() * 3 / 4) << "a line at the right";
+
+    QKFontDialog dialog(std::make_shared<QSFontDialogDataSource>(
+        mPlatform.GetDocument()->shared_from_this(), QSFontDialogDataSource::kAllRows, nullptr,
+        nullptr));
+    dialog.GetWindow().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog.GetWindow()));
+    dialog.GetWindow().activateWindow();
+    (void)QTest::qWaitForWindowActive(&dialog.GetWindow());
+    const struct Step {
+        const char* name;
+        std::function<void()> change;
+    } steps[] = {
+        {"shown", [] {}},
+        {"bold", [&] { Box(dialog, "Bold")->click(); }},
+        {"larger", [&] { Sizes(dialog)->setCurrentText("24"); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_GT(InkOf(dialog.GetSampleView()).pixels, 100) << "the sample is drawn";
+        EXPECT_TRUE(DrawScript() == alone);
+    }
+    dialog.GetWindow().hide();
 }
