@@ -126,19 +126,22 @@ TEST_F(ScriptMenuTest, AdjustLockedPageMovesTheChosenPageToTheCaretsParagraph) {
     ASSERT_TRUE(Choose(*document, window.itemWithTag(kQSLockPagesCommand)));
     CaretInto(*document, "Wind rattles");
     ASSERT_TRUE(Choose(*document, window.itemWithTag(kQSAddLockedPageCommand)));
+    const int locked = text.GetParagraphRange(text.GetSelection().start).start;
+    ASSERT_TRUE(pages.HasPageRunAt(locked)) << "a new locked page begins at its paragraph";
+
+    CaretInto(*document, "He drops");
     const int caret = text.GetSelection().start;
     const int paragraph = text.GetParagraphRange(caret).start;
     ASSERT_LT(paragraph, caret);
-    ASSERT_TRUE(pages.HasPageRunAt(caret));
-
+    // The dialog lists the page the caret is on first: the one just locked.
     AnswerNextDialog<QKAdjustPageDialogController>([](QKAdjustPageDialogController& dialog) {
-        ASSERT_GE(dialog.pageTableView().count(), 2);
-        dialog.pageTableView().setCurrentRow(1);
+        dialog.pageTableView().setCurrentRow(0);
         dialog.ok();
     });
     ASSERT_TRUE(Choose(*document, window.itemWithTag(kQSAdjustLockedPageCommand)));
     EXPECT_TRUE(pages.HasPageRunAt(paragraph));
     EXPECT_FALSE(pages.HasPageRunAt(caret));
+    EXPECT_FALSE(pages.HasPageRunAt(locked));
 }
 
 TEST_F(ScriptMenuTest, ATextDocumentHasTheScriptItemsDisabled) {
