@@ -95,11 +95,10 @@ void QSAutoCastListProcessor::AddRange(const Range& range, bool priority) {
 }
 
 bool QSAutoCastListProcessor::HasWork() const {
-    if (mScript.GetSceneCount() == 0)
+    // The queue is asked first: it is cheap, and the search walks the whole script.
+    if (!QSTextProcessor::HasWork() || mScript.GetSceneCount() == 0)
         return false;
-    if (FindCastListIn(Range(0, mScript.GetSPText()->GetTextLength())) < 0)
-        return false;
-    return QSTextProcessor::HasWork();
+    return FindCastListIn(Range(0, mScript.GetSPText()->GetTextLength())) >= 0;
 }
 
 void QSAutoCastListProcessor::Process(int budget) {
