@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using namespace QSCollabPacketType;
 using namespace std::chrono_literals;
 
@@ -345,6 +347,57 @@ TEST_F(QSCollabControllerTest, APausedQueueHoldsPacketsInOrder) {
     controller->ResumePacketProcessing();
     loop->WaitAndDrain();
     EXPECT_EQ(controller->GetUsersBySessionID().at(300).name, "A");
+    controller->StopPacketProcessing();
+}
+
+// The packet thread must not keep the controller: its last owner letting it go would end it
+// on that thread, away from the main thread's delegate and windows.
+TEST_F(QSCollabControllerTest, TheControllerEndsWhereItsLastOwnerLetsItGoWhileItsQueueRuns) {
+    struct EndWatchingDelegate : QSCollabControllerDelegate {
+        bool CheckCollabCompatibility(QSCollabController&, const std::string&) override {
+            return true;
+        }
+        ~EndWatchingDelegate() override { endedOn = std::this_thread::get_id(); }
+        std::thread::id& endedOn;
+        explicit EndWatchingDelegate(std::thread::id& where) : endedOn(where) {}
+    };
+    std::thread::id endedOn;
+    controller->SetDelegate(std::make_unique<EndWatchingDelegate>(endedOn));
+    Host();
+    controller->StartPacketProcessing();
+    EXPECT_TRUE(controller->EnqueuePacket(From(300, kUserUpdate,
+        QSCollabPayloadWriter().String("A").Color(QSColor::kBlue).String("a").Bytes())));
+    loop->WaitAndDrain();
+    controller.reset();
+    EXPECT_EQ(endedOn, std::this_thread::get_id());
+}
+
+// A queue stopped and started again has one thread serving it, so packets keep their order.
+TEST_F(QSCollabControllerTest, ARestartedQueueHandlesItsPacketsInOrder) {
+    Host();
+    const auto script = std::make_shared<QSDocument>(nullptr);
+    QSCollabDocumentInfo shared;
+    shared.document = script;
+    shared.hostSessionID = 100;
+    shared.controlSessionID = 100;
+    controller->AddDocumentInfo(0, shared);
+    for (int round = 0; round < 20; ++round) {
+        controller->StartPacketProcessing();
+        controller->StopPacketProcessing();
+    }
+    controller->StartPacketProcessing();
+    for (int i = 0; i < 50; ++i) {
+        const std::string text = std::to_string(i);
+        controller->EnqueuePacket(From(100, kCommand, {text.begin(), text.end()}));
+    }
+    for (int i = 0; i < 5000 && log.size() < 50; ++i) {
+        loop->Drain();
+        std::this_thread::sleep_for(1ms);
+    }
+    std::vector<std::string> expected;
+    for (int i = 0; i < 50; ++i)
+        expected.push_back("command " + std::to_string(i));
+    EXPECT_EQ(log, expected);
     controller->StopPacketProcessing();
 }
 

@@ -14,6 +14,8 @@
 #include <mutex>
 #include <thread>
 
+#include <unistd.h>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -56,7 +58,8 @@ TEST(QSInteropTest, AnAutobahnPeerTalksToOurRouterAndClient) {
         GTEST_SKIP() << "python3-autobahn is not installed (tools/install-deps installs it)";
     QSTestRouter router;
     const std::filesystem::path authority =
-        std::filesystem::path(QS_TEST_OUT_DIR) / "collab-interop-authority.pem";
+        std::filesystem::path(QS_TEST_OUT_DIR) /
+        ("collab-interop-authority-" + std::to_string(getpid()) + ".pem");
     std::ofstream(authority) << QSTestAuthority().certificate;
 
     Received controller;
@@ -101,6 +104,7 @@ TEST(QSInteropTest, AnAutobahnPeerTalksToOurRouterAndClient) {
             client->Send(toPeer);
     }
     pclose(peer);
+    std::filesystem::remove(authority);
     client->Disconnect();
     // The session thread lets the client go once its run has ended.
     client.reset();

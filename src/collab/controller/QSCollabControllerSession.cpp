@@ -87,7 +87,6 @@ bool QSCollabControllerWAMP::StartSession(bool isHost, std::shared_ptr<QSDocumen
                                           bool rejoin, std::function<void()> completion) {
     if (mState != kIdle)
         throw std::runtime_error("Session already in progress.");
-    mPacketThreadStarted = false;
     StartPacketProcessing();
     mState = kStarting;
     mDocumentReady = false;

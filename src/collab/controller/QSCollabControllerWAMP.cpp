@@ -541,73 +541,88 @@ bool QSCollabControllerWAMP::EnqueuePacket(const QSCollabPacket& packet) {
         return false;
     }
     {
-        std::lock_guard<std::mutex> lock(mQueueMutex);
-        if (mQueueState == 0)
+        std::lock_guard<std::mutex> lock(mPackets->mutex);
+        if (mPackets->state == 0)
             return true;
-        mQueue.push_back(packet);
+        mPackets->packets.push_back(packet);
     }
-    mQueueCondition.notify_one();
+    mPackets->condition.notify_one();
     return true;
 }
 
 void QSCollabControllerWAMP::StartPacketProcessing() {
-    if (mPacketThreadStarted.exchange(true))
+    if (mPackets->threadStarted.exchange(true))
         return;
-    mQueueState = 1;
-    std::weak_ptr<QSCollabControllerWAMP> weak = weak_from_this();
-    std::thread([weak] {
-        if (auto controller = weak.lock())
-            controller->RunPacketThread();
-    }).detach();
+    std::uint64_t generation;
+    {
+        std::lock_guard<std::mutex> lock(mPackets->mutex);
+        mPackets->state = 1;
+        generation = mPackets->generation;
+    }
+    std::thread(RunPacketThread, mPackets, generation, weak_from_this()).detach();
 }
 
-void QSCollabControllerWAMP::RunPacketThread() {
+void QSCollabControllerWAMP::RunPacketThread(std::shared_ptr<PacketQueue> queue,
+                                             std::uint64_t generation,
+                                             std::weak_ptr<QSCollabControllerWAMP> weak) {
     try {
-        do {
+        bool goOn = true;
+        while (goOn) {
             QSCollabPacket packet;
             {
-                std::unique_lock<std::mutex> lock(mQueueMutex);
-                mQueueCondition.wait(lock, [this] {
-                    return mQueueState == 0 || (mQueueState == 1 && !mQueue.empty());
+                std::unique_lock<std::mutex> lock(queue->mutex);
+                queue->condition.wait(lock, [&] {
+                    return queue->generation != generation ||
+                           (queue->state == 1 && !queue->packets.empty());
                 });
-                if (mQueueState == 0)
-                    break;
-                packet = std::move(mQueue.front());
-                mQueue.pop_front();
+                if (queue->generation != generation)
+                    return;
+                packet = std::move(queue->packets.front());
+                queue->packets.pop_front();
             }
-            QSRunOnMainThreadSync([this, packet] {
-                while (!mHeldBack.empty()) {
-                    QSCollabPacket held = std::move(mHeldBack.front());
-                    mHeldBack.pop_front();
-                    ProcessPacket(held);
-                }
-                if (mQueueState == 2)
-                    mHeldBack.push_back(packet);
-                else
-                    ProcessPacket(packet);
+            QSRunOnMainThreadSync([&] {
+                const std::shared_ptr<QSCollabControllerWAMP> controller = weak.lock();
+                goOn = controller && controller->ProcessQueuedPacket(packet);
             });
-        } while (IsInSession());
+        }
     } catch (const std::exception& error) {
         std::cerr << error.what() << std::endl;
     }
-    mPacketThreadStarted = false;
+    std::lock_guard<std::mutex> lock(queue->mutex);
+    if (queue->generation == generation)
+        queue->threadStarted = false;
+}
+
+bool QSCollabControllerWAMP::ProcessQueuedPacket(const QSCollabPacket& packet) {
+    while (!mHeldBack.empty()) {
+        QSCollabPacket held = std::move(mHeldBack.front());
+        mHeldBack.pop_front();
+        ProcessPacket(held);
+    }
+    if (mPackets->state == 2)
+        mHeldBack.push_back(packet);
+    else
+        ProcessPacket(packet);
+    return IsInSession();
 }
 
 void QSCollabControllerWAMP::PausePacketProcessing() {
-    mQueueState = 2;
-    mQueueCondition.notify_one();
+    mPackets->state = 2;
+    mPackets->condition.notify_one();
 }
 
 void QSCollabControllerWAMP::ResumePacketProcessing() {
-    mQueueState = 1;
-    mQueueCondition.notify_one();
+    mPackets->state = 1;
+    mPackets->condition.notify_one();
 }
 
 void QSCollabControllerWAMP::StopPacketProcessing() {
     {
-        std::lock_guard<std::mutex> lock(mQueueMutex);
-        mQueueState = 0;
-        mQueue.clear();
+        std::lock_guard<std::mutex> lock(mPackets->mutex);
+        mPackets->state = 0;
+        ++mPackets->generation;
+        mPackets->packets.clear();
+        mPackets->threadStarted = false;
     }
-    mQueueCondition.notify_all();
+    mPackets->condition.notify_all();
 }

@@ -168,7 +168,12 @@ private:
     void Send(const QSCollabPacket& packet);
     void SendDocument(const QSCollabPacket& request);
     bool ShouldHandleImmediately(const QSCollabPacket& packet);
-    void RunPacketThread();
+    struct PacketQueue;
+    static void RunPacketThread(std::shared_ptr<PacketQueue> queue, std::uint64_t generation,
+                                std::weak_ptr<QSCollabControllerWAMP> weak);
+    // The main thread's side of the packet thread: the held-back packets, then this one.
+    // Answers whether the session goes on.
+    bool ProcessQueuedPacket(const QSCollabPacket& packet);
     void UpdateMainCopies();
     std::shared_ptr<QSSessionUser> FindUser(std::uint64_t sessionID) const;
     std::shared_ptr<QSSessionUser> LocalUser() const;
@@ -243,12 +248,19 @@ private:
     std::atomic<std::uint64_t> mMainControl{0};
     std::atomic<bool> mMainExists{false};
 
-    // The received packets waiting for the main thread: 0 stopped, 1 running, 2 paused.
-    std::deque<QSCollabPacket> mQueue;
-    std::mutex mQueueMutex;
-    std::condition_variable mQueueCondition;
-    std::atomic<int> mQueueState{0};
-    std::atomic<bool> mPacketThreadStarted{false};
+    // The received packets waiting for the main thread. The packet thread shares the queue,
+    // never the controller, so that the controller always ends on the main thread, where its
+    // delegate and chat window live. Each stop starts a new generation: a thread of an earlier
+    // one leaves, even when the next session has already set the queue running again.
+    struct PacketQueue {
+        std::deque<QSCollabPacket> packets;
+        std::mutex mutex;
+        std::condition_variable condition;
+        std::uint64_t generation = 0;
+        std::atomic<int> state{0}; // 0 stopped, 1 running, 2 paused
+        std::atomic<bool> threadStarted{false};
+    };
+    const std::shared_ptr<PacketQueue> mPackets = std::make_shared<PacketQueue>();
     std::deque<QSCollabPacket> mHeldBack;
 
     std::atomic<bool> mWelcomed{false};
