@@ -5,6 +5,7 @@
 #include "engine/blocks/PgEnginePages.h"
 #include "engine/blocks/PgEnginePointStart.h"
 #include "engine/display/PgEngineDisplay.h"
+#include "engine/geometry/PgEngineGeometry.h"
 #include "engine/styles/PgEngineRunTypes.h"
 #include "engine/styles/PgEngineStyles.h"
 #include "enginetext/bridge/QSRozavConversions.h"
@@ -39,6 +40,14 @@ std::optional<QSRozavGraphics> PortGraphics(QSSPText& text) {
         return std::nullopt;
     return QSRozavGraphics(
         std::shared_ptr<QSGraphicsImp>(factory->NewRozavGraphics(text.GetRozavRef())));
+}
+
+// The engine hands a line to its hooks in port coordinates, scaled; the graphics scale what they
+// draw as the record does, so the hooks place things unscaled.
+rectangle Unscaled(const rozav_rec* rec, rectangle rect) {
+    const scale_factor inverse{rec->scale_origin, -rec->scale};
+    PgEngineScaleRect(&inverse, nullptr, &rect);
+    return rect;
 }
 
 // The mark stands right after the cue's text, in its font, at the foot of the line's rectangle,
@@ -115,7 +124,8 @@ void DrawSceneNumbers(QSSPText& text, rozav_rec* rec, int at, const point_start&
     QSRozavGraphics graphics = *port;
     rectangle page;
     PgEngineGetPageRect(rec, rec->page_area, firstRun.page_rect_index, &page);
-    const QSGenericRect<int> pageRect = FromRozavRect(PgEngineDocumentToPort(rec, page));
+    const QSGenericRect<int> pageRect =
+        FromRozavRect(Unscaled(rec, PgEngineDocumentToPort(rec, page)));
     const QSGenericRect<int> lineRect = FromRozavRect(line);
     const QSFontSpec& font = numbers.GetFontSpec();
     const int height = std::min(lineRect.height, graphics.GetFontMetrics(font).GetHeight());
@@ -152,14 +162,15 @@ void DrawCharacterContinued(rozav_rec* rec, style_walk* walk, int64_t offset, in
     QSSPText* text = QSScriptTextOf(rec);
     if (text)
         text->DrawRevisionMark(rec, firstRun, QSClampToInt(offset), QSClampToInt(offset + length));
-    if (text && rect)
-        DrawParagraphControls(*text, offset, length, *rect);
-    if (text && rect)
-        DrawNoteMarkers(*text, offset, firstRun, *rect);
+    if (!text || !rect)
+        return;
+    const rectangle line = Unscaled(rec, *rect);
+    DrawParagraphControls(*text, offset, length, line);
+    DrawNoteMarkers(*text, offset, firstRun, line);
     // Drawing mode 1 is left to the engine alone.
-    if (text && rect && flag != 1)
-        DrawDelegateAdditions(*text, offset, length, *rect);
-    if (!text || !walk || !walk->cur_par || !rect)
+    if (flag != 1)
+        DrawDelegateAdditions(*text, offset, length, line);
+    if (!walk || !walk->cur_par)
         return;
     const QSElement* element = text->FindElementOfParagraphStyle(walk->cur_par->style_sheet_id);
     if (!element)
@@ -167,7 +178,7 @@ void DrawCharacterContinued(rozav_rec* rec, style_walk* walk, int64_t offset, in
     const int at = QSClampToInt(offset);
     if (element->GetType() == QSElement::kSceneHeading) {
         if (firstRun && (firstRun->flags & kPgRunFirstParLine))
-            DrawSceneNumbers(*text, rec, at, *firstRun, *rect);
+            DrawSceneNumbers(*text, rec, at, *firstRun, line);
         return;
     }
     if (element->GetType() != QSElement::kCharacter || !lastRun ||
@@ -181,5 +192,5 @@ void DrawCharacterContinued(rozav_rec* rec, style_walk* walk, int64_t offset, in
     if (mark.empty() ||
         QSCueEndsInMark(QSParagraphTextOf(*text, text->GetParagraphRange(at)), mark))
         return;
-    DrawMarkAfter(*text, *element, mark, *rect);
+    DrawMarkAfter(*text, *element, mark, line);
 }
