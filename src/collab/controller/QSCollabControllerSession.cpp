@@ -20,6 +20,19 @@
 #include <iostream>
 #include <thread>
 
+namespace {
+
+// A worker thread's last hold on the controller: the controller ends on the main thread, where
+// its delegate and windows live, or on the worker when no main loop is left to take it.
+void EndOnMainThread(std::shared_ptr<QSCollabControllerWAMP> controller) {
+    try {
+        QSRunOnMainThreadAsync([controller = std::move(controller)] {});
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace
+
 using namespace QSCollabPacketType;
 using namespace QSCollabControllerImpl;
 
@@ -122,10 +135,12 @@ bool QSCollabControllerWAMP::StartSession(bool isHost, std::shared_ptr<QSDocumen
         mProgress = dialogs->CreateCancellableProgressDialog("Initiating Collaboration",
                                                              "Connecting to service...", nullptr);
     std::weak_ptr<QSCollabControllerWAMP> weak = weak_from_this();
-    mClient->Connect(mServerAddress, [weak, isHost, document, rejoin,
+    // The client and its threads hold the script only weakly: a script ends on the main thread.
+    std::weak_ptr<QSDocument> weakDocument = document;
+    mClient->Connect(mServerAddress, [weak, isHost, weakDocument, rejoin,
                                       completion](qs::io_service::QSPubSubStatus& status) {
         if (auto controller = weak.lock())
-            controller->StatusReported(status, isHost, document, rejoin, completion);
+            controller->StatusReported(status, isHost, weakDocument.lock(), rejoin, completion);
     });
     return mState == kInSession;
 }
@@ -203,28 +218,31 @@ void QSCollabControllerWAMP::StatusReported(qs::io_service::QSPubSubStatus& stat
         completion();
     const int reported = status;
     std::weak_ptr<QSCollabControllerWAMP> weak = weak_from_this();
-    std::thread([weak, isHost, document, reported, completion] {
-        auto controller = weak.lock();
+    std::weak_ptr<QSDocument> weakDocument = document;
+    std::thread([weak, isHost, weakDocument, reported, completion] {
+        std::shared_ptr<QSCollabControllerWAMP> controller = weak.lock();
         if (!controller)
             return;
         const auto [room, name] = controller->ConnectionHandler(reported);
-        if (room.empty())
-            return;
-        if (controller->mDelegate)
-            controller->mDelegate->WillReconnect(*controller);
-        QSRunOnMainThreadAsync([weak, isHost, document, room = room, name = name, completion] {
-            auto again = weak.lock();
-            if (!again)
-                return;
-            SetHosting(isHost);
-            again->PrepareJoin(room, name);
-            try {
-                again->StartSession(isHost, document, true, completion);
-            } catch (const std::exception&) {
-                // Someone started another session meanwhile: the lost one is abandoned.
-                again->Alert("Session in progress.");
-            }
-        });
+        if (!room.empty()) {
+            if (controller->mDelegate)
+                controller->mDelegate->WillReconnect(*controller);
+            QSRunOnMainThreadAsync([weak, isHost, weakDocument, room = room, name = name,
+                                    completion] {
+                auto again = weak.lock();
+                if (!again)
+                    return;
+                SetHosting(isHost);
+                again->PrepareJoin(room, name);
+                try {
+                    again->StartSession(isHost, weakDocument.lock(), true, completion);
+                } catch (const std::exception&) {
+                    // Someone started another session meanwhile: the lost one is abandoned.
+                    again->Alert("Session in progress.");
+                }
+            });
+        }
+        EndOnMainThread(std::move(controller));
     }).detach();
 }
 
@@ -291,7 +309,8 @@ void QSCollabControllerWAMP::StartJoining(bool rejoin) {
             std::unique_lock<std::mutex> lock(wait->mutex);
             cancelled = wait->answered.wait_for(lock, limit, [&] { return wait->cancelled; });
         }
-        if (auto controller = weak.lock())
+        // Asked without taking the controller, which must not end on this thread.
+        if (!weak.expired())
             QSRunOnMainThreadAsync([weak, cancelled] {
                 if (auto alive = weak.lock())
                     alive->DidWelcome(cancelled);
