@@ -8,10 +8,9 @@
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "core/events/QSMouseEvent.h"
 #include "enginetext/QSEngineTextServices.h"
-#include "enginetext/qt/QKRozavServices.h"
-#include "platform/QSInstallPlatformServices.h"
 #include "script/document/QSScript.h"
 #include "support/script/ScriptTemplate.h"
+#include "support/views/qt/ShownViewBench.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -120,13 +119,5 @@ BENCHMARK(BM_DragTwentyCardsOneStep)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QSInstallPlatformServices(QSPreferencesStorage::kMemoryOnly);
-    QKInstallRozavServices();
-    QSInstallEngineTextServices();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunShownViewBenchmarks(argc, argv, QSInstallEngineTextServices);
 }

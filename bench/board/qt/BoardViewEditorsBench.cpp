@@ -5,11 +5,10 @@
 #include "board/qt/QKBoardScrollView.h"
 #include "board/qt/QKBoardView.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
-#include "platform/QSInstallPlatformServices.h"
 #include "script/document/QSScript.h"
 #include "support/script/ScriptTemplate.h"
+#include "support/views/qt/ShownViewBench.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -56,12 +55,4 @@ BENCHMARK(BM_RebuildThePicturesOfEveryCard)->Arg(100)->Arg(50)->Unit(benchmark::
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QSInstallPlatformServices(QSPreferencesStorage::kMemoryOnly);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunShownViewBenchmarks(argc, argv); }

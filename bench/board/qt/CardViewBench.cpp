@@ -9,15 +9,13 @@
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "core/lists/QSAttributeValue.h"
 #include "enginetext/QSEngineTextServices.h"
-#include "enginetext/qt/QKRozavServices.h"
 #include "enginetext/text/QSRozavText.h"
-#include "platform/QSInstallPlatformServices.h"
+#include "support/views/qt/ShownViewBench.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 #include "script/document/QSScript.h"
 #include "script/scrap/QSSPScrapText.h"
 #include "support/script/ScriptTemplate.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -96,13 +94,5 @@ BENCHMARK(BM_MakeAndSynchroniseACardView)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QSInstallPlatformServices(QSPreferencesStorage::kMemoryOnly);
-    QKInstallRozavServices();
-    QSInstallEngineTextServices();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunShownViewBenchmarks(argc, argv, QSInstallEngineTextServices);
 }

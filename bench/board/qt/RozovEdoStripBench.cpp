@@ -10,16 +10,14 @@
 #include "core/events/QSMouseEvent.h"
 #include "core/lists/QSListItem.h"
 #include "enginetext/QSEngineTextServices.h"
-#include "enginetext/qt/QKRozavServices.h"
-#include "platform/QSInstallPlatformServices.h"
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptBoardFactory.h"
 #include "script/text/QSSPText.h"
 #include "support/script/ScriptTemplate.h"
 #include "script/document/QSScriptUtils.h"
 #include "script/elements/QSElement.h"
+#include "support/views/qt/ShownViewBench.h"
 
-#include <QApplication>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -147,13 +145,5 @@ BENCHMARK(BM_RozovEdoStretchStep)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QSInstallPlatformServices(QSPreferencesStorage::kMemoryOnly);
-    QKInstallRozavServices();
-    QSInstallEngineTextServices();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunShownViewBenchmarks(argc, argv, QSInstallEngineTextServices);
 }

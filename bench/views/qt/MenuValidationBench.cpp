@@ -4,8 +4,7 @@
 #include "core/commands/QSCommandUIObject.h"
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "document/QSRTDocument.h"
-#include "enginetext/qt/QKRozavServices.h"
-#include "platform/QSInstallPlatformServices.h"
+#include "support/views/qt/ShownViewBench.h"
 #include "support/views/qt/validation/ValidationApp.h"
 #include "views/qt/validation/QKCommandValidation.h"
 #include "views/qt/validation/QKDocumentCommandUpdater.h"
@@ -100,15 +99,9 @@ BENCHMARK(BM_ValidateEveryMainMenuItem)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QSInstallPlatformServices(QSPreferencesStorage::kMemoryOnly);
-    QKInstallRozavServices();
-    QSAbstractSingleton<QSApp>::Install(std::make_unique<ValidationApp>());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunShownViewBenchmarks(argc, argv, [] {
+        QSAbstractSingleton<QSApp>::Install(std::make_unique<ValidationApp>());
+    });
 }
 
 #include "MenuValidationBench.moc"

@@ -1,12 +1,11 @@
 // What a ruler costs to paint on each move of a drag: a 1000-pixel ruler view over a paragraph
 // with the most tab stops a ruler stores, drawn whole through its offscreen copy, at 100 % and
 // at 300 %.
-#include "platform/QSInstallPlatformServices.h"
 #include "support/views/RulerBenchClient.h"
+#include "support/views/qt/ShownViewBench.h"
 #include "views/qt/ruler/QKRulerView.h"
 #include "views/ruler/QSRuler.h"
 
-#include <QApplication>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -32,12 +31,4 @@ BENCHMARK(BM_RulerViewRepaint)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicroseco
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QSInstallPlatformServices(QSPreferencesStorage::kMemoryOnly);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunShownViewBenchmarks(argc, argv); }

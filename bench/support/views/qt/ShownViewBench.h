@@ -1,5 +1,5 @@
-// The main of the views' benchmarks: an offscreen Qt application with the platform's services
-// and the engine texts on it, in which the benchmarks show their windows.
+// The main of the benchmarks that show widgets: an offscreen Qt application with the platform's
+// services and the engine texts on it, then what the benchmark's own program installs.
 #pragma once
 
 #include "enginetext/qt/QKRozavServices.h"
@@ -9,11 +9,16 @@
 
 #include <benchmark/benchmark.h>
 
-inline int RunShownViewBenchmarks(int argc, char** argv) {
+#include <functional>
+
+inline int RunShownViewBenchmarks(int argc, char** argv,
+                                  const std::function<void()>& install = {}) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QSInstallPlatformServices(QSPreferencesStorage::kMemoryOnly);
     QKInstallRozavServices();
+    if (install)
+        install();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
