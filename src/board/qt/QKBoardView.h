@@ -382,6 +382,9 @@ private:
     bool mRefreshPending = false;
     // Set while the cards that came into view wait to be pictured.
     bool mPicturePending = false;
+    // While a walk over the cards pictures them through the foreground slot: the card view the
+    // walk made there last, which nothing else has used, and which the next card takes over.
+    QKItemBox* mWalkEditor = nullptr;
     // Never shown; goes with the view, and the card views it still holds with it.
     std::unique_ptr<QWidget> mRetiredEditors;
 };

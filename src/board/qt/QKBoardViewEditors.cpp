@@ -5,6 +5,7 @@
 #include "board/qt/QKBoardViewEditors.h"
 
 #include "board/items/QSItem.h"
+#include "board/items/QSRozovEdoTextPlacement.h"
 #include "board/model/QSDisplayBoard.h"
 #include "board/qt/QKBoardView.h"
 #include "board/qt/cards/QKItemBox.h"
@@ -100,6 +101,15 @@ QKItemBox* QKBoardView::MoveEditor(const QSUUID& id) {
         std::dynamic_pointer_cast<QSItem>(listItem->FindDisplayItem(board->GetSubscriberID()));
     if (!item)
         return nullptr;
+    // A walk over the cards pictures the card before and shows the next one in the same view:
+    // making a card view and deleting it again costs more than picturing the card.
+    if (!background && mWalkEditor != nullptr && mEditor.get() == mWalkEditor) {
+        CacheEditor({mWalkEditor});
+        mWalkEditor->ShowCard(item, listItem);
+        mWalkEditor->InitializeWithSpellingProvider(board->GetAutoSpellCheckerProvider());
+        mWalkEditor->SynchToData(false);
+        return mWalkEditor;
+    }
     QKItemBoxSlot made(new QKItemBox(item, listItem, *this));
     made->InitializeWithSpellingProvider(board->GetAutoSpellCheckerProvider());
     made->SynchToData(false);
@@ -215,16 +225,29 @@ bool QKBoardView::PictureCardsIn(const QSGenericRect<int>& area, bool inBackgrou
         return false;
     const std::size_t before = mItemBoxMap.size();
     const std::list<QSUUID> ids = board->GetItemIDs();
+    const QSScopedAction walk([this] { mWalkEditor = nullptr; });
+    // The blocks of the strip's cards measure their texts on one context for the whole walk.
+    const QSRozovEdoTextPlacement::MeasuringScope measuring;
     for (auto id = ids.rbegin(); id != ids.rend(); ++id) {
         // An item the board draws itself (a scene of the strip, a link) has no picture to take.
         const std::shared_ptr<QSItem> item = board->FindItem(*id);
-        if (item && !mItemBoxMap.contains(*id) &&
-            QSGenericRect<int>::Intersects(item->GetRect(), area) && item->HasCardView()) {
-            if (inBackground)
-                RepictureCard(*id);
-            else
-                AddBeatToView(*id);
+        if (!item || mItemBoxMap.contains(*id) ||
+            !QSGenericRect<int>::Intersects(item->GetRect(), area) || !item->HasCardView())
+            continue;
+        if (inBackground) {
+            RepictureCard(*id);
+            continue;
         }
+        // Only a card view this walk made is handed on: those the writer had stay as they
+        // were until a card takes their slot.
+        const QKItemBox* had = mEditor.get();
+        const QKItemBox* hadInBackground = mBackgroundEditor.get();
+        QKItemBox* shown = AddBeatToView(*id);
+        const bool made = shown != had && shown != hadInBackground;
+        if (shown != nullptr && shown == mEditor.get() && (made || shown == mWalkEditor))
+            mWalkEditor = shown;
+        else if (mEditor.get() != mWalkEditor)
+            mWalkEditor = nullptr;
     }
     return mItemBoxMap.size() != before;
 }
