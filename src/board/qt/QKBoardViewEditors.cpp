@@ -123,7 +123,9 @@ QKItemBox* QKBoardView::GetSubViewFrom(const QSUUID& id) {
     QKItemBox* box = MoveEditor(id);
     if (box != nullptr) {
         box->PlaceOverCard();
-        box->show();
+        // The view a walk hands on stays hidden until the walk ends: it is only pictured.
+        if (box != mWalkEditor)
+            box->show();
     }
     if (ShouldUseBackgroundEditor(&id)) {
         // Laid out only to be pictured: the box goes at once and is no one's to use.
@@ -225,7 +227,12 @@ bool QKBoardView::PictureCardsIn(const QSGenericRect<int>& area, bool inBackgrou
         return false;
     const std::size_t before = mItemBoxMap.size();
     const std::list<QSUUID> ids = board->GetItemIDs();
-    const QSScopedAction walk([this] { mWalkEditor = nullptr; });
+    // The card the walk left in the view shows, as every card it brought up would have.
+    const QSScopedAction walk([this] {
+        if (mWalkEditor != nullptr && mWalkEditor == mEditor.get())
+            mWalkEditor->show();
+        mWalkEditor = nullptr;
+    });
     // The blocks of the strip's cards measure their texts on one context for the whole walk.
     const QSRozovEdoTextPlacement::MeasuringScope measuring;
     for (auto id = ids.rbegin(); id != ids.rend(); ++id) {
