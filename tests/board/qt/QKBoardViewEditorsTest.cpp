@@ -351,6 +351,7 @@ TEST_F(EditorsTest, EachCardOfARebuildIsPicturedAsAFreshCardViewPicturesIt) {
     QKItemBox* live = mView->GetForegroundEditor();
     ASSERT_NE(live, nullptr);
     ASSERT_EQ(live->GetID(), mA);
+    EXPECT_TRUE(mView->IsItemBeingEdited(mA)) << "the view the walk handed on shows at its end";
     EXPECT_EQ(kinds(*live), alone[mA].controls);
     EXPECT_EQ(live->TakePicture().toImage(), alone[mA].picture);
     EXPECT_EQ(live->geometry(), QRect(100, 100, 240, 100));
