@@ -234,6 +234,8 @@ public:
     // Whether a live card editor shows the card on a board that edits its cards in place, so
     // that drawing leaves its body to the editor.
     bool IsItemBeingEdited(const QSUUID& id) const;
+    // A live editor on screen shows the card, whether or not the board edits it in place.
+    bool IsShownByLiveEditor(const QSUUID& id) const;
     // Pictures the cards in view again: all of them, or those whose selection changed. The
     // other cards are pictured when they come into view.
     void RefreshItemBoxCache(bool all);

@@ -244,6 +244,26 @@ TEST_F(RozovEdoStripViewTest,
     }
 }
 
+// After a zoom step every card in view has its picture but the one its live editor shows, which
+// has none to take: a paint then asks for no more pictures, and the strip shows the same.
+TEST_F(RozovEdoStripViewTest, APaintAfterAZoomStepAsksForNoPictureOfTheLiveCard) {
+    mStripDelegate->mVisibleArea = {true, {0, 0, 1000, 75}};
+    for (int n = 0; n < 4; ++n) {
+        const std::shared_ptr<QSListItem> beat = Beat(3.0 + 11 * n, 2);
+        mStrip->AddBeatCard(beat);
+        mStrip->LayoutItem(*beat);
+    }
+    QKBoardView& view = mView->boardView();
+    mView->setZoomLevel(150);
+    mMainThread->Drain();
+    const QKItemBox* live = view.GetForegroundEditor();
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(view.FindCachedItemBox(live->GetID()), nullptr);
+    const QImage painted = view.grab().toImage();
+    EXPECT_EQ(mMainThread->Drain(), 0);
+    EXPECT_EQ(view.grab().toImage(), painted);
+}
+
 TEST_F(RozovEdoStripViewTest, CardsDraggedAlongTheStripAreFramedWhereTheyWouldLand) {
     const std::shared_ptr<QSListItem> beat = Beat(10, 2);
     mStrip->AddBeatCard(beat);
