@@ -107,7 +107,9 @@ QKItemBox* QKBoardView::MoveEditor(const QSUUID& id) {
         CacheEditor({mWalkEditor});
         mWalkEditor->ShowCard(item, listItem);
         mWalkEditor->InitializeWithSpellingProvider(board->GetAutoSpellCheckerProvider());
-        mWalkEditor->SynchToData(false);
+        // Laid out in full, as a new view is: one already in place over the card would keep
+        // its new controls' values unshown and its zones unmade.
+        mWalkEditor->SynchToData(true);
         return mWalkEditor;
     }
     QKItemBoxSlot made(new QKItemBox(item, listItem, *this));

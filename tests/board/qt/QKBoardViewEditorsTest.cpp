@@ -35,6 +35,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 
 using qs::test::BoardViewTest;
 
@@ -302,6 +303,8 @@ TEST_F(EditorsTest, ATitleEditedInTheFieldReachesTheListItem) {
 TEST_F(EditorsTest, EachCardOfARebuildIsPicturedAsAFreshCardViewPicturesIt) {
     const ScopedFake<QSPeriodicActionFactory, FakePeriodicActionFactory> timers;
     const QSUUID d = AddCard(*mBoard, "D", {400, 300, 240, 100});
+    // A stands where B does: the view B handed on is already in place over A.
+    mBoard->FindItem(mA)->SetRect({400, 100, 240, 100});
     const std::shared_ptr<QSListItem> dressed = mScript.FindListItem(mC);
     dressed->SetColor(QSColor(65535, 0, 0));
     dressed->GetAttributeValue(QSListItemKeys::kTitle)->SetValue("The storm breaks over the pier");
@@ -313,10 +316,19 @@ TEST_F(EditorsTest, EachCardOfARebuildIsPicturedAsAFreshCardViewPicturesIt) {
     scrap->GetText()->InsertText(summary, QSRangeSpec(0, 0), false, false);
     dressed->GetAttributeValue(QSListItemKeys::kContent)->SetValue(scrap);
 
-    // What a card view made for the card alone shows: its picture and its controls' kinds.
+    // What a card view made for the card alone shows: its picture, its controls' kinds and the
+    // zones that tell where the pointer stands on it.
     struct Alone {
         QImage picture;
         std::vector<std::string> controls;
+        std::vector<std::tuple<int, int, int, int, int>> zones;
+    };
+    const auto zones = [](const QKItemBox& box) {
+        std::vector<std::tuple<int, int, int, int, int>> found;
+        for (const QKItemBox::Zone& zone : box.GetZones())
+            found.emplace_back(zone.rect.x, zone.rect.y, zone.rect.width, zone.rect.height,
+                               zone.boundary);
+        return found;
     };
     const auto kinds = [](const QKItemBox& box) {
         std::vector<std::string> names;
@@ -331,6 +343,7 @@ TEST_F(EditorsTest, EachCardOfARebuildIsPicturedAsAFreshCardViewPicturesIt) {
         QKItemBox* box = BringUpInForeground(id);
         ASSERT_NE(box, nullptr);
         alone[id].controls = kinds(*box);
+        alone[id].zones = zones(*box);
         const QSScopedAction scope = mView->ForegroundEditorScope(&id);
         mView->ReleaseEditor();
         ASSERT_NE(Cached(id), nullptr);
@@ -353,8 +366,10 @@ TEST_F(EditorsTest, EachCardOfARebuildIsPicturedAsAFreshCardViewPicturesIt) {
     ASSERT_EQ(live->GetID(), mA);
     EXPECT_TRUE(mView->IsItemBeingEdited(mA)) << "the view the walk handed on shows at its end";
     EXPECT_EQ(kinds(*live), alone[mA].controls);
+    EXPECT_FALSE(alone[mA].zones.empty());
+    EXPECT_EQ(zones(*live), alone[mA].zones);
     EXPECT_EQ(live->TakePicture().toImage(), alone[mA].picture);
-    EXPECT_EQ(live->geometry(), QRect(100, 100, 240, 100));
+    EXPECT_EQ(live->geometry(), QRect(400, 100, 240, 100));
 }
 
 // Notes where the presses that reach a widget stand.
