@@ -328,9 +328,11 @@ void QKBoardView::paintEvent(QPaintEvent* event) {
                                    cached->second.picture, QRectF(cached->second.picture.rect()));
             else
                 item->DrawBackground(graphics, rect);
-            // A card that came into view by a scroll or a resize is pictured after the paint.
+            // A card that came into view by a scroll or a resize is pictured after the paint;
+            // one a live editor shows has no picture to take.
             unpictured = unpictured || (card && cached == mItemBoxMap.end() &&
-                                        QSGenericRect<int>::Intersects(rect, visible));
+                                        QSGenericRect<int>::Intersects(rect, visible) &&
+                                        !IsShownByLiveEditor(*id));
         }
         item->DrawBorder(graphics, rect);
         board->DrawItemOverlay(graphics, *id);

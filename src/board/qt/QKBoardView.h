@@ -234,6 +234,8 @@ public:
     // Whether a live card editor shows the card on a board that edits its cards in place, so
     // that drawing leaves its body to the editor.
     bool IsItemBeingEdited(const QSUUID& id) const;
+    // A live editor on screen shows the card, whether or not the board edits it in place.
+    bool IsShownByLiveEditor(const QSUUID& id) const;
     // Pictures the cards in view again: all of them, or those whose selection changed. The
     // other cards are pictured when they come into view.
     void RefreshItemBoxCache(bool all);
@@ -382,6 +384,9 @@ private:
     bool mRefreshPending = false;
     // Set while the cards that came into view wait to be pictured.
     bool mPicturePending = false;
+    // While a walk over the cards pictures them through the foreground slot: the card view the
+    // walk made there last, which nothing else has used, and which the next card takes over.
+    QKItemBox* mWalkEditor = nullptr;
     // Never shown; goes with the view, and the card views it still holds with it.
     std::unique_ptr<QWidget> mRetiredEditors;
 };

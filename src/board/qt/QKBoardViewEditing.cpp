@@ -23,8 +23,10 @@ QSGenericPoint<int> InCard(const QSItem& item, const QSGenericPoint<int>& point)
 bool QKBoardView::IsItemBeingEdited(const QSUUID& id) const {
     // A board that does not edit its cards in place draws every card itself.
     const std::shared_ptr<QSDisplayBoard> board = GetBoard();
-    if (!board || !board->EditsItemsInPlace())
-        return false;
+    return board && board->EditsItemsInPlace() && IsShownByLiveEditor(id);
+}
+
+bool QKBoardView::IsShownByLiveEditor(const QSUUID& id) const {
     const auto live = [&id](const QKItemBoxSlot& slot) {
         return Showing(slot, id) != nullptr && !slot->isHidden();
     };

@@ -5,6 +5,7 @@
 #include "board/qt/QKBoardViewEditors.h"
 
 #include "board/items/QSItem.h"
+#include "board/items/QSRozovEdoTextPlacement.h"
 #include "board/model/QSDisplayBoard.h"
 #include "board/qt/QKBoardView.h"
 #include "board/qt/cards/QKItemBox.h"
@@ -100,6 +101,17 @@ QKItemBox* QKBoardView::MoveEditor(const QSUUID& id) {
         std::dynamic_pointer_cast<QSItem>(listItem->FindDisplayItem(board->GetSubscriberID()));
     if (!item)
         return nullptr;
+    // A walk over the cards pictures the card before and shows the next one in the same view:
+    // making a card view and deleting it again costs more than picturing the card.
+    if (!background && mWalkEditor != nullptr && mEditor.get() == mWalkEditor) {
+        CacheEditor({mWalkEditor});
+        mWalkEditor->ShowCard(item, listItem);
+        mWalkEditor->InitializeWithSpellingProvider(board->GetAutoSpellCheckerProvider());
+        // Laid out in full, as a new view is: one already in place over the card would keep
+        // its new controls' values unshown and its zones unmade.
+        mWalkEditor->SynchToData(true);
+        return mWalkEditor;
+    }
     QKItemBoxSlot made(new QKItemBox(item, listItem, *this));
     made->InitializeWithSpellingProvider(board->GetAutoSpellCheckerProvider());
     made->SynchToData(false);
@@ -113,7 +125,9 @@ QKItemBox* QKBoardView::GetSubViewFrom(const QSUUID& id) {
     QKItemBox* box = MoveEditor(id);
     if (box != nullptr) {
         box->PlaceOverCard();
-        box->show();
+        // The view a walk hands on stays hidden until the walk ends: it is only pictured.
+        if (box != mWalkEditor)
+            box->show();
     }
     if (ShouldUseBackgroundEditor(&id)) {
         // Laid out only to be pictured: the box goes at once and is no one's to use.
@@ -215,16 +229,34 @@ bool QKBoardView::PictureCardsIn(const QSGenericRect<int>& area, bool inBackgrou
         return false;
     const std::size_t before = mItemBoxMap.size();
     const std::list<QSUUID> ids = board->GetItemIDs();
+    // The card the walk left in the view shows, as every card it brought up would have.
+    const QSScopedAction walk([this] {
+        if (mWalkEditor != nullptr && mWalkEditor == mEditor.get())
+            mWalkEditor->show();
+        mWalkEditor = nullptr;
+    });
+    // The blocks of the strip's cards measure their texts on one context for the whole walk.
+    const QSRozovEdoTextPlacement::MeasuringScope measuring;
     for (auto id = ids.rbegin(); id != ids.rend(); ++id) {
         // An item the board draws itself (a scene of the strip, a link) has no picture to take.
         const std::shared_ptr<QSItem> item = board->FindItem(*id);
-        if (item && !mItemBoxMap.contains(*id) &&
-            QSGenericRect<int>::Intersects(item->GetRect(), area) && item->HasCardView()) {
-            if (inBackground)
-                RepictureCard(*id);
-            else
-                AddBeatToView(*id);
+        if (!item || mItemBoxMap.contains(*id) ||
+            !QSGenericRect<int>::Intersects(item->GetRect(), area) || !item->HasCardView())
+            continue;
+        if (inBackground) {
+            RepictureCard(*id);
+            continue;
         }
+        // Only a card view this walk made is handed on: those the writer had stay as they
+        // were until a card takes their slot.
+        const QKItemBox* had = mEditor.get();
+        const QKItemBox* hadInBackground = mBackgroundEditor.get();
+        QKItemBox* shown = AddBeatToView(*id);
+        const bool made = shown != had && shown != hadInBackground;
+        if (shown != nullptr && shown == mEditor.get() && (made || shown == mWalkEditor))
+            mWalkEditor = shown;
+        else if (mEditor.get() != mWalkEditor)
+            mWalkEditor = nullptr;
     }
     return mItemBoxMap.size() != before;
 }

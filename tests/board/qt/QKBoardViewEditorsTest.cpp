@@ -32,8 +32,10 @@
 #include <QTest>
 #include <QImage>
 
+#include <map>
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 
 using qs::test::BoardViewTest;
 
@@ -293,6 +295,81 @@ TEST_F(EditorsTest, ATitleEditedInTheFieldReachesTheListItem) {
     const auto* value = mScript.FindListItem(mA)->GetAttributeValue(QSListItemKeys::kTitle);
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->GetValue(), "Opening");
+}
+
+// A full rebuild walks the cards back to front with one card view, which each card takes over
+// from the one before: nothing of a card (its colour, its title, its body and the field made for
+// it) may show on the next, nor may a field the next card has go missing.
+TEST_F(EditorsTest, EachCardOfARebuildIsPicturedAsAFreshCardViewPicturesIt) {
+    const ScopedFake<QSPeriodicActionFactory, FakePeriodicActionFactory> timers;
+    const QSUUID d = AddCard(*mBoard, "D", {400, 300, 240, 100});
+    // A stands where B does: the view B handed on is already in place over A.
+    mBoard->FindItem(mA)->SetRect({400, 100, 240, 100});
+    const std::shared_ptr<QSListItem> dressed = mScript.FindListItem(mC);
+    dressed->SetColor(QSColor(65535, 0, 0));
+    dressed->GetAttributeValue(QSListItemKeys::kTitle)->SetValue("The storm breaks over the pier");
+    auto scrap = std::make_shared<QSSPScrapText>();
+    scrap->SetText(std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true));
+    std::string summary;
+    for (int n = 0; n < 12; ++n)
+        summary += "Every shutter of the old house rattles once more. ";
+    scrap->GetText()->InsertText(summary, QSRangeSpec(0, 0), false, false);
+    dressed->GetAttributeValue(QSListItemKeys::kContent)->SetValue(scrap);
+
+    // What a card view made for the card alone shows: its picture, its controls' kinds and the
+    // zones that tell where the pointer stands on it.
+    struct Alone {
+        QImage picture;
+        std::vector<std::string> controls;
+        std::vector<std::tuple<int, int, int, int, int>> zones;
+    };
+    const auto zones = [](const QKItemBox& box) {
+        std::vector<std::tuple<int, int, int, int, int>> found;
+        for (const QKItemBox::Zone& zone : box.GetZones())
+            found.emplace_back(zone.rect.x, zone.rect.y, zone.rect.width, zone.rect.height,
+                               zone.boundary);
+        return found;
+    };
+    const auto kinds = [](const QKItemBox& box) {
+        std::vector<std::string> names;
+        for (const QWidget* control : box.Controls())
+            names.emplace_back(control->metaObject()->className());
+        return names;
+    };
+    std::map<QSUUID, Alone> alone;
+    for (const QSUUID& id : {mA, mB, mC, d}) {
+        mView->ResetEditors();
+        mView->mItemBoxMap.clear();
+        QKItemBox* box = BringUpInForeground(id);
+        ASSERT_NE(box, nullptr);
+        alone[id].controls = kinds(*box);
+        alone[id].zones = zones(*box);
+        const QSScopedAction scope = mView->ForegroundEditorScope(&id);
+        mView->ReleaseEditor();
+        ASSERT_NE(Cached(id), nullptr);
+        alone[id].picture = Cached(id)->picture.toImage();
+    }
+    ASSERT_NE(alone[mC].controls, alone[mB].controls) << "only the dressed card has a body field";
+
+    // The walk goes D, C, B, A: C comes after a plain card, B after the dressed one, and A,
+    // the front-most, keeps the view as its live editor.
+    mView->ResetEditors();
+    mView->mItemBoxMap.clear();
+    mView->RefreshItemBoxCache(true);
+    for (const QSUUID& id : {d, mC, mB}) {
+        SCOPED_TRACE(Names(std::list<QSUUID>{id}).front());
+        ASSERT_NE(Cached(id), nullptr);
+        EXPECT_EQ(Cached(id)->picture.toImage(), alone[id].picture);
+    }
+    QKItemBox* live = mView->GetForegroundEditor();
+    ASSERT_NE(live, nullptr);
+    ASSERT_EQ(live->GetID(), mA);
+    EXPECT_TRUE(mView->IsItemBeingEdited(mA)) << "the view the walk handed on shows at its end";
+    EXPECT_EQ(kinds(*live), alone[mA].controls);
+    EXPECT_FALSE(alone[mA].zones.empty());
+    EXPECT_EQ(zones(*live), alone[mA].zones);
+    EXPECT_EQ(live->TakePicture().toImage(), alone[mA].picture);
+    EXPECT_EQ(live->geometry(), QRect(400, 100, 240, 100));
 }
 
 // Notes where the presses that reach a widget stand.

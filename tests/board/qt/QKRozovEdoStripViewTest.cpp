@@ -186,6 +186,11 @@ TEST_F(RozovEdoStripViewTest,
     std::vector<std::shared_ptr<QSListItem>> beats;
     for (int n = 0; n < 6; ++n) {
         beats.push_back(Beat(3.0 + 17 * n, 1 + n % 3, 3 + n % 2));
+        // Every other card is dressed: one card view serves the cards of a step in turn.
+        if (n % 2 == 0) {
+            beats.back()->SetColor(QSColor(0, 40000, 65535));
+            beats.back()->GetAttributeValue(QSListItemKeys::kTitle)->SetValue("Storm at the pier");
+        }
         mStrip->AddBeatCard(beats.back());
         mStrip->LayoutItem(*beats.back());
     }
@@ -225,7 +230,38 @@ TEST_F(RozovEdoStripViewTest,
             if (!shown[n].isNull() && fresh != nullptr)
                 EXPECT_EQ(fresh->picture.toImage(), shown[n]) << "card " << n;
         }
+        // Each card pictured alone, by a card view of its own, looks as the step showed it.
+        const QKItemBox* liveNow = view.GetForegroundEditor();
+        for (std::size_t n = 0; n < beats.size(); ++n) {
+            const bool live = liveNow != nullptr && liveNow->GetID() == beats[n]->GetUUID();
+            if (shown[n].isNull() || live)
+                continue;
+            view.RepictureCard(beats[n]->GetUUID());
+            const QKCachedItemBox* alone = view.FindCachedItemBox(beats[n]->GetUUID());
+            ASSERT_NE(alone, nullptr);
+            EXPECT_EQ(alone->picture.toImage(), shown[n]) << "card " << n << " alone";
+        }
     }
+}
+
+// After a zoom step every card in view has its picture but the one its live editor shows, which
+// has none to take: a paint then asks for no more pictures, and the strip shows the same.
+TEST_F(RozovEdoStripViewTest, APaintAfterAZoomStepAsksForNoPictureOfTheLiveCard) {
+    mStripDelegate->mVisibleArea = {true, {0, 0, 1000, 75}};
+    for (int n = 0; n < 4; ++n) {
+        const std::shared_ptr<QSListItem> beat = Beat(3.0 + 11 * n, 2);
+        mStrip->AddBeatCard(beat);
+        mStrip->LayoutItem(*beat);
+    }
+    QKBoardView& view = mView->boardView();
+    mView->setZoomLevel(150);
+    mMainThread->Drain();
+    const QKItemBox* live = view.GetForegroundEditor();
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(view.FindCachedItemBox(live->GetID()), nullptr);
+    const QImage painted = view.grab().toImage();
+    EXPECT_EQ(mMainThread->Drain(), 0);
+    EXPECT_EQ(view.grab().toImage(), painted);
 }
 
 TEST_F(RozovEdoStripViewTest, CardsDraggedAlongTheStripAreFramedWhereTheyWouldLand) {

@@ -129,6 +129,28 @@ QKItemBox::QKItemBox(const std::shared_ptr<QSItem>& item, const std::shared_ptr<
 
 QKItemBox::~QKItemBox() = default;
 
+void QKItemBox::ShowCard(const std::shared_ptr<QSItem>& item,
+                         const std::shared_ptr<QSListItem>& listItem) {
+    // Hidden as a new box is: the controls made now show with the box when it is shown, as
+    // children made under a box on screen would not.
+    hide();
+    for (const Control& control : mControls)
+        delete control.widget;
+    mControls.clear();
+    mKeyLoop.clear();
+    mKeyLoopClosed = false;
+    mObservers.clear();
+    mZones.clear();
+    mShouldUpdateTrackingAreas = true;
+    mHiddenWithItem = false;
+    mItem = item;
+    mListItem = listItem;
+    if (item)
+        item->InvalidateLayout();
+    if (item && listItem)
+        MakeControls(*item, *listItem);
+}
+
 void QKItemBox::InitializeWithSpellingProvider(
     const std::shared_ptr<QSAutoSpellCheckerProvider>& provider) {
     for (const Control& control : mControls)

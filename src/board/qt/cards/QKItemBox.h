@@ -50,6 +50,11 @@ public:
     QKItemBox(const std::shared_ptr<QSItem>& item, const std::shared_ptr<QSListItem>& listItem,
               QKBoardView* view, QWidget* parent);
     ~QKItemBox() override;
+    // The box shows another card from now on, as a box made for it would: the controls,
+    // watchers and zones of the card before go, and the box hides until it is shown again.
+    // Only for a box that took no event and no edit, such as one a walk over the cards made
+    // for their pictures.
+    void ShowCard(const std::shared_ptr<QSItem>& item, const std::shared_ptr<QSListItem>& listItem);
     // The card's styled-text fields check their spelling through the board's provider while
     // they are edited; null leaves them unchecked.
     void
