@@ -104,6 +104,15 @@ void QSNotificationCenter::PostNotification(const std::string& name, QSSubject* 
     PostNotification(name, std::string(), subject);
 }
 
+void QSNotificationCenter::PostNotification(const char* name, QSSubject* subject) {
+    const QSNotificationFilter& filter = mFilters.back();
+    if (filter.mAllowList && filter.mNames.empty()) {
+        QS_ASSERT_MAIN_THREAD();
+        return;
+    }
+    PostNotification(std::string(name), subject);
+}
+
 void QSNotificationCenter::PostNotification(const std::string& name, const std::string& param,
                                             QSSubject* subject) {
     QS_ASSERT_MAIN_THREAD();

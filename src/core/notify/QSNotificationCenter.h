@@ -75,6 +75,8 @@ public:
 
     // Wraps the name (and parameter) in a message and dispatches it, unless the filter blocks it.
     void PostNotification(const std::string& name, QSSubject* subject);
+    // The same; while a filter blocks every name, no string is made of it.
+    void PostNotification(const char* name, QSSubject* subject);
     void PostNotification(const std::string& name, const std::string& param, QSSubject* subject);
     // For posters that send a message kind of their own.
     void DispatchNotification(const QSNotification& notification);
