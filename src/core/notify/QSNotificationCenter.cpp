@@ -105,11 +105,9 @@ void QSNotificationCenter::PostNotification(const std::string& name, QSSubject* 
 }
 
 void QSNotificationCenter::PostNotification(const char* name, QSSubject* subject) {
-    const QSNotificationFilter& filter = mFilters.back();
-    if (filter.mAllowList && filter.mNames.empty()) {
-        QS_ASSERT_MAIN_THREAD();
+    QS_ASSERT_MAIN_THREAD();
+    if (mFilters.back().Blocks(name))
         return;
-    }
     PostNotification(std::string(name), subject);
 }
 
@@ -259,7 +257,7 @@ void QSNotificationCenter::FlushIdleNotifications() {
 
 void QSNotificationCenter::PushNameFilter(bool allowList, std::set<std::string> names) {
     QS_ASSERT_MAIN_THREAD();
-    mFilters.push_back({allowList, std::move(names)});
+    mFilters.push_back({allowList, {names.begin(), names.end()}});
 }
 
 void QSNotificationCenter::PopNameFilter() {
