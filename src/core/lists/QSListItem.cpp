@@ -149,8 +149,9 @@ void QSListItem::InitializeAttributes(QSListItemType kind) {
     // Also when a reader learns the kind after construction: otherwise the boards would
     // never hear of changes to the attributes added now.
     QSNotificationCenter& center = QSNotificationCenter::The();
+    const std::string name = kQSAttributeValueChangeNotification;
     for (const auto& [key, value] : mAttributes)
-        center.AddObserver(this, kQSAttributeValueChangeNotification, value.get());
+        center.AddObserver(this, name, value.get());
 }
 
 const QSListItem& QSListItem::Resolve(const QSKeyBase& key) const {

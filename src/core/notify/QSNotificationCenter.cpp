@@ -104,6 +104,13 @@ void QSNotificationCenter::PostNotification(const std::string& name, QSSubject* 
     PostNotification(name, std::string(), subject);
 }
 
+void QSNotificationCenter::PostNotification(const char* name, QSSubject* subject) {
+    QS_ASSERT_MAIN_THREAD();
+    if (mFilters.back().Blocks(name))
+        return;
+    PostNotification(std::string(name), subject);
+}
+
 void QSNotificationCenter::PostNotification(const std::string& name, const std::string& param,
                                             QSSubject* subject) {
     QS_ASSERT_MAIN_THREAD();
@@ -250,7 +257,7 @@ void QSNotificationCenter::FlushIdleNotifications() {
 
 void QSNotificationCenter::PushNameFilter(bool allowList, std::set<std::string> names) {
     QS_ASSERT_MAIN_THREAD();
-    mFilters.push_back({allowList, std::move(names)});
+    mFilters.push_back({allowList, {names.begin(), names.end()}});
 }
 
 void QSNotificationCenter::PopNameFilter() {

@@ -9,10 +9,12 @@
 #include "core/notify/QSNotificationRegistry.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 class QSNotification;
@@ -22,9 +24,10 @@ class QSSubject;
 // With mAllowList false the listed names are blocked; with it true only the listed names pass.
 struct QSNotificationFilter {
     bool mAllowList = false;
-    std::set<std::string> mNames;
+    // Looked up by a name of any form, so that a name known at compile time needs no string.
+    std::set<std::string, std::less<>> mNames;
 
-    bool Blocks(const std::string& name) const { return mAllowList != (mNames.count(name) != 0); }
+    bool Blocks(std::string_view name) const { return mAllowList != mNames.contains(name); }
 };
 
 struct QSIdleNotificationKey {
@@ -75,6 +78,8 @@ public:
 
     // Wraps the name (and parameter) in a message and dispatches it, unless the filter blocks it.
     void PostNotification(const std::string& name, QSSubject* subject);
+    // The same; no string is made of a name that the filter blocks.
+    void PostNotification(const char* name, QSSubject* subject);
     void PostNotification(const std::string& name, const std::string& param, QSSubject* subject);
     // For posters that send a message kind of their own.
     void DispatchNotification(const QSNotification& notification);

@@ -27,24 +27,28 @@ void InsertSorted(List& list, QSNotificationRegistration registration) {
 void QSNotificationRegistry::Add(QSNotificationRegistration registration) {
     QSObserver* observer = registration.mObserver;
     QSSubject* subject = registration.mSubject;
-    const std::string name = registration.mName;
     if (!subject) {
-        Remove(observer, name, nullptr);
-        InsertSorted(mByName[name].mAnySubject, std::move(registration));
-        Index(observer, name, nullptr);
+        Remove(observer, registration.mName, nullptr);
+        // The entry's key outlives the registration moved into it.
+        auto entry = mByName.try_emplace(registration.mName).first;
+        InsertSorted(entry->second.mAnySubject, std::move(registration));
+        Index(observer, entry->first, nullptr);
         return;
     }
-    List& anyList = mByName[name].mAnySubject;
+    auto entry = mByName.try_emplace(registration.mName).first;
+    List& anyList = entry->second.mAnySubject;
     if (auto any = Find(anyList, observer); any != anyList.end()) {
         if (!any->IsStale())
             return; // already covered for every subject
-        EraseOne(observer, name, nullptr);
+        // The observer's stale registration is not the name's last: this one follows it.
+        anyList.erase(any);
+        UnindexOne(observer, entry->first, nullptr);
     }
-    List& list = mByName[name].mBySubject[subject];
+    List& list = entry->second.mBySubject[subject];
     auto existing = Find(list, observer);
     if (existing == list.end()) {
         InsertSorted(list, std::move(registration));
-        Index(observer, name, subject);
+        Index(observer, entry->first, subject);
     } else if (existing->IsStale()) {
         *existing = std::move(registration);
     }
@@ -63,18 +67,27 @@ void QSNotificationRegistry::Remove(QSObserver* observer, const std::string& nam
         EraseOne(observer, n, s);
 }
 
-void QSNotificationRegistry::EraseOne(QSObserver* observer, const std::string& name,
-                                      QSSubject* subject) {
+bool QSNotificationRegistry::UnindexOne(QSObserver* observer, const std::string& name,
+                                        QSSubject* subject) {
     auto indexed = mByObserver.find(observer);
     if (indexed == mByObserver.end())
-        return;
+        return false;
     auto& places = indexed->second;
-    auto place = std::find(places.begin(), places.end(), std::make_pair(name, subject));
+    auto place = std::find_if(places.begin(), places.end(), [&](const auto& p) {
+        return p.second == subject && p.first == name;
+    });
     if (place == places.end())
-        return;
+        return false;
     places.erase(place);
     if (places.empty())
         mByObserver.erase(indexed);
+    return true;
+}
+
+void QSNotificationRegistry::EraseOne(QSObserver* observer, const std::string& name,
+                                      QSSubject* subject) {
+    if (!UnindexOne(observer, name, subject))
+        return;
 
     auto entry = mByName.find(name);
     if (entry == mByName.end())

@@ -57,6 +57,8 @@ private:
 
     // Exactly the registration of the observer for the name and subject (null: any subject).
     void EraseOne(QSObserver* observer, const std::string& name, QSSubject* subject);
+    // Only its place in the observer index; answers whether it was there.
+    bool UnindexOne(QSObserver* observer, const std::string& name, QSSubject* subject);
     void Index(QSObserver* observer, const std::string& name, QSSubject* subject);
 
     std::unordered_map<std::string, NameEntry> mByName;

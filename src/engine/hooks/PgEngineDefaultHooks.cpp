@@ -84,13 +84,15 @@ int64_t FindParagraphEnd(rozav_rec* rec, int64_t offset, int64_t step) {
             continue;
         PgEngineLocked<uint16_t> text(block.text);
         const int64_t length = text.Count();
+        // The block's text stays where it is while styles are looked up.
+        const uint16_t* units = text.Get();
         if (step < 0) {
             for (int64_t i = std::min(offset - block.begin, length) - 1; i >= 0; --i)
-                if (text[i] == par_char && EndsParagraph(rec, block.begin + i))
+                if (units[i] == par_char && EndsParagraph(rec, block.begin + i))
                     return block.begin + i;
         } else {
             for (int64_t i = std::max<int64_t>(offset - block.begin, 0); i < length; ++i)
-                if (text[i] == par_char && EndsParagraph(rec, block.begin + i))
+                if (units[i] == par_char && EndsParagraph(rec, block.begin + i))
                     return block.begin + i;
         }
     }

@@ -117,26 +117,26 @@ bool PgEngineCopyUnderMask(void* destination, const void* source, const void* ma
     const auto* from = static_cast<const uint8_t*>(source);
     const auto* selected = static_cast<const uint8_t*>(mask);
     // Whole 16-bit words only; merging bits is the same in wider words, so most of the record
-    // goes eight bytes at a time and the last words two at a time.
+    // goes eight bytes at a time and the last words two at a time. Every word is stored,
+    // changed or not, and the changed bits gathered: a loop without a branch runs in vector
+    // registers, several words at once.
     const int64_t words = length / 2 * 2;
-    bool changed = false;
     const auto merge = [&](int64_t at, auto word) {
         decltype(word) value, bits;
         std::memcpy(&word, to + at, sizeof word);
         std::memcpy(&value, from + at, sizeof value);
         std::memcpy(&bits, selected + at, sizeof bits);
         const auto merged = decltype(word)((word & ~bits) | (value & bits));
-        if (merged != word) {
-            std::memcpy(to + at, &merged, sizeof merged);
-            changed = true;
-        }
+        std::memcpy(to + at, &merged, sizeof merged);
+        return uint64_t(merged ^ word);
     };
+    uint64_t changed = 0;
     int64_t at = 0;
     for (; at + 8 <= words; at += 8)
-        merge(at, uint64_t{});
+        changed |= merge(at, uint64_t{});
     for (; at + 2 <= words; at += 2)
-        merge(at, uint16_t{});
-    return changed;
+        changed |= merge(at, uint16_t{});
+    return changed != 0;
 }
 
 bool PgEngineMatchUnderMask(const void* record, const void* pattern, const void* mask,

@@ -12,6 +12,7 @@
 #include "engine/styles/PgEngineStyleTable.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -122,21 +123,67 @@ uint16_t ChangeStyle(pg_change_state* state, const run_record* run) {
     return uint16_t(PgEngineFindOrAddStyle(rec, nullptr, kPgReasonFormatChange, &updated));
 }
 
+// Copies the words of the change under its mask that the old format still shares with its
+// definition (none without one), and the id whatever the mask: the narrowed mask of a
+// format derived from a named one, applied in the same pass. Words are compared as the
+// paragraph mask compares them: two bytes wide before the tab stops, eight from there on.
+template <typename Word>
+uint64_t CopyWhereDefined(uint8_t* to, const uint8_t* from, const uint8_t* mask,
+                          const uint8_t* definition, size_t begin, size_t end) {
+    uint64_t changed = 0;
+    for (size_t at = begin; at + sizeof(Word) <= end; at += sizeof(Word)) {
+        Word word, value, bits, defined;
+        std::memcpy(&word, to + at, sizeof word);
+        std::memcpy(&value, from + at, sizeof value);
+        std::memcpy(&bits, mask + at, sizeof bits);
+        std::memcpy(&defined, definition + at, sizeof defined);
+        if (word != defined)
+            bits = 0;
+        const auto merged = Word((word & ~bits) | (value & bits));
+        std::memcpy(to + at, &merged, sizeof merged);
+        changed |= uint64_t(merged ^ word);
+    }
+    return changed;
+}
+
+bool CopyFormatWhereDefined(par_info* updated, const par_info& format, const par_info& mask,
+                            const par_info* definition) {
+    bool changed = false;
+    if (definition) {
+        auto* to = reinterpret_cast<uint8_t*>(updated);
+        const auto* from = reinterpret_cast<const uint8_t*>(&format);
+        const auto* bits = reinterpret_cast<const uint8_t*>(&mask);
+        const auto* defined = reinterpret_cast<const uint8_t*>(definition);
+        constexpr size_t kTabs = offsetof(par_info, tabs);
+        changed = (CopyWhereDefined<uint16_t>(to, from, bits, defined, 0, kTabs) |
+                   CopyWhereDefined<uint64_t>(to, from, bits, defined, kTabs,
+                                              size_t(kPgParCompareBytes))) != 0;
+    }
+    if (updated->style_sheet_id != format.style_sheet_id) {
+        updated->style_sheet_id = format.style_sheet_id;
+        changed = true;
+    }
+    return changed;
+}
+
 uint16_t ChangeFormat(pg_change_state* state, const run_record* run) {
     const auto* change = static_cast<const ParChange*>(state->context);
     rozav_rec* rec = state->rec;
     par_info old;
     PgEngineGetRecord(rec->par_table, run->index, &old);
-    par_info mask = change->mask;
+    par_info updated = old;
+    bool changed;
     if ((rec->state_flags & kPgStateApplyingNamedStyle) && old.style_sheet_id < 0) {
         const par_info* found = PgEngineFindParById(rec, -old.style_sheet_id);
         const par_info definition = found ? *found : par_info{};
         if (found)
             PgEngineUnlockMemory(rec->par_table);
-        NarrowToDefinition(old, found ? &definition : nullptr, &mask, kPgMaskParagraph);
+        changed = CopyFormatWhereDefined(&updated, *change->format, change->mask,
+                                         found ? &definition : nullptr);
+    } else {
+        changed =
+            PgEngineCopyUnderMask(&updated, change->format, &change->mask, kPgParCompareBytes);
     }
-    par_info updated = old;
-    const bool changed = PgEngineCopyUnderMask(&updated, change->format, &mask, kPgParCompareBytes);
     if (old.procs.format_set)
         old.procs.format_set(rec, &old, &updated, 1, changed);
     if (!changed)

@@ -4,6 +4,7 @@
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/styles/PgEngineRuns.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -19,6 +20,19 @@ template <typename T> T ComparisonForm(const T& record) {
     if (!IsDefinition(form.maintenance) && form.style_sheet_id > 0)
         form.style_sheet_id = -form.style_sheet_id;
     return form;
+}
+
+// 1 + the index of the first record from first_index equal to the form over its compared
+// bytes, or 0. A table holds a handful of records for each style sheet, most of them alike
+// over their first few hundred bytes (unused tab stops, default fields): records of another
+// sheet are passed over on their id before the whole records are compared.
+template <typename T>
+int64_t FindEqualForm(const T* records, const T& form, int64_t first_index, int64_t count) {
+    for (int64_t i = first_index; i < count; ++i)
+        if (records[i].style_sheet_id == form.style_sheet_id &&
+            std::memcmp(&records[i], &form, size_t(offsetof(T, maintenance))) == 0)
+            return i + 1;
+    return 0;
 }
 
 bool HooksEmpty(const pg_style_hooks& hooks) {
@@ -86,14 +100,12 @@ int64_t PgEngineFindEqualRecord(mem_reference table, const void* candidate, int6
     int64_t found = 0;
     if (compare_bytes == kPgStyleCompareBytes && rec_size == sizeof(style_info)) {
         const style_info form = ComparisonForm(*static_cast<const style_info*>(candidate));
-        for (int64_t i = first_index; i < count && !found; ++i)
-            if (std::memcmp(base + i * rec_size, &form, size_t(compare_bytes)) == 0)
-                found = i + 1;
+        found = FindEqualForm(static_cast<const style_info*>(static_cast<const void*>(base)), form,
+                              first_index, count);
     } else if (compare_bytes == kPgParCompareBytes && rec_size == sizeof(par_info)) {
         const par_info form = ComparisonForm(*static_cast<const par_info*>(candidate));
-        for (int64_t i = first_index; i < count && !found; ++i)
-            if (std::memcmp(base + i * rec_size, &form, size_t(compare_bytes)) == 0)
-                found = i + 1;
+        found = FindEqualForm(static_cast<const par_info*>(static_cast<const void*>(base)), form,
+                              first_index, count);
     } else {
         for (int64_t i = first_index; i < count && !found; ++i)
             if (std::memcmp(base + i * rec_size, candidate, size_t(compare_bytes)) == 0)

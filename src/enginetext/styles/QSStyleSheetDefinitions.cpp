@@ -25,12 +25,14 @@ void VisitParagraphFormats(QSDirection direction, const QSGenericRange<int>& ran
         throw std::domain_error("Not fully Implemented");
     PgEngineRecordLock rec(record);
     const int64_t length = rec->text_size;
-    // Copied out first, so that the visitor may read the record.
+    // Copied out first, so that the visitor may read and change the record: the runs, and the
+    // formats once each (a long text has thousands of runs and a few dozen formats).
     struct Run {
         int64_t start;
         int64_t end;
-        par_info format;
+        uint16_t format;
     };
+    std::vector<par_info> formatsCopied;
     // Only the runs from the last one that ends before the range up to the first one that
     // starts after it can be visited: a walk of a few paragraphs copies a few formats, not the
     // whole list.
@@ -58,10 +60,11 @@ void VisitParagraphFormats(QSDirection direction, const QSGenericRange<int>& ran
         }
         firstIndex = low;
         for (int64_t i = firstIndex; i < count; ++i) {
-            runs.push_back({list[i].offset, endOf(i), formats[list[i].index]});
+            runs.push_back({list[i].offset, endOf(i), list[i].index});
             if (list[i].offset > range.end)
                 break;
         }
+        formatsCopied.assign(formats.Get(), formats.Get() + formats.Count());
     }
     const bool caret = range.IsEmpty();
     for (size_t i = 0; i < runs.size(); ++i) {
@@ -72,7 +75,8 @@ void VisitParagraphFormats(QSDirection direction, const QSGenericRange<int>& ran
         if (!holdsCaret && run.start >= range.end) {
             // The first run wholly after the range ends the walk.
             if (lastRun && run.start == range.end)
-                visitor(QSGenericRange<int>(int(run.start), int(run.end), true), run.format, range);
+                visitor(QSGenericRange<int>(int(run.start), int(run.end), true),
+                        formatsCopied[run.format], range);
             return;
         }
         if (caret ? !holdsCaret : run.end <= range.start)
@@ -89,7 +93,7 @@ void VisitParagraphFormats(QSDirection direction, const QSGenericRange<int>& ran
             if (!caret && start >= range.end)
                 return;
             const QSGenericRange<int> paragraph(int(start), int(end), lastRun && end == run.end);
-            if (visitor(paragraph, run.format, range) == kVisitStop)
+            if (visitor(paragraph, formatsCopied[run.format], range) == kVisitStop)
                 return;
             if (caret || end >= run.end || end <= at)
                 break;

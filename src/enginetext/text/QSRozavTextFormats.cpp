@@ -329,26 +329,27 @@ QSStyleSheetID QSRozavText::GetStyleSheetId(const QSRangeSpec& range) {
     PgEngineRecordLock rec(GetRozavRef());
     const int64_t start = std::clamp<int64_t>(resolved.start, 0, rec->text_size);
     const int64_t end = std::clamp<int64_t>(resolved.end, start, rec->text_size);
+    int64_t first = 0;
+    const uint16_t index = PgEngineStyleRunAt(rec.Get(), start, &first)->index;
+    PgEngineUnlockMemory(rec->style_runs);
     int64_t styleId = -1;
     if (resolved.IsCaret() && selection.IsCaret() && resolved.start == selection.start) {
         style_info insert;
         PgEngineGetRecord(rec->style_table, rec->insert_style, &insert);
         styleId = insert.style_sheet_id;
     } else {
-        styleId = PgEngineStyleAt(rec.Get(), start)->style_sheet_id;
+        styleId =
+            static_cast<const style_info*>(PgEngineGetRecordPtr(rec->style_table, index, true))
+                ->style_sheet_id;
         PgEngineUnlockMemory(rec->style_table);
     }
     const int64_t parId = PgEngineParInfoAt(rec.Get(), start)->style_sheet_id;
     PgEngineUnlockMemory(rec->par_table);
 
     // One style when every style run of the range uses the same record.
-    int64_t first = 0;
-    PgEngineStyleRunAt(rec.Get(), start, &first);
-    PgEngineUnlockMemory(rec->style_runs);
     bool single = true;
     {
         PgEngineLocked<run_record> runs(rec->style_runs);
-        const uint16_t index = runs[first].index;
         for (int64_t i = first + 1; i < runs.Count() && runs[i].offset < end; ++i)
             single = single && runs[i].index == index;
     }

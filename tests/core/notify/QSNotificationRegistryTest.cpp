@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -43,6 +44,10 @@ struct Model {
             entries.push_back({o, n, nullptr, tag});
         }
     }
+    // A destroyed observer is never called again, whatever it left registered.
+    void Forget(QSObserver* o) {
+        std::erase_if(entries, [&](const Entry& e) { return e.observer == o; });
+    }
     void Remove(QSObserver* o, const std::string& n, QSSubject* s) {
         std::erase_if(entries, [&](const Entry& e) {
             return e.observer == o && (n.empty() || e.name == n) && (!s || e.subject == s);
@@ -66,9 +71,10 @@ struct Model {
 } // namespace
 
 TEST(QSNotificationRegistry, AgreesWithThePlainRulesOverRandomChanges) {
-    std::vector<std::unique_ptr<Silent>> observers(12);
+    // Each observer in a place of its own, so that its successor takes its address.
+    std::vector<std::optional<Silent>> observers(12);
     for (auto& o : observers)
-        o = std::make_unique<Silent>();
+        o.emplace();
     QSSubject subjects[4];
     const std::string names[] = {"a", "b", "c"};
     std::mt19937 random(20261226);
@@ -78,10 +84,18 @@ TEST(QSNotificationRegistry, AgreesWithThePlainRulesOverRandomChanges) {
     Model model;
     std::vector<int> calls;
     for (int step = 0; step < 4000; ++step) {
-        QSObserver* o = observers[pick(12)].get();
+        QSObserver* o = &*observers[pick(12)];
         const std::string& name = names[pick(3)];
         QSSubject* subject = pick(3) == 0 ? nullptr : &subjects[pick(4)];
-        switch (pick(4)) {
+        switch (pick(5)) {
+        case 4: {
+            // Destroyed without unregistering: its successor, at its address, meets the
+            // registrations it left.
+            std::optional<Silent>& slot = observers[pick(12)];
+            model.Forget(&*slot);
+            slot.emplace();
+            break;
+        }
         case 0:
         case 1:
             center.AddObserver(o, name, subject,
@@ -102,8 +116,8 @@ TEST(QSNotificationRegistry, AgreesWithThePlainRulesOverRandomChanges) {
         }
     }
     for (auto& o : observers) {
-        center.RemoveObserver(o.get(), "");
-        EXPECT_FALSE(center.IsRegistered(o.get()));
+        center.RemoveObserver(&*o, "");
+        EXPECT_FALSE(center.IsRegistered(&*o));
     }
 }
 

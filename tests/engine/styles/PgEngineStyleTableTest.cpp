@@ -336,6 +336,76 @@ TEST_F(PgEngineStyleTableTest, ParagraphFormatsAreSetOnWholeParagraphs) {
     EXPECT_EQ(uniform.left_indent, -1);
 }
 
+// A paragraph whose format was derived from one named format and then changed by hand takes
+// another named format: the words it still shares with its definition follow the new one,
+// its own words stay, and it is then derived from the new one. Before the tab stops the
+// words are two bytes wide, so an alignment of its own keeps the flags beside it following.
+TEST_F(PgEngineStyleTableTest, AFormatOfItsOwnKeepsItsOwnWordsUnderAnotherNamedFormat) {
+    struct Case {
+        const char* name;
+        int64_t leftIndent;    // set by hand before the second format; -1: not set
+        int16_t justification; // set by hand before the second format; -1: not set
+        bool firstRemoved;
+        int64_t expectedLeft;
+        int16_t expectedJustification;
+        uint16_t expectedFlags;
+        int64_t expectedFirst;
+    };
+    const Case cases[] = {
+        {"nothing of its own", -1, -1, false, 72, kPgJustifyCentre, kPgParKeepTogether, 18},
+        {"its own indent", 36, -1, false, 36, kPgJustifyCentre, kPgParKeepTogether, 18},
+        {"its own alignment", -1, kPgJustifyRight, false, 72, kPgJustifyRight, kPgParKeepTogether,
+         18},
+        {"its definition gone", -1, -1, true, 0, kPgJustifyLeft, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewRecord();
+        Insert(0, "one\rtwo");
+        par_info first{};
+        const int64_t firstId = PgEngineAddNamedParInfo(mRecord, &first);
+        par_info second{};
+        second.justification = kPgJustifyCentre;
+        second.par_flags = kPgParKeepTogether;
+        second.left_indent = 72;
+        second.first_indent = 18;
+        const int64_t secondId = PgEngineAddNamedParInfo(mRecord, &second);
+        const select_pair paragraph{0, 3};
+        PgEngineApplyNamedParInfo(mRecord, &paragraph, firstId, 0);
+
+        par_info own{};
+        par_info ownMask;
+        PgEngineFillParInfo(&ownMask, 0);
+        if (c.leftIndent >= 0) {
+            own.left_indent = c.leftIndent;
+            ownMask.left_indent = -1;
+        }
+        if (c.justification >= 0) {
+            own.justification = c.justification;
+            ownMask.justification = -1;
+        }
+        PgEngineSetParInfo(mRecord, &paragraph, &own, &ownMask, 0);
+        if (c.firstRemoved)
+            PgEngineRemoveNamedParInfo(mRecord, firstId);
+        PgEngineApplyNamedParInfo(mRecord, &paragraph, secondId, 0);
+
+        par_info format;
+        par_info uniform;
+        const select_pair inside{1, 2};
+        PgEngineGetParInfo(mRecord, &inside, false, &format, &uniform);
+        EXPECT_EQ(format.left_indent, c.expectedLeft);
+        EXPECT_EQ(format.justification, c.expectedJustification);
+        EXPECT_EQ(format.par_flags, c.expectedFlags);
+        EXPECT_EQ(format.first_indent, c.expectedFirst);
+        EXPECT_EQ(format.style_sheet_id, -secondId);
+        // The paragraph after it keeps the format it had.
+        const select_pair after{5, 6};
+        PgEngineGetParInfo(mRecord, &after, false, &format, &uniform);
+        EXPECT_EQ(format.style_sheet_id, 0);
+        EXPECT_EQ(format.left_indent, 0);
+    }
+}
+
 TEST_F(PgEngineStyleTableTest, StyleRunsAreFoundAndGivenHooksByPattern) {
     Insert(0, "plain red plain");
     style_info colour_mask;
