@@ -15,6 +15,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <iostream>
 
@@ -39,6 +41,15 @@ void WriteQtMessage(QtMsgType type, const QMessageLogContext& /*context*/, const
         std::_Exit(kQSExitFailure);
 }
 
+// Qt's PDF writer takes two 16 MB buffers for every page and gives them back after it. With the
+// allocator's own limits, which follow the largest block freed, the heap's top was handed back
+// to the system after each page and faulted in again for the next one. A conversion is short:
+// blocks of up to 32 MB come from the heap, and its top is handed back only past 64 MB.
+void KeepPageBuffersInTheHeap() {
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+}
+
 void Install() {
     // First, so that nothing started reads the real time.
     if (const auto epoch = QKSourceDateEpoch())
@@ -54,6 +65,7 @@ void Install() {
 } // namespace
 
 void QKPrepareHeadlessPlatform() {
+    KeepPageBuffersInTheHeap();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QHashSeed::setDeterministicGlobalSeed();
     qInstallMessageHandler(&WriteQtMessage);

@@ -7,7 +7,8 @@
 // to the same bytes at every run; and keeps Qt's own debug messages and warnings (about a
 // missing runtime folder, say, which a conversion never uses) off standard error, which belongs
 // to the program's own lines; Qt's critical and fatal messages are written as such a line, and
-// a fatal one ends the program with the status of a failure.
+// a fatal one ends the program with the status of a failure. It also keeps the large blocks
+// of printing in the heap between pages.
 void QKPrepareHeadlessPlatform();
 
 // Called once the Qt application exists. Installs the platform services with preferences kept

@@ -36,7 +36,7 @@ int RunConversion(const QSCommandLine& commandLine, char* programName) {
     char* qtArgv[] = {programName, nullptr};
     QGuiApplication application(qtArgc, qtArgv);
     QKStartHeadless();
-    QSConvertScriptToPDF(request);
+    QSConvertScriptToPDF(request, QSAfterConversion::kEndProcess);
     return kQSExitSuccess;
 }
 } // namespace

@@ -15,7 +15,10 @@
 #include "xml/documents/QSXMLDocumentFactory.h"
 #include "xml/documents/QSXMLDocumentFormat.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -60,9 +63,16 @@ void Read(QSSPDocument& document, QSXMLDocument& xml, const QSFile& file,
         throw QSFileException("cannot convert '" + source + "': " + failure.what());
     }
 }
+
+[[noreturn]] void EndProcess() {
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(kQSExitSuccess);
+}
 } // namespace
 
-void QSConvertScriptToPDF(const QSConversionRequest& request) {
+void QSConvertScriptToPDF(const QSConversionRequest& request, QSAfterConversion after) {
     const QSScopedAction launchEnds([] {
         if (QSApp* app = QSApp::Instance())
             app->SetLaunching(false);
@@ -80,4 +90,6 @@ void QSConvertScriptToPDF(const QSConversionRequest& request) {
     const QSFileSpec destination(request.mDestination);
     const StSuspendPrintSettings suspended(platform.GetPrintSpec());
     QSSPToPDFExportObject(request.mIncludeTitlePage).Save(document, destination, false);
+    if (after == QSAfterConversion::kEndProcess)
+        EndProcess();
 }

@@ -1,9 +1,7 @@
 #include "platform/speech/QKTextToSpeechEngineImp.h"
 
 #include "core/base/QSException.h"
-
-#include <espeak-ng/speak_lib.h>
-#include <pcaudiolib/audio.h>
+#include "platform/speech/QKSpeechLibrary.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,25 +13,25 @@ namespace {
 std::atomic<QKTextToSpeechEngineImp*> gBackEnd{nullptr};
 
 // Whether some sound output opens at all; pcaudiolib tries PulseAudio, then ALSA.
-bool SoundOutputOpens(int sampleRate) {
-    audio_object* output = create_audio_device_object(nullptr, "Quillstone", "Speech");
+bool SoundOutputOpens(const QKSpeechLibrary& library, int sampleRate) {
+    audio_object* output = library.CreateAudioDevice(nullptr, "Quillstone", "Speech");
     if (output == nullptr)
         return false;
-    const int failed = audio_object_open(output, AUDIO_OBJECT_FORMAT_S16LE,
+    const int failed = library.OpenAudio(output, AUDIO_OBJECT_FORMAT_S16LE,
                                          static_cast<uint32_t>(sampleRate), 1);
     if (failed == 0)
-        audio_object_close(output);
-    audio_object_destroy(output);
+        library.CloseAudio(output);
+    library.DestroyAudio(output);
     return failed == 0;
 }
 
 // espeak-ng starts once per process, in one output mode, and is never stopped: starting it again
 // after espeak_Terminate hangs in espeak-ng 1.51. 0 until it starts.
-int StartEspeak(espeak_AUDIO_OUTPUT output) {
+int StartEspeak(const QKSpeechLibrary& library, espeak_AUDIO_OUTPUT output) {
     static int started = -1;
     static int sampleRate = 0;
     if (started == -1) {
-        sampleRate = espeak_Initialize(output, 0, nullptr, 0);
+        sampleRate = library.Initialize(output, 0, nullptr, 0);
         started = static_cast<int>(output);
     }
     return started == static_cast<int>(output) ? std::max(sampleRate, 0) : 0;
@@ -68,14 +66,19 @@ QKTextToSpeechEngineImp::QKTextToSpeechEngineImp(bool playback, SampleSink sink)
     QKTextToSpeechEngineImp* none = nullptr;
     if (!gBackEnd.compare_exchange_strong(none, this))
         throw QSTextToSpeechException();
-    const espeak_AUDIO_OUTPUT output = playback ? AUDIO_OUTPUT_PLAYBACK : AUDIO_OUTPUT_SYNCHRONOUS;
-    mSampleRate = StartEspeak(output);
-    if (mSampleRate <= 0 || (playback && !SoundOutputOpens(mSampleRate))) {
+    mLibrary = QKSpeechLibrary::Get();
+    if (mLibrary == nullptr) {
         gBackEnd = nullptr;
         throw QSTextToSpeechException();
     }
-    espeak_SetSynthCallback(&QKSpeechSynthesis::Receive);
-    for (const espeak_VOICE** voice = espeak_ListVoices(nullptr); voice && *voice; ++voice) {
+    const espeak_AUDIO_OUTPUT output = playback ? AUDIO_OUTPUT_PLAYBACK : AUDIO_OUTPUT_SYNCHRONOUS;
+    mSampleRate = StartEspeak(*mLibrary, output);
+    if (mSampleRate <= 0 || (playback && !SoundOutputOpens(*mLibrary, mSampleRate))) {
+        gBackEnd = nullptr;
+        throw QSTextToSpeechException();
+    }
+    mLibrary->SetSynthCallback(&QKSpeechSynthesis::Receive);
+    for (const espeak_VOICE** voice = mLibrary->ListVoices(nullptr); voice && *voice; ++voice) {
         if ((*voice)->identifier == nullptr || (*voice)->name == nullptr)
             continue;
         mVoices.emplace_back((*voice)->identifier);
@@ -125,28 +128,28 @@ void QKTextToSpeechEngineImp::Cancel() {
     // Memory synthesis has nothing under way (and espeak-ng's cancel waits for a thread that
     // mode does not run).
     if (mPlayback)
-        espeak_Cancel();
+        mLibrary->Cancel();
 }
 
 bool QKTextToSpeechEngineImp::SelectVoice(const std::string& voice) {
     // An identifier with a zero byte is no voice of espeak-ng's.
     if (voice.find('\0') == std::string::npos &&
-        espeak_SetVoiceByName(voice.c_str()) == EE_OK)
+        mLibrary->SetVoiceByName(voice.c_str()) == EE_OK)
         return true;
-    return espeak_SetVoiceByName("en") == EE_OK;
+    return mLibrary->SetVoiceByName("en") == EE_OK;
 }
 
 double QKTextToSpeechEngineImp::GetPitch() const {
     // The default, not the current value: the current one carries the last utterance's offset.
-    return espeak_GetParameter(espeakPITCH, 0);
+    return mLibrary->GetParameter(espeakPITCH, 0);
 }
 
 void QKTextToSpeechEngineImp::SetPitch(int32_t pitch) {
-    espeak_SetParameter(espeakPITCH, std::clamp(pitch, 0, 100), 0);
+    mLibrary->SetParameter(espeakPITCH, std::clamp(pitch, 0, 100), 0);
 }
 
 void QKTextToSpeechEngineImp::SetWordsPerMinute(int32_t wordsPerMinute) {
-    espeak_SetParameter(espeakRATE,
+    mLibrary->SetParameter(espeakRATE,
                         std::clamp(wordsPerMinute, espeakRATE_MINIMUM, espeakRATE_MAXIMUM), 0);
 }
 
@@ -162,7 +165,7 @@ void QKTextToSpeechEngineImp::Synthesise(int fromCharacter) {
     const uint64_t serial = ++mSerials;
     mLiveSerial = serial;
     const espeak_ERROR result =
-        espeak_Synth(mText.c_str(), mText.size() + 1, static_cast<unsigned int>(fromCharacter),
+        mLibrary->Synth(mText.c_str(), mText.size() + 1, static_cast<unsigned int>(fromCharacter),
                      POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, SerialData(serial));
     // Memory synthesis is whole when espeak_Synth returns, and tells no end of its own.
     if (result == EE_OK && !mPlayback && mLiveSerial == serial)
@@ -190,7 +193,7 @@ bool QKTextToSpeechEngineImp::IsPaused() const {
 }
 
 bool QKTextToSpeechEngineImp::IsSpeaking() const {
-    return mPaused || (mPlayback && espeak_IsPlaying() != 0);
+    return mPaused || (mPlayback && mLibrary->IsPlaying() != 0);
 }
 
 uint64_t QKTextToSpeechEngineImp::GetFinishedUtterance() const {

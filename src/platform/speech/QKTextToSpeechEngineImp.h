@@ -1,5 +1,6 @@
-// Speech through espeak-ng, in-process: its voices, one voice, rate and pitch per utterance,
-// the end of each utterance seen on espeak-ng's thread and told on the main thread's timer.
+// Speech through espeak-ng, in-process, the library loaded when the first back end is made: its
+// voices, one voice, rate and pitch per utterance, the end of each utterance seen on espeak-ng's
+// thread and told on the main thread's timer.
 #pragma once
 
 #include "text/textinterface/QSTextToSpeechEngine.h"
@@ -11,14 +12,16 @@
 #include <string>
 #include <vector>
 
+struct QKSpeechLibrary;
+
 class QKTextToSpeechEngineImp : public QSTextToSpeechEngineImp {
 public:
     // What memory synthesis hands on: 16-bit mono samples at GetSampleRate.
     using SampleSink = std::function<void(const int16_t* samples, int count)>;
 
     // Plays through the sound output (PulseAudio, else ALSA). Throws QSTextToSpeechException
-    // when no output opens or espeak-ng cannot start: espeak-ng itself would take speech with
-    // no device and never tell its end.
+    // when no output opens or espeak-ng cannot be loaded or start: espeak-ng itself would take
+    // speech with no device and never tell its end.
     [[nodiscard]] static std::unique_ptr<QKTextToSpeechEngineImp> CreatePlayback();
     // Synthesises into the sink instead, each utterance whole before SpeakText returns; for
     // tests and benchmarks, which have no sound device.
@@ -57,6 +60,7 @@ private:
 
     bool mPlayback;
     SampleSink mSink;
+    const QKSpeechLibrary* mLibrary = nullptr;
     int mSampleRate = 0;
     std::vector<QSVoiceDescription> mDescriptions;
     std::vector<std::string> mVoices;
