@@ -19,6 +19,17 @@ std::string UpperUTF8(Text text) {
     return QSStringUtils::FromUTF16(text.data(), static_cast<int>(text.size()));
 }
 
+// Whether the cue, upper-cased, is part of a listed character's upper-cased name: the writer is
+// typing a name the script knows. An empty cue is part of every name but an empty one.
+bool IsTypingAListedName(Text cue, const std::vector<QSCharacter>& characters) {
+    QSStringUtils::ToUpper(cue);
+    return std::any_of(characters.begin(), characters.end(), [&cue](const QSCharacter& character) {
+        Text name = QSStringUtils::ToUTF16(character.GetName());
+        QSStringUtils::ToUpper(name);
+        return name.find(cue) < name.size();
+    });
+}
+
 } // namespace
 
 QSCharacterElement::QSCharacterElement(QSSPText& text) : QSTextElement(text) {
@@ -26,8 +37,8 @@ QSCharacterElement::QSCharacterElement(QSSPText& text) : QSTextElement(text) {
 }
 
 void QSCharacterElement::Parse() {
-    const std::vector<QSRavuzArazListItem>& extensions =
-        mScriptText->GetRavuzArazLists().mExtensions;
+    const QSRavuzArazLists& lists = mScriptText->GetRavuzArazLists();
+    const std::vector<QSRavuzArazListItem>& extensions = lists.mExtensions;
     const Text continued =
         QSStringUtils::ToUTF16(mScriptText->GetMoreContinued().GetDialogueContinuedText());
     const int n = GetLength();
@@ -39,7 +50,9 @@ void QSCharacterElement::Parse() {
             break;
         }
     }
-    if (typingExtension) {
+    if (IsTypingAListedName(mText, lists.mCharacters)) {
+        mExtensionStart = mExtensionEnd = mContinuedStart = mContinuedEnd = n;
+    } else if (typingExtension) {
         mExtensionEnd = mContinuedStart = mContinuedEnd = n;
     } else if (mText == continued) {
         mExtensionStart = mExtensionEnd = mContinuedEnd = n;

@@ -129,6 +129,7 @@ TEST_F(ElementPartsTest, SceneHeadingPartsEndBeforeTheirTrailingBlanks) {
 TEST_F(ElementPartsTest, CharacterCuesSplitByTheExtensionsAndTheContinuedMark) {
     struct Case {
         const char* cue;
+        Names characters;
         Names extensions;
         const char* name;
         const char* extension;
@@ -137,23 +138,35 @@ TEST_F(ElementPartsTest, CharacterCuesSplitByTheExtensionsAndTheContinuedMark) {
     };
     const Case cases[] = {
         // A known extension, then the CONT'D mark of the settings.
-        {"JOHN (V.O.) (CONT'D)", {"(V.O.)"}, "JOHN", "(V.O.)", 1, false},
+        {"JOHN (V.O.) (CONT'D)", {}, {"(V.O.)"}, "JOHN", "(V.O.)", 1, false},
         // Unknown extensions start at their "(" and stay open until ")" closes them.
-        {"JOHN (", {}, "JOHN", "(", 1, true},
-        {"JOHN ()", {}, "JOHN", "()", 1, false},
-        {"  mary (o.s.)", {}, "MARY", "(O.S.)", 1, false},
+        {"JOHN (", {}, {}, "JOHN", "(", 1, true},
+        {"JOHN ()", {}, {}, "JOHN", "()", 1, false},
+        {"  mary (o.s.)", {}, {}, "MARY", "(O.S.)", 1, false},
         // The writer is typing an extension of the list.
-        {"(V.", {"(V.O.)"}, "", "(V.", 1, true},
+        {"(V.", {}, {"(V.O.)"}, "", "(V.", 1, true},
         // An empty entry matches at the start.
-        {"JOHN", {""}, "", "", 1, false},
+        {"JOHN", {}, {""}, "", "", 1, false},
         // The CONT'D mark alone.
-        {"(CONT'D)", {}, "(CONT'D)", "", 0, true},
+        {"(CONT'D)", {}, {}, "(CONT'D)", "", 0, true},
         // A name without anything after it.
-        {"JOHN", {}, "JOHN", "", 0, true},
+        {"JOHN", {}, {}, "JOHN", "", 0, true},
+        // The writer is typing a name of the characters list, in any case: all of it is the
+        // name, though it is part of an extension of the list too.
+        {"V", {}, {"(V.O.)"}, "", "V", 1, true},
+        {"V", {"BOB", "VIC"}, {"(V.O.)"}, "V", "", 0, true},
+        {"vi", {"VIC"}, {"(V.O.)"}, "VI", "", 0, true},
+        // A "(" still opens an extension inside a listed name.
+        {"(V.", {"(V.ICTOR)"}, {"(V.O.)"}, "", "(V.", 1, true},
+        // A cue that runs past every listed name parses as any other.
+        {"KATE (V.O.)", {"KATE"}, {"(V.O.)"}, "KATE", "(V.O.)", 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cue);
         Type(QSElement::kCharacter, c.cue);
+        Lists().mCharacters.clear();
+        for (const char* name : c.characters)
+            Lists().mCharacters.emplace_back(name);
         Lists().mExtensions = Items(c.extensions);
         const QSCharacterElement cue(*mText);
         const int end = static_cast<int>(cue.GetText().size());
