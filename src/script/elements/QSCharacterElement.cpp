@@ -30,6 +30,15 @@ bool IsTypingAListedName(Text cue, const std::vector<QSCharacter>& characters) {
     });
 }
 
+// Whether the cue, as typed, is part of a listed extension; an empty cue is part of any.
+bool IsTypingAListedExtension(const Text& cue,
+                              const std::vector<QSRavuzArazListItem>& extensions) {
+    return std::any_of(extensions.begin(), extensions.end(),
+                       [&cue](const QSRavuzArazListItem& item) {
+                           return cue.empty() || item.GetText16().find(cue) != Text::npos;
+                       });
+}
+
 } // namespace
 
 QSCharacterElement::QSCharacterElement(QSSPText& text) : QSTextElement(text) {
@@ -43,16 +52,9 @@ void QSCharacterElement::Parse() {
         QSStringUtils::ToUTF16(mScriptText->GetMoreContinued().GetDialogueContinuedText());
     const int n = GetLength();
 
-    bool typingExtension = false;
-    for (const QSRavuzArazListItem& item : extensions) {
-        if (mText.empty() || item.GetText16().find(mText) != Text::npos) {
-            typingExtension = true;
-            break;
-        }
-    }
     if (IsTypingAListedName(mText, lists.mCharacters)) {
         mExtensionStart = mExtensionEnd = mContinuedStart = mContinuedEnd = n;
-    } else if (typingExtension) {
+    } else if (IsTypingAListedExtension(mText, extensions)) {
         mExtensionEnd = mContinuedStart = mContinuedEnd = n;
     } else if (mText == continued) {
         mExtensionStart = mExtensionEnd = mContinuedEnd = n;
