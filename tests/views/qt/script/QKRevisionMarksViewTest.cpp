@@ -77,8 +77,9 @@ TEST_F(QKRevisionMarksViewTest, MarksStandAtTheMarkLocationBesideTheRevisedLines
     for (const int scale : {1000, 750}) {
         SCOPED_TRACE(scale);
         QSScalingMenuCommand(Pane(), scale).Execute();
-        if (scale != 1000)
+        if (scale != 1000) {
             EXPECT_TRUE(Text().GetRevisionMgr().GetRevisions()->front().NeedsMarkMeasuring());
+        }
         ShowCaretAt(ParagraphStart(1));
         const QImage image = mView->grab().toImage();
         EXPECT_TRUE(ShowsRedIn(image, MarkCellOf(1))) << "a revised line";
