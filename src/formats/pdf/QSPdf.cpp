@@ -38,6 +38,8 @@ char* Text(int* length, Arguments... arguments) {
 }
 
 int Write(const char* path, const char* bytes, int length) {
+    if (length < 0)
+        return 0;
     try {
         QSAtomicFileWriter writer{QSFileSpec(path)};
         writer.Write(bytes, size_t(length));

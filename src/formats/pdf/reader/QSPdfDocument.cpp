@@ -100,7 +100,10 @@ std::unique_ptr<poppler::page> QSPdfPage(const QSPdfDocument* document, int page
 }
 
 char* QSPdfBuffer(const std::string& text, int* length) {
-    auto* buffer = static_cast<char*>(std::malloc(text.size() + 1));
+    // A text longer than its length can say is none, rather than one cut short.
+    auto* buffer = text.size() <= size_t(std::numeric_limits<int>::max())
+                       ? static_cast<char*>(std::malloc(text.size() + 1))
+                       : nullptr;
     if (!buffer) {
         if (length)
             *length = 0;
