@@ -22,12 +22,16 @@ function(qs_glob_split root plain_var qt_var)
   set(${qt_var} ${qt} PARENT_SCOPE)
 endfunction()
 
-# qs_add_area(<area> [DEPS <targets>...])
+# qs_add_area(<area> [DEPS <targets>...] [EXCLUDE <folders>...])
 # The area's qt/ folder is left out: it is a library of its own, made with
-# qs_add_qt_library.
+# qs_add_qt_library. So are the EXCLUDE folders (paths inside the area), which
+# the area builds otherwise, such as a module the program opens at run time.
 function(qs_add_area area)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   qs_glob_split(${PROJECT_SOURCE_DIR}/src/${area} sources qt_sources)
+  foreach(folder ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/src/${area}/${folder}/")
+  endforeach()
   add_library(qs_${area} STATIC ${sources})
   target_include_directories(qs_${area} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(qs_${area} PUBLIC ${ARG_DEPS})

@@ -2,6 +2,7 @@
 // page's body laid out as text and joined over its page breaks.
 #include "formats/pdf/QSPDFImporterHelper.h"
 #include "formats/pdf/QSPdf.h"
+#include "support/formats/BuiltPdfReader.h"
 #include "support/formats/TinyPdfWriter.h"
 
 #include <benchmark/benchmark.h>
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace {
+
+[[maybe_unused]] const bool kBuiltPdfReader = qs::test::UseBuiltPdfReader();
 
 // Pages of headings, action, cues and speeches at their columns, each under a header with its
 // page number.

@@ -1,6 +1,7 @@
 // The text of a 120-page PDF of script lines through the PDF layer, in the library's reading
 // order and in the layer's own physical layout, which the import of a PDF reads.
 #include "formats/pdf/QSPdf.h"
+#include "support/formats/BuiltPdfReader.h"
 #include "support/formats/TinyPdfWriter.h"
 
 #include <benchmark/benchmark.h>
@@ -9,6 +10,8 @@
 #include <vector>
 
 namespace {
+
+[[maybe_unused]] const bool kBuiltPdfReader = qs::test::UseBuiltPdfReader();
 
 std::string ScriptPdf(int pages) {
     std::vector<qs::test::PdfPage> all;

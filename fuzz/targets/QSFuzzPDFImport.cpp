@@ -4,6 +4,7 @@
 #include "QSFuzzTargets.h"
 
 #include "QSFuzzRoundTrip.h"
+#include "support/formats/BuiltPdfReader.h"
 #include "support/formats/TinyPdfWriter.h"
 
 #include "formats/pdf/QSPDFImporterHelper.h"
@@ -16,6 +17,7 @@ constexpr const char* kTarget = "PDFImport";
 } // namespace
 
 int QSFuzzPDFImport(const uint8_t* data, size_t size) {
+    [[maybe_unused]] static const bool reader = qs::test::UseBuiltPdfReader();
     return QSFuzzRun(kTarget, data, size, [](const std::string& input) {
         std::string header;
         std::string footer;

@@ -427,6 +427,19 @@ TEST_F(QuillstoneCommandLineTest, EveryCueThatContinuesPrintsOneMarkTypedOrAutom
     }
 }
 
+// PDFs are read by a module that the program opens on the first import: a conversion loads
+// neither it nor the PDF library, which the dynamic linker's own report shows.
+TEST_F(QuillstoneCommandLineTest, AConversionLoadsNoPdfReader) {
+    fs::copy_file(fs::path(QS_SOURCE_DIR) / "examples/sample.qsx", Work() / "sample.qsx");
+    const ProgramResult result =
+        Run({"--qsx-src", "sample.qsx", "--pdf-dest", "sample.pdf"}, false, {"LD_DEBUG=files"});
+    EXPECT_EQ(result.mStatus, 0);
+    EXPECT_NE(result.mErrors.find("file=libQt6Gui.so"), std::string::npos) << result.mErrors;
+    EXPECT_EQ(result.mErrors.find("poppler"), std::string::npos) << result.mErrors;
+    EXPECT_EQ(result.mErrors.find("qs_pdf_reader"), std::string::npos) << result.mErrors;
+    EXPECT_TRUE(fs::is_regular_file(Work() / "sample.pdf"));
+}
+
 TEST_F(QuillstoneCommandLineTest, TheBoardsExampleConvertsQuietly) {
     fs::copy_file(fs::path(QS_SOURCE_DIR) / "examples/boards.qsx", Work() / "boards.qsx");
     const ProgramResult result = Run({"--qsx-src", "boards.qsx", "--pdf-dest", "boards.pdf"});

@@ -20,7 +20,8 @@ TEST(QuillstoneInstallTest, TheInstalledProgramConvertsTheSampleAndItsDesktopEnt
                    environment);
     ASSERT_EQ(install.mStatus, 0) << install.mOutput << install.mErrors;
 
-    for (const char* file : {"bin/quillstone", "share/applications/quillstone.desktop",
+    for (const char* file : {"bin/quillstone", "lib/quillstone/qs_pdf_reader.so",
+                             "share/applications/quillstone.desktop",
                              "share/mime/packages/quillstone.xml"})
         EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
     // Data is resources/ without the two files that belong to the desktop, and with the names

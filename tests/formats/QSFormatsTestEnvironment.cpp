@@ -1,7 +1,10 @@
-// New scripts of the formats tests take their elements from the source tree's template.
+// New scripts of the formats tests take their elements from the source tree's template; PDFs
+// are read by the built reader module.
+#include "support/formats/BuiltPdfReader.h"
 #include "support/xml/SourceScriptTemplate.h"
 
 namespace {
+[[maybe_unused]] const bool kBuiltPdfReader = qs::test::UseBuiltPdfReader();
 [[maybe_unused]] ::testing::Environment* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new SourceScriptTemplateEnvironment);
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -294,6 +296,21 @@ TEST_F(QSPdfTest, EmbeddedFilesGiveTheirNamesAndBytes) {
     EXPECT_EQ(folder.ReadFile("notes.txt"), "Act one.");
 
     EXPECT_EQ(QSPdfGetEmbeddedFileCount(Open(TwoPages()).get()), 0);
+}
+
+TEST_F(QSPdfTest, PageTextIsWrittenThroughATemporaryNameOrNotAtAll) {
+    const Document document = Open(TwoPages());
+    const QSTemporaryFolder folder;
+    const std::string path = (folder.Path() / "text.txt").string();
+    EXPECT_EQ(QSPdfWritePageText(document.get(), 2, 2, path.c_str()), 1);
+    EXPECT_EQ(folder.ReadFile("text.txt"), PageText(document.get(), 2, 2));
+    EXPECT_EQ(QSPdfWritePageText(document.get(), 1, 1, "/nonexistent/folder/text.txt"), 0);
+    EXPECT_EQ(QSPdfWritePageText(document.get(), 1, 1, nullptr), 0);
+    EXPECT_EQ(QSPdfWritePageText(nullptr, 1, 1, path.c_str()), 0);
+    EXPECT_EQ(folder.ReadFile("text.txt"), PageText(document.get(), 2, 2));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 void Collect(void* data, int, long long, const char* message) {

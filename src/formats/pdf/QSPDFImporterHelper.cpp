@@ -9,6 +9,7 @@
 #include "enginetext/headers/QSHeaderMgr.h"
 #include "enginetext/text/QSRozavText.h"
 #include "formats/pdf/QSPdf.h"
+#include "formats/pdf/QSPdfReaderModule.h"
 #include "script/text/QSSPText.h"
 #include "text/formats/QSTabstop.h"
 #include "text/ranges/QSRangeConstants.h"
@@ -325,7 +326,10 @@ std::string QSPDFImporterHelper::ImportFromMemory(const char* bytes, size_t leng
     if (int64_t(length) > kLargestPdf)
         throw QSException("The PDF is larger than 256 MB.", 0);
     QSPdfDocument* document = nullptr;
-    if (bytes == nullptr || QSPdfOpenMemory(&document, bytes, length) != 0)
+    const int opened = bytes != nullptr ? QSPdfOpenMemory(&document, bytes, length) : -1;
+    if (opened == kQSPdfNoReader)
+        throw QSException("The PDF reader could not be loaded: " + QSPdfReaderModule::Error(), 0);
+    if (opened != 0)
         throw QSException("PDF could not be opened.", 0);
     const std::unique_ptr<QSPdfDocument, void (*)(QSPdfDocument*)> closer(document, QSPdfClose);
     if (!QSPdfOkToCopy(document))

@@ -1,362 +1,48 @@
+// The PDF layer as the program sees it: each call goes to the PDF reader module, opened at the
+// first one. Without the module every open fails with kQSPdfNoReader, so no document exists, and
+// every other call gives what it gives for no document. Files are written here, through a
+// temporary name, from what the module reads.
 #include "formats/pdf/QSPdf.h"
 
-#include "formats/pdf/QSPdfImpl.h"
+#include "formats/pdf/QSPdfReaderFunctions.h"
+#include "formats/pdf/QSPdfReaderModule.h"
 
 #include "core/base/QSException.h"
 #include "core/files/QSAtomicFileWriter.h"
 
-#include <poppler/cpp/poppler-embedded-file.h>
-
-#include <poppler/cpp/poppler-global.h>
-#include <poppler/cpp/poppler-version.h>
-
-#include <cstdlib>
-#include <cstring>
-#include <functional>
-#include <limits>
-#include <fstream>
+#include <memory>
 #include <new>
-#include <sstream>
-#include <strings.h>
 
 namespace {
 
-void Quiet(const std::string&, void*) {}
+using Functions = QSPdfReaderFunctions;
 
-void Forward(const std::string& message, void*) {
-    const QSPdfSettings& settings = QSPdfTheSettings();
-    if (settings.mErrorCallback)
-        settings.mErrorCallback(settings.mErrorData, 0, -1, message.c_str());
+// The module's function called with the arguments, or none without the module.
+template <auto Function, typename Result, typename... Arguments>
+Result Call(Result none, Arguments... arguments) {
+    const Functions* reader = QSPdfReaderModule::Get();
+    return reader != nullptr ? (reader->*Function)(arguments...) : none;
 }
 
-// The document's embedded file, or null outside its files.
-poppler::embedded_file* EmbeddedFile(const QSPdfDocument* document, int index) {
-    if (!document || index < 0 || !document->mDocument->has_embedded_files())
-        return nullptr;
-    const std::vector<poppler::embedded_file*> files = document->mDocument->embedded_files();
-    return size_t(index) < files.size() && files[size_t(index)]->is_valid()
-               ? files[size_t(index)]
-               : nullptr;
+template <auto Function, typename... Arguments> void Do(Arguments... arguments) {
+    if (const Functions* reader = QSPdfReaderModule::Get())
+        (reader->*Function)(arguments...);
 }
 
-void SetMode(QSPdfLayoutMode mode, int on) {
-    QSPdfTheSettings().mControl.mMode = on ? mode : QSPdfLayoutMode::kReadingOrder;
-}
-
-// The box's corners, in the page's own coordinates; false for a bad name or page.
-bool PageBox(const QSPdfDocument* document, int page, const char* name, poppler::rectf* box) {
-    static const struct {
-        const char* name;
-        poppler::page_box_enum box;
-    } kBoxes[] = {{"media", poppler::media_box}, {"crop", poppler::crop_box},
-                  {"bleed", poppler::bleed_box}, {"trim", poppler::trim_box},
-                  {"art", poppler::art_box}};
-    const std::unique_ptr<poppler::page> found = QSPdfPage(document, page);
-    if (!found || !name)
-        return false;
-    for (const auto& known : kBoxes)
-        if (strcasecmp(name, known.name) == 0) {
-            *box = found->page_rect(known.box);
-            return true;
-        }
-    return false;
-}
-
-double BoxValue(const QSPdfDocument* document, int page, const char* name,
-                double (*pick)(const poppler::rectf&)) {
-    poppler::rectf box;
-    return PageBox(document, page, name, &box) ? pick(box) : 0;
-}
-
-int Open(QSPdfDocument** out, const std::function<poppler::document*()>& load) {
-    *out = nullptr;
-    QSPdfInitialize(nullptr);
-    try {
-        std::unique_ptr<poppler::document> document(load());
-        if (!document)
-            return kQSPdfDataRefused;
-        if (document->is_locked())
-            return kQSPdfLocked;
-        *out = new QSPdfDocument{std::move(document), nullptr};
-        return 0;
-    } catch (const std::bad_alloc&) {
-        return kQSPdfOutOfMemory;
-    }
-}
-
-int Permission(const QSPdfDocument* document, poppler::permission_enum which) {
-    return document && document->mDocument->has_permission(which) ? 1 : 0;
-}
-
-} // namespace
-
-QSPdfSettings& QSPdfTheSettings() {
-    // A plain static: the layer's settings are process-wide by design, as the library's are.
-    static QSPdfSettings settings;
-    return settings;
-}
-
-std::unique_ptr<poppler::page> QSPdfPage(const QSPdfDocument* document, int page) {
-    if (!document || page < 1 || page > document->mDocument->pages())
-        return nullptr;
-    return std::unique_ptr<poppler::page>(document->mDocument->create_page(page - 1));
-}
-
-char* QSPdfBuffer(const std::string& text, int* length) {
-    auto* buffer = static_cast<char*>(std::malloc(text.size() + 1));
-    if (!buffer) {
-        if (length)
-            *length = 0;
-        return nullptr;
-    }
-    std::memcpy(buffer, text.data(), text.size());
-    buffer[text.size()] = '\0';
-    if (length)
-        *length = int(text.size());
-    return buffer;
-}
-
-std::string QSPdfEncode(const poppler::ustring& text) {
-    if (QSPdfTheSettings().mLatin1)
-        return text.to_latin1();
-    const poppler::byte_array bytes = text.to_utf8();
-    return std::string(bytes.begin(), bytes.end());
-}
-
-void QSPdfInitialize(const char* configFile) {
-    QSPdfSettings& settings = QSPdfTheSettings();
-    if (settings.mInitialized)
-        return;
-    settings.mInitialized = true;
-    poppler::set_debug_error_function(Quiet, nullptr);
-    if (configFile) {
-        std::ifstream in(configFile);
-        for (std::string line; std::getline(in, line);)
-            QSPdfSetConfigLine(line.c_str());
-    }
-}
-
-void QSPdfShutdown() {
-    QSPdfTheSettings() = QSPdfSettings();
-}
-
-void QSPdfSetErrorCallback(QSPdfErrorCallback callback, void* data) {
-    QSPdfInitialize(nullptr);
-    QSPdfSettings& settings = QSPdfTheSettings();
-    settings.mErrorCallback = callback;
-    settings.mErrorData = data;
-    poppler::set_debug_error_function(callback ? Forward : Quiet, nullptr);
-}
-
-const char* QSPdfGetVersion() {
-    static const std::string version = poppler::version_string();
-    return version.c_str();
-}
-
-void QSPdfSetConfigLine(const char* line) {
-    QSPdfInitialize(nullptr);
-    std::istringstream words(line ? line : "");
-    std::string command;
-    std::string value;
-    words >> command >> value;
-    if (command != "textEOL")
-        return;
-    if (value == "unix")
-        QSPdfTheSettings().mEol = "\n";
-    else if (value == "dos")
-        QSPdfTheSettings().mEol = "\r\n";
-    else if (value == "mac")
-        QSPdfTheSettings().mEol = "\r";
-}
-
-void QSPdfSetTextEncoding(const char* encoding) {
-    QSPdfInitialize(nullptr);
-    QSPdfTheSettings().mLatin1 = encoding && strcasecmp(encoding, "Latin1") == 0;
-}
-
-void QSPdfSetTextPageBreaks(int on) {
-    QSPdfInitialize(nullptr);
-    QSPdfTheSettings().mPageBreaks = on != 0;
-}
-
-void QSPdfSetReadingOrder(int on) {
-    QSPdfTheSettings().mControl.mMode =
-        on ? QSPdfLayoutMode::kReadingOrder : QSPdfLayoutMode::kPhysical;
-}
-
-void QSPdfSetPhysicalLayout(int on) {
-    SetMode(QSPdfLayoutMode::kPhysical, on);
-}
-
-void QSPdfSetSimpleLayout(int on) {
-    SetMode(QSPdfLayoutMode::kSimple, on);
-}
-
-void QSPdfSetTableLayout(int on) {
-    SetMode(QSPdfLayoutMode::kTable, on);
-}
-
-void QSPdfSetLinePrinter(int on) {
-    SetMode(QSPdfLayoutMode::kLinePrinter, on);
-}
-
-void QSPdfSetRawOrder(int on) {
-    SetMode(QSPdfLayoutMode::kRaw, on);
-}
-
-void QSPdfSetFixedPitch(double pitch) {
-    QSPdfTheSettings().mControl.mFixedPitch = pitch;
-}
-
-void QSPdfSetFixedLineSpacing(double spacing) {
-    QSPdfTheSettings().mControl.mFixedLineSpacing = spacing;
-}
-
-void QSPdfSetDiscardDiagonalText(int on) {
-    QSPdfTheSettings().mControl.mDiscardDiagonal = on != 0;
-}
-
-int QSPdfOpenFile(QSPdfDocument** out, const char* path) {
-    return QSPdfOpenFileWithPassword(out, path, nullptr);
-}
-
-int QSPdfOpenFileWithPassword(QSPdfDocument** out, const char* path, const char* password) {
-    *out = nullptr;
-    if (!path || !std::ifstream(path, std::ios::binary))
-        return kQSPdfFileUnreadable;
-    const std::string secret = password ? password : "";
-    return Open(out, [&] { return poppler::document::load_from_file(path, secret, secret); });
-}
-
-int QSPdfOpenMemory(QSPdfDocument** out, const char* bytes, size_t length) {
-    return QSPdfOpenMemoryWithPassword(out, bytes, length, nullptr);
-}
-
-int QSPdfOpenMemoryWithPassword(QSPdfDocument** out, const char* bytes, size_t length,
-                                const char* password) {
-    *out = nullptr;
-    if (!bytes || length == 0 || length > size_t(std::numeric_limits<int>::max()))
-        return kQSPdfDataRefused;
-    const std::string secret = password ? password : "";
-    return Open(out, [&] {
-        return poppler::document::load_from_raw_data(bytes, int(length), secret, secret);
-    });
-}
-
-void QSPdfClose(QSPdfDocument* document) {
-    delete document;
-}
-
-int QSPdfGetPageCount(const QSPdfDocument* document) {
-    return document ? document->mDocument->pages() : -1;
-}
-
-double QSPdfGetPageBoxX1(const QSPdfDocument* document, int page, const char* box) {
-    return BoxValue(document, page, box, [](const poppler::rectf& r) { return r.left(); });
-}
-
-double QSPdfGetPageBoxY1(const QSPdfDocument* document, int page, const char* box) {
-    return BoxValue(document, page, box, [](const poppler::rectf& r) { return r.top(); });
-}
-
-double QSPdfGetPageBoxX2(const QSPdfDocument* document, int page, const char* box) {
-    return BoxValue(document, page, box, [](const poppler::rectf& r) { return r.right(); });
-}
-
-double QSPdfGetPageBoxY2(const QSPdfDocument* document, int page, const char* box) {
-    return BoxValue(document, page, box, [](const poppler::rectf& r) { return r.bottom(); });
-}
-
-double QSPdfGetPageCropWidth(const QSPdfDocument* document, int page) {
-    return BoxValue(document, page, "crop", [](const poppler::rectf& r) { return r.width(); });
-}
-
-double QSPdfGetPageCropHeight(const QSPdfDocument* document, int page) {
-    return BoxValue(document, page, "crop", [](const poppler::rectf& r) { return r.height(); });
-}
-
-int QSPdfGetPageRotation(const QSPdfDocument* document, int page) {
-    const std::unique_ptr<poppler::page> found = QSPdfPage(document, page);
-    if (!found)
-        return 0;
-    switch (found->orientation()) {
-    case poppler::page::landscape:
-        return 90;
-    case poppler::page::upside_down:
-        return 180;
-    case poppler::page::seascape:
-        return 270;
-    default:
-        return 0;
-    }
-}
-
-double QSPdfGetPageUserUnit(const QSPdfDocument*, int) {
-    // The library exposes no user unit; every page is taken at 1.
-    return 1;
-}
-
-int QSPdfOkToCopy(const QSPdfDocument* document) {
-    return Permission(document, poppler::perm_copy);
-}
-
-int QSPdfOkToPrint(const QSPdfDocument* document) {
-    return Permission(document, poppler::perm_print);
-}
-
-int QSPdfOkToChange(const QSPdfDocument* document) {
-    return Permission(document, poppler::perm_change);
-}
-
-int QSPdfOkToAddNotes(const QSPdfDocument* document) {
-    return Permission(document, poppler::perm_add_notes);
-}
-
-int QSPdfGetEmbeddedFileCount(const QSPdfDocument* document) {
-    if (!document || !document->mDocument->has_embedded_files())
-        return 0;
-    return int(document->mDocument->embedded_files().size());
-}
-
-char* QSPdfGetEmbeddedFileName(const QSPdfDocument* document, int index, int* length) {
+// A text call: its length is 0 unless the module gives a text.
+template <auto Function, typename... Arguments>
+char* Text(int* length, Arguments... arguments) {
     if (length)
         *length = 0;
-    try {
-        const poppler::embedded_file* file = EmbeddedFile(document, index);
-        if (!file)
-            return nullptr;
-        const std::string name = file->name();
-        return QSPdfBuffer(QSPdfEncode(poppler::ustring::from_utf8(name.c_str(), int(name.size()))),
-                           length);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    return Call<Function>(static_cast<char*>(nullptr), arguments..., length);
 }
 
-char* QSPdfGetEmbeddedFileData(const QSPdfDocument* document, int index, int* length) {
-    if (length)
-        *length = 0;
-    try {
-        const poppler::embedded_file* file = EmbeddedFile(document, index);
-        if (!file)
-            return nullptr;
-        const poppler::byte_array data = file->data();
-        return QSPdfBuffer(std::string(data.begin(), data.end()), length);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-
-int QSPdfSaveEmbeddedFile(const QSPdfDocument* document, int index, const char* path) {
-    if (!path)
+int Write(const char* path, const char* bytes, int length) {
+    if (length < 0)
         return 0;
     try {
-        const poppler::embedded_file* file = EmbeddedFile(document, index);
-        if (!file)
-            return 0;
-        const poppler::byte_array data = file->data();
         QSAtomicFileWriter writer{QSFileSpec(path)};
-        writer.Write(data.data(), data.size());
+        writer.Write(bytes, size_t(length));
         writer.Commit();
         return 1;
     } catch (const std::bad_alloc&) {
@@ -366,6 +52,264 @@ int QSPdfSaveEmbeddedFile(const QSPdfDocument* document, int index, const char* 
     }
 }
 
+using Buffer = std::unique_ptr<char, decltype(&QSPdfFree)>;
+
+} // namespace
+
+void QSPdfInitialize(const char* configFile) {
+    Do<&Functions::Initialize>(configFile);
+}
+
+void QSPdfShutdown() {
+    Do<&Functions::Shutdown>();
+}
+
+const char* QSPdfGetVersion() {
+    return Call<&Functions::GetVersion>("");
+}
+
+void QSPdfSetConfigLine(const char* line) {
+    Do<&Functions::SetConfigLine>(line);
+}
+
+void QSPdfSetTextEncoding(const char* encoding) {
+    Do<&Functions::SetTextEncoding>(encoding);
+}
+
+void QSPdfSetErrorCallback(QSPdfErrorCallback callback, void* data) {
+    Do<&Functions::SetErrorCallback>(callback, data);
+}
+
+void QSPdfSetTextPageBreaks(int on) {
+    Do<&Functions::SetTextPageBreaks>(on);
+}
+
+void QSPdfSetReadingOrder(int on) {
+    Do<&Functions::SetReadingOrder>(on);
+}
+
+void QSPdfSetPhysicalLayout(int on) {
+    Do<&Functions::SetPhysicalLayout>(on);
+}
+
+void QSPdfSetSimpleLayout(int on) {
+    Do<&Functions::SetSimpleLayout>(on);
+}
+
+void QSPdfSetTableLayout(int on) {
+    Do<&Functions::SetTableLayout>(on);
+}
+
+void QSPdfSetLinePrinter(int on) {
+    Do<&Functions::SetLinePrinter>(on);
+}
+
+void QSPdfSetRawOrder(int on) {
+    Do<&Functions::SetRawOrder>(on);
+}
+
+void QSPdfSetFixedPitch(double pitch) {
+    Do<&Functions::SetFixedPitch>(pitch);
+}
+
+void QSPdfSetFixedLineSpacing(double spacing) {
+    Do<&Functions::SetFixedLineSpacing>(spacing);
+}
+
+void QSPdfSetDiscardDiagonalText(int on) {
+    Do<&Functions::SetDiscardDiagonalText>(on);
+}
+
+int QSPdfOpenFile(QSPdfDocument** out, const char* path) {
+    return QSPdfOpenFileWithPassword(out, path, nullptr);
+}
+
+int QSPdfOpenFileWithPassword(QSPdfDocument** out, const char* path, const char* password) {
+    *out = nullptr;
+    return Call<&Functions::OpenFileWithPassword>(kQSPdfNoReader, out, path, password);
+}
+
+int QSPdfOpenMemory(QSPdfDocument** out, const char* bytes, size_t length) {
+    return QSPdfOpenMemoryWithPassword(out, bytes, length, nullptr);
+}
+
+int QSPdfOpenMemoryWithPassword(QSPdfDocument** out, const char* bytes, size_t length,
+                                const char* password) {
+    *out = nullptr;
+    return Call<&Functions::OpenMemoryWithPassword>(kQSPdfNoReader, out, bytes, length, password);
+}
+
+void QSPdfClose(QSPdfDocument* document) {
+    if (document)
+        Do<&Functions::Close>(document);
+}
+
+int QSPdfGetPageCount(const QSPdfDocument* document) {
+    return Call<&Functions::GetPageCount>(-1, document);
+}
+
+double QSPdfGetPageBoxX1(const QSPdfDocument* document, int page, const char* box) {
+    return Call<&Functions::GetPageBoxX1>(0.0, document, page, box);
+}
+
+double QSPdfGetPageBoxY1(const QSPdfDocument* document, int page, const char* box) {
+    return Call<&Functions::GetPageBoxY1>(0.0, document, page, box);
+}
+
+double QSPdfGetPageBoxX2(const QSPdfDocument* document, int page, const char* box) {
+    return Call<&Functions::GetPageBoxX2>(0.0, document, page, box);
+}
+
+double QSPdfGetPageBoxY2(const QSPdfDocument* document, int page, const char* box) {
+    return Call<&Functions::GetPageBoxY2>(0.0, document, page, box);
+}
+
+double QSPdfGetPageCropWidth(const QSPdfDocument* document, int page) {
+    return Call<&Functions::GetPageCropWidth>(0.0, document, page);
+}
+
+double QSPdfGetPageCropHeight(const QSPdfDocument* document, int page) {
+    return Call<&Functions::GetPageCropHeight>(0.0, document, page);
+}
+
+int QSPdfGetPageRotation(const QSPdfDocument* document, int page) {
+    return Call<&Functions::GetPageRotation>(0, document, page);
+}
+
+double QSPdfGetPageUserUnit(const QSPdfDocument* document, int page) {
+    return Call<&Functions::GetPageUserUnit>(1.0, document, page);
+}
+
+int QSPdfOkToCopy(const QSPdfDocument* document) {
+    return Call<&Functions::OkToCopy>(0, document);
+}
+
+int QSPdfOkToPrint(const QSPdfDocument* document) {
+    return Call<&Functions::OkToPrint>(0, document);
+}
+
+int QSPdfOkToChange(const QSPdfDocument* document) {
+    return Call<&Functions::OkToChange>(0, document);
+}
+
+int QSPdfOkToAddNotes(const QSPdfDocument* document) {
+    return Call<&Functions::OkToAddNotes>(0, document);
+}
+
+char* QSPdfGetPageText(QSPdfDocument* document, int firstPage, int lastPage, int* length) {
+    return Text<&Functions::GetPageText>(length, document, firstPage, lastPage);
+}
+
+int QSPdfWritePageText(QSPdfDocument* document, int firstPage, int lastPage, const char* path) {
+    if (!path)
+        return 0;
+    int length = 0;
+    const Buffer text(QSPdfGetPageText(document, firstPage, lastPage, &length), QSPdfFree);
+    return text ? Write(path, text.get(), length) : 0;
+}
+
+char* QSPdfGetRegionText(QSPdfDocument* document, int page, int* length, double x0, double y0,
+                         double x1, double y1) {
+    if (length)
+        *length = 0;
+    return Call<&Functions::GetRegionText>(static_cast<char*>(nullptr), document, page, length,
+                                           x0, y0, x1, y1);
+}
+
+char* QSPdfGetRegionTextUser(QSPdfDocument* document, int page, int* length, double x0,
+                             double y0, double x1, double y1) {
+    if (length)
+        *length = 0;
+    return Call<&Functions::GetRegionTextUser>(static_cast<char*>(nullptr), document, page,
+                                               length, x0, y0, x1, y1);
+}
+
+void QSPdfMakeWordList(QSPdfDocument* document, int page) {
+    Do<&Functions::MakeWordList>(document, page);
+}
+
+void QSPdfMakeWordListForRect(QSPdfDocument* document, int page, double x0, double y0, double x1,
+                              double y1) {
+    Do<&Functions::MakeWordListForRect>(document, page, x0, y0, x1, y1);
+}
+
+int QSPdfGetWordListDirection(const QSPdfDocument* document) {
+    return Call<&Functions::GetWordListDirection>(0, document);
+}
+
+int QSPdfGetWordCount(const QSPdfDocument* document) {
+    return Call<&Functions::GetWordCount>(0, document);
+}
+
+const QSPdfWord* QSPdfGetWord(const QSPdfDocument* document, int index) {
+    return Call<&Functions::GetWord>(static_cast<const QSPdfWord*>(nullptr), document, index);
+}
+
+char* QSPdfGetWordText(const QSPdfWord* word, int* length) {
+    return Text<&Functions::GetWordText>(length, word);
+}
+
+void QSPdfGetWordBBox(const QSPdfWord* word, double* xMin, double* yMin, double* xMax,
+                      double* yMax) {
+    Do<&Functions::GetWordBBox>(word, xMin, yMin, xMax, yMax);
+}
+
+void QSPdfGetWordBBoxUser(const QSPdfWord* word, double* xMin, double* yMin, double* xMax,
+                          double* yMax) {
+    Do<&Functions::GetWordBBoxUser>(word, xMin, yMin, xMax, yMax);
+}
+
+void QSPdfGetCharBBox(const QSPdfWord* word, int index, double* xMin, double* yMin, double* xMax,
+                      double* yMax) {
+    Do<&Functions::GetCharBBox>(word, index, xMin, yMin, xMax, yMax);
+}
+
+void QSPdfGetCharBBoxUser(const QSPdfWord* word, int index, double* xMin, double* yMin,
+                          double* xMax, double* yMax) {
+    Do<&Functions::GetCharBBoxUser>(word, index, xMin, yMin, xMax, yMax);
+}
+
+int QSPdfGetWordLength(const QSPdfWord* word) {
+    return Call<&Functions::GetWordLength>(0, word);
+}
+
+double QSPdfGetWordFontSize(const QSPdfWord* word) {
+    return Call<&Functions::GetWordFontSize>(0.0, word);
+}
+
+char* QSPdfGetWordFontName(const QSPdfWord* word, int* length) {
+    return Text<&Functions::GetWordFontName>(length, word);
+}
+
+int QSPdfGetWordRotation(const QSPdfWord* word) {
+    return Call<&Functions::GetWordRotation>(0, word);
+}
+
+int QSPdfGetWordSpaceAfter(const QSPdfWord* word) {
+    return Call<&Functions::GetWordSpaceAfter>(0, word);
+}
+
+int QSPdfGetEmbeddedFileCount(const QSPdfDocument* document) {
+    return Call<&Functions::GetEmbeddedFileCount>(0, document);
+}
+
+char* QSPdfGetEmbeddedFileName(const QSPdfDocument* document, int index, int* length) {
+    return Text<&Functions::GetEmbeddedFileName>(length, document, index);
+}
+
+char* QSPdfGetEmbeddedFileData(const QSPdfDocument* document, int index, int* length) {
+    return Text<&Functions::GetEmbeddedFileData>(length, document, index);
+}
+
+int QSPdfSaveEmbeddedFile(const QSPdfDocument* document, int index, const char* path) {
+    if (!path)
+        return 0;
+    int length = 0;
+    const Buffer data(QSPdfGetEmbeddedFileData(document, index, &length), QSPdfFree);
+    return data ? Write(path, data.get(), length) : 0;
+}
+
 void QSPdfFree(char* buffer) {
-    std::free(buffer);
+    if (buffer)
+        Do<&Functions::Free>(buffer);
 }

@@ -1,5 +1,6 @@
-// The program's access to PDF files: plain functions over the PDF library behind one opaque
-// document handle, one set of text-extraction settings for the whole process, and text handed
+// The program's access to PDF files: plain functions over the PDF library, which lies in a
+// module of its own opened at the first call (QSPdfReaderModule), behind one opaque document
+// handle, one set of text-extraction settings for the whole process, and text handed
 // back in zero-closed buffers that the caller releases with QSPdfFree. Pages count from 1; text
 // coordinates are points from the page's top left corner, y growing downwards.
 #pragma once
@@ -14,6 +15,8 @@ constexpr int kQSPdfFileUnreadable = 1;
 constexpr int kQSPdfDataRefused = 3;
 constexpr int kQSPdfLocked = 4;
 constexpr int kQSPdfOutOfMemory = 1002;
+// The PDF reader module could not be opened: QSPdfReaderModule::Error says why.
+constexpr int kQSPdfNoReader = 1003;
 
 // --- Set-up. Every setter and every open sets the library up first.
 // The configuration file is read for its "textEOL" lines; none gives the defaults. Once.

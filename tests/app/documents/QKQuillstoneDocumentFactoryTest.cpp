@@ -13,6 +13,7 @@
 #include "enginetext/pages/QSMultiPageText.h"
 #include "enginetext/text/QSRozavText.h"
 #include "support/core/QSTestFolders.h"
+#include "support/formats/BuiltPdfReader.h"
 #include "support/formats/OlderScriptWriter.h"
 #include "support/formats/TinyPdfWriter.h"
 #include "script/text/QSSPText.h"
@@ -195,6 +196,26 @@ TEST(QKQuillstoneDocumentFactoryTest, APdfOpensAsAnUntitledScriptAndBadOnesAreRe
         EXPECT_EQ(refusal.GetMessage(), "cannot open '" + folder.Spec("broken.pdf").GetPath() +
                                             "': PDF could not be opened.");
     }
+}
+
+TEST(QKQuillstoneDocumentFactoryTest, APdfWithoutItsReaderModuleIsRefusedAndLeftAsItWas) {
+    const QSTemporaryFolder folder;
+    const std::string pdf = qs::test::TinyPdf({{{"She", 108, 700}, {"waits.", 132, 700}}});
+    folder.WriteFile("walk.pdf", pdf);
+    {
+        const qs::test::MissingPdfReader missing;
+        try {
+            (void)QKQuillstoneDocumentFactory::OpenDocument(folder.Spec("walk.pdf"));
+            ADD_FAILURE() << "opened";
+        } catch (const QSException& refusal) {
+            EXPECT_EQ(refusal.GetMessage(),
+                      "cannot open '" + folder.Spec("walk.pdf").GetPath() +
+                          "': The PDF reader could not be loaded: " + QS_PDF_READER_MODULE +
+                          ".gone: cannot open shared object file: No such file or directory");
+        }
+    }
+    EXPECT_EQ(folder.ReadFile("walk.pdf"), pdf);
+    EXPECT_NE(QKQuillstoneDocumentFactory::OpenDocument(folder.Spec("walk.pdf")), nullptr);
 }
 
 TEST(QKQuillstoneDocumentFactoryTest, APdfsHeaderAndTitlePageBecomeTheScripts) {

@@ -1,4 +1,4 @@
-#include "formats/pdf/QSPdfLayout.h"
+#include "formats/pdf/reader/QSPdfLayout.h"
 
 #include <algorithm>
 #include <cctype>

@@ -64,7 +64,8 @@ struct QSPdfDocument {
 
 // The page of a document, or null outside it.
 std::unique_ptr<poppler::page> QSPdfPage(const QSPdfDocument* document, int page);
-// A buffer of the text, closed by a zero byte, and its length.
+// A buffer of the text, closed by a zero byte, and its length; none for a text longer than an
+// int can count.
 char* QSPdfBuffer(const std::string& text, int* length);
 // The text in the layer's encoding.
 std::string QSPdfEncode(const poppler::ustring& text);

@@ -2,11 +2,8 @@
 // the other layouts are the layer's, from the same word boxes that the word lists give.
 #include "formats/pdf/QSPdf.h"
 
-#include "formats/pdf/QSPdfImpl.h"
-#include "formats/pdf/QSPdfLayout.h"
-
-#include "core/base/QSException.h"
-#include "core/files/QSAtomicFileWriter.h"
+#include "formats/pdf/reader/QSPdfImpl.h"
+#include "formats/pdf/reader/QSPdfLayout.h"
 
 #include <algorithm>
 #include <new>
@@ -203,22 +200,6 @@ char* QSPdfGetPageText(QSPdfDocument* document, int firstPage, int lastPage, int
         return QSPdfBuffer(RangeText(document, firstPage, lastPage), length);
     } catch (const std::bad_alloc&) {
         return nullptr;
-    }
-}
-
-int QSPdfWritePageText(QSPdfDocument* document, int firstPage, int lastPage, const char* path) {
-    if (!QSPdfOkToCopy(document) || !path)
-        return 0;
-    try {
-        const std::string text = RangeText(document, firstPage, lastPage);
-        QSAtomicFileWriter writer{QSFileSpec(path)};
-        writer.Write(text.data(), text.size());
-        writer.Commit();
-        return 1;
-    } catch (const std::bad_alloc&) {
-        return 0;
-    } catch (const QSException&) {
-        return 0;
     }
 }
 

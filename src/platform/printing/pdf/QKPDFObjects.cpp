@@ -1,0 +1,198 @@
+#include "platform/printing/pdf/QKPDFObjects.h"
+
+#include "core/base/QSException.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// Page contents are mostly text operators, which the fastest level already packs well; what
+// compresses better at a higher level (font programs) is small.
+constexpr int kCompressionLevel = Z_BEST_SPEED;
+
+constexpr size_t kUnwritten = std::string::npos;
+
+bool IsRegularNameCharacter(unsigned char c) {
+    if (c <= ' ' || c >= 0x7f)
+        return false;
+    switch (c) {
+    case '(': case ')': case '<': case '>': case '[': case ']': case '{': case '}': case '/':
+    case '%': case '#':
+        return false;
+    default:
+        return true;
+    }
+}
+
+void AppendHexByte(std::string& out, unsigned value) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    out += kDigits[(value >> 4) & 0xf];
+    out += kDigits[value & 0xf];
+}
+
+std::string Deflate(std::string_view data) {
+    uLongf length = compressBound(static_cast<uLong>(data.size()));
+    std::string packed(length, '\0');
+    const int status = compress2(reinterpret_cast<Bytef*>(packed.data()), &length,
+                                 reinterpret_cast<const Bytef*>(data.data()),
+                                 static_cast<uLong>(data.size()), kCompressionLevel);
+    if (status != Z_OK)
+        throw QSException("A PDF stream could not be compressed", status);
+    packed.resize(length);
+    return packed;
+}
+
+} // namespace
+
+QKPDFObjects::QKPDFObjects() {
+    // The comment of binary bytes tells readers that the file is not text.
+    mFile = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+}
+
+int QKPDFObjects::Reserve() {
+    mOffsets.push_back(kUnwritten);
+    return static_cast<int>(mOffsets.size());
+}
+
+std::string QKPDFObjects::Reference(int number) {
+    return std::to_string(number) + " 0 R";
+}
+
+void QKPDFObjects::Begin(int number) {
+    if (number < 1 || size_t(number) > mOffsets.size() || mOffsets[size_t(number) - 1] != kUnwritten)
+        throw QSException("A PDF object was written twice or never reserved", number);
+    mOffsets[size_t(number) - 1] = mFile.size();
+    mFile += std::to_string(number);
+    mFile += " 0 obj\n";
+}
+
+void QKPDFObjects::Write(int number, std::string_view body) {
+    Begin(number);
+    mFile += body;
+    mFile += "\nendobj\n";
+}
+
+void QKPDFObjects::WriteStream(int number, std::string_view entries, std::string_view data,
+                               bool compress) {
+    std::string packed;
+    if (compress) {
+        packed = Deflate(data);
+        data = packed;
+    }
+    Begin(number);
+    mFile += "<< /Length ";
+    mFile += std::to_string(data.size());
+    if (compress)
+        mFile += " /Filter /FlateDecode";
+    if (!entries.empty()) {
+        mFile += ' ';
+        mFile += entries;
+    }
+    mFile += " >>\nstream\n";
+    mFile += data;
+    mFile += "\nendstream\nendobj\n";
+}
+
+std::string QKPDFObjects::Finish(int catalog, int info) {
+    for (size_t i = 0; i < mOffsets.size(); ++i) {
+        if (mOffsets[i] == kUnwritten)
+            throw QSException("A PDF object was reserved and never written", int(i + 1));
+    }
+    const size_t table = mFile.size();
+    mFile += "xref\n0 ";
+    mFile += std::to_string(mOffsets.size() + 1);
+    mFile += "\n0000000000 65535 f \n";
+    char entry[24];
+    for (const size_t offset : mOffsets) {
+        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
+        mFile += entry;
+    }
+    mFile += "trailer\n<< /Size ";
+    mFile += std::to_string(mOffsets.size() + 1);
+    mFile += " /Root ";
+    mFile += Reference(catalog);
+    mFile += " /Info ";
+    mFile += Reference(info);
+    mFile += " >>\nstartxref\n";
+    mFile += std::to_string(table);
+    mFile += "\n%%EOF\n";
+    return std::move(mFile);
+}
+
+void QKAppendPDFNumber(std::string& out, double value, int decimals) {
+    if (!std::isfinite(value)) {
+        out += '0';
+        return;
+    }
+    char digits[64];
+    const auto [end, error] =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+    if (error != std::errc()) {
+        out += '0';
+        return;
+    }
+    const char* last = end;
+    const char* point = std::find(digits, end, '.');
+    if (point != end) {
+        while (last > point + 1 && last[-1] == '0')
+            --last;
+        if (last == point + 1)
+            last = point;
+    }
+    std::string_view number(digits, size_t(last - digits));
+    if (number == "-0")
+        number = "0";
+    out += number;
+}
+
+void QKAppendPDFName(std::string& out, std::string_view name) {
+    out += '/';
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (IsRegularNameCharacter(byte)) {
+            out += c;
+        } else {
+            out += '#';
+            AppendHexByte(out, byte);
+        }
+    }
+}
+
+void QKAppendPDFTextString(std::string& out, QStringView text) {
+    const bool printable = std::all_of(text.begin(), text.end(),
+                                       [](QChar c) { return c.unicode() >= ' ' && c.unicode() < 0x7f; });
+    if (printable) {
+        std::string bytes;
+        bytes.reserve(size_t(text.size()));
+        for (const QChar c : text)
+            bytes += char(c.unicode());
+        QKAppendPDFByteString(out, bytes);
+        return;
+    }
+    out += "<FEFF";
+    for (const QChar c : text) {
+        AppendHexByte(out, c.unicode() >> 8);
+        AppendHexByte(out, c.unicode() & 0xff);
+    }
+    out += '>';
+}
+
+void QKAppendPDFByteString(std::string& out, std::string_view bytes) {
+    out += '(';
+    for (const char c : bytes) {
+        if (c == '(' || c == ')' || c == '\\')
+            out += '\\';
+        if (c == '\r') {
+            // A reader takes a bare carriage return inside a string for an end of line.
+            out += "\\r";
+            continue;
+        }
+        out += c;
+    }
+    out += ')';
+}

@@ -1,0 +1,49 @@
+// The objects of a PDF file being written, and the syntax they are written in. Objects are
+// numbered from 1 in the order they are reserved and may be written in any order; the file is
+// whole once the last is written and the catalog and information dictionary are named.
+#pragma once
+
+#include <QStringView>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QKPDFObjects {
+public:
+    QKPDFObjects();
+
+    // A number for an object written later: what refers to an object can be written before it.
+    int Reserve();
+    // The object's body: a dictionary, an array, a number... Each reserved object is written once.
+    void Write(int number, std::string_view body);
+    // A stream object: `entries` are the dictionary's entries other than /Length and /Filter; the
+    // data is compressed with Flate when `compress`.
+    void WriteStream(int number, std::string_view entries, std::string_view data,
+                     bool compress = true);
+    // The file: its objects, cross-reference table and trailer. Raises a QSException when an
+    // object reserved was never written.
+    std::string Finish(int catalog, int info);
+
+    // "n 0 R"
+    static std::string Reference(int number);
+
+private:
+    void Begin(int number);
+
+    std::string mFile;
+    // The offset of each object in the file, by number less one; npos while unwritten.
+    std::vector<size_t> mOffsets;
+};
+
+// A number as PDF writes it: no exponent, at most `decimals` digits after the point, no trailing
+// zeros, "0" for values that round to zero and for values that are not finite.
+void QKAppendPDFNumber(std::string& out, double value, int decimals = 3);
+// A name object ("/Name"), characters outside the regular ones written as #xx.
+void QKAppendPDFName(std::string& out, std::string_view name);
+// A text string: a literal string of PDFDocEncoding when every character is printable ASCII,
+// else UTF-16BE with its byte-order mark, as a hexadecimal string.
+void QKAppendPDFTextString(std::string& out, QStringView text);
+// A literal string of bytes, "(", ")" and "\" escaped.
+void QKAppendPDFByteString(std::string& out, std::string_view bytes);
