@@ -91,13 +91,18 @@ void QKPDFFonts::Face::Mark(std::span<const quint32> glyphs, QStringView text,
         const int start = offsets[i];
         if (start < 0 || start >= length)
             continue;
+        // The text runs up to the next offset of the run, whichever way the glyphs go; of the
+        // glyphs that draw one character together, the first stands for it, so that the text is
+        // read once.
         int end = length;
-        for (size_t j = i + 1; j < offsets.size(); ++j) {
-            if (offsets[j] > start) {
-                end = std::min(offsets[j], length);
-                break;
-            }
+        bool follows = false;
+        for (size_t j = 0; j < offsets.size() && !follows; ++j) {
+            follows = j < i && offsets[j] == start;
+            if (offsets[j] > start)
+                end = std::min(end, offsets[j]);
         }
+        if (follows)
+            continue;
         const QStringView part = text.sliced(start, end - start);
         mTexts.emplace(quint16(glyph),
                        std::u16string(reinterpret_cast<const char16_t*>(part.utf16()),

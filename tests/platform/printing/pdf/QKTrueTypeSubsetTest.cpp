@@ -1,0 +1,197 @@
+#include "platform/printing/pdf/QKTrueTypeSubset.h"
+
+#include "platform/printing/pdf/QKTrueTypeFont.h"
+#include "platform/printing/pdf/TrueTypeTestFonts.h"
+
+#include <QPainterPath>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+
+namespace {
+
+std::vector<quint8> Drawn(const QKTrueTypeFont& font, const std::set<quint32>& glyphs) {
+    std::vector<quint8> drawn(size_t(font.GetGlyphCount()), 0);
+    for (const quint32 glyph : glyphs)
+        drawn[glyph] = 1;
+    return drawn;
+}
+
+std::set<quint32> Kept(const std::vector<bool>& kept) {
+    std::set<quint32> glyphs;
+    for (size_t glyph = 0; glyph < kept.size(); ++glyph) {
+        if (kept[glyph])
+            glyphs.insert(quint32(glyph));
+    }
+    return glyphs;
+}
+
+} // namespace
+
+TEST(QKTrueTypeSubsetTest, TheSubsetDrawsTheGlyphsDrawnAsTheFaceDoesAndNoOthers) {
+    const QRawFont original(QString::fromUtf8(kFreeMono), 100);
+    ASSERT_TRUE(original.isValid());
+    const std::unique_ptr<const QKTrueTypeFont> font = QKTrueTypeFont::Read(TablesOf(original));
+    ASSERT_TRUE(font);
+    // "À" is built of "A" and the grave accent, which are not drawn themselves.
+    const quint32 a = GlyphOf(original, U'a');
+    const quint32 grave = GlyphOf(original, U'À');
+    const quint32 capitalA = GlyphOf(original, U'A');
+    const quint32 b = GlyphOf(original, U'b');
+    ASSERT_LT(QKReadFontInt16(font->GetGlyph(grave), 0), 0) << "a composite glyph";
+
+    const std::vector<bool> kept = QKGlyphsKept(*font, Drawn(*font, {a, grave}));
+    const std::string program = QKTrueTypeSubset(*font, kept);
+    const QRawFont subset(QByteArray(program.data(), qsizetype(program.size())), 100);
+    ASSERT_TRUE(subset.isValid());
+    EXPECT_LT(program.size(), size_t(FontFileData(kFreeMono).size()) / 4);
+
+    for (const quint32 glyph : {a, grave, capitalA}) {
+        SCOPED_TRACE(glyph);
+        EXPECT_FALSE(original.pathForGlyph(glyph).isEmpty());
+        EXPECT_EQ(subset.pathForGlyph(glyph), original.pathForGlyph(glyph));
+        EXPECT_DOUBLE_EQ(subset.advancesForGlyphIndexes(QList<quint32>{glyph})[0].x(),
+                         original.advancesForGlyphIndexes(QList<quint32>{glyph})[0].x());
+    }
+    EXPECT_TRUE(subset.pathForGlyph(b).isEmpty());
+    EXPECT_DOUBLE_EQ(subset.advancesForGlyphIndexes(QList<quint32>{b})[0].x(),
+                     original.advancesForGlyphIndexes(QList<quint32>{b})[0].x());
+    EXPECT_TRUE(kept[0]) << "the glyph drawn for missing characters";
+}
+
+TEST(QKTrueTypeSubsetTest, TablesAreAlignedWithTheirChecksumsAndTheHeadAdjustsTheWhole) {
+    const QRawFont original(QString::fromUtf8(kFreeMono), 12);
+    const std::unique_ptr<const QKTrueTypeFont> font = QKTrueTypeFont::Read(TablesOf(original));
+    ASSERT_TRUE(font);
+    const std::string program =
+        QKTrueTypeSubset(*font, QKGlyphsKept(*font, Drawn(*font, {GlyphOf(original, U'x')})));
+    const auto sum = [&](size_t start, size_t length) {
+        quint32 total = 0;
+        std::string padded = program.substr(start, length);
+        padded.append((4 - length % 4) % 4, '\0');
+        for (size_t at = 0; at < padded.size(); at += 4)
+            total += QKReadFontUInt32(padded, at);
+        return total;
+    };
+    ASSERT_GE(program.size(), 12u);
+    const size_t count = QKReadFontUInt16(program, 4);
+    std::set<std::string> tags;
+    for (size_t i = 0; i < count; ++i) {
+        const size_t record = 12 + i * 16;
+        const std::string tag = program.substr(record, 4);
+        tags.insert(tag);
+        const quint32 offset = QKReadFontUInt32(program, record + 8);
+        const quint32 length = QKReadFontUInt32(program, record + 12);
+        SCOPED_TRACE(tag);
+        EXPECT_EQ(offset % 4, 0u);
+        ASSERT_LE(size_t(offset) + length, program.size());
+        quint32 checksum = sum(offset, length);
+        if (tag == "head")
+            checksum -= QKReadFontUInt32(program, offset + 8);
+        EXPECT_EQ(QKReadFontUInt32(program, record + 4), checksum);
+    }
+    EXPECT_EQ(tags, (std::set<std::string>{"cvt ", "fpgm", "glyf", "head", "hhea", "hmtx",
+                                           "loca", "maxp", "prep"}));
+    EXPECT_EQ(program.size() % 4, 0u);
+    EXPECT_EQ(sum(0, program.size()), 0xB1B0AFBAu);
+}
+
+namespace {
+
+void AppendUInt16(std::string& out, int value) {
+    out += char((value >> 8) & 0xff);
+    out += char(value & 0xff);
+}
+
+// A face of composite glyphs that name each other: each entry lists a glyph's components
+// (an empty list is a simple glyph of one point).
+class CompositeFace {
+public:
+    explicit CompositeFace(const std::vector<std::vector<int>>& glyphs) {
+        mTables["head"] = std::string(54, '\0');
+        mTables["head"][18] = 0x03; // 1000 units per em
+        mTables["head"][19] = char(0xe8);
+        mTables["hhea"] = std::string(36, '\0');
+        mTables["hhea"][35] = 1;
+        mTables["maxp"] = std::string(6, '\0');
+        mTables["maxp"][5] = char(glyphs.size());
+        mTables["hmtx"] = std::string("\x02\x58\0\0", 4);
+        std::string& glyf = mTables["glyf"];
+        std::string& loca = mTables["loca"];
+        for (const std::vector<int>& components : glyphs) {
+            AppendUInt16(loca, int(glyf.size() / 2));
+            if (components.empty()) {
+                // One contour of one point at the origin.
+                glyf += std::string("\0\x01\0\0\0\0\0\0\0\0\0\0\0\0\x01\x37", 16);
+                continue;
+            }
+            glyf += std::string("\xff\xff\0\0\0\0\0\0\0\0", 10);
+            for (size_t i = 0; i < components.size(); ++i) {
+                // Byte offsets; more components follow but for the last.
+                AppendUInt16(glyf, i + 1 < components.size() ? 0x0020 : 0);
+                AppendUInt16(glyf, components[i]);
+                glyf += std::string("\0\0", 2);
+            }
+        }
+        AppendUInt16(loca, int(glyf.size() / 2));
+    }
+
+    QKTrueTypeFont::TableReader Reader() const {
+        return [this](std::string_view tag) {
+            const auto found = mTables.find(std::string(tag));
+            return found == mTables.end() ? std::string() : found->second;
+        };
+    }
+
+    std::map<std::string, std::string> mTables;
+};
+
+} // namespace
+
+TEST(QKTrueTypeSubsetTest, CompositesKeepTheirComponentsHoweverDeepAndCyclesEnd) {
+    // 1 → 2 → 3 (simple); 4 ⇄ 5; 6 names itself; 7 names a glyph past the last and glyph 3.
+    const CompositeFace face({{}, {2}, {3}, {}, {5}, {4}, {6}, {300, 3}, {}});
+    const std::unique_ptr<const QKTrueTypeFont> font = QKTrueTypeFont::Read(face.Reader());
+    ASSERT_TRUE(font);
+    ASSERT_FALSE(font->HasLongOffsets());
+    const struct {
+        const char* mName;
+        std::set<quint32> mDrawn;
+        std::set<quint32> mKept;
+    } cases[] = {
+        {"nothing drawn", {}, {0}},
+        {"a chain", {1}, {0, 1, 2, 3}},
+        {"a cycle", {4}, {0, 4, 5}},
+        {"a glyph naming itself", {6}, {0, 6}},
+        {"an index out of range", {7}, {0, 3, 7}},
+        {"a simple glyph", {8}, {0, 8}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mName);
+        const std::vector<bool> kept = QKGlyphsKept(*font, Drawn(*font, c.mDrawn));
+        EXPECT_EQ(Kept(kept), c.mKept);
+        // Short offsets: every glyph keeps its index, those not kept have no bytes.
+        const std::string program = QKTrueTypeSubset(*font, kept);
+        const QRawFont subset(QByteArray(program.data(), qsizetype(program.size())), 10);
+        EXPECT_TRUE(subset.isValid());
+        const std::unique_ptr<const QKTrueTypeFont> written = QKTrueTypeFont::Read(
+            [&](std::string_view tag) {
+                const size_t count = QKReadFontUInt16(program, 4);
+                for (size_t i = 0; i < count; ++i) {
+                    if (program.compare(12 + i * 16, 4, tag) == 0)
+                        return program.substr(QKReadFontUInt32(program, 12 + i * 16 + 8),
+                                              QKReadFontUInt32(program, 12 + i * 16 + 12));
+                }
+                return std::string();
+            });
+        ASSERT_TRUE(written);
+        for (quint32 glyph = 0; glyph < 9; ++glyph) {
+            EXPECT_EQ(written->GetGlyph(glyph),
+                      c.mKept.count(glyph) ? font->GetGlyph(glyph) : std::string_view())
+                << glyph;
+        }
+    }
+}
