@@ -257,9 +257,11 @@ QKPDFFonts::Face* QKPDFFonts::FindFace(const QRawFont& font) {
         });
     if (!program)
         return nullptr;
-    mFaces.push_back(std::unique_ptr<Face>(new Face("F" + std::to_string(mFaces.size() + 1),
-                                                    mObjects.Reserve(), std::move(identity),
-                                                    font.familyName(), std::move(program))));
+    std::string name = "F";
+    name += std::to_string(mFaces.size() + 1);
+    mFaces.push_back(std::unique_ptr<Face>(new Face(std::move(name), mObjects.Reserve(),
+                                                    std::move(identity), font.familyName(),
+                                                    std::move(program))));
     return mFaces.back().get();
 }
 

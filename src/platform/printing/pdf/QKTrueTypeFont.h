@@ -20,6 +20,8 @@ public:
     [[nodiscard]] static std::unique_ptr<const QKTrueTypeFont> Read(const TableReader& read);
 
     int GetGlyphCount() const { return mGlyphCount; }
+    // The glyphs 'hmtx' gives an advance of their own: those after advance as the last of them.
+    int GetHorizontalMetricCount() const { return mHorizontalMetricCount; }
     int GetUnitsPerEm() const { return mUnitsPerEm; }
     // In font units.
     int GetAdvance(quint32 glyph) const;
@@ -53,8 +55,6 @@ public:
     const std::string& GetControlValues() const { return mCvt; }
     const std::string& GetFontProgram() const { return mFpgm; }
     const std::string& GetControlValueProgram() const { return mPrep; }
-    // 'loca' as written: two bytes an entry (offsets halved) or four.
-    bool HasLongOffsets() const { return mLongOffsets; }
 
 private:
     QKTrueTypeFont() = default;

@@ -17,6 +17,7 @@ constexpr quint16 kHasTwoByTwo = 0x0080;
 constexpr size_t kGlyphHeaderLength = 10;
 constexpr quint32 kChecksumMagic = 0xB1B0AFBA;
 constexpr size_t kHeadChecksumAdjustment = 8;
+constexpr size_t kHeadOffsetFormat = 50;
 
 // Calls `component` with the glyph index of each component of a composite glyph; a simple or
 // empty glyph has none. Stops at the end of the glyph's data.
@@ -47,6 +48,11 @@ void AppendUInt16(std::string& out, quint32 value) {
 void AppendUInt32(std::string& out, quint32 value) {
     AppendUInt16(out, value >> 16);
     AppendUInt16(out, value & 0xffff);
+}
+
+void PutUInt16(std::string& out, size_t at, quint32 value) {
+    out[at] = char((value >> 8) & 0xff);
+    out[at + 1] = char(value & 0xff);
 }
 
 void PutUInt32(std::string& out, size_t at, quint32 value) {
@@ -102,29 +108,41 @@ std::vector<bool> QKGlyphsKept(const QKTrueTypeFont& font, const std::vector<qui
 
 std::string QKTrueTypeSubset(const QKTrueTypeFont& font, const std::vector<bool>& kept) {
     const size_t count = size_t(font.GetGlyphCount());
-    const bool longOffsets = font.HasLongOffsets();
-    std::string glyf;
-    std::string loca;
-    loca.reserve((count + 1) * (longOffsets ? 4 : 2));
-    const auto appendOffset = [&](size_t offset) {
-        if (longOffsets)
-            AppendUInt32(loca, quint32(offset));
-        else
-            AppendUInt16(loca, quint32(offset / 2));
-    };
+    const auto isKept = [&](size_t glyph) { return glyph < kept.size() && kept[glyph]; };
+    size_t length = 0;
     for (size_t glyph = 0; glyph < count; ++glyph) {
-        appendOffset(glyf.size());
-        if (glyph < kept.size() && kept[glyph]) {
-            glyf += font.GetGlyph(quint32(glyph));
-            // Short offsets count words; the face's own are even, but keep it so.
-            if (glyf.size() % 2)
-                glyf += '\0';
+        // Glyphs start at even offsets, so that short offsets (halved) can reach them.
+        if (isKept(glyph))
+            length += (font.GetGlyph(quint32(glyph)).size() + 1) & ~size_t(1);
+    }
+    std::string glyf(length, '\0');
+    const bool longOffsets = length > 0x1fffe;
+    std::string loca((count + 1) * (longOffsets ? 4 : 2), '\0');
+    // Metrics other than the advance mean nothing for a glyph without an outline: zeros pack best.
+    std::string hmtx = font.GetHorizontalMetrics();
+    const size_t metrics = size_t(font.GetHorizontalMetricCount());
+    size_t offset = 0;
+    for (size_t glyph = 0; glyph <= count; ++glyph) {
+        if (longOffsets)
+            PutUInt32(loca, glyph * 4, quint32(offset));
+        else
+            PutUInt16(loca, glyph * 2, quint32(offset / 2));
+        if (glyph == count)
+            break;
+        if (isKept(glyph)) {
+            const std::string_view data = font.GetGlyph(quint32(glyph));
+            glyf.replace(offset, data.size(), data);
+            offset += (data.size() + 1) & ~size_t(1);
+        } else {
+            const size_t bearing = glyph < metrics ? glyph * 4 + 2 : metrics * 4 + (glyph - metrics) * 2;
+            if (bearing + 2 <= hmtx.size())
+                PutUInt16(hmtx, bearing, 0);
         }
     }
-    appendOffset(glyf.size());
 
     std::string head = font.GetHead();
     PutUInt32(head, kHeadChecksumAdjustment, 0);
+    PutUInt16(head, kHeadOffsetFormat, longOffsets ? 1 : 0);
 
     // In the order of their tags, as the table directory must be.
     const std::array<Table, 9> all = {{
@@ -133,7 +151,7 @@ std::string QKTrueTypeSubset(const QKTrueTypeFont& font, const std::vector<bool>
         {"glyf", glyf},
         {"head", head},
         {"hhea", font.GetHorizontalHeader()},
-        {"hmtx", font.GetHorizontalMetrics()},
+        {"hmtx", hmtx},
         {"loca", loca},
         {"maxp", font.GetMaximumProfile()},
         {"prep", font.GetControlValueProgram()},
@@ -157,18 +175,18 @@ std::string QKTrueTypeSubset(const QKTrueTypeFont& font, const std::vector<bool>
     AppendUInt16(out, exponent);
     AppendUInt16(out, quint32(tables.size()) * 16 - power * 16);
 
-    size_t offset = 12 + tables.size() * 16;
+    size_t start = 12 + tables.size() * 16;
     size_t headOffset = 0;
     for (const Table& table : tables) {
         out += table.mTag;
         AppendUInt32(out, Checksum(table.mData));
-        AppendUInt32(out, quint32(offset));
+        AppendUInt32(out, quint32(start));
         AppendUInt32(out, quint32(table.mData.size()));
         if (table.mTag == "head")
-            headOffset = offset;
-        offset += (table.mData.size() + 3) & ~size_t(3);
+            headOffset = start;
+        start += (table.mData.size() + 3) & ~size_t(3);
     }
-    out.reserve(offset);
+    out.reserve(start);
     for (const Table& table : tables) {
         out += table.mData;
         out.append((4 - table.mData.size() % 4) % 4, '\0');

@@ -14,7 +14,8 @@ class QKTrueTypeFont;
 std::vector<bool> QKGlyphsKept(const QKTrueTypeFont& font, const std::vector<quint8>& drawn);
 
 // The face's program with the outlines of the kept glyphs only: every glyph keeps its index and
-// its metrics, so that the PDF maps its codes to glyphs one for one, and the rest have none. It
+// its advance, so that the PDF maps its codes to glyphs one for one, and the rest have no outline
+// and no side bearing. It
 // holds the tables a PDF reader draws with ('head', 'hhea', 'hmtx', 'loca', 'glyf', 'maxp', and
 // 'cvt ', 'fpgm', 'prep' when the face has them), with their checksums.
 std::string QKTrueTypeSubset(const QKTrueTypeFont& font, const std::vector<bool>& kept);

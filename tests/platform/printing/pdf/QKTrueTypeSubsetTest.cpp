@@ -42,24 +42,48 @@ TEST(QKTrueTypeSubsetTest, TheSubsetDrawsTheGlyphsDrawnAsTheFaceDoesAndNoOthers)
     const quint32 capitalA = GlyphOf(original, U'A');
     const quint32 b = GlyphOf(original, U'b');
     ASSERT_LT(QKReadFontInt16(font->GetGlyph(grave), 0), 0) << "a composite glyph";
-
-    const std::vector<bool> kept = QKGlyphsKept(*font, Drawn(*font, {a, grave}));
-    const std::string program = QKTrueTypeSubset(*font, kept);
-    const QRawFont subset(QByteArray(program.data(), qsizetype(program.size())), 100);
-    ASSERT_TRUE(subset.isValid());
-    EXPECT_LT(program.size(), size_t(FontFileData(kFreeMono).size()) / 4);
-
-    for (const quint32 glyph : {a, grave, capitalA}) {
-        SCOPED_TRACE(glyph);
-        EXPECT_FALSE(original.pathForGlyph(glyph).isEmpty());
-        EXPECT_EQ(subset.pathForGlyph(glyph), original.pathForGlyph(glyph));
-        EXPECT_DOUBLE_EQ(subset.advancesForGlyphIndexes(QList<quint32>{glyph})[0].x(),
-                         original.advancesForGlyphIndexes(QList<quint32>{glyph})[0].x());
+    std::set<quint32> every;
+    for (quint32 glyph = 0; glyph < quint32(font->GetGlyphCount()); ++glyph) {
+        if (glyph != b)
+            every.insert(glyph);
     }
-    EXPECT_TRUE(subset.pathForGlyph(b).isEmpty());
-    EXPECT_DOUBLE_EQ(subset.advancesForGlyphIndexes(QList<quint32>{b})[0].x(),
-                     original.advancesForGlyphIndexes(QList<quint32>{b})[0].x());
-    EXPECT_TRUE(kept[0]) << "the glyph drawn for missing characters";
+    const size_t face = size_t(FontFileData(kFreeMono).size());
+    const struct {
+        const char* mName;
+        std::set<quint32> mDrawn;
+        // Outlines of more than 128 KB take long offsets.
+        int mOffsetFormat;
+        size_t mMostBytes;
+        std::set<quint32> mEmpty;
+    } cases[] = {
+        {"a few glyphs", {a, grave}, 0, face / 10, {b}},
+        // "b" is part of composite glyphs.
+        {"all glyphs but one", every, 1, face, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mName);
+        const std::vector<bool> kept = QKGlyphsKept(*font, Drawn(*font, c.mDrawn));
+        const std::string program = QKTrueTypeSubset(*font, kept);
+        const QRawFont subset(QByteArray(program.data(), qsizetype(program.size())), 100);
+        ASSERT_TRUE(subset.isValid());
+        for (const quint32 glyph : c.mEmpty) {
+            EXPECT_FALSE(kept[glyph]);
+            EXPECT_TRUE(subset.pathForGlyph(glyph).isEmpty());
+        }
+        EXPECT_LT(program.size(), c.mMostBytes);
+        EXPECT_EQ(QKReadFontInt16(subset.fontTable("head").toStdString(), 50), c.mOffsetFormat);
+        for (const quint32 glyph : {a, grave, capitalA}) {
+            SCOPED_TRACE(glyph);
+            EXPECT_FALSE(original.pathForGlyph(glyph).isEmpty());
+            EXPECT_EQ(subset.pathForGlyph(glyph), original.pathForGlyph(glyph));
+        }
+        // Every glyph advances as it did, drawn or not.
+        for (const quint32 glyph : {a, b}) {
+            EXPECT_DOUBLE_EQ(subset.advancesForGlyphIndexes(QList<quint32>{glyph})[0].x(),
+                             original.advancesForGlyphIndexes(QList<quint32>{glyph})[0].x());
+        }
+        EXPECT_TRUE(kept[0]) << "the glyph drawn for missing characters";
+    }
 }
 
 TEST(QKTrueTypeSubsetTest, TablesAreAlignedWithTheirChecksumsAndTheHeadAdjustsTheWhole) {
@@ -156,7 +180,6 @@ TEST(QKTrueTypeSubsetTest, CompositesKeepTheirComponentsHoweverDeepAndCyclesEnd)
     const CompositeFace face({{}, {2}, {3}, {}, {5}, {4}, {6}, {300, 3}, {}});
     const std::unique_ptr<const QKTrueTypeFont> font = QKTrueTypeFont::Read(face.Reader());
     ASSERT_TRUE(font);
-    ASSERT_FALSE(font->HasLongOffsets());
     const struct {
         const char* mName;
         std::set<quint32> mDrawn;
