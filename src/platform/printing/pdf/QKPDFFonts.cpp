@@ -22,17 +22,6 @@ double RoundWidth(double width) {
     return std::round(width * 1000.0) / 1000.0;
 }
 
-std::string PostScriptCharacters(const QString& text) {
-    std::string out;
-    for (const QChar c : text) {
-        const char16_t unit = c.unicode();
-        if (unit > ' ' && unit < 0x7f && std::u16string_view(u"[](){}<>/%").find(unit) ==
-                                              std::u16string_view::npos)
-            out += char(unit);
-    }
-    return out;
-}
-
 // Six capitals that tell this subset of the face from others of it.
 std::string SubsetTag(const std::vector<quint8>& marks, const std::string& name) {
     quint64 hash = 0xcbf29ce484222325ull;
@@ -114,10 +103,86 @@ void QKPDFFonts::Face::Mark(std::span<const quint32> glyphs, QStringView text,
 std::string QKPDFFonts::Face::GetBaseFont() const {
     std::string name = mFont->GetPostScriptName();
     if (name.empty())
-        name = PostScriptCharacters(mFamily);
+        name = QKPostScriptName(mFamily.toStdU16String());
     if (name.empty())
         name = "Font";
+    // A tag names a subset: a face embedded whole has none.
+    if (mFont->ForbidsSubsetting())
+        return name;
     return SubsetTag(mMarks, name) + '+' + name;
+}
+
+std::string QKPDFFonts::Face::GetWidths() const {
+    // The most common width of the glyphs drawn is the default; the others are listed, in runs
+    // of consecutive glyphs.
+    std::map<double, int> counts;
+    for (size_t glyph = 0; glyph < mMarks.size(); ++glyph) {
+        if (mMarks[glyph])
+            ++counts[GetWidth(quint32(glyph))];
+    }
+    double common = 0;
+    int most = 0;
+    for (const auto& [width, count] : counts) {
+        if (count > most) {
+            common = width;
+            most = count;
+        }
+    }
+    std::string widths;
+    AppendEntry(widths, "/DW", common);
+    bool listed = false;
+    size_t next = 0;
+    for (size_t glyph = 0; glyph < mMarks.size(); ++glyph) {
+        if (!mMarks[glyph])
+            continue;
+        const double width = GetWidth(quint32(glyph));
+        if (width == common)
+            continue;
+        if (!listed) {
+            widths += " /W [";
+        } else if (glyph != next) {
+            widths += "] ";
+        }
+        if (!listed || glyph != next) {
+            widths += std::to_string(glyph);
+            widths += " [";
+        } else {
+            widths += ' ';
+        }
+        QKAppendPDFNumber(widths, width);
+        listed = true;
+        next = glyph + 1;
+    }
+    if (listed)
+        widths += "]]";
+    return widths;
+}
+
+std::string QKPDFFonts::Face::GetDescriptor(const std::string& baseFont, int program) const {
+    const QKTrueTypeFont& font = *mFont;
+    int flags = kSymbolic;
+    if (font.IsFixedPitch())
+        flags |= kFixedPitch;
+    if (font.GetItalicAngle() != 0)
+        flags |= kItalic;
+    std::string descriptor = "<< /Type /FontDescriptor /FontName " + baseFont + " /Flags " +
+                             std::to_string(flags) + " /FontBBox [";
+    QKAppendPDFNumber(descriptor, font.GetXMin() * mWidthScale);
+    descriptor += ' ';
+    QKAppendPDFNumber(descriptor, font.GetYMin() * mWidthScale);
+    descriptor += ' ';
+    QKAppendPDFNumber(descriptor, font.GetXMax() * mWidthScale);
+    descriptor += ' ';
+    QKAppendPDFNumber(descriptor, font.GetYMax() * mWidthScale);
+    descriptor += ']';
+    AppendEntry(descriptor, "/ItalicAngle", font.GetItalicAngle());
+    AppendEntry(descriptor, "/Ascent", font.GetAscent() * mWidthScale);
+    AppendEntry(descriptor, "/Descent", font.GetDescent() * mWidthScale);
+    AppendEntry(descriptor, "/CapHeight", font.GetCapHeight() * mWidthScale);
+    // Faces do not give their stems' width: it follows from the weight.
+    AppendEntry(descriptor, "/StemV", std::round(10 + 220 * (font.GetWeight() - 50) / 900.0));
+    descriptor += " /FontFile2 " + QKPDFObjects::Reference(program) + " >>";
+    return descriptor;
 }
 
 void QKPDFFonts::Face::Write(QKPDFObjects& objects) const {
@@ -135,79 +200,13 @@ void QKPDFFonts::Face::Write(QKPDFObjects& objects) const {
         type0 += " /ToUnicode " + QKPDFObjects::Reference(toUnicode);
     type0 += " >>";
     objects.Write(mObject, type0);
-
-    // The most common width of the glyphs drawn is the default; the others are listed, in runs
-    // of consecutive glyphs.
-    std::map<double, int> counts;
-    for (size_t glyph = 0; glyph < mMarks.size(); ++glyph) {
-        if (mMarks[glyph])
-            ++counts[GetWidth(quint32(glyph))];
-    }
-    double common = 0;
-    int most = 0;
-    for (const auto& [width, count] : counts) {
-        if (count > most) {
-            common = width;
-            most = count;
-        }
-    }
-    std::string widths;
-    size_t next = 0;
-    for (size_t glyph = 0; glyph < mMarks.size(); ++glyph) {
-        if (!mMarks[glyph])
-            continue;
-        const double width = GetWidth(quint32(glyph));
-        if (width == common)
-            continue;
-        if (widths.empty() || glyph != next) {
-            if (!widths.empty())
-                widths += "] ";
-            widths += std::to_string(glyph);
-            widths += " [";
-        } else {
-            widths += ' ';
-        }
-        QKAppendPDFNumber(widths, width);
-        next = glyph + 1;
-    }
-    if (!widths.empty())
-        widths += ']';
-
-    std::string cid = "<< /Type /Font /Subtype /CIDFontType2 /BaseFont " + baseFont +
+    objects.Write(descendant,
+                  "<< /Type /Font /Subtype /CIDFontType2 /BaseFont " + baseFont +
                       " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>"
-                      " /FontDescriptor " + QKPDFObjects::Reference(descriptor);
-    AppendEntry(cid, "/DW", common);
-    if (!widths.empty())
-        cid += " /W [" + widths + "]";
-    cid += " /CIDToGIDMap /Identity >>";
-    objects.Write(descendant, cid);
-
-    const QKTrueTypeFont& font = *mFont;
-    int flags = kSymbolic;
-    if (font.IsFixedPitch())
-        flags |= kFixedPitch;
-    if (font.GetItalicAngle() != 0)
-        flags |= kItalic;
-    std::string description = "<< /Type /FontDescriptor /FontName " + baseFont + " /Flags " +
-                              std::to_string(flags) + " /FontBBox [";
-    QKAppendPDFNumber(description, font.GetXMin() * mWidthScale);
-    description += ' ';
-    QKAppendPDFNumber(description, font.GetYMin() * mWidthScale);
-    description += ' ';
-    QKAppendPDFNumber(description, font.GetXMax() * mWidthScale);
-    description += ' ';
-    QKAppendPDFNumber(description, font.GetYMax() * mWidthScale);
-    description += ']';
-    AppendEntry(description, "/ItalicAngle", font.GetItalicAngle());
-    AppendEntry(description, "/Ascent", font.GetAscent() * mWidthScale);
-    AppendEntry(description, "/Descent", font.GetDescent() * mWidthScale);
-    AppendEntry(description, "/CapHeight", font.GetCapHeight() * mWidthScale);
-    // Faces do not give their stems' width: it follows from the weight.
-    AppendEntry(description, "/StemV", std::round(10 + 220 * (font.GetWeight() - 50) / 900.0));
-    description += " /FontFile2 " + QKPDFObjects::Reference(program) + " >>";
-    objects.Write(descriptor, description);
-
-    const std::string subset = QKTrueTypeSubset(font, QKGlyphsKept(font, mMarks));
+                      " /FontDescriptor " + QKPDFObjects::Reference(descriptor) + GetWidths() +
+                      " /CIDToGIDMap /Identity >>");
+    objects.Write(descriptor, GetDescriptor(baseFont, program));
+    const std::string subset = QKTrueTypeSubset(*mFont, QKGlyphsKept(*mFont, mMarks));
     objects.WriteStream(program, "/Length1 " + std::to_string(subset.size()), subset);
     if (toUnicode)
         objects.WriteStream(toUnicode, {}, QKPDFToUnicodeCMap(mTexts));

@@ -52,6 +52,9 @@ public:
         void Mark(std::span<const quint32> glyphs, QStringView text, std::span<const int> offsets);
         void Write(QKPDFObjects& objects) const;
         std::string GetBaseFont() const;
+        // The entries /DW and /W of the descendant font.
+        std::string GetWidths() const;
+        std::string GetDescriptor(const std::string& baseFont, int program) const;
 
         std::string mName;
         int mObject;

@@ -15,6 +15,7 @@ constexpr size_t kPostLength = 16;
 constexpr quint16 kRestrictedLicence = 0x0002;
 constexpr quint16 kPreviewAndPrint = 0x0004;
 constexpr quint16 kEditable = 0x0008;
+constexpr quint16 kNoSubsetting = 0x0100;
 constexpr quint16 kBitmapOnly = 0x0200;
 
 bool ForbidsEmbedding(std::string_view os2) {
@@ -24,13 +25,6 @@ bool ForbidsEmbedding(std::string_view os2) {
     if (type & kBitmapOnly)
         return true;
     return (type & kRestrictedLicence) && !(type & (kPreviewAndPrint | kEditable));
-}
-
-// A PostScript name keeps printable ASCII other than PDF's delimiters.
-bool IsPostScriptNameCharacter(unsigned c) {
-    if (c <= ' ' || c >= 0x7f)
-        return false;
-    return std::string_view("[](){}<>/%").find(char(c)) == std::string_view::npos;
 }
 
 // The name of id 6 in one platform's records: Windows' as UTF-16BE, Macintosh's as Roman bytes.
@@ -50,12 +44,10 @@ std::string PostScriptName(std::string_view table, quint16 platform) {
         if (start + length > table.size())
             continue;
         const size_t step = platform == 3 ? 2 : 1;
-        std::string name;
-        for (size_t at = start; at + step <= start + length; at += step) {
-            const unsigned c = step == 2 ? QKReadFontUInt16(table, at) : quint8(table[at]);
-            if (IsPostScriptNameCharacter(c))
-                name += char(c);
-        }
+        std::u16string text;
+        for (size_t at = start; at + step <= start + length; at += step)
+            text += char16_t(step == 2 ? QKReadFontUInt16(table, at) : quint8(table[at]));
+        const std::string name = QKPostScriptName(text);
         if (!name.empty())
             return name;
     }
@@ -75,6 +67,7 @@ bool QKTrueTypeFont::ReadTables(const TableReader& read) {
     const std::string os2 = read("OS/2");
     if (ForbidsEmbedding(os2))
         return false;
+    mForbidsSubsetting = os2.size() >= 10 && (QKReadFontUInt16(os2, 8) & kNoSubsetting);
     mHead = read("head");
     mHhea = read("hhea");
     mMaxp = read("maxp");
@@ -154,9 +147,6 @@ void QKTrueTypeFont::ReadPostScriptName(std::string_view name) {
     mPostScriptName = PostScriptName(name, 3);
     if (mPostScriptName.empty())
         mPostScriptName = PostScriptName(name, 1);
-    // A PDF name is at most 127 bytes, the subset tag included.
-    if (mPostScriptName.size() > 100)
-        mPostScriptName.resize(100);
 }
 
 int QKTrueTypeFont::GetAdvance(quint32 glyph) const {
@@ -171,4 +161,17 @@ std::string_view QKTrueTypeFont::GetGlyph(quint32 glyph) const {
     if (glyph >= quint32(mGlyphCount))
         return {};
     return std::string_view(mGlyf).substr(mOffsets[glyph], mOffsets[glyph + 1] - mOffsets[glyph]);
+}
+
+std::string QKPostScriptName(std::u16string_view text) {
+    // A PDF name is at most 127 bytes, the subset tag included.
+    constexpr size_t kLongest = 100;
+    std::string name;
+    for (const char16_t c : text) {
+        if (c > ' ' && c < 0x7f && std::string_view("[](){}<>/%").find(char(c)) == std::string_view::npos)
+            name += char(c);
+        if (name.size() == kLongest)
+            break;
+    }
+    return name;
 }

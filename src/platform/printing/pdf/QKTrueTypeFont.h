@@ -20,6 +20,8 @@ public:
     [[nodiscard]] static std::unique_ptr<const QKTrueTypeFont> Read(const TableReader& read);
 
     int GetGlyphCount() const { return mGlyphCount; }
+    // The licence lets the face be embedded whole only.
+    bool ForbidsSubsetting() const { return mForbidsSubsetting; }
     // The glyphs 'hmtx' gives an advance of their own: those after advance as the last of them.
     int GetHorizontalMetricCount() const { return mHorizontalMetricCount; }
     int GetUnitsPerEm() const { return mUnitsPerEm; }
@@ -70,12 +72,17 @@ private:
     int mUnitsPerEm = 0;
     bool mLongOffsets = false;
     bool mFixedPitch = false;
+    bool mForbidsSubsetting = false;
     double mItalicAngle = 0;
     int mXMin = 0, mYMin = 0, mXMax = 0, mYMax = 0;
     int mAscent = 0, mDescent = 0, mCapHeight = 0;
     int mWeight = 400;
     std::string mPostScriptName;
 };
+
+// The characters of the text that a PostScript name may hold (printable ASCII but PDF's
+// delimiters), at most 100 of them, so that a subset's name stays within PDF's limit.
+std::string QKPostScriptName(std::u16string_view text);
 
 // Big-endian numbers in font data, read only where the caller checked the length.
 inline quint16 QKReadFontUInt16(std::string_view data, size_t at) {

@@ -84,6 +84,8 @@ struct Table {
 
 std::vector<bool> QKGlyphsKept(const QKTrueTypeFont& font, const std::vector<quint8>& drawn) {
     const size_t count = size_t(font.GetGlyphCount());
+    if (font.ForbidsSubsetting())
+        return std::vector<bool>(count, true);
     std::vector<bool> kept(count, false);
     std::vector<quint32> pending;
     const auto keep = [&](quint32 glyph) {

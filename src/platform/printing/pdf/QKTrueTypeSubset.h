@@ -9,8 +9,8 @@
 class QKTrueTypeFont;
 
 // The glyphs whose outlines the program keeps: those drawn (by glyph index), glyph 0, and the
-// glyphs that their composite glyphs are built of, however deep. Indexes past the face's glyphs
-// are left out.
+// glyphs that their composite glyphs are built of, however deep; every glyph when the face's
+// licence forbids subsetting. Indexes past the face's glyphs are left out.
 std::vector<bool> QKGlyphsKept(const QKTrueTypeFont& font, const std::vector<quint8>& drawn);
 
 // The face's program with the outlines of the kept glyphs only: every glyph keeps its index and

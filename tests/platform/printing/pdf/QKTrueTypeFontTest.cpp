@@ -107,3 +107,17 @@ TEST(QKTrueTypeFontTest, APostScriptNameWithoutUsableCharactersIsEmpty) {
     ASSERT_TRUE(font);
     EXPECT_EQ(font->GetPostScriptName(), "");
 }
+
+TEST(QKTrueTypeFontTest, PostScriptNamesKeepWhatPDFNamesHoldWithinTheirLength) {
+    const struct {
+        std::u16string mText;
+        std::string mName;
+    } cases[] = {
+        {u"Free Mono", "FreeMono"},
+        {u"Ünï(code)/[x]{y}<z>%", "ncodexyz"},
+        {u"\t\u00a0", ""},
+        {std::u16string(150, u'A'), std::string(100, 'A')},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QKPostScriptName(c.mText), c.mName) << c.mName;
+}

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -121,6 +122,20 @@ TEST(QKTrueTypeSubsetTest, TablesAreAlignedWithTheirChecksumsAndTheHeadAdjustsTh
                                            "loca", "maxp", "prep"}));
     EXPECT_EQ(program.size() % 4, 0u);
     EXPECT_EQ(sum(0, program.size()), 0xB1B0AFBAu);
+}
+
+TEST(QKTrueTypeSubsetTest, AFaceWhoseLicenceForbidsSubsettingIsEmbeddedWhole) {
+    const QKTrueTypeFont::TableReader tables = TablesOf(QRawFont(QString::fromUtf8(kFreeMono), 12));
+    const std::unique_ptr<const QKTrueTypeFont> font =
+        QKTrueTypeFont::Read([&](std::string_view tag) {
+            std::string table = tables(tag);
+            if (tag == "OS/2")
+                table[8] = 0x01;
+            return table;
+        });
+    ASSERT_TRUE(font);
+    const std::vector<bool> kept = QKGlyphsKept(*font, Drawn(*font, {3}));
+    EXPECT_EQ(size_t(std::count(kept.begin(), kept.end(), true)), size_t(font->GetGlyphCount()));
 }
 
 namespace {
