@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 
 namespace {
@@ -19,6 +20,19 @@ std::vector<quint8> Drawn(const QKTrueTypeFont& font, const std::set<quint32>& g
     for (const quint32 glyph : glyphs)
         drawn[glyph] = 1;
     return drawn;
+}
+
+// The tables of a program written, read from its table directory.
+QKTrueTypeFont::TableReader TablesOfProgram(const std::string& program) {
+    return [&program](std::string_view tag) {
+        const size_t count = QKReadFontUInt16(program, 4);
+        for (size_t i = 0; i < count; ++i) {
+            if (program.compare(12 + i * 16, 4, tag) == 0)
+                return program.substr(QKReadFontUInt32(program, 12 + i * 16 + 8),
+                                      QKReadFontUInt32(program, 12 + i * 16 + 12));
+        }
+        return std::string();
+    };
 }
 
 std::set<quint32> Kept(const std::vector<bool>& kept) {
@@ -215,16 +229,8 @@ TEST(QKTrueTypeSubsetTest, CompositesKeepTheirComponentsHoweverDeepAndCyclesEnd)
         const std::string program = QKTrueTypeSubset(*font, kept);
         const QRawFont subset(QByteArray(program.data(), qsizetype(program.size())), 10);
         EXPECT_TRUE(subset.isValid());
-        const std::unique_ptr<const QKTrueTypeFont> written = QKTrueTypeFont::Read(
-            [&](std::string_view tag) {
-                const size_t count = QKReadFontUInt16(program, 4);
-                for (size_t i = 0; i < count; ++i) {
-                    if (program.compare(12 + i * 16, 4, tag) == 0)
-                        return program.substr(QKReadFontUInt32(program, 12 + i * 16 + 8),
-                                              QKReadFontUInt32(program, 12 + i * 16 + 12));
-                }
-                return std::string();
-            });
+        const std::unique_ptr<const QKTrueTypeFont> written =
+            QKTrueTypeFont::Read(TablesOfProgram(program));
         ASSERT_TRUE(written);
         for (quint32 glyph = 0; glyph < 9; ++glyph) {
             EXPECT_EQ(written->GetGlyph(glyph),
@@ -232,4 +238,53 @@ TEST(QKTrueTypeSubsetTest, CompositesKeepTheirComponentsHoweverDeepAndCyclesEnd)
                 << glyph;
         }
     }
+}
+
+TEST(QKTrueTypeSubsetTest, AFaceReadDespiteDamageGivesAProgramThatReadsBack) {
+    // Bytes changed at random in the tables the program is made of: the face is refused, or its
+    // program holds together and keeps what the damaged face held.
+    const QKTrueTypeFont::TableReader tables = TablesOf(QRawFont(QString::fromUtf8(kFreeMono), 12));
+    std::map<std::string, std::string> intact;
+    for (const char* tag : {"head", "hhea", "maxp", "hmtx", "loca", "glyf", "OS/2", "post"})
+        intact[tag] = tables(tag);
+    std::mt19937 random(36);
+    int read = 0;
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        std::map<std::string, std::string> damaged = intact;
+        for (int flip = 0; flip < 20; ++flip) {
+            auto table = std::next(damaged.begin(), long(random() % damaged.size()));
+            // 'glyf' is most often struck, in its first glyphs, where drawn ones lie.
+            if (flip % 2)
+                table = damaged.find("glyf");
+            std::string& data = table->second;
+            const size_t reach = table->first == "glyf" ? 4000 : data.size();
+            data[random() % std::min(reach, data.size())] = char(random());
+        }
+        const std::unique_ptr<const QKTrueTypeFont> font =
+            QKTrueTypeFont::Read([&](std::string_view tag) {
+                const auto found = damaged.find(std::string(tag));
+                return found == damaged.end() ? std::string() : found->second;
+            });
+        if (!font)
+            continue;
+        ++read;
+        std::set<quint32> drawn;
+        for (quint32 glyph = 0; glyph < 80 && glyph < quint32(font->GetGlyphCount()); glyph += 3)
+            drawn.insert(glyph);
+        const std::vector<bool> kept = QKGlyphsKept(*font, Drawn(*font, drawn));
+        const std::string program = QKTrueTypeSubset(*font, kept);
+        const std::unique_ptr<const QKTrueTypeFont> written =
+            QKTrueTypeFont::Read(TablesOfProgram(program));
+        ASSERT_TRUE(written);
+        ASSERT_EQ(written->GetGlyphCount(), font->GetGlyphCount());
+        for (quint32 glyph = 0; glyph < quint32(font->GetGlyphCount()); ++glyph) {
+            const std::string_view data = written->GetGlyph(glyph);
+            // Kept glyphs are padded to an even length.
+            ASSERT_EQ(data.substr(0, font->GetGlyph(glyph).size()),
+                      kept[glyph] ? font->GetGlyph(glyph) : std::string_view())
+                << glyph;
+        }
+    }
+    EXPECT_GT(read, 20) << "damage that leaves the face readable";
 }
