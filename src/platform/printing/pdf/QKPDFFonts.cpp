@@ -67,7 +67,8 @@ double QKPDFFonts::Face::GetWidth(quint32 glyph) const {
 
 void QKPDFFonts::Face::Mark(std::span<const quint32> glyphs, QStringView text,
                             std::span<const int> offsets) {
-    const bool known = offsets.size() == glyphs.size();
+    // Offsets past the glyphs drawn (the rest of a run not drawn) still end their texts.
+    const bool known = offsets.size() >= glyphs.size();
     const int length = int(text.size());
     for (size_t i = 0; i < glyphs.size(); ++i) {
         const quint32 glyph = glyphs[i];

@@ -245,6 +245,10 @@ TEST(QKPDFFontsTest, GlyphsStandForTheirTextWhateverItsLength) {
     const std::vector<quint32> back = {GlyphOf(mono, U'w'), GlyphOf(mono, U'v')};
     const std::vector<int> backOffsets = {1, 0};
     runs.push_back({fonts.Use(mono, back, u"vw", backOffsets), 12, 20, 50, back});
+    // Only the start of a run drawn: the offsets of the rest still end the texts.
+    const std::vector<quint32> start = {GlyphOf(mono, U'k'), GlyphOf(mono, U'l')};
+    const std::vector<int> startOffsets = {0, 1, 2};
+    runs.push_back({fonts.Use(mono, start, u"klm", startOffsets), 12, 150, 50, start});
     // Without text, a glyph is drawn but stands for nothing; offsets past the text are ignored.
     const std::vector<quint32> unknown = {GlyphOf(mono, U'Q'), GlyphOf(mono, U'Z')};
     const std::vector<int> pastTheText = {7, -1};
@@ -261,7 +265,7 @@ TEST(QKPDFFontsTest, GlyphsStandForTheirTextWhateverItsLength) {
                                [](const std::string& w) { return w.find_first_of("QZ") != std::string::npos || w.size() <= 1; }),
                 words.end());
     EXPECT_EQ(words, (std::vector<std::string>{"fine", "\U0001D401x", "\U0001D401y",
-                                               "caf\u00e9", "wv"}));
+                                               "caf\u00e9", "wv", "kl"}));
 }
 
 namespace {
