@@ -13,9 +13,9 @@ class QKTrueTypeFont;
 // licence forbids subsetting. Indexes past the face's glyphs are left out.
 std::vector<bool> QKGlyphsKept(const QKTrueTypeFont& font, const std::vector<quint8>& drawn);
 
-// The face's program with the outlines of the kept glyphs only: every glyph keeps its index and
-// its advance, so that the PDF maps its codes to glyphs one for one, and the rest have no outline
-// and no side bearing. It
+// The face's program with the outlines of the kept glyphs only: every glyph up to the last kept
+// keeps its index and its advance, so that the PDF maps its codes to glyphs one for one; those
+// not kept have no outline and no side bearing, and those after the last are left out. It
 // holds the tables a PDF reader draws with ('head', 'hhea', 'hmtx', 'loca', 'glyf', 'maxp', and
 // 'cvt ', 'fpgm', 'prep' when the face has them), with their checksums.
 std::string QKTrueTypeSubset(const QKTrueTypeFont& font, const std::vector<bool>& kept);

@@ -87,6 +87,9 @@ TEST(QKTrueTypeSubsetTest, TheSubsetDrawsTheGlyphsDrawnAsTheFaceDoesAndNoOthers)
         }
         EXPECT_LT(program.size(), c.mMostBytes);
         EXPECT_EQ(QKReadFontInt16(subset.fontTable("head").toStdString(), 50), c.mOffsetFormat);
+        // The glyphs after the last kept are left out, those before keep their indexes.
+        EXPECT_EQ(QKReadFontUInt16(subset.fontTable("maxp").toStdString(), 4),
+                  *Kept(kept).rbegin() + 1);
         for (const quint32 glyph : {a, grave, capitalA}) {
             SCOPED_TRACE(glyph);
             EXPECT_FALSE(original.pathForGlyph(glyph).isEmpty());
@@ -277,7 +280,7 @@ TEST(QKTrueTypeSubsetTest, AFaceReadDespiteDamageGivesAProgramThatReadsBack) {
         const std::unique_ptr<const QKTrueTypeFont> written =
             QKTrueTypeFont::Read(TablesOfProgram(program));
         ASSERT_TRUE(written);
-        ASSERT_EQ(written->GetGlyphCount(), font->GetGlyphCount());
+        ASSERT_LE(written->GetGlyphCount(), font->GetGlyphCount());
         for (quint32 glyph = 0; glyph < quint32(font->GetGlyphCount()); ++glyph) {
             const std::string_view data = written->GetGlyph(glyph);
             // Kept glyphs are padded to an even length.
