@@ -56,8 +56,7 @@ QKPDFFonts::Face::Face(std::string name, int object, Identity identity, QString 
                        std::unique_ptr<const QKTrueTypeFont> font)
     : mName(std::move(name)), mObject(object), mIdentity(std::move(identity)),
       mFamily(std::move(family)), mFont(std::move(font)),
-      mWidthScale(1000.0 / mFont->GetUnitsPerEm()),
-      mMarks(size_t(mFont->GetGlyphCount()), 0) {}
+      mWidthScale(1000.0 / mFont->GetUnitsPerEm()), mMarks(size_t(mFont->GetGlyphCount()), 0) {}
 
 QKPDFFonts::Face::~Face() = default;
 
@@ -94,9 +93,9 @@ void QKPDFFonts::Face::Mark(std::span<const quint32> glyphs, QStringView text,
         if (follows)
             continue;
         const QStringView part = text.sliced(start, end - start);
-        mTexts.emplace(quint16(glyph),
-                       std::u16string(reinterpret_cast<const char16_t*>(part.utf16()),
-                                      size_t(part.size())));
+        mTexts.emplace(
+            quint16(glyph),
+            std::u16string(reinterpret_cast<const char16_t*>(part.utf16()), size_t(part.size())));
         marks |= kHasText;
     }
 }
@@ -204,7 +203,8 @@ void QKPDFFonts::Face::Write(QKPDFObjects& objects) const {
     objects.Write(descendant,
                   "<< /Type /Font /Subtype /CIDFontType2 /BaseFont " + baseFont +
                       " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>"
-                      " /FontDescriptor " + QKPDFObjects::Reference(descriptor) + GetWidths() +
+                      " /FontDescriptor " +
+                      QKPDFObjects::Reference(descriptor) + GetWidths() +
                       " /CIDToGIDMap /Identity >>");
     objects.Write(descriptor, GetDescriptor(baseFont, program));
     const std::string subset = QKTrueTypeSubset(*mFont, QKGlyphsKept(*mFont, mMarks));
@@ -218,7 +218,7 @@ QKPDFFonts::QKPDFFonts(QKPDFObjects& objects) : mObjects(objects) {}
 QKPDFFonts::~QKPDFFonts() = default;
 
 const QKPDFFonts::Face* QKPDFFonts::Use(const QRawFont& font, std::span<const quint32> glyphs,
-                                         QStringView text, std::span<const int> offsets) {
+                                        QStringView text, std::span<const int> offsets) {
     Face* face = Find(font);
     if (face)
         face->Mark(glyphs, text, offsets);
@@ -250,18 +250,17 @@ QKPDFFonts::Face* QKPDFFonts::FindFace(const QRawFont& font) {
         if (face->mIdentity == identity)
             return face.get();
     }
-    std::unique_ptr<const QKTrueTypeFont> program =
-        QKTrueTypeFont::Read([&](std::string_view tag) {
-            const QByteArray table = font.fontTable(std::string(tag).c_str());
-            return std::string(table.constData(), size_t(table.size()));
-        });
+    std::unique_ptr<const QKTrueTypeFont> program = QKTrueTypeFont::Read([&](std::string_view tag) {
+        const QByteArray table = font.fontTable(std::string(tag).c_str());
+        return std::string(table.constData(), size_t(table.size()));
+    });
     if (!program)
         return nullptr;
     std::string name = "F";
     name += std::to_string(mFaces.size() + 1);
-    mFaces.push_back(std::unique_ptr<Face>(new Face(std::move(name), mObjects.Reserve(),
-                                                    std::move(identity), font.familyName(),
-                                                    std::move(program))));
+    mFaces.push_back(
+        std::unique_ptr<Face>(new Face(std::move(name), mObjects.Reserve(), std::move(identity),
+                                       font.familyName(), std::move(program))));
     return mFaces.back().get();
 }
 

@@ -74,9 +74,9 @@ public:
     // drawn; each stands for the text from its offset up to the next greater offset of the run
     // (the greatest, up to the end of the text), but for one that shares its offset with an
     // earlier glyph, which stands for none; `offsets` is empty when the text is not known, and
-    // may go on past the glyphs drawn. The first text a glyph is marked with is kept. Null when the face cannot be embedded (no
-    // TrueType outlines, or a licence that forbids embedding): such glyphs are drawn as outlines
-    // by the caller.
+    // may go on past the glyphs drawn. The first text a glyph is marked with is kept. Null when
+    // the face cannot be embedded (no TrueType outlines, or a licence that forbids embedding):
+    // such glyphs are drawn as outlines by the caller.
     const Face* Use(const QRawFont& font, std::span<const quint32> glyphs, QStringView text,
                     std::span<const int> offsets);
 

@@ -168,7 +168,8 @@ std::string QKPostScriptName(std::u16string_view text) {
     constexpr size_t kLongest = 100;
     std::string name;
     for (const char16_t c : text) {
-        if (c > ' ' && c < 0x7f && std::string_view("[](){}<>/%").find(char(c)) == std::string_view::npos)
+        if (c > ' ' && c < 0x7f &&
+            std::string_view("[](){}<>/%").find(char(c)) == std::string_view::npos)
             name += char(c);
         if (name.size() == kLongest)
             break;

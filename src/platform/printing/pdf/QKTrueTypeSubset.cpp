@@ -23,8 +23,7 @@ constexpr size_t kMaxpGlyphCount = 4;
 
 // Calls `component` with the glyph index of each component of a composite glyph; a simple or
 // empty glyph has none. Stops at the end of the glyph's data.
-template <typename Component>
-void ForEachComponent(std::string_view glyph, Component component) {
+template <typename Component> void ForEachComponent(std::string_view glyph, Component component) {
     if (glyph.size() < kGlyphHeaderLength || QKReadFontInt16(glyph, 0) >= 0)
         return;
     size_t at = kGlyphHeaderLength;
@@ -201,7 +200,8 @@ std::string QKTrueTypeSubset(const QKTrueTypeFont& font, const std::vector<bool>
     while (count > 1 && !kept[count - 1])
         --count;
     count = std::max<size_t>(count, 1);
-    std::vector<bool> keep(kept.begin(), kept.begin() + std::ptrdiff_t(std::min(count, kept.size())));
+    std::vector<bool> keep(kept.begin(),
+                           kept.begin() + std::ptrdiff_t(std::min(count, kept.size())));
     keep.resize(count, false);
     const size_t metrics = std::min(size_t(font.GetHorizontalMetricCount()), count);
 

@@ -62,8 +62,8 @@ std::string PageFile(QKPDFObjects& objects, QKPDFFonts& fonts, const std::vector
                             QKPDFObjects::Reference(contents) + " /Resources << /Font << " +
                             resources + ">> >> >>");
     objects.WriteStream(contents, "", text);
-    objects.Write(pages, "<< /Type /Pages /Kids [" + QKPDFObjects::Reference(page) +
-                             "] /Count 1 >>");
+    objects.Write(pages,
+                  "<< /Type /Pages /Kids [" + QKPDFObjects::Reference(page) + "] /Count 1 >>");
     objects.Write(info, "<< >>");
     fonts.Write();
     return objects.Finish(catalog, info);
@@ -207,7 +207,8 @@ TEST(QKPDFFontsTest, GlyphsAreDrawnFromTheEmbeddedProgram) {
                     ink |= QRectF(x, y, 1, 1);
             }
         }
-        const QRectF outline = font.pathForGlyph(glyphs[0]).boundingRect().translated(100, 200 - 60);
+        const QRectF outline =
+            font.pathForGlyph(glyphs[0]).boundingRect().translated(100, 200 - 60);
         EXPECT_NEAR(ink.left(), outline.left(), 2);
         EXPECT_NEAR(ink.right(), outline.right(), 2);
         EXPECT_NEAR(ink.top(), outline.top(), 2);
@@ -259,13 +260,10 @@ TEST(QKPDFFontsTest, GlyphsStandForTheirTextWhateverItsLength) {
 
     const PDFContents pdf = ReadPDF(SaveFile(PageFile(objects, fonts, runs)));
     ASSERT_TRUE(pdf.mLoaded);
-    std::vector<std::string> words = Words(pdf);
-    // Readers make up a text for a glyph without one, or leave it out.
-    words.erase(std::remove_if(words.begin(), words.end(),
-                               [](const std::string& w) { return w.find_first_of("QZ") != std::string::npos || w.size() <= 1; }),
-                words.end());
-    EXPECT_EQ(words, (std::vector<std::string>{"fine", "\U0001D401x", "\U0001D401y",
-                                               "caf\u00e9", "wv", "kl"}));
+    // The glyphs without text give none.
+    const std::vector<std::string> words = Words(pdf);
+    EXPECT_EQ(words, (std::vector<std::string>{"fine", "\U0001D401x", "\U0001D401y", "caf\u00e9",
+                                               "wv", "kl"}));
 }
 
 namespace {

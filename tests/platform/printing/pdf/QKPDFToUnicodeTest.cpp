@@ -65,9 +65,17 @@ TEST(QKPDFToUnicodeTest, TheMapReadsBackAsWrittenInBlocksReadersTake) {
     for (quint16 code = 0xf0; code < 0x21c; ++code)
         rising[code] = std::u16string(1, char16_t(code + 0x20));
     std::map<quint16, std::u16string> mixed = {
-        {3, u" "}, {4, u"fi"}, {5, u"\U0001D401"}, {6, u"g"}, {7, u"h"}, {8, u"i"},
+        {3, u" "},
+        {4, u"fi"},
+        {5, u"\U0001D401"},
+        {6, u"g"},
+        {7, u"h"},
+        {8, u"i"},
         // Texts that cross a last byte's end.
-        {0x10, u"\u00fe"}, {0x11, u"\u00ff"}, {0x12, u"\u0100"}, {0x13, u"\u0101"},
+        {0x10, u"\u00fe"},
+        {0x11, u"\u00ff"},
+        {0x12, u"\u0100"},
+        {0x13, u"\u0101"},
         {0xffff, u"z"},
     };
     const struct {

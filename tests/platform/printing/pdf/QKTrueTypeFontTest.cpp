@@ -41,8 +41,8 @@ TEST(QKTrueTypeFontTest, FreeMonoGivesItsMetricsAndPostScriptName) {
     EXPECT_EQ(font->GetAdvance(quint32(font->GetGlyphCount())), 0) << "past the last glyph";
     EXPECT_TRUE(font->GetGlyph(quint32(font->GetGlyphCount())).empty());
 
-    const std::unique_ptr<const QKTrueTypeFont> oblique = QKTrueTypeFont::Read(
-        TablesOf(QRawFont(QStringLiteral("/usr/share/fonts/truetype/freefont/FreeSerifItalic.ttf"), 12)));
+    const std::unique_ptr<const QKTrueTypeFont> oblique = QKTrueTypeFont::Read(TablesOf(
+        QRawFont(QStringLiteral("/usr/share/fonts/truetype/freefont/FreeSerifItalic.ttf"), 12)));
     ASSERT_TRUE(oblique);
     EXPECT_LT(oblique->GetItalicAngle(), 0);
     EXPECT_FALSE(oblique->IsFixedPitch());

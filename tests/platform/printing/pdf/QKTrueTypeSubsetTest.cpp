@@ -135,8 +135,8 @@ TEST(QKTrueTypeSubsetTest, TablesAreAlignedWithTheirChecksumsAndTheHeadAdjustsTh
             checksum -= QKReadFontUInt32(program, offset + 8);
         EXPECT_EQ(QKReadFontUInt32(program, record + 4), checksum);
     }
-    EXPECT_EQ(tags, (std::set<std::string>{"cvt ", "fpgm", "glyf", "head", "hhea", "hmtx",
-                                           "loca", "maxp", "prep"}));
+    EXPECT_EQ(tags, (std::set<std::string>{"cvt ", "fpgm", "glyf", "head", "hhea", "hmtx", "loca",
+                                           "maxp", "prep"}));
     EXPECT_EQ(program.size() % 4, 0u);
     EXPECT_EQ(sum(0, program.size()), 0xB1B0AFBAu);
 }

@@ -10,9 +10,11 @@
 #include <string>
 
 inline constexpr const char* kFreeMono = "/usr/share/fonts/truetype/freefont/FreeMono.ttf";
-inline constexpr const char* kFreeSerifBold = "/usr/share/fonts/truetype/freefont/FreeSerifBold.ttf";
+inline constexpr const char* kFreeSerifBold =
+    "/usr/share/fonts/truetype/freefont/FreeSerifBold.ttf";
 // Outlines in CFF, which a PDF embeds otherwise.
-inline constexpr const char* kNimbusSans = "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf";
+inline constexpr const char* kNimbusSans =
+    "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf";
 
 inline QByteArray FontFileData(const char* path) {
     QFile file(QString::fromUtf8(path));
