@@ -52,11 +52,11 @@ void AppendEntry(std::string& out, std::string_view key, double value) {
 
 } // namespace
 
-QKPDFFonts::Face::Face(std::string name, int object, Identity identity, QString family,
+QKPDFFonts::Face::Face(std::string name, int object, Identity identity,
                        std::unique_ptr<const QKTrueTypeFont> font)
     : mName(std::move(name)), mObject(object), mIdentity(std::move(identity)),
-      mFamily(std::move(family)), mFont(std::move(font)),
-      mWidthScale(1000.0 / mFont->GetUnitsPerEm()), mMarks(size_t(mFont->GetGlyphCount()), 0) {}
+      mFont(std::move(font)), mWidthScale(1000.0 / mFont->GetUnitsPerEm()),
+      mMarks(size_t(mFont->GetGlyphCount()), 0) {}
 
 QKPDFFonts::Face::~Face() = default;
 
@@ -103,7 +103,7 @@ void QKPDFFonts::Face::Mark(std::span<const quint32> glyphs, QStringView text,
 std::string QKPDFFonts::Face::GetBaseFont() const {
     std::string name = mFont->GetPostScriptName();
     if (name.empty())
-        name = QKPostScriptName(mFamily.toStdU16String());
+        name = QKPostScriptName(mIdentity.mFamily.toStdU16String());
     if (name.empty())
         name = "Font";
     // A tag names a subset: a face embedded whole has none.
@@ -258,9 +258,8 @@ QKPDFFonts::Face* QKPDFFonts::FindFace(const QRawFont& font) {
         return nullptr;
     std::string name = "F";
     name += std::to_string(mFaces.size() + 1);
-    mFaces.push_back(
-        std::unique_ptr<Face>(new Face(std::move(name), mObjects.Reserve(), std::move(identity),
-                                       font.familyName(), std::move(program))));
+    mFaces.push_back(std::unique_ptr<Face>(
+        new Face(std::move(name), mObjects.Reserve(), std::move(identity), std::move(program))));
     return mFaces.back().get();
 }
 

@@ -47,7 +47,7 @@ public:
             bool operator==(const Identity&) const = default;
         };
 
-        Face(std::string name, int object, Identity identity, QString family,
+        Face(std::string name, int object, Identity identity,
              std::unique_ptr<const QKTrueTypeFont> font);
         void Mark(std::span<const quint32> glyphs, QStringView text, std::span<const int> offsets);
         void Write(QKPDFObjects& objects) const;
@@ -59,7 +59,6 @@ public:
         std::string mName;
         int mObject;
         Identity mIdentity;
-        QString mFamily;
         std::unique_ptr<const QKTrueTypeFont> mFont;
         double mWidthScale;
         // By glyph index: whether drawn, and whether its text is known.
