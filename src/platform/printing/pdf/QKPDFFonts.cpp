@@ -113,8 +113,8 @@ std::string QKPDFFonts::Face::GetBaseFont() const {
 }
 
 std::string QKPDFFonts::Face::GetWidths() const {
-    // The most common width of the glyphs drawn is the default; the others are listed, in runs
-    // of consecutive glyphs.
+    // The most common width of the glyphs drawn is the default, to the nearest whole number as
+    // the default must be; the others are listed, in runs of consecutive glyphs.
     std::map<double, int> counts;
     for (size_t glyph = 0; glyph < mMarks.size(); ++glyph) {
         if (mMarks[glyph])
@@ -128,6 +128,7 @@ std::string QKPDFFonts::Face::GetWidths() const {
             most = count;
         }
     }
+    common = std::round(common);
     std::string widths;
     AppendEntry(widths, "/DW", common);
     bool listed = false;

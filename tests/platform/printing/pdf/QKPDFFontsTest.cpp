@@ -386,3 +386,24 @@ TEST(QKPDFFontsTest, ADamagedFontGivesNoFaceOrAFileThatReads) {
         poppler::page_renderer().render_page(page.get());
     }
 }
+
+TEST(QKPDFFontsTest, WidthsInAFaceOfOtherUnitsAreThoseTheReaderAdvancesBy) {
+    // FreeMono drawn on a grid of 2048 units to the em: an advance of 600 units is 292.96875
+    // thousandths, written and given with three decimals.
+    QByteArray data = FontFileData(kFreeMono);
+    PutUInt16(data, TableOf(data, "head") + 18, 2048);
+    const QRawFont font(data, 12);
+    ASSERT_TRUE(font.isValid());
+    QKPDFObjects objects;
+    QKPDFFonts fonts(objects);
+    const GlyphRun run = Show(fonts, font, QStringLiteral("Twelve"), 20, 100);
+    ASSERT_TRUE(run.mFace);
+    EXPECT_DOUBLE_EQ(run.mFace->GetWidth(run.mGlyphs[0]), 292.969);
+
+    const PDFContents pdf = ReadPDF(SaveFile(PageFile(objects, fonts, {run})));
+    ASSERT_EQ(pdf.mWords.size(), 1u);
+    double width = 0;
+    for (const quint32 glyph : run.mGlyphs)
+        width += run.mFace->GetWidth(glyph) * run.mSize / 1000;
+    EXPECT_NEAR(pdf.mWords[0].mRight - pdf.mWords[0].mLeft, width, 0.001);
+}
