@@ -1,6 +1,7 @@
 // The fonts of our PDF writer: marking a run of 40 glyphs of a script's text as drawn, as every
 // run drawn does, the first use of a face, which reads its tables, and writing a face with 100
-// glyphs drawn (a script's letters, digits and signs), its subset program compressed.
+// glyphs drawn (a script's letters, digits and signs), its subset program compressed; and writing
+// a face of CFF outlines, whose program is embedded whole.
 #include "platform/printing/pdf/QKPDFFonts.h"
 #include "platform/printing/pdf/QKPDFObjects.h"
 
@@ -131,6 +132,42 @@ void BM_WriteAFaceWith100Glyphs(benchmark::State& state) {
     state.counters["file bytes"] = double(bytes);
 }
 BENCHMARK(BM_WriteAFaceWith100Glyphs)->Unit(benchmark::kMicrosecond);
+
+// The face "Courier" is answered with, drawing the script's lines.
+void BM_WriteACFFFace(benchmark::State& state) {
+    const QRawFont font(
+        QStringLiteral("/usr/share/fonts/opentype/urw-base35/NimbusMonoPS-Regular.otf"), 12);
+    std::vector<Run> runs;
+    for (const QString& line : Lines()) {
+        Run run{font, line, {}, {}};
+        const QList<quint32> glyphs = font.glyphIndexesForString(line);
+        run.mGlyphs.assign(glyphs.begin(), glyphs.end());
+        for (qsizetype i = 0; i < line.size(); ++i)
+            run.mOffsets.push_back(int(i));
+        runs.push_back(std::move(run));
+    }
+    size_t bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QKPDFObjects objects;
+        QKPDFFonts fonts(objects);
+        for (const Run& run : runs) {
+            if (!fonts.Use(run.mFont, run.mGlyphs, run.mText, run.mOffsets)) {
+                state.SkipWithError("the CFF face is not installed");
+                return;
+            }
+        }
+        state.ResumeTiming();
+        fonts.Write();
+        state.PauseTiming();
+        const int catalog = objects.Reserve();
+        objects.Write(catalog, "<< >>");
+        bytes = objects.Finish(catalog, catalog).size();
+        state.ResumeTiming();
+    }
+    state.counters["file bytes"] = double(bytes);
+}
+BENCHMARK(BM_WriteACFFFace)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "platform/printing/pdf/QKPDFFonts.h"
 
+#include "platform/printing/pdf/QKFontFile.h"
 #include "platform/printing/pdf/QKPDFObjects.h"
 #include "platform/printing/pdf/QKPDFToUnicode.h"
 #include "platform/printing/pdf/QKTrueTypeFont.h"
@@ -107,7 +108,7 @@ std::string QKPDFFonts::Face::GetBaseFont() const {
     if (name.empty())
         name = "Font";
     // A tag names a subset: a face embedded whole has none.
-    if (mFont->ForbidsSubsetting())
+    if (mFont->ForbidsSubsetting() || mFont->HasCFFOutlines())
         return name;
     return SubsetTag(mMarks, name) + '+' + name;
 }
@@ -182,7 +183,8 @@ std::string QKPDFFonts::Face::GetDescriptor(const std::string& baseFont, int pro
     AppendEntry(descriptor, "/CapHeight", font.GetCapHeight() * mWidthScale);
     // Faces do not give their stems' width: it follows from the weight.
     AppendEntry(descriptor, "/StemV", std::round(10 + 220 * (font.GetWeight() - 50) / 900.0));
-    descriptor += " /FontFile2 " + QKPDFObjects::Reference(program) + " >>";
+    descriptor += font.HasCFFOutlines() ? " /FontFile3 " : " /FontFile2 ";
+    descriptor += QKPDFObjects::Reference(program) + " >>";
     return descriptor;
 }
 
@@ -201,15 +203,23 @@ void QKPDFFonts::Face::Write(QKPDFObjects& objects) const {
         type0 += " /ToUnicode " + QKPDFObjects::Reference(toUnicode);
     type0 += " >>";
     objects.Write(mObject, type0);
+    // CIDs are glyph indexes: a CFF program shows its glyphs by index (its charset, when it is
+    // CID-keyed, was checked to say the same), a TrueType one is told so.
+    const bool cff = mFont->HasCFFOutlines();
     objects.Write(descendant,
-                  "<< /Type /Font /Subtype /CIDFontType2 /BaseFont " + baseFont +
+                  std::string("<< /Type /Font /Subtype ") +
+                      (cff ? "/CIDFontType0" : "/CIDFontType2") + " /BaseFont " + baseFont +
                       " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>"
                       " /FontDescriptor " +
                       QKPDFObjects::Reference(descriptor) + GetWidths() +
-                      " /CIDToGIDMap /Identity >>");
+                      (cff ? " >>" : " /CIDToGIDMap /Identity >>"));
     objects.Write(descriptor, GetDescriptor(baseFont, program));
-    const std::string subset = QKTrueTypeSubset(*mFont, QKGlyphsKept(*mFont, mMarks));
-    objects.WriteStream(program, "/Length1 " + std::to_string(subset.size()), subset);
+    if (cff) {
+        objects.WriteStream(program, "/Subtype /OpenType", QKOpenTypeProgram(*mFont));
+    } else {
+        const std::string subset = QKTrueTypeSubset(*mFont, QKGlyphsKept(*mFont, mMarks));
+        objects.WriteStream(program, "/Length1 " + std::to_string(subset.size()), subset);
+    }
     if (toUnicode)
         objects.WriteStream(toUnicode, {}, QKPDFToUnicodeCMap(mTexts));
 }

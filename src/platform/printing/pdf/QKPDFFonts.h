@@ -74,14 +74,16 @@ public:
     // (the greatest, up to the end of the text), but for one that shares its offset with an
     // earlier glyph, which stands for none; `offsets` is empty when the text is not known, and
     // may go on past the glyphs drawn. The first text a glyph is marked with is kept. Null when
-    // the face cannot be embedded (no TrueType outlines, or a licence that forbids embedding):
-    // such glyphs are drawn as outlines by the caller.
+    // the face cannot be embedded (neither TrueType nor CFF outlines, a CID-keyed CFF whose CIDs
+    // are not its glyph indexes, or a licence that forbids embedding): such glyphs are drawn as
+    // outlines by the caller.
     const Face* Use(const QRawFont& font, std::span<const quint32> glyphs, QStringView text,
                     std::span<const int> offsets);
 
     // Writes every face used, once, when the document ends: the Type0 font, its CIDFontType2
     // with the widths of the glyphs drawn, the descriptor, the TrueType program holding only the
-    // glyphs drawn (glyph indexes kept), and the ToUnicode map.
+    // glyphs drawn (glyph indexes kept), and the ToUnicode map. A face of CFF outlines has a
+    // CIDFontType0 instead, and its OpenType program is embedded whole.
     void Write();
 
 private:

@@ -1,5 +1,5 @@
-// The tables of a TrueType face that a PDF file embeds, read once and checked against their
-// lengths, with the metrics and names the font's dictionaries give.
+// The tables of a TrueType or OpenType face that a PDF file embeds, read once and checked against
+// their lengths, with the metrics and names the font's dictionaries give.
 #pragma once
 
 #include <QtGlobal>
@@ -15,11 +15,13 @@ public:
     // The table of the tag ("head", "cvt "...), empty when the face has none.
     using TableReader = std::function<std::string(std::string_view tag)>;
 
-    // Null when the face has no TrueType outlines, its licence forbids embedding them, or a table
-    // it needs is missing or does not hold together.
+    // Null when the face has neither TrueType nor CFF outlines, its licence forbids embedding
+    // them, or a table it needs is missing or does not hold together.
     [[nodiscard]] static std::unique_ptr<const QKTrueTypeFont> Read(const TableReader& read);
 
     int GetGlyphCount() const { return mGlyphCount; }
+    // The outlines are in a 'CFF ' table, embedded whole, instead of 'glyf'.
+    bool HasCFFOutlines() const { return !mCff.empty(); }
     // The licence lets the face be embedded whole only.
     bool ForbidsSubsetting() const { return mForbidsSubsetting; }
     // The glyphs 'hmtx' gives an advance of their own: those after advance as the last of them.
@@ -27,7 +29,8 @@ public:
     int GetUnitsPerEm() const { return mUnitsPerEm; }
     // In font units.
     int GetAdvance(quint32 glyph) const;
-    // The glyph's bytes in 'glyf': empty for a glyph without outlines or out of range.
+    // The glyph's bytes in 'glyf': empty for a glyph without outlines or out of range, and for
+    // every glyph of CFF outlines.
     std::string_view GetGlyph(quint32 glyph) const;
 
     // The PostScript name of the 'name' table, empty when it has none that PDF can name.
@@ -47,8 +50,9 @@ public:
     // 100 (thin) to 900 (black); 400 when the face does not say.
     int GetWeight() const { return mWeight; }
 
-    // The tables as read: 'head', 'hhea', 'hmtx', 'maxp', 'loca', 'glyf' and, when the face has
-    // them, 'cvt ', 'fpgm' and 'prep'.
+    // The tables as read: 'head', 'hhea', 'hmtx', 'maxp', then 'glyf' and, when the face has
+    // them, 'cvt ', 'fpgm' and 'prep' for TrueType outlines, or 'CFF ' and 'cmap'; and 'OS/2',
+    // 'name' and 'post' when the face has them.
     const std::string& GetHead() const { return mHead; }
     const std::string& GetHorizontalHeader() const { return mHhea; }
     const std::string& GetHorizontalMetrics() const { return mHmtx; }
@@ -57,14 +61,21 @@ public:
     const std::string& GetControlValues() const { return mCvt; }
     const std::string& GetFontProgram() const { return mFpgm; }
     const std::string& GetControlValueProgram() const { return mPrep; }
+    const std::string& GetCompactFontFormat() const { return mCff; }
+    const std::string& GetCharacterMap() const { return mCmap; }
+    const std::string& GetWindowsMetrics() const { return mOS2; }
+    const std::string& GetNames() const { return mName; }
+    const std::string& GetPostScriptTable() const { return mPost; }
 
 private:
     QKTrueTypeFont() = default;
     bool ReadTables(const TableReader& read);
+    bool ReadTrueTypeOutlines(const TableReader& read, qint16 locaFormat);
     bool ReadOffsets(std::string_view loca);
-    void ReadPostScriptName(std::string_view name);
+    void ReadPostScriptName();
 
     std::string mHead, mHhea, mHmtx, mMaxp, mGlyf, mCvt, mFpgm, mPrep;
+    std::string mCff, mCmap, mOS2, mName, mPost;
     // The start of each glyph in 'glyf' and the end of the last, checked to rise within it.
     std::vector<quint32> mOffsets;
     int mGlyphCount = 0;

@@ -1,5 +1,6 @@
 #include "platform/printing/pdf/QKTrueTypeSubset.h"
 
+#include "platform/printing/pdf/QKFontFile.h"
 #include "platform/printing/pdf/QKTrueTypeFont.h"
 
 #include <array>
@@ -15,8 +16,7 @@ constexpr quint16 kHasXYScale = 0x0040;
 constexpr quint16 kHasTwoByTwo = 0x0080;
 
 constexpr size_t kGlyphHeaderLength = 10;
-constexpr quint32 kChecksumMagic = 0xB1B0AFBA;
-constexpr size_t kHeadChecksumAdjustment = 8;
+constexpr quint32 kTrueTypeVersion = 0x00010000;
 constexpr size_t kHeadOffsetFormat = 50;
 constexpr size_t kHheaMetricCount = 34;
 constexpr size_t kMaxpGlyphCount = 4;
@@ -41,16 +41,6 @@ template <typename Component> void ForEachComponent(std::string_view glyph, Comp
     }
 }
 
-void AppendUInt16(std::string& out, quint32 value) {
-    out += char((value >> 8) & 0xff);
-    out += char(value & 0xff);
-}
-
-void AppendUInt32(std::string& out, quint32 value) {
-    AppendUInt16(out, value >> 16);
-    AppendUInt16(out, value & 0xffff);
-}
-
 void PutUInt16(std::string& out, size_t at, quint32 value) {
     out[at] = char((value >> 8) & 0xff);
     out[at + 1] = char(value & 0xff);
@@ -60,26 +50,6 @@ void PutUInt32(std::string& out, size_t at, quint32 value) {
     for (int i = 0; i < 4; ++i)
         out[at + size_t(i)] = char((value >> (24 - 8 * i)) & 0xff);
 }
-
-// The sum of the data as big-endian 32-bit numbers, padded with zeros.
-quint32 Checksum(std::string_view data) {
-    quint32 sum = 0;
-    size_t at = 0;
-    for (; at + 4 <= data.size(); at += 4)
-        sum += QKReadFontUInt32(data, at);
-    if (at < data.size()) {
-        quint32 last = 0;
-        for (size_t i = 0; i < 4; ++i)
-            last = (last << 8) | (at + i < data.size() ? quint8(data[at + i]) : 0u);
-        sum += last;
-    }
-    return sum;
-}
-
-struct Table {
-    std::string_view mTag;
-    std::string_view mData;
-};
 
 // 'glyf' with the kept glyphs' outlines, and its 'loca', short when the outlines allow.
 struct Outlines {
@@ -130,42 +100,6 @@ std::string KeptMetrics(const QKTrueTypeFont& font, const std::vector<bool>& kep
     return hmtx;
 }
 
-// The font file of the tables, given in the order of their tags, with the directory and
-// checksums.
-std::string Assemble(const std::vector<Table>& tables) {
-    quint32 power = 1;
-    quint32 exponent = 0;
-    while (power * 2 <= tables.size()) {
-        power *= 2;
-        ++exponent;
-    }
-    std::string out;
-    AppendUInt32(out, 0x00010000);
-    AppendUInt16(out, quint32(tables.size()));
-    AppendUInt16(out, power * 16);
-    AppendUInt16(out, exponent);
-    AppendUInt16(out, quint32(tables.size()) * 16 - power * 16);
-
-    size_t start = 12 + tables.size() * 16;
-    size_t headOffset = 0;
-    for (const Table& table : tables) {
-        out += table.mTag;
-        AppendUInt32(out, Checksum(table.mData));
-        AppendUInt32(out, quint32(start));
-        AppendUInt32(out, quint32(table.mData.size()));
-        if (table.mTag == "head")
-            headOffset = start;
-        start += (table.mData.size() + 3) & ~size_t(3);
-    }
-    out.reserve(start);
-    for (const Table& table : tables) {
-        out += table.mData;
-        out.append((4 - table.mData.size() % 4) % 4, '\0');
-    }
-    PutUInt32(out, headOffset + kHeadChecksumAdjustment, kChecksumMagic - Checksum(out));
-    return out;
-}
-
 } // namespace
 
 std::vector<bool> QKGlyphsKept(const QKTrueTypeFont& font, const std::vector<quint8>& drawn) {
@@ -208,7 +142,6 @@ std::string QKTrueTypeSubset(const QKTrueTypeFont& font, const std::vector<bool>
     const Outlines outlines = KeptOutlines(font, keep, count);
     const std::string hmtx = KeptMetrics(font, keep, count, metrics);
     std::string head = font.GetHead();
-    PutUInt32(head, kHeadChecksumAdjustment, 0);
     PutUInt16(head, kHeadOffsetFormat, outlines.mLongOffsets ? 1 : 0);
     std::string hhea = font.GetHorizontalHeader();
     PutUInt16(hhea, kHheaMetricCount, quint32(metrics));
@@ -216,7 +149,7 @@ std::string QKTrueTypeSubset(const QKTrueTypeFont& font, const std::vector<bool>
     PutUInt16(maxp, kMaxpGlyphCount, quint32(count));
 
     // In the order of their tags, as the table directory must be.
-    const std::array<Table, 9> all = {{
+    const std::array<QKFontTable, 9> all = {{
         {"cvt ", font.GetControlValues()},
         {"fpgm", font.GetFontProgram()},
         {"glyf", outlines.mGlyf},
@@ -227,10 +160,10 @@ std::string QKTrueTypeSubset(const QKTrueTypeFont& font, const std::vector<bool>
         {"maxp", maxp},
         {"prep", font.GetControlValueProgram()},
     }};
-    std::vector<Table> tables;
-    for (const Table& table : all) {
+    std::vector<QKFontTable> tables;
+    for (const QKFontTable& table : all) {
         if (!table.mData.empty())
             tables.push_back(table);
     }
-    return Assemble(tables);
+    return QKFontFile(kTrueTypeVersion, tables);
 }

@@ -69,12 +69,12 @@ std::string PageFile(QKPDFObjects& objects, QKPDFFonts& fonts, const std::vector
     return objects.Finish(catalog, info);
 }
 
-std::string SaveFile(const std::string& file) {
+std::string SaveFile(const std::string& file, const std::string& name = "page") {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     const std::filesystem::path folder =
         std::filesystem::path(QS_TEST_OUT_DIR) / "QKPDFFontsTest" / test->name();
     std::filesystem::create_directories(folder);
-    const std::string path = (folder / "page.pdf").string();
+    const std::string path = (folder / (name + ".pdf")).string();
     std::ofstream(path, std::ios::binary) << file;
     return path;
 }
@@ -109,44 +109,58 @@ std::vector<std::string> Words(const PDFContents& pdf) {
 
 } // namespace
 
-TEST(QKPDFFontsTest, TextInTwoFacesIsReadBackInEmbeddedSubsetsWithTheirWidths) {
-    const QRawFont mono(QString::fromUtf8(kFreeMono), 12);
-    const QRawFont serif(QString::fromUtf8(kFreeSerifBold), 12);
-    QKPDFObjects objects;
-    QKPDFFonts fonts(objects);
-    const GlyphRun hello = Show(fonts, mono, QStringLiteral("Hello"), 20, 150);
-    const GlyphRun world = Show(fonts, serif, QStringLiteral("Wörld"), 20, 100);
-    ASSERT_TRUE(hello.mFace && world.mFace);
-    EXPECT_NE(hello.mFace, world.mFace);
-    EXPECT_NE(hello.mFace->GetName(), world.mFace->GetName());
-    EXPECT_NE(hello.mFace->GetObject(), world.mFace->GetObject());
+TEST(QKPDFFontsTest, TextInTwoFacesIsReadBackInEmbeddedFontsWithTheirWidths) {
+    // TrueType faces are embedded as subsets, their names tagged; CFF faces whole.
+    const struct {
+        const char* mName;
+        const char* mMono;
+        const char* mSerif;
+        std::vector<std::string> mFontNames;
+    } cases[] = {
+        {"TrueType", kFreeMono, kFreeSerifBold, {"XXXXXX+FreeMono", "XXXXXX+FreeSerifBold"}},
+        {"CFF", kNimbusMono, kNimbusRomanBold, {"NimbusMonoPS-Regular", "NimbusRoman-Bold"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mName);
+        const QRawFont mono(QString::fromUtf8(c.mMono), 12);
+        const QRawFont serif(QString::fromUtf8(c.mSerif), 12);
+        QKPDFObjects objects;
+        QKPDFFonts fonts(objects);
+        const GlyphRun hello = Show(fonts, mono, QStringLiteral("Hello"), 20, 150);
+        const GlyphRun world = Show(fonts, serif, QStringLiteral("Wörld"), 20, 100);
+        ASSERT_TRUE(hello.mFace && world.mFace);
+        EXPECT_NE(hello.mFace, world.mFace);
+        EXPECT_NE(hello.mFace->GetName(), world.mFace->GetName());
+        EXPECT_NE(hello.mFace->GetObject(), world.mFace->GetObject());
 
-    const PDFContents pdf = ReadPDF(SaveFile(PageFile(objects, fonts, {hello, world})));
-    ASSERT_TRUE(pdf.mLoaded);
-    EXPECT_EQ(Words(pdf), (std::vector<std::string>{"Hello", "Wörld"}));
-    ASSERT_EQ(pdf.mFonts.size(), 2u);
-    std::vector<std::string> names;
-    for (const PDFFont& font : pdf.mFonts) {
-        EXPECT_TRUE(font.mEmbedded) << font.mName;
-        names.push_back(std::regex_replace(font.mName, std::regex("^[A-Z]{6}\\+"), "XXXXXX+"));
-    }
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"XXXXXX+FreeMono", "XXXXXX+FreeSerifBold"}));
+        const PDFContents pdf =
+            ReadPDF(SaveFile(PageFile(objects, fonts, {hello, world}), c.mName));
+        ASSERT_TRUE(pdf.mLoaded);
+        EXPECT_EQ(Words(pdf), (std::vector<std::string>{"Hello", "Wörld"}));
+        ASSERT_EQ(pdf.mFonts.size(), 2u);
+        std::vector<std::string> names;
+        for (const PDFFont& font : pdf.mFonts) {
+            EXPECT_TRUE(font.mEmbedded) << font.mName;
+            names.push_back(std::regex_replace(font.mName, std::regex("^[A-Z]{6}\\+"), "XXXXXX+"));
+        }
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, c.mFontNames);
 
-    // The reader advances by the widths written, which are those the face gives.
-    for (const auto& [run, word] : {std::pair{hello, pdf.mWords[0]}, {world, pdf.mWords[1]}}) {
-        double width = 0;
-        for (const quint32 glyph : run.mGlyphs)
-            width += run.mFace->GetWidth(glyph) * run.mSize / 1000;
-        EXPECT_NEAR(word.mRight - word.mLeft, width, 0.01) << word.mText;
-        EXPECT_NEAR(word.mLeft, run.mX, 0.01) << word.mText;
+        // The reader advances by the widths written, which are those the face gives.
+        for (const auto& [run, word] : {std::pair{hello, pdf.mWords[0]}, {world, pdf.mWords[1]}}) {
+            double width = 0;
+            for (const quint32 glyph : run.mGlyphs)
+                width += run.mFace->GetWidth(glyph) * run.mSize / 1000;
+            EXPECT_NEAR(word.mRight - word.mLeft, width, 0.01) << word.mText;
+            EXPECT_NEAR(word.mLeft, run.mX, 0.01) << word.mText;
+        }
+        // At a size of 1000 pixels, the face's advances are in thousandths of the em.
+        const QRawFont thousand(QString::fromUtf8(c.mSerif), 1000);
+        const QList<QPointF> advances = thousand.advancesForGlyphIndexes(
+            QList<quint32>(world.mGlyphs.begin(), world.mGlyphs.end()), QRawFont::UseDesignMetrics);
+        for (size_t i = 0; i < world.mGlyphs.size(); ++i)
+            EXPECT_NEAR(world.mFace->GetWidth(world.mGlyphs[i]), advances[qsizetype(i)].x(), 0.02);
     }
-    // At a size of 1000 pixels, the face's advances are in thousandths of the em.
-    const QRawFont thousand(QString::fromUtf8(kFreeSerifBold), 1000);
-    const QList<QPointF> advances = thousand.advancesForGlyphIndexes(
-        QList<quint32>(world.mGlyphs.begin(), world.mGlyphs.end()), QRawFont::UseDesignMetrics);
-    for (size_t i = 0; i < world.mGlyphs.size(); ++i)
-        EXPECT_NEAR(world.mFace->GetWidth(world.mGlyphs[i]), advances[qsizetype(i)].x(), 0.02);
 }
 
 TEST(QKPDFFontsTest, EverySizeOfAFaceIsOneFace) {
@@ -180,6 +194,9 @@ TEST(QKPDFFontsTest, GlyphsAreDrawnFromTheEmbeddedProgram) {
         {"a simple glyph", kFreeMono, U'W'},
         {"a composite glyph", kFreeMono, U'À'},
         {"another face", kFreeSerifBold, U'g'},
+        {"CFF outlines", kNimbusMono, U'W'},
+        {"other CFF outlines", kNimbusRomanBold, U'g'},
+        {"an accented CFF glyph", kNimbusRomanBold, U'À'},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mName);
@@ -295,18 +312,20 @@ void PutUInt16(QByteArray& data, size_t at, int value) {
 TEST(QKPDFFontsTest, FacesThatCannotBeEmbeddedAreNull) {
     QByteArray restricted = FontFileData(kFreeMono);
     PutUInt16(restricted, TableOf(restricted, "OS/2") + 8, 0x0002);
+    QByteArray restrictedCFF = FontFileData(kNimbusMono);
+    PutUInt16(restrictedCFF, TableOf(restrictedCFF, "OS/2") + 8, 0x0002);
     QByteArray bitmaps = FontFileData(kFreeMono);
     PutUInt16(bitmaps, TableOf(bitmaps, "OS/2") + 8, 0x0200);
     const struct {
         const char* mName;
         QRawFont mFont;
     } cases[] = {
-        {"CFF outlines", QRawFont(QString::fromUtf8(kNimbusSans), 12)},
         {"a restricted licence", QRawFont(restricted, 12)},
+        {"CFF outlines under a restricted licence", QRawFont(restrictedCFF, 12)},
         {"bitmaps only", QRawFont(bitmaps, 12)},
         {"no font", QRawFont()},
     };
-    ASSERT_TRUE(cases[0].mFont.isValid()) << "the CFF face is installed";
+    ASSERT_TRUE(cases[1].mFont.isValid()) << "the CFF face is installed";
     QKPDFObjects objects;
     QKPDFFonts fonts(objects);
     for (const auto& c : cases) {
@@ -324,55 +343,79 @@ TEST(QKPDFFontsTest, FacesThatCannotBeEmbeddedAreNull) {
 
 TEST(QKPDFFontsTest, ADamagedFontGivesNoFaceOrAFileThatReads) {
     enum Expect { kNull, kFace, kEither };
-    const QByteArray original = FontFileData(kFreeMono);
-    const auto damaged = [&](const std::function<void(QByteArray&)>& damage) {
+    const QByteArray freeMono = FontFileData(kFreeMono);
+    const QByteArray nimbusMono = FontFileData(kNimbusMono);
+    const auto damaged = [](const QByteArray& original,
+                            const std::function<void(QByteArray&)>& damage) {
         QByteArray data = original;
         damage(data);
         return data;
     };
-    const auto fill = [&](std::string_view tag, size_t length, char byte) {
-        return damaged([=](QByteArray& data) {
-            data.replace(qsizetype(TableOf(data, tag)), qsizetype(length),
+    const auto fill = [&](const QByteArray& original, std::string_view tag, size_t from,
+                          size_t length, char byte) {
+        return damaged(original, [=](QByteArray& data) {
+            data.replace(qsizetype(TableOf(data, tag) + from), qsizetype(length),
                          QByteArray(qsizetype(length), byte));
         });
     };
-    const auto flips = [&](unsigned seed) {
-        return damaged([seed](QByteArray& data) {
+    // Bytes changed at random in the table, or anywhere in the file.
+    const auto flips = [&](const QByteArray& original, unsigned seed, std::string_view tag = {}) {
+        return damaged(original, [=](QByteArray& data) {
             std::mt19937 random(seed);
+            const std::string_view file(data.constData(), size_t(data.size()));
+            const size_t start = tag.empty() ? 0 : TableOf(data, tag);
+            const size_t length =
+                tag.empty() ? file.size() : QKReadFontUInt32(file, RecordOf(data, tag) + 12);
             for (int i = 0; i < 300; ++i)
-                data[qsizetype(random() % quint32(data.size()))] = char(random());
+                data[qsizetype(start + random() % length)] = char(random());
         });
     };
     const struct {
         const char* mName;
+        const char* mFile;
         QByteArray mData;
         Expect mExpect;
     } cases[] = {
-        {"cut in its outlines", original.left(100000), kNull},
-        {"cut in its table directory", original.left(100), kNull},
-        {"'loca' overwritten", fill("loca", 400, '\xff'), kNull},
-        {"outlines overwritten", fill("glyf", 4000, '\xff'), kFace},
-        {"'head' said to be short",
-         damaged([&](QByteArray& data) { PutUInt16(data, RecordOf(data, "head") + 14, 20); }),
+        {"cut in its outlines", kFreeMono, freeMono.left(100000), kNull},
+        {"cut in its table directory", kFreeMono, freeMono.left(100), kNull},
+        {"'loca' overwritten", kFreeMono, fill(freeMono, "loca", 0, 400, '\xff'), kNull},
+        {"outlines overwritten", kFreeMono, fill(freeMono, "glyf", 0, 4000, '\xff'), kFace},
+        {"'head' said to be short", kFreeMono,
+         damaged(freeMono,
+                 [&](QByteArray& data) { PutUInt16(data, RecordOf(data, "head") + 14, 20); }),
          kNull},
-        {"glyphs beyond 'loca'",
-         damaged([&](QByteArray& data) { PutUInt16(data, TableOf(data, "maxp") + 4, 0xffff); }),
+        {"glyphs beyond 'loca'", kFreeMono,
+         damaged(freeMono,
+                 [&](QByteArray& data) { PutUInt16(data, TableOf(data, "maxp") + 4, 0xffff); }),
          kNull},
-        {"bytes changed here and there", flips(1), kEither},
-        {"more bytes changed", flips(2), kEither},
-        {"others again", flips(3), kEither},
+        {"bytes changed here and there", kFreeMono, flips(freeMono, 1), kEither},
+        {"more bytes changed", kFreeMono, flips(freeMono, 2), kEither},
+        {"others again", kFreeMono, flips(freeMono, 3), kEither},
+        {"CFF: its header overwritten", kNimbusMono, fill(nimbusMono, "CFF ", 0, 8, '\xff'), kNull},
+        {"CFF: its indexes overwritten", kNimbusMono, fill(nimbusMono, "CFF ", 0, 4000, '\x7f'),
+         kNull},
+        {"CFF: outlines overwritten", kNimbusMono, fill(nimbusMono, "CFF ", 30000, 4000, '\xff'),
+         kEither},
+        {"CFF: fewer glyphs said", kNimbusMono,
+         damaged(nimbusMono,
+                 [&](QByteArray& data) { PutUInt16(data, TableOf(data, "maxp") + 4, 200); }),
+         kNull},
+        {"CFF: bytes changed in 'CFF '", kNimbusMono, flips(nimbusMono, 4, "CFF "), kEither},
+        {"CFF: more bytes changed in 'CFF '", kNimbusMono, flips(nimbusMono, 5, "CFF "), kEither},
+        {"CFF: bytes changed anywhere", kNimbusMono, flips(nimbusMono, 6), kEither},
     };
-    const QRawFont mono(QString::fromUtf8(kFreeMono), 12);
     const QString text = QStringLiteral("HÀllo");
-    const std::vector<quint32> glyphs = GlyphsOf(mono, text);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mName);
+        const std::vector<quint32> glyphs =
+            GlyphsOf(QRawFont(QString::fromUtf8(c.mFile), 12), text);
         const QRawFont font(c.mData, 12);
         QKPDFObjects objects;
         QKPDFFonts fonts(objects);
         const QKPDFFonts::Face* face = fonts.Use(font, glyphs, text, OneEach(text));
-        if (c.mExpect != kEither)
+        if (c.mExpect != kEither) {
             EXPECT_EQ(bool(face), c.mExpect == kFace);
+        }
         if (!face)
             continue;
         for (const quint32 glyph : glyphs)

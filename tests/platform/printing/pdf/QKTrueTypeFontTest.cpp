@@ -14,9 +14,10 @@ void PutUInt16(std::string& table, size_t at, int value) {
     table[at + 1] = char(value & 0xff);
 }
 
-// FreeMono's tables with one of them changed.
-QKTrueTypeFont::TableReader Damaged(const char* tag, std::function<void(std::string&)> damage) {
-    const QKTrueTypeFont::TableReader tables = TablesOf(QRawFont(QString::fromUtf8(kFreeMono), 12));
+// The face's tables, FreeMono's unless told, with one of them changed.
+QKTrueTypeFont::TableReader Damaged(const char* tag, std::function<void(std::string&)> damage,
+                                    const char* file = kFreeMono) {
+    const QKTrueTypeFont::TableReader tables = TablesOf(QRawFont(QString::fromUtf8(file), 12));
     return [=](std::string_view asked) {
         std::string table = tables(asked);
         if (asked == tag)
@@ -63,7 +64,7 @@ TEST(QKTrueTypeFontTest, FacesThatCannotBeEmbeddedOrWhoseTablesDoNotHoldTogether
         bool mRead;
     } cases[] = {
         {"the face as it is", "head", [](std::string&) {}, true},
-        {"no 'glyf' (CFF outlines)", "glyf", empty, false},
+        {"no 'glyf'", "glyf", empty, false},
         {"no 'loca'", "loca", empty, false},
         {"'loca' shorter than its glyphs", "loca", cut(1000), false},
         {"'loca' going back", "loca", put(42, 0), false},
@@ -93,6 +94,46 @@ TEST(QKTrueTypeFontTest, FacesThatCannotBeEmbeddedOrWhoseTablesDoNotHoldTogether
         const std::unique_ptr<const QKTrueTypeFont> font =
             QKTrueTypeFont::Read(Damaged(c.mTag, c.mDamage));
         EXPECT_EQ(bool(font), c.mRead);
+    }
+}
+
+TEST(QKTrueTypeFontTest, AFaceOfCFFOutlinesIsReadWithTheTablesThatDescribeIt) {
+    const QRawFont raw(QString::fromUtf8(kNimbusMono), 12);
+    const std::unique_ptr<const QKTrueTypeFont> font = QKTrueTypeFont::Read(TablesOf(raw));
+    ASSERT_TRUE(font);
+    EXPECT_TRUE(font->HasCFFOutlines());
+    EXPECT_EQ(font->GetPostScriptName(), "NimbusMonoPS-Regular");
+    EXPECT_TRUE(font->IsFixedPitch());
+    EXPECT_EQ(font->GetAdvance(GlyphOf(raw, U'm')), 600);
+    EXPECT_TRUE(font->GetGlyph(GlyphOf(raw, U'm')).empty());
+    EXPECT_EQ(font->GetCompactFontFormat(), TablesOf(raw)("CFF "));
+    EXPECT_EQ(font->GetCharacterMap(), TablesOf(raw)("cmap"));
+    EXPECT_EQ(font->GetWindowsMetrics(), TablesOf(raw)("OS/2"));
+    EXPECT_EQ(font->GetNames(), TablesOf(raw)("name"));
+    EXPECT_EQ(font->GetPostScriptTable(), TablesOf(raw)("post"));
+
+    const auto empty = [](std::string& table) { table.clear(); };
+    const auto put = [](size_t at, int value) {
+        return [at, value](std::string& table) { PutUInt16(table, at, value); };
+    };
+    const struct {
+        const char* mName;
+        const char* mTag;
+        std::function<void(std::string&)> mDamage;
+        bool mRead;
+    } cases[] = {
+        {"'CFF ' cut short", "CFF ", [](std::string& table) { table.resize(table.size() / 2); },
+         false},
+        {"'CFF ' of another version", "CFF ", put(0, 0x0200), false},
+        {"fewer glyphs said than 'CFF ' has", "maxp", put(4, 100), false},
+        {"a restricted licence", "OS/2", put(8, 0x0002), false},
+        {"no 'cmap'", "cmap", empty, true},
+        // No 'loca' tells the offsets' format.
+        {"an unknown offset format", "head", put(50, 2), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mName);
+        EXPECT_EQ(bool(QKTrueTypeFont::Read(Damaged(c.mTag, c.mDamage, kNimbusMono))), c.mRead);
     }
 }
 
