@@ -76,9 +76,10 @@ TEST(QKCompactFontFormatTest, APageShowsGlyphsByIndexWhenTheCharsetOfACIDKeyedPr
     for (const auto& c : cases)
         EXPECT_EQ(QKShowsGlyphsByIndex(c.mProgram, kGlyphs), c.mByIndex) << c.mName;
 
-    const std::string nimbus = TablesOf(QRawFont(QString::fromUtf8(kNimbusMono), 12))("CFF ");
-    const int count =
-        QKReadFontUInt16(TablesOf(QRawFont(QString::fromUtf8(kNimbusMono), 12))("maxp"), 4);
+    const QKTrueTypeFont::TableReader tables =
+        TablesOf(QRawFont(QString::fromUtf8(kNimbusMono), 12));
+    const std::string nimbus = tables("CFF ");
+    const int count = QKReadFontUInt16(tables("maxp"), 4);
     EXPECT_TRUE(QKShowsGlyphsByIndex(nimbus, count));
     EXPECT_FALSE(QKShowsGlyphsByIndex(nimbus, count + 1));
 }
