@@ -20,11 +20,6 @@ void AppendUInt32(std::string& out, quint32 value) {
     AppendUInt16(out, value & 0xffff);
 }
 
-void PutUInt32(std::string& out, size_t at, quint32 value) {
-    for (int i = 0; i < 4; ++i)
-        out[at + size_t(i)] = char((value >> (24 - 8 * i)) & 0xff);
-}
-
 // The sum of the data as big-endian 32-bit numbers, padded with zeros.
 quint32 Checksum(std::string_view data) {
     quint32 sum = 0;
@@ -81,8 +76,8 @@ std::string QKFontFile(quint32 version, const std::vector<QKFontTable>& tables) 
         out.append((4 - table.mData.size() % 4) % 4, '\0');
     }
     if (head) {
-        PutUInt32(out, head + kHeadChecksumAdjustment, 0);
-        PutUInt32(out, head + kHeadChecksumAdjustment, kChecksumMagic - Checksum(out));
+        QKPutFontUInt32(out, head + kHeadChecksumAdjustment, 0);
+        QKPutFontUInt32(out, head + kHeadChecksumAdjustment, kChecksumMagic - Checksum(out));
     }
     return out;
 }

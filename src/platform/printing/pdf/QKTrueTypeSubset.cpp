@@ -41,16 +41,6 @@ template <typename Component> void ForEachComponent(std::string_view glyph, Comp
     }
 }
 
-void PutUInt16(std::string& out, size_t at, quint32 value) {
-    out[at] = char((value >> 8) & 0xff);
-    out[at + 1] = char(value & 0xff);
-}
-
-void PutUInt32(std::string& out, size_t at, quint32 value) {
-    for (int i = 0; i < 4; ++i)
-        out[at + size_t(i)] = char((value >> (24 - 8 * i)) & 0xff);
-}
-
 // 'glyf' with the kept glyphs' outlines, and its 'loca', short when the outlines allow.
 struct Outlines {
     std::string mGlyf;
@@ -73,9 +63,9 @@ Outlines KeptOutlines(const QKTrueTypeFont& font, const std::vector<bool>& kept,
     size_t offset = 0;
     for (size_t glyph = 0; glyph <= count; ++glyph) {
         if (outlines.mLongOffsets)
-            PutUInt32(outlines.mLoca, glyph * 4, quint32(offset));
+            QKPutFontUInt32(outlines.mLoca, glyph * 4, quint32(offset));
         else
-            PutUInt16(outlines.mLoca, glyph * 2, quint32(offset / 2));
+            QKPutFontUInt16(outlines.mLoca, glyph * 2, quint32(offset / 2));
         if (glyph < count && kept[glyph]) {
             const std::string_view data = font.GetGlyph(quint32(glyph));
             outlines.mGlyf.replace(offset, data.size(), data);
@@ -95,7 +85,7 @@ std::string KeptMetrics(const QKTrueTypeFont& font, const std::vector<bool>& kep
         const size_t bearing =
             glyph < metrics ? glyph * 4 + 2 : metrics * 4 + (glyph - metrics) * 2;
         if (!kept[glyph] && bearing + 2 <= hmtx.size())
-            PutUInt16(hmtx, bearing, 0);
+            QKPutFontUInt16(hmtx, bearing, 0);
     }
     return hmtx;
 }
@@ -142,11 +132,11 @@ std::string QKTrueTypeSubset(const QKTrueTypeFont& font, const std::vector<bool>
     const Outlines outlines = KeptOutlines(font, keep, count);
     const std::string hmtx = KeptMetrics(font, keep, count, metrics);
     std::string head = font.GetHead();
-    PutUInt16(head, kHeadOffsetFormat, outlines.mLongOffsets ? 1 : 0);
+    QKPutFontUInt16(head, kHeadOffsetFormat, outlines.mLongOffsets ? 1 : 0);
     std::string hhea = font.GetHorizontalHeader();
-    PutUInt16(hhea, kHheaMetricCount, quint32(metrics));
+    QKPutFontUInt16(hhea, kHheaMetricCount, quint32(metrics));
     std::string maxp = font.GetMaximumProfile();
-    PutUInt16(maxp, kMaxpGlyphCount, quint32(count));
+    QKPutFontUInt16(maxp, kMaxpGlyphCount, quint32(count));
 
     // In the order of their tags, as the table directory must be.
     const std::array<QKFontTable, 9> all = {{
