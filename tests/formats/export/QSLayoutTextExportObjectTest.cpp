@@ -121,8 +121,9 @@ TEST_F(QSLayoutTextExportObjectTest, LaterPagesBeginWithAFormFeedAndTheirHeader)
     ASSERT_NE(headerEnd, std::string::npos);
     EXPECT_EQ(afterBreak.substr(headerEnd, 4), "\r\n\r\n");
     const std::string header = afterBreak.substr(0, headerEnd);
-    if (header.find_first_not_of(' ') != std::string::npos && header.size() < 70)
+    if (header.find_first_not_of(' ') != std::string::npos && header.size() < 70) {
         EXPECT_EQ(header.size(), 70u) << "a short header ends at column 70";
+    }
 
     const std::string plain = Export(false);
     EXPECT_EQ(plain.find('\f'), std::string::npos);
