@@ -17,8 +17,9 @@ int64_t RecordCount(const PgEngineLocked<point_start>& lines) {
     return count;
 }
 
-// The index of the line record of the block at `index` that holds the offset: the last one
-// that starts at or before it. The block is found, and laid out first when it needs to be.
+// The index of the line record that holds the offset in the block that holds it, whose index
+// goes to `index`: the last record that starts at or before the offset. The block is laid out
+// first when it needs to be.
 int64_t RunHolding(rozav_rec* rec, int64_t offset, int64_t* index) {
     text_block* block = PgEngineFindBlock(rec, offset, index, true, true);
     const int64_t relative = offset - block->begin;
