@@ -128,8 +128,7 @@ void PgEngineDrawPageFrames(rozav_rec* rec, pg_port* port, const co_ordinate* sc
 
 int64_t PgEngineLineTopInPage(mem_reference record, int64_t offset) {
     PgEngineRecordLock rec(record);
-    const t_select point = PgEngineLocateOffset(rec.Get(), offset);
-    const pg_run_place place = PgEngineRunOf(rec.Get(), &point);
+    const pg_run_place place = PgEngineRunHolding(rec.Get(), offset);
     int64_t top = place.run.bounds.top;
     if (place.run.offset == 0 && place.block_index > 0) {
         text_block previous;
@@ -152,8 +151,7 @@ int64_t PgEngineDrawPage(mem_reference record, pg_port* port, int64_t offset, co
     {
         PgEngineRecordLock rec(record);
         offset = std::clamp<int64_t>(offset, 0, rec->text_size);
-        const t_select point = PgEngineLocateOffset(rec.Get(), offset);
-        const pg_run_place place = PgEngineRunOf(rec.Get(), &point);
+        const pg_run_place place = PgEngineRunHolding(rec.Get(), offset);
         line_doc_top = place.run.bounds.top;
         int64_t start = 0;
         int64_t end = 0;

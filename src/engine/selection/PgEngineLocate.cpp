@@ -17,6 +17,24 @@ int64_t RecordCount(const PgEngineLocked<point_start>& lines) {
     return count;
 }
 
+// The index of the line record that holds the offset in the block that holds it, whose index
+// goes to `index`: the last record that starts at or before the offset. The block is laid out
+// first when it needs to be.
+int64_t RunHolding(rozav_rec* rec, int64_t offset, int64_t* index) {
+    text_block* block = PgEngineFindBlock(rec, offset, index, true, true);
+    const int64_t relative = offset - block->begin;
+    int64_t run = 0;
+    {
+        PgEngineLocked<point_start> lines(block->lines);
+        const int64_t count = RecordCount(lines);
+        for (int64_t i = 0; i < count; ++i)
+            if (lines[i].offset <= relative)
+                run = i;
+    }
+    PgEngineUnlockMemory(rec->text_blocks);
+    return run;
+}
+
 } // namespace
 
 pg_run_place PgEngineRunAt(rozav_rec* rec, int64_t block_index, int64_t run_index) {
@@ -90,20 +108,11 @@ std::vector<double> PgEngineRunDistances(rozav_rec* rec, const pg_run_place& pla
 void PgEngineLocateSelectPoint(rozav_rec* rec, t_select* point) {
     const int64_t offset = std::clamp<int64_t>(point->offset, 0, rec->text_size);
     int64_t index = 0;
-    text_block* block = PgEngineFindBlock(rec, offset, &index, true, true);
-    const int64_t relative = offset - block->begin;
-    int64_t run = 0;
-    {
-        PgEngineLocked<point_start> lines(block->lines);
-        const int64_t count = RecordCount(lines);
-        for (int64_t i = 0; i < count; ++i)
-            if (lines[i].offset <= relative)
-                run = i;
-    }
-    PgEngineUnlockMemory(rec->text_blocks);
+    const int64_t run = RunHolding(rec, offset, &index);
     const bool at_end = (point->flags & kPgSelectAtLineEnd) != 0;
     point->flags &= 0x003C;
     pg_run_place place = PgEngineRunAt(rec, index, run);
+    const int64_t relative = offset - place.block_begin;
     if (at_end && run > 0 && relative == place.run.offset) {
         place = PgEngineRunAt(rec, index, run - 1);
         point->flags |= kPgSelectAtLineEnd;
@@ -126,6 +135,12 @@ void PgEngineLocateSelectPoint(rozav_rec* rec, t_select* point) {
 void PgEngineLocateIfMarked(rozav_rec* rec, t_select* point) {
     if (point->flags & kPgSelectRecompute)
         PgEngineLocateSelectPoint(rec, point);
+}
+
+pg_run_place PgEngineRunHolding(rozav_rec* rec, int64_t offset) {
+    int64_t index = 0;
+    const int64_t run = RunHolding(rec, std::clamp<int64_t>(offset, 0, rec->text_size), &index);
+    return PgEngineRunAt(rec, index, run);
 }
 
 t_select PgEngineLocateOffset(rozav_rec* rec, int64_t offset) {

@@ -31,6 +31,9 @@ struct pg_run_place {
 pg_run_place PgEngineRunOf(rozav_rec* rec, const t_select* point);
 // The line record at an index of a block.
 pg_run_place PgEngineRunAt(rozav_rec* rec, int64_t block_index, int64_t run_index);
+// The line record that a point located at the offset stands in, without measuring the
+// caret's distance: for the lines of a place, not the place within its line.
+pg_run_place PgEngineRunHolding(rozav_rec* rec, int64_t offset);
 
 // The left edges of the characters of a line record, from its first to one past its last,
 // justification included, relative to the record's left edge.

@@ -4,11 +4,18 @@
 #include "script/hooks/QSCharacterHighlightHook.h"
 #include "script/text/QSSPText.h"
 
+#include <typeinfo>
+
 QSDualDialogueColumnText::QSDualDialogueColumnText(QSSPText& script, const QSRozavText& source)
     : QSRozavText(source, false), mScript(script) {}
 
 QSDualDialogueColumnText* QSDualDialogueColumnText::Of(const rozav_rec* rec) {
-    return dynamic_cast<QSDualDialogueColumnText*>(OwnerOf(rec));
+    // Every drawn line of every text asks: the class is final, so comparing the owner's type
+    // answers as a cast would, without the cast's walk of the script text's many bases.
+    QSRozavText* owner = OwnerOf(rec);
+    if (owner == nullptr || typeid(*owner) != typeid(QSDualDialogueColumnText))
+        return nullptr;
+    return static_cast<QSDualDialogueColumnText*>(owner);
 }
 
 void QSDualDialogueColumnText::BeginDrawing(int objectOffset) {

@@ -14,7 +14,7 @@ struct point_start;
 struct rozav_rec;
 struct style_info;
 
-class QSDualDialogueColumnText : public QSRozavText {
+class QSDualDialogueColumnText final : public QSRozavText {
 public:
     // A line of the column to mark: its baseline in the column's coordinates and the set.
     struct LineMark {

@@ -10,6 +10,7 @@
 #include "script/text/QSSPText.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace {
 
@@ -40,7 +41,12 @@ void LowerPendingPages(QSSPText& text, const text_block* block, int64_t kind) {
 } // namespace
 
 QSSPText* QSScriptTextOf(const rozav_rec* rec) {
-    return dynamic_cast<QSSPText*>(QSRozavWrapper::GetOwner(rec));
+    // The hooks ask for every line they build; a record is nearly always the script's own, and
+    // comparing types answers for it without the cast's walk of the script text's many bases.
+    QSRozavText* owner = QSRozavText::OwnerOf(rec);
+    if (owner != nullptr && typeid(*owner) == typeid(QSSPText))
+        return static_cast<QSSPText*>(owner);
+    return dynamic_cast<QSSPText*>(owner);
 }
 
 int64_t QSSPTextRunLengthHook(rozav_rec* rec, line_build_state* state, const uint16_t*,

@@ -83,8 +83,7 @@ int QSSPTextPageBands::GetPageTextBottom(QSSPText& text, int page) {
         return -1;
     const int top = PageTop(text, page);
     PgEngineRecordLock rec(text.GetRozavRef());
-    const t_select last = PgEngineLocateOffset(rec.Get(), range.end - 1);
-    return QSClampToInt(PgEngineRunOf(rec.Get(), &last).run.bounds.bottom - top);
+    return QSClampToInt(PgEngineRunHolding(rec.Get(), range.end - 1).run.bounds.bottom - top);
 }
 
 QSPageBands QSSPTextPageBands::LayOutBands(const Rect& area, const QSPageInsets& insets, int top,

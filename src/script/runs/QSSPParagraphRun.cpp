@@ -136,6 +136,15 @@ QSSPParagraphRun& QSSPParagraphRun::operator=(const QSSPParagraphRun& other) {
     return *this;
 }
 
+QSSPParagraphRun& QSSPParagraphRun::operator=(QSSPParagraphRun&& other) {
+    QSAbstractParagraphRun::operator=(other);
+    QSStructuredStream::operator=(other);
+    mFields.swap(other.mFields);
+    mLinks.swap(other.mLinks);
+    mCastListBuilt = false;
+    return *this;
+}
+
 QSAbstractParagraphRun& QSSPParagraphRun::operator=(const QSAbstractParagraphRun& other) {
     return AssignFrom<QSSPParagraphRun>(other);
 }

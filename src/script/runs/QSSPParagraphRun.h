@@ -40,6 +40,9 @@ public:
     // until one of the two changes them.
     QSSPParagraphRun(const QSSPParagraphRun& other);
     QSSPParagraphRun& operator=(const QSSPParagraphRun& other);
+    // As the copy, but takes the fields and links over instead of copying them: the runs'
+    // vector moves every run after the place of an inserted one.
+    QSSPParagraphRun& operator=(QSSPParagraphRun&& other);
     // Throws std::bad_cast for a run of another kind.
     QSAbstractParagraphRun& operator=(const QSAbstractParagraphRun& other) override;
     ~QSSPParagraphRun() override;

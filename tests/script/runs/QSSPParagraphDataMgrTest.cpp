@@ -131,6 +131,21 @@ TEST_F(SPParagraphDataMgrTest, ARunNotPlacedYetIsLeftAloneByEdits) {
     EXPECT_FALSE(mManager.GetRuns()[2].GetRange().IsValid());
 }
 
+// A run inserted before others moves each of them along the vector: each keeps its own fields
+// and user data, and a copy made before keeps what it had.
+TEST_F(SPParagraphDataMgrTest, RunsInsertedBeforeOthersLeaveEachItsOwnData) {
+    mManager.RemoveRunsIf([](const QSSPParagraphRun& run) { return run.GetRange().start == 0; });
+    mManager.FindRunAt(QSPositionSpec(11))->SetNumber("2");
+    const QSSPParagraphRun kept = *mManager.FindRunAt(QSPositionSpec(26));
+    AddRun(0, "new run");
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"new run", "run at 11", "run at 26"}));
+    EXPECT_EQ(RunRanges(), (Ranges{{0, 11}, {11, 22}, {26, 30}}));
+    EXPECT_EQ(mManager.FindRunAt(QSPositionSpec(0))->GetNumber(), "");
+    EXPECT_EQ(mManager.FindRunAt(QSPositionSpec(11))->GetNumber(), "2");
+    EXPECT_EQ(kept.GetLabel(), "run at 26");
+    EXPECT_EQ(mManager.FindRunAt(QSPositionSpec(26))->GetUserData(), kept.GetUserData());
+}
+
 TEST_F(SPParagraphDataMgrTest, LooksUpRunsByPositionIndexAndRange) {
     EXPECT_EQ(mManager.FindRunAt(QSPositionSpec(5))->GetRange(), (QSGenericRange<int>{0, 11}));
     EXPECT_EQ(mManager.FindRunAt(QSPositionSpec(23)), nullptr);

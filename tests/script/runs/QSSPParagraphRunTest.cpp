@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -264,8 +265,14 @@ TEST(QSSPParagraphRunTest, CopiesHaveTheirOwnIdentifierAndShareTheUserData) {
     QSSPParagraphRun assigned;
     assigned = original;
     QSSPParagraphRun moved{QSSPParagraphRun(FullRun())};
+    QSSPParagraphRun moveAssigned;
+    {
+        QSSPParagraphRun source(original);
+        moveAssigned = std::move(source);
+    }
     const QSSPParagraphRun& assignedRun = assigned;
-    for (const QSSPParagraphRun* run : {&copy, &assignedRun}) {
+    const QSSPParagraphRun& moveAssignedRun = moveAssigned;
+    for (const QSSPParagraphRun* run : {&copy, &assignedRun, &moveAssignedRun}) {
         ExpectSameStoredFields(*run, original);
         EXPECT_NE(run->GetUUID(), original.GetUUID());
         EXPECT_EQ(run->GetUserData(), original.GetUserData());
