@@ -1,0 +1,264 @@
+#include "platform/printing/pdf/QKPDFFonts.h"
+
+#include "platform/printing/pdf/QKPDFObjects.h"
+#include "platform/printing/pdf/QKPDFToUnicode.h"
+#include "platform/printing/pdf/QKTrueTypeFont.h"
+#include "platform/printing/pdf/QKTrueTypeSubset.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr quint8 kDrawn = 1;
+constexpr quint8 kHasText = 2;
+
+// The descriptor's flags.
+constexpr int kFixedPitch = 1;
+constexpr int kSymbolic = 4;
+constexpr int kItalic = 64;
+
+// Widths are written with three decimals; what a page positions glyphs by must be the same.
+double RoundWidth(double width) {
+    return std::round(width * 1000.0) / 1000.0;
+}
+
+std::string PostScriptCharacters(const QString& text) {
+    std::string out;
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit > ' ' && unit < 0x7f && std::u16string_view(u"[](){}<>/%").find(unit) ==
+                                              std::u16string_view::npos)
+            out += char(unit);
+    }
+    return out;
+}
+
+// Six capitals that tell this subset of the face from others of it.
+std::string SubsetTag(const std::vector<quint8>& marks, const std::string& name) {
+    quint64 hash = 0xcbf29ce484222325ull;
+    const auto mix = [&](quint64 value) {
+        hash ^= value;
+        hash *= 0x100000001b3ull;
+    };
+    for (const char c : name)
+        mix(quint8(c));
+    for (size_t glyph = 0; glyph < marks.size(); ++glyph) {
+        if (marks[glyph])
+            mix(glyph);
+    }
+    std::string tag(6, 'A');
+    for (char& c : tag) {
+        c = char('A' + hash % 26);
+        hash /= 26;
+    }
+    return tag;
+}
+
+void AppendEntry(std::string& out, std::string_view key, double value) {
+    out += ' ';
+    out += key;
+    out += ' ';
+    QKAppendPDFNumber(out, value);
+}
+
+} // namespace
+
+QKPDFFonts::Face::Face(std::string name, int object, Identity identity, QString family,
+                       std::unique_ptr<const QKTrueTypeFont> font)
+    : mName(std::move(name)), mObject(object), mIdentity(std::move(identity)),
+      mFamily(std::move(family)), mFont(std::move(font)),
+      mWidthScale(1000.0 / mFont->GetUnitsPerEm()),
+      mMarks(size_t(mFont->GetGlyphCount()), 0) {}
+
+QKPDFFonts::Face::~Face() = default;
+
+double QKPDFFonts::Face::GetWidth(quint32 glyph) const {
+    return RoundWidth(mFont->GetAdvance(glyph) * mWidthScale);
+}
+
+void QKPDFFonts::Face::Mark(std::span<const quint32> glyphs, QStringView text,
+                            std::span<const int> offsets) {
+    const bool known = offsets.size() == glyphs.size();
+    const int length = int(text.size());
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const quint32 glyph = glyphs[i];
+        if (glyph >= mMarks.size())
+            continue;
+        quint8& marks = mMarks[glyph];
+        marks |= kDrawn;
+        if (!known || (marks & kHasText))
+            continue;
+        const int start = offsets[i];
+        if (start < 0 || start >= length)
+            continue;
+        int end = length;
+        for (size_t j = i + 1; j < offsets.size(); ++j) {
+            if (offsets[j] > start) {
+                end = std::min(offsets[j], length);
+                break;
+            }
+        }
+        const QStringView part = text.sliced(start, end - start);
+        mTexts.emplace(quint16(glyph),
+                       std::u16string(reinterpret_cast<const char16_t*>(part.utf16()),
+                                      size_t(part.size())));
+        marks |= kHasText;
+    }
+}
+
+std::string QKPDFFonts::Face::GetBaseFont() const {
+    std::string name = mFont->GetPostScriptName();
+    if (name.empty())
+        name = PostScriptCharacters(mFamily);
+    if (name.empty())
+        name = "Font";
+    return SubsetTag(mMarks, name) + '+' + name;
+}
+
+void QKPDFFonts::Face::Write(QKPDFObjects& objects) const {
+    const int descendant = objects.Reserve();
+    const int descriptor = objects.Reserve();
+    const int program = objects.Reserve();
+    const int toUnicode = mTexts.empty() ? 0 : objects.Reserve();
+    std::string baseFont;
+    QKAppendPDFName(baseFont, GetBaseFont());
+
+    std::string type0 = "<< /Type /Font /Subtype /Type0 /BaseFont " + baseFont +
+                        " /Encoding /Identity-H /DescendantFonts [" +
+                        QKPDFObjects::Reference(descendant) + "]";
+    if (toUnicode)
+        type0 += " /ToUnicode " + QKPDFObjects::Reference(toUnicode);
+    type0 += " >>";
+    objects.Write(mObject, type0);
+
+    // The most common width of the glyphs drawn is the default; the others are listed, in runs
+    // of consecutive glyphs.
+    std::map<double, int> counts;
+    for (size_t glyph = 0; glyph < mMarks.size(); ++glyph) {
+        if (mMarks[glyph])
+            ++counts[GetWidth(quint32(glyph))];
+    }
+    double common = 0;
+    int most = 0;
+    for (const auto& [width, count] : counts) {
+        if (count > most) {
+            common = width;
+            most = count;
+        }
+    }
+    std::string widths;
+    size_t next = 0;
+    for (size_t glyph = 0; glyph < mMarks.size(); ++glyph) {
+        if (!mMarks[glyph])
+            continue;
+        const double width = GetWidth(quint32(glyph));
+        if (width == common)
+            continue;
+        if (widths.empty() || glyph != next) {
+            if (!widths.empty())
+                widths += "] ";
+            widths += std::to_string(glyph);
+            widths += " [";
+        } else {
+            widths += ' ';
+        }
+        QKAppendPDFNumber(widths, width);
+        next = glyph + 1;
+    }
+    if (!widths.empty())
+        widths += ']';
+
+    std::string cid = "<< /Type /Font /Subtype /CIDFontType2 /BaseFont " + baseFont +
+                      " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>"
+                      " /FontDescriptor " + QKPDFObjects::Reference(descriptor);
+    AppendEntry(cid, "/DW", common);
+    if (!widths.empty())
+        cid += " /W [" + widths + "]";
+    cid += " /CIDToGIDMap /Identity >>";
+    objects.Write(descendant, cid);
+
+    const QKTrueTypeFont& font = *mFont;
+    int flags = kSymbolic;
+    if (font.IsFixedPitch())
+        flags |= kFixedPitch;
+    if (font.GetItalicAngle() != 0)
+        flags |= kItalic;
+    std::string description = "<< /Type /FontDescriptor /FontName " + baseFont + " /Flags " +
+                              std::to_string(flags) + " /FontBBox [";
+    QKAppendPDFNumber(description, font.GetXMin() * mWidthScale);
+    description += ' ';
+    QKAppendPDFNumber(description, font.GetYMin() * mWidthScale);
+    description += ' ';
+    QKAppendPDFNumber(description, font.GetXMax() * mWidthScale);
+    description += ' ';
+    QKAppendPDFNumber(description, font.GetYMax() * mWidthScale);
+    description += ']';
+    AppendEntry(description, "/ItalicAngle", font.GetItalicAngle());
+    AppendEntry(description, "/Ascent", font.GetAscent() * mWidthScale);
+    AppendEntry(description, "/Descent", font.GetDescent() * mWidthScale);
+    AppendEntry(description, "/CapHeight", font.GetCapHeight() * mWidthScale);
+    // Faces do not give their stems' width: it follows from the weight.
+    AppendEntry(description, "/StemV", std::round(10 + 220 * (font.GetWeight() - 50) / 900.0));
+    description += " /FontFile2 " + QKPDFObjects::Reference(program) + " >>";
+    objects.Write(descriptor, description);
+
+    const std::string subset = QKTrueTypeSubset(font, QKGlyphsKept(font, mMarks));
+    objects.WriteStream(program, "/Length1 " + std::to_string(subset.size()), subset);
+    if (toUnicode)
+        objects.WriteStream(toUnicode, {}, QKPDFToUnicodeCMap(mTexts));
+}
+
+QKPDFFonts::QKPDFFonts(QKPDFObjects& objects) : mObjects(objects) {}
+
+QKPDFFonts::~QKPDFFonts() = default;
+
+const QKPDFFonts::Face* QKPDFFonts::Use(const QRawFont& font, std::span<const quint32> glyphs,
+                                         QStringView text, std::span<const int> offsets) {
+    Face* face = Find(font);
+    if (face)
+        face->Mark(glyphs, text, offsets);
+    return face;
+}
+
+QKPDFFonts::Face* QKPDFFonts::Find(const QRawFont& font) {
+    // QRawFont's == compares the font engines: one per face and size.
+    if (mLastSeen < mSeen.size() && mSeen[mLastSeen].first == font)
+        return mSeen[mLastSeen].second;
+    for (size_t i = 0; i < mSeen.size(); ++i) {
+        if (mSeen[i].first == font) {
+            mLastSeen = i;
+            return mSeen[i].second;
+        }
+    }
+    Face* face = FindFace(font);
+    mLastSeen = mSeen.size();
+    mSeen.emplace_back(font, face);
+    return face;
+}
+
+QKPDFFonts::Face* QKPDFFonts::FindFace(const QRawFont& font) {
+    if (!font.isValid())
+        return nullptr;
+    Face::Identity identity{font.familyName(), font.styleName(), font.weight(), int(font.style()),
+                            font.fontTable("head")};
+    for (const std::unique_ptr<Face>& face : mFaces) {
+        if (face->mIdentity == identity)
+            return face.get();
+    }
+    std::unique_ptr<const QKTrueTypeFont> program =
+        QKTrueTypeFont::Read([&](std::string_view tag) {
+            const QByteArray table = font.fontTable(std::string(tag).c_str());
+            return std::string(table.constData(), size_t(table.size()));
+        });
+    if (!program)
+        return nullptr;
+    mFaces.push_back(std::unique_ptr<Face>(new Face("F" + std::to_string(mFaces.size() + 1),
+                                                    mObjects.Reserve(), std::move(identity),
+                                                    font.familyName(), std::move(program))));
+    return mFaces.back().get();
+}
+
+void QKPDFFonts::Write() {
+    for (; mWritten < mFaces.size(); ++mWritten)
+        mFaces[mWritten]->Write(mObjects);
+}

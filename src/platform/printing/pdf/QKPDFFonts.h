@@ -1,0 +1,96 @@
+// The fonts of a PDF document: each face its pages draw text with gets a resource name and an
+// object, and the glyphs drawn with it are embedded, with the text they stand for, when the
+// document ends.
+#pragma once
+
+#include <QByteArray>
+#include <QRawFont>
+#include <QString>
+#include <QStringView>
+
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QKPDFObjects;
+class QKTrueTypeFont;
+
+class QKPDFFonts {
+public:
+    // A face as the pages refer to it. Glyphs are shown by their glyph index, two bytes big-endian
+    // (Identity-H encoding, CIDs equal to the glyph indexes).
+    class Face {
+    public:
+        ~Face();
+
+        // "F1", "F2"...: the font's name in a page's resources.
+        const std::string& GetName() const { return mName; }
+        // The number of the font object (Type0), reserved when the face is first used.
+        int GetObject() const { return mObject; }
+        // The advance of the glyph in thousandths of the em, as the embedded widths say it.
+        double GetWidth(quint32 glyph) const;
+
+    private:
+        friend class QKPDFFonts;
+
+        // What tells one face from another whatever its size.
+        struct Identity {
+            QString mFamily;
+            QString mStyle;
+            int mWeight = 0;
+            int mStyleKind = 0;
+            // The 'head' table holds the face's checksum, version and dates.
+            QByteArray mHead;
+            bool operator==(const Identity&) const = default;
+        };
+
+        Face(std::string name, int object, Identity identity, QString family,
+             std::unique_ptr<const QKTrueTypeFont> font);
+        void Mark(std::span<const quint32> glyphs, QStringView text, std::span<const int> offsets);
+        void Write(QKPDFObjects& objects) const;
+        std::string GetBaseFont() const;
+
+        std::string mName;
+        int mObject;
+        Identity mIdentity;
+        QString mFamily;
+        std::unique_ptr<const QKTrueTypeFont> mFont;
+        double mWidthScale;
+        // By glyph index: whether drawn, and whether its text is known.
+        std::vector<quint8> mMarks;
+        std::map<quint16, std::u16string> mTexts;
+    };
+
+    explicit QKPDFFonts(QKPDFObjects& objects);
+    ~QKPDFFonts();
+
+    // The face the raw font draws with: the same for every size of one face. Marks the glyphs as
+    // drawn; each stands for the text from its offset up to the next greater offset of a later
+    // glyph (the last, up to the end of the text); `offsets` is empty when the text is not known.
+    // The first text a glyph is marked with is kept. Null when the face cannot be embedded (no
+    // TrueType outlines, or a licence that forbids embedding): such glyphs are drawn as outlines
+    // by the caller.
+    const Face* Use(const QRawFont& font, std::span<const quint32> glyphs, QStringView text,
+                    std::span<const int> offsets);
+
+    // Writes every face used, once, when the document ends: the Type0 font, its CIDFontType2
+    // with the widths of the glyphs drawn, the descriptor, the TrueType program holding only the
+    // glyphs drawn (glyph indexes kept), and the ToUnicode map.
+    void Write();
+
+private:
+    Face* Find(const QRawFont& font);
+    Face* FindFace(const QRawFont& font);
+
+    QKPDFObjects& mObjects;
+    std::vector<std::unique_ptr<Face>> mFaces;
+    // The faces written so far, from the first.
+    size_t mWritten = 0;
+    // Every raw font met and its face (null when it cannot be embedded); the last one met is
+    // tried first, as runs of one font follow each other.
+    std::vector<std::pair<QRawFont, Face*>> mSeen;
+    size_t mLastSeen = 0;
+};
