@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QRawFont>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -67,6 +68,24 @@ std::string DashesOf(const QPen& pen) {
     return dashes;
 }
 
+// The value most often met, the least of those met equally often.
+qint64 MostCommon(std::vector<qint64> values) {
+    std::sort(values.begin(), values.end());
+    qint64 best = 0;
+    size_t bestCount = 0;
+    for (size_t i = 0; i < values.size();) {
+        size_t j = i;
+        while (j < values.size() && values[j] == values[i])
+            ++j;
+        if (j - i > bestCount) {
+            best = values[i];
+            bestCount = j - i;
+        }
+        i = j;
+    }
+    return best;
+}
+
 QPainterPath PathOfRegion(const QRegion& region) {
     QPainterPath path;
     for (const QRect& rect : region)
@@ -84,6 +103,7 @@ void QKPDFPaintEngine::BeginPage(double height) {
     mContent.clear();
     mPageResources.Clear();
     mWritten = Written();
+    mBaseWritten = Written();
     mWrittenClip.clear();
     mClipChanged = true;
     // The page's space is flipped once, so that everything after is in the painter's space:
@@ -160,13 +180,15 @@ void QKPDFPaintEngine::WriteClip() {
     if (wanted == mWrittenClip)
         return;
     // A clip only narrows: going back to the page's base state is the way to widen it, and that
-    // forgets the rest of the state too.
-    if (!mWrittenClip.empty())
+    // takes the rest of the state back to what it was there too.
+    if (!mWrittenClip.empty()) {
         mContent += "Q\n";
-    mWritten = Written();
+        mWritten = mBaseWritten;
+    }
     mWrittenClip = wanted;
     if (wanted.empty())
         return;
+    mBaseWritten = mWritten;
     mContent += "q\n";
     for (const QPainterPath& path : wanted) {
         WritePath(path, QTransform());
@@ -485,24 +507,39 @@ bool QKPDFPaintEngine::DrawRunAsText(const Run& run) {
         }
         mContent += "Tm\n[<";
     };
+    // The shift of each glyph from where the advance of the one before left the pen. The shift
+    // most glyphs share goes into the character spacing, the others into the string array.
+    std::vector<double> shifts(size_t(count), 0);
+    std::vector<qint64> rounded;
+    rounded.reserve(size_t(count));
+    for (qsizetype i = 1; i < count; ++i) {
+        const QPointF step = positions[i] - positions[i - 1];
+        shifts[size_t(i)] = step.x() - face->GetWidth(glyphs[i - 1]) * size / 1000;
+        if (std::abs(step.y()) <= 0.001)
+            rounded.push_back(std::llround(shifts[size_t(i)] * 1000));
+    }
+    // A run of one glyph leaves the spacing as it is.
+    const double spacing =
+        rounded.empty() ? mWritten.mCharacterSpacing : double(MostCommon(rounded)) / 1000;
+    if (spacing != mWritten.mCharacterSpacing) {
+        mWritten.mCharacterSpacing = spacing;
+        QKAppendPDFNumber(mContent, spacing);
+        mContent += " Tc\n";
+    }
     static constexpr char kHex[] = "0123456789ABCDEF";
     startAt(0);
     for (qsizetype i = 0; i < count; ++i) {
         if (i > 0) {
             const QPointF step = positions[i] - positions[i - 1];
+            const double shift = shifts[size_t(i)] - spacing;
             if (std::abs(step.y()) > 0.001) {
                 mContent += ">] TJ\n";
                 startAt(i);
-            } else {
-                // The shift from where the advance of the glyph before left the pen, in
-                // thousandths of the text size, against the direction of writing.
-                const double advance = face->GetWidth(glyphs[i - 1]) * size / 1000;
-                const double shift = step.x() - advance;
-                if (std::abs(shift) > 0.001 && size > 0) {
-                    mContent += "> ";
-                    QKAppendPDFNumber(mContent, -shift * 1000 / size);
-                    mContent += " <";
-                }
+            } else if (std::abs(shift) > 0.001 && size > 0) {
+                // In thousandths of the text size, against the direction of writing.
+                mContent += "> ";
+                QKAppendPDFNumber(mContent, -shift * 1000 / size);
+                mContent += " <";
             }
         }
         const quint32 glyph = glyphs[i];

@@ -50,7 +50,7 @@ public:
     using QPaintEngine::drawRects;
 
 private:
-    // What the content stream holds now, reset to the defaults at each page and each clip.
+    // What the content stream holds now: the defaults at each page.
     struct Written {
         QColor mFill = Qt::black;
         QColor mStroke = Qt::black;
@@ -60,6 +60,7 @@ private:
         double mMiter = 10;
         std::string mDashes = "[] 0";
         std::string mState; // the ExtGState; empty for the defaults
+        double mCharacterSpacing = 0;
     };
 
     void SetClip(Qt::ClipOperation operation, QPainterPath path);
@@ -100,5 +101,7 @@ private:
 
     // What the stream holds.
     Written mWritten;
+    // What the page's base state holds, which the end of a clip returns to.
+    Written mBaseWritten;
     std::vector<QPainterPath> mWrittenClip;
 };

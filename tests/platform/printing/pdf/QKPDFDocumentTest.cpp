@@ -212,6 +212,25 @@ TEST_F(PDFDocumentTest, ClipsNarrowWidenAndOutliveRestoresAndPageBreaks) {
     }
 }
 
+TEST_F(PDFDocumentTest, ColoursWrittenBeforeAndInsideAClipHoldWhereTheyShould) {
+    const std::string path = Write({100, 100}, [](QPainter& painter, QKPDFDocument&) {
+        painter.fillRect(QRect(0, 0, 100, 100), Qt::blue);
+        painter.setClipRect(QRect(0, 0, 50, 100));
+        painter.fillRect(QRect(0, 0, 100, 50), Qt::blue);
+        painter.fillRect(QRect(0, 50, 100, 50), Qt::black);
+        painter.setClipping(false);
+        painter.fillRect(QRect(75, 0, 25, 100), Qt::black);
+        painter.fillRect(QRect(50, 50, 25, 50), Qt::blue);
+    });
+    const poppler::image image = Render(path);
+    ASSERT_TRUE(image.is_valid());
+    ExpectColor(Pixel(image, 25, 25), Qt::blue);
+    ExpectColor(Pixel(image, 25, 75), Qt::black);
+    ExpectColor(Pixel(image, 60, 25), Qt::blue);
+    ExpectColor(Pixel(image, 60, 75), Qt::blue);
+    ExpectColor(Pixel(image, 90, 25), Qt::black);
+}
+
 TEST_F(PDFDocumentTest, AlphaStrokesFillsAndAMultiplyHighlightBlend) {
     const std::string path = Write({100, 100}, [](QPainter& painter, QKPDFDocument&) {
         painter.fillRect(QRectF(0, 0, 40, 40), QColor(255, 0, 0, 128));
@@ -327,5 +346,9 @@ TEST_F(PDFDocumentTest, TextIsReadBackWhereItWasDrawn) {
     }
     ASSERT_EQ(pdf.mFonts.size(), 1u);
     EXPECT_TRUE(pdf.mFonts[0].mEmbedded);
-    EXPECT_EQ(Count(Contents(), "TJ\n"), 2u) << "one string array a run";
+    const std::string contents = Contents();
+    EXPECT_EQ(Count(contents, "TJ\n"), 2u) << "one string array a run";
+    EXPECT_NE(contents.find("1.8 Tc"), std::string::npos) << "the wider advance is spacing";
+    EXPECT_FALSE(std::regex_search(contents, std::regex("> -?[0-9.]+ <")))
+        << "and needs no adjustment";
 }
