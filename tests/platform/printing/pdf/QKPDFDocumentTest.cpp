@@ -179,6 +179,12 @@ TEST_F(PDFDocumentTest, ClipsNarrowWidenAndOutliveRestoresAndPageBreaks) {
              p.fillRect(QRect(0, 0, 100, 100), Qt::green);
              p.restore();
          }, QRect(10, 10, 60, 60)},
+        {"restored away", [](QPainter& p, QKPDFDocument&) {
+             p.save();
+             p.setClipRect(QRect(10, 10, 10, 10));
+             p.fillRect(QRect(0, 0, 100, 100), Qt::green);
+             p.restore();
+         }, QRect()},
         {"across a page break", [](QPainter& p, QKPDFDocument& document) {
              p.setClipRect(QRect(50, 50, 20, 20));
              p.fillRect(QRect(0, 0, 100, 100), Qt::green);

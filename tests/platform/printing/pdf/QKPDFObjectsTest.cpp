@@ -82,7 +82,9 @@ TEST(QKPDFObjectsTest, NumbersAndNamesAreWrittenInPDFSyntax) {
         const char* mWritten;
     } numbers[] = {{0, 3, "0"},         {12, 3, "12"},       {-0.0004, 3, "0"},
                    {7.2, 3, "7.2"},     {1.23456, 3, "1.235"}, {-36.5, 1, "-36.5"},
-                   {1e12, 2, "1000000000000"}, {std::nan(""), 3, "0"}, {0.1 + 0.2, 4, "0.3"}};
+                   {1e12, 2, "1000000000000"}, {std::nan(""), 3, "0"}, {0.1 + 0.2, 4, "0.3"},
+                   {0.9996, 3, "1"},    {-0.05, 1, "-0.1"},  {100.25, 4, "100.25"},
+                   {-7.0001, 3, "-7"},  {3e15, 3, "3000000000000000"}, {2.5, 0, "3"}};
     for (const auto& number : numbers) {
         std::string out;
         QKAppendPDFNumber(out, number.mValue, number.mDecimals);
