@@ -1,5 +1,6 @@
 #include "platform/printing/pdf/QKPDFFonts.h"
 
+#include "platform/printing/pdf/QKFontFile.h"
 #include "platform/printing/pdf/QKPDFObjects.h"
 #include "platform/printing/pdf/QKPDFToUnicode.h"
 #include "platform/printing/pdf/QKTrueTypeFont.h"
@@ -20,17 +21,6 @@ constexpr int kItalic = 64;
 // Widths are written with three decimals; what a page positions glyphs by must be the same.
 double RoundWidth(double width) {
     return std::round(width * 1000.0) / 1000.0;
-}
-
-std::string PostScriptCharacters(const QString& text) {
-    std::string out;
-    for (const QChar c : text) {
-        const char16_t unit = c.unicode();
-        if (unit > ' ' && unit < 0x7f && std::u16string_view(u"[](){}<>/%").find(unit) ==
-                                              std::u16string_view::npos)
-            out += char(unit);
-    }
-    return out;
 }
 
 // Six capitals that tell this subset of the face from others of it.
@@ -63,11 +53,10 @@ void AppendEntry(std::string& out, std::string_view key, double value) {
 
 } // namespace
 
-QKPDFFonts::Face::Face(std::string name, int object, Identity identity, QString family,
+QKPDFFonts::Face::Face(std::string name, int object, Identity identity,
                        std::unique_ptr<const QKTrueTypeFont> font)
     : mName(std::move(name)), mObject(object), mIdentity(std::move(identity)),
-      mFamily(std::move(family)), mFont(std::move(font)),
-      mWidthScale(1000.0 / mFont->GetUnitsPerEm()),
+      mFont(std::move(font)), mWidthScale(1000.0 / mFont->GetUnitsPerEm()),
       mMarks(size_t(mFont->GetGlyphCount()), 0) {}
 
 QKPDFFonts::Face::~Face() = default;
@@ -78,7 +67,8 @@ double QKPDFFonts::Face::GetWidth(quint32 glyph) const {
 
 void QKPDFFonts::Face::Mark(std::span<const quint32> glyphs, QStringView text,
                             std::span<const int> offsets) {
-    const bool known = offsets.size() == glyphs.size();
+    // Offsets past the glyphs drawn (the rest of a run not drawn) still end their texts.
+    const bool known = offsets.size() >= glyphs.size();
     const int length = int(text.size());
     for (size_t i = 0; i < glyphs.size(); ++i) {
         const quint32 glyph = glyphs[i];
@@ -91,17 +81,22 @@ void QKPDFFonts::Face::Mark(std::span<const quint32> glyphs, QStringView text,
         const int start = offsets[i];
         if (start < 0 || start >= length)
             continue;
+        // The text runs up to the next offset of the run, whichever way the glyphs go; of the
+        // glyphs that draw one character together, the first stands for it, so that the text is
+        // read once.
         int end = length;
-        for (size_t j = i + 1; j < offsets.size(); ++j) {
-            if (offsets[j] > start) {
-                end = std::min(offsets[j], length);
-                break;
-            }
+        bool follows = false;
+        for (size_t j = 0; j < offsets.size() && !follows; ++j) {
+            follows = j < i && offsets[j] == start;
+            if (offsets[j] > start)
+                end = std::min(end, offsets[j]);
         }
+        if (follows)
+            continue;
         const QStringView part = text.sliced(start, end - start);
-        mTexts.emplace(quint16(glyph),
-                       std::u16string(reinterpret_cast<const char16_t*>(part.utf16()),
-                                      size_t(part.size())));
+        mTexts.emplace(
+            quint16(glyph),
+            std::u16string(reinterpret_cast<const char16_t*>(part.utf16()), size_t(part.size())));
         marks |= kHasText;
     }
 }
@@ -109,10 +104,88 @@ void QKPDFFonts::Face::Mark(std::span<const quint32> glyphs, QStringView text,
 std::string QKPDFFonts::Face::GetBaseFont() const {
     std::string name = mFont->GetPostScriptName();
     if (name.empty())
-        name = PostScriptCharacters(mFamily);
+        name = QKPostScriptName(mIdentity.mFamily.toStdU16String());
     if (name.empty())
         name = "Font";
+    // A tag names a subset: a face embedded whole has none.
+    if (mFont->ForbidsSubsetting() || mFont->HasCFFOutlines())
+        return name;
     return SubsetTag(mMarks, name) + '+' + name;
+}
+
+std::string QKPDFFonts::Face::GetWidths() const {
+    // The most common width of the glyphs drawn is the default, to the nearest whole number as
+    // the default must be; the others are listed, in runs of consecutive glyphs.
+    std::map<double, int> counts;
+    for (size_t glyph = 0; glyph < mMarks.size(); ++glyph) {
+        if (mMarks[glyph])
+            ++counts[GetWidth(quint32(glyph))];
+    }
+    double common = 0;
+    int most = 0;
+    for (const auto& [width, count] : counts) {
+        if (count > most) {
+            common = width;
+            most = count;
+        }
+    }
+    common = std::round(common);
+    std::string widths;
+    AppendEntry(widths, "/DW", common);
+    bool listed = false;
+    size_t next = 0;
+    for (size_t glyph = 0; glyph < mMarks.size(); ++glyph) {
+        if (!mMarks[glyph])
+            continue;
+        const double width = GetWidth(quint32(glyph));
+        if (width == common)
+            continue;
+        if (!listed) {
+            widths += " /W [";
+        } else if (glyph != next) {
+            widths += "] ";
+        }
+        if (!listed || glyph != next) {
+            widths += std::to_string(glyph);
+            widths += " [";
+        } else {
+            widths += ' ';
+        }
+        QKAppendPDFNumber(widths, width);
+        listed = true;
+        next = glyph + 1;
+    }
+    if (listed)
+        widths += "]]";
+    return widths;
+}
+
+std::string QKPDFFonts::Face::GetDescriptor(const std::string& baseFont, int program) const {
+    const QKTrueTypeFont& font = *mFont;
+    int flags = kSymbolic;
+    if (font.IsFixedPitch())
+        flags |= kFixedPitch;
+    if (font.GetItalicAngle() != 0)
+        flags |= kItalic;
+    std::string descriptor = "<< /Type /FontDescriptor /FontName " + baseFont + " /Flags " +
+                             std::to_string(flags) + " /FontBBox [";
+    QKAppendPDFNumber(descriptor, font.GetXMin() * mWidthScale);
+    descriptor += ' ';
+    QKAppendPDFNumber(descriptor, font.GetYMin() * mWidthScale);
+    descriptor += ' ';
+    QKAppendPDFNumber(descriptor, font.GetXMax() * mWidthScale);
+    descriptor += ' ';
+    QKAppendPDFNumber(descriptor, font.GetYMax() * mWidthScale);
+    descriptor += ']';
+    AppendEntry(descriptor, "/ItalicAngle", font.GetItalicAngle());
+    AppendEntry(descriptor, "/Ascent", font.GetAscent() * mWidthScale);
+    AppendEntry(descriptor, "/Descent", font.GetDescent() * mWidthScale);
+    AppendEntry(descriptor, "/CapHeight", font.GetCapHeight() * mWidthScale);
+    // Faces do not give their stems' width: it follows from the weight.
+    AppendEntry(descriptor, "/StemV", std::round(10 + 220 * (font.GetWeight() - 50) / 900.0));
+    descriptor += font.HasCFFOutlines() ? " /FontFile3 " : " /FontFile2 ";
+    descriptor += QKPDFObjects::Reference(program) + " >>";
+    return descriptor;
 }
 
 void QKPDFFonts::Face::Write(QKPDFObjects& objects) const {
@@ -130,80 +203,23 @@ void QKPDFFonts::Face::Write(QKPDFObjects& objects) const {
         type0 += " /ToUnicode " + QKPDFObjects::Reference(toUnicode);
     type0 += " >>";
     objects.Write(mObject, type0);
-
-    // The most common width of the glyphs drawn is the default; the others are listed, in runs
-    // of consecutive glyphs.
-    std::map<double, int> counts;
-    for (size_t glyph = 0; glyph < mMarks.size(); ++glyph) {
-        if (mMarks[glyph])
-            ++counts[GetWidth(quint32(glyph))];
-    }
-    double common = 0;
-    int most = 0;
-    for (const auto& [width, count] : counts) {
-        if (count > most) {
-            common = width;
-            most = count;
-        }
-    }
-    std::string widths;
-    size_t next = 0;
-    for (size_t glyph = 0; glyph < mMarks.size(); ++glyph) {
-        if (!mMarks[glyph])
-            continue;
-        const double width = GetWidth(quint32(glyph));
-        if (width == common)
-            continue;
-        if (widths.empty() || glyph != next) {
-            if (!widths.empty())
-                widths += "] ";
-            widths += std::to_string(glyph);
-            widths += " [";
-        } else {
-            widths += ' ';
-        }
-        QKAppendPDFNumber(widths, width);
-        next = glyph + 1;
-    }
-    if (!widths.empty())
-        widths += ']';
-
-    std::string cid = "<< /Type /Font /Subtype /CIDFontType2 /BaseFont " + baseFont +
+    // CIDs are glyph indexes: a CFF program shows its glyphs by index (its charset, when it is
+    // CID-keyed, was checked to say the same), a TrueType one is told so.
+    const bool cff = mFont->HasCFFOutlines();
+    objects.Write(descendant,
+                  std::string("<< /Type /Font /Subtype ") +
+                      (cff ? "/CIDFontType0" : "/CIDFontType2") + " /BaseFont " + baseFont +
                       " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>"
-                      " /FontDescriptor " + QKPDFObjects::Reference(descriptor);
-    AppendEntry(cid, "/DW", common);
-    if (!widths.empty())
-        cid += " /W [" + widths + "]";
-    cid += " /CIDToGIDMap /Identity >>";
-    objects.Write(descendant, cid);
-
-    const QKTrueTypeFont& font = *mFont;
-    int flags = kSymbolic;
-    if (font.IsFixedPitch())
-        flags |= kFixedPitch;
-    if (font.GetItalicAngle() != 0)
-        flags |= kItalic;
-    std::string description = "<< /Type /FontDescriptor /FontName " + baseFont + " /Flags " +
-                              std::to_string(flags) + " /FontBBox [";
-    QKAppendPDFNumber(description, font.GetXMin() * mWidthScale);
-    description += ' ';
-    QKAppendPDFNumber(description, font.GetYMin() * mWidthScale);
-    description += ' ';
-    QKAppendPDFNumber(description, font.GetXMax() * mWidthScale);
-    description += ' ';
-    QKAppendPDFNumber(description, font.GetYMax() * mWidthScale);
-    description += ']';
-    AppendEntry(description, "/ItalicAngle", font.GetItalicAngle());
-    AppendEntry(description, "/Ascent", font.GetAscent() * mWidthScale);
-    AppendEntry(description, "/Descent", font.GetDescent() * mWidthScale);
-    AppendEntry(description, "/CapHeight", font.GetCapHeight() * mWidthScale);
-    // Faces do not give their stems' width: it follows from the weight.
-    AppendEntry(description, "/StemV", std::round(10 + 220 * (font.GetWeight() - 50) / 900.0));
-    description += " /FontFile2 " + QKPDFObjects::Reference(program) + " >>";
-    objects.Write(descriptor, description);
-
-    const std::string subset = QKTrueTypeSubset(font, QKGlyphsKept(font, mMarks));
-    objects.WriteStream(program, "/Length1 " + std::to_string(subset.size()), subset);
+                      " /FontDescriptor " +
+                      QKPDFObjects::Reference(descriptor) + GetWidths() +
+                      (cff ? " >>" : " /CIDToGIDMap /Identity >>"));
+    objects.Write(descriptor, GetDescriptor(baseFont, program));
+    if (cff) {
+        objects.WriteStream(program, "/Subtype /OpenType", QKOpenTypeProgram(*mFont));
+    } else {
+        const std::string subset = QKTrueTypeSubset(*mFont, QKGlyphsKept(*mFont, mMarks));
+        objects.WriteStream(program, "/Length1 " + std::to_string(subset.size()), subset);
+    }
     if (toUnicode)
         objects.WriteStream(toUnicode, {}, QKPDFToUnicodeCMap(mTexts));
 }
@@ -213,7 +229,7 @@ QKPDFFonts::QKPDFFonts(QKPDFObjects& objects) : mObjects(objects) {}
 QKPDFFonts::~QKPDFFonts() = default;
 
 const QKPDFFonts::Face* QKPDFFonts::Use(const QRawFont& font, std::span<const quint32> glyphs,
-                                         QStringView text, std::span<const int> offsets) {
+                                        QStringView text, std::span<const int> offsets) {
     Face* face = Find(font);
     if (face)
         face->Mark(glyphs, text, offsets);
@@ -245,16 +261,16 @@ QKPDFFonts::Face* QKPDFFonts::FindFace(const QRawFont& font) {
         if (face->mIdentity == identity)
             return face.get();
     }
-    std::unique_ptr<const QKTrueTypeFont> program =
-        QKTrueTypeFont::Read([&](std::string_view tag) {
-            const QByteArray table = font.fontTable(std::string(tag).c_str());
-            return std::string(table.constData(), size_t(table.size()));
-        });
+    std::unique_ptr<const QKTrueTypeFont> program = QKTrueTypeFont::Read([&](std::string_view tag) {
+        const QByteArray table = font.fontTable(std::string(tag).c_str());
+        return std::string(table.constData(), size_t(table.size()));
+    });
     if (!program)
         return nullptr;
-    mFaces.push_back(std::unique_ptr<Face>(new Face("F" + std::to_string(mFaces.size() + 1),
-                                                    mObjects.Reserve(), std::move(identity),
-                                                    font.familyName(), std::move(program))));
+    std::string name = "F";
+    name += std::to_string(mFaces.size() + 1);
+    mFaces.push_back(std::unique_ptr<Face>(
+        new Face(std::move(name), mObjects.Reserve(), std::move(identity), std::move(program))));
     return mFaces.back().get();
 }
 

@@ -47,16 +47,18 @@ public:
             bool operator==(const Identity&) const = default;
         };
 
-        Face(std::string name, int object, Identity identity, QString family,
+        Face(std::string name, int object, Identity identity,
              std::unique_ptr<const QKTrueTypeFont> font);
         void Mark(std::span<const quint32> glyphs, QStringView text, std::span<const int> offsets);
         void Write(QKPDFObjects& objects) const;
         std::string GetBaseFont() const;
+        // The entries /DW and /W of the descendant font.
+        std::string GetWidths() const;
+        std::string GetDescriptor(const std::string& baseFont, int program) const;
 
         std::string mName;
         int mObject;
         Identity mIdentity;
-        QString mFamily;
         std::unique_ptr<const QKTrueTypeFont> mFont;
         double mWidthScale;
         // By glyph index: whether drawn, and whether its text is known.
@@ -68,17 +70,20 @@ public:
     ~QKPDFFonts();
 
     // The face the raw font draws with: the same for every size of one face. Marks the glyphs as
-    // drawn; each stands for the text from its offset up to the next greater offset of a later
-    // glyph (the last, up to the end of the text); `offsets` is empty when the text is not known.
-    // The first text a glyph is marked with is kept. Null when the face cannot be embedded (no
-    // TrueType outlines, or a licence that forbids embedding): such glyphs are drawn as outlines
-    // by the caller.
+    // drawn; each stands for the text from its offset up to the next greater offset of the run
+    // (the greatest, up to the end of the text), but for one that shares its offset with an
+    // earlier glyph, which stands for none; `offsets` is empty when the text is not known, and
+    // may go on past the glyphs drawn. The first text a glyph is marked with is kept. Null when
+    // the face cannot be embedded (neither TrueType nor CFF outlines, a CID-keyed CFF whose CIDs
+    // are not its glyph indexes, or a licence that forbids embedding): such glyphs are drawn as
+    // outlines by the caller.
     const Face* Use(const QRawFont& font, std::span<const quint32> glyphs, QStringView text,
                     std::span<const int> offsets);
 
     // Writes every face used, once, when the document ends: the Type0 font, its CIDFontType2
     // with the widths of the glyphs drawn, the descriptor, the TrueType program holding only the
-    // glyphs drawn (glyph indexes kept), and the ToUnicode map.
+    // glyphs drawn (glyph indexes kept), and the ToUnicode map. A face of CFF outlines has a
+    // CIDFontType0 instead, and its OpenType program is embedded whole.
     void Write();
 
 private:

@@ -52,7 +52,7 @@ std::string Deflate(std::string_view data) {
 
 QKPDFObjects::QKPDFObjects() {
     // The comment of binary bytes tells readers that the file is not text.
-    mFile = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+    mFile = "%PDF-1.6\n%\xE2\xE3\xCF\xD3\n";
 }
 
 int QKPDFObjects::Reserve() {

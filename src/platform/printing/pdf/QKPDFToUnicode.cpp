@@ -19,11 +19,10 @@ constexpr std::string_view kStart =
     "<0000> <FFFF>\n"
     "endcodespacerange\n";
 
-constexpr std::string_view kEnd =
-    "endcmap\n"
-    "CMapName currentdict /CMap defineresource pop\n"
-    "end\n"
-    "end\n";
+constexpr std::string_view kEnd = "endcmap\n"
+                                  "CMapName currentdict /CMap defineresource pop\n"
+                                  "end\n"
+                                  "end\n";
 
 void AppendHex(std::string& out, char16_t unit) {
     static constexpr char kDigits[] = "0123456789ABCDEF";

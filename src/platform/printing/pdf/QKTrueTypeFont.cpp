@@ -1,5 +1,7 @@
 #include "platform/printing/pdf/QKTrueTypeFont.h"
 
+#include "platform/printing/pdf/QKCompactFontFormat.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +17,7 @@ constexpr size_t kPostLength = 16;
 constexpr quint16 kRestrictedLicence = 0x0002;
 constexpr quint16 kPreviewAndPrint = 0x0004;
 constexpr quint16 kEditable = 0x0008;
+constexpr quint16 kNoSubsetting = 0x0100;
 constexpr quint16 kBitmapOnly = 0x0200;
 
 bool ForbidsEmbedding(std::string_view os2) {
@@ -24,13 +27,6 @@ bool ForbidsEmbedding(std::string_view os2) {
     if (type & kBitmapOnly)
         return true;
     return (type & kRestrictedLicence) && !(type & (kPreviewAndPrint | kEditable));
-}
-
-// A PostScript name keeps printable ASCII other than PDF's delimiters.
-bool IsPostScriptNameCharacter(unsigned c) {
-    if (c <= ' ' || c >= 0x7f)
-        return false;
-    return std::string_view("[](){}<>/%").find(char(c)) == std::string_view::npos;
 }
 
 // The name of id 6 in one platform's records: Windows' as UTF-16BE, Macintosh's as Roman bytes.
@@ -50,12 +46,10 @@ std::string PostScriptName(std::string_view table, quint16 platform) {
         if (start + length > table.size())
             continue;
         const size_t step = platform == 3 ? 2 : 1;
-        std::string name;
-        for (size_t at = start; at + step <= start + length; at += step) {
-            const unsigned c = step == 2 ? QKReadFontUInt16(table, at) : quint8(table[at]);
-            if (IsPostScriptNameCharacter(c))
-                name += char(c);
-        }
+        std::u16string text;
+        for (size_t at = start; at + step <= start + length; at += step)
+            text += char16_t(step == 2 ? QKReadFontUInt16(table, at) : quint8(table[at]));
+        const std::string name = QKPostScriptName(text);
         if (!name.empty())
             return name;
     }
@@ -72,9 +66,10 @@ std::unique_ptr<const QKTrueTypeFont> QKTrueTypeFont::Read(const TableReader& re
 }
 
 bool QKTrueTypeFont::ReadTables(const TableReader& read) {
-    const std::string os2 = read("OS/2");
-    if (ForbidsEmbedding(os2))
+    mOS2 = read("OS/2");
+    if (ForbidsEmbedding(mOS2))
         return false;
+    mForbidsSubsetting = mOS2.size() >= 10 && (QKReadFontUInt16(mOS2, 8) & kNoSubsetting);
     mHead = read("head");
     mHhea = read("hhea");
     mMaxp = read("maxp");
@@ -84,21 +79,23 @@ bool QKTrueTypeFont::ReadTables(const TableReader& read) {
     const qint16 locaFormat = QKReadFontInt16(mHead, 50);
     mGlyphCount = QKReadFontUInt16(mMaxp, 4);
     mHorizontalMetricCount = QKReadFontUInt16(mHhea, 34);
-    if (mUnitsPerEm < 16 || mUnitsPerEm > 16384 || (locaFormat != 0 && locaFormat != 1) ||
-        mGlyphCount == 0 || mHorizontalMetricCount == 0 || mHorizontalMetricCount > mGlyphCount)
+    if (mUnitsPerEm < 16 || mUnitsPerEm > 16384 || mGlyphCount == 0 ||
+        mHorizontalMetricCount == 0 || mHorizontalMetricCount > mGlyphCount)
         return false;
-    mLongOffsets = locaFormat == 1;
 
     mHmtx = read("hmtx");
     if (mHmtx.size() < size_t(mHorizontalMetricCount) * 4)
         return false;
-    // Faces drawn with CFF outlines have no 'glyf' or 'loca'.
-    mGlyf = read("glyf");
-    if (!ReadOffsets(read("loca")))
-        return false;
-    mCvt = read("cvt ");
-    mFpgm = read("fpgm");
-    mPrep = read("prep");
+    // CFF outlines take the place of 'glyf' and 'loca'.
+    mCff = read("CFF ");
+    if (mCff.empty()) {
+        if (!ReadTrueTypeOutlines(read, locaFormat))
+            return false;
+    } else {
+        if (!QKShowsGlyphsByIndex(mCff, mGlyphCount))
+            return false;
+        mCmap = read("cmap");
+    }
 
     mXMin = QKReadFontInt16(mHead, 36);
     mYMin = QKReadFontInt16(mHead, 38);
@@ -107,15 +104,15 @@ bool QKTrueTypeFont::ReadTables(const TableReader& read) {
     mAscent = QKReadFontInt16(mHhea, 4);
     mDescent = QKReadFontInt16(mHhea, 6);
     mCapHeight = mAscent;
-    if (os2.size() >= 6)
-        mWeight = std::clamp<int>(QKReadFontUInt16(os2, 4), 100, 900);
-    if (os2.size() >= 90 && QKReadFontUInt16(os2, 0) >= 2 && QKReadFontInt16(os2, 88) > 0)
-        mCapHeight = QKReadFontInt16(os2, 88);
+    if (mOS2.size() >= 6)
+        mWeight = std::clamp<int>(QKReadFontUInt16(mOS2, 4), 100, 900);
+    if (mOS2.size() >= 90 && QKReadFontUInt16(mOS2, 0) >= 2 && QKReadFontInt16(mOS2, 88) > 0)
+        mCapHeight = QKReadFontInt16(mOS2, 88);
 
-    const std::string post = read("post");
-    if (post.size() >= kPostLength) {
-        mItalicAngle = double(qint32(QKReadFontUInt32(post, 4))) / 65536.0;
-        mFixedPitch = QKReadFontUInt32(post, 12) != 0;
+    mPost = read("post");
+    if (mPost.size() >= kPostLength) {
+        mItalicAngle = double(qint32(QKReadFontUInt32(mPost, 4))) / 65536.0;
+        mFixedPitch = QKReadFontUInt32(mPost, 12) != 0;
     }
     if (!mFixedPitch) {
         // A face whose glyphs all advance alike is fixed pitch though its 'post' does not say so.
@@ -129,7 +126,21 @@ bool QKTrueTypeFont::ReadTables(const TableReader& read) {
                 pitch = advance;
         }
     }
-    ReadPostScriptName(read("name"));
+    mName = read("name");
+    ReadPostScriptName();
+    return true;
+}
+
+bool QKTrueTypeFont::ReadTrueTypeOutlines(const TableReader& read, qint16 locaFormat) {
+    if (locaFormat != 0 && locaFormat != 1)
+        return false;
+    mLongOffsets = locaFormat == 1;
+    mGlyf = read("glyf");
+    if (!ReadOffsets(read("loca")))
+        return false;
+    mCvt = read("cvt ");
+    mFpgm = read("fpgm");
+    mPrep = read("prep");
     return true;
 }
 
@@ -150,13 +161,10 @@ bool QKTrueTypeFont::ReadOffsets(std::string_view loca) {
     return true;
 }
 
-void QKTrueTypeFont::ReadPostScriptName(std::string_view name) {
-    mPostScriptName = PostScriptName(name, 3);
+void QKTrueTypeFont::ReadPostScriptName() {
+    mPostScriptName = PostScriptName(mName, 3);
     if (mPostScriptName.empty())
-        mPostScriptName = PostScriptName(name, 1);
-    // A PDF name is at most 127 bytes, the subset tag included.
-    if (mPostScriptName.size() > 100)
-        mPostScriptName.resize(100);
+        mPostScriptName = PostScriptName(mName, 1);
 }
 
 int QKTrueTypeFont::GetAdvance(quint32 glyph) const {
@@ -168,7 +176,21 @@ int QKTrueTypeFont::GetAdvance(quint32 glyph) const {
 }
 
 std::string_view QKTrueTypeFont::GetGlyph(quint32 glyph) const {
-    if (glyph >= quint32(mGlyphCount))
+    if (glyph >= quint32(mGlyphCount) || mOffsets.empty())
         return {};
     return std::string_view(mGlyf).substr(mOffsets[glyph], mOffsets[glyph + 1] - mOffsets[glyph]);
+}
+
+std::string QKPostScriptName(std::u16string_view text) {
+    // A PDF name is at most 127 bytes, the subset tag included.
+    constexpr size_t kLongest = 100;
+    std::string name;
+    for (const char16_t c : text) {
+        if (c > ' ' && c < 0x7f &&
+            std::string_view("[](){}<>/%").find(char(c)) == std::string_view::npos)
+            name += char(c);
+        if (name.size() == kLongest)
+            break;
+    }
+    return name;
 }

@@ -1,5 +1,5 @@
-// The tables of a TrueType face that a PDF file embeds, read once and checked against their
-// lengths, with the metrics and names the font's dictionaries give.
+// The tables of a TrueType or OpenType face that a PDF file embeds, read once and checked against
+// their lengths, with the metrics and names the font's dictionaries give.
 #pragma once
 
 #include <QtGlobal>
@@ -15,15 +15,22 @@ public:
     // The table of the tag ("head", "cvt "...), empty when the face has none.
     using TableReader = std::function<std::string(std::string_view tag)>;
 
-    // Null when the face has no TrueType outlines, its licence forbids embedding them, or a table
-    // it needs is missing or does not hold together.
+    // Null when the face has neither TrueType nor CFF outlines, its licence forbids embedding
+    // them, or a table it needs is missing or does not hold together.
     [[nodiscard]] static std::unique_ptr<const QKTrueTypeFont> Read(const TableReader& read);
 
     int GetGlyphCount() const { return mGlyphCount; }
+    // The outlines are in a 'CFF ' table, embedded whole, instead of 'glyf'.
+    bool HasCFFOutlines() const { return !mCff.empty(); }
+    // The licence lets the face be embedded whole only.
+    bool ForbidsSubsetting() const { return mForbidsSubsetting; }
+    // The glyphs 'hmtx' gives an advance of their own: those after advance as the last of them.
+    int GetHorizontalMetricCount() const { return mHorizontalMetricCount; }
     int GetUnitsPerEm() const { return mUnitsPerEm; }
     // In font units.
     int GetAdvance(quint32 glyph) const;
-    // The glyph's bytes in 'glyf': empty for a glyph without outlines or out of range.
+    // The glyph's bytes in 'glyf': empty for a glyph without outlines or out of range, and for
+    // every glyph of CFF outlines.
     std::string_view GetGlyph(quint32 glyph) const;
 
     // The PostScript name of the 'name' table, empty when it has none that PDF can name.
@@ -43,8 +50,9 @@ public:
     // 100 (thin) to 900 (black); 400 when the face does not say.
     int GetWeight() const { return mWeight; }
 
-    // The tables as read: 'head', 'hhea', 'hmtx', 'maxp', 'loca', 'glyf' and, when the face has
-    // them, 'cvt ', 'fpgm' and 'prep'.
+    // The tables as read: 'head', 'hhea', 'hmtx', 'maxp', then 'glyf' and, when the face has
+    // them, 'cvt ', 'fpgm' and 'prep' for TrueType outlines, or 'CFF ' and 'cmap'; and 'OS/2',
+    // 'name' and 'post' when the face has them.
     const std::string& GetHead() const { return mHead; }
     const std::string& GetHorizontalHeader() const { return mHhea; }
     const std::string& GetHorizontalMetrics() const { return mHmtx; }
@@ -53,16 +61,21 @@ public:
     const std::string& GetControlValues() const { return mCvt; }
     const std::string& GetFontProgram() const { return mFpgm; }
     const std::string& GetControlValueProgram() const { return mPrep; }
-    // 'loca' as written: two bytes an entry (offsets halved) or four.
-    bool HasLongOffsets() const { return mLongOffsets; }
+    const std::string& GetCompactFontFormat() const { return mCff; }
+    const std::string& GetCharacterMap() const { return mCmap; }
+    const std::string& GetWindowsMetrics() const { return mOS2; }
+    const std::string& GetNames() const { return mName; }
+    const std::string& GetPostScriptTable() const { return mPost; }
 
 private:
     QKTrueTypeFont() = default;
     bool ReadTables(const TableReader& read);
+    bool ReadTrueTypeOutlines(const TableReader& read, qint16 locaFormat);
     bool ReadOffsets(std::string_view loca);
-    void ReadPostScriptName(std::string_view name);
+    void ReadPostScriptName();
 
     std::string mHead, mHhea, mHmtx, mMaxp, mGlyf, mCvt, mFpgm, mPrep;
+    std::string mCff, mCmap, mOS2, mName, mPost;
     // The start of each glyph in 'glyf' and the end of the last, checked to rise within it.
     std::vector<quint32> mOffsets;
     int mGlyphCount = 0;
@@ -70,12 +83,17 @@ private:
     int mUnitsPerEm = 0;
     bool mLongOffsets = false;
     bool mFixedPitch = false;
+    bool mForbidsSubsetting = false;
     double mItalicAngle = 0;
     int mXMin = 0, mYMin = 0, mXMax = 0, mYMax = 0;
     int mAscent = 0, mDescent = 0, mCapHeight = 0;
     int mWeight = 400;
     std::string mPostScriptName;
 };
+
+// The characters of the text that a PostScript name may hold (printable ASCII but PDF's
+// delimiters), at most 100 of them, so that a subset's name stays within PDF's limit.
+std::string QKPostScriptName(std::u16string_view text);
 
 // Big-endian numbers in font data, read only where the caller checked the length.
 inline quint16 QKReadFontUInt16(std::string_view data, size_t at) {

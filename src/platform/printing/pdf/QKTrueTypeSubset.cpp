@@ -1,5 +1,6 @@
 #include "platform/printing/pdf/QKTrueTypeSubset.h"
 
+#include "platform/printing/pdf/QKFontFile.h"
 #include "platform/printing/pdf/QKTrueTypeFont.h"
 
 #include <array>
@@ -15,13 +16,14 @@ constexpr quint16 kHasXYScale = 0x0040;
 constexpr quint16 kHasTwoByTwo = 0x0080;
 
 constexpr size_t kGlyphHeaderLength = 10;
-constexpr quint32 kChecksumMagic = 0xB1B0AFBA;
-constexpr size_t kHeadChecksumAdjustment = 8;
+constexpr quint32 kTrueTypeVersion = 0x00010000;
+constexpr size_t kHeadOffsetFormat = 50;
+constexpr size_t kHheaMetricCount = 34;
+constexpr size_t kMaxpGlyphCount = 4;
 
 // Calls `component` with the glyph index of each component of a composite glyph; a simple or
 // empty glyph has none. Stops at the end of the glyph's data.
-template <typename Component>
-void ForEachComponent(std::string_view glyph, Component component) {
+template <typename Component> void ForEachComponent(std::string_view glyph, Component component) {
     if (glyph.size() < kGlyphHeaderLength || QKReadFontInt16(glyph, 0) >= 0)
         return;
     size_t at = kGlyphHeaderLength;
@@ -39,45 +41,61 @@ void ForEachComponent(std::string_view glyph, Component component) {
     }
 }
 
-void AppendUInt16(std::string& out, quint32 value) {
-    out += char((value >> 8) & 0xff);
-    out += char(value & 0xff);
-}
-
-void AppendUInt32(std::string& out, quint32 value) {
-    AppendUInt16(out, value >> 16);
-    AppendUInt16(out, value & 0xffff);
-}
-
-void PutUInt32(std::string& out, size_t at, quint32 value) {
-    for (int i = 0; i < 4; ++i)
-        out[at + size_t(i)] = char((value >> (24 - 8 * i)) & 0xff);
-}
-
-// The sum of the data as big-endian 32-bit numbers, padded with zeros.
-quint32 Checksum(std::string_view data) {
-    quint32 sum = 0;
-    size_t at = 0;
-    for (; at + 4 <= data.size(); at += 4)
-        sum += QKReadFontUInt32(data, at);
-    if (at < data.size()) {
-        quint32 last = 0;
-        for (size_t i = 0; i < 4; ++i)
-            last = (last << 8) | (at + i < data.size() ? quint8(data[at + i]) : 0u);
-        sum += last;
-    }
-    return sum;
-}
-
-struct Table {
-    std::string_view mTag;
-    std::string_view mData;
+// 'glyf' with the kept glyphs' outlines, and its 'loca', short when the outlines allow.
+struct Outlines {
+    std::string mGlyf;
+    std::string mLoca;
+    bool mLongOffsets = false;
 };
+
+Outlines KeptOutlines(const QKTrueTypeFont& font, const std::vector<bool>& kept, size_t count) {
+    Outlines outlines;
+    size_t length = 0;
+    for (size_t glyph = 0; glyph < count; ++glyph) {
+        // Glyphs start at even offsets, so that short offsets (halved) can reach them.
+        if (kept[glyph])
+            length += (font.GetGlyph(quint32(glyph)).size() + 1) & ~size_t(1);
+    }
+    outlines.mGlyf.assign(length, '\0');
+    outlines.mLongOffsets = length > 0x1fffe;
+    const size_t entry = outlines.mLongOffsets ? 4 : 2;
+    outlines.mLoca.assign((count + 1) * entry, '\0');
+    size_t offset = 0;
+    for (size_t glyph = 0; glyph <= count; ++glyph) {
+        if (outlines.mLongOffsets)
+            QKPutFontUInt32(outlines.mLoca, glyph * 4, quint32(offset));
+        else
+            QKPutFontUInt16(outlines.mLoca, glyph * 2, quint32(offset / 2));
+        if (glyph < count && kept[glyph]) {
+            const std::string_view data = font.GetGlyph(quint32(glyph));
+            outlines.mGlyf.replace(offset, data.size(), data);
+            offset += (data.size() + 1) & ~size_t(1);
+        }
+    }
+    return outlines;
+}
+
+// The first `count` glyphs' 'hmtx', with the side bearings of those not kept zero: they mean
+// nothing for a glyph without an outline, and zeros pack best.
+std::string KeptMetrics(const QKTrueTypeFont& font, const std::vector<bool>& kept, size_t count,
+                        size_t metrics) {
+    const std::string& all = font.GetHorizontalMetrics();
+    std::string hmtx = all.substr(0, metrics * 4 + (count - metrics) * 2);
+    for (size_t glyph = 0; glyph < count; ++glyph) {
+        const size_t bearing =
+            glyph < metrics ? glyph * 4 + 2 : metrics * 4 + (glyph - metrics) * 2;
+        if (!kept[glyph] && bearing + 2 <= hmtx.size())
+            QKPutFontUInt16(hmtx, bearing, 0);
+    }
+    return hmtx;
+}
 
 } // namespace
 
 std::vector<bool> QKGlyphsKept(const QKTrueTypeFont& font, const std::vector<quint8>& drawn) {
     const size_t count = size_t(font.GetGlyphCount());
+    if (font.ForbidsSubsetting())
+        return std::vector<bool>(count, true);
     std::vector<bool> kept(count, false);
     std::vector<quint32> pending;
     const auto keep = [&](quint32 glyph) {
@@ -101,78 +119,41 @@ std::vector<bool> QKGlyphsKept(const QKTrueTypeFont& font, const std::vector<qui
 }
 
 std::string QKTrueTypeSubset(const QKTrueTypeFont& font, const std::vector<bool>& kept) {
-    const size_t count = size_t(font.GetGlyphCount());
-    const bool longOffsets = font.HasLongOffsets();
-    std::string glyf;
-    std::string loca;
-    loca.reserve((count + 1) * (longOffsets ? 4 : 2));
-    const auto appendOffset = [&](size_t offset) {
-        if (longOffsets)
-            AppendUInt32(loca, quint32(offset));
-        else
-            AppendUInt16(loca, quint32(offset / 2));
-    };
-    for (size_t glyph = 0; glyph < count; ++glyph) {
-        appendOffset(glyf.size());
-        if (glyph < kept.size() && kept[glyph]) {
-            glyf += font.GetGlyph(quint32(glyph));
-            // Short offsets count words; the face's own are even, but keep it so.
-            if (glyf.size() % 2)
-                glyf += '\0';
-        }
-    }
-    appendOffset(glyf.size());
+    // The glyphs after the last one kept are left out: no code shows them.
+    size_t count = std::min(kept.size(), size_t(font.GetGlyphCount()));
+    while (count > 1 && !kept[count - 1])
+        --count;
+    count = std::max<size_t>(count, 1);
+    std::vector<bool> keep(kept.begin(),
+                           kept.begin() + std::ptrdiff_t(std::min(count, kept.size())));
+    keep.resize(count, false);
+    const size_t metrics = std::min(size_t(font.GetHorizontalMetricCount()), count);
 
+    const Outlines outlines = KeptOutlines(font, keep, count);
+    const std::string hmtx = KeptMetrics(font, keep, count, metrics);
     std::string head = font.GetHead();
-    PutUInt32(head, kHeadChecksumAdjustment, 0);
+    QKPutFontUInt16(head, kHeadOffsetFormat, outlines.mLongOffsets ? 1 : 0);
+    std::string hhea = font.GetHorizontalHeader();
+    QKPutFontUInt16(hhea, kHheaMetricCount, quint32(metrics));
+    std::string maxp = font.GetMaximumProfile();
+    QKPutFontUInt16(maxp, kMaxpGlyphCount, quint32(count));
 
     // In the order of their tags, as the table directory must be.
-    const std::array<Table, 9> all = {{
+    const std::array<QKFontTable, 9> all = {{
         {"cvt ", font.GetControlValues()},
         {"fpgm", font.GetFontProgram()},
-        {"glyf", glyf},
+        {"glyf", outlines.mGlyf},
         {"head", head},
-        {"hhea", font.GetHorizontalHeader()},
-        {"hmtx", font.GetHorizontalMetrics()},
-        {"loca", loca},
-        {"maxp", font.GetMaximumProfile()},
+        {"hhea", hhea},
+        {"hmtx", hmtx},
+        {"loca", outlines.mLoca},
+        {"maxp", maxp},
         {"prep", font.GetControlValueProgram()},
     }};
-    std::vector<Table> tables;
-    for (const Table& table : all) {
+    std::vector<QKFontTable> tables;
+    for (const QKFontTable& table : all) {
         if (!table.mData.empty())
             tables.push_back(table);
     }
-
-    quint32 power = 1;
-    quint32 exponent = 0;
-    while (power * 2 <= tables.size()) {
-        power *= 2;
-        ++exponent;
-    }
-    std::string out;
-    AppendUInt32(out, 0x00010000);
-    AppendUInt16(out, quint32(tables.size()));
-    AppendUInt16(out, power * 16);
-    AppendUInt16(out, exponent);
-    AppendUInt16(out, quint32(tables.size()) * 16 - power * 16);
-
-    size_t offset = 12 + tables.size() * 16;
-    size_t headOffset = 0;
-    for (const Table& table : tables) {
-        out += table.mTag;
-        AppendUInt32(out, Checksum(table.mData));
-        AppendUInt32(out, quint32(offset));
-        AppendUInt32(out, quint32(table.mData.size()));
-        if (table.mTag == "head")
-            headOffset = offset;
-        offset += (table.mData.size() + 3) & ~size_t(3);
-    }
-    out.reserve(offset);
-    for (const Table& table : tables) {
-        out += table.mData;
-        out.append((4 - table.mData.size() % 4) % 4, '\0');
-    }
-    PutUInt32(out, headOffset + kHeadChecksumAdjustment, kChecksumMagic - Checksum(out));
-    return out;
+    return QKFontFile(kTrueTypeVersion, tables);
 }
