@@ -68,8 +68,8 @@ std::string DashesOf(const QPen& pen) {
     return dashes;
 }
 
-// The value most often met, the least of those met equally often.
-qint64 MostCommon(std::vector<qint64> values) {
+// The value most often met, the least of those met equally often. Sorts the values.
+qint64 MostCommon(std::vector<qint64>& values) {
     std::sort(values.begin(), values.end());
     qint64 best = 0;
     size_t bestCount = 0;
@@ -509,9 +509,10 @@ bool QKPDFPaintEngine::DrawRunAsText(const Run& run) {
     };
     // The shift of each glyph from where the advance of the one before left the pen. The shift
     // most glyphs share goes into the character spacing, the others into the string array.
-    std::vector<double> shifts(size_t(count), 0);
-    std::vector<qint64> rounded;
-    rounded.reserve(size_t(count));
+    std::vector<double>& shifts = mShifts;
+    shifts.assign(size_t(count), 0);
+    std::vector<qint64>& rounded = mRoundedShifts;
+    rounded.clear();
     for (qsizetype i = 1; i < count; ++i) {
         const QPointF step = positions[i] - positions[i - 1];
         shifts[size_t(i)] = step.x() - face->GetWidth(glyphs[i - 1]) * size / 1000;
@@ -543,10 +544,9 @@ bool QKPDFPaintEngine::DrawRunAsText(const Run& run) {
             }
         }
         const quint32 glyph = glyphs[i];
-        mContent += kHex[(glyph >> 12) & 0xf];
-        mContent += kHex[(glyph >> 8) & 0xf];
-        mContent += kHex[(glyph >> 4) & 0xf];
-        mContent += kHex[glyph & 0xf];
+        const char hex[4] = {kHex[(glyph >> 12) & 0xf], kHex[(glyph >> 8) & 0xf],
+                             kHex[(glyph >> 4) & 0xf], kHex[glyph & 0xf]};
+        mContent.append(hex, sizeof hex);
     }
     mContent += ">] TJ\nET\n";
     return true;

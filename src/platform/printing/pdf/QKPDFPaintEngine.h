@@ -99,6 +99,10 @@ private:
     bool mClipEnabled = false;
     bool mClipChanged = false;
 
+    // The shifts of a run's glyphs, kept from run to run so that drawing one allocates nothing.
+    std::vector<double> mShifts;
+    std::vector<qint64> mRoundedShifts;
+
     // What the stream holds.
     Written mWritten;
     // What the page's base state holds, which the end of a clip returns to.
