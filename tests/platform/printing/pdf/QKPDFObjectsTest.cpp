@@ -90,6 +90,11 @@ TEST(QKPDFObjectsTest, NumbersAndNamesAreWrittenInPDFSyntax) {
         QKAppendPDFNumber(out, number.mValue, number.mDecimals);
         EXPECT_EQ(out, number.mWritten) << number.mValue;
     }
+    // Wider than any small buffer: written whole, never as 0.
+    std::string huge;
+    QKAppendPDFNumber(huge, 1e70, 3);
+    EXPECT_EQ(huge.size(), 71u);
+    EXPECT_EQ(huge.substr(0, 16), "1000000000000000");
     std::string name;
     QKAppendPDFName(name, "Free Mono#(1)");
     EXPECT_EQ(name, "/Free#20Mono#23#281#29");
