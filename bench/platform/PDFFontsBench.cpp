@@ -1,7 +1,8 @@
 // The fonts of our PDF writer: marking a run of 40 glyphs of a script's text as drawn, as every
 // run drawn does, the first use of a face, which reads its tables, and writing a face with 100
-// glyphs drawn (a script's letters, digits and signs), its subset program compressed; and writing
-// a face of CFF outlines, whose program is embedded whole.
+// glyphs drawn (a script's letters, digits and signs), its subset program compressed, or its
+// program made from the outlines of the glyphs drawn; and writing a face of CFF outlines, whose
+// program is embedded whole.
 #include "platform/printing/pdf/QKPDFFonts.h"
 #include "platform/printing/pdf/QKPDFObjects.h"
 
@@ -53,20 +54,27 @@ struct Run {
     std::vector<int> mOffsets;
 };
 
+// The script's lines in one face.
+std::vector<Run> RunsIn(const QRawFont& font) {
+    std::vector<Run> runs;
+    for (const QString& line : Lines()) {
+        for (qsizetype start = 0; start < line.size(); start += kRunLength) {
+            Run run{font, line.mid(start, kRunLength), {}, {}};
+            const QList<quint32> glyphs = font.glyphIndexesForString(run.mText);
+            run.mGlyphs.assign(glyphs.begin(), glyphs.end());
+            for (qsizetype i = 0; i < run.mText.size(); ++i)
+                run.mOffsets.push_back(int(i));
+            runs.push_back(std::move(run));
+        }
+    }
+    return runs;
+}
+
 std::vector<Run> Runs() {
     std::vector<Run> runs;
     for (const QString& file : FaceFiles()) {
-        const QRawFont font(file, 12);
-        for (const QString& line : Lines()) {
-            for (qsizetype start = 0; start < line.size(); start += kRunLength) {
-                Run run{font, line.mid(start, kRunLength), {}, {}};
-                const QList<quint32> glyphs = font.glyphIndexesForString(run.mText);
-                run.mGlyphs.assign(glyphs.begin(), glyphs.end());
-                for (qsizetype i = 0; i < run.mText.size(); ++i)
-                    run.mOffsets.push_back(int(i));
-                runs.push_back(std::move(run));
-            }
-        }
+        std::vector<Run> face = RunsIn(QRawFont(file, 12));
+        runs.insert(runs.end(), face.begin(), face.end());
     }
     return runs;
 }
@@ -96,9 +104,9 @@ void BM_UseAFaceFirst(benchmark::State& state) {
 }
 BENCHMARK(BM_UseAFaceFirst)->Unit(benchmark::kMicrosecond);
 
-void BM_WriteAFaceWith100Glyphs(benchmark::State& state) {
-    std::vector<Run> runs = Runs();
-    runs.resize(runs.size() / FaceFiles().size());
+// Writing the face of the file with the script's glyphs drawn, and more of its own up to 100.
+void WriteAFaceWith100Glyphs(benchmark::State& state, const QString& file, size_t largestWholeCFF) {
+    const std::vector<Run> runs = RunsIn(QRawFont(file, 12));
     // The script's glyphs, with their text, and more of the face's up to 100.
     std::vector<bool> seen(65536);
     size_t count = 0;
@@ -117,10 +125,13 @@ void BM_WriteAFaceWith100Glyphs(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         QKPDFObjects objects;
-        QKPDFFonts fonts(objects);
+        QKPDFFonts fonts(objects, largestWholeCFF);
         for (const Run& run : runs)
             fonts.Use(run.mFont, run.mGlyphs, run.mText, run.mOffsets);
-        fonts.Use(runs[0].mFont, more, {}, {});
+        if (!fonts.Use(runs[0].mFont, more, {}, {})) {
+            state.SkipWithError("the face is not installed");
+            return;
+        }
         state.ResumeTiming();
         fonts.Write();
         state.PauseTiming();
@@ -131,7 +142,19 @@ void BM_WriteAFaceWith100Glyphs(benchmark::State& state) {
     }
     state.counters["file bytes"] = double(bytes);
 }
+
+void BM_WriteAFaceWith100Glyphs(benchmark::State& state) {
+    WriteAFaceWith100Glyphs(state, FaceFiles()[0], QKPDFFonts::kLargestWholeCFF);
+}
 BENCHMARK(BM_WriteAFaceWith100Glyphs)->Unit(benchmark::kMicrosecond);
+
+// A face of CFF outlines taken as one too large to embed whole: its program is made from the
+// outlines of the glyphs drawn.
+void BM_WriteAFaceMadeFromOutlinesWith100Glyphs(benchmark::State& state) {
+    WriteAFaceWith100Glyphs(
+        state, QStringLiteral("/usr/share/fonts/opentype/urw-base35/NimbusMonoPS-Regular.otf"), 0);
+}
+BENCHMARK(BM_WriteAFaceMadeFromOutlinesWith100Glyphs)->Unit(benchmark::kMicrosecond);
 
 // The face "Courier" is answered with, drawing the script's lines.
 void BM_WriteACFFFace(benchmark::State& state) {

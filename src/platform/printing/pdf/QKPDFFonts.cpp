@@ -4,6 +4,7 @@
 #include "platform/printing/pdf/QKPDFObjects.h"
 #include "platform/printing/pdf/QKPDFToUnicode.h"
 #include "platform/printing/pdf/QKTrueTypeFont.h"
+#include "platform/printing/pdf/QKTrueTypeFromOutlines.h"
 #include "platform/printing/pdf/QKTrueTypeSubset.h"
 
 #include <cmath>
@@ -54,10 +55,10 @@ void AppendEntry(std::string& out, std::string_view key, double value) {
 } // namespace
 
 QKPDFFonts::Face::Face(std::string name, int object, Identity identity,
-                       std::unique_ptr<const QKTrueTypeFont> font)
+                       std::unique_ptr<const QKTrueTypeFont> font, QRawFont outlines)
     : mName(std::move(name)), mObject(object), mIdentity(std::move(identity)),
-      mFont(std::move(font)), mWidthScale(1000.0 / mFont->GetUnitsPerEm()),
-      mMarks(size_t(mFont->GetGlyphCount()), 0) {}
+      mFont(std::move(font)), mOutlines(std::move(outlines)),
+      mWidthScale(1000.0 / mFont->GetUnitsPerEm()), mMarks(size_t(mFont->GetGlyphCount()), 0) {}
 
 QKPDFFonts::Face::~Face() = default;
 
@@ -101,6 +102,10 @@ void QKPDFFonts::Face::Mark(std::span<const quint32> glyphs, QStringView text,
     }
 }
 
+bool QKPDFFonts::Face::EmbedsWholeCFF() const {
+    return mFont->HasCFFOutlines() && !mOutlines.isValid();
+}
+
 std::string QKPDFFonts::Face::GetBaseFont() const {
     std::string name = mFont->GetPostScriptName();
     if (name.empty())
@@ -108,7 +113,7 @@ std::string QKPDFFonts::Face::GetBaseFont() const {
     if (name.empty())
         name = "Font";
     // A tag names a subset: a face embedded whole has none.
-    if (mFont->ForbidsSubsetting() || mFont->HasCFFOutlines())
+    if (mFont->ForbidsSubsetting() || EmbedsWholeCFF())
         return name;
     return SubsetTag(mMarks, name) + '+' + name;
 }
@@ -183,7 +188,7 @@ std::string QKPDFFonts::Face::GetDescriptor(const std::string& baseFont, int pro
     AppendEntry(descriptor, "/CapHeight", font.GetCapHeight() * mWidthScale);
     // Faces do not give their stems' width: it follows from the weight.
     AppendEntry(descriptor, "/StemV", std::round(10 + 220 * (font.GetWeight() - 50) / 900.0));
-    descriptor += font.HasCFFOutlines() ? " /FontFile3 " : " /FontFile2 ";
+    descriptor += EmbedsWholeCFF() ? " /FontFile3 " : " /FontFile2 ";
     descriptor += QKPDFObjects::Reference(program) + " >>";
     return descriptor;
 }
@@ -205,7 +210,7 @@ void QKPDFFonts::Face::Write(QKPDFObjects& objects) const {
     objects.Write(mObject, type0);
     // CIDs are glyph indexes: a CFF program shows its glyphs by index (its charset, when it is
     // CID-keyed, was checked to say the same), a TrueType one is told so.
-    const bool cff = mFont->HasCFFOutlines();
+    const bool cff = EmbedsWholeCFF();
     objects.Write(descendant,
                   std::string("<< /Type /Font /Subtype ") +
                       (cff ? "/CIDFontType0" : "/CIDFontType2") + " /BaseFont " + baseFont +
@@ -217,14 +222,17 @@ void QKPDFFonts::Face::Write(QKPDFObjects& objects) const {
     if (cff) {
         objects.WriteStream(program, "/Subtype /OpenType", QKOpenTypeProgram(*mFont));
     } else {
-        const std::string subset = QKTrueTypeSubset(*mFont, QKGlyphsKept(*mFont, mMarks));
+        const std::string subset = mOutlines.isValid()
+                                       ? QKTrueTypeFromOutlines(*mFont, mOutlines, mMarks)
+                                       : QKTrueTypeSubset(*mFont, QKGlyphsKept(*mFont, mMarks));
         objects.WriteStream(program, "/Length1 " + std::to_string(subset.size()), subset);
     }
     if (toUnicode)
         objects.WriteStream(toUnicode, {}, QKPDFToUnicodeCMap(mTexts));
 }
 
-QKPDFFonts::QKPDFFonts(QKPDFObjects& objects) : mObjects(objects) {}
+QKPDFFonts::QKPDFFonts(QKPDFObjects& objects, size_t largestWholeCFF)
+    : mObjects(objects), mLargestWholeCFF(largestWholeCFF) {}
 
 QKPDFFonts::~QKPDFFonts() = default;
 
@@ -267,10 +275,17 @@ QKPDFFonts::Face* QKPDFFonts::FindFace(const QRawFont& font) {
     });
     if (!program)
         return nullptr;
+    QRawFont outlines;
+    if (program->HasCFFOutlines() && !program->ForbidsSubsetting() &&
+        program->GetCompactFontFormat().size() > mLargestWholeCFF) {
+        outlines = font;
+        outlines.setPixelSize(program->GetUnitsPerEm());
+    }
     std::string name = "F";
     name += std::to_string(mFaces.size() + 1);
-    mFaces.push_back(std::unique_ptr<Face>(
-        new Face(std::move(name), mObjects.Reserve(), std::move(identity), std::move(program))));
+    mFaces.push_back(
+        std::unique_ptr<Face>(new Face(std::move(name), mObjects.Reserve(), std::move(identity),
+                                       std::move(program), std::move(outlines))));
     return mFaces.back().get();
 }
 

@@ -48,9 +48,11 @@ public:
         };
 
         Face(std::string name, int object, Identity identity,
-             std::unique_ptr<const QKTrueTypeFont> font);
+             std::unique_ptr<const QKTrueTypeFont> font, QRawFont outlines);
         void Mark(std::span<const quint32> glyphs, QStringView text, std::span<const int> offsets);
         void Write(QKPDFObjects& objects) const;
+        // The face's own CFF program is embedded, not one made from its outlines.
+        bool EmbedsWholeCFF() const;
         std::string GetBaseFont() const;
         // The entries /DW and /W of the descendant font.
         std::string GetWidths() const;
@@ -60,13 +62,21 @@ public:
         int mObject;
         Identity mIdentity;
         std::unique_ptr<const QKTrueTypeFont> mFont;
+        // For a face whose program is made from its outlines: the face at a pixel size of its
+        // units per em; invalid otherwise.
+        QRawFont mOutlines;
         double mWidthScale;
         // By glyph index: whether drawn, and whether its text is known.
         std::vector<quint8> mMarks;
         std::map<quint16, std::u16string> mTexts;
     };
 
-    explicit QKPDFFonts(QKPDFObjects& objects);
+    // A face's CFF program larger than this is not embedded whole. A Latin face's is some tens of
+    // kilobytes, which costs little and keeps its hints; but a face of Chinese, Japanese and Korean
+    // characters holds some 15 megabytes, which a line of such text must not carry.
+    static constexpr size_t kLargestWholeCFF = size_t(1) << 20;
+
+    explicit QKPDFFonts(QKPDFObjects& objects, size_t largestWholeCFF = kLargestWholeCFF);
     ~QKPDFFonts();
 
     // The face the raw font draws with: the same for every size of one face. Marks the glyphs as
@@ -83,7 +93,9 @@ public:
     // Writes every face used, once, when the document ends: the Type0 font, its CIDFontType2
     // with the widths of the glyphs drawn, the descriptor, the TrueType program holding only the
     // glyphs drawn (glyph indexes kept), and the ToUnicode map. A face of CFF outlines has a
-    // CIDFontType0 instead, and its OpenType program is embedded whole.
+    // CIDFontType0 instead, and its OpenType program is embedded whole; but when its CFF program
+    // is larger than `largestWholeCFF` (and its licence allows subsets), a TrueType program made
+    // from the outlines of the glyphs drawn takes its place, as for TrueType faces.
     void Write();
 
 private:
@@ -91,6 +103,7 @@ private:
     Face* FindFace(const QRawFont& font);
 
     QKPDFObjects& mObjects;
+    size_t mLargestWholeCFF;
     std::vector<std::unique_ptr<Face>> mFaces;
     // The faces written so far, from the first.
     size_t mWritten = 0;

@@ -110,22 +110,37 @@ std::vector<std::string> Words(const PDFContents& pdf) {
 } // namespace
 
 TEST(QKPDFFontsTest, TextInTwoFacesIsReadBackInEmbeddedFontsWithTheirWidths) {
-    // TrueType faces are embedded as subsets, their names tagged; CFF faces whole.
+    // TrueType faces are embedded as subsets, their names tagged; CFF faces whole, but for those
+    // too large, whose subsets are made from their outlines.
     const struct {
         const char* mName;
         const char* mMono;
         const char* mSerif;
+        size_t mLargestWholeCFF;
         std::vector<std::string> mFontNames;
     } cases[] = {
-        {"TrueType", kFreeMono, kFreeSerifBold, {"XXXXXX+FreeMono", "XXXXXX+FreeSerifBold"}},
-        {"CFF", kNimbusMono, kNimbusRomanBold, {"NimbusMonoPS-Regular", "NimbusRoman-Bold"}},
+        {"TrueType",
+         kFreeMono,
+         kFreeSerifBold,
+         QKPDFFonts::kLargestWholeCFF,
+         {"XXXXXX+FreeMono", "XXXXXX+FreeSerifBold"}},
+        {"CFF",
+         kNimbusMono,
+         kNimbusRomanBold,
+         QKPDFFonts::kLargestWholeCFF,
+         {"NimbusMonoPS-Regular", "NimbusRoman-Bold"}},
+        {"CFF made from outlines",
+         kNimbusMono,
+         kNimbusRomanBold,
+         1000,
+         {"XXXXXX+NimbusMonoPS-Regular", "XXXXXX+NimbusRoman-Bold"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mName);
         const QRawFont mono(QString::fromUtf8(c.mMono), 12);
         const QRawFont serif(QString::fromUtf8(c.mSerif), 12);
         QKPDFObjects objects;
-        QKPDFFonts fonts(objects);
+        QKPDFFonts fonts(objects, c.mLargestWholeCFF);
         const GlyphRun hello = Show(fonts, mono, QStringLiteral("Hello"), 20, 150);
         const GlyphRun world = Show(fonts, serif, QStringLiteral("Wörld"), 20, 100);
         ASSERT_TRUE(hello.mFace && world.mFace);
@@ -186,23 +201,28 @@ TEST(QKPDFFontsTest, EverySizeOfAFaceIsOneFace) {
 TEST(QKPDFFontsTest, GlyphsAreDrawnFromTheEmbeddedProgram) {
     // Drawn at 100 points on a page rendered at 72 dots an inch, a glyph's ink covers its
     // outline's box.
+    constexpr size_t kWhole = QKPDFFonts::kLargestWholeCFF;
     const struct {
         const char* mName;
         const char* mFont;
         char32_t mCharacter;
+        size_t mLargestWholeCFF;
     } cases[] = {
-        {"a simple glyph", kFreeMono, U'W'},
-        {"a composite glyph", kFreeMono, U'À'},
-        {"another face", kFreeSerifBold, U'g'},
-        {"CFF outlines", kNimbusMono, U'W'},
-        {"other CFF outlines", kNimbusRomanBold, U'g'},
-        {"an accented CFF glyph", kNimbusRomanBold, U'À'},
+        {"a simple glyph", kFreeMono, U'W', kWhole},
+        {"a composite glyph", kFreeMono, U'À', kWhole},
+        {"another face", kFreeSerifBold, U'g', kWhole},
+        {"CFF outlines", kNimbusMono, U'W', kWhole},
+        {"other CFF outlines", kNimbusRomanBold, U'g', kWhole},
+        {"an accented CFF glyph", kNimbusRomanBold, U'À', kWhole},
+        {"CFF made from outlines", kNimbusMono, U'W', 0},
+        {"other CFF made from outlines", kNimbusRomanBold, U'g', 0},
+        {"an accented CFF glyph made from outlines", kNimbusRomanBold, U'À', 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mName);
         const QRawFont font(QString::fromUtf8(c.mFont), 100);
         QKPDFObjects objects;
-        QKPDFFonts fonts(objects);
+        QKPDFFonts fonts(objects, c.mLargestWholeCFF);
         const std::vector<quint32> glyphs = {GlyphOf(font, c.mCharacter)};
         const QKPDFFonts::Face* face = fonts.Use(font, glyphs, {}, {});
         ASSERT_TRUE(face);
