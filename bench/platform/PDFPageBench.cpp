@@ -1,6 +1,6 @@
 // Script pages into a PDF file: 120 pages of 55 lines of 12-point script font drawn through the
-// drawing context into the PDF print job, beside the same lines drawn as glyph runs on a bare
-// QPdfWriter, the floor of the PDF road. Reports the time per page and the size of the file.
+// drawing context into the PDF print job, beside the same lines drawn as glyph runs on Qt's own
+// PDF writer, which the job used before ours. Reports the time per page and the size of the file.
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSMainThread.h"
 #include "platform/printing/QKPrintFactory.h"

@@ -2,12 +2,15 @@
 
 #include "engine/qt/QKEngineFonts.h"
 #include "engine/qt/QKEngineLineCache.h"
+#include "text/qt/QKGlyphRuns.h"
 
 #include <QGlyphRun>
 #include <QPaintDevice>
 #include <QPen>
 #include <QRegion>
 #include <QTextLayout>
+
+#include <vector>
 
 namespace {
 
@@ -69,8 +72,13 @@ void QKEngineDevice::DrawRun(const pg_font_request& font, const color_value& col
     const QKEngineLineCache::Line& line = QKEngineLineCache::The().Get(*entry.mFace, units, count);
     QList<QPointF> placed;
     placed.reserve(line.mGlyphs.size());
-    for (qsizetype g = 0; g < line.mGlyphs.size(); ++g)
-        placed.append(QPointF(double(positions[line.mUnitOfGlyph[size_t(g)]]), 0));
+    std::vector<int> offsets;
+    offsets.reserve(size_t(line.mGlyphs.size()));
+    for (qsizetype g = 0; g < line.mGlyphs.size(); ++g) {
+        const int64_t unit = line.mUnitOfGlyph[size_t(g)];
+        placed.append(QPointF(double(positions[unit]), 0));
+        offsets.push_back(int(unit));
+    }
     QGlyphRun run;
     // A raw font made from the Qt font, never from a file, so that a PDF embeds the face.
     run.setRawFont(entry.mFace->GetRawFont(font.size));
@@ -78,7 +86,8 @@ void QKEngineDevice::DrawRun(const pg_font_request& font, const color_value& col
     run.setPositions(placed);
     mPainter->save();
     mPainter->setPen(pen);
-    mPainter->drawGlyphRun(QPointF(origin.h, origin.v), run);
+    QKDrawGlyphRun(*mPainter, QPointF(origin.h, origin.v), run,
+                   QStringView(reinterpret_cast<const char16_t*>(units), qsizetype(count)), offsets);
     mPainter->restore();
 }
 

@@ -6,18 +6,15 @@
 #include "core/textstreams/QSLogStream.h"
 #include "platform/printing/QKPDFCreationDate.h"
 #include "platform/printing/QKPrintSheet.h"
-#include "text/qt/QKStringBridge.h"
+#include "platform/printing/pdf/QKPDFDocument.h"
 
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <exception>
 
 namespace {
-QPageSize PageSizeOf(const QSGenericRect<int>& sheet) {
-    return QPageSize(QSizeF(sheet.width, sheet.height), QPageSize::Point, QString(),
-                     QPageSize::ExactMatch);
+QSizeF PageSizeOf(const QSGenericRect<int>& sheet) {
+    return QSizeF(sheet.width, sheet.height);
 }
 } // namespace
 
@@ -44,33 +41,28 @@ std::string QKPrintToPDFContext::MakeJobName(const std::string& documentName) {
 }
 
 bool QKPrintToPDFContext::BeginDocument(const std::string& documentName) {
-    if (mWriter)
+    if (mDocumentBegun)
         return true;
     const QSGenericRect<int> sheet = mRecord->GetPaperRect();
     if (sheet.width <= 0 || sheet.height <= 0 || mFinished)
         return false;
-    if (!mBuffer.open(QIODevice::WriteOnly))
-        return false;
-    mWriter = std::make_unique<QPdfWriter>(&mBuffer);
-    mWriter->setResolution(72);
-    mWriter->setPageSize(PageSizeOf(sheet));
-    mWriter->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-    mWriter->setTitle(QKToQString(MakeJobName(documentName)));
-    mWriter->setCreator(QStringLiteral("Quillstone"));
+    mDocumentBegun = true;
+    mTitle = MakeJobName(documentName);
     return true;
 }
 
 void QKPrintToPDFContext::BeginPage() {
-    if (!mWriter || mFinished)
+    if (!mDocumentBegun || mFinished)
         return;
     if (mPagesBegun == 0) {
+        mDocument = std::make_unique<QKPDFDocument>(PageSizeOf(mRecord->GetPaperRect()));
         mPainter = std::make_unique<QPainter>();
-        if (!mPainter->begin(mWriter.get())) {
+        if (!mPainter->begin(mDocument.get())) {
             mPainter.reset();
             return;
         }
     } else {
-        mWriter->newPage();
+        mDocument->NewPage();
     }
     ++mPagesBegun;
 }
@@ -92,8 +84,8 @@ QSGenericRect<int> QKPrintToPDFContext::GetPageRect() {
 void QKPrintToPDFContext::SetPaperSize(const QSGenericRect<int>& paper) {
     mPaperSet = paper;
     QKSetRecordPaper(*mRecord, paper);
-    if (mWriter && paper.width > 0 && paper.height > 0)
-        mWriter->setPageSize(PageSizeOf(mRecord->GetPaperRect()));
+    if (mDocument && paper.width > 0 && paper.height > 0)
+        mDocument->SetPageSize(PageSizeOf(mRecord->GetPaperRect()));
 }
 
 void QKPrintToPDFContext::EndPainting() {
@@ -110,10 +102,9 @@ void QKPrintToPDFContext::Finish() {
     if (mPagesEnded == 0)
         throw QSException("Nothing was printed, so no PDF file was written to " + mFile.GetPath(),
                           0);
-    mWriter.reset();
-    QByteArray pdf = mBuffer.data();
-    QKStampPDFCreationDate(pdf, QKPDFCreationTime());
+    const std::string pdf = mDocument->Finish(mTitle, QKPDFCreationTime());
+    mDocument.reset();
     QSAtomicFileWriter writer(mFile);
-    writer.Write(pdf.constData(), static_cast<size_t>(pdf.size()));
+    writer.Write(pdf.data(), pdf.size());
     writer.Commit();
 }

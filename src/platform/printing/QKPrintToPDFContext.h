@@ -7,14 +7,12 @@
 #include "platform/printing/LPrintSpec.h"
 #include "text/graphics/QSPrintContextImp.h"
 
-#include <QBuffer>
-
 #include <memory>
 #include <optional>
 #include <string>
 
+class QKPDFDocument;
 class QPainter;
-class QPdfWriter;
 
 // The PDF page is the paper: origin top left, y down, one unit a point. The document is drawn in
 // memory and written through an atomic file writer at the finish.
@@ -56,7 +54,7 @@ public:
     const std::shared_ptr<LPrintSpec>& GetRecord() const { return mRecord; }
 
 private:
-    // Ends the painter, so that the whole document is in the buffer.
+    // Ends the painter, so that the whole document is drawn.
     void EndPainting();
 
     std::shared_ptr<LPrintSpec> mRecord;
@@ -64,8 +62,9 @@ private:
     // The core's page cache forgets a rectangle set in it whenever a print area goes, so the
     // job keeps its own.
     std::optional<QSGenericRect<int>> mPaperSet;
-    QBuffer mBuffer;
-    std::unique_ptr<QPdfWriter> mWriter;
+    bool mDocumentBegun = false;
+    std::string mTitle;
+    std::unique_ptr<QKPDFDocument> mDocument;
     std::unique_ptr<QPainter> mPainter;
     int mPagesBegun = 0;
     int mPagesEnded = 0;

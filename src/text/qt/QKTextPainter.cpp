@@ -1,6 +1,7 @@
 #include "text/qt/QKTextPainter.h"
 
 #include "text/formats/QSFontSpec.h"
+#include "text/qt/QKGlyphRuns.h"
 #include "text/qt/QKStyleBridge.h"
 
 #include <QGlyphRun>
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 constexpr uint kEllipsis = 0x2026;
@@ -159,6 +161,9 @@ void QKTextPainter::DrawLine(QPainter& painter, const Text& text, const Line& li
 
     QList<quint32> glyphs;
     QList<QPointF> positions;
+    // The text the glyphs stand for, in UTF-16, and where each glyph's code point begins in it.
+    QString shown;
+    std::vector<int> offsets;
     double x = 0;
     for (int i = line.mBegin; i < line.mEnd; ++i) {
         const uint codePoint = text.mCodePoints[i];
@@ -166,6 +171,9 @@ void QKTextPainter::DrawLine(QPainter& painter, const Text& text, const Line& li
             continue;
         glyphs.append(text.mGlyphs[i]);
         positions.append(QPointF(x, 0));
+        offsets.push_back(int(shown.size()));
+        const char32_t unit = codePoint;
+        shown += QString::fromUcs4(&unit, 1);
         x += text.mAdvances[i] + (IsBlank(codePoint) ? perBlank : 0);
     }
     QGlyphRun run;
@@ -175,7 +183,7 @@ void QKTextPainter::DrawLine(QPainter& painter, const Text& text, const Line& li
     run.setUnderline(mUnderline);
     painter.save();
     painter.setPen(mColor);
-    painter.drawGlyphRun(baselineStart, run);
+    QKDrawGlyphRun(painter, baselineStart, run, shown, offsets);
     painter.restore();
 }
 

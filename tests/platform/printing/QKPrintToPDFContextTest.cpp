@@ -171,7 +171,7 @@ TEST_F(PDFJobTest, WithASourceDateTheSameJobGivesTheSameBytes) {
     ::unsetenv("SOURCE_DATE_EPOCH");
     const std::string first = mFolder.ReadFile("first.pdf");
     EXPECT_EQ(first, mFolder.ReadFile("second.pdf"));
-    EXPECT_NE(first.find("/CreationDate (D:20231114221320"), std::string::npos);
+    EXPECT_NE(first.find("/CreationDate (D:20231114221320Z)"), std::string::npos);
 }
 
 TEST_F(PDFJobTest, ThePageIsThePaperAtTheOrigin) {
@@ -215,28 +215,6 @@ TEST(PDFJobName, IsTheDocumentNameCutBeforeItsLastDot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(QKPrintToPDFContext::MakeJobName(c.name), c.job);
-    }
-}
-
-TEST(PDFCreationDate, IsReplacedInPlaceInItsOwnForm) {
-    const std::time_t time = 1700000000; // 2023-11-14 22:13:20 UTC
-    struct Case {
-        const char* name;
-        const char* pdf;
-        const char* stamped;
-    } cases[] = {
-        {"UTC", "<< /CreationDate (D:20990101000000Z) >>",
-         "<< /CreationDate (D:20231114221320Z) >>"},
-        {"an offset", "/CreationDate (D:20990101000000+01'00')",
-         "/CreationDate (D:20231114221320+00'00')"},
-        {"no date", "%PDF-1.4 no info", "%PDF-1.4 no info"},
-        {"a cut date", "/CreationDate (D:2099)", "/CreationDate (D:2099)"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QByteArray pdf(c.pdf);
-        QKStampPDFCreationDate(pdf, time);
-        EXPECT_EQ(pdf.toStdString(), c.stamped);
     }
 }
 

@@ -11,9 +11,10 @@
 
 namespace {
 
-// Page contents are mostly text operators, which the fastest level already packs well; what
-// compresses better at a higher level (font programs) is small.
-constexpr int kCompressionLevel = Z_BEST_SPEED;
+// The fastest level whose file stays within a tenth of the default level's: on a script of 120
+// pages the file is 30 % larger at level 1 and 10 % at level 4, which takes 60 % of level 6's
+// time.
+constexpr int kCompressionLevel = 4;
 
 constexpr size_t kUnwritten = std::string::npos;
 
@@ -129,7 +130,42 @@ void QKAppendPDFNumber(std::string& out, double value, int decimals) {
         out += '0';
         return;
     }
-    char digits[64];
+    // Most numbers (coordinates, sizes, colours) are small: they are rounded as a whole count of
+    // the last decimal, far faster than a general conversion.
+    static constexpr double kScales[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+    if (decimals >= 0 && decimals <= 6 && std::abs(value) < 1e12) {
+        const long long scaled = std::llround(value * kScales[decimals]);
+        if (scaled == 0) {
+            out += '0';
+            return;
+        }
+        unsigned long long magnitude = scaled < 0 ? 0ull - (unsigned long long)scaled
+                                                  : (unsigned long long)scaled;
+        char digits[32];
+        char* end = digits + sizeof digits;
+        char* at = end;
+        int fraction = decimals;
+        // Trailing zeros of the fraction are not written.
+        while (fraction > 0 && magnitude % 10 == 0) {
+            magnitude /= 10;
+            --fraction;
+        }
+        for (int i = 0; i < fraction; ++i) {
+            *--at = char('0' + magnitude % 10);
+            magnitude /= 10;
+        }
+        if (fraction > 0)
+            *--at = '.';
+        do {
+            *--at = char('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude > 0);
+        if (scaled < 0)
+            *--at = '-';
+        out.append(at, size_t(end - at));
+        return;
+    }
+    char digits[400];
     const auto [end, error] =
         std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
     if (error != std::errc()) {

@@ -82,12 +82,19 @@ TEST(QKPDFObjectsTest, NumbersAndNamesAreWrittenInPDFSyntax) {
         const char* mWritten;
     } numbers[] = {{0, 3, "0"},         {12, 3, "12"},       {-0.0004, 3, "0"},
                    {7.2, 3, "7.2"},     {1.23456, 3, "1.235"}, {-36.5, 1, "-36.5"},
-                   {1e12, 2, "1000000000000"}, {std::nan(""), 3, "0"}, {0.1 + 0.2, 4, "0.3"}};
+                   {1e12, 2, "1000000000000"}, {std::nan(""), 3, "0"}, {0.1 + 0.2, 4, "0.3"},
+                   {0.9996, 3, "1"},    {-0.05, 1, "-0.1"},  {100.25, 4, "100.25"},
+                   {-7.0001, 3, "-7"},  {3e15, 3, "3000000000000000"}, {2.5, 0, "3"}};
     for (const auto& number : numbers) {
         std::string out;
         QKAppendPDFNumber(out, number.mValue, number.mDecimals);
         EXPECT_EQ(out, number.mWritten) << number.mValue;
     }
+    // Wider than any small buffer: written whole, never as 0.
+    std::string huge;
+    QKAppendPDFNumber(huge, 1e70, 3);
+    EXPECT_EQ(huge.size(), 71u);
+    EXPECT_EQ(huge.substr(0, 16), "1000000000000000");
     std::string name;
     QKAppendPDFName(name, "Free Mono#(1)");
     EXPECT_EQ(name, "/Free#20Mono#23#281#29");
