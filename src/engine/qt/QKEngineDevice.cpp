@@ -32,9 +32,20 @@ void DrawShaped(QPainter& painter, const QKEngineFontEntry& entry, double size, 
     layout.endLayout();
     if (!line.isValid())
         return;
+    const QPointF topLeft(origin.x(), origin.y() - line.ascent());
     painter.save();
     painter.setPen(color);
-    layout.draw(&painter, QPointF(origin.x(), origin.y() - line.ascent()));
+    if (dynamic_cast<QKGlyphRunEngine*>(painter.paintEngine()) != nullptr) {
+        // An engine that writes text itself gets the shaped glyphs with the text they show, the
+        // first run of the line standing for all of it.
+        QStringView shown = text;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            QKDrawGlyphRun(painter, topLeft, run, shown, {});
+            shown = {};
+        }
+    } else {
+        layout.draw(&painter, topLeft);
+    }
     painter.restore();
 }
 

@@ -21,7 +21,8 @@ public:
         QPointF mOrigin;
         const QGlyphRun* mGlyphs = nullptr;
         QStringView mText;
-        // For each glyph, where its text starts in mText; empty when the text is not known.
+        // For each glyph, where its text starts in mText; empty when the glyphs stand for mText
+        // only together (or for nothing, when it is empty too).
         std::span<const int> mOffsets;
     };
 
@@ -39,6 +40,6 @@ private:
 
 // Draws the run at the origin. `offsets` holds, for each glyph, where the text it stands for
 // begins in `text` (a glyph stands for the text up to the next greater offset of a later glyph);
-// empty when the text is not known.
+// empty when the glyphs stand for the text only together, as a shaper's do.
 void QKDrawGlyphRun(QPainter& painter, const QPointF& origin, const QGlyphRun& run,
                     QStringView text, std::span<const int> offsets);

@@ -492,6 +492,13 @@ bool QKPDFPaintEngine::DrawRunAsText(const Run& run) {
     WriteFillColor(pen.color());
     WriteAlphas(pen.color().alphaF(), PenAlpha());
     const double size = font.pixelSize();
+    // A run whose text is not known glyph by glyph (a shaper's) gives it to the glyphs together.
+    const bool textAsAWhole = offsets.empty() && !run.mText.empty();
+    if (textAsAWhole) {
+        mContent += "/Span << /ActualText ";
+        QKAppendPDFTextString(mContent, run.mText);
+        mContent += " >> BDC\n";
+    }
     mContent += "BT\n";
     QKAppendPDFName(mContent, face->GetName());
     mContent += ' ';
@@ -549,6 +556,8 @@ bool QKPDFPaintEngine::DrawRunAsText(const Run& run) {
         mContent.append(hex, sizeof hex);
     }
     mContent += ">] TJ\nET\n";
+    if (textAsAWhole)
+        mContent += "EMC\n";
     return true;
 }
 

@@ -358,3 +358,17 @@ TEST_F(PDFDocumentTest, TextIsReadBackWhereItWasDrawn) {
     EXPECT_FALSE(std::regex_search(contents, std::regex("> -?[0-9.]+ <")))
         << "and needs no adjustment";
 }
+
+TEST_F(PDFDocumentTest, GlyphsThatStandForTheirTextOnlyTogetherAreReadAsThatText) {
+    // As a shaper's glyphs: no glyph maps to a character, the run to the whole text.
+    const std::string path = Write({300, 200}, [&](QPainter& painter, QKPDFDocument&) {
+        QKDrawGlyphRun(painter, QPointF(50, 100), RunOf(QStringLiteral("QRSTU"), 12, 7.2),
+                       u"Voilà", {});
+        QKDrawGlyphRun(painter, QPointF(50, 150), RunOf(QStringLiteral("MORE"), 12, 7.2), u"", {});
+    });
+    const PDFContents pdf = ReadPDF(path);
+    EXPECT_EQ(WordsReading(pdf, "Voilà").size(), 1u);
+    EXPECT_TRUE(WordsReading(pdf, "QRSTU").empty());
+    EXPECT_TRUE(WordsReading(pdf, "MORE").empty()) << "glyphs without text have none";
+    EXPECT_EQ(Count(Contents(), "BDC\n"), Count(Contents(), "EMC\n"));
+}
