@@ -224,10 +224,11 @@ TEST_F(QSSceneDynamicTableTest, LengthsMeasuredOnceForAllRowsMatchTheScriptsOwn)
             const auto& item = mDelegate->GetItems()[order - 1];
             const std::string length = mTable->GetCell(row, "Length").mText;
             SCOPED_TRACE(order);
-            if (item.mKind == QSNavDynamicTableDelegateData::Data::kScene)
+            if (item.mKind == QSNavDynamicTableDelegateData::Data::kScene) {
                 EXPECT_EQ(length, Script().GetScene(scene++).GetLengthText());
-            else if (item.mKind != QSNavDynamicTableDelegateData::Data::kOutlineHeading)
+            } else if (item.mKind != QSNavDynamicTableDelegateData::Data::kOutlineHeading) {
                 EXPECT_EQ(length, actLength(item.mStart));
+            }
         }
         EXPECT_EQ(scene, Script().GetSceneCount());
     };

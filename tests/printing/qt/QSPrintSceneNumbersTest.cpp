@@ -114,10 +114,12 @@ TEST_F(QSPrintSceneNumbersTest, EachNumberStandsInTheMarginsItsOptionsShow) {
                 EXPECT_NEAR(word.mBottom, headings.front().mBottom, kTolerance);
                 EXPECT_EQ(word.mPage, headings.front().mPage);
             }
-            if (c.left)
+            if (c.left) {
                 EXPECT_NEAR(shown.front().mLeft, 54, kTolerance);
-            if (c.right)
+            }
+            if (c.right) {
                 EXPECT_NEAR(shown.back().mRight, 531 - 5, kTolerance);
+            }
         }
     }
 }

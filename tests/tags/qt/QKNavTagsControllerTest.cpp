@@ -109,9 +109,10 @@ TEST_F(QKNavTagsControllerTest, TheButtonsFollowTheSelectedCategoryAndTagMode) {
         // No tag is selected in either list.
         EXPECT_FALSE(mPane->deleteSceneDefinitionBttn()->isEnabled());
         EXPECT_FALSE(mPane->deleteScriptDefinitionBttn()->isEnabled());
-        if (c.available && !c.tagMode)
+        if (c.available && !c.tagMode) {
             EXPECT_EQ(mPane->addSceneDefinitionBttn()->toolTip().toStdString(),
                       "To add scene tags, turn on Tags Mode in the Production menu");
+        }
     }
 }
 
