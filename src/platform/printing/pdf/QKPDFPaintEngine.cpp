@@ -196,30 +196,30 @@ void QKPDFPaintEngine::WriteClip() {
     }
 }
 
-void QKPDFPaintEngine::WriteFillColor(const QColor& color) {
-    if (SameRGB(color, mWritten.mFill))
-        return;
-    mWritten.mFill = color;
+void QKPDFPaintEngine::WriteColor(const QColor& color, std::string_view op) {
     const QColor rgb = color.toRgb();
     QKAppendPDFNumber(mContent, rgb.redF(), 4);
     mContent += ' ';
     QKAppendPDFNumber(mContent, rgb.greenF(), 4);
     mContent += ' ';
     QKAppendPDFNumber(mContent, rgb.blueF(), 4);
-    mContent += " rg\n";
+    mContent += ' ';
+    mContent += op;
+    mContent += '\n';
+}
+
+void QKPDFPaintEngine::WriteFillColor(const QColor& color) {
+    if (SameRGB(color, mWritten.mFill))
+        return;
+    mWritten.mFill = color;
+    WriteColor(color, "rg");
 }
 
 void QKPDFPaintEngine::WriteStroke(const QPen& pen) {
     const QColor color = pen.color();
     if (!SameRGB(color, mWritten.mStroke)) {
         mWritten.mStroke = color;
-        const QColor rgb = color.toRgb();
-        QKAppendPDFNumber(mContent, rgb.redF(), 4);
-        mContent += ' ';
-        QKAppendPDFNumber(mContent, rgb.greenF(), 4);
-        mContent += ' ';
-        QKAppendPDFNumber(mContent, rgb.blueF(), 4);
-        mContent += " RG\n";
+        WriteColor(color, "RG");
     }
     // A zero width is the thinnest line the device draws, in PDF as in Qt.
     const double width = std::max(0.0, pen.widthF());

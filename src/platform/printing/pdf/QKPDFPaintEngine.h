@@ -13,6 +13,7 @@
 #include <QTransform>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QKPDFFonts;
@@ -65,6 +66,8 @@ private:
 
     void SetClip(Qt::ClipOperation operation, QPainterPath path);
     void WriteClip();
+    // The colour's components and the operator that sets it.
+    void WriteColor(const QColor& color, std::string_view op);
     void WriteFillColor(const QColor& color);
     void WriteStroke(const QPen& pen);
     // The graphics state for a fill of one alpha and a stroke of another, in the composition
