@@ -186,6 +186,15 @@ void QKAppendPDFNumber(std::string& out, double value, int decimals) {
     out += number;
 }
 
+void QKAppendPDFColor(std::string& out, const QColor& color) {
+    const QColor rgb = color.toRgb();
+    QKAppendPDFNumber(out, rgb.redF(), 4);
+    out += ' ';
+    QKAppendPDFNumber(out, rgb.greenF(), 4);
+    out += ' ';
+    QKAppendPDFNumber(out, rgb.blueF(), 4);
+}
+
 void QKAppendPDFName(std::string& out, std::string_view name) {
     out += '/';
     for (const char c : name) {

@@ -3,6 +3,7 @@
 // whole once the last is written and the catalog and information dictionary are named.
 #pragma once
 
+#include <QColor>
 #include <QStringView>
 
 #include <cstddef>
@@ -40,6 +41,8 @@ private:
 // A number as PDF writes it: no exponent, at most `decimals` digits after the point, no trailing
 // zeros, "0" for values that round to zero and for values that are not finite.
 void QKAppendPDFNumber(std::string& out, double value, int decimals = 3);
+// A colour's red, green and blue components, from 0 to 1, separated by spaces.
+void QKAppendPDFColor(std::string& out, const QColor& color);
 // A name object ("/Name"), characters outside the regular ones written as #xx.
 void QKAppendPDFName(std::string& out, std::string_view name);
 // A text string: a literal string of PDFDocEncoding when every character is printable ASCII,

@@ -197,12 +197,7 @@ void QKPDFPaintEngine::WriteClip() {
 }
 
 void QKPDFPaintEngine::WriteColor(const QColor& color, std::string_view op) {
-    const QColor rgb = color.toRgb();
-    QKAppendPDFNumber(mContent, rgb.redF(), 4);
-    mContent += ' ';
-    QKAppendPDFNumber(mContent, rgb.greenF(), 4);
-    mContent += ' ';
-    QKAppendPDFNumber(mContent, rgb.blueF(), 4);
+    QKAppendPDFColor(mContent, color);
     mContent += ' ';
     mContent += op;
     mContent += '\n';
@@ -272,12 +267,13 @@ void QKPDFPaintEngine::WritePoint(const QPointF& point) {
     QKAppendPDFNumber(mContent, point.y());
 }
 
-void QKPDFPaintEngine::WriteMatrix(const QTransform& m) {
+void QKPDFPaintEngine::WriteMatrix(const QTransform& m, std::string_view op) {
     for (const double value : {m.m11(), m.m12(), m.m21(), m.m22(), m.dx(), m.dy()}) {
         QKAppendPDFNumber(mContent, value, 4);
         mContent += ' ';
     }
-    mContent += "cm\n";
+    mContent += op;
+    mContent += '\n';
 }
 
 void QKPDFPaintEngine::WritePath(const QPainterPath& path, const QTransform& transform) {
@@ -507,12 +503,8 @@ bool QKPDFPaintEngine::DrawRunAsText(const Run& run) {
     // Glyphs stand upright in the flipped page: the text space turns y up again.
     const auto startAt = [&](qsizetype i) {
         const QPointF at = run.mOrigin + positions[i];
-        const QTransform m = QTransform(1, 0, 0, -1, at.x(), at.y()) * mTransform;
-        for (const double value : {m.m11(), m.m12(), m.m21(), m.m22(), m.dx(), m.dy()}) {
-            QKAppendPDFNumber(mContent, value, 4);
-            mContent += ' ';
-        }
-        mContent += "Tm\n[<";
+        WriteMatrix(QTransform(1, 0, 0, -1, at.x(), at.y()) * mTransform, "Tm");
+        mContent += "[<";
     };
     // The shift of each glyph from where the advance of the one before left the pen. The shift
     // most glyphs share goes into the character spacing, the others into the string array.

@@ -74,7 +74,8 @@ private:
     // mode and opacity wanted.
     void WriteAlphas(double fillAlpha, double strokeAlpha);
     void WritePath(const QPainterPath& path, const QTransform& transform);
-    void WriteMatrix(const QTransform& matrix);
+    // The matrix and the operator that sets it: "cm" or, inside a text object, "Tm".
+    void WriteMatrix(const QTransform& matrix, std::string_view op = "cm");
     void WritePoint(const QPointF& point);
     void Fill(const QPainterPath& path, const QBrush& brush);
     void FillGradient(const QPainterPath& path, const QBrush& brush);

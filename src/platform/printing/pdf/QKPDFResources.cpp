@@ -7,21 +7,12 @@
 
 namespace {
 
-void AppendColor(std::string& out, const QColor& color) {
-    const QColor rgb = color.toRgb();
-    QKAppendPDFNumber(out, rgb.redF(), 4);
-    out += ' ';
-    QKAppendPDFNumber(out, rgb.greenF(), 4);
-    out += ' ';
-    QKAppendPDFNumber(out, rgb.blueF(), 4);
-}
-
 // The exponential function from one colour to the next.
 std::string ColorStep(const QColor& from, const QColor& to) {
     std::string function = "<< /FunctionType 2 /Domain [0 1] /C0 [";
-    AppendColor(function, from);
+    QKAppendPDFColor(function, from);
     function += "] /C1 [";
-    AppendColor(function, to);
+    QKAppendPDFColor(function, to);
     function += "] /N 1 >>";
     return function;
 }
