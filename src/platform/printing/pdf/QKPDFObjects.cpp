@@ -2,7 +2,7 @@
 
 #include "core/base/QSException.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <algorithm>
 #include <charconv>
@@ -11,9 +11,8 @@
 
 namespace {
 
-// The fastest level whose file stays within a tenth of the default level's: on a script of 120
-// pages the file is 30 % larger at level 1 and 10 % at level 4, which takes 60 % of level 6's
-// time.
+// On a script of 120 pages level 4 packs the streams to 5 % more than level 6 does in 63 % of
+// its time; level 1 to 28 % more.
 constexpr int kCompressionLevel = 4;
 
 constexpr size_t kUnwritten = std::string::npos;
@@ -36,21 +35,15 @@ void AppendHexByte(std::string& out, unsigned value) {
     out += kDigits[value & 0xf];
 }
 
-std::string Deflate(std::string_view data) {
-    uLongf length = compressBound(static_cast<uLong>(data.size()));
-    std::string packed(length, '\0');
-    const int status = compress2(reinterpret_cast<Bytef*>(packed.data()), &length,
-                                 reinterpret_cast<const Bytef*>(data.data()),
-                                 static_cast<uLong>(data.size()), kCompressionLevel);
-    if (status != Z_OK)
-        throw QSException("A PDF stream could not be compressed", status);
-    packed.resize(length);
-    return packed;
-}
-
 } // namespace
 
-QKPDFObjects::QKPDFObjects() {
+void QKPDFObjects::FreeCompressor::operator()(libdeflate_compressor* compressor) const {
+    libdeflate_free_compressor(compressor);
+}
+
+QKPDFObjects::QKPDFObjects() : mCompressor(libdeflate_alloc_compressor(kCompressionLevel)) {
+    if (!mCompressor)
+        throw QSException("There is no memory to compress the PDF's streams", 0);
     // The comment of binary bytes tells readers that the file is not text.
     mFile = "%PDF-1.6\n%\xE2\xE3\xCF\xD3\n";
 }
@@ -58,6 +51,18 @@ QKPDFObjects::QKPDFObjects() {
 int QKPDFObjects::Reserve() {
     mOffsets.push_back(kUnwritten);
     return static_cast<int>(mOffsets.size());
+}
+
+std::string_view QKPDFObjects::Deflate(std::string_view data) {
+    const size_t bound = libdeflate_zlib_compress_bound(mCompressor.get(), data.size());
+    if (mPacked.size() < bound)
+        mPacked.resize(bound);
+    const size_t length = libdeflate_zlib_compress(mCompressor.get(), data.data(), data.size(),
+                                                   mPacked.data(), mPacked.size());
+    // Within the bound the data always fits: none is a fault of the compressor.
+    if (length == 0)
+        throw QSException("A PDF stream could not be compressed", 0);
+    return std::string_view(mPacked.data(), length);
 }
 
 std::string QKPDFObjects::Reference(int number) {
@@ -80,11 +85,8 @@ void QKPDFObjects::Write(int number, std::string_view body) {
 
 void QKPDFObjects::WriteStream(int number, std::string_view entries, std::string_view data,
                                bool compress) {
-    std::string packed;
-    if (compress) {
-        packed = Deflate(data);
-        data = packed;
-    }
+    if (compress)
+        data = Deflate(data);
     Begin(number);
     mFile += "<< /Length ";
     mFile += std::to_string(data.size());

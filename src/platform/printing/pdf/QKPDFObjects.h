@@ -7,9 +7,12 @@
 #include <QStringView>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+struct libdeflate_compressor;
 
 class QKPDFObjects {
 public:
@@ -31,8 +34,16 @@ public:
     static std::string Reference(int number);
 
 private:
-    void Begin(int number);
+    struct FreeCompressor {
+        void operator()(libdeflate_compressor* compressor) const;
+    };
 
+    void Begin(int number);
+    // The data packed in the zlib format, in a buffer that the next call overwrites.
+    std::string_view Deflate(std::string_view data);
+
+    std::unique_ptr<libdeflate_compressor, FreeCompressor> mCompressor;
+    std::vector<char> mPacked;
     std::string mFile;
     // The offset of each object in the file, by number less one; npos while unwritten.
     std::vector<size_t> mOffsets;
