@@ -58,13 +58,14 @@ QKPDFFonts::Face::Face(std::string name, int object, Identity identity,
                        std::unique_ptr<const QKTrueTypeFont> font, QRawFont outlines)
     : mName(std::move(name)), mObject(object), mIdentity(std::move(identity)),
       mFont(std::move(font)), mOutlines(std::move(outlines)),
-      mWidthScale(1000.0 / mFont->GetUnitsPerEm()), mMarks(size_t(mFont->GetGlyphCount()), 0) {}
+      mWidthScale(1000.0 / mFont->GetUnitsPerEm()), mMarks(size_t(mFont->GetGlyphCount()), 0) {
+    // Every glyph a page shows asks for its width, which the page's text positions follow.
+    mWidths.reserve(mMarks.size());
+    for (size_t glyph = 0; glyph < mMarks.size(); ++glyph)
+        mWidths.push_back(RoundWidth(mFont->GetAdvance(quint32(glyph)) * mWidthScale));
+}
 
 QKPDFFonts::Face::~Face() = default;
-
-double QKPDFFonts::Face::GetWidth(quint32 glyph) const {
-    return RoundWidth(mFont->GetAdvance(glyph) * mWidthScale);
-}
 
 void QKPDFFonts::Face::Mark(std::span<const quint32> glyphs, QStringView text,
                             std::span<const int> offsets) {

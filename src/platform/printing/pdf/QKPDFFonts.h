@@ -31,7 +31,9 @@ public:
         // The number of the font object (Type0), reserved when the face is first used.
         int GetObject() const { return mObject; }
         // The advance of the glyph in thousandths of the em, as the embedded widths say it.
-        double GetWidth(quint32 glyph) const;
+        double GetWidth(quint32 glyph) const {
+            return glyph < mWidths.size() ? mWidths[glyph] : 0;
+        }
 
     private:
         friend class QKPDFFonts;
@@ -68,6 +70,8 @@ public:
         double mWidthScale;
         // By glyph index: whether drawn, and whether its text is known.
         std::vector<quint8> mMarks;
+        // By glyph index.
+        std::vector<double> mWidths;
         std::map<quint16, std::u16string> mTexts;
     };
 

@@ -69,6 +69,12 @@ std::string DashesOf(const QPen& pen) {
 }
 
 // The value most often met, the least of those met equally often. Sorts the values.
+// Half away from zero as std::llround, without its call into the maths library: the values are
+// glyph shifts in thousandths, far from where adding a half loses precision.
+qint64 RoundShift(double value) {
+    return qint64(value + (value < 0 ? -0.5 : 0.5));
+}
+
 qint64 MostCommon(std::vector<qint64>& values) {
     std::sort(values.begin(), values.end());
     qint64 best = 0;
@@ -516,7 +522,7 @@ bool QKPDFPaintEngine::DrawRunAsText(const Run& run) {
         const QPointF step = positions[i] - positions[i - 1];
         shifts[size_t(i)] = step.x() - face->GetWidth(glyphs[i - 1]) * size / 1000;
         if (std::abs(step.y()) <= 0.001)
-            rounded.push_back(std::llround(shifts[size_t(i)] * 1000));
+            rounded.push_back(RoundShift(shifts[size_t(i)] * 1000));
     }
     // A run of one glyph leaves the spacing as it is.
     const double spacing =
