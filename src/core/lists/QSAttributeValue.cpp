@@ -3,6 +3,10 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/lists/QSAttributeTextFactory.h"
 
+bool QSAttributeValueTraits<std::shared_ptr<QSRozavText>>::HasInitial() {
+    return QSAbstractSingleton<QSAttributeTextFactory>::Instance() != nullptr;
+}
+
 std::shared_ptr<QSRozavText> QSAttributeValueTraits<std::shared_ptr<QSRozavText>>::Initial() {
     QSAttributeTextFactory* factory = QSAbstractSingleton<QSAttributeTextFactory>::Instance();
     return factory != nullptr ? factory->CreateText() : nullptr;

@@ -71,9 +71,13 @@ struct QSAttributeValueTraits<std::list<QSUUID>>
     static std::list<QSUUID> Initial() { return {}; }
 };
 
+// A new text value's engine text is made when the value is first read: most items' summaries
+// never are, and an engine text is dear to make. Without a factory the value holds none.
 template <>
 struct QSAttributeValueTraits<std::shared_ptr<QSRozavText>>
     : QSOpaqueAttributeValueTraits<std::shared_ptr<QSRozavText>, false> {
+    static constexpr bool kInitialOnFirstRead = true;
+    static bool HasInitial();
     static std::shared_ptr<QSRozavText> Initial();
 };
 
@@ -99,16 +103,41 @@ template <> struct QSAttributeValueTraits<std::shared_ptr<QSListItem>> {
     }
 };
 
+template <typename T>
+concept QSInitialOnFirstRead = requires { QSAttributeValueTraits<T>::kInitialOnFirstRead; };
+
 template <typename T> class QSAttributeValue : public QSValueBase {
 public:
-    QSAttributeValue() : mValue(QSAttributeValueTraits<T>::Initial()) {}
+    QSAttributeValue() {
+        if constexpr (QSInitialOnFirstRead<T>)
+            mInitialPending = QSAttributeValueTraits<T>::HasInitial();
+        else
+            mValue = QSAttributeValueTraits<T>::Initial();
+    }
+    // A copy holds what the original holds, its initial text too.
+    QSAttributeValue(const QSAttributeValue& other) : QSValueBase(other), mValue(other.GetValue()) {}
+    QSAttributeValue& operator=(const QSAttributeValue& other) {
+        if (this != &other) {
+            QSValueBase::operator=(other);
+            mValue = other.GetValue();
+            mInitialPending = false;
+        }
+        return *this;
+    }
 
-    const T& GetValue() const { return mValue; }
-    T& GetValue() { return mValue; }
+    const T& GetValue() const {
+        MakeInitial();
+        return mValue;
+    }
+    T& GetValue() {
+        MakeInitial();
+        return mValue;
+    }
 
     // Always reported, also when the value is unchanged.
     void SetValue(const T& value) {
         mValue = value;
+        mInitialPending = false;
         TellDelegate();
     }
 
@@ -124,5 +153,14 @@ public:
     void Assign(const QSColor& color) requires std::is_same_v<T, QSColor> { mValue = color; }
 
 private:
-    T mValue;
+    void MakeInitial() const {
+        if constexpr (QSInitialOnFirstRead<T>)
+            if (mInitialPending) {
+                mInitialPending = false;
+                mValue = QSAttributeValueTraits<T>::Initial();
+            }
+    }
+
+    mutable T mValue{};
+    mutable bool mInitialPending = false;
 };

@@ -1,6 +1,7 @@
 #include "script/notes/QSScriptNoteScrap.h"
 
 #include "core/base/QSException.h"
+#include "script/embedded/QSDualDialogueCache.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/notes/QSScriptNoteRunsMgr.h"
@@ -9,7 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
+#include <memory>
 
 namespace {
 
@@ -23,11 +24,12 @@ QSScriptNote NoteOfItem(const QSSPScrapNoteScrapItem& item) {
 }
 
 // The notes of the dual dialogue at the offset join the text under fresh identifiers, which the
-// object's columns then hold.
+// object's columns then hold. The object is the text's kept one: the columns read here are the
+// ones its layout reads next.
 void AdoptColumnNotes(QSSPText& text, int at) {
-    std::optional<QSEmbeddedDualDialogue> dualDialogue;
+    std::shared_ptr<QSEmbeddedDualDialogue> dualDialogue;
     try {
-        dualDialogue.emplace(&text, text.GetEmbedRecordAt(at));
+        dualDialogue = text.GetDualDialogueCache().Get(text, text.GetEmbedRecordAt(at));
     } catch (const QSException&) {
         return;
     }

@@ -413,7 +413,9 @@ void QKGraphicsImp::DrawTextInRect(const std::string& text, const QSGenericRect<
     // With truncation each paragraph is one line, shortened to the width.
     QString laidOut = qtText;
     if (truncate) {
-        QStringList paragraphs = qtText.split(QRegularExpression("\r\n|[\r\n\u2028\u2029]"));
+        // Compiled once: the decorations of page after page are drawn through here.
+        static const QRegularExpression kParagraphBreaks("\r\n|[\r\n\u2028\u2029]");
+        QStringList paragraphs = qtText.split(kParagraphBreaks);
         for (QString& paragraph : paragraphs)
             paragraph = painter.Shorten(paragraph, scaled.width());
         laidOut = paragraphs.join('\n');

@@ -69,6 +69,32 @@ TEST(QSAttributeValue, TextValuesStartWithANewTextFromTheEngine) {
     EXPECT_EQ(factory->mMade, 3);
 }
 
+TEST(QSAttributeValue, ATextValuesTextIsMadeWhenFirstReadAndSharedByItsCopies) {
+    const ScopedFake<QSAttributeTextFactory, FakeTextFactory> factory;
+    QSAttributeValue<std::shared_ptr<QSRozavText>> unread;
+    const QSAttributeValue<std::shared_ptr<QSRozavText>> read;
+    EXPECT_EQ(factory->mMade, 0);
+    const std::shared_ptr<QSRozavText> text = read.GetValue();
+    EXPECT_TRUE(text);
+    EXPECT_EQ(read.GetValue(), text);
+    EXPECT_EQ(factory->mMade, 1);
+
+    // A copy of a value never read holds the same text as the value.
+    const QSAttributeValue<std::shared_ptr<QSRozavText>> copy(unread);
+    EXPECT_EQ(factory->mMade, 2);
+    EXPECT_EQ(copy.GetValue(), unread.GetValue());
+    QSAttributeValue<std::shared_ptr<QSRozavText>> assigned;
+    assigned = read;
+    EXPECT_EQ(assigned.GetValue(), text);
+
+    // A text set before any read replaces the one that was never made.
+    QSAttributeValue<std::shared_ptr<QSRozavText>> set;
+    const auto own = std::make_shared<QSRozavText>();
+    set.SetValue(own);
+    EXPECT_EQ(set.GetValue(), own);
+    EXPECT_EQ(factory->mMade, 2);
+}
+
 TEST(QSAttributeValue, EverySetIsReportedOnceEvenWhenUnchanged) {
     ChangeCounter counter;
     QSAttributeValue<int> level;

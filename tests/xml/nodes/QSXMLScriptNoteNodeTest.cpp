@@ -3,6 +3,7 @@
 // that older files keep inside paragraphs.
 #include "xml/nodes/QSXMLScriptNoteNode.h"
 
+#include "script/embedded/QSDualDialogueCache.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/scrap/QSSPScrapText.h"
@@ -322,6 +323,12 @@ TEST_F(QSXMLScriptNoteNodeTest, APastedDualDialogueKeepsBothNotesThroughExpandSa
         const QSEmbeddedDualDialogue object(&text, text.GetEmbedRecordAt(copyAt));
         ASSERT_EQ(object.GetColumn(1).GetNoteItems().size(), 1U);
         copyId = object.GetColumn(1).GetNoteItems()[0].GetNote().GetId();
+    }
+    // The text's kept copy of the object, which the paste renumbered, reads as the record does.
+    {
+        const auto kept = text.GetDualDialogueCache().Get(text, text.GetEmbedRecordAt(copyAt));
+        ASSERT_EQ(kept->GetColumn(1).GetNoteItems().size(), 1U);
+        EXPECT_EQ(kept->GetColumn(1).GetNoteItems()[0].GetNote().GetId(), copyId);
     }
     EXPECT_NE(copyId, id);
     ASSERT_NE(notes.GetNote(copyId), nullptr);
