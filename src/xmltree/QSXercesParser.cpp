@@ -191,6 +191,8 @@ const std::optional<QSXMLParseError>& QSXercesParser::GetNestingError() const {
 QSXercesDocument QSXercesParser::Parse(const char* bytes, size_t length) {
     auto* source = new xercesc::MemBufInputSource(reinterpret_cast<const XMLByte*>(bytes), length,
                                                   "QSXMLStream", false);
+    // The bytes outlive the parse: the reader reads them where they are.
+    source->setCopyBufToStream(false);
     xercesc::Wrapper4InputSource input(source, true);
     try {
         return QSXercesDocument(mParser->parse(&input));
