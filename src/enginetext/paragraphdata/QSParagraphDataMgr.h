@@ -65,6 +65,42 @@ public:
         return &*mRuns.emplace(mRuns.begin() + static_cast<std::ptrdiff_t>(index));
     }
 
+    // A new run for each offset, where InsertRunAt would put it, with each run moved once
+    // however many go in; answers the new runs' indexes. The offsets go up, each in a later
+    // paragraph than the one before, and the caller places each new run on its offset's
+    // paragraph, as it would one InsertRunAt gave it before asking for the next.
+    std::vector<std::size_t> InsertRunsAt(const std::vector<int>& offsets) {
+        std::vector<std::size_t> indexes(offsets.size());
+        if (PlacedCount() != mRuns.size()) {
+            // A caller is placing a run: one at a time, as it expects.
+            for (std::size_t n = 0; n < offsets.size(); ++n) {
+                T* run = InsertRunAt(QSPositionSpec(offsets[n]));
+                indexes[n] = static_cast<std::size_t>(run - mRuns.data());
+                // Placed on its offset until the caller places it on the paragraph.
+                run->SetRange(QSGenericRange<int>(offsets[n], offsets[n] + 1));
+            }
+            return indexes;
+        }
+        // Where each would go among the old runs: the new ones before it end before it.
+        for (std::size_t n = 0; n < offsets.size(); ++n)
+            indexes[n] = FirstEndingAfter(Resolve(QSPositionSpec(offsets[n])));
+        const std::size_t old = mRuns.size();
+        while (mRuns.capacity() < old + offsets.size()) {
+            RunsChanged();
+            mRuns.reserve(mRuns.capacity() + kCapacityStep);
+        }
+        mRuns.resize(old + offsets.size());
+        std::size_t from = old;
+        std::size_t to = mRuns.size();
+        for (std::size_t n = offsets.size(); n-- > 0;) {
+            while (from > indexes[n])
+                mRuns[--to] = std::move(mRuns[--from]);
+            mRuns[--to] = T();
+            indexes[n] = to;
+        }
+        return indexes;
+    }
+
     T* FindRunAt(const QSPositionSpec& position) override {
         if (mRuns.empty())
             return nullptr;
