@@ -126,12 +126,24 @@ public:
     std::vector<QSAbstractParagraphRun*> GetRunsInRange(const QSGenericRange<int>& range) override {
         std::vector<QSAbstractParagraphRun*> found;
         const int last = range.start < range.end ? range.end - 1 : range.end;
-        for (T& run : mRuns) {
+        const auto holds = [&](const T& run) {
             const QSGenericRange<int>& own = run.GetRange();
             const bool emptyAtEnd = IsEmptyRun(run) && own.start == range.end;
-            if ((own.end >= range.start && own.start <= last) || emptyAtEnd)
-                found.push_back(&run);
-        }
+            return (own.end >= range.start && own.start <= last) || emptyAtEnd;
+        };
+        // Placed runs keep the order of their paragraphs: those that hold the range follow one
+        // another from the first that ends at or after its start, and the empty ones at its end
+        // come right after them, before any run that starts later.
+        const auto placedEnd = mRuns.begin() + static_cast<std::ptrdiff_t>(PlacedCount());
+        auto run = std::partition_point(mRuns.begin(), placedEnd, [&range](const T& placed) {
+            return placed.GetRange().end < range.start;
+        });
+        for (; run != placedEnd && run->GetRange().start <= range.end; ++run)
+            if (holds(*run))
+                found.push_back(&*run);
+        for (run = placedEnd; run != mRuns.end(); ++run)
+            if (holds(*run))
+                found.push_back(&*run);
         return found;
     }
 

@@ -136,6 +136,19 @@ int ScannedIndexAt(const std::vector<PlainRun>& runs, int offset, bool after) {
     return index;
 }
 
+std::vector<QSAbstractParagraphRun*> ScannedRunsIn(const std::vector<PlainRun>& runs,
+                                                   const QSGenericRange<int>& range) {
+    std::vector<QSAbstractParagraphRun*> found;
+    const int last = range.start < range.end ? range.end - 1 : range.end;
+    for (const PlainRun& run : runs) {
+        const QSGenericRange<int>& own = run.GetRange();
+        if ((own.end >= range.start && own.start <= last) ||
+            (own.IsEmpty() && own.start == range.end))
+            found.push_back(const_cast<PlainRun*>(&run));
+    }
+    return found;
+}
+
 // Two units inserted at the offset move every placed run after the first that takes them;
 // without a text, the run that takes them keeps its range.
 std::vector<QSGenericRange<int>> ScannedRangesAfterInsertion(const std::vector<PlainRun>& runs,
@@ -208,6 +221,11 @@ TEST(ParagraphDataMgrLookupTest, SearchesAnswerAsAScanFromTheFirstRunDoes) {
                 EXPECT_EQ(RangesAfterInsertion(runs, offset),
                           ScannedRangesAfterInsertion(runs, offset))
                     << "inserting";
+                for (int length : {0, 1, 3, 9}) {
+                    const QSGenericRange<int> range(offset, offset + length);
+                    EXPECT_EQ(manager.GetRunsInRange(range), ScannedRunsIn(held, range))
+                        << "runs in a range of " << length;
+                }
             }
         }
     }
