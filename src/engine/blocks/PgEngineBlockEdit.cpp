@@ -253,6 +253,8 @@ void PgEngineShiftOffsets(rozav_rec* rec, int64_t block_index, int64_t offset, i
             }
         }
         blocks[block_index].end += delta;
+        // Only the edited block changed its length.
+        rec->normalise_from = std::min(rec->normalise_from, block_index);
         for (int64_t i = block_index + 1; i < blocks.Count(); ++i) {
             blocks[i].begin += delta;
             blocks[i].end += delta;

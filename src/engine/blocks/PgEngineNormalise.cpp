@@ -92,13 +92,13 @@ int64_t SplitPoint(rozav_rec* rec, int64_t i) {
     return split ? split(rec, block) : 0;
 }
 
-// The first block that is empty, marked to join the next or longer than the limit. The blocks
-// before it stay as they are, so one look along the list spares them the walk below, which
-// typing into a long text would otherwise make once every few hundred characters.
-int64_t FirstBlockToNormalise(rozav_rec* rec, int64_t limit) {
+// The first block from `from` on that is empty, marked to join the next or longer than the
+// limit. The blocks before it stay as they are, so one look along the list spares them the walk
+// below, which typing into a long text would otherwise make once every few hundred characters.
+int64_t FirstBlockToNormalise(rozav_rec* rec, int64_t limit, int64_t from) {
     PgEngineLocked<text_block> blocks(rec->text_blocks);
     const int64_t count = blocks.Count();
-    for (int64_t i = 0; i < count; ++i) {
+    for (int64_t i = std::max<int64_t>(from, 0); i < count; ++i) {
         const text_block& block = blocks[i];
         const bool merge_next = (block.flags & kPgBlockMergeNext) && count > 1;
         if (Length(block) == 0 || merge_next || Length(block) > limit)
@@ -111,9 +111,14 @@ int64_t FirstBlockToNormalise(rozav_rec* rec, int64_t limit) {
 
 bool PgEngineNormaliseBlocks(rozav_rec* rec) {
     const int64_t limit = rec->globals->max_block_chars;
+    // The blocks before the first an edit reached were left normal under the same limit, so the
+    // look along the list starts there: adding text at the end looks at the last block only.
+    const int64_t from = rec->normalise_limit == limit ? rec->normalise_from : 0;
     bool changed = false;
-    for (int64_t i = FirstBlockToNormalise(rec, limit);
-         i < PgEngineGetMemorySize(rec->text_blocks);) {
+    // The first block left as it is that a later pass must look at again.
+    int64_t left = -1;
+    int64_t i = FirstBlockToNormalise(rec, limit, from);
+    for (; i < PgEngineGetMemorySize(rec->text_blocks);) {
         const int64_t count = PgEngineGetMemorySize(rec->text_blocks);
         text_block block;
         {
@@ -128,6 +133,8 @@ bool PgEngineNormaliseBlocks(rozav_rec* rec) {
                 // The last block has no next block to join.
                 PgEngineLocked<text_block> blocks(rec->text_blocks);
                 blocks[i].flags &= uint16_t(~kPgBlockMergeNext);
+                if (Length(block) > limit && left < 0)
+                    left = i;
                 ++i;
                 continue;
             }
@@ -135,6 +142,8 @@ bool PgEngineNormaliseBlocks(rozav_rec* rec) {
             if (Length(block) > 0)
                 MergeIntoNext(rec, i);
             if (count == 1 && block.begin == 0) {
+                if (left < 0)
+                    left = i;
                 ++i;
                 continue;
             }
@@ -151,9 +160,13 @@ bool PgEngineNormaliseBlocks(rozav_rec* rec) {
                 // needs more than one split.
                 continue;
             }
+            if (left < 0)
+                left = i;
         }
         ++i;
     }
+    rec->normalise_from = left < 0 ? i : left;
+    rec->normalise_limit = limit;
     rec->insert_count = 0;
     if (changed)
         PgEngineCompactMemory(rec->text_blocks);

@@ -6,6 +6,7 @@
 #include "engine/embed/PgEngineEmbed.h"
 #include "engine/styles/PgEngineRunTypes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -42,8 +43,10 @@ struct pg_embed_run {
     int64_t end;
     uint16_t style_index;
 };
-// The object runs that meet [from, to), in text order; a caret range meets the run it is in.
-std::vector<pg_embed_run> PgEngineEmbedRuns(rozav_rec* rec, int64_t from, int64_t to);
+// The object runs that meet [from, to), in text order, up to the first `limit` of them; a caret
+// range meets the run it is in.
+std::vector<pg_embed_run> PgEngineEmbedRuns(rozav_rec* rec, int64_t from, int64_t to,
+                                            size_t limit = SIZE_MAX);
 
 // The hooks of an object's style.
 void PgEngineEmbedInit(rozav_rec* rec, style_info* style, font_record* font);

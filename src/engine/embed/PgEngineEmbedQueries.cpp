@@ -39,7 +39,8 @@ bool CaretQuery(rozav_rec* rec, const select_pair* range, const select_pair& pai
 
 } // namespace
 
-std::vector<pg_embed_run> PgEngineEmbedRuns(rozav_rec* rec, int64_t from, int64_t to) {
+std::vector<pg_embed_run> PgEngineEmbedRuns(rozav_rec* rec, int64_t from, int64_t to,
+                                            size_t limit) {
     std::vector<pg_embed_run> found;
     from = std::clamp<int64_t>(from, 0, rec->text_size);
     to = std::clamp<int64_t>(to, from, rec->text_size);
@@ -53,7 +54,7 @@ std::vector<pg_embed_run> PgEngineEmbedRuns(rozav_rec* rec, int64_t from, int64_
     const run_record* after =
         std::upper_bound(first + 1, first + runs.Count(), from,
                          [](int64_t offset, const run_record& run) { return offset < run.offset; });
-    for (int64_t i = after - first - 1; i + 1 < runs.Count(); ++i) {
+    for (int64_t i = after - first - 1; i + 1 < runs.Count() && found.size() < limit; ++i) {
         const int64_t begin = runs[i].offset;
         const int64_t end = std::min(runs[i + 1].offset, rec->text_size);
         if (begin >= rec->text_size || (from == to ? begin > from : begin >= to))
@@ -89,8 +90,12 @@ mem_reference PgEngineGetNthEmbed(mem_reference record, const select_pair* range
             *style = caret;
         return PgEngineEmbedOf(&caret);
     }
-    const std::vector<pg_embed_run> runs = PgEngineEmbedRuns(rec.Get(), pair.begin, pair.end);
-    if (n < 1 || n > int64_t(runs.size()))
+    if (n < 1)
+        return nullptr;
+    // The runs after the nth do not count, so the walk stops at it.
+    const std::vector<pg_embed_run> runs =
+        PgEngineEmbedRuns(rec.Get(), pair.begin, pair.end, size_t(n));
+    if (n > int64_t(runs.size()))
         return nullptr;
     const pg_embed_run& run = runs[size_t(n - 1)];
     const style_info found = StyleRecord(rec.Get(), run.style_index);

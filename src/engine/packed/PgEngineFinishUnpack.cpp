@@ -255,6 +255,8 @@ void InitFormats(rozav_rec* rec) {
 
 void PgEngineFinishUnpack(rozav_rec* rec, mem_reference handlers) {
     rec->cached_caret_point = {};
+    // Blocks read from storage are looked at whole.
+    rec->normalise_limit = 0;
     if (CheckBlocks(rec))
         PgEngineNormaliseBlocks(rec);
     CheckTables(rec);

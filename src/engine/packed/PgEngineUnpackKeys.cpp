@@ -78,6 +78,7 @@ void UnpackBlocks(rozav_rec* rec, pg_value_stream* stream, int64_t count) {
     PgEngineSetMemorySize(rec->text_blocks, 0);
     rec->block_cursor = rec->text_blocks;
     rec->text_size = 0;
+    rec->normalise_limit = 0;
     for (int64_t i = 0; i < count; ++i) {
         text_block read{};
         PgCodeBlock(coder, read);

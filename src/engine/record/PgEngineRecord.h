@@ -228,6 +228,10 @@ struct rozav_rec {
     // and whether the text ends with a paragraph end.
     int64_t insert_count;
     int64_t ends_with_par;
+    // The first block that can need normalising under the limit it was found for: the blocks
+    // before it were left normal, and every edit since lowered it to the block it changed.
+    int64_t normalise_from;
+    int64_t normalise_limit;
     // The tab base: 0 or more is the base itself, -1 the page area's left edge, any other
     // negative value the left edge of the line being built.
     int64_t tab_origin;

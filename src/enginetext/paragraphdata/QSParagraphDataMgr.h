@@ -65,6 +65,42 @@ public:
         return &*mRuns.emplace(mRuns.begin() + static_cast<std::ptrdiff_t>(index));
     }
 
+    // A new run for each offset, where InsertRunAt would put it, with each run moved once
+    // however many go in; answers the new runs' indexes. The offsets go up, each in a later
+    // paragraph than the one before, and the caller places each new run on its offset's
+    // paragraph, as it would one InsertRunAt gave it before asking for the next.
+    std::vector<std::size_t> InsertRunsAt(const std::vector<int>& offsets) {
+        std::vector<std::size_t> indexes(offsets.size());
+        if (PlacedCount() != mRuns.size()) {
+            // A caller is placing a run: one at a time, as it expects.
+            for (std::size_t n = 0; n < offsets.size(); ++n) {
+                T* run = InsertRunAt(QSPositionSpec(offsets[n]));
+                indexes[n] = static_cast<std::size_t>(run - mRuns.data());
+                // Placed on its offset until the caller places it on the paragraph.
+                run->SetRange(QSGenericRange<int>(offsets[n], offsets[n] + 1));
+            }
+            return indexes;
+        }
+        // Where each would go among the old runs: the new ones before it end before it.
+        for (std::size_t n = 0; n < offsets.size(); ++n)
+            indexes[n] = FirstEndingAfter(Resolve(QSPositionSpec(offsets[n])));
+        const std::size_t old = mRuns.size();
+        while (mRuns.capacity() < old + offsets.size()) {
+            RunsChanged();
+            mRuns.reserve(mRuns.capacity() + kCapacityStep);
+        }
+        mRuns.resize(old + offsets.size());
+        std::size_t from = old;
+        std::size_t to = mRuns.size();
+        for (std::size_t n = offsets.size(); n-- > 0;) {
+            while (from > indexes[n])
+                mRuns[--to] = std::move(mRuns[--from]);
+            mRuns[--to] = T();
+            indexes[n] = to;
+        }
+        return indexes;
+    }
+
     T* FindRunAt(const QSPositionSpec& position) override {
         if (mRuns.empty())
             return nullptr;
@@ -90,12 +126,24 @@ public:
     std::vector<QSAbstractParagraphRun*> GetRunsInRange(const QSGenericRange<int>& range) override {
         std::vector<QSAbstractParagraphRun*> found;
         const int last = range.start < range.end ? range.end - 1 : range.end;
-        for (T& run : mRuns) {
+        const auto holds = [&](const T& run) {
             const QSGenericRange<int>& own = run.GetRange();
             const bool emptyAtEnd = IsEmptyRun(run) && own.start == range.end;
-            if ((own.end >= range.start && own.start <= last) || emptyAtEnd)
-                found.push_back(&run);
-        }
+            return (own.end >= range.start && own.start <= last) || emptyAtEnd;
+        };
+        // Placed runs keep the order of their paragraphs: those that hold the range follow one
+        // another from the first that ends at or after its start, and the empty ones at its end
+        // come right after them, before any run that starts later.
+        const auto placedEnd = mRuns.begin() + static_cast<std::ptrdiff_t>(PlacedCount());
+        auto run = std::partition_point(mRuns.begin(), placedEnd, [&range](const T& placed) {
+            return placed.GetRange().end < range.start;
+        });
+        for (; run != placedEnd && run->GetRange().start <= range.end; ++run)
+            if (holds(*run))
+                found.push_back(&*run);
+        for (run = placedEnd; run != mRuns.end(); ++run)
+            if (holds(*run))
+                found.push_back(&*run);
         return found;
     }
 

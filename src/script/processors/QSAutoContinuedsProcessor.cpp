@@ -65,6 +65,9 @@ void QSAutoContinuedsProcessor::ProcessText(const Range& range, std::vector<Rang
     QSSPParagraphDataMgr& runs = text.GetParagraphDataMgr();
     const int caret = text.GetSelection().start;
     const std::string continued = mScript.GetMoreContinued().GetDialogueContinuedText();
+    // The marked cues without a run get theirs all at once, after the pass: one by one, each
+    // would move every run after it.
+    std::vector<int> unrunCues;
     VisitCues(range, [&](const QSGenericRange<int>& paragraph, const std::string& cueText,
                          bool continues) {
         // The cue being typed keeps its mark until the caret leaves it.
@@ -72,17 +75,21 @@ void QSAutoContinuedsProcessor::ProcessText(const Range& range, std::vector<Rang
             return;
         const bool marked = continues && !HasTypedContinued(cueText, continued);
         QSSPParagraphRun* run = runs.FindRunAt(QSPositionSpec(paragraph.start));
-        if (run == nullptr && marked) {
-            run = runs.InsertRunAt(QSPositionSpec(paragraph.start));
-            const QSGenericRange<int> whole = text.GetParagraphRange(paragraph.start);
-            run->SetRange(QSGenericRange<int>(whole.start, whole.end));
-            mContinuedsChanged = true;
-        }
+        if (run == nullptr && marked)
+            unrunCues.push_back(paragraph.start);
         if (run != nullptr && run->IsAutoContinued() != marked) {
             run->SetAutoContinued(marked);
             mContinuedsChanged = true;
         }
     });
+    const std::vector<std::size_t> added = runs.InsertRunsAt(unrunCues);
+    for (std::size_t n = 0; n < added.size(); ++n) {
+        QSSPParagraphRun& run = *runs.GetRunAt(static_cast<int>(added[n]));
+        const QSGenericRange<int> whole = text.GetParagraphRange(unrunCues[n]);
+        run.SetRange(QSGenericRange<int>(whole.start, whole.end));
+        run.SetAutoContinued(true);
+        mContinuedsChanged = true;
+    }
 }
 
 void QSAutoContinuedsProcessor::VisitCues(const Range& range, const CueVisitor& visit) {

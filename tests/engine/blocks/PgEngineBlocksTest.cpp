@@ -253,3 +253,65 @@ TEST_F(PgEngineBlocksTest, NormalisingLeavesTheBlocksBeforeTheFirstChangeAlone) 
         return 0;
     });
 }
+
+// A pass that looks along every block finds nothing to do after one that started at the first
+// block an edit reached: the same edits, normalised each way, leave the same blocks.
+TEST_F(PgEngineBlocksTest, NormalisingFromTheFirstEditedBlockLeavesWhatAWholeLookLeaves) {
+    struct Step {
+        std::vector<std::pair<int64_t, int64_t>> blocks;
+        std::vector<uint16_t> flags;
+    };
+    const auto run = [&](bool whole) {
+        NewRecord();
+        mGlobals.max_block_chars = 20;
+        std::vector<Step> steps;
+        uint32_t seed = 7;
+        const auto next = [&seed](uint32_t bound) {
+            seed = seed * 1103515245u + 12345u;
+            return (seed >> 16) % bound;
+        };
+        for (int n = 0; n < 400; ++n) {
+            // Halfway the limit changes, as a caller may change it between edits.
+            if (n == 200)
+                mGlobals.max_block_chars = 12;
+            const int64_t size = int64_t(Text().size());
+            const uint32_t kind = next(10);
+            if (kind < 5 || size == 0) {
+                std::string text;
+                const uint32_t length = next(4) == 0 ? 45 : 1 + next(8);
+                for (uint32_t i = 0; i < length; ++i)
+                    text += next(6) == 0 ? '\r' : next(5) == 0 ? ' ' : char('a' + next(26));
+                Insert(next(uint32_t(size) + 1), text);
+            } else {
+                const int64_t start = next(uint32_t(size));
+                Delete(start, std::min<int64_t>(size, start + 1 + next(kind == 9 ? 30 : 4)));
+            }
+            // Some edits leave the blocks as they are, as typing does until enough is typed.
+            if (next(3) != 0) {
+                Locked([whole](rozav_rec* rec) {
+                    if (whole)
+                        rec->normalise_limit = 0;
+                    return PgEngineNormaliseBlocks(rec);
+                });
+            }
+            Step step{Blocks(), {}};
+            Locked([&step](rozav_rec* rec) {
+                PgEngineLocked<text_block> list(rec->text_blocks);
+                for (int64_t i = 0; i < list.Count(); ++i)
+                    step.flags.push_back(list[i].flags);
+                return 0;
+            });
+            steps.push_back(step);
+        }
+        ExpectContiguous();
+        return steps;
+    };
+    const std::vector<Step> hinted = run(false);
+    const std::vector<Step> whole = run(true);
+    ASSERT_EQ(hinted.size(), whole.size());
+    for (size_t n = 0; n < hinted.size(); ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(hinted[n].blocks, whole[n].blocks);
+        EXPECT_EQ(hinted[n].flags, whole[n].flags);
+    }
+}

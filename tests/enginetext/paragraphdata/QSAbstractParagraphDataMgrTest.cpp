@@ -136,6 +136,19 @@ int ScannedIndexAt(const std::vector<PlainRun>& runs, int offset, bool after) {
     return index;
 }
 
+std::vector<QSAbstractParagraphRun*> ScannedRunsIn(const std::vector<PlainRun>& runs,
+                                                   const QSGenericRange<int>& range) {
+    std::vector<QSAbstractParagraphRun*> found;
+    const int last = range.start < range.end ? range.end - 1 : range.end;
+    for (const PlainRun& run : runs) {
+        const QSGenericRange<int>& own = run.GetRange();
+        if ((own.end >= range.start && own.start <= last) ||
+            (own.IsEmpty() && own.start == range.end))
+            found.push_back(const_cast<PlainRun*>(&run));
+    }
+    return found;
+}
+
 // Two units inserted at the offset move every placed run after the first that takes them;
 // without a text, the run that takes them keeps its range.
 std::vector<QSGenericRange<int>> ScannedRangesAfterInsertion(const std::vector<PlainRun>& runs,
@@ -208,7 +221,72 @@ TEST(ParagraphDataMgrLookupTest, SearchesAnswerAsAScanFromTheFirstRunDoes) {
                 EXPECT_EQ(RangesAfterInsertion(runs, offset),
                           ScannedRangesAfterInsertion(runs, offset))
                     << "inserting";
+                for (int length : {0, 1, 3, 9}) {
+                    const QSGenericRange<int> range(offset, offset + length);
+                    EXPECT_EQ(manager.GetRunsInRange(range), ScannedRunsIn(held, range))
+                        << "runs in a range of " << length;
+                }
             }
+        }
+    }
+}
+
+// New runs for paragraphs that have none, placed on their paragraphs: once each with
+// InsertRunAt, and all together.
+TEST_F(ParagraphDataMgrTest, RunsInsertedTogetherLandAsRunsInsertedOneByOne) {
+    const QSGenericRange<int> unplaced = QSGenericRange<int>::Invalid();
+    struct Case {
+        const char* name;
+        std::vector<QSGenericRange<int>> runs;
+        // The new runs' paragraphs, in text order.
+        std::vector<QSGenericRange<int>> added;
+    };
+    std::vector<Case> cases = {
+        {"into no runs", {}, {{0, 4}, {8, 13}}},
+        {"before, between and after", {{4, 8}, {20, 30}}, {{0, 4}, {8, 13}, {13, 20}, {30, 31}}},
+        {"beside empty runs", {{0, 0}, {4, 4}, {10, 12}}, {{0, 4}, {4, 8}, {12, 13}}},
+        {"after an empty last run", {{0, 4}, {4, 4}}, {{4, 9}, {9, 10}}},
+        {"while a run waits to be placed", {{0, 4}, {8, 9}, unplaced}, {{4, 8}, {9, 12}}},
+        {"none", {{0, 4}}, {}},
+    };
+    // Runs that fill their room, and more new ones than a step of room holds.
+    Case full{"past the room held", {}, {}};
+    const int step = static_cast<int>(QSParagraphDataMgr<PlainRun>::kCapacityStep);
+    for (int n = 0; n < step; ++n)
+        full.runs.push_back({2 * n + 1, 2 * n + 2});
+    for (int n = 0; n <= step + 1; ++n)
+        full.added.push_back({2 * n, 2 * n + 1});
+    cases.push_back(full);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<PlainRun> runs;
+        for (const QSGenericRange<int>& range : c.runs)
+            runs.emplace_back(range);
+        {
+            NotificationRecorder recorder({QSNotificationNames::kParagraphRunsChanged});
+            QSParagraphDataMgr<PlainRun> oneByOne;
+            QSParagraphDataMgr<PlainRun> together;
+            for (QSParagraphDataMgr<PlainRun>* manager : {&oneByOne, &together})
+                manager->SetRuns(runs);
+            for (const QSGenericRange<int>& paragraph : c.added)
+                oneByOne.InsertRunAt(QSPositionSpec(paragraph.start))->SetRange(paragraph);
+            const std::size_t seen = recorder.mSeen.size();
+            std::vector<int> offsets;
+            for (const QSGenericRange<int>& paragraph : c.added)
+                offsets.push_back(paragraph.start);
+            const std::vector<std::size_t> indexes = together.InsertRunsAt(offsets);
+            ASSERT_EQ(indexes.size(), c.added.size());
+            for (std::size_t n = 0; n < indexes.size(); ++n)
+                together.GetRunAt(static_cast<int>(indexes[n]))->SetRange(c.added[n]);
+            std::vector<QSGenericRange<int>> expected;
+            std::vector<QSGenericRange<int>> found;
+            for (const PlainRun& run : oneByOne.GetRuns())
+                expected.push_back(run.GetRange());
+            for (const PlainRun& run : together.GetRuns())
+                found.push_back(run.GetRange());
+            EXPECT_EQ(found, expected);
+            EXPECT_EQ(together.GetRuns().capacity(), oneByOne.GetRuns().capacity());
+            EXPECT_EQ(recorder.mSeen.size() - seen, seen) << "announcements of new room";
         }
     }
 }

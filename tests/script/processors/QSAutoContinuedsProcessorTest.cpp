@@ -116,6 +116,12 @@ TEST_F(AutoContinuedsTest, ACueContinuesTheNearestCueBeforeItInItsScene) {
         {"cues before the first heading belong to no scene",
          {{kCue, "JOE"}, {kLine, "Hi."}, {kCue, "JOE"}, {kLine, "Well."}},
          {false, false}},
+        {"many cues that continue, in more than one scene",
+         {{kHeading, "INT. ROOM - DAY"}, {kCue, "JOE"}, {kLine, "One."}, {kCue, "JOE"},
+          {kLine, "Two."}, {kCue, "JOE"}, {kLine, "Three."}, {kHeading, "EXT. YARD - DAY"},
+          {kCue, "ANN"}, {kLine, "Four."}, {kCue, "ANN (V.O.)"}, {kLine, "Five."}, {kCue, "BOB"},
+          {kLine, "Six."}, {kCue, "BOB"}, {kLine, "Seven."}},
+         {false, true, true, false, true, false, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -127,6 +133,12 @@ TEST_F(AutoContinuedsTest, ACueContinuesTheNearestCueBeforeItInItsScene) {
         }
         ProcessAwayFromTheCues();
         EXPECT_EQ(CueFlags(), c.flags);
+        // Every run lies on a whole paragraph, those the pass gave cues among them.
+        for (const QSSPParagraphRun& run : mText->GetParagraphDataMgr().GetRuns()) {
+            const auto paragraph = mText->GetParagraphRange(run.GetRange().start);
+            EXPECT_EQ(run.GetRange().start, paragraph.start);
+            EXPECT_EQ(run.GetRange().end, paragraph.end);
+        }
     }
 }
 
