@@ -4,6 +4,7 @@
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 
+#include <cstdint>
 #include <utility>
 
 QSSPScrapNoteScrapItem::QSSPScrapNoteScrapItem() : QSNameObject(kReadTag) {}
@@ -25,11 +26,13 @@ void QSSPScrapNoteScrapItem::Read(QSIStream& stream) {
         QSGenericPoint<int> pair(mAnchorOffset, mAnchorOffset + mAnchorLength);
         stream.ReadInt32(offset);
         stream.ReadPoint(pair);
-        if (pair.y < pair.x)
+        // A pair that runs backwards, or further than a length can say, spans no anchor.
+        const std::int64_t length = std::int64_t(pair.y) - pair.x;
+        if (length < 0 || length > INT32_MAX)
             throw QSException("Corrupted file", 0);
         mParagraphOffset = offset;
         mAnchorOffset = offset;
-        mAnchorLength = pair.y - pair.x;
+        mAnchorLength = std::int32_t(length);
         return;
     }
     stream.ReadInt32(mParagraphOffset);

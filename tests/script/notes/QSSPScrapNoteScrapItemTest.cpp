@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 class QSSPScrapNoteScrapItemTest : public qs::test::EngineTextTest {};
@@ -62,12 +64,15 @@ TEST_F(QSSPScrapNoteScrapItemTest, Version11TakesOneOffsetAndAPair) {
     EXPECT_EQ(read.GetNote().GetName(), "Old");
 }
 
-TEST_F(QSSPScrapNoteScrapItemTest, AVersion11PairThatRunsBackwardsIsRefused) {
-    const auto memory = Version11Item(5, 9, 2);
-    QSIStream stream(memory.get());
-    stream.SetVersion(11);
-    QSSPScrapNoteScrapItem read;
-    EXPECT_THROW(read.Read(stream), QSException);
+TEST_F(QSSPScrapNoteScrapItemTest, AVersion11PairThatSpansNoAnchorIsRefused) {
+    // Backwards, and further apart than any length.
+    for (const auto [first, second] : {std::pair{9, 2}, std::pair{-2130628607, 758219137}}) {
+        const auto memory = Version11Item(5, first, second);
+        QSIStream stream(memory.get());
+        stream.SetVersion(11);
+        QSSPScrapNoteScrapItem read;
+        EXPECT_THROW(read.Read(stream), QSException) << first << " " << second;
+    }
 }
 
 } // namespace
