@@ -244,8 +244,33 @@ QSItemType QSDisplayBoard::ItemTypeOf(const QSUUID& id) const {
 }
 
 QSDisplayBoard::ItemMap::iterator QSDisplayBoard::FindEntry(const QSUUID& id) {
+    if (!mEntryCounts.contains(id))
+        return mItemMap.end();
     return std::find_if(mItemMap.begin(), mItemMap.end(),
                         [&id](const auto& entry) { return entry.second == id; });
+}
+
+QSDisplayBoard::ItemMap::iterator QSDisplayBoard::AddEntry(QSItemType type, const QSUUID& id) {
+    ++mEntryCounts[id];
+    return mItemMap.emplace(type, id);
+}
+
+QSDisplayBoard::ItemMap::iterator
+QSDisplayBoard::AddEntry(ItemMap::const_iterator hint, QSItemType type, const QSUUID& id) {
+    ++mEntryCounts[id];
+    return mItemMap.emplace_hint(hint, type, id);
+}
+
+QSDisplayBoard::ItemMap::iterator QSDisplayBoard::EraseEntry(ItemMap::iterator entry) {
+    if (const auto count = mEntryCounts.find(entry->second); count != mEntryCounts.end())
+        if (--count->second == 0)
+            mEntryCounts.erase(count);
+    return mItemMap.erase(entry);
+}
+
+void QSDisplayBoard::ClearEntries() {
+    mItemMap.clear();
+    mEntryCounts.clear();
 }
 
 void QSDisplayBoard::PushListItemToBack(const QSUUID& id) {
@@ -253,9 +278,9 @@ void QSDisplayBoard::PushListItemToBack(const QSUUID& id) {
         return;
     const QSItemType type = ItemTypeOf(id);
     if (const auto entry = FindEntry(id); entry != mItemMap.end())
-        mItemMap.erase(entry);
+        EraseEntry(entry);
     // A multimap inserts after the entries of an equal key.
-    mItemMap.emplace(type, id);
+    AddEntry(type, id);
     ForEachBoardDelegate([this, &id](QSDisplayBoardDelegate& d) {
         d.DidAddItem(*this, id);
         d.DidPushItemToBack(*this, id);
@@ -267,8 +292,8 @@ void QSDisplayBoard::PushListItemToFront(const QSUUID& id) {
         return;
     const QSItemType type = ItemTypeOf(id);
     if (const auto entry = FindEntry(id); entry != mItemMap.end())
-        mItemMap.erase(entry);
-    mItemMap.emplace_hint(mItemMap.lower_bound(type), type, id);
+        EraseEntry(entry);
+    AddEntry(mItemMap.lower_bound(type), type, id);
     ForEachBoardDelegate([this, &id](QSDisplayBoardDelegate& d) {
         d.DidAddItem(*this, id);
         d.DidPushItemToFront(*this, id);
@@ -277,7 +302,7 @@ void QSDisplayBoard::PushListItemToFront(const QSUUID& id) {
 
 void QSDisplayBoard::MoveItemToFront(QSUUID id) {
     if (const auto entry = FindEntry(id); entry != mItemMap.end())
-        mItemMap.erase(entry);
+        EraseEntry(entry);
     PushListItemToFront(id);
 }
 
@@ -294,7 +319,7 @@ void QSDisplayBoard::BringSelectedItemsToFront() {
         const std::shared_ptr<QSItem> item = FindItem(entry->second);
         if (item && item->IsSelected()) {
             moved.push_back(entry->second);
-            entry = mItemMap.erase(entry);
+            entry = EraseEntry(entry);
         } else {
             ++entry;
         }

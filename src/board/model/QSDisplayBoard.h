@@ -29,6 +29,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QSAutoSpellCheckerProvider;
@@ -547,7 +548,13 @@ protected:
     // The edges a resize moves, from the boundary location where it began.
     void SetResizeEdges(int edges) { mResizeEdges = edges; }
     const ItemMap& GetItemMap() const { return mItemMap; }
-    ItemMap& GetItemMap() { return mItemMap; }
+    // The first entry of the identifier; end when the board does not show it.
+    ItemMap::iterator FindEntry(const QSUUID& id);
+    // The changes of the map, which keep its count of entries by identifier.
+    ItemMap::iterator AddEntry(QSItemType type, const QSUUID& id);
+    ItemMap::iterator AddEntry(ItemMap::const_iterator hint, QSItemType type, const QSUUID& id);
+    ItemMap::iterator EraseEntry(ItemMap::iterator entry);
+    void ClearEntries();
     // Without a token or a notice, as a board kind takes the writer's preference.
     void SetSnapToGridDirectly(bool on) { mSnapToGrid = on; }
     // Without the zoom steps' limits or a notice, for a board kind with limits of its own.
@@ -570,13 +577,15 @@ private:
     bool HasOneSelectedItem();
     // The type of a list item on this board: through the factory, 1 without one.
     QSItemType ItemTypeOf(const QSUUID& id) const;
-    // The first entry of the identifier; end when the board does not show it.
-    ItemMap::iterator FindEntry(const QSUUID& id);
     // Sets the list item's "IsSelected", when it has one, without posting.
     static void StoreSelectedAttribute(QSListItem& item, bool selected);
 
     std::map<QSItemType, std::uint64_t> mItemTypeRanks;
     ItemMap mItemMap;
+    // How many entries of the map each identifier has: a board asked for an item it does not show
+    // answers without a walk along the map, which loading a long script's cards would make once
+    // a card.
+    std::unordered_map<QSUUID, int, QSUUIDHash> mEntryCounts;
     QSUUID mCurrentFocusedItem = QSUUIDTools::Nil();
     int mTrackingMode = kNoTracking;
     int mBoundaryLocation = 0;

@@ -15,8 +15,7 @@
 #include <cstdlib>
 
 bool QSDisplayBoard::FindItemEntry(QSUUID id) const {
-    return std::any_of(mItemMap.begin(), mItemMap.end(),
-                       [&id](const auto& entry) { return entry.second == id; });
+    return mEntryCounts.contains(id);
 }
 
 std::shared_ptr<QSListItem> QSDisplayBoard::FindListItem(const QSUUID& id) const {
@@ -96,7 +95,7 @@ QSDisplayBoard::ItemMap::iterator QSDisplayBoard::RemoveItem(ItemMap::iterator e
         SetUndoValue(QSBoardChangeCodes::kRemovingItems, reinterpret_cast<std::intptr_t>(&removed));
         listItem->RemoveDisplayItem(mSubscriberID);
     }
-    const auto next = mItemMap.erase(entry);
+    const auto next = EraseEntry(entry);
     ForEachBoardDelegate([&](QSDisplayBoardDelegate& d) { d.DidRemoveItem(*this, id, oldRect); });
     return next;
 }

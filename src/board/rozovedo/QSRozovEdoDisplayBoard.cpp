@@ -230,14 +230,13 @@ void QSRozovEdoDisplayBoard::PushListItemToFront(const QSUUID& id) {
 void QSRozovEdoDisplayBoard::SetZOrder(const std::list<QSUUID>& order) {
     if (order.empty())
         return;
-    ItemMap& map = GetItemMap();
-    map.clear();
+    ClearEntries();
     const QSDisplayItemFactory* const factory = GetItemFactory();
     for (const QSUUID& id : order) {
         if (id.is_nil())
             continue;
         if (const std::shared_ptr<QSListItem> item = FindListItem(id))
-            map.emplace(factory != nullptr ? factory->GetItemType(item->GetType()) : 1, id);
+            AddEntry(factory != nullptr ? factory->GetItemType(item->GetType()) : 1, id);
     }
     QSDisplayBoard::SetZOrder(order);
 }

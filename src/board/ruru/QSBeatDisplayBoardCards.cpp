@@ -102,15 +102,14 @@ bool QSBeatDisplayBoard::IsItemSelectable(const std::shared_ptr<QSListItem>& ite
 void QSBeatDisplayBoard::SetZOrder(const std::list<QSUUID>& order) {
     if (order.empty())
         return;
-    ItemMap& map = GetItemMap();
-    map.clear();
+    ClearEntries();
     // An identifier named twice keeps its first place: the map holds each card once.
     std::set<QSUUID> placed;
     for (const QSUUID& id : order) {
         if (id.is_nil() || !placed.insert(id).second)
             continue;
         if (const std::shared_ptr<QSListItem> item = FindListItem(id))
-            map.emplace(GetItemFactory()->GetItemType(item->GetType()), id);
+            AddEntry(GetItemFactory()->GetItemType(item->GetType()), id);
     }
     QSDisplayBoard::SetZOrder(order);
 }

@@ -194,10 +194,9 @@ void QSBeatDisplayBoard::SynchronizeWithScript() {
             gone.push_back(id);
         }
     }
-    ItemMap& map = GetItemMap();
     for (const QSUUID& id : gone)
-        for (auto entry = map.begin(); entry != map.end();)
-            entry = entry->second == id ? map.erase(entry) : std::next(entry);
+        for (auto entry = FindEntry(id); entry != GetItemMap().end(); entry = FindEntry(id))
+            EraseEntry(entry);
     if (!beats)
         return;
     for (const QSUUID& id : beats->GetOrder()) {

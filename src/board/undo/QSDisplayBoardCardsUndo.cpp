@@ -51,7 +51,7 @@ bool QSDisplayBoard::RestoreCard(const RemovedCard& card) {
     // reverse order of their removal.
     auto place = mItemMap.begin();
     std::advance(place, std::min(card.place, mItemMap.size()));
-    mItemMap.emplace_hint(place, card.key, id);
+    AddEntry(place, card.key, id);
     ForEachBoardDelegate([this, &id](QSDisplayBoardDelegate& d) { d.DidAddItem(*this, id); });
     DidUpdateItem(*card.item, nullptr, false);
     return true;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <climits>
 
 using qs::test::BoardTest;
@@ -108,6 +110,38 @@ TEST_F(BoardItemsTest, GrowingThePlaneToTheLeftMovesEveryItemInstead) {
     EXPECT_EQ(mBoard->GetDisplayArea().width, INT_MAX);
 }
 
+// The board tells whether it shows an item from its count of entries by identifier; each change
+// of the map must keep that count.
+TEST_F(BoardItemsTest, AnItemIsFoundExactlyWhileTheBoardHoldsAnEntryOfIt) {
+    const QSUUID a = AddCard(*mBoard, "a");
+    const QSUUID b = AddCard(*mBoard, "b");
+    const QSUUID never = QSUUIDTools::Generate();
+    const auto agrees = [&](const char* step) {
+        for (const QSUUID& id : {a, b, never}) {
+            const auto& map = mBoard->GetItemMap();
+            const bool held = std::any_of(map.begin(), map.end(),
+                                          [&id](const auto& entry) { return entry.second == id; });
+            EXPECT_EQ(mBoard->FindItemEntry(id), held) << step;
+        }
+    };
+    agrees("added");
+    mBoard->AddEntry(1, a);
+    agrees("a second entry");
+    mBoard->RemoveItemByID(a);
+    agrees("one of two removed");
+    mBoard->RemoveItemByID(a);
+    agrees("both removed");
+    mBoard->PushListItemToFront(b);
+    mBoard->PushListItemToBack(b);
+    agrees("moved");
+    mBoard->SelectItemByID(b);
+    mBoard->BringSelectedItemsToFront();
+    agrees("brought to front");
+    mBoard->RemoveSelectedItems();
+    agrees("selection removed");
+    EXPECT_FALSE(mBoard->FindItemEntry(b));
+}
+
 TEST_F(BoardItemsTest, RemovalTakesTheFirstEntryAndTellsTheLastRectangle) {
     const QSUUID a = AddCard(*mBoard, "a", {1, 2, 3, 4});
     const QSUUID b = AddCard(*mBoard, "b");
@@ -115,7 +149,7 @@ TEST_F(BoardItemsTest, RemovalTakesTheFirstEntryAndTellsTheLastRectangle) {
     for (const QSUUID& id : {a, b, c})
         mBoard->SelectItemByID(id);
     // A second entry of one identifier: only the first goes.
-    mBoard->GetItemMap().emplace(1, a);
+    mBoard->AddEntry(1, a);
     mDelegate->mCalls.clear();
     mBoard->RemoveItemByID(a);
     EXPECT_EQ(mDelegate->mCalls, (Calls{"remove a 1,2,3,4"}));

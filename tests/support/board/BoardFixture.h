@@ -50,6 +50,7 @@ public:
         mDoubleClicked.push_back(item);
     }
     std::vector<std::shared_ptr<QSListItem>> mDoubleClicked;
+    using QSDisplayBoard::AddEntry;
     using QSDisplayBoard::GetItemMap;
 };
 
