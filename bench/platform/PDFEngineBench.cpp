@@ -1,15 +1,12 @@
 // Our PDF writer's engine: a page of 55 lines of 40 glyphs of 12-point script font drawn as glyph
 // runs with their text, and a whole document of 120 such pages drawn and finished.
-#include "core/base/QSAbstractSingleton.h"
-#include "core/base/QSMainThread.h"
 #include "platform/printing/pdf/QKPDFDocument.h"
+#include "support/platform/PDFBench.h"
 #include "text/formats/QSFontSpec.h"
 #include "text/qt/QKFontFace.h"
-#include "text/qt/QKFontFamilyProvider.h"
 #include "text/qt/QKGlyphRuns.h"
 
 #include <QGlyphRun>
-#include <QGuiApplication>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
@@ -104,12 +101,5 @@ BENCHMARK(FinishADocument)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    QSRecordMainThread();
-    QSAbstractSingleton<QSFontFamilyProvider>::Install(std::make_unique<QKFontFamilyProvider>());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunPDFBenchmarks(argc, argv);
 }

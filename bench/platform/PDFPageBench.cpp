@@ -1,19 +1,16 @@
 // Script pages into a PDF file: 120 pages of 55 lines of 12-point script font drawn through the
 // drawing context into the PDF print job, beside the same lines drawn as glyph runs on Qt's own
 // PDF writer, which the job used before ours. Reports the time per page and the size of the file.
-#include "core/base/QSAbstractSingleton.h"
-#include "core/base/QSMainThread.h"
 #include "platform/printing/QKPrintFactory.h"
 #include "platform/printing/QKPrintToPDFContext.h"
+#include "support/platform/PDFBench.h"
 #include "text/formats/QSFontSpec.h"
 #include "text/graphics/QSPrintContext.h"
 #include "text/qt/QKFontFace.h"
-#include "text/qt/QKFontFamilyProvider.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QGlyphRun>
-#include <QGuiApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -135,12 +132,5 @@ BENCHMARK(DrawOnABarePdfWriter)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    QSRecordMainThread();
-    QSAbstractSingleton<QSFontFamilyProvider>::Install(std::make_unique<QKFontFamilyProvider>());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunPDFBenchmarks(argc, argv);
 }
