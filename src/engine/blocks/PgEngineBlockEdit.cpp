@@ -31,20 +31,45 @@ int64_t FirstRunFrom(mem_reference list, int64_t point) {
     return at;
 }
 
-void ShiftRuns(mem_reference list, int64_t point, int64_t delta, bool move_at) {
+// The offset beyond which an edit only moves offsets by delta: a deletion's end.
+int64_t EditBeyond(int64_t point, int64_t delta) { return point - std::min<int64_t>(0, delta); }
+
+void ShiftRuns(mem_reference list, int64_t point, int64_t delta, bool move_at, bool defer_beyond) {
     const int64_t from = std::max<int64_t>(1, FirstRunFrom(list, point));
     PgEngineLocked<run_record> runs(list);
     const int64_t count = runs.Count();
     // Runs past a deletion's end only move by delta: the runs after them need no tests.
-    const int64_t beyond = point - std::min<int64_t>(0, delta);
+    const int64_t beyond = EditBeyond(point, delta);
     int64_t i = from;
     for (; i < count && runs[i].offset <= beyond; ++i) {
         run_record& run = runs[i];
         if (run.offset > point || (run.offset == point && move_at))
             run.offset = std::max<int64_t>(0, PgEngineShiftedOffset(run.offset, point, delta));
     }
+    if (defer_beyond)
+        return;
     for (; i < count; ++i)
         runs[i].offset += delta;
+}
+
+// Each run moves by the deltas of the waiting deletions that end before it: the runs and the
+// deletions' ends both ascend, so one walk of each does.
+void MoveDeferredRuns(mem_reference list, const std::vector<pg_deferred_run_shifts::step>& steps) {
+    PgEngineLocked<run_record> runs(list);
+    auto next = steps.rbegin();
+    int64_t moved = 0;
+    for (int64_t i = 0; i < runs.Count(); ++i) {
+        for (; next != steps.rend() && runs[i].offset > next->beyond; ++next)
+            moved += next->delta;
+        runs[i].offset += moved;
+    }
+}
+
+// Whether the edit can wait with the deletions that wait: a deletion that ends before all of
+// them.
+bool JoinsDeferredShifts(const pg_deferred_run_shifts& deferred, int64_t point, int64_t delta) {
+    return delta < 0 &&
+           (deferred.steps.empty() || EditBeyond(point, delta) <= deferred.steps.back().point);
 }
 
 void ShiftSelection(rozav_rec* rec, int64_t point, int64_t delta) {
@@ -237,6 +262,13 @@ int64_t CaretOffset(rozav_rec* rec) {
     return selection[0].offset;
 }
 
+// An edit that cannot wait with the deletions that wait reads and moves runs anywhere: what
+// waits moves first.
+void FlushUnlessJoining(rozav_rec* rec, int64_t point, int64_t delta) {
+    if (rec->deferred_run_shifts && !JoinsDeferredShifts(*rec->deferred_run_shifts, point, delta))
+        PgEngineFlushDeferredRunShifts(rec);
+}
+
 } // namespace
 
 void PgEngineShiftOffsets(rozav_rec* rec, int64_t block_index, int64_t offset, int64_t delta,
@@ -260,8 +292,13 @@ void PgEngineShiftOffsets(rozav_rec* rec, int64_t block_index, int64_t offset, i
             blocks[i].end += delta;
         }
     }
-    ShiftRuns(rec->style_runs, offset, delta, move_style_at);
-    ShiftRuns(rec->par_runs, offset, delta, move_par_at);
+    pg_deferred_run_shifts* deferred = rec->deferred_run_shifts;
+    FlushUnlessJoining(rec, offset, delta);
+    const bool defer = deferred && delta < 0;
+    ShiftRuns(rec->style_runs, offset, delta, move_style_at, defer);
+    ShiftRuns(rec->par_runs, offset, delta, move_par_at, defer);
+    if (defer)
+        deferred->steps.push_back({offset, EditBeyond(offset, delta), delta});
     {
         PgEngineLocked<exclusion_anchor> anchors(rec->exclusion_anchors);
         for (int64_t i = 0; i < anchors.Count(); ++i)
@@ -277,11 +314,21 @@ void PgEngineShiftOffsets(rozav_rec* rec, int64_t block_index, int64_t offset, i
         rec->hooks.text_change_hook(rec, offset, delta, hook_value);
 }
 
+void PgEngineFlushDeferredRunShifts(rozav_rec* rec) {
+    pg_deferred_run_shifts* deferred = rec->deferred_run_shifts;
+    if (!deferred || deferred->steps.empty())
+        return;
+    MoveDeferredRuns(rec->style_runs, deferred->steps);
+    MoveDeferredRuns(rec->par_runs, deferred->steps);
+    deferred->steps.clear();
+}
+
 int64_t PgEngineInsertInBlock(rozav_rec* rec, const uint16_t* characters, int64_t count,
                               int64_t offset, line_change* change, int64_t mode) {
     offset = std::clamp<int64_t>(offset, 0, rec->text_size);
     if (count <= 0 || !characters)
         return offset;
+    FlushUnlessJoining(rec, offset, count);
     rec->insert_count += count;
     int64_t index = 0;
     PgEngineFindBlock(rec, offset, &index, false, true);
@@ -346,6 +393,7 @@ int64_t PgEngineDeleteInBlock(rozav_rec* rec, int64_t start, int64_t* end, int64
     const int64_t count = *end - start;
     if (count <= 0)
         return start;
+    FlushUnlessJoining(rec, start, -count);
 
     int64_t start_paragraph = start;
     int64_t end_paragraph = *end;

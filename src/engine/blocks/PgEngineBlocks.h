@@ -8,6 +8,7 @@
 #include "engine/record/PgEngineRecord.h"
 
 #include <cstdint>
+#include <vector>
 
 // Insertion counts at which the blocks are normalised after an insertion.
 constexpr int64_t kPgNormaliseAfterInserted = 257;
@@ -41,6 +42,22 @@ inline int64_t PgEngineShiftedOffset(int64_t value, int64_t point, int64_t delta
 // start at the point move too when asked.
 void PgEngineShiftOffsets(rozav_rec* rec, int64_t block_index, int64_t offset, int64_t delta,
                           bool move_style_at, bool move_par_at, int64_t hook_value);
+// Deletions made from the last to the first: each moves the style and paragraph runs about
+// its range at once, and the runs beyond it only when the batch ends, all in one pass. Every
+// deletion of the batch reads runs only about its own range, which lies before every range
+// deleted earlier. Any other shift moves what waits first.
+struct pg_deferred_run_shifts {
+    struct step {
+        int64_t point;
+        // The deletion's end: the offsets after it move by delta.
+        int64_t beyond;
+        int64_t delta;
+    };
+    // The latest deletion, the earliest in the text, last.
+    std::vector<step> steps;
+};
+// Moves the run offsets that wait, and keeps the batch open.
+void PgEngineFlushDeferredRunShifts(rozav_rec* rec);
 // Merges and splits blocks; true when the block list changed.
 bool PgEngineNormaliseBlocks(rozav_rec* rec);
 // The first exclusion anchor at or after the offset and the number of anchors from it to

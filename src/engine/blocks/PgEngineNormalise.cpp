@@ -110,6 +110,8 @@ int64_t FirstBlockToNormalise(rozav_rec* rec, int64_t limit, int64_t from) {
 } // namespace
 
 bool PgEngineNormaliseBlocks(rozav_rec* rec) {
+    // Blocks are cut at paragraph ends, which read the runs anywhere.
+    PgEngineFlushDeferredRunShifts(rec);
     const int64_t limit = rec->globals->max_block_chars;
     // The blocks before the first an edit reached were left normal under the same limit, so the
     // look along the list starts there: adding text at the end looks at the last block only.

@@ -11,6 +11,7 @@
 #include "engine/styles/PgEngineStyleSelection.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 int64_t PgEngineDeleteText(rozav_rec* rec, int64_t start, int64_t end) {
@@ -77,4 +78,17 @@ void PgEngineDeleteRange(mem_reference record, const select_pair* range, int64_t
     }
     PgEngineDeleteSelection(record, list, draw_mode);
     PgEngineDisposeMemory(list);
+}
+
+void PgEngineBeginDeletionsFromLast(mem_reference record) {
+    PgEngineRecordLock rec(record);
+    if (!rec->deferred_run_shifts)
+        rec->deferred_run_shifts = new pg_deferred_run_shifts;
+}
+
+void PgEngineEndDeletionsFromLast(mem_reference record) {
+    PgEngineRecordLock rec(record);
+    const std::unique_ptr<pg_deferred_run_shifts> deferred(rec->deferred_run_shifts);
+    PgEngineFlushDeferredRunShifts(rec.Get());
+    rec->deferred_run_shifts = nullptr;
 }

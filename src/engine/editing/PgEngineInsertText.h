@@ -29,6 +29,10 @@ int64_t PgEngineInsertText(mem_reference record, const uint16_t* characters, int
 int64_t PgEngineFlushKeys(mem_reference record);
 // Deletes every range (the selection's when null) and leaves a caret at the first's start.
 void PgEngineDeleteSelection(mem_reference record, mem_reference ranges, int64_t draw_mode);
+// Between the two, the run offsets beyond each deletion made from the last to the first wait
+// and move once, at the end (see pg_deferred_run_shifts). Batches do not nest.
+void PgEngineBeginDeletionsFromLast(mem_reference record);
+void PgEngineEndDeletionsFromLast(mem_reference record);
 // Deletes one range as the selection would be deleted.
 void PgEngineDeleteRange(mem_reference record, const select_pair* range, int64_t draw_mode);
 // Deletes [start, end) block by block, the record locked; answers the offset from which the

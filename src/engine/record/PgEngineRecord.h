@@ -139,6 +139,8 @@ using pg_undo_hook = void (*)(mem_reference record, mem_reference undo, void* ex
 void PgEngineDefaultUndoHook(mem_reference record, mem_reference undo, void* extra,
                              int64_t verb);
 
+struct pg_deferred_run_shifts;
+
 struct rozav_rec {
     engine_globals* globals;
     int64_t version;
@@ -266,6 +268,9 @@ struct rozav_rec {
     // Set by the view for one drawing pass over part of it, in port coordinates: only the
     // lines and pages that meet it are drawn. Empty: the whole visible area.
     rectangle draw_limit;
+    // While deletions made from the last to the first wait to move the run offsets beyond
+    // them in one pass; null otherwise.
+    pg_deferred_run_shifts* deferred_run_shifts;
 };
 
 // Record access for a scope: the record reference locked, and its record at hand.

@@ -190,6 +190,10 @@ public:
     // Types the text at the selection, as keys are typed.
     virtual void TypeText(const std::string& text);
     int DeleteText(const QSRangeSpec& range, int writerIndex) override;
+    // Deletes each of the ranges, which must not overlap, as this class's DeleteText does, from
+    // the last to the first, so that the runs after them move once for all; answers the count
+    // deleted.
+    int DeleteTextRanges(std::vector<QSGenericRange<int>> ranges, int writerIndex);
     // A plain engine deletion, on the linked text first; no notices.
     virtual void RemoveText(const QSRangeSpec& range);
     QSGenericRange<int> ReplaceRangeWithText(const std::string& bytes,

@@ -17,6 +17,7 @@
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/ranges/QSRangeConstants.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -97,6 +98,25 @@ int QSRozavText::DeleteText(const QSRangeSpec& range, int writerIndex) {
         ReapplyCaret();
     Invalidate(touchedSelection ? kTextChangedReason | kSelectionTouchedReason : kTextChangedReason,
                false);
+    return count;
+}
+
+int QSRozavText::DeleteTextRanges(std::vector<QSGenericRange<int>> ranges, int writerIndex) {
+    std::sort(ranges.begin(), ranges.end(),
+              [](const QSGenericRange<int>& a, const QSGenericRange<int>& b) {
+                  return a.start > b.start;
+              });
+    struct Batch {
+        explicit Batch(mem_reference record) : mRecord(record) {
+            PgEngineBeginDeletionsFromLast(mRecord);
+        }
+        ~Batch() { PgEngineEndDeletionsFromLast(mRecord); }
+        mem_reference mRecord;
+    };
+    const Batch batch(GetRozavRef());
+    int count = 0;
+    for (const QSGenericRange<int>& range : ranges)
+        count += QSRozavText::DeleteText(QSRangeSpec(range.start, range.end), writerIndex);
     return count;
 }
 

@@ -255,14 +255,12 @@ void QSAutoContinuedsProcessor::RemoveTypedContinueds() {
                 typedMarks.emplace_back(paragraph.start + typed.start,
                                         paragraph.start + typed.end);
         });
-        // From the last mark back, so that each deletion leaves the marks before it in place.
-        for (auto mark = typedMarks.rbegin(); mark != typedMarks.rend(); ++mark) {
-            text.QSRozavText::DeleteText(QSRangeSpec(mark->start, mark->end), 0);
-            const int length = mark->end - mark->start;
-            if (mark->end <= selection.start) {
-                selection.start -= length;
-                selection.end -= length;
-            }
+        text.DeleteTextRanges(typedMarks, 0);
+        for (const QSGenericRange<int>& mark : typedMarks) {
+            if (mark.end > selection.start)
+                break;
+            selection.start -= mark.GetLength();
+            selection.end -= mark.GetLength();
         }
     }
     if (typedMarks.empty())

@@ -1,5 +1,6 @@
 #include "engine/blocks/PgEngineBlocks.h"
 
+#include "engine/editing/PgEngineInsertText.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "support/engine/EngineTestRecord.h"
 
@@ -313,5 +314,68 @@ TEST_F(PgEngineBlocksTest, NormalisingFromTheFirstEditedBlockLeavesWhatAWholeLoo
         SCOPED_TRACE(n);
         EXPECT_EQ(hinted[n].blocks, whole[n].blocks);
         EXPECT_EQ(hinted[n].flags, whole[n].flags);
+    }
+}
+
+// A batch of deletions from the last to the first leaves every run where deleting one range at a
+// time leaves it, also when an insertion or a deletion after an earlier one moves what waits.
+TEST_F(PgEngineBlocksTest, DeletionsMadeFromTheLastMoveTheRunsAsSingleDeletionsDo) {
+    using Edit = std::pair<int64_t, int64_t>; // (start, end) a deletion; (at, -1) inserts "xy"
+    struct Case {
+        const char* name;
+        std::vector<Edit> edits;
+    };
+    const Case cases[] = {
+        {"from the last to the first", {{52, 55}, {40, 41}, {23, 27}, {12, 13}, {2, 5}}},
+        {"touching ranges", {{30, 33}, {27, 30}, {3, 4}}},
+        {"across a run's start and a paragraph end", {{38, 44}, {18, 22}, {8, 11}}},
+        {"an insertion between them", {{50, 53}, {31, -1}, {20, 24}, {6, 9}}},
+        {"a deletion after an earlier one", {{40, 43}, {10, 12}, {45, 47}, {4, 6}}},
+    };
+    const auto build = [&] {
+        NewRecord();
+        mGlobals.max_block_chars = 16;
+        Insert(0, "aaaaaaaaa\rbbbbbbbbb\rccccccccc\rddddddddd\reeeeeeeee\rfffffffff\r");
+        Locked([](rozav_rec* rec) { return PgEngineNormaliseBlocks(rec); });
+        const int64_t red = AddStyle(ColouredStyle(0xFFFF));
+        const int64_t green = AddStyle(ColouredStyle(0x8000));
+        Locked([&](rozav_rec* rec) {
+            par_info indented{};
+            PgEngineGetRecord(rec->par_table, 0, &indented);
+            indented.left_indent = 36;
+            const auto format =
+                uint16_t(PgEngineFindOrAddParInfo(rec, nullptr, kPgReasonFormatChange, &indented));
+            for (int64_t at = 3; at + 4 < 60; at += 7)
+                PgEngineSetRunIndex(rec, false, uint16_t(at % 2 ? red : green), at, at + 4);
+            PgEngineSetRunIndex(rec, true, format, 10, 20);
+            PgEngineSetRunIndex(rec, true, format, 30, 50);
+            return 0;
+        });
+    };
+    const auto apply = [&](const std::vector<Edit>& edits) {
+        for (const auto& [start, end] : edits) {
+            if (end < 0)
+                Insert(start, "xy");
+            else
+                Delete(start, end);
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        build();
+        apply(c.edits);
+        const std::u16string text = Text();
+        const auto styles = Runs();
+        const auto paragraphs = Runs(true);
+        const BlockList blocks = Blocks();
+
+        build();
+        PgEngineBeginDeletionsFromLast(mRecord);
+        apply(c.edits);
+        PgEngineEndDeletionsFromLast(mRecord);
+        EXPECT_EQ(Text(), text);
+        EXPECT_EQ(Runs(), styles);
+        EXPECT_EQ(Runs(true), paragraphs);
+        EXPECT_EQ(Blocks(), blocks);
     }
 }
