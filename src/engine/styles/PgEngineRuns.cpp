@@ -152,20 +152,40 @@ void CleanList(rozav_rec* rec, mem_reference list, bool paragraphs, int64_t from
 // becomes its last record. The removed record was unused, so when it was the table's last
 // no run is above it: reading restyles each paragraph from its style sheet and then its own
 // font, and the style the sheet left, just added at the end, goes at once, paragraph after
-// paragraph, without a walk of the whole text's runs.
-void RenumberRuns(mem_reference list, uint16_t removed, int64_t new_count) {
+// paragraph, without a walk of the whole text's runs. Every run above it counts among the uses
+// of the records after it, so the walk ends once it has lowered that many runs; it starts from
+// the last run, since the newest records are mostly those of the latest runs, as when a style
+// made just before the last one goes while a long script is read.
+void RenumberRuns(mem_reference list, uint16_t removed, int64_t new_count, int64_t later_uses) {
     if (removed >= new_count)
         return;
     PgEngineLocked<run_record> runs(list);
-    for (int64_t i = 0; i < runs.Count(); ++i) {
-        uint16_t& index = runs[i].index;
+    const auto lower = [&](uint16_t& index) {
         if (index == kPgNoIndex)
-            continue;
-        if (index > removed)
+            return false;
+        const bool above = index > removed;
+        if (above)
             --index;
         if (index >= new_count)
             index = uint16_t(new_count - 1);
-    }
+        return above;
+    };
+    // The sentinel repeats the last real run's record, and may or may not be counted with it.
+    const int64_t sentinel = runs.Count() - 1;
+    if (sentinel >= 0)
+        lower(runs[sentinel].index);
+    for (int64_t i = sentinel - 1; i >= 0 && later_uses > 0; --i)
+        if (lower(runs[i].index))
+            --later_uses;
+}
+
+// The uses of the records from the index to the table's end.
+template <typename T> int64_t UsesFrom(mem_reference table, int64_t from) {
+    PgEngineLocked<T> records(table);
+    int64_t uses = 0;
+    for (int64_t i = from; i < records.Count(); ++i)
+        uses += std::max<int64_t>(0, records[i].used_ctr);
+    return uses;
 }
 
 void DropUnusedStyles(rozav_rec* rec) {
@@ -186,7 +206,8 @@ void DropUnusedStyles(rozav_rec* rec) {
         }
         PgEngineDeleteMemory(rec->style_table, i, 1);
         const int64_t count = PgEngineGetMemorySize(rec->style_table);
-        RenumberRuns(rec->style_runs, uint16_t(i), count);
+        RenumberRuns(rec->style_runs, uint16_t(i), count,
+                     UsesFrom<style_info>(rec->style_table, i));
         PgEngineLocked<style_info> styles(rec->style_table);
         for (int64_t j = 0; j < count; ++j)
             if (styles[j].styles[kPgStyleSmallCaps] && styles[j].small_caps_index > i)
@@ -217,7 +238,8 @@ void DropUnusedFormats(rozav_rec* rec) {
                 pars[i].procs.format_removed(rec, kPgReasonRemoved, pars.Get(), &pars[i]);
         }
         PgEngineDeleteMemory(rec->par_table, i, 1);
-        RenumberRuns(rec->par_runs, uint16_t(i), PgEngineGetMemorySize(rec->par_table));
+        RenumberRuns(rec->par_runs, uint16_t(i), PgEngineGetMemorySize(rec->par_table),
+                     UsesFrom<par_info>(rec->par_table, i));
         removed_any = true;
     }
     if (removed_any)

@@ -131,6 +131,26 @@ TEST_F(PgEngineRunsTest, TheLastStyleDroppedLeavesTheRunsOfTheOthers) {
     EXPECT_EQ(Apply(12, 14, uint16_t(red)), (RunList{{0, 1}, {5, 0}, {12, 1}, {14, 0}, {22, 0}}));
 }
 
+// A style before others goes: every run of the later styles takes its new index, the first run of
+// the text as well as the last.
+TEST_F(PgEngineRunsTest, AStyleDroppedBeforeOthersRenumbersEveryRunOfThem) {
+    Insert(0, std::string(30, 'x'));
+    Locked([](rozav_rec* rec) { return rec->state_flags |= kPgStateKeepUnusedStyles; });
+    const int64_t red = AddStyle(ColouredStyle(0xFFFF));
+    const int64_t blue = AddStyle(ColouredStyle(0x7777));
+    const int64_t green = AddStyle(ColouredStyle(0x3333));
+    Apply(0, 3, uint16_t(blue));
+    Apply(5, 8, uint16_t(red));
+    Apply(10, 13, uint16_t(green));
+    Apply(20, 23, uint16_t(blue));
+    Apply(25, 28, uint16_t(green));
+    Locked([](rozav_rec* rec) { return rec->state_flags &= ~uint64_t(kPgStateKeepUnusedStyles); });
+    EXPECT_EQ(
+        Apply(5, 8, 0),
+        (RunList{{0, 1}, {3, 0}, {10, 2}, {13, 0}, {20, 1}, {23, 0}, {25, 2}, {28, 0}, {32, 0}}));
+    EXPECT_EQ(UseCounts(), (std::vector<int64_t>{5, 2, 2}));
+}
+
 TEST_F(PgEngineRunsTest, ARunLeftAtTheTextEndIsDropped) {
     Insert(0, std::string(10, 'x'));
     const int64_t red = AddStyle(ColouredStyle(0xFFFF));
