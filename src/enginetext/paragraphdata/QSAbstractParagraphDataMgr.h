@@ -42,6 +42,11 @@ public:
     GetRunsInRange(const QSGenericRange<int>& range) = 0;
     // None when the index is not that of a run.
     virtual QSAbstractParagraphRun* GetRunAt(int index) = 0;
+    // Between the two, the text deletes ranges from the last to the first: a manager may move
+    // the runs wholly after each deletion only at the end, so long as every look-up before then
+    // is about the deletion being made. The default moves every run at each deletion.
+    virtual void BeginDeletionsFromLast() {}
+    virtual void EndDeletionsFromLast() {}
 
     void SetText(QSRozavText* text) { mText = text; }
     QSRozavText* GetText() const { return mText; }

@@ -12,8 +12,10 @@
 #include "xmltree/QSAbstractParagraphRun.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <functional>
+#include <iterator>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -29,16 +31,41 @@ public:
     using RunVisitor = std::function<QSVisitorStatus(T& run)>;
 
     void UpdateArray(int change, const QSPositionSpec& position) override {
-        if (change > 0)
+        if (change > 0) {
+            MoveDeferredRuns();
+            // The deletions after an insertion are measured from it.
+            mLowestDeletion = INT_MIN;
             UpdateForInsertion(Resolve(position), change);
-        else if (change < 0)
-            UpdateForDeletion(Resolve(position), -change);
+        } else if (change < 0) {
+            const int at = Resolve(position);
+            if (mDeferring && at - change <= mLowestDeletion) {
+                UpdateNearDeletion(at, -change);
+            } else {
+                MoveDeferredRuns();
+                UpdateForDeletion(at, -change);
+            }
+            mLowestDeletion = at;
+        }
+    }
+
+    // Runs of no length follow every deletion by their paragraph wherever they are, so a manager
+    // with one moves every run at each deletion.
+    void BeginDeletionsFromLast() override {
+        mDeferring = std::none_of(mRuns.begin(), mRuns.end(), [](const T& run) {
+            return run.GetRange().IsValid() && run.GetRange().end <= run.GetRange().start;
+        });
+        mLowestDeletion = INT_MIN;
+    }
+    void EndDeletionsFromLast() override {
+        MoveDeferredRuns();
+        mDeferring = false;
     }
 
     int GetRunIndexAt(const QSPositionSpec& position, bool after) override {
         if (mRuns.empty())
             return -1;
         const int offset = Resolve(position);
+        MoveDeferredRunsReaching(offset);
         if (after)
             return static_cast<int>(FirstEndingAfter(offset));
         const auto startsAfter =
@@ -57,6 +84,7 @@ public:
     }
 
     T* InsertRunAt(const QSPositionSpec& position) override {
+        MoveDeferredRuns();
         const std::size_t index = FirstEndingAfter(Resolve(position));
         if (mRuns.size() == mRuns.capacity()) {
             RunsChanged();
@@ -70,6 +98,7 @@ public:
     // paragraph than the one before, and the caller places each new run on its offset's
     // paragraph, as it would one InsertRunAt gave it before asking for the next.
     std::vector<std::size_t> InsertRunsAt(const std::vector<int>& offsets) {
+        MoveDeferredRuns();
         std::vector<std::size_t> indexes(offsets.size());
         if (PlacedCount() != mRuns.size()) {
             // A caller is placing a run: one at a time, as it expects.
@@ -105,6 +134,7 @@ public:
         if (mRuns.empty())
             return nullptr;
         const int offset = Resolve(position);
+        MoveDeferredRunsReaching(offset);
         T& last = mRuns.back();
         if (IsEmptyRun(last) && last.GetRange().start == offset)
             return &last;
@@ -126,6 +156,7 @@ public:
     std::vector<QSAbstractParagraphRun*> GetRunsInRange(const QSGenericRange<int>& range) override {
         std::vector<QSAbstractParagraphRun*> found;
         const int last = range.start < range.end ? range.end - 1 : range.end;
+        MoveDeferredRunsReaching(last);
         const auto holds = [&](const T& run) {
             const QSGenericRange<int>& own = run.GetRange();
             const bool emptyAtEnd = IsEmptyRun(run) && own.start == range.end;
@@ -171,6 +202,7 @@ public:
     // Replaces every run, as reading a stored vector does. A read of no runs keeps no room for
     // any: the many scraps and columns without runs would each hold a step of them.
     void SetRuns(std::vector<T> runs) {
+        mDeferred.clear();
         mRuns = std::move(runs);
         if (!mRuns.empty() && mRuns.capacity() < kCapacityStep)
             mRuns.reserve(kCapacityStep);
@@ -178,6 +210,7 @@ public:
     // Exchanges every run with those of the vector, without copying any: an undo puts the runs
     // it saved back and keeps the ones it replaced.
     void SwapRuns(std::vector<T>& runs) {
+        MoveDeferredRuns();
         mRuns.swap(runs);
         if (mRuns.capacity() < kCapacityStep)
             mRuns.reserve(kCapacityStep);
@@ -307,6 +340,94 @@ private:
             mRuns.shrink_to_fit();
     }
 
+    // A deletion before every deletion of the batch so far: what UpdateForDeletion does to the
+    // runs that meet it, while the runs wholly after it wait to move with the batch's other
+    // deletions. The runs wholly before it lost their keep flags to the batch's first deletion,
+    // and none has been kept since.
+    void UpdateNearDeletion(int position, int length) {
+        const QSGenericRange<int> deleted(position, position + length);
+        const int oldLength = (GetText() ? GetText()->GetTextLength() : 0) + length;
+        const std::shared_ptr<QSRozavTextDelegate> delegate =
+            GetText() ? GetText()->GetRozavTextDelegate() : nullptr;
+        const auto placedEnd = mRuns.begin() + static_cast<std::ptrdiff_t>(PlacedCount());
+        // The runs that meet the deletion: from the first that ends at or after its start to the
+        // first that starts after its end. Those that wait lie after it, whatever they hold.
+        const auto first = std::partition_point(mRuns.begin(), placedEnd, [&](const T& run) {
+            return run.GetRange().end < deleted.start;
+        });
+        auto last = std::partition_point(
+            first, placedEnd, [&](const T& run) { return run.GetRange().start <= deleted.end; });
+        const auto kept = std::remove_if(first, last, [&](T& run) {
+            const QSGenericRange<int>& range = run.GetRange();
+            const bool removes = delegate && delegate->mRemovesRun
+                                     ? delegate->mRemovesRun(run, deleted)
+                                     : run.IsRemovedByDeletion(oldLength, deleted);
+            if (range.start < deleted.start || range.end > deleted.end || !removes)
+                return false;
+            run.TextDeleted(deleted);
+            return true;
+        });
+        bool emptied = false;
+        for (auto run = first; run != kept; ++run) {
+            const int mapped =
+                QSAbstractParagraphRun::AdjustPositionForDeletion(run->GetRange().start, deleted);
+            RefreshRunRange(*run, false, 0, mapped);
+            run->TextChanged(-length, position);
+            emptied = emptied || run->GetRange().end <= run->GetRange().start;
+        }
+        // Equal ranges can come only of runs that met the deletion, and the run before them.
+        const auto from = first == mRuns.begin() ? first : first - 1;
+        const auto merged = std::unique(from, kept, [](const T& earlier, const T& later) {
+            return earlier.HasSameRange(later);
+        });
+        const auto waiting = static_cast<std::size_t>(merged - mRuns.begin());
+        if (merged != last) {
+            mRuns.erase(merged, last);
+            RunsChanged();
+        }
+        const int moved = mDeferred.empty() ? 0 : mDeferred.back().moved;
+        mDeferred.push_back({deleted.end, -length, moved - length});
+        mFirstWaiting = waiting < PlacedCount() ? WhereWaitingRunStarts(mRuns[waiting]) : INT_MAX;
+        if (emptied) {
+            MoveDeferredRuns();
+            mDeferring = false;
+        }
+    }
+
+    // Moves the runs that wait by every deletion that ends before them: the runs and the
+    // deletions' ends both go up, so one walk of each does.
+    void MoveDeferredRuns() {
+        if (mDeferred.empty())
+            return;
+        auto step = mDeferred.rbegin();
+        int moved = 0;
+        for (T& run : mRuns) {
+            const QSGenericRange<int> range = run.GetRange();
+            if (!range.IsValid())
+                continue;
+            for (; step != mDeferred.rend() && range.start > step->end; ++step)
+                moved += step->delta;
+            if (moved != 0)
+                run.SetRange(QSGenericRange<int>(range.start + moved, range.end + moved));
+        }
+        mDeferred.clear();
+        mFirstWaiting = INT_MAX;
+    }
+    // A waiting run moves by the deletions that end before it: the last ones of the list.
+    int WhereWaitingRunStarts(const T& run) const {
+        const int start = run.GetRange().start;
+        const auto before =
+            std::partition_point(mDeferred.begin(), mDeferred.end(),
+                                 [start](const DeferredMove& step) { return step.end >= start; });
+        const int earlier = before == mDeferred.begin() ? 0 : std::prev(before)->moved;
+        return start + mDeferred.back().moved - earlier;
+    }
+    // A look-up that reaches the first run that waits needs the runs where they now are.
+    void MoveDeferredRunsReaching(int offset) {
+        if (offset >= mFirstWaiting)
+            MoveDeferredRuns();
+    }
+
     // Runs left with equal ranges are reduced to the first of them.
     void MergeRunsOfOneParagraph() {
         if (mRuns.size() < 2)
@@ -321,4 +442,17 @@ private:
     }
 
     std::vector<T> mRuns;
+    // While the text deletes from the last to the first: whether runs may wait, the lowest
+    // deletion so far, and each deletion whose later runs wait, the last the lowest.
+    struct DeferredMove {
+        int end;
+        int delta;
+        // The deltas of this deletion and those before it in the list.
+        int moved;
+    };
+    bool mDeferring = false;
+    int mLowestDeletion = INT_MIN;
+    std::vector<DeferredMove> mDeferred;
+    // Where the first run that waits now starts; INT_MAX when none waits.
+    int mFirstWaiting = INT_MAX;
 };

@@ -220,6 +220,11 @@ public:
     // when there is none.
     StGatherTextChanges* GetTextChangeGatherer() const { return mTextChangeGatherer; }
     void SetTextChangeGatherer(StGatherTextChanges* gatherer) { mTextChangeGatherer = gatherer; }
+    // The manager whose runs follow the text's edits: the one SetParagraphDataMgr gave it,
+    // unless a kind of text keeps its own; null when none.
+    virtual QSAbstractParagraphDataMgr* GetEditedParagraphDataMgr() {
+        return mParagraphDataMgr.get();
+    }
     // The manager SetParagraphDataMgr gave the text; null when none.
     QSAbstractParagraphDataMgr* GetInstalledParagraphDataMgr() const {
         return mParagraphDataMgr.get();

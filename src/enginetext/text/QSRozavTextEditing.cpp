@@ -107,13 +107,21 @@ int QSRozavText::DeleteTextRanges(std::vector<QSGenericRange<int>> ranges, int w
                   return a.start > b.start;
               });
     struct Batch {
-        explicit Batch(mem_reference record) : mRecord(record) {
+        Batch(mem_reference record, QSAbstractParagraphDataMgr* runs)
+            : mRecord(record), mRuns(runs) {
             PgEngineBeginDeletionsFromLast(mRecord);
+            if (mRuns)
+                mRuns->BeginDeletionsFromLast();
         }
-        ~Batch() { PgEngineEndDeletionsFromLast(mRecord); }
+        ~Batch() {
+            if (mRuns)
+                mRuns->EndDeletionsFromLast();
+            PgEngineEndDeletionsFromLast(mRecord);
+        }
         mem_reference mRecord;
+        QSAbstractParagraphDataMgr* mRuns;
     };
-    const Batch batch(GetRozavRef());
+    const Batch batch(GetRozavRef(), GetEditedParagraphDataMgr());
     int count = 0;
     for (const QSGenericRange<int>& range : ranges)
         count += QSRozavText::DeleteText(QSRangeSpec(range.start, range.end), writerIndex);

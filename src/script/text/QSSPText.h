@@ -94,6 +94,9 @@ public:
     QSElementList* GetElementList() const;
     QSSPTextData& GetTextData() { return mTextData; }
     QSSPParagraphDataMgr& GetParagraphDataMgr() { return mTextData.GetParagraphDataMgr(); }
+    QSAbstractParagraphDataMgr* GetEditedParagraphDataMgr() override {
+        return &mTextData.GetParagraphDataMgr();
+    }
     QSSceneNumberMgr& GetSceneNumberMgr() { return mTextData.GetSceneNumberMgr(); }
     // The completion lists of the script; empty until they are read with the document.
     QSRavuzArazLists& GetRavuzArazLists() { return mTextData.GetRavuzArazLists(); }

@@ -217,3 +217,67 @@ TEST_F(SPParagraphDataMgrTest, AssigningAnotherKindOfRunFails) {
 }
 
 } // namespace
+
+// A batch of deletions from the last to the first leaves the runs as deleting one range at a time
+// leaves them, with look-ups between the deletions, also when an insertion or a deletion after an
+// earlier one comes between, or a deletion empties a run.
+TEST_F(SPParagraphDataMgrTest, DeletionsFromTheLastLeaveTheRunsAsSingleDeletionsDo) {
+    // (start, end) a deletion; (at, -1) an insertion of "xy".
+    using Edit = std::pair<int, int>;
+    struct Case {
+        const char* name;
+        std::vector<Edit> edits;
+    };
+    const std::vector<Case> cases = {
+        {"inside paragraphs", {{100, 103}, {75, 77}, {52, 55}, {30, 31}, {3, 6}}},
+        {"a whole paragraph and a paragraph break", {{96, 99}, {60, 72}, {47, 48}, {20, 22}}},
+        {"touching ranges", {{58, 60}, {55, 58}, {9, 10}}},
+        {"an insertion between them", {{90, 92}, {64, -1}, {40, 44}, {2, 4}}},
+        {"a deletion after an earlier one", {{80, 83}, {30, 33}, {85, 88}, {5, 7}}},
+        {"a paragraph left empty", {{108, 119}, {36, 38}}},
+    };
+    const auto build = [&] {
+        SetUp();
+        mManager.SetRuns({});
+        std::string text;
+        for (int n = 0; n < 10; ++n)
+            text += "Paragraph " + std::to_string(n) + std::string(size_t(n % 3), '!') + "\r";
+        mText->InsertText(text, range::DOCUMENT, false, false);
+        for (int n : {0, 2, 3, 5, 8, 9})
+            AddRun(mText->GetParagraphRange(n * 12).start, "run " + std::to_string(n));
+    };
+    const auto apply = [&](const std::vector<Edit>& edits) {
+        std::vector<std::string> looked;
+        for (const auto& [start, end] : edits) {
+            if (end < 0) {
+                Insert("xy", start);
+                continue;
+            }
+            Delete(start, end);
+            // What the text's listeners ask after each deletion: the runs about it.
+            const QSGenericRange<int> paragraph = mText->GetParagraphRange(start);
+            for (QSAbstractParagraphRun* run : mManager.GetRunsInRange(paragraph))
+                looked.push_back(static_cast<QSSPParagraphRun&>(*run).GetLabel());
+            // And a look-up far after it, which finds the runs there where they now are.
+            for (const int at : {start, mText->GetTextLength() - 2}) {
+                const QSSPParagraphRun* held = mManager.FindRunAt(QSPositionSpec(at));
+                looked.push_back(held ? held->GetLabel() : "none");
+            }
+        }
+        return looked;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        build();
+        const std::vector<std::string> looked = apply(c.edits);
+        const Ranges ranges = RunRanges();
+        const std::vector<std::string> labels = Labels();
+
+        build();
+        mManager.BeginDeletionsFromLast();
+        EXPECT_EQ(apply(c.edits), looked);
+        mManager.EndDeletionsFromLast();
+        EXPECT_EQ(RunRanges(), ranges);
+        EXPECT_EQ(Labels(), labels);
+    }
+}
