@@ -159,18 +159,10 @@ public:
     // are laid out already need no layout, and their pages grow with their place, so the block
     // is found among them by halving; past them, blocks are laid out one by one in order.
     int64_t FindBlockReaching(int64_t from, int64_t page) {
-        // The settled blocks are walked only up to one that reaches the page, tried every so
-        // many blocks: asking for each page of a long text walks the blocks before that page,
-        // not all of them.
-        constexpr int64_t kTriedEvery = 64;
         int64_t settled = from;
-        if (LayoutIsSteady()) {
-            while (settled < Count() && IsSettled(mBlocks[settled])) {
+        if (LayoutIsSteady())
+            while (settled < Count() && IsSettled(mBlocks[settled]))
                 ++settled;
-                if ((settled - from) % kTriedEvery == 0 && ReachesPage(mBlocks[settled - 1], page))
-                    break;
-            }
-        }
         int64_t low = from;
         int64_t high = settled;
         while (low < high) {
