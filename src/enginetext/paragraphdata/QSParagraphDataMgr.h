@@ -296,24 +296,36 @@ private:
         }
     }
 
-    void UpdateForDeletion(int position, int length) {
-        const QSGenericRange<int> deleted(position, position + length);
-        const int oldLength = (GetText() ? GetText()->GetTextLength() : 0) + length;
+    // Whether the deletion takes the run: only a run it covers can go, by the text's rule when
+    // it has one, else by the run's own. A run taken is told.
+    bool TakenByDeletion(T& run, const QSGenericRange<int>& deleted) {
+        const QSGenericRange<int>& range = run.GetRange();
+        if (!range.IsValid() || range.start < deleted.start || range.end > deleted.end)
+            return false;
         const std::shared_ptr<QSRozavTextDelegate> delegate =
             GetText() ? GetText()->GetRozavTextDelegate() : nullptr;
-        const auto removes = [&](const T& run) {
-            return delegate && delegate->mRemovesRun ? delegate->mRemovesRun(run, deleted)
-                                                     : run.IsRemovedByDeletion(oldLength, deleted);
-        };
-        RemoveRunsIf([&](T& run) {
-            // Only a run the deletion covers can go, by either rule.
-            const QSGenericRange<int>& range = run.GetRange();
-            if (!range.IsValid() || range.start < deleted.start || range.end > deleted.end ||
-                !removes(run))
-                return false;
-            run.TextDeleted(deleted);
-            return true;
-        });
+        const int oldLength = (GetText() ? GetText()->GetTextLength() : 0) + deleted.GetLength();
+        const bool removes = delegate && delegate->mRemovesRun
+                                 ? delegate->mRemovesRun(run, deleted)
+                                 : run.IsRemovedByDeletion(oldLength, deleted);
+        if (!removes)
+            return false;
+        run.TextDeleted(deleted);
+        return true;
+    }
+
+    // A run that holds the deletion's position takes the paragraph its start now lies in, and
+    // its data follows the change.
+    void FollowDeletion(T& run, const QSGenericRange<int>& deleted) {
+        const int mapped =
+            QSAbstractParagraphRun::AdjustPositionForDeletion(run.GetRange().start, deleted);
+        RefreshRunRange(run, false, 0, mapped);
+        run.TextChanged(-deleted.GetLength(), deleted.start);
+    }
+
+    void UpdateForDeletion(int position, int length) {
+        const QSGenericRange<int> deleted(position, position + length);
+        RemoveRunsIf([&](T& run) { return TakenByDeletion(run, deleted); });
         for (T& run : mRuns) {
             const QSGenericRange<int> range = run.GetRange();
             // A run its caller has not placed yet stays where it is.
@@ -326,10 +338,7 @@ private:
                 run.SetRange(QSGenericRange<int>(range.start - length, range.end - length));
                 run.SetKeepOnDelete(false);
             } else if (range.end >= deleted.start || range.end <= range.start) {
-                const int mapped =
-                    QSAbstractParagraphRun::AdjustPositionForDeletion(range.start, deleted);
-                RefreshRunRange(run, false, 0, mapped);
-                run.TextChanged(-length, position);
+                FollowDeletion(run, deleted);
             } else {
                 // A paragraph wholly before the deletion is untouched.
                 run.SetKeepOnDelete(false);
@@ -346,9 +355,6 @@ private:
     // and none has been kept since.
     void UpdateNearDeletion(int position, int length) {
         const QSGenericRange<int> deleted(position, position + length);
-        const int oldLength = (GetText() ? GetText()->GetTextLength() : 0) + length;
-        const std::shared_ptr<QSRozavTextDelegate> delegate =
-            GetText() ? GetText()->GetRozavTextDelegate() : nullptr;
         const auto placedEnd = mRuns.begin() + static_cast<std::ptrdiff_t>(PlacedCount());
         // The runs that meet the deletion: from the first that ends at or after its start to the
         // first that starts after its end. Those that wait lie after it, whatever they hold.
@@ -357,22 +363,11 @@ private:
         });
         auto last = std::partition_point(
             first, placedEnd, [&](const T& run) { return run.GetRange().start <= deleted.end; });
-        const auto kept = std::remove_if(first, last, [&](T& run) {
-            const QSGenericRange<int>& range = run.GetRange();
-            const bool removes = delegate && delegate->mRemovesRun
-                                     ? delegate->mRemovesRun(run, deleted)
-                                     : run.IsRemovedByDeletion(oldLength, deleted);
-            if (range.start < deleted.start || range.end > deleted.end || !removes)
-                return false;
-            run.TextDeleted(deleted);
-            return true;
-        });
+        const auto kept =
+            std::remove_if(first, last, [&](T& run) { return TakenByDeletion(run, deleted); });
         bool emptied = false;
         for (auto run = first; run != kept; ++run) {
-            const int mapped =
-                QSAbstractParagraphRun::AdjustPositionForDeletion(run->GetRange().start, deleted);
-            RefreshRunRange(*run, false, 0, mapped);
-            run->TextChanged(-length, position);
+            FollowDeletion(*run, deleted);
             emptied = emptied || run->GetRange().end <= run->GetRange().start;
         }
         // Equal ranges can come only of runs that met the deletion, and the run before them.
