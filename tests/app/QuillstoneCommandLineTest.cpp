@@ -391,10 +391,10 @@ TEST_F(QuillstoneCommandLineTest, TheDualDialogueExampleConvertsQuietlyWithItsPl
         EXPECT_FALSE(has(hidden)) << hidden;
 }
 
-// The fixture's DONNA speaks twice in voice-over, then opens the next scene with a CONT'D she
-// typed (continuing across the cut) and speaks again with another typed one. The program draws
-// its own mark with curly quotes, as the script's smart quotes ask, while typed text keeps its
-// straight apostrophe: so the lines show which mark is whose.
+// The fixture's DONNA speaks twice in voice-over, which never continues, then opens the next
+// scene with a CONT'D she typed (continuing across the cut) and speaks again with another typed
+// one. The program draws its own mark with curly quotes, as the script's smart quotes ask, while
+// typed text keeps its straight apostrophe: so the lines show which mark is whose.
 TEST_F(QuillstoneCommandLineTest, EveryCueThatContinuesPrintsOneMarkTypedOrAutomatic) {
     std::ifstream fixture(fs::path(QS_TEST_DATA_DIR) / "cues-with-extensions.qsx");
     const std::string script{std::istreambuf_iterator<char>(fixture), {}};
@@ -405,7 +405,7 @@ TEST_F(QuillstoneCommandLineTest, EveryCueThatContinuesPrintsOneMarkTypedOrAutom
         std::vector<std::string> cues;
     } cases[] = {
         {"Yes",
-         {"DONNA (V.O.)", "DONNA (V.O.) (CONT\u2019D)", "DONNA (CONT'D)", "DONNA (CONT\u2019D)"}},
+         {"DONNA (V.O.)", "DONNA (V.O.)", "DONNA (CONT'D)", "DONNA (CONT\u2019D)"}},
         {"No", {"DONNA (V.O.)", "DONNA (V.O.)", "DONNA (CONT'D)", "DONNA (CONT'D)"}},
     };
     for (const Case& c : cases) {
@@ -425,6 +425,26 @@ TEST_F(QuillstoneCommandLineTest, EveryCueThatContinuesPrintsOneMarkTypedOrAutom
                 cues.push_back(line);
         EXPECT_EQ(cues, c.cues);
     }
+}
+
+// A voice-over speaks for no one: it never continues, and the cue after it continues nothing,
+// in a dual dialogue's column as in a cue of its own; any other extension is no part of the name.
+TEST_F(QuillstoneCommandLineTest, VoiceOverCuesNeitherContinueNorAreContinuedInPrint) {
+    fs::copy_file(fs::path(QS_TEST_DATA_DIR) / "voice-over-cues.qsx", Work() / "cues.qsx");
+    const ProgramResult result = Run({"--qsx-src", "cues.qsx", "--pdf-dest", "cues.pdf"});
+    EXPECT_EQ(result.mStatus, 0);
+    EXPECT_EQ(result.mErrors, "");
+    const PDFContents contents = ReadPDF((Work() / "cues.pdf").string());
+    ASSERT_TRUE(contents.mLoaded);
+    std::vector<std::string> cues;
+    // The action lines that name them hold a comma.
+    for (const std::string& line : LinesOf(contents))
+        if ((line.starts_with("TOMAS") || line.starts_with("ANA")) &&
+            line.find(',') == std::string::npos)
+            cues.push_back(line);
+    EXPECT_EQ(cues, (std::vector<std::string>{"TOMAS (V.O.)", "TOMAS (V.O.)", "TOMAS",
+                                              "TOMAS (O.S.) (CONT\u2019D)", "TOMAS (V.O.) ANA",
+                                              "ANA (CONT\u2019D)", "ANA"}));
 }
 
 // PDFs are read by a module that the program opens on the first import: a conversion loads

@@ -34,11 +34,6 @@ std::string ColumnCue(QSRozavText& column) {
     return column.GetText(QSRangeSpec(cue.start, cue.end), 0);
 }
 
-// Whether the writer typed the mark into the cue, which then needs no automatic one.
-bool HasTypedContinued(const std::string& cueText, const std::string& continuedText) {
-    return QSContinuedCues::FindTypedContinued(cueText, continuedText).IsValid();
-}
-
 void Post(const char* name, QSSPText& text) {
     QSNotificationCenter::The().PostNotification(name, &text);
 }
@@ -64,16 +59,15 @@ void QSAutoContinuedsProcessor::ProcessText(const Range& range, std::vector<Rang
     QSSPText& text = *mScript.GetSPText();
     QSSPParagraphDataMgr& runs = text.GetParagraphDataMgr();
     const int caret = text.GetSelection().start;
-    const std::string continued = mScript.GetMoreContinued().GetDialogueContinuedText();
     // The marked cues without a run get theirs all at once, after the pass: one by one, each
     // would move every run after it.
     std::vector<int> unrunCues;
-    VisitCues(range, [&](const QSGenericRange<int>& paragraph, const std::string& cueText,
-                         bool continues) {
+    VisitCues(range, [&](const QSGenericRange<int>& paragraph,
+                         const QSContinuedCues::Decision& cue) {
         // The cue being typed keeps its mark until the caret leaves it.
         if (caret >= paragraph.start && caret <= paragraph.end)
             return;
-        const bool marked = continues && !HasTypedContinued(cueText, continued);
+        const bool marked = cue.continues && !cue.typedMark.IsValid();
         QSSPParagraphRun* run = runs.FindRunAt(QSPositionSpec(paragraph.start));
         if (run == nullptr && marked)
             unrunCues.push_back(paragraph.start);
@@ -111,6 +105,7 @@ void QSAutoContinuedsProcessor::VisitSceneCues(const QSGenericRange<int>& scene,
                                                const QSStyleSheetID& style,
                                                const CueVisitor& visit) {
     QSSPText& text = *mScript.GetSPText();
+    const std::string continued = mScript.GetMoreContinued().GetDialogueContinuedText();
     QSSpeakerSet speakers;
     bool skipCurrent = false;
     for (int at = scene.start;;) {
@@ -118,24 +113,26 @@ void QSAutoContinuedsProcessor::VisitSceneCues(const QSGenericRange<int>& scene,
             text.FindParagraphOfStyle(style, skipCurrent, QSStyleSheetID(), nullptr,
                                       QSPositionSpec(at));
         const bool lastCue = cue < 0 || cue >= scene.end;
-        ProcessDualDialogues(QSGenericRange<int>(at, lastCue ? scene.end : cue), speakers);
+        ProcessDualDialogues(QSGenericRange<int>(at, lastCue ? scene.end : cue), continued,
+                             speakers);
         if (lastCue)
             return;
         const QSGenericRange<int> paragraph = ParagraphText(text, cue);
         const std::string cueText = text.GetText(QSRangeSpec(paragraph.start, paragraph.end), 0);
         QSSpeakerSet newSpeakers;
-        const bool continues = QSContinuedCues::CheckSpeaker(cueText, speakers, newSpeakers);
+        const QSContinuedCues::Decision decision =
+            QSContinuedCues::DecideCue(cueText, continued, speakers, newSpeakers);
         speakers = std::move(newSpeakers);
-        visit(paragraph, cueText, continues);
+        visit(paragraph, decision);
         at = cue;
         skipCurrent = true;
     }
 }
 
 void QSAutoContinuedsProcessor::ProcessDualDialogues(const QSGenericRange<int>& range,
+                                                     const std::string& continued,
                                                      QSSpeakerSet& speakers) {
     QSSPText& text = *mScript.GetSPText();
-    const std::string continued = mScript.GetMoreContinued().GetDialogueContinuedText();
     bool visited = false;
     std::vector<int> remeasured;
     text.VisitEmbeddedRefs(QSDirection::kForward, range, [&](const QSRozavEmbeddedRef& object,
@@ -151,10 +148,9 @@ void QSAutoContinuedsProcessor::ProcessDualDialogues(const QSGenericRange<int>& 
             QSSpeakerSet newSpeakers;
             bool changed = false;
             dualDialogue.VisitPartitions([&](QSSPScrapText&, QSRozavText& column, int index) {
-                const std::string cueText = ColumnCue(column);
-                const bool marked =
-                    QSContinuedCues::CheckSpeaker(cueText, speakers, newSpeakers) &&
-                    !HasTypedContinued(cueText, continued);
+                const QSContinuedCues::Decision cue = QSContinuedCues::DecideCue(
+                    ColumnCue(column), continued, speakers, newSpeakers);
+                const bool marked = cue.continues && !cue.typedMark.IsValid();
                 if (marked != dualDialogue.IsAutoContinued(index)) {
                     dualDialogue.SetAutoContinued(index, marked);
                     changed = true;
@@ -236,7 +232,6 @@ void QSAutoContinuedsProcessor::RemoveTypedContinueds() {
     if (!mScript.IsLoaded() || !settings.mAutomaticCharacterContinueds)
         return;
     QSSPText& text = *mScript.GetSPText();
-    const std::string continued = settings.GetDialogueContinuedText();
     QSGenericRange<int> selection = text.GetSelection();
     // Only where the automatic rule draws the mark again: a cue that continues nothing, such as
     // the first of a scene that goes on from the one before, keeps what the writer typed.
@@ -247,13 +242,10 @@ void QSAutoContinuedsProcessor::RemoveTypedContinueds() {
         const StSuspendRevisionMarking unmarked(text);
         StSuspendTextDrawing suspend(text, true);
         VisitCues(Range(0, text.GetTextLength()), [&](const QSGenericRange<int>& paragraph,
-                                                      const std::string& cueText,
-                                                      bool continues) {
-            const QSGenericRange<int> typed =
-                QSContinuedCues::FindTypedContinued(cueText, continued);
-            if (continues && typed.IsValid())
-                typedMarks.emplace_back(paragraph.start + typed.start,
-                                        paragraph.start + typed.end);
+                                                      const QSContinuedCues::Decision& cue) {
+            if (cue.continues && cue.typedMark.IsValid())
+                typedMarks.emplace_back(paragraph.start + cue.typedMark.start,
+                                        paragraph.start + cue.typedMark.end);
         });
         text.DeleteTextRanges(typedMarks, 0);
         for (const QSGenericRange<int>& mark : typedMarks) {

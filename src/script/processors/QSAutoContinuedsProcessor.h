@@ -1,5 +1,6 @@
 // Keeps the automatic CONT'D marks of a script's cues up to date: within a scene a cue continues
-// when the nearest cue before it has the same speaker, extensions aside (see QSContinuedCues).
+// when the nearest cue before it has the same speaker, extensions aside and a voice-over speaking
+// for no one (see QSContinuedCues).
 // The answer is stored as the automatic CONT'D flag of the cue's paragraph run, from which the
 // cue's mark is drawn; a cue into which the writer typed the mark gets no second one. Passes run
 // at idle time over the visible scenes, or at once over the whole text before printing.
@@ -40,10 +41,10 @@ public:
     bool HaveContinuedsChanged() const { return mContinuedsChanged; }
 
 private:
-    // Told of each cue of the script text: its paragraph without the return, its text, and
-    // whether it continues the speakers of the cue before it.
+    // Told of each cue of the script text: its paragraph without the return, and how it was
+    // decided against the speakers of the cue before it.
     using CueVisitor = std::function<void(const QSGenericRange<int>& paragraph,
-                                          const std::string& cueText, bool continues)>;
+                                          const QSContinuedCues::Decision& cue)>;
 
     // Decides the cues of the scenes that overlap the range, in text order; nothing when the
     // script has no Character element.
@@ -55,7 +56,8 @@ private:
     // Each dual dialogue of the range counts as one cue with both its speakers: its columns'
     // flags are decided against the speakers, which then become its two. A column whose cue
     // holds a typed mark gets no flag.
-    void ProcessDualDialogues(const QSGenericRange<int>& range, QSSpeakerSet& speakers);
+    void ProcessDualDialogues(const QSGenericRange<int>& range, const std::string& continued,
+                              QSSpeakerSet& speakers);
     // The start of every Character paragraph of the script, in text order.
     std::vector<int> CollectCues();
 

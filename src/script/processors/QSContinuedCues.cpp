@@ -13,11 +13,31 @@ bool QSSpeakerSet::Contains(const std::string& name) const {
 
 bool QSContinuedCues::CheckSpeaker(const std::string& cueText, const QSSpeakerSet& speakers,
                                    QSSpeakerSet& newSpeakers) {
-    const std::string name = QSStringUtils::RemoveParenthetical(cueText);
-    if (name.empty())
+    if (cueText.empty())
         return false;
+    if (QSStringUtils::EqualsNoCase(QSStringUtils::GetParenthetical(cueText), "(v.o.)"))
+        return false;
+    const std::string name = QSStringUtils::RemoveParenthetical(cueText);
     newSpeakers.Add(name);
     return speakers.Contains(name);
+}
+
+QSContinuedCues::Decision QSContinuedCues::DecideCue(const std::string& cueText,
+                                                     const std::string& continuedText,
+                                                     const QSSpeakerSet& speakers,
+                                                     QSSpeakerSet& newSpeakers) {
+    Decision decision;
+    decision.typedMark = FindTypedContinued(cueText, continuedText);
+    if (!decision.typedMark.IsValid()) {
+        decision.continues = CheckSpeaker(cueText, speakers, newSpeakers);
+        return decision;
+    }
+    QSStringUtils::UTF16String units = QSStringUtils::ToUTF16(cueText);
+    units.erase(decision.typedMark.start, decision.typedMark.end - decision.typedMark.start);
+    decision.continues =
+        CheckSpeaker(QSStringUtils::FromUTF16(units.data(), static_cast<int>(units.size())),
+                     speakers, newSpeakers);
+    return decision;
 }
 
 QSGenericRange<int> QSContinuedCues::FindTypedContinued(const std::string& cueText,

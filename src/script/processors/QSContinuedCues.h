@@ -1,9 +1,11 @@
 // How the automatic CONT'D marks decide a cue: within a scene a cue continues when the cue
 // before it has the same speaker. The speaker is the cue's name, its text before the first "("
-// without the blanks around it, so that extensions do not count: "DONNA (V.O.)", "Donna" and
+// without the blanks around it, so that extensions do not count: "DONNA", "Donna" and
 // "DONNA (O.S.)" are one speaker, "DONNY" another; names are compared with the case folding of
-// the core's comparisons ignoring case. And where a writer typed the mark into a cue, so that
-// the automatic one is not drawn twice and can take the typed one's place.
+// the core's comparisons ignoring case. A voice-over is no speaker: a cue whose extension is
+// "(V.O.)" never continues, and the cue after it continues nothing. And where a writer typed the
+// mark into a cue, so that the automatic one is not drawn twice and can take the typed one's
+// place.
 #pragma once
 
 #include "core/geometry/QSGenericRange.h"
@@ -26,10 +28,24 @@ private:
 
 namespace QSContinuedCues {
 
-// Whether the cue continues one of `speakers`; its speaker joins `newSpeakers`. A cue without a
-// name speaks for no one: it continues nothing and nothing continues it.
+// Whether the cue continues one of `speakers`; its speaker joins `newSpeakers`. An empty cue and
+// a voice-over (its last parenthetical "(V.O.)", in any case) speak for no one: they continue
+// nothing and nothing continues them.
 bool CheckSpeaker(const std::string& cueText, const QSSpeakerSet& speakers,
                   QSSpeakerSet& newSpeakers);
+
+// A cue as the automatic marks see it.
+struct Decision {
+    // Whether it continues the speakers of the cue before it.
+    bool continues = false;
+    // Where the writer typed the mark into it, in UTF-16 units of the cue; invalid when nowhere.
+    QSGenericRange<int> typedMark;
+};
+
+// Decides the cue by its text without a typed mark, so that the writer's "JOE (V.O.) (CONT'D)"
+// is the voice-over it says and deleting a typed mark never changes the answer.
+Decision DecideCue(const std::string& cueText, const std::string& continuedText,
+                   const QSSpeakerSet& speakers, QSSpeakerSet& newSpeakers);
 
 // The range, in UTF-16 units of the cue, of the first typed " " + `continuedText`, looked for
 // with its quotes curled and then as it is; the invalid range when there is none, and always

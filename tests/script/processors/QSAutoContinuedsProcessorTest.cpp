@@ -61,8 +61,8 @@ TEST_F(AutoContinuedsTest, ADualDialogueIsOneCueWithBothItsSpeakers) {
     EXPECT_TRUE(Processor().HaveContinuedsChanged());
 }
 
-// The speaker is the cue's name before its first "(", its case folded: extensions, a
-// voice-over's included, do not count, and a typed mark is no second one.
+// The speaker is the cue's name before its first "(", its case folded: extensions do not count,
+// a voice-over speaks for no one, and a typed mark is no second one.
 TEST_F(AutoContinuedsTest, ACueContinuesTheNearestCueBeforeItInItsScene) {
     struct Case {
         const char* what;
@@ -80,10 +80,14 @@ TEST_F(AutoContinuedsTest, ACueContinuesTheNearestCueBeforeItInItsScene) {
          {{kHeading, "INT. ROOM - DAY"}, {kCue, "JOE"}, {kLine, "Hi."}, {kCue, "joe"},
           {kLine, "Well."}},
          {false, true}},
-        {"a voice-over before",
+        {"a voice-over before, which speaks for no one",
          {{kHeading, "INT. ROOM - DAY"}, {kCue, "JOE (V.O.)"}, {kLine, "Hi."},
           {kAction, "He sits."}, {kCue, "JOE"}, {kLine, "Well."}},
-         {false, true}},
+         {false, false}},
+        {"a voice-over after, which never continues",
+         {{kHeading, "INT. ROOM - DAY"}, {kCue, "JOE"}, {kLine, "Hi."}, {kCue, "joe (v.o.)"},
+          {kLine, "Well."}, {kCue, "JOE"}, {kLine, "So."}},
+         {false, false, false}},
         {"an extension after",
          {{kHeading, "INT. ROOM - DAY"}, {kCue, "JOE"}, {kLine, "Hi."}, {kCue, "JOE (O.S.)"},
           {kLine, "Well."}},
@@ -91,6 +95,10 @@ TEST_F(AutoContinuedsTest, ACueContinuesTheNearestCueBeforeItInItsScene) {
         {"a voice-over twice",
          {{kHeading, "INT. BOOTH - NIGHT"}, {kCue, "DONNA (V.O.)"}, {kLine, "Evening."},
           {kAction, "A fader goes up."}, {kCue, "DONNA (V.O.)"}, {kLine, "Music."}},
+         {false, false}},
+        {"an off-screen cue before",
+         {{kHeading, "INT. ROOM - DAY"}, {kCue, "JOE (O.S.)"}, {kLine, "Hi."}, {kCue, "JOE"},
+          {kLine, "Well."}},
          {false, true}},
         {"a longer name",
          {{kHeading, "INT. ROOM - DAY"}, {kCue, "JOE"}, {kLine, "Hi."}, {kCue, "JOEY"},
@@ -121,7 +129,7 @@ TEST_F(AutoContinuedsTest, ACueContinuesTheNearestCueBeforeItInItsScene) {
           {kLine, "Two."}, {kCue, "JOE"}, {kLine, "Three."}, {kHeading, "EXT. YARD - DAY"},
           {kCue, "ANN"}, {kLine, "Four."}, {kCue, "ANN (V.O.)"}, {kLine, "Five."}, {kCue, "BOB"},
           {kLine, "Six."}, {kCue, "BOB"}, {kLine, "Seven."}},
-         {false, true, true, false, true, false, true}},
+         {false, true, true, false, false, false, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,6 +148,23 @@ TEST_F(AutoContinuedsTest, ACueContinuesTheNearestCueBeforeItInItsScene) {
             EXPECT_EQ(run.GetRange().end, paragraph.end);
         }
     }
+}
+
+TEST_F(AutoContinuedsTest, AVoiceOverColumnOfADualDialogueSpeaksForNoOne) {
+    Build({{kHeading, "INT. ROOM - DAY"}, {kCue, "JOHN"}, {kLine, "Hi."}, {kCue, "JOHN (V.O.)"},
+           {kLine, "Again."}, {kCue, "MARY"}, {kLine, "Hello."}, {kCue, "JOHN"},
+           {kLine, "Still here."}, {kCue, "MARY"}, {kLine, "Me too."}});
+    const int object = mStarts[3];
+    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(object), true, 0, false), object);
+
+    ProcessAwayFromTheCues();
+
+    // Neither column continues JOHN; the JOHN after the object continues nobody, as its
+    // voice-over column spoke for no one, and the MARY after that continues nobody either.
+    const QSEmbeddedDualDialogue dualDialogue(mText, mText->GetEmbedRecordAt(object));
+    EXPECT_FALSE(dualDialogue.IsAutoContinued(QSEmbeddedDualDialogue::kLeft));
+    EXPECT_FALSE(dualDialogue.IsAutoContinued(QSEmbeddedDualDialogue::kRight));
+    EXPECT_EQ(CueFlags(), (std::vector<bool>{false, false, false}));
 }
 
 TEST_F(AutoContinuedsTest, ADualDialogueColumnTypedWithTheMarkGetsNoSecondOne) {
@@ -260,6 +285,23 @@ TEST_F(AutoContinuedsTest, ATypedMarkThatWouldNotBeDrawnAgainIsKept) {
     EXPECT_EQ(mText->GetSelection().start, end - 9);
     ProcessAwayFromTheCues();
     EXPECT_EQ(CueFlags(), (std::vector<bool>{false, false, true, false, false}));
+}
+
+// A voice-over the writer marked as continuing keeps the mark: the automatic rule draws none.
+TEST_F(AutoContinuedsTest, AVoiceOverTypedWithTheMarkKeepsIt) {
+    Build({{kHeading, "INT. BOOTH - NIGHT"}, {kCue, "DONNA"}, {kLine, "Evening."},
+           {kCue, "DONNA (V.O.) (CONT'D)"}, {kLine, "Music."}, {kCue, "DONNA (CONT'D)"},
+           {kLine, "Later."}});
+    mScript->SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
+    mText->SetSelectionRange(QSRangeSpec(0), false);
+    mScript->SetLoaded(true);
+
+    mScript->RemoveTypedContinueds();
+
+    EXPECT_EQ(ParagraphText(3), "DONNA (V.O.) (CONT'D)");
+    EXPECT_EQ(ParagraphText(5), "DONNA (CONT'D)");
+    ProcessAwayFromTheCues();
+    EXPECT_EQ(CueFlags(), (std::vector<bool>{false, false, false}));
 }
 
 TEST_F(AutoContinuedsTest, WithoutACONTDTextNoTypedMarkIsLookedFor) {
