@@ -203,14 +203,8 @@ bool PerformCommandWithID(QMenuBar& bar, int32_t command, bool onlyIfEnabled) {
         return false;
     if (onlyIfEnabled && !ValidateCommandWithID(bar, command))
         return false;
-    // A disabled action ignores trigger; the command runs regardless, as asked.
-    const QPointer<QAction> running(item);
-    const bool wasEnabled = item->isEnabled();
-    item->setEnabled(true);
-    item->trigger();
-    if (running != nullptr)
-        running->setEnabled(wasEnabled);
-    return true;
+    // Sent as its menu would send it, disabled or not: whether anybody answered is the answer.
+    return PerformItem(*item, bar.window());
 }
 
 } // namespace QKMenuValidation

@@ -79,7 +79,6 @@ protected:
         mZoom = Item(*edit, "Zoom In", 13119);
         QMenu* deeper = edit->addMenu("Steps");
         mStep = Item(*deeper, "100%", 13123);
-        QObject::connect(mZoom, &QAction::triggered, [this] { mPane->mLog.push_back("zoom"); });
         QKMenuValidation::WatchMenuBar(*mBar);
         mWindow.show();
         mPane->setFocusPolicy(Qt::StrongFocus);
@@ -182,12 +181,19 @@ TEST_F(MenuValidationTest, PerformingACommandRunsADisabledItemUnlessOnlyIfEnable
     EXPECT_FALSE(QKMenuValidation::PerformCommandWithID(*mBar, 13119, true));
     EXPECT_TRUE(mPane->mLog.empty());
     EXPECT_TRUE(QKMenuValidation::PerformCommandWithID(*mBar, 13119, false));
-    EXPECT_EQ(mPane->mLog, (std::vector<std::string>{"zoom"}));
+    EXPECT_EQ(mPane->mLog, (std::vector<std::string>{"13119"}));
     EXPECT_FALSE(mZoom->isEnabled()) << "its state is left as it was";
     mPane->mEnabled = {13119};
     mZoom->setEnabled(true);
     EXPECT_TRUE(QKMenuValidation::PerformCommandWithID(*mBar, 13119, true));
-    EXPECT_EQ(mPane->mLog, (std::vector<std::string>{"zoom", "zoom"}));
+    EXPECT_EQ(mPane->mLog, (std::vector<std::string>{"13119", "13119"}));
+}
+
+// An item whose action nobody answers was not performed, whatever its menu says.
+TEST_F(MenuValidationTest, PerformingACommandNobodyAnswersIsFalse) {
+    EXPECT_FALSE(QKMenuValidation::PerformCommandWithID(*mBar, 4, false));
+    EXPECT_TRUE(QKMenuValidation::PerformCommandWithID(*mBar, kQSSaveCommand, false));
+    EXPECT_EQ(mWindow.mLog, (std::vector<std::string>{"save"}));
 }
 
 #include "QKMenuValidationTest.moc"
