@@ -5,6 +5,7 @@
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "navigator/panes/QSParagraphDataRecord.h"
+#include "outline/QSScenePane.h"
 #include "views/panes/QSDisplayPane.h"
 #include "views/panes/QSPaneNavigator.h"
 #include "views/panes/QSScriptPaneInterface.h"
@@ -17,9 +18,12 @@
 namespace {
 
 constexpr const char* kSceneDoubleClick = "scene double click";
-// The display modes of the panes that show scenes rather than text: index cards and outline.
-constexpr int kIndexCardsMode = 3;
-constexpr int kOutlineMode = 5;
+// Whether the pane shows scenes rather than text: summary cards, script cards or the scene view.
+bool ShowsScenes(QSDisplayPane& pane) {
+    const int mode = pane.GetDisplayMode();
+    return mode == QSScenePane::kSummaryCards || mode == QSScenePane::kScriptCards ||
+           mode == QSScenePane::kSceneView;
+}
 
 QSDisplayMgr* Displays() {
     return QSAbstractSingleton<QSDisplayMgr>::Instance();
@@ -72,8 +76,7 @@ void QSNavBottomPaneObserver::NavigateParagraph(const QSNotification& notificati
 void QSNavBottomPaneObserver::SceneDoubleClick() {
     QSDisplayPane* pane = ActivePane();
     auto* scenes = dynamic_cast<QSScriptPaneInterface*>(pane);
-    if (scenes == nullptr ||
-        (pane->GetDisplayMode() != kIndexCardsMode && pane->GetDisplayMode() != kOutlineMode))
+    if (scenes == nullptr || !ShowsScenes(*pane))
         return;
     const int scene = scenes->GetSelectedSceneIndex();
     if (scene == -1)

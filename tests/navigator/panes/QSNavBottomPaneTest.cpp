@@ -134,5 +134,27 @@ TEST_F(QSNavBottomPaneObserverTest, ASceneDoubleClickNavigatesOnlyInASplitWindow
     EXPECT_TRUE(twoPanes.mLog.empty());
 }
 
+// Summary cards, script cards and the scene view show scenes; the script's text views do not.
+TEST_F(QSNavBottomPaneObserverTest, ASceneDoubleClickComesFromAPaneOfScenes) {
+    const struct Case {
+        int mode;
+        bool navigates;
+    } cases[] = {{3, true}, {4, true}, {5, true}, {0, false}, {1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        FakeScriptPane scenes(mScript.get(), c.mode);
+        scenes.SetSelectedSceneIndex(1);
+        mDisplays->mPane = &scenes;
+        TwoPanes twoPanes;
+        twoPanes.mFirst = std::make_unique<PaneView>(twoPanes.mSplitter, twoPanes.mLog, &Display());
+        mDisplays->mSplit = &twoPanes;
+        twoPanes.mActive = twoPanes.mSecond.get();
+        QSNotificationCenter::The().PostNotification("scene double click", nullptr);
+        EXPECT_EQ(!twoPanes.mLog.empty(), c.navigates);
+        mDisplays->mPane = nullptr;
+        mDisplays->mSplit = nullptr;
+    }
+}
+
 } // namespace
 } // namespace qs::test
