@@ -17,17 +17,15 @@ std::string QSHeaderDisplayObject::GetLabelText(int page) {
     }
 }
 
-// Only script documents show a second paged text, their title page; the plain object knows
-// none.
-bool QSHeaderDisplayObject::IsTextOfDocument(QSDocument*) {
-    return false;
+// Which document owns a paged text is known to the documents of engine texts, which lie above
+// this object: each answers for its own texts, a script for its title page too.
+bool QSHeaderDisplayObject::IsTextOfDocument(QSDocument* document) {
+    return document != nullptr && document->ShowsPagedText(*mText);
 }
 
-// Which document owns a paged text is known to the documents of engine texts, which lie above
-// this object: each answers for its own texts.
 std::string QSHeaderDisplayObject::GetFileName() {
     for (QSDocument* document : QSDocument::GetDocuments())
-        if (document && (document->ShowsPagedText(*mText) || IsTextOfDocument(document)))
+        if (IsTextOfDocument(document))
             return document->GetDisplayName();
     return {};
 }

@@ -26,7 +26,8 @@ public:
 
     // The label's text on the zero-based page; empty for a kind this object does not know.
     virtual std::string GetLabelText(int page);
-    // Whether the document shows this text other than as its main text (a script's title page).
+    // Whether the document shows this text, as its main text or otherwise (a script's title
+    // page); false for none.
     virtual bool IsTextOfDocument(QSDocument* document);
 
     int GetKind() const { return mKind; }

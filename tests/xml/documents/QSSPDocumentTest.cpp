@@ -52,6 +52,19 @@ TEST_F(QSSPDocumentTest, ATextOfNoOpenDocumentHasNoFileName) {
     EXPECT_EQ(FileNameLabel(loose), "");
 }
 
+// A script shows two paged texts, its own and its title page's; another script shows neither.
+TEST_F(QSSPDocumentTest, AHeaderLabelKnowsTheDocumentWhoseTextItIs) {
+    TitledPlatformDocument first("Lighthouse.qsx");
+    TitledPlatformDocument second("Harbour.qsx");
+    for (QSMultiPageText* text : {static_cast<QSMultiPageText*>(first.Get().GetSPText()),
+                                  &first.Get().GetTitlePageText()}) {
+        QSHeaderDisplayObject label(QSHeaderDisplayObject::kFileNameLabel, *text);
+        EXPECT_TRUE(label.IsTextOfDocument(&first.Get()));
+        EXPECT_FALSE(label.IsTextOfDocument(&second.Get()));
+        EXPECT_EQ(FileNameLabel(*text), "Lighthouse");
+    }
+}
+
 TEST_F(QSSPDocumentTest, TheTitlePageNumbersItsPagesInRomanNumeralsAndTheScriptInDigits) {
     TitledPlatformDocument document("Lighthouse.qsx");
     QSMultiPageText& titlePage = document.Get().GetTitlePageText();
