@@ -64,6 +64,10 @@ void QSSPAutoSpellChecker::IgnoreListWords(QSSPText& text, int64_t tag) {
                              &lists.mTimesOfDay, &lists.mTransitions})
         for (const QSRavuzArazListItem& entry : *list)
             ForEachWord(entry.GetName(), ignore);
+    // The mark the program draws after continuing cues is no misspelling the writer typed.
+    if (const QSScript* script = text.GetScript();
+        script != nullptr && script->GetMoreContinued().mAutomaticCharacterContinueds)
+        ForEachWord(script->GetMoreContinued().GetDialogueContinuedText(), ignore);
 }
 
 void QSSPAutoSpellChecker::Notify(const QSNotification& notification) {

@@ -26,7 +26,8 @@ public:
     void SpellCheckRange(const Range& range, std::vector<Range>* requeue,
                          QSSpellCheckContextType context) override;
 
-    // Has the engine ignore each word of the six lists' entries, under the script's tag.
+    // Has the engine ignore each word of the six lists' entries, under the script's tag, and
+    // those of the CONT'D mark while the script draws it by itself.
     static void IgnoreListWords(QSSPText& text, int64_t tag);
 
 private:

@@ -95,6 +95,23 @@ TEST_F(QSSPAutoSpellCheckerTest, TheListNamesAreTheScriptsOwnWords) {
     EXPECT_FALSE(WasIgnored("(V.O.)"));
 }
 
+TEST_F(QSSPAutoSpellCheckerTest, TheAutomaticContinuedMarkIsIgnoredWhileItIsOn) {
+    for (const bool automatic : {true, false}) {
+        SCOPED_TRACE(automatic);
+        mEngine->mIgnored.clear();
+        QSMoreContinued settings = QSMoreContinued::MakeDocumentDefaults();
+        settings.mAutomaticCharacterContinueds = automatic;
+        mScript->SetMoreContinued(settings);
+        ASSERT_EQ(settings.GetDialogueContinuedText(), "(CONT'D)");
+        QSSPAutoSpellChecker checker(mText, mManager);
+        mManager->RefreshIgnoredWords();
+        for (const char* word : {"CONT'D", "Cont'd", "cont'd"}) {
+            SCOPED_TRACE(word);
+            EXPECT_EQ(WasIgnored(word), automatic);
+        }
+    }
+}
+
 TEST_F(QSSPAutoSpellCheckerTest, NothingIsDoneOnceTheScriptIsGone) {
     QSSPAutoSpellChecker checker(mText, mManager);
     checker.SetVisibleOnly(false);
