@@ -133,7 +133,7 @@ int QKRunDesktop(int& argc, char** argv) {
     QKStartDesktop(documents);
     std::vector<QSFileSpec> files;
     for (const std::string& file : commandLine.GetFiles())
-        files.emplace_back(file);
+        files.push_back(QSFileSpec::FromPathOrURL(file));
     QKQuillstoneApp::Get()->Launch(files);
     // Usage events are counted only by the windowed program, and only with the writer's consent.
     if (IsUsageAnalyticsEnabled())

@@ -36,6 +36,15 @@ QSFile QSDirectory::GetFile(const std::string& name, int /*kind*/) const {
     return file;
 }
 
+bool QSDirectory::DeleteFile(const std::string& name) const {
+    // Only a name inside this folder: never a path that leads out of it.
+    if (GetSpec().IsEmpty() || name.empty() || name == "." || name == ".." ||
+        name.find('/') != std::string::npos)
+        return false;
+    std::error_code error;
+    return std::filesystem::remove(QSFileSpec(*this, name).GetFilesystemPath(), error);
+}
+
 void QSDirectory::Create() const {
     std::error_code error;
     std::filesystem::create_directories(GetSpec().GetFilesystemPath(), error);

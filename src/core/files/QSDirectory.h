@@ -21,6 +21,9 @@ public:
     // be opened for writing. The kind is only a label on this platform: files carry no
     // type codes.
     QSFile GetFile(const std::string& name, int kind) const;
+    // Removes the file or empty folder of that name from the folder: false when there is none
+    // or it cannot be removed.
+    bool DeleteFile(const std::string& name) const;
     // Makes the folder and its missing parents; raises QSFileException on failure.
     void Create() const;
     // Makes the sub-folder of that name, or finds it when it is there already, and answers it.

@@ -1,4 +1,5 @@
-// Names one file or folder by its path; the empty spec names nothing.
+// Names one file or folder by its path; the empty spec names nothing. A folder's path names it
+// with or without a closing "/": the spec keeps it without.
 #pragma once
 
 #include <filesystem>
@@ -9,7 +10,11 @@ class QSDirectory;
 class QSFileSpec {
 public:
     QSFileSpec() = default;
-    explicit QSFileSpec(std::filesystem::path path) : mPath(std::move(path)) {}
+    explicit QSFileSpec(std::filesystem::path path);
+    // The file that a path or a "file:" URL names, as desktops pass files to programs: the URL's
+    // path with its escapes decoded. A URL of another host names nothing; text that is no such
+    // URL is a path.
+    static QSFileSpec FromPathOrURL(const std::string& text);
     // The file of that name inside the folder.
     QSFileSpec(const QSDirectory& directory, const std::string& name);
 

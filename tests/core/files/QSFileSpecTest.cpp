@@ -21,6 +21,36 @@ TEST(QSFileSpecTest, NamesAndFoldersOfAPath) {
     EXPECT_TRUE(QSFileSpec().IsEmpty());
 }
 
+TEST(QSFileSpecTest, AFolderIsOneWithOrWithoutItsClosingSlash) {
+    EXPECT_EQ(QSFileSpec("/tmp/x/"), QSFileSpec("/tmp/x"));
+    EXPECT_EQ(QSFileSpec("/tmp/x//").GetName(), "x");
+    EXPECT_EQ(QSDirectory(QSFileSpec("/tmp/x/")).GetName(), "x");
+    EXPECT_EQ(QSFileSpec("/").GetPath(), "/");
+    EXPECT_EQ(QSFileSpec("notes/").GetPath(), "notes");
+}
+
+TEST(QSFileSpecTest, ATextNamesAFileByItsPathOrItsFileURL) {
+    struct Case {
+        const char* text;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"/home/ana/Script.qsx", "/home/ana/Script.qsx"},
+        {"file:///home/ana/My%20Script%23.qsx", "/home/ana/My Script#.qsx"},
+        {"FILE://localhost/tmp/a.qsx", "/tmp/a.qsx"},
+        {"file:/tmp/a.qsx", "/tmp/a.qsx"},
+        {"file:///tmp/%E6%97%A5.qsx?x=1#top", "/tmp/\xE6\x97\xA5.qsx"},
+        {"file:///tmp/100%.qsx", "/tmp/100%.qsx"},
+        {"file:notes.qsx", "file:notes.qsx"},
+        {"file://elsewhere/tmp/a.qsx", ""},
+        {"Script.qsx", "Script.qsx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(QSFileSpec::FromPathOrURL(c.text).GetPath(), c.path);
+    }
+}
+
 TEST(QSFileSpecTest, ExistsFollowsTheFileSystem) {
     QSTemporaryFolder folder;
     EXPECT_FALSE(folder.Spec("a.txt").Exists());
@@ -65,6 +95,20 @@ TEST(QSDirectoryTest, SubfoldersAndFiles) {
     const QSFile made = logs.GetFile("a.log", QSFileKind::kText);
     EXPECT_TRUE(made.IsFile());
     EXPECT_EQ(made.GetDirectory().GetSpec().GetPath(), logs.GetSpec().GetPath());
+}
+
+TEST(QSDirectoryTest, DeletesOnlyWhatIsInsideIt) {
+    QSTemporaryFolder folder;
+    folder.WriteFile("old.qsx", "x");
+    const QSDirectory inner = folder.Directory().CreateSubdirectory("inner");
+    EXPECT_TRUE(folder.Directory().DeleteFile("old.qsx"));
+    EXPECT_FALSE(folder.Spec("old.qsx").Exists());
+    EXPECT_FALSE(folder.Directory().DeleteFile("old.qsx"));
+    folder.WriteFile("kept.qsx", "x");
+    for (const char* outside : {"../kept.qsx", "..", ".", "", "a/b"})
+        EXPECT_FALSE(inner.DeleteFile(outside)) << outside;
+    EXPECT_TRUE(folder.Spec("kept.qsx").Exists());
+    EXPECT_FALSE(QSDirectory().DeleteFile("kept.qsx"));
 }
 
 TEST(QSDirectoryTest, GetFileWithAKindKeepsAnExistingFile) {
