@@ -48,23 +48,24 @@ std::vector<uint16_t> IndexesIn(mem_reference list, int64_t start, int64_t end) 
     return indexes;
 }
 
-// The format of every run of the ranges: without compare, each range's first record with
-// the mask cleared where a later run of that range differs; with compare, the mask set
-// where some run equals the given record.
+// The format of every run of the ranges: without compare, the first range's first record with
+// the mask cleared where any later run, of any range, differs; with compare, the mask set where
+// some run equals the given record.
 template <typename Record>
 void Gather(const std::vector<select_pair>& ranges, mem_reference runs, mem_reference table,
             bool compare, Record* record, Record* mask, int64_t kind) {
+    bool first = true;
     for (const select_pair& r : ranges) {
-        const std::vector<uint16_t> indexes = IndexesIn(runs, r.begin, r.end);
-        for (size_t i = 0; i < indexes.size(); ++i) {
+        for (const uint16_t index : IndexesIn(runs, r.begin, r.end)) {
             Record run_record;
-            PgEngineGetRecord(table, indexes[i], &run_record);
+            PgEngineGetRecord(table, index, &run_record);
             if (compare)
                 PgEngineCompareUnderMask(record, &run_record, mask, kind, true);
-            else if (i == 0)
+            else if (first)
                 *record = run_record;
             else
                 PgEngineCompareUnderMask(record, &run_record, mask, kind, false);
+            first = false;
         }
     }
 }
@@ -451,6 +452,8 @@ int64_t PgEngineGetParInfo(mem_reference record, const select_pair* range, bool 
 void PgEngineSetParInfo(mem_reference record, const select_pair* range, const par_info* format,
                         const par_info* mask, int64_t draw_mode) {
     PgEngineRecordLock rec(record);
+    if (draw_mode != 0)
+        PgEngineDrawCaret(record, 4);
     ParChange change{format, *mask};
     pg_change_state state{rec.Get(), true, 0, &change};
     ApplyOverSelection(rec.Get(), range, &state, ChangeFormat, draw_mode, [] {});

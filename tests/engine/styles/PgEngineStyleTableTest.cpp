@@ -336,6 +336,51 @@ TEST_F(PgEngineStyleTableTest, ParagraphFormatsAreSetOnWholeParagraphs) {
     EXPECT_EQ(uniform.left_indent, -1);
 }
 
+// A selection of separate ranges has one format only when every range has it: the first range's
+// format answers, with the mask cleared where a later range differs.
+TEST_F(PgEngineStyleTableTest, SeparateRangesShareOnlyWhatEveryRangeHas) {
+    Insert(0, "one\rtwo\rthree\rfour");
+    par_info indented{};
+    par_info indent_mask;
+    PgEngineFillParInfo(&indent_mask, 0);
+    indented.left_indent = 36;
+    indent_mask.left_indent = -1;
+    const select_pair first_paragraph{0, 1};
+    PgEngineSetParInfo(mRecord, &first_paragraph, &indented, &indent_mask, 0);
+    style_info big = DefaultStyle(mRecord);
+    big.point = 24;
+    style_info point_mask;
+    PgEngineFillStyle(&point_mask, 0);
+    point_mask.point = -1;
+    PgEngineSetStyleInfo(mRecord, &first_paragraph, &big, &point_mask, 0);
+
+    const auto select = [&](std::initializer_list<select_pair> ranges) {
+        bool add = false;
+        for (const select_pair& r : ranges) {
+            PgEngineSetSelection(mRecord, r.begin, r.end, add ? kPgSelectAddRange : 0, false);
+            add = true;
+        }
+    };
+    par_info format;
+    par_info uniform;
+    style_info style;
+    style_info same;
+    select({{0, 2}, {8, 10}});
+    PgEngineGetParInfo(mRecord, nullptr, false, &format, &uniform);
+    EXPECT_EQ(format.left_indent, 36);
+    EXPECT_EQ(uniform.left_indent, 0);
+    PgEngineGetSelectionStyle(mRecord, nullptr, false, &style, &same);
+    EXPECT_EQ(style.point, 24);
+    EXPECT_EQ(same.point, 0);
+
+    select({{4, 6}, {8, 10}});
+    PgEngineGetParInfo(mRecord, nullptr, false, &format, &uniform);
+    EXPECT_EQ(format.left_indent, 0);
+    EXPECT_EQ(uniform.left_indent, -1);
+    PgEngineGetSelectionStyle(mRecord, nullptr, false, &style, &same);
+    EXPECT_EQ(same.point, -1);
+}
+
 // A paragraph whose format was derived from one named format and then changed by hand takes
 // another named format: the words it still shares with its definition follow the new one,
 // its own words stay, and it is then derived from the new one. Before the tab stops the
