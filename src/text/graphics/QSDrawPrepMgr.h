@@ -36,6 +36,7 @@ public:
     // throws stays in the queue with those after it, and the exception goes to the pass.
     void RunDeferredDraws();
     void ClearDeferredDraws();
+    bool HasDeferredDraws() const { return !mDeferred.empty(); }
 
     // Counts the engine drawing nested in a pane; a leave without its enter is ignored.
     static void EnterDrawing(QSDrawPrepMgr* mgr);

@@ -14,7 +14,6 @@ public:
     static constexpr const char* kEditLoseFocus = "Edit Lose Focus";
     static constexpr const char* kEditEscapeKeyPressed = "Edit Escape Key Pressed";
     // Its parameter is "1" for a back-tab, "0" for a tab.
-    static constexpr const char* kEditTabKeyPressed = "Edit Tab Key Pressed";
 
     ~QSEdit() override = default;
 

@@ -9,6 +9,7 @@
 #include "core/events/QSKeyEvent.h"
 #include "core/events/QSKeyMap.h"
 #include "core/events/QSMouseEvent.h"
+#include "core/notify/QSEditMessages.h"
 #include "core/notify/QSMessage.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
@@ -377,7 +378,7 @@ void QSRozavTextEdit::SendEscapeKey() {
 }
 
 void QSRozavTextEdit::SendTabKey(bool backTab) {
-    DispatchMessage(QSGenericMessage(kEditTabKeyPressed, backTab ? "1" : "0"));
+    DispatchMessage(QSTabKeyMessage(backTab));
 }
 
 QSGenericPoint<int> QSRozavTextEdit::GetScrollPosition() {

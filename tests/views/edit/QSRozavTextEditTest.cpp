@@ -53,7 +53,7 @@ class MessageRecorder : public QSMessageHandler {
 public:
     MessageRecorder() {
         mMessageNames = {QSEdit::kEditModified, QSEdit::kEditLoseFocus,
-                         QSEdit::kEditEscapeKeyPressed, QSEdit::kEditTabKeyPressed};
+                         QSEdit::kEditEscapeKeyPressed};
     }
     void HandleMessage(const QSMessage& message) override {
         mSeen.push_back(message.GetName() +

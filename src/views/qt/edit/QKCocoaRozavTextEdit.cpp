@@ -62,13 +62,28 @@ void QKCocoaRozavTextEdit::Paint(bool focused) {
         QKRozavUtils::QKGraphicsSwapper swapper(text->GetRozavRef(), &mPainter,
                                                 QRectF(mView->rect()));
         Draw(swapper.GetGraphics(), focused);
+        RunDeferredDraws();
     }
     mPainter.end();
+}
+
+void QKCocoaRozavTextEdit::Perform() {
+    QSRozavTextEdit::Perform();
+    // A hidden widget gets no pass: what it would draw is of no use, and would pile up.
+    if (!mView || !mView->isVisible())
+        ClearDeferredDraws();
+    else if (HasDeferredDraws())
+        mView->update();
 }
 
 bool QKCocoaRozavTextEdit::KeyPress(const QKeyEvent& event) {
     if (event.key() == Qt::Key_Escape) {
         SendEscapeKey();
+        return true;
+    }
+    // The pane's owner moves between its fields; Shift+Tab arrives as a back tab.
+    if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) {
+        SendTabKey(event.key() == Qt::Key_Backtab || (event.modifiers() & Qt::ShiftModifier));
         return true;
     }
     if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier))

@@ -29,10 +29,11 @@ public:
     }
 
     // --- What the widget hands on.
-    // Draws the edit over the widget; the text shows only when drawn as focused.
+    // Draws the edit over the widget, then what waited for the pass (the caret's blink); the
+    // text shows only when drawn as focused.
     void Paint(bool focused);
-    // The keys of a field: Escape tells the listeners, text and the editing keys go to the
-    // text. False for a key the edit does not take (Tab among them), which the widget passes on.
+    // The keys of a field: Escape, Tab and Shift+Tab tell the listeners, text and the editing
+    // keys go to the text. False for a key the edit does not take, which the widget passes on.
     bool KeyPress(const QKeyEvent& event);
     // Text an input method composed (an accented letter, a character of another script).
     void InsertComposedText(const QString& text);
@@ -55,6 +56,8 @@ public:
     void ActivatePaintSurface() override;
     // The text itself: an edit's own text has no undo manager, so nothing is recorded.
     QSUndoable* GetUndoable() override;
+    // The idle work, whose blink waits for the next pass: the widget is asked for one.
+    void Perform() override;
 
 protected:
     // The view must be a QWidget; with the flag, the text is laid out in it at once.

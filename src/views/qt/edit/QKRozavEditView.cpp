@@ -56,6 +56,19 @@ void QKRozavEditView::paintEvent(QPaintEvent*) {
     mEdit->Paint(mEdit->IsFocused());
 }
 
+bool QKRozavEditView::event(QEvent* event) {
+    // Tab goes to the edit, which tells its listeners, not to the window's focus chain.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
 void QKRozavEditView::keyPressEvent(QKeyEvent* event) {
     if (mEdit->KeyPress(*event))
         event->accept();

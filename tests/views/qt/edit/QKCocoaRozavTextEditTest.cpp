@@ -1,6 +1,7 @@
 #include "views/qt/edit/QKCocoaRozavTextEdit.h"
 
 #include "core/commands/QSCommandNumbers.h"
+#include "core/notify/QSEditMessages.h"
 #include "core/notify/QSMessage.h"
 #include "core/notify/QSMessageHandler.h"
 #include "enginetext/text/QSRozavText.h"
@@ -30,14 +31,19 @@ class EditMessages : public QSMessageHandler {
 public:
     explicit EditMessages(QSMessageDispatcher& edit) {
         mMessageNames = {QSEdit::kEditModified, QSEdit::kEditLoseFocus,
-                         QSEdit::kEditEscapeKeyPressed};
+                         QSEdit::kEditEscapeKeyPressed, QSTabKeyMessage::kName};
         SetDispatcher(&edit);
     }
-    void HandleMessage(const QSMessage& message) override { mSeen.push_back(message.GetName()); }
+    void HandleMessage(const QSMessage& message) override {
+        mSeen.push_back(message.GetName());
+        if (const auto* tab = dynamic_cast<const QSTabKeyMessage*>(&message))
+            mTabs.push_back(tab->GetShiftDown());
+    }
     int Count(const std::string& name) const {
         return static_cast<int>(std::count(mSeen.begin(), mSeen.end(), name));
     }
     std::vector<std::string> mSeen;
+    std::vector<bool> mTabs;
 };
 
 // A window with a one-line field above an ordinary line edit that can take the focus from it.
@@ -113,6 +119,32 @@ TEST_F(QKCocoaRozavTextEditTest, EscapeAndLosingTheFocusTellTheListeners) {
     EXPECT_EQ(messages.Count(QSEdit::kEditLoseFocus), 1);
     EXPECT_EQ(Edit().ResolveRange(range::SELECTION), (QSGenericRange<int>{0, 0}));
     EXPECT_FALSE(Edit().GetRozavText()->IsTextActive());
+}
+
+// Tab and Shift+Tab are the listeners' to act on: the field keeps the focus and types nothing.
+TEST_F(QKCocoaRozavTextEditTest, TabTellsTheListenersWhetherShiftWasHeld) {
+    EditMessages messages(Edit());
+    QTest::keyClick(mField, Qt::Key_Tab);
+    QTest::keyClick(mField, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(mField, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(messages.mTabs, (std::vector<bool>{false, true, true}));
+    EXPECT_TRUE(mField->hasFocus());
+    EXPECT_EQ(Edit().ResolveRange(range::SELECTION), (QSGenericRange<int>{0, 0}));
+}
+
+// The focused field's idle work asks for a pass and the pass runs it: the queue never grows.
+TEST_F(QKCocoaRozavTextEditTest, TheIdleBlinkIsDrawnByTheNextPassAndNothingPilesUp) {
+    QTest::keyClicks(mField, "abc");
+    ASSERT_TRUE(Edit().GetRozavText()->IsTextActive());
+    for (int turn = 0; turn < 5; ++turn)
+        Edit().Perform();
+    EXPECT_TRUE(Edit().HasDeferredDraws());
+    mField->repaint();
+    EXPECT_FALSE(Edit().HasDeferredDraws());
+
+    mWindow.hide();
+    Edit().Perform();
+    EXPECT_FALSE(Edit().HasDeferredDraws());
 }
 
 } // namespace
