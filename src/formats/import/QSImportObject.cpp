@@ -1,5 +1,6 @@
 #include "formats/import/QSImportObject.h"
 
+#include "core/base/QSScopedAction.h"
 #include "core/events/QSIncrementalActionRunner.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
@@ -17,9 +18,16 @@ int QSImportObject::Import(bool showProgress) {
         QSStringResourceMgr::GetString(QSImportStrings::kOpeningCaption) + mSourceName;
     QSNotificationCenter& center = QSNotificationCenter::The();
     QSIncrementalActionRunner runner(nullptr, caption, this, showProgress);
-    center.PostNotification(QSNotificationNames::kDocumentIsBeingOpened, nullptr);
+    // Displays hold back their selection notices while a document opens: a step that throws
+    // must not leave them waiting.
+    const QSScopedAction opening(
+        [&center] {
+            center.PostNotification(QSNotificationNames::kDocumentIsBeingOpened, nullptr);
+        },
+        [&center] {
+            center.PostNotification(QSNotificationNames::kDocumentFinishedOpening, nullptr);
+        });
     runner.Run();
-    center.PostNotification(QSNotificationNames::kDocumentFinishedOpening, nullptr);
     return 0;
 }
 

@@ -20,8 +20,9 @@ public:
     QSImportObject& operator=(const QSImportObject&) = delete;
 
     // Runs every step, under a progress window when asked, between "document is being opened"
-    // and "document has finished opening". Always 0: the stream says whether it succeeded. A
-    // step's exception passes through, after the progress window has closed.
+    // and "document has finished opening", which is posted also when a step throws. Always 0: the
+    // stream says whether it succeeded. A step's exception passes through, after the progress
+    // window has closed.
     int Import(bool showProgress);
     // Whether the stream was read to its end.
     bool ConsumedInput() const;

@@ -103,11 +103,17 @@ TEST(QSImportObjectTest, AnImportThatStopsEarlyLeavesItsStreamUnread) {
     EXPECT_EQ(input.mStream.Tell(), 4);
 }
 
-TEST(QSImportObjectTest, AStepsFailurePassesThroughImport) {
+// The displays that hold back their notices while a document opens hear that it finished.
+TEST(QSImportObjectTest, AStepsFailurePassesThroughImportOnceTheOpeningHasFinished) {
+    const ScopedStringTables tables;
     Input input("0123456789");
     ChunkImporter importer(&input.mStream, -1, true);
+    Recorder recorder(importer.mEvents);
     EXPECT_THROW(importer.Import(true), std::runtime_error);
     EXPECT_FALSE(importer.ConsumedInput());
+    const std::vector<std::string> expected = {"document is being opened", "step",
+                                               "document has finished opening"};
+    EXPECT_EQ(importer.mEvents, expected);
 }
 
 TEST(QSImportObjectTest, AnEmptyStreamCountsAsConsumed) {
