@@ -1,5 +1,6 @@
 #include "app/documents/QKSaveAsTemplate.h"
 
+#include "app/dialogs/QKSaveAsDialog.h"
 #include "app/documents/QKRozavDocument.h"
 #include "app/shell/QKDocumentController.h"
 #include "core/base/QSAbstractSingleton.h"
@@ -11,6 +12,8 @@
 #include "core/ui/QSDialogFactory.h"
 #include "core/ui/QSFileNameFilter.h"
 #include "formats/saveas/QSQuillstoneTemplateFormat.h"
+
+#include <QApplication>
 
 #include <exception>
 #include <memory>
@@ -46,9 +49,11 @@ bool QKSaveAsTemplate::Run() {
 }
 
 bool QKSaveAsTemplate::SaveToChosenFile() {
-    const std::string path = Factory()->RunSavePanel(mDocument.GetDocument()->GetDisplayName(),
-                                                     kTemplateSuffix, mDocument.GetWindow());
-    return !path.empty() && WriteOrAlert(QSFileSpec(path));
+    // The template panel refuses the file of a document open in any window.
+    QKSaveScriptAsTemplateDialog panel(*mDocument.GetDocument(), "Save As Template",
+                                       mDocument.GetDocument()->GetDisplayName(),
+                                       QApplication::activeWindow());
+    return panel.Run();
 }
 
 bool QKSaveAsTemplate::AddToMyTemplates() {

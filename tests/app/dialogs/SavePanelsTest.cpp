@@ -13,11 +13,7 @@
 #include "document/QSRozavDocument.h"
 #include "core/ui/QSSaveAsDialog.h"
 #include "support/app/shell/DocumentWindowFixture.h"
-
-#include <QApplication>
-#include <QFileDialog>
-#include <QPointer>
-#include <QTimer>
+#include "support/app/shell/FilePanelAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -37,43 +33,8 @@ protected:
         fs::copy_file(fs::path(QS_SOURCE_DIR) / "examples/sample.qsx", Path("copy.qsx"));
     }
     fs::path Path(const std::string& name) const { return mFolder.Path() / name; }
-    // Answers the panels the code under test shows, in turn: a name typed and confirmed, or an
-    // empty name for Cancel. Each panel is answered once it shows, the next once it has closed.
-    void AnswerPanels(std::vector<std::string> names) {
-        auto* timer = new QTimer(&mTimerOwner);
-        auto answered = std::make_shared<bool>(false);
-        auto next = std::make_shared<size_t>(0);
-        auto watched = std::make_shared<QPointer<QFileDialog>>();
-        QObject::connect(timer, &QTimer::timeout, [this, timer, names, answered, next, watched] {
-            auto* panel = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (panel == nullptr || !panel->isVisible())
-                return;
-            // The same panel may be shown again without the loop seeing it hidden.
-            if (*watched != panel) {
-                *watched = panel;
-                *answered = false;
-                QObject::connect(panel, &QDialog::finished, [answered] { *answered = false; });
-            }
-            if (*answered || *next >= names.size())
-                return;
-            *answered = true;
-            const std::string name = names[(*next)++];
-            mPanels.push_back("panel '" + panel->windowTitle().toStdString() + "' " +
-                              panel->nameFilters().join("; ").toStdString());
-            if (name.empty()) {
-                panel->reject();
-                return;
-            }
-            // The writer has agreed to replace the file already.
-            panel->setOption(QFileDialog::DontConfirmOverwrite);
-            panel->setDirectory(QString::fromStdString(mFolder.Path().string()));
-            panel->selectFile(QString::fromStdString(name));
-            QMetaObject::invokeMethod(panel, "accept", Qt::QueuedConnection);
-            if (*next >= names.size())
-                timer->stop();
-        });
-        timer->start(5);
-    }
+    void AnswerPanels(std::vector<std::string> names) { mAnswers.Answer(mFolder.Path(), names); }
+    const std::vector<std::string>& Panels() const { return mAnswers.Panels(); }
     // The alerts the recording dialog factory logged.
     std::vector<std::string> Alerts() const {
         std::vector<std::string> alerts;
@@ -83,8 +44,7 @@ protected:
         return alerts;
     }
 
-    QObject mTimerOwner;
-    std::vector<std::string> mPanels;
+    FilePanelAnswers mAnswers;
 };
 } // namespace
 
@@ -94,7 +54,7 @@ TEST_F(SavePanelsTest, TheTemplatePanelWritesTheTemplateFormat) {
     QKSaveScriptAsTemplateDialog dialog(*script->GetDocument(), "Save as Template", "Mine");
     AnswerPanels({"Mine"});
     EXPECT_TRUE(dialog.Run());
-    EXPECT_EQ(mPanels, std::vector<std::string>{"panel 'Save as Template' *.qsxt (*.qsxt)"});
+    EXPECT_EQ(Panels(), std::vector<std::string>{"panel 'Save as Template' *.qsxt (*.qsxt)"});
     std::ifstream in(Path("Mine.qsxt"));
     const std::string written(std::istreambuf_iterator<char>(in), {});
     EXPECT_NE(written.find("<?xml"), std::string::npos);
@@ -106,7 +66,7 @@ TEST_F(SavePanelsTest, TheTemplatePanelWritesTheTemplateFormat) {
     const std::shared_ptr<QKSaveScriptAsTemplateDialog> copy = dialog.Clone();
     AnswerPanels({""});
     EXPECT_FALSE(copy->Run());
-    EXPECT_EQ(mPanels.size(), 2u);
+    EXPECT_EQ(Panels().size(), 2u);
     EXPECT_EQ(copy->GetChosenFormat(), "*.qsxt");
 }
 
@@ -117,7 +77,7 @@ TEST_F(SavePanelsTest, AFileOpenInAnotherWindowIsRefusedAndThePanelShownAgain) {
     QKSaveAsDialog dialog(*copy->GetDocument(), {"Quillstone Script"}, {"qsx"}, "Save As", "");
     AnswerPanels({"sample.qsx", ""});
     EXPECT_FALSE(dialog.Run());
-    EXPECT_EQ(mPanels.size(), 2u);
+    EXPECT_EQ(Panels().size(), 2u);
     const std::vector<std::string> alerts = Alerts();
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_NE(alerts[0].find("alert “sample.qsx” is open in Quillstone."), std::string::npos)
@@ -132,7 +92,7 @@ TEST_F(SavePanelsTest, AFormatTheDocumentDoesNotOfferFailsWithItsReason) {
         *script->GetDocument(), {"Bogus"}, {"bog"}, "Save As", "");
     AnswerPanels({"other"});
     EXPECT_FALSE(dialog->Run());
-    EXPECT_EQ(mPanels, std::vector<std::string>{"panel 'Save As' Bogus (*.bog)"});
+    EXPECT_EQ(Panels(), std::vector<std::string>{"panel 'Save As' Bogus (*.bog)"});
     const std::vector<std::string> alerts = Alerts();
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_NE(alerts[0].find("could not be saved as Bogus. [The document cannot be saved as "
@@ -149,8 +109,8 @@ TEST_F(SavePanelsTest, SaveAsOffersTheDocumentsOwnFormatAndTheDocumentTakesTheFi
     script->SetModified(true);
     AnswerPanels({"renamed"});
     EXPECT_TRUE(mController->SaveDocumentAs(*script));
-    ASSERT_EQ(mPanels.size(), 1u);
-    EXPECT_NE(mPanels[0].find("Quillstone Script (*.qsx)"), std::string::npos) << mPanels[0];
+    ASSERT_EQ(Panels().size(), 1u);
+    EXPECT_NE(Panels()[0].find("Quillstone Script (*.qsx)"), std::string::npos) << Panels()[0];
     EXPECT_TRUE(fs::exists(Path("renamed.qsx")));
     EXPECT_EQ(script->GetFileSpec().GetPath(), Path("renamed.qsx").string());
     EXPECT_FALSE(script->IsModified());

@@ -6,6 +6,7 @@
 #include "core/commands/QSCommandNumbers.h"
 #include "core/documents/QSDocument.h"
 #include "support/app/shell/DocumentWindowFixture.h"
+#include "support/app/shell/FilePanelAnswers.h"
 #include "xml/documents/QSXMLDocument.h"
 #include "xml/documents/QSXMLDocumentFactory.h"
 
@@ -120,18 +121,26 @@ TEST_F(SaveAsTemplateTest, TheWritersAnswersDecideWhatIsWrittenAndAnOldTemplateI
 
 TEST_F(SaveAsTemplateTest, SaveWritesATemplateWhereTheWriterChoosesAndTheScriptKeepsItsFile) {
     fs::copy_file(fs::path(QS_SOURCE_DIR) / "examples/sample.qsx", mFolder.Path() / "sample.qsx");
+    fs::copy_file(fs::path(QS_SOURCE_DIR) / "examples/sample.qsx", mFolder.Path() / "open.qsx");
     QKSPDocument* document = Open<QKSPDocument>(mFolder.Path() / "sample.qsx");
     ASSERT_NE(document, nullptr);
+    ASSERT_NE(Open<QKSPDocument>(mFolder.Path() / "open.qsx"), nullptr);
+    const std::string openBytes = ReadBytes(mFolder.Path() / "open.qsx");
     Type(*document, "Wake");
     mDialogs->mPress = "Save...";
-    mDialogs->mSaveChoice = (mFolder.Path() / "pilot").string();
+    // The name of the script open in the other window: the template panel writes a template
+    // beside it, never over it.
+    FilePanelAnswers panels;
+    panels.Answer(mFolder.Path(), {"open.qsx"});
     mLog.clear();
 
     // Through the File menu's item, which tells the template by its tag.
     EXPECT_TRUE(Choose(*document, WindowOf(*document).itemWithTag(kQSSaveToTemplateCommand)));
 
-    EXPECT_EQ(mLog.back(), "save panel 'sample' .qsxt owned");
-    const std::string written = ReadBytes(mFolder.Path() / "pilot.qsxt");
+    EXPECT_EQ(panels.Panels(),
+              std::vector<std::string>{"panel 'Save As Template' *.qsxt (*.qsxt)"});
+    EXPECT_EQ(ReadBytes(mFolder.Path() / "open.qsx"), openBytes);
+    const std::string written = ReadBytes(mFolder.Path() / "open.qsx.qsxt");
     EXPECT_NE(written.find("Template=\"Yes\""), std::string::npos);
     EXPECT_NE(written.find("Wake"), std::string::npos);
     EXPECT_EQ(document->GetFileSpec().GetPath(), (mFolder.Path() / "sample.qsx").string());
