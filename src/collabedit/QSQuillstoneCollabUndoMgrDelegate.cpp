@@ -11,7 +11,6 @@
 
 namespace {
 
-const char* const kBoardUndoSetting = "experimental.collab.ruruRired.undo";
 
 // Asks the text's delegate for the command, which sends it to the other writers; answers
 // whether it may run here.
@@ -35,7 +34,11 @@ QSSPText* QSQuillstoneCollabUndoMgrDelegate::GetTargetText() const {
 }
 
 bool QSQuillstoneCollabUndoMgrDelegate::AllowsUndo(QSUndoMgr&, QSUndoable* target) {
-    if (QSGetExperimentalSetting(kBoardUndoSetting, "disabled") == "enabled" || target == nullptr)
+    const bool boardUndone =
+        QSGetExperimentalSetting(QSExperimentalKeys::kCollabRuruRiredUndo,
+                                 QSExperimentalBuiltIns::kCollabRuruRiredUndo) ==
+        QSExperimentalValues::kEnabled;
+    if (boardUndone || target == nullptr)
         return true;
     return dynamic_cast<QSDisplayBoard*>(target) == nullptr;
 }

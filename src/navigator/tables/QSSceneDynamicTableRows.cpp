@@ -36,7 +36,6 @@ namespace {
 
 using Data = QSNavDynamicTableDelegateData::Data;
 
-constexpr const char* kIndentSetting = "experimental.navigator.outlineBody.indent";
 
 int ParseInt(const std::string& text, int fallback) {
     int value = fallback;
@@ -386,7 +385,11 @@ QSTableTypes::Cell QSSceneDynamicTableDelegate::BuildTitle(QSScript& script, con
     int level = text.GetElementInRange(QSRangeSpec(item.mStart, item.mStart))
                     .GetParagraphSpec()
                     .GetOutlineLevel();
-    if (level <= 0 && QSGetExperimentalSetting(kIndentSetting, "maxLevel") == "maxLevel")
+    const bool bodyIndented =
+        QSGetExperimentalSetting(QSExperimentalKeys::kNavigatorOutlineBodyIndent,
+                                 QSExperimentalBuiltIns::kNavigatorOutlineBodyIndent) ==
+        QSExperimentalValues::kMaxLevel;
+    if (level <= 0 && bodyIndented)
         level = 4;
     std::string whole;
     for (int step = std::clamp(level, 0, 4); step < 4; ++step)

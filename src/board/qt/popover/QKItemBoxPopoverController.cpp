@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr const char* kPresentationKey = "experimental.outlineeditor.presentation";
-constexpr const char* kOnClick = "onClick";
 constexpr const char* kControllerName = "QKItemBoxPopoverController";
 
 QRect ToQRect(const QSGenericRect<int>& rect) {
@@ -29,7 +27,9 @@ QRect ToQRect(const QSGenericRect<int>& rect) {
 } // namespace
 
 bool QKItemBoxPopoverController::ShowsOnClick() {
-    return QSGetExperimentalSetting(kPresentationKey, kOnClick) == kOnClick;
+    return QSGetExperimentalSetting(QSExperimentalKeys::kOutlineEditorPresentation,
+                                    QSExperimentalBuiltIns::kOutlineEditorPresentation) ==
+           QSExperimentalValues::kOnClick;
 }
 
 QKItemBoxPopoverController* QKItemBoxPopoverController::ForWindow(QWidget* window) {
