@@ -4,6 +4,7 @@
 #include "xml/base/QSNullXMLNodeReader.h"
 #include "xml/nodes/QSXMLAltIdsReader.h"
 #include "xml/nodes/QSXMLDualDialogueNode.h"
+#include "xml/nodes/QSXMLDynamicContentNodeWriter.h"
 #include "xml/nodes/QSXMLLinksNode.h"
 #include "xml/nodes/QSXMLOmittedSceneNode.h"
 #include "xml/nodes/QSXMLLegacyScriptNoteReader.h"
@@ -85,5 +86,7 @@ void QSSPXMLText::WarnOnce(const std::string& line) {
 }
 
 std::unique_ptr<QSXMLNodeWriter> QSSPXMLText::CreateWriter(const QSGenericRange<int>& paragraph) {
+    if (QSXMLDynamicContentNodeWriter::HoldsDynamicContent(GetXML().GetName()))
+        return std::make_unique<QSXMLDynamicContentNodeWriter>(GetRunText(), paragraph, GetXML());
     return std::make_unique<QSXMLSPParagraphNodeWriter>(mSPRunText, paragraph, GetXML());
 }

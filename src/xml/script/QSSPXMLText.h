@@ -7,9 +7,9 @@
 
 class QSSPText;
 
-// What script paragraphs hold that this program cannot keep yet (scene properties, pictures,
-// notes) is noted among the unread content and passed over. Omitted scenes, dual
-// dialogues and the identifiers of alternates are read with the paragraph that holds them.
+// Omitted scenes, dual dialogues, scene properties, links, notes and the identifiers of
+// alternates are read with the paragraph that holds them. Paragraphs written into a header, a
+// footer or a watermark are written as those are, with their dynamic labels.
 class QSSPXMLText : public QSXMLText {
 public:
     // The tree, the text and the change tracking (which may be null) must outlive this object.

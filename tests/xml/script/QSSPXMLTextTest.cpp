@@ -1,5 +1,7 @@
 #include "xml/script/QSSPXMLText.h"
 
+#include "enginetext/headers/QSEmbeddedHeaderObject.h"
+#include "enginetext/headers/QSHeaderDisplayObject.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "support/script/ScriptTextFixture.h"
 #include "support/xml/TrackedWriters.h"
@@ -302,6 +304,20 @@ TEST_F(QSSPXMLTextTest, AParagraphInItsElementsFormatCarriesOnlyItsType) {
                            "<Text>INT. KITCHEN - DAY</Text></Paragraph>"),
               std::string::npos)
         << written;
+}
+
+// A script text written as a header writes its labels as a header's, not as script objects.
+TEST_F(QSSPXMLTextTest, ParagraphsWrittenIntoAHeaderKeepTheirDynamicLabels) {
+    mText->InsertEmbeddedRef(QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel),
+                             QSPositionSpec(mStarts[1]));
+    std::unique_ptr<QSXML> xml = NewTree();
+    xml->CreateDocument("Quillstone");
+    QSSPXMLText(*xml, *mText, nullptr).Save("Header", {});
+    const std::string written = WrittenElements(*xml);
+    EXPECT_NE(written.find("<Header><Paragraph"), std::string::npos) << written;
+    const size_t label = written.find("<DynamicLabel ");
+    ASSERT_NE(label, std::string::npos) << written;
+    EXPECT_EQ(written.substr(written.find("/>", label) - 13, 13), "Type=\"Page #\"") << written;
 }
 
 TEST_F(QSSPXMLTextTest, ATypeThatNamesNoElementGivesAction) {
