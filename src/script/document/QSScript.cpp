@@ -38,6 +38,7 @@ QSScript::QSScript()
       mUndoDelegate(std::make_unique<QSSPTextUndoMgrDelegate>(mText.get())),
       mTagManager(std::make_unique<QSTagManager>(mText.get())),
       mAutoCastLists(std::make_unique<QSAutoCastListProcessor>(*this)) {
+    mAutoContinueds->SetEnabled(true);
     mAutoCastLists->SetEnabled(true);
     mUndoMgr.PushDelegate(mUndoDelegate.get());
     // The selection of all the script's boards.

@@ -368,8 +368,9 @@ void QSTextDisplay::Notify(const QSNotification& notification) {
             TextChanged();
         }
     }
+    // The marks the script draws beside its cues changed: the lines are as they were.
     if (name == names::kScriptNoteDataUpdated || name == names::kAllScriptNoteDataUpdated ||
-        name == names::kThemeChanged)
+        name == names::kThemeChanged || name == names::kCharacterContinuedChanged)
         Redraw();
     if (name == names::kDocumentIsBeingOpened)
         mDocumentOpening = true;
@@ -384,7 +385,7 @@ void QSTextDisplay::RegisterNotifications() {
          {names::kSelectionChanged, names::kScrollPositionChanged, names::kParagraphStyleChanged,
           names::kParagraphStyleIdChanged, names::kUndoOccurred, names::kTextAboutToDraw,
           names::kFontChanged, names::kTextChanged, names::kScriptNoteDataUpdated,
-          names::kAllScriptNoteDataUpdated})
+          names::kAllScriptNoteDataUpdated, names::kCharacterContinuedChanged})
         center.AddObserver(this, name, text);
     for (const char* name : {names::kInvalidateDisplay, names::kDocumentIsBeingOpened,
                              names::kDocumentFinishedOpening, names::kThemeChanged})

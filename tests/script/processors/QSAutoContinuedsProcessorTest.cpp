@@ -150,6 +150,18 @@ TEST_F(AutoContinuedsTest, ACueContinuesTheNearestCueBeforeItInItsScene) {
     }
 }
 
+// The script's own idle turn keeps its marks: the window draws them when told they changed.
+TEST_F(AutoContinuedsTest, TheScriptsIdleTurnMarksItsCuesAndSaysSo) {
+    Build({{kHeading, "INT. ROOM - DAY"}, {kCue, "JOE"}, {kLine, "Hi."}, {kAction, "He sits."},
+           {kCue, "JOE"}, {kLine, "Well."}});
+    mScript->SetLoaded(true);
+    mText->SetSelectionRange(QSRangeSpec(0), false);
+    const NotificationRecorder told({QSNotificationNames::kCharacterContinuedChanged});
+    Processor().Perform();
+    EXPECT_EQ(CueFlags(), (std::vector<bool>{false, true}));
+    EXPECT_EQ(told.mSubjects, std::vector<QSSubject*>{mText});
+}
+
 TEST_F(AutoContinuedsTest, AVoiceOverColumnOfADualDialogueSpeaksForNoOne) {
     Build({{kHeading, "INT. ROOM - DAY"}, {kCue, "JOHN"}, {kLine, "Hi."}, {kCue, "JOHN (V.O.)"},
            {kLine, "Again."}, {kCue, "MARY"}, {kLine, "Hello."}, {kCue, "JOHN"},

@@ -2,6 +2,8 @@
 // caret only the caret's old and new places: what the view then shows must be what a whole
 // redraw draws, in normal view and in page view, in the middle of a page and where a page ends.
 #include "core/commands/QSCommandNumbers.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
 #include "script/elements/QSElement.h"
 #include "support/views/qt/view/SampleScriptView.h"
 #include "text/formats/QSFontDesc.h"
@@ -481,6 +483,27 @@ TEST_F(QKPartialRepaintTest, AMarkSetWhileIdleIsDrawnWhenTheTextInvalidatesItsSu
     const QImage before = ShownInWindow();
     Text().ApplyFontSpec(QSFontDesc::MakeAdornmentStyle(-1), QSRangeSpec(word, word + 4), false);
     Text().InvalidatePaintSurface();
+    ExpectTheWindowToShowAWholeRedraw();
+    EXPECT_FALSE(ShownInWindow() == before);
+}
+
+// The script's idle turn marks a cue that continues: no line changes, yet the window shows the
+// mark as a whole redraw does.
+TEST_F(QKPartialRepaintTest, AContinuedMarkSetWhileIdleIsDrawn) {
+    ShowAndBind();
+    // As the window's text view does once the pane has its text.
+    Pane().RegisterNotifications();
+    ShowCaretAt(0, true);
+    int cue = 0;
+    for (int at = 0; at < SecondPageStart() && cue == 0; at = Text().GetParagraphRange(at).end)
+        if (TypeAt(at) == QSElement::kCharacter)
+            cue = at;
+    ASSERT_GT(cue, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    const QImage before = ShownInWindow();
+    RunOf(cue).SetAutoContinued(true);
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kCharacterContinuedChanged,
+                                                 &Text());
     ExpectTheWindowToShowAWholeRedraw();
     EXPECT_FALSE(ShownInWindow() == before);
 }
