@@ -53,7 +53,7 @@ void QSAutoSpellChecker::Notify(const QSNotification& notification) {
     if (message == nullptr)
         return;
     QSSpellCheck* sender = message->GetManager();
-    if (sender == GetManager().get() || (sender != nullptr && sender->GetSharingMark() > 0))
+    if (sender == GetManager().get() || (sender != nullptr && sender->GetSharingMark() != 0))
         AddRange(message->GetRange(), message->GetCount() != 0);
 }
 

@@ -217,7 +217,7 @@ bool QSSpellCheck::IsUncapitalizedAllowed(const QSGenericRange<int>& range) {
         if (GetTextCharAt(start - 1) == '(')
             return true;
         int stops = 0;
-        for (int32_t at = start - 1; at >= 0 && at >= start - 9; --at) {
+        for (int32_t at = start - 1; at >= 0 && at >= start - 10; --at) {
             const uint16_t c = GetTextCharAt(at);
             if (c == '.')
                 ++stops;

@@ -108,6 +108,21 @@ TEST_F(QSSpellCheckProcessorTest, ARequestAboutAnotherTextIsIgnored) {
     EXPECT_TRUE(checker.HasWork());
 }
 
+// Another checker of the same text is heard unless it marks itself as sharing nothing (0).
+TEST_F(QSSpellCheckProcessorTest, AnotherCheckersRequestIsHeardUnlessItsMarkIsZero) {
+    QSAutoSpellChecker checker(mText.get(), mManager);
+    checker.SetVisibleOnly(false);
+    QSRozavTextSpellMgr another(mText, nullptr);
+    for (const int mark : {-1, 0, 2}) {
+        SCOPED_TRACE(mark);
+        checker.Process(600);
+        ASSERT_FALSE(checker.HasWork());
+        another.SetSharingMark(mark);
+        another.InvalidateRange(QSRangeSpec(10, 16), 0);
+        EXPECT_EQ(checker.HasWork(), mark != 0);
+    }
+}
+
 TEST_F(QSSpellCheckProcessorTest, TheManagersCacheNeverReachesAGoneChecker) {
     {
         QSAutoSpellChecker checker(mText.get(), mManager);

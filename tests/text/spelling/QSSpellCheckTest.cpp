@@ -207,6 +207,8 @@ TEST_F(QSSpellCheckTest, DoubledWordAndCapitalisationRulesReadTheTextsCharacters
         {"lower case after \"(\"", u"x (then", kQSSpellCapitalization, 3, false, true},
         {"lower case after an ellipsis", u"wait...then", kQSSpellCapitalization, 7, false, true},
         {"after an ellipsis and a space", u"wait... then", kQSSpellCapitalization, 8, false, true},
+        {"dots ten back still count", u"X.        .then", kQSSpellCapitalization, 11, false, true},
+        {"dots eleven back do not", u"X.         .then", kQSSpellCapitalization, 12, false, false},
         {"after one dot the policy decides", u"a.then", kQSSpellCapitalization, 2, true, true},
         {"the policy may refuse", u"a.then", kQSSpellCapitalization, 2, false, false},
         {"at the start the policy decides", u"then", kQSSpellCapitalization, 0, true, true},
