@@ -17,12 +17,15 @@ test: deps
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		QT_QPA_PLATFORM=offscreen tools/run-shuffled build/debug $(JOBS) $(SHUFFLE_SEED)
 
-# Release build, then every example script converted to build/release/demo/<name>.pdf, and the
-# text of each first page as pdftotext lays it out; the sample script also as text with its page
-# layout and as a file-converter file.
+# Release build of what the demo runs (the program with its data and the demo exporter; no test
+# and no benchmark), then every example script converted to build/release/demo/<name>.pdf, and
+# the text of each first page as pdftotext lays it out; the sample script also as text with its
+# page layout and as a file-converter file.
+DEMO_TARGETS := quillstone qs_demo_export
+
 demo: deps
 	cmake -S . -B build/release $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
-	cmake --build build/release -j $(JOBS)
+	cmake --build build/release -j $(JOBS) --target $(DEMO_TARGETS)
 	mkdir -p build/release/demo
 	@for script in examples/*.qsx; do \
 		pdf=build/release/demo/$$(basename "$$script" .qsx).pdf; \
@@ -34,10 +37,11 @@ demo: deps
 		build/release/demo/sample.fcf
 	@echo "== build/release/demo/sample-layout.txt, build/release/demo/sample.fcf"
 
-# Release build, then the sample script in a window, on the desktop's own platform.
+# Release build of the program, then the sample script in a window, on the desktop's own
+# platform.
 run: deps
 	cmake -S . -B build/release $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
-	cmake --build build/release -j $(JOBS)
+	cmake --build build/release -j $(JOBS) --target quillstone
 	build/release/bin/quillstone examples/sample.qsx
 
 bench: deps
