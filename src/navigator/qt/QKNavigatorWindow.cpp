@@ -1,5 +1,6 @@
 #include "navigator/qt/QKNavigatorWindow.h"
 
+#include "core/collab/QSCollabFactory.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/prefs/QSAppPrefs.h"
 #include "core/prefs/QSPreference.h"
@@ -14,6 +15,7 @@
 #include "script/tags/QSTagManager.h"
 #include "navigator/tables/QSDynamic.h"
 #include "navigator/tables/QSDynamicTable.h"
+#include "windows/display/QSDisplayMgr.h"
 
 #include <QAbstractItemView>
 #include <QGuiApplication>
@@ -31,6 +33,14 @@
 #include <QWidget>
 
 namespace {
+
+// Whether the active document is the script of the running collaboration session.
+bool IsActiveDocumentShared() {
+    const QSDisplayMgr* displays = QSAbstractSingleton<QSDisplayMgr>::Instance();
+    QSCollabFactory* collaboration = QSAbstractSingleton<QSCollabFactory>::Instance();
+    return displays != nullptr && collaboration != nullptr &&
+           collaboration->IsSessionDocument(displays->GetActiveDocument());
+}
 
 constexpr std::array<const char*, 4> kTabNames = {
     QSNavigatorWindow::kScenesTab, QSNavigatorWindow::kScriptNotesTab,
@@ -365,17 +375,19 @@ void QKNavigatorWindow::UpdateAuxiliaryButton(const std::string& tab) {
 }
 
 void QKNavigatorWindow::UpdateAuxiliaryButtonState() {
-    mExport->setEnabled(true);
     if (mBottomIndex == kTagsIndex) {
+        mExport->setEnabled(QSTagManager::IsTaggingAvailable());
         const QSignalBlocker quiet(mExport);
         mExport->setChecked(QSTagManager::IsTagModeOn());
+        return;
     }
+    // The tables of the script another writer shares are not exported from here.
+    mExport->setEnabled(!IsActiveDocumentShared());
 }
 
 void QKNavigatorWindow::RefreshPanels() {
     UpdateAuxiliaryButtonState();
-    // No collaboration session runs, so the table's menu is always offered.
-    mMenu->setEnabled(true);
+    mMenu->setEnabled(!IsActiveDocumentShared());
 }
 
 void QKNavigatorWindow::PlaceWindow() {

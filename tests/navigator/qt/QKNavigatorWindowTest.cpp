@@ -1,5 +1,6 @@
 #include "navigator/qt/QKNavigatorWindow.h"
 
+#include "core/documents/QSNullPlatformDocument.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/prefs/QSNamedColor.h"
 #include "navigator/qt/QKFillColorPopup.h"
@@ -11,6 +12,7 @@
 #include "navigator/tables/QSDynamicTable.h"
 #include "navigator/window/QSNavigator.h"
 #include "script/tags/QSTagManager.h"
+#include "support/core/FakeCollabController.h"
 #include "support/core/FakePreferences.h"
 #include "support/core/ScopedFake.h"
 #include "support/enginetext/EngineTextFixture.h"
@@ -260,6 +262,32 @@ TEST_F(QKNavigatorWindowTest, EachTabShowsItsPanesAndItsAuxiliaryButton) {
     EXPECT_FALSE(window.GetAuxiliaryButton()->isCheckable());
     EXPECT_TRUE(window.GetAuxiliaryButton()->isEnabled());
     window.Hide();
+}
+
+// The script another writer shares keeps its tables and their menu to the session; the tags
+// switch follows whether tagging is allowed, not the session.
+TEST_F(QKNavigatorWindowTest, TheSharedScriptsTablesAreNeitherExportedNorOfferedTheirMenu) {
+    ScopedCollabController session;
+    QSNullPlatformDocument platform(new QSDocument(&platform));
+    // Not owned by the pointer: the platform document owns it.
+    const std::shared_ptr<QSDocument> shared(platform.GetDocument(), [](QSDocument*) {});
+    mDisplays->mDocument = shared.get();
+    QKNavigatorWindow window;
+    window.Show();
+    for (const bool sharing : {false, true}) {
+        SCOPED_TRACE(sharing);
+        if (sharing)
+            session->ShareMainDocument(shared, 1);
+        for (const char* tab : {"Scenes", "Characters"}) {
+            window.SelectTab(tab);
+            EXPECT_EQ(window.GetAuxiliaryButton()->isEnabled(), !sharing) << tab;
+            EXPECT_EQ(window.GetContextMenuButton()->isEnabled(), !sharing) << tab;
+        }
+        window.SelectTab("Tags");
+        EXPECT_EQ(window.GetAuxiliaryButton()->isEnabled(), QSTagManager::IsTaggingAvailable());
+    }
+    window.Hide();
+    mDisplays->mDocument = nullptr;
 }
 
 TEST_F(QKNavigatorWindowTest, SwitchingToScenesAnnouncesItAndSelectsTheCaretsScene) {
