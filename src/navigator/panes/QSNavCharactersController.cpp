@@ -11,6 +11,7 @@
 #include "navigator/tables/QSTableCellUpdateMessage.h"
 #include "navigator/window/QSNavigator.h"
 #include "navigator/window/QSNavigatorWindow.h"
+#include "navigator/window/QSSharedDocument.h"
 #include "script/document/QSScript.h"
 #include "script/runs/QSCastList.h"
 #include "script/scenes/QSScene.h"
@@ -271,8 +272,7 @@ void QSNavCharactersController::RefreshSceneCharts(QSScript& script, const QSTra
 }
 
 void QSNavCharactersController::UpdateEnabledState() {
-    // No collaboration session shares a document yet, so nothing locks the controls.
-    SetControlsEnabled(true);
+    SetControlsEnabled(!QSIsActiveDocumentShared());
 }
 
 void QSNavCharactersController::SaveState() {

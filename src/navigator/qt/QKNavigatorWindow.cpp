@@ -1,6 +1,5 @@
 #include "navigator/qt/QKNavigatorWindow.h"
 
-#include "core/collab/QSCollabFactory.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/prefs/QSAppPrefs.h"
 #include "core/prefs/QSPreference.h"
@@ -15,7 +14,7 @@
 #include "script/tags/QSTagManager.h"
 #include "navigator/tables/QSDynamic.h"
 #include "navigator/tables/QSDynamicTable.h"
-#include "windows/display/QSDisplayMgr.h"
+#include "navigator/window/QSSharedDocument.h"
 
 #include <QAbstractItemView>
 #include <QGuiApplication>
@@ -33,14 +32,6 @@
 #include <QWidget>
 
 namespace {
-
-// Whether the active document is the script of the running collaboration session.
-bool IsActiveDocumentShared() {
-    const QSDisplayMgr* displays = QSAbstractSingleton<QSDisplayMgr>::Instance();
-    QSCollabFactory* collaboration = QSAbstractSingleton<QSCollabFactory>::Instance();
-    return displays != nullptr && collaboration != nullptr &&
-           collaboration->IsSessionDocument(displays->GetActiveDocument());
-}
 
 constexpr std::array<const char*, 4> kTabNames = {
     QSNavigatorWindow::kScenesTab, QSNavigatorWindow::kScriptNotesTab,
@@ -382,12 +373,12 @@ void QKNavigatorWindow::UpdateAuxiliaryButtonState() {
         return;
     }
     // The tables of the script another writer shares are not exported from here.
-    mExport->setEnabled(!IsActiveDocumentShared());
+    mExport->setEnabled(!QSIsActiveDocumentShared());
 }
 
 void QKNavigatorWindow::RefreshPanels() {
     UpdateAuxiliaryButtonState();
-    mMenu->setEnabled(!IsActiveDocumentShared());
+    mMenu->setEnabled(!QSIsActiveDocumentShared());
 }
 
 void QKNavigatorWindow::PlaceWindow() {

@@ -1,5 +1,6 @@
 #include "navigator/panes/QSNavCharactersController.h"
 
+#include "core/documents/QSNullPlatformDocument.h"
 #include "core/filters/QSFilterSetManager.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -7,6 +8,7 @@
 #include "core/notify/QSObserver.h"
 #include "navigator/tables/QSTableCellUpdateMessage.h"
 #include "support/core/EventRecorder.h"
+#include "support/core/FakeCollabController.h"
 #include "support/core/FakePreferences.h"
 #include "support/script/ScriptTextFixture.h"
 #include "../NavigatorFakes.h"
@@ -28,11 +30,13 @@ public:
 // Posts a notification from inside the refresh, where the pane enables its controls.
 class PostingController : public QSNavCharactersController {
 public:
-    void SetControlsEnabled(bool) override {
+    void SetControlsEnabled(bool enabled) override {
+        mControlsEnabled = enabled;
         if (mPostWhileRefreshing)
             QSNotificationCenter::The().PostNotification("Inside Refresh", nullptr);
     }
     bool mPostWhileRefreshing = false;
+    bool mControlsEnabled = false;
 };
 
 struct Slice {
@@ -247,6 +251,21 @@ TEST_F(QSNavCharactersControllerTest, AStoredCountThatIsNoNumberKeepsTheMinimum)
     mController->ApplyFilterSet(&set);
     EXPECT_EQ(mController->GetMinCount(), 7U);
     EXPECT_EQ(mController->GetTraitName(0), "");
+}
+
+// The charts of the script a collaboration session shares are the session's.
+TEST_F(QSNavCharactersControllerTest, TheSharedScriptsControlsAreDisabled) {
+    ScopedCollabController session;
+    QSNullPlatformDocument platform(new QSDocument(&platform));
+    // Not owned by the pointer: the platform document owns it.
+    const std::shared_ptr<QSDocument> shared(platform.GetDocument(), [](QSDocument*) {});
+    mDisplays->mDocument = shared.get();
+    DeliverCast();
+    EXPECT_TRUE(mController->mControlsEnabled);
+    session->ShareMainDocument(shared, 1);
+    DeliverCast();
+    EXPECT_FALSE(mController->mControlsEnabled);
+    mDisplays->mDocument = nullptr;
 }
 
 TEST_F(QSNavCharactersControllerTest, NothingPostedDuringARefreshIsDelivered) {
