@@ -60,20 +60,21 @@ std::string QSHTMLTextExportObject::Credit() const {
 }
 
 std::string QSHTMLTextExportObject::Head() const {
+    // The script's language is not known: an empty language says so.
     const std::string title = mTitle.empty() ? Text(kFirstHeadComment) : mTitle;
-    return "<!DOCTYPE html>\r\n<html>\r\n<head><meta charset=\"utf-8\"><title>" +
-           EscapeMarkup(title) + "</title></head>\r\n<body>\r\n\r\n<!-- " +
+    return "<!DOCTYPE html>\r\n<html lang=\"\">\r\n<head><meta charset=\"utf-8\"><title>" +
+           EscapeMarkup(title) + "</title>\r\n<style>.centred { text-align: center }</style>"
+           "</head>\r\n<body>\r\n\r\n<!-- " +
            Text(kFirstHeadComment) + "-->\r\n<!--" + Text(kSecondHeadComment) + "-->\r\n<!-- " +
            Text(kContactLine) + "-->\r\n<!-- " + Text(kWebAddress) + "-->\r\n\r\n" +
-           "<div id=\"top\" style=\"text-align: center\"> Script created with " + Credit() +
-           " </div>\r\n<hr>\r\n<div style=\"text-align: center\">\r\n[\r\n"
+           "<div id=\"top\" class=\"centred\"> Script created with " + Credit() +
+           " </div>\r\n<hr>\r\n<div class=\"centred\">\r\n[\r\n"
            "<a href=\"#bottom\">bottom</a>\r\n]\r\n</div>\r\n<pre>\r\n";
 }
 
 std::string QSHTMLTextExportObject::Foot() const {
-    return "</pre>\r\n<div style=\"text-align: center\">\r\n[\r\n<a href=\"#top\">top</a>\r\n]"
-           "\r\n</div>\r\n<hr>\r\n<div id=\"bottom\" style=\"text-align: center\"> "
-           "Script created with " +
+    return "</pre>\r\n<div class=\"centred\">\r\n[\r\n<a href=\"#top\">top</a>\r\n]\r\n"
+           "</div>\r\n<hr>\r\n<div id=\"bottom\" class=\"centred\"> Script created with " +
            Credit() + " </div>\r\n</body>\r\n</html>\r\n";
 }
 

@@ -56,15 +56,16 @@ TEST_F(QSHTMLTextExportObjectTest, AnEmptyDocumentIsTheHeadAnEmptyBlockAndTheFoo
     ASSERT_EQ(mText->GetTextLength(), 0);
     const std::string credit = "<a href=\"text 61625\">text 61622</a>text 61623";
     EXPECT_EQ(Export(),
-              "<!DOCTYPE html>\r\n<html>\r\n<head><meta charset=\"utf-8\"><title>Pilot</title>"
-              "</head>\r\n<body>\r\n\r\n<!-- text 61620-->\r\n<!--text 61621-->\r\n"
+              "<!DOCTYPE html>\r\n<html lang=\"\">\r\n<head><meta charset=\"utf-8\">"
+              "<title>Pilot</title>\r\n<style>.centred { text-align: center }</style></head>\r\n"
+              "<body>\r\n\r\n<!-- text 61620-->\r\n<!--text 61621-->\r\n"
               "<!-- text 61624-->\r\n<!-- text 61625-->\r\n\r\n"
-              "<div id=\"top\" style=\"text-align: center\"> Script created with " +
+              "<div id=\"top\" class=\"centred\"> Script created with " +
                   credit +
-                  " </div>\r\n<hr>\r\n<div style=\"text-align: center\">\r\n[\r\n"
+                  " </div>\r\n<hr>\r\n<div class=\"centred\">\r\n[\r\n"
                   "<a href=\"#bottom\">bottom</a>\r\n]\r\n</div>\r\n<pre>\r\n</pre>\r\n"
-                  "<div style=\"text-align: center\">\r\n[\r\n<a href=\"#top\">top</a>\r\n]\r\n"
-                  "</div>\r\n<hr>\r\n<div id=\"bottom\" style=\"text-align: center\"> "
+                  "<div class=\"centred\">\r\n[\r\n<a href=\"#top\">top</a>\r\n]\r\n"
+                  "</div>\r\n<hr>\r\n<div id=\"bottom\" class=\"centred\"> "
                   "Script created with " +
                   credit + " </div>\r\n</body>\r\n</html>\r\n");
 }
@@ -101,21 +102,24 @@ TEST_F(QSHTMLTextExportObjectTest, ThePageHasNoneOfTheFaultsAnHTML5ValidatorRepo
         if (!c.webAddress)
             texts = std::make_unique<ScopedFake<QSStringResourceFactory, TextsWithoutWebAddress>>();
         const std::string page = Export(c.title);
-        EXPECT_EQ(page.rfind("<!DOCTYPE html>\r\n<html>", 0), 0u) << page.substr(0, 40);
+        EXPECT_EQ(page.rfind("<!DOCTYPE html>\r\n<html lang=\"\">", 0), 0u) << page.substr(0, 40);
         EXPECT_EQ(Count(page, "<title>"), 1u);
         EXPECT_NE(page.find(c.titleElement), std::string::npos);
         // One line-end style: every return ends a line with a line feed, and no line feed
         // stands alone.
         for (size_t at = 0; at < page.size(); ++at) {
-            if (page[at] == '\r')
+            if (page[at] == '\r') {
                 ASSERT_EQ(page.substr(at, 2), "\r\n") << "at " << at;
-            if (page[at] == '\n')
+            }
+            if (page[at] == '\n') {
                 ASSERT_TRUE(at > 0 && page[at - 1] == '\r') << "at " << at;
+            }
         }
-        // A link goes somewhere; the obsolete elements and anchors of older HTML are gone.
+        // A link goes somewhere; the obsolete elements and anchors of older HTML are gone, and
+        // so are inline styles, which strict checkers refuse.
         EXPECT_EQ(page.find("href=\"\""), std::string::npos);
         EXPECT_EQ(Count(page, "<a "), c.webAddress ? 4u : 2u);
-        for (const char* obsolete : {"<center", "<A ", " NAME="})
+        for (const char* obsolete : {"<center", "<A ", " NAME=", " style="})
             EXPECT_EQ(page.find(obsolete), std::string::npos) << obsolete;
     }
 }
