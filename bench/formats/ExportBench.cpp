@@ -77,7 +77,7 @@ void BM_LayoutTextExport(benchmark::State& state) {
 BENCHMARK(BM_LayoutTextExport)->Unit(benchmark::kMillisecond);
 
 void BM_HTMLExport(benchmark::State& state) {
-    RunExport<QSHTMLTextExportObject>(state);
+    RunExport<QSHTMLTextExportObject, QSOTextStream>(state, std::string("Pilot"));
 }
 BENCHMARK(BM_HTMLExport)->Unit(benchmark::kMillisecond);
 

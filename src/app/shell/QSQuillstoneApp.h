@@ -13,6 +13,7 @@
 
 class QSCollabControllerWAMP;
 class QSRozavScrapText;
+struct QSRTFPage;
 
 // A mix-in over a virtual QSApp: the platform's application base (QKApp) derives from QSApp
 // too, and the windowed application derives from both with one QSApp between them. The
@@ -58,4 +59,7 @@ public:
     static bool AddClipboardScrap(bool useElementMapping);
     // The RTF of the scrap's text with its elements' names, as UTF-8.
     static std::string MakeRTFFromScrap(QSRozavScrapText& scrap);
+    // The same as a document on the page: its paper and margins, and indents that keep every
+    // paragraph where the page puts it.
+    static std::string MakeRTFDocumentFromScrap(QSRozavScrapText& scrap, const QSRTFPage& page);
 };

@@ -5,10 +5,12 @@
 #include "core/ui/QSClipboard.h"
 #include "enginetext/scrap/QSRozavScrapText.h"
 #include "enginetext/text/QSRozavText.h"
+#include "formats/export/QSScrapRTFWriter.h"
 #include "script/document/QSScriptUtils.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
 #include "script/qt/QKAttributedString.h"
+#include "script/qt/QKRTFWriter.h"
 #include "script/scrap/QSSPScrapText.h"
 #include "text/ranges/QSRangeConstants.h"
 
@@ -41,13 +43,30 @@ bool QSQuillstoneApp::AddClipboardScrap(bool useElementMapping) {
     return true;
 }
 
-std::string QSQuillstoneApp::MakeRTFFromScrap(QSRozavScrapText& scrap) {
+namespace {
+
+std::string RTFOfScrap(QSRozavScrapText& scrap, const QKRTFPage* page) {
     // A script scrap names its paragraphs' elements and expands its dual dialogues.
     auto* script = dynamic_cast<QSSPScrapText*>(&scrap);
     QSRozavText* text = scrap.GetText();
     if (!text)
         return std::string();
-    return QKAttributedString::StringWithRozavText(*text, script ? &script->GetElementList() : nullptr,
-                                                   text)
-        .RTFData();
+    const auto indents = page ? QKAttributedString::Indents::kFromPage
+                              : QKAttributedString::Indents::kFromElement;
+    return QKAttributedString::StringWithRozavText(
+               *text, script ? &script->GetElementList() : nullptr, text, indents)
+        .RTFData(page);
+}
+
+} // namespace
+
+std::string QSQuillstoneApp::MakeRTFFromScrap(QSRozavScrapText& scrap) {
+    return RTFOfScrap(scrap, nullptr);
+}
+
+std::string QSQuillstoneApp::MakeRTFDocumentFromScrap(QSRozavScrapText& scrap,
+                                                      const QSRTFPage& page) {
+    const QKRTFPage paper{double(page.mWidth), double(page.mHeight), double(page.mTopMargin),
+                          double(page.mBottomMargin)};
+    return RTFOfScrap(scrap, &paper);
 }

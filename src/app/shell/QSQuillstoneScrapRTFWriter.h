@@ -1,5 +1,5 @@
 // The RTF exports' writer: the application's RTF of a scrap, as a copy puts it on the
-// clipboard.
+// clipboard, laid out as a document on the export's paper.
 #pragma once
 
 #include "app/shell/QSQuillstoneApp.h"
@@ -7,7 +7,7 @@
 
 class QSQuillstoneScrapRTFWriter : public QSScrapRTFWriter {
 public:
-    std::string MakeRTFFromScrap(QSRozavScrapText& scrap) override {
-        return QSQuillstoneApp::MakeRTFFromScrap(scrap);
+    std::string MakeRTFFromScrap(QSRozavScrapText& scrap, const QSRTFPage& page) override {
+        return QSQuillstoneApp::MakeRTFDocumentFromScrap(scrap, page);
     }
 };

@@ -1,12 +1,14 @@
 #include "formats/export/QSExportObject.h"
 
 #include "core/bytestreams/QSMemObject.h"
+#include "core/documents/QSDocument.h"
 #include "core/events/QSIncrementalActionRunner.h"
 #include "core/streams/QSOStream.h"
 #include "core/strings/QSStringResource.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "script/text/QSSPText.h"
 
+#include <filesystem>
 #include <utility>
 
 namespace {
@@ -24,6 +26,10 @@ QSExportObject::QSExportObject(QSMultiPageText* text, std::unique_ptr<QSOStream>
 QSExportObject::~QSExportObject() {
     if (ExpandsDualDialogues())
         static_cast<QSSPText*>(mText)->CollapseAllDualDialogues();
+}
+
+std::string QSExportObject::GetDocumentTitle(const QSDocument& document) {
+    return std::filesystem::path(document.GetDisplayName()).stem().string();
 }
 
 bool QSExportObject::ExpandsDualDialogues() const {

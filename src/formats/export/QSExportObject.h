@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+class QSDocument;
 class QSMemObject;
 class QSMultiPageText;
 class QSOStream;
@@ -44,6 +45,9 @@ public:
 
     const std::string& GetName() const { return mName; }
     int32_t GetFileKind() const { return mFileKind; }
+
+    // The name the document shows, without its extension: what an export calls the script.
+    static std::string GetDocumentTitle(const QSDocument& document);
 
 protected:
     // One step from the position, which it advances; true while steps remain.

@@ -54,6 +54,7 @@ QSExportObjectFactory::MakeDataExportObject(const std::string& typeIdentifier,
         return std::make_unique<QSTabDelimitedExportObject>(text, std::move(stream), memory, name,
                                                             document);
     if (typeIdentifier == QSExportTypes::kHTML)
-        return std::make_unique<QSHTMLTextExportObject>(text, std::move(stream), memory, name);
+        return std::make_unique<QSHTMLTextExportObject>(text, std::move(stream), memory, name,
+                                                        QSExportObject::GetDocumentTitle(document));
     return std::make_unique<QSTextExportObject>(text, std::move(stream), memory, name);
 }

@@ -23,8 +23,10 @@ std::string Text(unsigned id) {
 
 QSHTMLTextExportObject::QSHTMLTextExportObject(QSMultiPageText* text,
                                                std::unique_ptr<QSOTextStream> stream,
-                                               QSMemObject* memory, std::string name)
-    : QSLayoutTextExportObjectBase(text, std::move(stream), memory, std::move(name), true) {
+                                               QSMemObject* memory, std::string name,
+                                               std::string title)
+    : QSLayoutTextExportObjectBase(text, std::move(stream), memory, std::move(name), true),
+      mTitle(std::move(title)) {
     SetIncludePageHeaders(false);
 }
 
@@ -50,24 +52,30 @@ std::string QSHTMLTextExportObject::EscapeMarkup(const std::string& text) {
 }
 
 std::string QSHTMLTextExportObject::Credit() const {
-    return "<a href = \"" + Text(kWebAddress) + "\">" + Text(kCreditName) + "</a>" +
-           Text(kCreditSuffix);
+    // Without a web address the name stands alone: a link to nowhere is no link.
+    const std::string web = Text(kWebAddress);
+    const std::string name = EscapeMarkup(Text(kCreditName));
+    const std::string credit = web.empty() ? name : "<a href=\"" + web + "\">" + name + "</a>";
+    return credit + EscapeMarkup(Text(kCreditSuffix));
 }
 
 std::string QSHTMLTextExportObject::Head() const {
-    const std::string web = Text(kWebAddress);
-    return "<html>\r<head><meta charset=\"utf-8\"></head>\r<body>\r\r<!-- " +
-           Text(kFirstHeadComment) + "-->\r<!--" + Text(kSecondHeadComment) + "-->\r<!-- " +
-           Text(kContactLine) + "-->\r<!-- " + web +
-           "-->\r\r<A NAME=\"top\"> </A>\r<center> Script created with " + Credit() +
-           " </center> \r<hr>\r<center>\r[\r<A HREF=\"#bottom\">bottom</A>\r]\r</center>\r"
-           "<pre>\r";
+    // The script's language is not known: an empty language says so.
+    const std::string title = mTitle.empty() ? Text(kFirstHeadComment) : mTitle;
+    return "<!DOCTYPE html>\r\n<html lang=\"\">\r\n<head><meta charset=\"utf-8\"><title>" +
+           EscapeMarkup(title) + "</title>\r\n<style>.centred { text-align: center }</style>"
+           "</head>\r\n<body>\r\n\r\n<!-- " +
+           Text(kFirstHeadComment) + "-->\r\n<!--" + Text(kSecondHeadComment) + "-->\r\n<!-- " +
+           Text(kContactLine) + "-->\r\n<!-- " + Text(kWebAddress) + "-->\r\n\r\n" +
+           "<div id=\"top\" class=\"centred\"> Script created with " + Credit() +
+           " </div>\r\n<hr>\r\n<div class=\"centred\">\r\n[\r\n"
+           "<a href=\"#bottom\">bottom</a>\r\n]\r\n</div>\r\n<pre>\r\n";
 }
 
 std::string QSHTMLTextExportObject::Foot() const {
-    return "</pre>\r<center>\r[\r<A HREF=\"#top\">top</A>\r]\r</center>\r"
-           "<A NAME=\"bottom\"> </A>\r<hr>\r<center> Script created with " +
-           Credit() + " </center> \r</body>\r</html>\r";
+    return "</pre>\r\n<div class=\"centred\">\r\n[\r\n<a href=\"#top\">top</a>\r\n]\r\n"
+           "</div>\r\n<hr>\r\n<div id=\"bottom\" class=\"centred\"> Script created with " +
+           Credit() + " </div>\r\n</body>\r\n</html>\r\n";
 }
 
 bool QSHTMLTextExportObject::DoIncrementalAction(int& position) {

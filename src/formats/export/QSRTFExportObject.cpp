@@ -2,6 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
+#include "core/strings/QSMeasurement.h"
 #include "core/streams/QSOStream.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "enginetext/scrap/QSRozavScrapText.h"
@@ -27,7 +28,10 @@ bool QSRTFExportObject::DoIncrementalAction(int& position) {
     const QSGenericRange<int> whole{0, text.GetTextLength()};
     const std::unique_ptr<QSRozavScrapText> scrap = text.MakeScrap(QSRangeSpec(whole), kRestyle);
     scrap->SetSourceRange(&text, whole, false);
-    const std::string rtf = writer->MakeRTFFromScrap(*scrap);
+    const QSRTFPage page{QSInchesToPoints(text.GetPaperWidth()),
+                         QSInchesToPoints(text.GetPaperHeight()), text.GetTopMargin(),
+                         text.GetBottomMargin()};
+    const std::string rtf = writer->MakeRTFFromScrap(*scrap, page);
     if (rtf.empty())
         throw QSException("RTF cannot be written: the RTF writer made nothing of the text", 0);
     GetStream().WriteBytes(rtf.data(), static_cast<int>(rtf.size()));

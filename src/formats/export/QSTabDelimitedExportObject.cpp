@@ -13,7 +13,6 @@
 #include "text/textinterface/QSTextInterface.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <utility>
 
 namespace {
@@ -26,10 +25,6 @@ std::string Trim(const std::string& text) {
     if (start == std::string::npos)
         return {};
     return text.substr(start, text.find_last_not_of(kTrimmed) - start + 1);
-}
-
-std::string TitleOf(const QSDocument& document) {
-    return std::filesystem::path(document.GetDisplayName()).stem().string();
 }
 
 std::string DateOf(const QSDocument& document) {
@@ -46,7 +41,7 @@ QSTabDelimitedExportObject::QSTabDelimitedExportObject(QSMultiPageText* text,
                                                        QSMemObject* memory, std::string name,
                                                        QSDocument& document)
     : QSExportObject(text, std::move(stream), memory, std::move(name), kFileKind),
-      mScript(dynamic_cast<QSSPText*>(text)), mTitle(TitleOf(document)),
+      mScript(dynamic_cast<QSSPText*>(text)), mTitle(GetDocumentTitle(document)),
       mDate(DateOf(document)) {
     if (mScript)
         mNumbered = mScript->GetSceneNumberMgr().GetParData(0, QSPositionSpec(0), true, nullptr)

@@ -153,8 +153,8 @@ std::string QKAttributedString::RTFEncodedStrForAttribute(const std::string& key
     return group;
 }
 
-std::string QKAttributedString::RTFData() const {
-    std::string rtf = QKRTFWriter(*mDocument).Write();
+std::string QKAttributedString::RTFData(const QKRTFPage* page) const {
+    std::string rtf = QKRTFWriter(*mDocument, page).Write();
     // The writer's first paragraph follows a line feed; a "\pard" in an escaped name or text
     // never does.
     const size_t lineFeed = rtf.find("\n\\pard");

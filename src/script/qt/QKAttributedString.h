@@ -14,6 +14,7 @@
 class QSElementList;
 class QSRozavStyleRun;
 class QSRozavText;
+struct QKRTFPage;
 
 // The text is a QTextDocument: each paragraph one block, whose format holds the alignment, the
 // indents (left margin and text indent), the space before (top margin) and the spacing (line
@@ -31,6 +32,11 @@ public:
     // and what right-aligned paragraphs give up besides.
     static constexpr int kElementIndent = 140;
     static constexpr int kRightAlignedIndent = 50;
+
+    // What the paragraphs' indents are measured from: for the clipboard, the head indent of
+    // each element, as other programs' pastes have always read them; for a document on paper,
+    // the left edge and, for the right indent, the right edge of the page.
+    enum class Indents { kFromElement, kFromPage };
 
     // One span of equal element name; an empty name is a span without one.
     struct ElementNameRun {
@@ -60,15 +66,16 @@ public:
     // The whole text with its formats; with elements, each run also carries the name of its
     // paragraph's element. A source that is a script text has its dual dialogues expanded into
     // left column, "\r", right column.
-    [[nodiscard]] static QKAttributedString StringWithRozavText(QSRozavText& text,
-                                                                const QSElementList* elements,
-                                                                QSRozavText* source = nullptr);
+    [[nodiscard]] static QKAttributedString
+    StringWithRozavText(QSRozavText& text, const QSElementList* elements,
+                        QSRozavText* source = nullptr, Indents indents = Indents::kFromElement);
     // The colours (where they differ from the default theme's), underline, strike-through,
     // bold, italic and font of the run.
     [[nodiscard]] static QTextCharFormat AttributesFromStyleRun(const QSRozavStyleRun& run,
                                                                 bool useSystemFont);
-    // ASCII RTF with one element-name group per named span before the first "\pard".
-    [[nodiscard]] std::string RTFData() const;
+    // ASCII RTF with one element-name group per named span before the first "\pard". With a
+    // page, a document on its paper, for a string whose indents are measured from the page.
+    [[nodiscard]] std::string RTFData(const QKRTFPage* page = nullptr) const;
     // "{\*\key:value,start,end}" and a line feed. The value's ",", "}", "{" and "\" are written
     // as "\'hh" and its other characters outside printable ASCII as "\uN?", so that every name
     // reads back whole.

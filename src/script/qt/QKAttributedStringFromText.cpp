@@ -33,18 +33,26 @@ struct RunCopy {
     int mEmbedKind = QSEmbeddedRef::kNone;
 };
 
-QTextBlockFormat ParagraphStyleOfRun(const QSRozavStyleRun& run, bool named) {
+using Indents = QKAttributedString::Indents;
+
+QTextBlockFormat ParagraphStyleOfRun(const QSRozavStyleRun& run, bool named, Indents indents) {
     QTextBlockFormat format;
     const int alignment = run.GetAlignment();
     format.setAlignment(QKToQtAlignment(alignment));
-    int indent = run.GetLeftIndent();
-    if (named)
-        indent -= QKAttributedString::kElementIndent;
-    if (alignment == QSParagraphSpec::kAlignRight)
-        indent -= QKAttributedString::kRightAlignedIndent;
-    format.setLeftMargin(indent);
-    format.setTextIndent(0);
-    format.setRightMargin(0);
+    if (indents == Indents::kFromPage) {
+        format.setLeftMargin(run.GetLeftIndent());
+        format.setTextIndent(run.GetFirstIndent());
+        format.setRightMargin(run.GetRightIndent());
+    } else {
+        int indent = run.GetLeftIndent();
+        if (named)
+            indent -= QKAttributedString::kElementIndent;
+        if (alignment == QSParagraphSpec::kAlignRight)
+            indent -= QKAttributedString::kRightAlignedIndent;
+        format.setLeftMargin(indent);
+        format.setTextIndent(0);
+        format.setRightMargin(0);
+    }
     // The engine's spacing (1 single, 2 one and a half, 3 double or more) as a proportional line
     // height, which other programs and the way back into an engine text read.
     switch (run.GetLineSpacing()) {
@@ -61,7 +69,8 @@ QTextBlockFormat ParagraphStyleOfRun(const QSRozavStyleRun& run, bool named) {
     return format;
 }
 
-std::vector<RunCopy> CopyRuns(QSRozavText& text, const QSElementList* elements) {
+std::vector<RunCopy> CopyRuns(QSRozavText& text, const QSElementList* elements,
+                             Indents indents) {
     std::vector<RunCopy> runs;
     QSRozavStyleWalker walker(text, range::DOCUMENT, true);
     for (QSRozavStyleRun run = walker.NextRun(); run.IsValid(); run = walker.NextRun()) {
@@ -79,7 +88,7 @@ std::vector<RunCopy> CopyRuns(QSRozavText& text, const QSElementList* elements) 
             copy.mElementName = QString::fromStdString(element->GetName());
             copy.mChar.setProperty(QKAttributedString::kElementNameProperty, copy.mElementName);
         }
-        copy.mParagraph = ParagraphStyleOfRun(run, element != nullptr);
+        copy.mParagraph = ParagraphStyleOfRun(run, element != nullptr, indents);
         runs.push_back(std::move(copy));
     }
     return runs;
@@ -110,29 +119,32 @@ void AppendString(QTextCursor& cursor, const QKAttributedString& other) {
 }
 
 void AppendDualDialogue(QTextCursor& cursor, QSRozavText& text, int offset,
-                        const QSElementList* elements, QSSPText& source) {
+                        const QSElementList* elements, QSSPText& source, Indents indents) {
     const QSEmbeddedDualDialogue dualDialogue(&source, text.GetEmbeddedRefAt(offset).GetEmbedRecord());
     if (QSRozavText* left = dualDialogue.GetLeftText())
-        AppendString(cursor, QKAttributedString::StringWithRozavText(*left, elements));
+        AppendString(cursor,
+                     QKAttributedString::StringWithRozavText(*left, elements, nullptr, indents));
     cursor.insertBlock();
     if (QSRozavText* right = dualDialogue.GetRightText())
-        AppendString(cursor, QKAttributedString::StringWithRozavText(*right, elements));
+        AppendString(cursor,
+                     QKAttributedString::StringWithRozavText(*right, elements, nullptr, indents));
 }
 
 } // namespace
 
 QKAttributedString QKAttributedString::StringWithRozavText(QSRozavText& text,
                                                            const QSElementList* elements,
-                                                           QSRozavText* source) {
+                                                           QSRozavText* source, Indents indents) {
     QKAttributedString result;
     QTextCursor cursor(result.mDocument.get());
     auto* scriptSource = dynamic_cast<QSSPText*>(source);
     bool afterDualDialogue = false;
     bool first = true;
-    for (const RunCopy& run : CopyRuns(text, elements)) {
+    for (const RunCopy& run : CopyRuns(text, elements, indents)) {
         if (run.mEmbedKind != QSEmbeddedRef::kNone) {
             if (run.mEmbedKind == QSEmbeddedRef::kDualDialogue && scriptSource) {
-                AppendDualDialogue(cursor, text, run.mRange.start, elements, *scriptSource);
+                AppendDualDialogue(cursor, text, run.mRange.start, elements, *scriptSource,
+                                   indents);
                 afterDualDialogue = true;
             }
             continue;

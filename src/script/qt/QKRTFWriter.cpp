@@ -1,17 +1,23 @@
 #include "script/qt/QKRTFWriter.h"
 
 #include "script/qt/QKAttributedString.h"
+#include "text/qt/QKFontResolver.h"
 
+#include <QFontDatabase>
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
 constexpr double kTwipsPerPoint = 20.0;
 // RTF counts proportional line spacing in 240ths of a line.
 constexpr double kSingleLine = 240.0;
+// What a reader without a fixed-pitch family of the document sets it in.
+constexpr const char* kFixedPitchFallback = "Courier New";
 
 void AppendWord(std::string& out, const char* word) { out += word; }
 
@@ -61,6 +67,9 @@ std::string QKRTFWriter::Write() {
     mColorIndexes.clear();
     FontIndex(mDocument.defaultFont().family());
 
+    std::string page;
+    if (mPage)
+        WritePage(page);
     std::string body;
     for (QTextBlock block = mDocument.begin(); block.isValid(); block = block.next()) {
         WriteParagraph(block, body);
@@ -68,18 +77,9 @@ std::string QKRTFWriter::Write() {
             body += "\\par\n";
     }
 
-    std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
-    for (size_t index = 0; index < mFonts.size(); ++index) {
-        AppendWord(out, "{\\f", static_cast<long long>(index));
-        out += "\\fnil ";
-        // A ";" ends the name in the table, so the name's own are written as escapes.
-        std::string name;
-        AppendEscaped(mFonts[index], name);
-        for (const char c : name)
-            out += c == ';' ? std::string("\\'3b") : std::string(1, c);
-        out += ";}";
-    }
-    out += "}\n{\\colortbl;";
+    std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0";
+    WriteFontTable(out);
+    out += "\n{\\colortbl;";
     for (const QRgb color : mColors) {
         AppendWord(out, "\\red", qRed(color));
         AppendWord(out, "\\green", qGreen(color));
@@ -87,9 +87,60 @@ std::string QKRTFWriter::Write() {
         out += ';';
     }
     out += "}\n";
+    out += page;
     out += body;
     out += "}";
     return out;
+}
+
+void QKRTFWriter::WriteFontTable(std::string& out) const {
+    const std::vector<std::string>& ownFamilies = QKFontResolver::GetProgramFamilies();
+    out += "{\\fonttbl";
+    for (size_t index = 0; index < mFonts.size(); ++index) {
+        AppendWord(out, "{\\f", static_cast<long long>(index));
+        const std::string family = mFonts[index].toStdString();
+        const bool fixedPitch =
+            QFontDatabase::isFixedPitch(QKFontResolver::GetFaceFamily(family));
+        out += fixedPitch ? "\\fmodern\\fprq1 " : "\\fnil ";
+        // Other programs have none of the program's own families, and readers pass over the
+        // alternative name: such a family goes by the common one of its kind, which reads back
+        // as the script font, with its own name as the alternative.
+        const bool own =
+            std::find(ownFamilies.begin(), ownFamilies.end(), family) != ownFamilies.end();
+        QString name = mFonts[index];
+        QString alternative = QLatin1String(kFixedPitchFallback);
+        if (fixedPitch && own)
+            std::swap(name, alternative);
+        // A ";" ends the name in the table, so the name's own are written as escapes.
+        std::string escaped;
+        AppendEscaped(name, escaped);
+        for (const char c : escaped)
+            out += c == ';' ? std::string("\\'3b") : std::string(1, c);
+        if (fixedPitch && name != alternative) {
+            out += "{\\*\\falt ";
+            AppendEscaped(alternative, out);
+            out += "}";
+        }
+        out += ";}";
+    }
+    out += "}";
+}
+
+void QKRTFWriter::WritePage(std::string& out) {
+    // A document has at least one block; a negative indent reaches into the margin.
+    mLeftMargin = std::numeric_limits<double>::max();
+    mRightMargin = std::numeric_limits<double>::max();
+    for (QTextBlock block = mDocument.begin(); block.isValid(); block = block.next()) {
+        mLeftMargin = std::min(mLeftMargin, std::max(0.0, block.blockFormat().leftMargin()));
+        mRightMargin = std::min(mRightMargin, std::max(0.0, block.blockFormat().rightMargin()));
+    }
+    AppendWord(out, "\\paperw", Twips(mPage->mWidth));
+    AppendWord(out, "\\paperh", Twips(mPage->mHeight));
+    AppendWord(out, "\\margl", Twips(mLeftMargin));
+    AppendWord(out, "\\margr", Twips(mRightMargin));
+    AppendWord(out, "\\margt", Twips(mPage->mTopMargin));
+    AppendWord(out, "\\margb", Twips(mPage->mBottomMargin));
+    out += '\n';
 }
 
 void QKRTFWriter::WriteParagraph(const QTextBlock& block, std::string& out) {
@@ -102,11 +153,11 @@ void QKRTFWriter::WriteParagraph(const QTextBlock& block, std::string& out) {
         AppendWord(out, "\\qr");
     else if (alignment & Qt::AlignJustify)
         AppendWord(out, "\\qj");
-    if (const long long left = Twips(format.leftMargin()))
+    if (const long long left = Twips(format.leftMargin() - mLeftMargin))
         AppendWord(out, "\\li", left);
     if (const long long first = Twips(format.textIndent()))
         AppendWord(out, "\\fi", first);
-    if (const long long right = Twips(format.rightMargin()))
+    if (const long long right = Twips(format.rightMargin() - mRightMargin))
         AppendWord(out, "\\ri", right);
     if (const long long before = Twips(format.topMargin()))
         AppendWord(out, "\\sb", before);

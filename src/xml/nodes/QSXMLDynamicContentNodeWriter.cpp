@@ -7,6 +7,7 @@
 #include "xml/nodes/QSXMLDynamicLabelNodeReader.h"
 #include "xml/paragraphs/QSXMLFontAttributes.h"
 #include "xml/paragraphs/QSXMLRozavRunText.h"
+#include "xml/paragraphs/QSXMLRozavTextNodeWriter.h"
 #include "xmltree/QSXML.h"
 
 #include <string>
@@ -44,5 +45,6 @@ QSXMLDynamicContentNodeWriter::CreateEmbedWriter(const QSStyleRun& run) {
     if (type.empty())
         return QSXMLTextParagraphNodeWriter::CreateEmbedWriter(run);
     return std::make_unique<QSXMLEmbeddedHeaderObjectNodeWriter>(
-        GetXML(), type, GetText().GetFontSpec(run.GetRange()));
+        GetXML(), type,
+        QSXMLRozavTextNodeWriter::GetStoredFormat(GetText(), run.GetRange()));
 }

@@ -1,9 +1,24 @@
 #include "xml/paragraphs/QSXMLRozavTextNodeWriter.h"
 
+#include "script/spelling/QSSpellCheckProcessor.h"
 #include "xml/paragraphs/QSXMLRunText.h"
 
+QSFontDesc QSXMLRozavTextNodeWriter::GetStoredFormat(QSXMLRunText& text,
+                                                     const QSGenericRange<int>& range) {
+    QSFontDesc format = text.GetFontSpec(range);
+    // A range of characters whose mark is not uniform is one the paragraph writer joined
+    // across spelling marks.
+    const bool spellingMark =
+        format.IsAdornmentStyleValid()
+            ? format.GetAdornmentStyle() == QSSpellCheckProcessor::kMisspelledAdornment
+            : !range.IsEmpty();
+    if (spellingMark)
+        format.SetAdornmentStyle(QSSpellCheckProcessor::kNoAdornment);
+    return format;
+}
+
 QSFontDesc QSXMLRozavTextNodeWriter::GetFontSpec() {
-    return mText.GetFontSpec(GetRange());
+    return GetStoredFormat(mText, GetRange());
 }
 
 std::string QSXMLRozavTextNodeWriter::GetText() {

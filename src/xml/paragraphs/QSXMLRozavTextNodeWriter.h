@@ -11,6 +11,10 @@ public:
     QSXMLRozavTextNodeWriter(QSXMLRunText& text, const QSGenericRange<int>& range, QSXML& xml)
         : QSXMLTextNodeWriter(xml, range), mText(text) {}
 
+    // The range's format as a file keeps it: the live spelling checker's mark is drawn and never
+    // stored, so a misspelt word is written without it, as is a range whose marks differ.
+    static QSFontDesc GetStoredFormat(QSXMLRunText& text, const QSGenericRange<int>& range);
+
 protected:
     QSFontDesc GetFontSpec() override;
     std::string GetText() override;

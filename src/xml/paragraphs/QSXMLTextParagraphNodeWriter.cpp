@@ -2,8 +2,10 @@
 
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "enginetext/paragraphdata/QSAbstractParagraphDataMgr.h"
+#include "enginetext/styles/QSRozavStyleRun.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/elements/QSElementList.h"
+#include "script/spelling/QSSpellCheckProcessor.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/textinterface/QSStyleRun.h"
 #include "xml/base/QSXMLNewNode.h"
@@ -17,6 +19,7 @@
 #include "xmltree/QSXML.h"
 
 #include <algorithm>
+#include <optional>
 
 void QSXMLTextParagraphNodeWriter::Write() {
     WriteAttributes();
@@ -38,11 +41,43 @@ void QSXMLTextParagraphNodeWriter::WriteAttributes() {
 void QSXMLTextParagraphNodeWriter::WriteContent() {
     std::unique_ptr<QSStyleWalker> walker =
         mText.GetRozavText().NewParStyleWalker(QSRangeSpec(mRange.start, mRange.end + 1), true);
+    // The text run not written yet, which the next may continue: its part of the paragraph, its
+    // whole extent, whose format is compared, and whether the spelling checker marked it.
+    std::optional<QSGenericRange<int>> pending;
+    QSGenericRange<int> pendingRun;
+    bool pendingMarked = false;
+    const auto flush = [this, &pending] {
+        if (pending)
+            CreateTextWriter(*pending)->Write();
+        pending.reset();
+    };
     while (std::unique_ptr<QSStyleRun> run = walker->Next()) {
-        const std::unique_ptr<QSXMLNodeWriter> writer =
-            run->GetEmbedRef() != nullptr ? CreateEmbedWriter(*run) : CreateTextWriter(*run);
-        writer->Write();
+        if (run->GetEmbedRef() != nullptr) {
+            flush();
+            CreateEmbedWriter(*run)->Write();
+            continue;
+        }
+        const QSGenericRange<int> range = ClipToParagraph(*run);
+        const QSGenericRange<int> whole = run->GetRange();
+        const auto* engineRun = dynamic_cast<const QSRozavStyleRun*>(run.get());
+        const bool marked =
+            engineRun != nullptr &&
+            engineRun->GetAdornmentStyle() == QSSpellCheckProcessor::kMisspelledAdornment;
+        // Only a mark on either side can make two runs of one stored format.
+        if (pending && (marked || pendingMarked) && pending->end == range.start &&
+            !(QSXMLRozavTextNodeWriter::GetStoredFormat(mText, pendingRun) !=
+              QSXMLRozavTextNodeWriter::GetStoredFormat(mText, whole))) {
+            pending->end = range.end;
+            pendingRun.end = whole.end;
+            pendingMarked = marked;
+            continue;
+        }
+        flush();
+        pending = range;
+        pendingRun = whole;
+        pendingMarked = marked;
     }
+    flush();
 }
 
 void QSXMLTextParagraphNodeWriter::WriteUserData() {
@@ -61,8 +96,8 @@ void QSXMLTextParagraphNodeWriter::WriteTabStops() {
 }
 
 std::unique_ptr<QSXMLNodeWriter>
-QSXMLTextParagraphNodeWriter::CreateTextWriter(const QSStyleRun& run) {
-    return std::make_unique<QSXMLRozavTextNodeWriter>(mText, ClipToParagraph(run), GetXML());
+QSXMLTextParagraphNodeWriter::CreateTextWriter(const QSGenericRange<int>& range) {
+    return std::make_unique<QSXMLRozavTextNodeWriter>(mText, range, GetXML());
 }
 
 std::unique_ptr<QSXMLNodeWriter>
@@ -70,7 +105,7 @@ QSXMLTextParagraphNodeWriter::CreateEmbedWriter(const QSStyleRun& run) {
     const auto* object = dynamic_cast<const QSRozavEmbeddedRef*>(run.GetEmbedRef());
     if (object != nullptr && object->GetKind() == QSEmbeddedRef::kEmbeddedData)
         return std::make_unique<QSXMLPictureWriter>(GetXML(), object->GetEmbedRecord());
-    return CreateTextWriter(run);
+    return CreateTextWriter(ClipToParagraph(run));
 }
 
 QSParagraphDesc QSXMLTextParagraphNodeWriter::GetParagraphSpec() {

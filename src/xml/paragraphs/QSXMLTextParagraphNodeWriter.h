@@ -27,13 +27,15 @@ protected:
     // "Type" when the element list knows the paragraph's style sheet, then the format.
     virtual void WriteAttributes();
     // One child per style run, the run of the paragraph's break included, so that an empty
-    // paragraph still writes the format of its break.
+    // paragraph still writes the format of its break. Runs that differ only in their spelling
+    // marks are written as one, as they were before the checker marked them.
     virtual void WriteContent();
     // The "UserParagraphData" elements of the paragraph's run, when the text keeps runs.
     virtual void WriteUserData();
     // A "Tabstops" child when the paragraph has any stop.
     virtual void WriteTabStops();
-    virtual std::unique_ptr<QSXMLNodeWriter> CreateTextWriter(const QSStyleRun& run);
+    // The range lies within the paragraph.
+    virtual std::unique_ptr<QSXMLNodeWriter> CreateTextWriter(const QSGenericRange<int>& range);
     // No embedded object has an element of its own in a plain text yet, so each is written as
     // a run of its placeholder, which writes no characters.
     virtual std::unique_ptr<QSXMLNodeWriter> CreateEmbedWriter(const QSStyleRun& run);

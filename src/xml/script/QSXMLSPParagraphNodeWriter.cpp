@@ -124,8 +124,8 @@ void QSXMLSPParagraphNodeWriter::WriteParagraphBreakMarkup() {
 }
 
 std::unique_ptr<QSXMLNodeWriter>
-QSXMLSPParagraphNodeWriter::CreateTextWriter(const QSStyleRun& run) {
-    return std::make_unique<QSXMLSPTextNodeWriter>(mSPText, ClipToParagraph(run), GetXML());
+QSXMLSPParagraphNodeWriter::CreateTextWriter(const QSGenericRange<int>& range) {
+    return std::make_unique<QSXMLSPTextNodeWriter>(mSPText, range, GetXML());
 }
 
 std::unique_ptr<QSXMLNodeWriter>

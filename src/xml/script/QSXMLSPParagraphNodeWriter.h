@@ -27,7 +27,7 @@ protected:
     // Script paragraphs keep no tab stops.
     void WriteTabStops() override {}
     // A run in its element's exact font has no attribute.
-    std::unique_ptr<QSXMLNodeWriter> CreateTextWriter(const QSStyleRun& run) override;
+    std::unique_ptr<QSXMLNodeWriter> CreateTextWriter(const QSGenericRange<int>& range) override;
     // An omitted scene writes its element; other objects are written as the base writes them.
     std::unique_ptr<QSXMLNodeWriter> CreateEmbedWriter(const QSStyleRun& run) override;
 

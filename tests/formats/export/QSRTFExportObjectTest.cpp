@@ -1,5 +1,6 @@
-// The RTF export: the writer's RTF of a scrap of the whole text, written as it comes, from a
-// script or a rich text; without a writer, or when it makes nothing, a clear failure.
+// The RTF export: the writer's RTF of a scrap of the whole text on the text's paper, written as
+// it comes, from a script or a rich text; without a writer, or when it makes nothing, a clear
+// failure.
 #include "formats/export/QSRTFExportObject.h"
 
 #include "core/base/QSException.h"
@@ -22,8 +23,11 @@ protected:
 
 } // namespace
 
-TEST_F(QSRTFExportObjectTest, TheWholeTextGoesThroughTheWriterInOneStep) {
+TEST_F(QSRTFExportObjectTest, TheWholeTextGoesThroughTheWriterInOneStepOnTheTextsPaper) {
     SetText("INT. HALL - DAY\rBob waits.");
+    mText->SetPaperSize(8.26, 11.69);
+    mText->SetTopMargin(72);
+    mText->SetBottomMargin(54);
     QSMemObject memory(0, 256);
     QSRTFExportObject exporter(mText, std::make_unique<QSOTextStream>(&memory), &memory, "Folder");
     EXPECT_EQ(exporter.GetActionCount(), 1);
@@ -34,6 +38,11 @@ TEST_F(QSRTFExportObjectTest, TheWholeTextGoesThroughTheWriterInOneStep) {
               "{\\rtf1 INT. HALL - DAY\\par Bob waits.}");
     EXPECT_EQ(mWriter->mSource.mText, mText);
     EXPECT_EQ(mWriter->mSource.mRange, (QSGenericRange<int>{0, mText->GetTextLength()}));
+    // A4 in whole points.
+    EXPECT_EQ(mWriter->mPage.mWidth, 595);
+    EXPECT_EQ(mWriter->mPage.mHeight, 842);
+    EXPECT_EQ(mWriter->mPage.mTopMargin, 72);
+    EXPECT_EQ(mWriter->mPage.mBottomMargin, 54);
 }
 
 TEST_F(QSRTFExportObjectTest, NoWriterOrAnEmptyAnswerIsAClearFailure) {

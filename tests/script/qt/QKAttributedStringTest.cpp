@@ -1,5 +1,6 @@
 #include "script/qt/QKAttributedString.h"
 #include "script/qt/QKRTFReader.h"
+#include "script/qt/QKRTFWriter.h"
 
 #include "core/base/QSException.h"
 #include "core/strings/QSStringUtils.h"
@@ -135,6 +136,45 @@ TEST_F(QKAttributedStringTest, HeadIndentsGiveUpTheElementIndentAndRightAlignmen
         EXPECT_EQ(BlockFormat(string, 0).leftMargin(), c.expected);
         EXPECT_EQ(BlockFormat(string, 0).textIndent(), 0);
     }
+}
+
+// The ten paragraphs as a document on US Letter: a reader lays every element out where the page
+// puts it, its text in a fixed-pitch face even where the script's own is missing.
+TEST_F(QKAttributedStringTest, OnAPageTheRTFHasItsPaperMarginsAndIndentsMeasuredFromThem) {
+    const QKRTFPage letter{612, 792, 72, 60};
+    const std::string rtf =
+        QKAttributedString::StringWithRozavText(*mText, &Elements(), mText,
+                                                QKAttributedString::Indents::kFromPage)
+            .RTFData(&letter);
+    EXPECT_NE(rtf.find("\\fmodern\\fprq1 Courier New{\\*\\falt Courier Quillstone};"),
+              std::string::npos)
+        << rtf;
+    // The least indents, the scene heading's and the action's, are the margins.
+    EXPECT_NE(rtf.find("}\n\\paperw12240\\paperh15840\\margl2160\\margr1440\\margt1440"
+                       "\\margb1200\n"),
+              std::string::npos)
+        << rtf;
+    std::vector<std::string> paragraphs;
+    for (size_t at = rtf.find("\\pard"); at != std::string::npos; at = rtf.find("\\pard", at + 1))
+        paragraphs.push_back(rtf.substr(at, rtf.find(' ', at) - at));
+    const std::vector<std::string> expected = {
+        "\\pard\\sb240",             // scene heading
+        "\\pard\\sb240",             // action
+        "\\pard\\li3160\\sb240",     // character
+        "\\pard\\li2300\\ri3020",    // parenthetical
+        "\\pard\\li1440\\ri2160",    // dialogue
+        "\\pard\\li3160\\sb240",     // character
+        "\\pard\\li1440\\ri2160",    // dialogue
+        "\\pard\\qr\\li5760\\sb240", // transition
+        "\\pard\\sb240",             // scene heading
+        "\\pard\\sb240",             // action
+    };
+    EXPECT_EQ(paragraphs, expected) << rtf;
+    // Without a page, the clipboard's RTF as before: no paper, indents beyond the elements'.
+    const std::string clipboard =
+        QKAttributedString::StringWithRozavText(*mText, &Elements(), mText).RTFData();
+    EXPECT_EQ(clipboard.find("\\paperw"), std::string::npos);
+    EXPECT_EQ(clipboard.find("\\ri"), std::string::npos);
 }
 
 TEST_F(QKAttributedStringTest, ADualDialogueBecomesItsTwoColumnsAndTheRunAfterItHasNoFormats) {

@@ -1,5 +1,6 @@
 // An RTF writer for the formats' tests: "{\rtf1 " and the scrap's plain text, paragraphs ended
-// by "\par ", then "}"; it keeps where the last scrap said it came from.
+// by "\par ", then "}"; it keeps where the last scrap said it came from and the page it was
+// given.
 #pragma once
 
 #include "enginetext/scrap/QSRozavScrapText.h"
@@ -11,8 +12,9 @@
 
 class FakeScrapRTFWriter : public QSScrapRTFWriter {
 public:
-    std::string MakeRTFFromScrap(QSRozavScrapText& scrap) override {
+    std::string MakeRTFFromScrap(QSRozavScrapText& scrap, const QSRTFPage& page) override {
         mSource = scrap.GetSourceRange();
+        mPage = page;
         if (mAnswerNothing || scrap.GetText() == nullptr)
             return {};
         std::string rtf = "{\\rtf1 ";
@@ -26,5 +28,6 @@ public:
     }
 
     QSRozavScrapText::SourceRange mSource;
+    QSRTFPage mPage;
     bool mAnswerNothing = false;
 };

@@ -14,8 +14,10 @@
 #include "script/elements/QSElement.h"
 #include "script/revisions/QSRevisionMgr.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
+#include "script/spelling/QSSpellCheckProcessor.h"
 #include "script/text/QSSPText.h"
 #include "support/core/FakeCollabController.h"
+#include "support/core/FakePreferences.h"
 #include "support/core/ScopedFake.h"
 #include "support/xml/StableMarkupIds.h"
 #include "enginetext/pages/QSWatermark.h"
@@ -30,9 +32,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -280,6 +285,81 @@ TEST_F(QSSPXMLDocumentTest, TheSampleScriptReadsAndSavesItsOwnBytes) {
     document.Get().SaveToFile(File("sample.qsx"));
     std::ifstream in(sample, std::ios::binary);
     EXPECT_EQ(mFolder.ReadFile("sample.qsx"), std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+// Empty when the two texts are equal, else their first lines that differ, with the line number.
+std::string FirstDifference(const std::string& saved, const std::string& original) {
+    const auto lines = [](const std::string& text) {
+        std::vector<std::string> all;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            all.push_back(line);
+        return all;
+    };
+    const std::vector<std::string> a = lines(saved);
+    const std::vector<std::string> b = lines(original);
+    for (size_t n = 0; n < std::max(a.size(), b.size()); ++n) {
+        const std::string& mine = n < a.size() ? a[n] : std::string();
+        const std::string& theirs = n < b.size() ? b[n] : std::string();
+        if (mine != theirs)
+            return "line " + std::to_string(n + 1) + ": saved " + mine + "\n  was " + theirs;
+    }
+    return saved == original ? std::string() : "the same lines, other bytes";
+}
+
+// Four letters of a word in every paragraph of plain letters that has one, marked misspelt as
+// the live checker marks them; answers how many were marked.
+size_t MarkWordsMisspelt(QSSPText& text) {
+    std::vector<QSGenericRange<int>> words;
+    text.VisitElements(QSDirection::kForward, text.ResolveRange(range::DOCUMENT),
+                       [&](const QSGenericRange<int>& paragraph, int32_t, const QSElement&) {
+                           const std::string characters = text.GetText(QSRangeSpec(paragraph), 0);
+                           // Only where a position is a byte.
+                           if (characters.size() != size_t(paragraph.end - paragraph.start))
+                               return kVisitContinue;
+                           int letters = 0;
+                           for (size_t at = 0; at < characters.size() && letters < 4; ++at) {
+                               const bool letter =
+                                   std::isalpha(static_cast<unsigned char>(characters[at])) != 0;
+                               letters = letter ? letters + 1 : 0;
+                               if (letters == 4)
+                                   words.push_back({paragraph.start + int(at) - 3,
+                                                    paragraph.start + int(at) + 1});
+                           }
+                           return kVisitContinue;
+                       });
+    for (const QSGenericRange<int>& word : words)
+        text.ApplyFontSpec(
+            QSFontDesc::MakeAdornmentStyle(QSSpellCheckProcessor::kMisspelledAdornment),
+            QSRangeSpec(word), false);
+    return words.size();
+}
+
+// The live spelling checker's marks are drawn, never stored: each example saved with a word of
+// every paragraph marked gives the bytes it gives unmarked.
+TEST_F(QSSPXMLDocumentTest, EveryExampleSavesTheSameBytesWithItsWordsMarkedMisspelt) {
+    const FakePreferences preferences;
+    int examples = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(QS_SOURCE_DIR) / "examples")) {
+        if (entry.path().extension() != ".qsx")
+            continue;
+        ++examples;
+        const std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
+        std::string saved[2];
+        for (const bool marked : {false, true}) {
+            ScriptDocument document;
+            document.Get().ReadXMLFile(QSFile(QSFileSpec(entry.path())));
+            if (marked)
+                ASSERT_GT(MarkWordsMisspelt(*document.Get().GetSPText()), 0u);
+            document.Get().SetModified(true);
+            document.Get().SaveToFile(File(name));
+            saved[marked] = WithStableMarkupIds(mFolder.ReadFile(name));
+        }
+        EXPECT_EQ(FirstDifference(saved[true], saved[false]), "");
+    }
+    EXPECT_GE(examples, 6);
 }
 
 TEST_F(QSSPXMLDocumentTest, TheDualDialogueExampleKeepsItsObjectsAndSavesItsOwnBytes) {

@@ -1,5 +1,6 @@
 #include "platform/printing/pdf/QKPDFPaintEngine.h"
 
+#include "platform/printing/pdf/QKFallbackGlyphs.h"
 #include "platform/printing/pdf/QKPDFFonts.h"
 #include "platform/printing/pdf/QKPDFObjects.h"
 
@@ -469,9 +470,98 @@ void QKPDFPaintEngine::drawTextItem(const QPointF& point, const QTextItem& item)
         QPaintEngine::drawTextItem(point, item);
         return;
     }
+    const QList<quint32> glyphs = run->mGlyphs->glyphIndexes();
+    const bool lacks = run->mOffsets.size() >= size_t(glyphs.size()) &&
+                       std::find(glyphs.begin(), glyphs.end(), 0u) != glyphs.end();
+    if (lacks)
+        DrawWithFallbacks(*run);
+    else
+        DrawRun(*run);
+}
+
+void QKPDFPaintEngine::DrawRun(const Run& run) {
     // A text matrix holds no perspective.
-    if (!mTransform.isAffine() || !DrawRunAsText(*run))
-        DrawRunAsOutlines(*run);
+    if (!mTransform.isAffine() || !DrawRunAsText(run))
+        DrawRunAsOutlines(run);
+}
+
+void QKPDFPaintEngine::DrawWithFallbacks(const Run& run) {
+    const QRawFont font = run.mGlyphs->rawFont();
+    const QList<quint32> glyphs = run.mGlyphs->glyphIndexes();
+    const QList<QPointF> positions = run.mGlyphs->positions();
+    const qsizetype count = std::min(glyphs.size(), positions.size());
+    const std::span<const int> offsets = run.mOffsets;
+    const int length = int(run.mText.size());
+    // The glyphs from `from` up to the next the face lacks, which ends their text.
+    const auto drawHad = [&](qsizetype from, qsizetype to) {
+        if (from == to)
+            return;
+        QGlyphRun had;
+        had.setRawFont(font);
+        had.setGlyphIndexes(glyphs.mid(from, to - from));
+        had.setPositions(positions.mid(from, to - from));
+        DrawRun({run.mOrigin, &had, run.mText, offsets.subspan(size_t(from))});
+    };
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (glyphs[i] != 0)
+            continue;
+        drawHad(from, i);
+        from = i + 1;
+        // Its text, as the face's glyphs take theirs: up to the next greater offset, none when
+        // an earlier glyph shares its offset.
+        const int start = offsets[size_t(i)];
+        int end = length;
+        bool follows = false;
+        for (size_t j = 0; j < offsets.size() && !follows; ++j) {
+            follows = j < size_t(i) && offsets[j] == start;
+            if (offsets[j] > start)
+                end = std::min(end, offsets[j]);
+        }
+        if (follows || start < 0 || start >= end)
+            continue;
+        const QStringView text = run.mText.sliced(start, end - start);
+        DrawLacking(run, i, text);
+    }
+    drawHad(from, count);
+}
+
+void QKPDFPaintEngine::DrawLacking(const Run& run, qsizetype index, QStringView text) {
+    const QRawFont font = run.mGlyphs->rawFont();
+    const QList<QPointF> positions = run.mGlyphs->positions();
+    const QPointF at = run.mOrigin + positions[index];
+    const QKFallbackGlyphs fallback = QKShapeWithFallbacks(font, text);
+    if (fallback.mRuns.empty()) {
+        // No face has it: the face's mark of a missing character, read as the text.
+        QGlyphRun missing;
+        missing.setRawFont(font);
+        missing.setGlyphIndexes({0});
+        missing.setPositions({QPointF()});
+        DrawRun({at, &missing, text, {}});
+        return;
+    }
+    // The cell the line gave the character, which the stand-in is narrowed to when wider.
+    const bool followed = index + 1 < positions.size() &&
+                          std::abs(positions[index + 1].y() - positions[index].y()) <= 0.001;
+    const double cell = followed ? positions[index + 1].x() - positions[index].x()
+                                 : font.advancesForGlyphIndexes(QList<quint32>{0}).value(0).x();
+    const QTransform kept = mTransform;
+    if (cell > 0 && fallback.mAdvance > cell)
+        mTransform = QTransform::fromTranslate(-at.x(), -at.y()) *
+                     QTransform::fromScale(cell / fallback.mAdvance, 1) *
+                     QTransform::fromTranslate(at.x(), at.y()) * kept;
+    // One glyph stands for the text in its face's map; more stand for it together.
+    static constexpr int kFirst[] = {0};
+    const bool single =
+        fallback.mRuns.size() == 1 && fallback.mRuns[0].glyphIndexes().size() == 1;
+    const std::span<const int> offsets =
+        single ? std::span<const int>(kFirst) : std::span<const int>();
+    QStringView shown = text;
+    for (const QGlyphRun& glyphs : fallback.mRuns) {
+        DrawRun({at, &glyphs, shown, offsets});
+        shown = {};
+    }
+    mTransform = kept;
 }
 
 bool QKPDFPaintEngine::DrawRunAsText(const Run& run) {

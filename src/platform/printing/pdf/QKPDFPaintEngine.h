@@ -81,6 +81,15 @@ private:
     void FillGradient(const QPainterPath& path, const QBrush& brush);
     void Stroke(const QPainterPath& path);
     void DrawImage(const QRectF& rect, const QImage& image, qint64 key);
+    // As text in its face, or as outlines where the face cannot be embedded.
+    void DrawRun(const Run& run);
+    // A run whose text is known glyph by glyph and which holds glyphs its face lacks: the
+    // glyphs it has as they are, each character it lacks with a face that has it.
+    void DrawWithFallbacks(const Run& run);
+    // The character of the glyph at the index, which the run's face lacks, drawn in its cell
+    // with the faces that stand in for it; with the face's mark of a missing character, read as
+    // the text, when none has it.
+    void DrawLacking(const Run& run, qsizetype index, QStringView text);
     void DrawRunAsOutlines(const Run& run);
     // False when the face cannot be embedded.
     bool DrawRunAsText(const Run& run);

@@ -372,3 +372,25 @@ TEST_F(PDFDocumentTest, GlyphsThatStandForTheirTextOnlyTogetherAreReadAsThatText
     EXPECT_TRUE(WordsReading(pdf, "MORE").empty()) << "glyphs without text have none";
     EXPECT_EQ(Count(Contents(), "BDC\n"), Count(Contents(), "EMC\n"));
 }
+
+TEST_F(PDFDocumentTest, CharactersTheFaceLacksAreDrawnWithFacesThatHaveThemAndReadAsThemselves) {
+    // The script face has neither Japanese nor emoji: each character of them was its glyph 0.
+    const QString text = QStringLiteral(u"A日本語 😀B");
+    std::vector<int> offsets;
+    for (qsizetype at = 0; at < text.size(); at += text[at].isHighSurrogate() ? 2 : 1)
+        offsets.push_back(int(at));
+    const QGlyphRun run = RunOf(text, 12, 7.2);
+    ASSERT_EQ(size_t(run.glyphIndexes().size()), offsets.size());
+    ASSERT_EQ(run.glyphIndexes()[1], 0u);
+    const std::string path = Write({300, 200}, [&](QPainter& painter, QKPDFDocument&) {
+        QKDrawGlyphRun(painter, QPointF(50, 100), run, text, offsets);
+    });
+    const PDFContents pdf = ReadPDF(path);
+    const std::vector<PDFWord> japanese = WordsReading(pdf, "A日本語");
+    ASSERT_EQ(japanese.size(), 1u);
+    // Each stand-in narrowed to the cell the line gave the character.
+    EXPECT_NEAR(japanese[0].mLeft, 50, 0.5);
+    EXPECT_LE(japanese[0].mRight, 50 + 4 * 7.2 + 0.5);
+    EXPECT_EQ(WordsReading(pdf, "😀B").size(), 1u);
+    EXPECT_GE(pdf.mFonts.size(), 2u) << "a face that has the characters is embedded";
+}
