@@ -136,8 +136,8 @@ TEST(QSPubSubTest, TwoWritersOfOneRoomHearEachOtherByKind) {
     const std::vector<std::string> options = router.router->GetPublicationOptions();
     ASSERT_EQ(options.size(), 5u) << "the unknown kind is not published";
     const std::string eligible = "\"eligible\"=[" + std::to_string(hostID) + "]";
-    EXPECT_EQ(options[0], "\"exclude_me\"=false \"disclose_me\"=true \"eligible\"=[]");
-    EXPECT_EQ(options[1], "\"exclude_me\"=true \"disclose_me\"=true \"eligible\"=[]");
+    EXPECT_EQ(options[0], "\"exclude_me\"=false \"disclose_me\"=true") << "no eligible list: everyone";
+    EXPECT_EQ(options[1], "\"exclude_me\"=true \"disclose_me\"=true");
     EXPECT_EQ(options[2], "\"exclude_me\"=true \"disclose_me\"=true " + eligible);
 
     EXPECT_TRUE(joiner.pubsub.leave().get());

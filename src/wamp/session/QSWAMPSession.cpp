@@ -184,10 +184,12 @@ void QSWAMPSession::Joined(std::unique_ptr<QSTLSStream> stream, std::shared_ptr<
     packer.pack(attempt->server.realm);
     packer.pack_map(3);
     packer.pack(std::string("roles"));
-    packer.pack_map(2);
+    packer.pack_map(3);
     packer.pack(std::string("publisher"));
     packer.pack_map(0);
     packer.pack(std::string("subscriber"));
+    packer.pack_map(0);
+    packer.pack(std::string("caller"));
     packer.pack_map(0);
     packer.pack(std::string("authmethods"));
     packer.pack_array(0);
@@ -370,13 +372,16 @@ void QSWAMPSession::Publish(const std::string& topic,
     packer.pack(static_cast<std::uint64_t>(kPublish));
     // No acknowledgement is asked, so nothing answers to the request ID.
     packer.pack(std::uint64_t{1});
-    packer.pack_map(3);
+    // No "eligible" means everyone; an empty list would mean nobody.
+    packer.pack_map(eligible.empty() ? 2 : 3);
     packer.pack(std::string("exclude_me"));
     packer.pack(excludeMe);
     packer.pack(std::string("disclose_me"));
     packer.pack(true);
-    packer.pack(std::string("eligible"));
-    packer.pack(eligible);
+    if (!eligible.empty()) {
+        packer.pack(std::string("eligible"));
+        packer.pack(eligible);
+    }
     packer.pack(topic);
     packer.pack_array(static_cast<std::uint32_t>(arguments.size()));
     for (const std::vector<char>& argument : arguments) {

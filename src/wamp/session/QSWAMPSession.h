@@ -57,8 +57,8 @@ public:
     void SetCloseHandler(CloseHandler handler);
     // Ready with the subscription ID once the router confirmed it.
     std::future<std::uint64_t> Subscribe(const std::string& topic, EventHandler handler);
-    // A publication with the three options always sent; throws QSProtocolError "message too
-    // large" for one that cannot travel.
+    // A publication that discloses its publisher, to the eligible sessions (everyone when there
+    // are none); throws QSProtocolError "message too large" for one that cannot travel.
     void Publish(const std::string& topic, const std::vector<std::vector<char>>& arguments,
                  bool excludeMe, const std::vector<std::uint64_t>& eligible);
     // Ready with the result's first argument, or failed with the router's error.
