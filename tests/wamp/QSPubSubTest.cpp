@@ -125,6 +125,7 @@ TEST(QSPubSubTest, TwoWritersOfOneRoomHearEachOtherByKind) {
     joiner.pubsub.publish(kPublishOthers, RunningPubSub::Argument("to the others"));
     joiner.pubsub.publish(kPublishRecipients, RunningPubSub::Argument("to the host"), {hostID});
     joiner.pubsub.publish(kKeepAliveRecipients, RunningPubSub::Argument("to nobody"), {12345});
+    joiner.pubsub.publish(kPublishRecipients, RunningPubSub::Argument("to no one named"), {});
     joiner.pubsub.publish(kKeepAliveAll, RunningPubSub::Argument("last"));
 
     ASSERT_TRUE(host.received.WaitFor(4));
@@ -134,7 +135,8 @@ TEST(QSPubSubTest, TwoWritersOfOneRoomHearEachOtherByKind) {
     EXPECT_EQ(joiner.Events(), (std::vector<std::string>{"to all", "last"}));
 
     const std::vector<std::string> options = router.router->GetPublicationOptions();
-    ASSERT_EQ(options.size(), 5u) << "the unknown kind is not published";
+    ASSERT_EQ(options.size(), 5u)
+        << "neither the unknown kind nor a publication addressed to no one is published";
     const std::string eligible = "\"eligible\"=[" + std::to_string(hostID) + "]";
     EXPECT_EQ(options[0], "\"exclude_me\"=false \"disclose_me\"=true") << "no eligible list: everyone";
     EXPECT_EQ(options[1], "\"exclude_me\"=true \"disclose_me\"=true");

@@ -242,6 +242,9 @@ void QSPubSub::SendingLoop() {
                 const bool excludeMe = item.kind != kPublishAll && item.kind != kKeepAliveAll;
                 const bool toRecipients =
                     item.kind == kPublishRecipients || item.kind == kKeepAliveRecipients;
+                // Sent without recipients it would reach everyone.
+                if (toRecipients && item.recipients.empty())
+                    break;
                 mSession->Publish(topic, item.arguments, excludeMe,
                                   toRecipients ? item.recipients : std::vector<std::uint64_t>());
                 if (item.kind <= kPublishRecipients)
