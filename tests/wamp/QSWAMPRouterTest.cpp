@@ -72,14 +72,19 @@ TEST(QSWAMPRouterTest, OnlyTheRightCertificateForTheRightHostConnects) {
         bool otherAuthority;
         const char* host;
         bool joins;
+        // The trust store's reason, named in the failure.
+        const char* refusal;
     };
     const Case cases[] = {
-        {"the authority's certificate by address", {}, false, "127.0.0.1", true},
-        {"the authority's certificate by name", {}, false, "localhost", true},
-        {"another authority", {}, true, "127.0.0.1", false},
-        {"self-signed", {"localhost,127.0.0.1", false, true}, false, "127.0.0.1", false},
-        {"expired", {"localhost,127.0.0.1", true, false}, false, "127.0.0.1", false},
-        {"for another host", {"collab.example.org", false, false}, false, "127.0.0.1", false},
+        {"the authority's certificate by address", {}, false, "127.0.0.1", true, ""},
+        {"the authority's certificate by name", {}, false, "localhost", true, ""},
+        {"another authority", {}, true, "127.0.0.1", false, "unable to get local issuer"},
+        {"self-signed", {"localhost,127.0.0.1", false, true}, false, "127.0.0.1", false,
+         "self-signed certificate"},
+        {"expired", {"localhost,127.0.0.1", true, false}, false, "127.0.0.1", false,
+         "certificate has expired"},
+        {"for another host", {"collab.example.org", false, false}, false, "127.0.0.1", false,
+         "hostname mismatch"},
     };
     for (const Case& c : cases) {
         const QSTestKeyPair authority =
@@ -92,7 +97,9 @@ TEST(QSWAMPRouterTest, OnlyTheRightCertificateForTheRightHostConnects) {
             EXPECT_EQ(result, "joined") << c.what;
             EXPECT_NE(session->GetSessionID(), 0u);
         } else {
-            EXPECT_NE(result.find("handshake"), std::string::npos) << c.what << ": " << result;
+            EXPECT_EQ(result.rfind("handshake: the server's certificate is not trusted (", 0), 0u)
+                << c.what << ": " << result;
+            EXPECT_NE(result.find(c.refusal), std::string::npos) << c.what << ": " << result;
             EXPECT_EQ(running.router->GetHelloCount(), 0u) << c.what;
         }
         session->Stop();
