@@ -264,6 +264,15 @@ TEST_F(QSCollabSessionTest, AChatMessageReachesEveryWritersWindow) {
     EXPECT_TRUE(PumpUntil([&] {
         return std::count(log.begin(), log.end(), "chat Jo: Morning!") == 2;
     })) << "the host's window and the joiner's own";
+
+    // The host's answer reaches the joiner after everything the host sent before it.
+    host->GetChatController()->PostChat("Welcome");
+    ASSERT_TRUE(PumpUntil([&] {
+        return std::count(log.begin(), log.end(), "chat Host: Welcome") == 2;
+    }));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "chat status Host userAdd"), 2)
+        << "each window announces the host once, the host's for itself";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "chat status Jo userAdd"), 2);
 }
 
 TEST_F(QSCollabSessionTest, AKilledServerIsNoticedByEveryWriterAtOnce) {
