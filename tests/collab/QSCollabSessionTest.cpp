@@ -297,3 +297,18 @@ TEST_F(QSCollabSessionTest, AKilledServerIsNoticedByEveryWriterAtOnce) {
     });
     EXPECT_EQ(told, 2) << "both writers are asked whether to reconnect, and told why";
 }
+
+TEST_F(QSCollabSessionTest, AServerCertificateThatIsNotTrustedIsNamed) {
+    QSTestServerOptions expired;
+    expired.expired = true;
+    QSTestRouter untrusted(MakeTestServerCertificate(QSTestAuthority(), expired));
+    serverPort = untrusted.router->GetPort();
+    auto host = Writer("Host");
+    QSCollabControllerWAMP::SetHosting(true);
+    host->StartSession(true, script, false, nullptr);
+    EXPECT_TRUE(PumpUntil([&] {
+        return Logged("alert <210> [The collaboration server's certificate is not trusted "
+                      "(certificate has expired).]");
+    }));
+    EXPECT_TRUE(PumpUntil([&] { return host->GetState() == QSCollabControllerWAMP::kIdle; }));
+}
