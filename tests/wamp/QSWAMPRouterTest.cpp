@@ -267,10 +267,10 @@ template <typename... Fields> std::string Message(const Fields&... fields) {
 
 using Options = std::map<std::string, bool>;
 
-// A publication to everyone but for its "eligible" list, as other clients may send it.
+// A publication to everyone but for its "eligible" (or other) list, as other clients may send it.
 template <typename List>
 std::string PublishWithEligible(std::uint64_t request, const std::string& topic,
-                                const List& eligible) {
+                                const List& eligible, const std::string& key = "eligible") {
     QSMessageBuffer buffer;
     QSMessagePacker packer(buffer);
     packer.pack_array(4);
@@ -279,7 +279,7 @@ std::string PublishWithEligible(std::uint64_t request, const std::string& topic,
     packer.pack_map(2);
     packer.pack(std::string("exclude_me"));
     packer.pack(false);
-    packer.pack(std::string("eligible"));
+    packer.pack(key);
     packer.pack(eligible);
     packer.pack(topic);
     return Frame(buffer);
@@ -344,6 +344,7 @@ TEST(QSWAMPRouterTest, EveryRequestOfTheBasicProfileIsAnswered) {
     peer.Write(Message(std::uint64_t{kHello}, kCollabRealm, Options{}));
     const std::string welcome = peer.ReadMessage();
     ASSERT_EQ(welcome.rfind("[2,", 0), 0u) << welcome;
+    const std::uint64_t session = std::stoull(welcome.substr(3, welcome.find(',', 3) - 3));
     EXPECT_NE(welcome.find("\"dealer\""), std::string::npos) << "calls are served";
     EXPECT_NE(welcome.find("\"publisher_exclusion\":true"), std::string::npos) << welcome;
 
@@ -377,6 +378,8 @@ TEST(QSWAMPRouterTest, EveryRequestOfTheBasicProfileIsAnswered) {
          "[36," + std::to_string(subscription) + ",3,{}]"},
         {"an eligible list that names no session reaches nobody (the next answer shows it)",
          PublishWithEligible(55, topic, std::vector<std::string>{"x"}), ""},
+        {"an exclude list that names the subscriber passes it by (the next answer shows it)",
+         PublishWithEligible(56, topic, std::vector<std::uint64_t>{session}, "exclude"), ""},
         {"unsubscribing",
          Message(std::uint64_t{kUnsubscribe}, std::uint64_t{6}, subscription), "[35,6]"},
         {"unsubscribing twice",

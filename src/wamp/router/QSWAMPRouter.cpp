@@ -90,6 +90,18 @@ void SendAnswer(const std::weak_ptr<QSFramedConnection>& connection, std::uint64
     SendTo(connection, buffer);
 }
 
+// The session IDs of a publication's list option; answers whether the list holds anything.
+bool ReadSessionList(const msgpack::object_map& options, const char* key,
+                     std::set<std::uint64_t>& sessions) {
+    const msgpack::object* list = FindKey(options, key);
+    if (list == nullptr || list->type != msgpack::type::ARRAY)
+        return false;
+    for (std::uint32_t i = 0; i < list->via.array.size; ++i)
+        if (list->via.array.ptr[i].type == msgpack::type::POSITIVE_INTEGER)
+            sessions.insert(list->via.array.ptr[i].via.u64);
+    return list->via.array.size > 0;
+}
+
 // The peer broke the WAMP rules: it hears why before the connection closes.
 void AbortAndClose(const std::weak_ptr<QSFramedConnection>& connection, const std::string& why) {
     QSMessageBuffer buffer;
@@ -412,14 +424,9 @@ void QSWAMPRouter::HandlePublish(const std::shared_ptr<Session>& session,
     // An empty list reads as no filter, as the clients of earlier releases meant it; a list that
     // names nobody this router knows reaches nobody.
     std::set<std::uint64_t> eligible;
-    bool filtered = false;
-    if (const msgpack::object* list = FindKey(options, "eligible");
-        list != nullptr && list->type == msgpack::type::ARRAY) {
-        filtered = list->via.array.size > 0;
-        for (std::uint32_t i = 0; i < list->via.array.size; ++i)
-            if (list->via.array.ptr[i].type == msgpack::type::POSITIVE_INTEGER)
-                eligible.insert(list->via.array.ptr[i].via.u64);
-    }
+    const bool filtered = ReadSessionList(options, "eligible", eligible);
+    std::set<std::uint64_t> excluded;
+    ReadSessionList(options, "exclude", excluded);
     const std::uint64_t publication = mNextPublicationID++;
     if (acknowledge)
         SendAnswer(session->connection, kPublished, request, publication);
@@ -429,7 +436,7 @@ void QSWAMPRouter::HandlePublish(const std::shared_ptr<Session>& session,
     for (const auto& [receiver, subscription] : subscribers->second) {
         if (excludeMe && receiver == session->id)
             continue;
-        if (filtered && eligible.count(receiver) == 0)
+        if ((filtered && eligible.count(receiver) == 0) || excluded.count(receiver) != 0)
             continue;
         const auto target = mSessions.find(receiver);
         if (target == mSessions.end())

@@ -1,7 +1,8 @@
 // The collaboration server: a WAMP router over TLS RawSocket and MessagePack for the one realm
-// "realm1". It brokers publications on exact topics (with "exclude_me", "disclose_me" and
-// "eligible", acknowledged on request) and answers the service's two procedures itself: a new
-// room ID, and the liveness question; a peer's own registration is refused. A peer that breaks
+// "realm1". It brokers publications on exact topics (with "exclude_me", "disclose_me", and the
+// "eligible" and "exclude" lists of the black-and-white listing it advertises; acknowledged on
+// request) and answers the service's two procedures itself: a new room ID, and the liveness
+// question; a peer's own registration is refused. A peer that breaks
 // the rules hears ABORT before its connection closes. It runs on the I/O context it is given;
 // Stop may be called from any thread.
 #pragma once
