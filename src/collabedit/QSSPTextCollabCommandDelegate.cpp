@@ -99,6 +99,9 @@ bool QSSPTextCollabCommandDelegate::AllowTokenRequest(QSSPText* text) {
         return true;
     if (!controller->IsDocumentReady())
         return false;
+    // Cut off from the server, the copy keeps what its writer types: sent, it would be lost.
+    if (!controller->IsSessionConnected())
+        return true;
     const std::shared_ptr<QSCollabDocumentInfo> info = controller->FindDocumentInfo(kMainDocument);
     if (!info)
         return false;

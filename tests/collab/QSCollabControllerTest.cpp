@@ -350,6 +350,86 @@ TEST_F(QSCollabControllerTest, APausedQueueHoldsPacketsInOrder) {
     controller->StopPacketProcessing();
 }
 
+// A packet the packet thread handed over just as a drag began waits for the drag's end, and
+// no later packet is needed to bring it: after the server has gone none comes.
+TEST_F(QSCollabControllerTest, APacketHeldBackByADragIsAppliedWhenTheDragEnds) {
+    Host();
+    const auto script = std::make_shared<QSDocument>(nullptr);
+    QSCollabDocumentInfo shared;
+    shared.document = script;
+    shared.hostSessionID = 100;
+    controller->AddDocumentInfo(0, shared);
+    controller->StartPacketProcessing();
+    controller->EnqueuePacket(From(300, kCommand, {'C', 'U', 'T'}));
+    for (int i = 0; i < 5000 && loop->Pending() == 0; ++i)
+        std::this_thread::sleep_for(1ms);
+    ASSERT_EQ(loop->Pending(), 1u) << "the packet thread handed the command over";
+    controller->PausePacketProcessing();
+    loop->Drain();
+    EXPECT_TRUE(log.empty()) << "held back during the drag";
+    controller->ResumePacketProcessing();
+    EXPECT_EQ(log, (std::vector<std::string>{"command CUT"}));
+    controller->StopPacketProcessing();
+}
+
+// A session cut off from the server ends with every edit it had received applied, the held-back
+// one first, and tells why it ended.
+TEST_F(QSCollabControllerTest, ALostSessionAppliesTheEditsItReceivedBeforeItEnds) {
+    Host();
+    Client().channel = "ROOM1234";
+    const auto script = std::make_shared<QSDocument>(nullptr);
+    QSCollabDocumentInfo shared;
+    shared.document = script;
+    shared.hostSessionID = 100;
+    controller->AddDocumentInfo(0, shared);
+    controller->StartPacketProcessing();
+    controller->EnqueuePacket(From(300, kCommand, {'1'}));
+    for (int i = 0; i < 5000 && loop->Pending() == 0; ++i)
+        std::this_thread::sleep_for(1ms);
+    controller->PausePacketProcessing();
+    loop->Drain();
+    controller->EnqueuePacket(From(300, kCommand, {'2'}));
+    controller->EnqueuePacket(From(300, kChat, QSCollabPayloadWriter().String("W").String("x").Bytes()));
+    controller->EnqueuePacket(From(300, kCommand, {'3'}));
+    ASSERT_TRUE(log.empty());
+
+    dialogs->mAlertAnswer = 1;
+    EXPECT_EQ(controller->ConnectionHandler(qs::io_service::kNetworkLoopFailed,
+                                            "connection lost: stream truncated"),
+              (std::pair<std::string, std::string>()));
+    ASSERT_EQ(log.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 4),
+              (std::vector<std::string>{"command 1", "command 2", "command 3", "end silent"}));
+    EXPECT_EQ(log[4].rfind("alert ", 0), 0u);
+    EXPECT_NE(log[4].find("[The connection to the collaboration server was lost: stream "
+                          "truncated.]"),
+              std::string::npos)
+        << log[4];
+    EXPECT_EQ(controller->GetState(), QSCollabControllerWAMP::kIdle);
+}
+
+TEST_F(QSCollabControllerTest, AFailedConnectionSaysWhy) {
+    struct Case {
+        const char* failure;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"handshake: the server's certificate is not trusted (certificate has expired)",
+         "[The collaboration server's certificate is not trusted (certificate has expired).]"},
+        {"connect: Connection refused", "[The connection failed: connect: Connection refused.]"},
+        {"", "[]"},
+    };
+    for (const Case& c : cases) {
+        Client().sessionID = 5;
+        controller->SetState(QSCollabControllerWAMP::kInSession);
+        log.clear();
+        controller->ConnectionHandler(qs::io_service::kConnectFailed, c.failure);
+        loop->Drain();
+        ASSERT_FALSE(log.empty()) << c.failure;
+        EXPECT_NE(log[0].find(c.said), std::string::npos) << log[0];
+    }
+}
+
 // The packet thread must not keep the controller: its last owner letting it go would end it
 // on that thread, away from the main thread's delegate and windows.
 TEST_F(QSCollabControllerTest, TheControllerEndsWhereItsLastOwnerLetsItGoWhileItsQueueRuns) {

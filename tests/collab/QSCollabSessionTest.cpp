@@ -11,6 +11,7 @@
 #include "support/core/FakePreferences.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedFake.h"
+#include "support/wamp/QSTestRelay.h"
 #include "support/wamp/QSTestRouter.h"
 
 #include <gtest/gtest.h>
@@ -85,8 +86,9 @@ protected:
             });
         auto authority = std::make_unique<QSNetworkCertificate>();
         authority->pem = QSTestAuthority().certificate;
-        controller->SetServerAddress(
-            QSNetworkIPAddress("localhost", router.router->GetPort(), std::move(authority)));
+        controller->SetServerAddress(QSNetworkIPAddress(
+            "localhost", serverPort != 0 ? serverPort : router.router->GetPort(),
+            std::move(authority)));
         controller->SetDelegate(std::make_unique<VersionDelegate>(compatible));
         controller->SetUser(name, QSColor(), "writer-" + name);
         controllers.push_back(controller);
@@ -132,6 +134,8 @@ protected:
     ScopedFake<QSDialogFactory, RecordingDialogFactory> dialogs;
     ScopedFake<QSStringResourceFactory, NumberedTextFactory> strings;
     QSTestRouter router;
+    // Where the writers connect, when not to the router itself.
+    unsigned short serverPort = 0;
     std::shared_ptr<QSDocument> script = std::make_shared<QSDocument>(nullptr);
     std::vector<std::shared_ptr<QSCollabControllerWAMP>> controllers;
 
@@ -260,4 +264,51 @@ TEST_F(QSCollabSessionTest, AChatMessageReachesEveryWritersWindow) {
     EXPECT_TRUE(PumpUntil([&] {
         return std::count(log.begin(), log.end(), "chat Jo: Morning!") == 2;
     })) << "the host's window and the joiner's own";
+
+    // The host's answer reaches the joiner after everything the host sent before it.
+    host->GetChatController()->PostChat("Welcome");
+    ASSERT_TRUE(PumpUntil([&] {
+        return std::count(log.begin(), log.end(), "chat Host: Welcome") == 2;
+    }));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "chat status Host userAdd"), 2)
+        << "each window announces the host once, the host's for itself";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "chat status Jo userAdd"), 2);
+}
+
+TEST_F(QSCollabSessionTest, AKilledServerIsNoticedByEveryWriterAtOnce) {
+    QSTestRelay relay(router);
+    serverPort = relay.GetPort();
+    auto host = Host();
+    dialogs->mAlertAnswer = 0;
+    auto joiner = Join(host->GetClient()->GetChannel(), "Jo");
+    ASSERT_TRUE(PumpUntil([&] { return joiner->IsWelcomed(); }));
+    log.clear();
+    // "No" to reconnecting.
+    dialogs->mAlertAnswer = 1;
+    relay.Kill();
+    // Well before the keep-alives could tell that anyone fell silent.
+    EXPECT_TRUE(PumpUntil([&] {
+        return host->GetState() == QSCollabControllerWAMP::kIdle &&
+               joiner->GetState() == QSCollabControllerWAMP::kIdle;
+    }));
+    const auto told = std::count_if(log.begin(), log.end(), [](const std::string& line) {
+        return line.rfind("alert <207> [The connection to the collaboration server was lost: ",
+                          0) == 0;
+    });
+    EXPECT_EQ(told, 2) << "both writers are asked whether to reconnect, and told why";
+}
+
+TEST_F(QSCollabSessionTest, AServerCertificateThatIsNotTrustedIsNamed) {
+    QSTestServerOptions expired;
+    expired.expired = true;
+    QSTestRouter untrusted(MakeTestServerCertificate(QSTestAuthority(), expired));
+    serverPort = untrusted.router->GetPort();
+    auto host = Writer("Host");
+    QSCollabControllerWAMP::SetHosting(true);
+    host->StartSession(true, script, false, nullptr);
+    EXPECT_TRUE(PumpUntil([&] {
+        return Logged("alert <210> [The collaboration server's certificate is not trusted "
+                      "(certificate has expired).]");
+    }));
+    EXPECT_TRUE(PumpUntil([&] { return host->GetState() == QSCollabControllerWAMP::kIdle; }));
 }

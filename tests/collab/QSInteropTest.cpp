@@ -1,5 +1,6 @@
 // An independent WAMP peer (Python's autobahn over RawSocket, MessagePack and TLS) calls the
-// router's procedures and exchanges packets with our client both ways.
+// router's procedures, exchanges packets with our client both ways, and hears the router answer
+// every other request of the basic profile.
 #include "collab/client/QSCollabClient.h"
 
 #include "support/core/FakeCollabController.h"
@@ -97,9 +98,9 @@ TEST(QSInteropTest, AnAutobahnPeerTalksToOurRouterAndClient) {
     while (std::fgets(line, sizeof line, peer) != nullptr) {
         const std::string text = line;
         // The library logs to standard output as well; only the peer's own lines count.
-        if (text.rfind("room ", 0) != 0 && text != "ready\n" && text.rfind("got ", 0) != 0)
+        if (text.rfind("= ", 0) != 0)
             continue;
-        lines.push_back(text);
+        lines.push_back(text.substr(2));
         if (lines.back() == "ready\n")
             client->Send(toPeer);
     }
@@ -111,9 +112,17 @@ TEST(QSInteropTest, AnAutobahnPeerTalksToOurRouterAndClient) {
     for (int i = 0; i < 5000 && QSCollabClient::CountRunningSessions() > 0; ++i)
         std::this_thread::sleep_for(1ms);
 
-    ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "room 8 alive True\n") << "both procedures answered";
-    EXPECT_EQ(lines[2], "got " + Hex(WritePacket(toPeer)) + "\n") << "our packet reached the peer";
+    const std::vector<std::string> expected = {
+        "room 8 alive True\n",
+        "ready\n",
+        "got " + Hex(WritePacket(toPeer)) + "\n",
+        "published int\n",
+        "unsubscribed False\n",
+        "register refused wamp.error.not_authorized\n",
+        "left wamp.close.goodbye_and_out\n",
+    };
+    EXPECT_EQ(lines, expected) << "both procedures answered, our packet (published without an "
+                                  "eligible list) reached the peer, and every request was answered";
     std::unique_lock<std::mutex> lock(controller.mutex);
     ASSERT_TRUE(controller.changed.wait_for(lock, 10s, [&] { return !controller.packets.empty(); }));
     EXPECT_EQ(controller.packets[0], fromPeer) << "the peer's packet reached our client";

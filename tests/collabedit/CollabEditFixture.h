@@ -38,11 +38,14 @@ public:
         : QSCollabClientBase(controller), mHub(hub), mSessionID(sessionID) {}
     void Send(const QSCollabPacket& packet) override;
     bool Connect(const QSNetworkIPAddress&, StatusCallback) override { return true; }
-    bool IsConnected() const override { return true; }
+    bool IsConnected() const override { return connected; }
     void Disconnect() override {}
     std::uint64_t GetSessionID() const override { return mSessionID; }
     void SetChannel(const std::string&) override {}
     std::string GetChannel() const override { return "room"; }
+
+    // False once the server is gone.
+    bool connected = true;
 
 private:
     CollabHub& mHub;

@@ -32,6 +32,20 @@ TEST_F(CollabGateTest, TheHostRunsAndBroadcastsAnotherWriterSendsToTheHostOnly) 
     EXPECT_EQ(Host().Contents(), Writer(1).Contents());
 }
 
+// Typing between the server's loss and the session's end is the writer's: it stays in the copy.
+TEST_F(CollabGateTest, AWriterCutOffFromTheServerKeepsWhatItTypes) {
+    StartSession(1);
+    Host().Text().SetSelection(QSRangeSpec(0), false);
+    Host().Text().TypeText("CUT TO:");
+    mHub.Drain();
+    Writer(1).sent.clear();
+    static_cast<HubClient*>(Writer(1).controller->GetClient())->connected = false;
+    Writer(1).Text().SetSelection(QSRangeSpec(7), false);
+    Writer(1).Text().TypeText(" BLACK");
+    EXPECT_EQ(Writer(1).Contents(), "CUT TO: BLACK");
+    EXPECT_TRUE(SentCommands(Writer(1)).empty()) << "nothing went to a server that is gone";
+}
+
 } // namespace
 } // namespace qs::test
 

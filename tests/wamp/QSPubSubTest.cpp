@@ -1,5 +1,6 @@
 #include "wamp/session/QSPubSub.h"
 
+#include "support/wamp/QSTestRelay.h"
 #include "support/wamp/QSTestRouter.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,9 @@ class RunningPubSub {
 public:
     RunningPubSub(const QSTestRouter& router, const std::string& channel,
                   QSPubSubTimings timings = ShortTimings(), std::string realm = kCollabRealm)
-        : pubsub(Server(router, std::move(realm)), timings) {
+        : RunningPubSub(Server(router, std::move(realm)), channel, timings) {}
+    RunningPubSub(QSWAMPServer server, const std::string& channel, QSPubSubTimings timings)
+        : pubsub(std::move(server), timings) {
         pubsub.set_channel(channel);
     }
     ~RunningPubSub() {
@@ -125,6 +128,7 @@ TEST(QSPubSubTest, TwoWritersOfOneRoomHearEachOtherByKind) {
     joiner.pubsub.publish(kPublishOthers, RunningPubSub::Argument("to the others"));
     joiner.pubsub.publish(kPublishRecipients, RunningPubSub::Argument("to the host"), {hostID});
     joiner.pubsub.publish(kKeepAliveRecipients, RunningPubSub::Argument("to nobody"), {12345});
+    joiner.pubsub.publish(kPublishRecipients, RunningPubSub::Argument("to no one named"), {});
     joiner.pubsub.publish(kKeepAliveAll, RunningPubSub::Argument("last"));
 
     ASSERT_TRUE(host.received.WaitFor(4));
@@ -134,10 +138,11 @@ TEST(QSPubSubTest, TwoWritersOfOneRoomHearEachOtherByKind) {
     EXPECT_EQ(joiner.Events(), (std::vector<std::string>{"to all", "last"}));
 
     const std::vector<std::string> options = router.router->GetPublicationOptions();
-    ASSERT_EQ(options.size(), 5u) << "the unknown kind is not published";
+    ASSERT_EQ(options.size(), 5u)
+        << "neither the unknown kind nor a publication addressed to no one is published";
     const std::string eligible = "\"eligible\"=[" + std::to_string(hostID) + "]";
-    EXPECT_EQ(options[0], "\"exclude_me\"=false \"disclose_me\"=true \"eligible\"=[]");
-    EXPECT_EQ(options[1], "\"exclude_me\"=true \"disclose_me\"=true \"eligible\"=[]");
+    EXPECT_EQ(options[0], "\"exclude_me\"=false \"disclose_me\"=true") << "no eligible list: everyone";
+    EXPECT_EQ(options[1], "\"exclude_me\"=true \"disclose_me\"=true");
     EXPECT_EQ(options[2], "\"exclude_me\"=true \"disclose_me\"=true " + eligible);
 
     EXPECT_TRUE(joiner.pubsub.leave().get());
@@ -236,4 +241,59 @@ TEST(QSPubSubTest, TheIdleQuestionFollowsActivityOnly) {
     std::this_thread::sleep_for(100ms);
     EXPECT_EQ(asked.Count(), 2) << "answered no: not asked until the next activity";
     EXPECT_TRUE(idle.pubsub.leave().get());
+}
+
+TEST(QSPubSubTest, AServerThatGoesAwayEndsTheRunAtOnceAndSaysWhy) {
+    struct Case {
+        const char* what;
+        bool killed;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"the server stops", false,
+         "connection lost: the server ended the session (wamp.close.system_shutdown)"},
+        {"the server is killed", true, "connection lost: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QSTestRouter router;
+        QSTestRelay relay(router);
+        QSWAMPServer server = router.Server();
+        server.port = relay.GetPort();
+        // Liveness checks far apart: only the lost connection itself can end the run in time.
+        QSPubSubTimings timings = ShortTimings();
+        timings.liveness = std::chrono::minutes(10);
+        RunningPubSub writer(server, "abc", timings);
+        Signal asked;
+        writer.Start([&] {
+            asked.Notify();
+            return true;
+        });
+        ASSERT_TRUE(writer.joined.WaitFor(1));
+        EXPECT_TRUE(writer.pubsub.is_connected());
+        EXPECT_EQ(writer.pubsub.get_failure(), "");
+
+        if (c.killed)
+            relay.Kill();
+        else
+            router.router->Stop();
+        ASSERT_TRUE(writer.ended.WaitFor(1));
+        EXPECT_EQ(writer.pubsub.get_status(), kNetworkLoopFailed);
+        EXPECT_EQ(writer.pubsub.get_failure().rfind(c.why, 0), 0u) << writer.pubsub.get_failure();
+        EXPECT_FALSE(writer.pubsub.is_connected());
+        EXPECT_EQ(asked.Count(), 0) << "no liveness question was needed";
+        writer.pubsub.publish(kPublishAll, RunningPubSub::Argument("typed after"));
+        EXPECT_TRUE(writer.pubsub.leave().get()) << "a lost session leaves at once";
+    }
+}
+
+TEST(QSPubSubTest, LeavingIsNoLostConnection) {
+    QSTestRouter router;
+    RunningPubSub writer(router, "abc");
+    writer.Start();
+    ASSERT_TRUE(writer.joined.WaitFor(1));
+    EXPECT_TRUE(writer.pubsub.leave().get());
+    ASSERT_TRUE(writer.ended.WaitFor(1));
+    EXPECT_EQ(writer.pubsub.get_status(), kLeft);
+    EXPECT_EQ(writer.pubsub.get_failure(), "");
 }

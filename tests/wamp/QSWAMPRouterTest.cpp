@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <sstream>
 #include <thread>
 
 using namespace qs::wamp;
@@ -71,14 +72,19 @@ TEST(QSWAMPRouterTest, OnlyTheRightCertificateForTheRightHostConnects) {
         bool otherAuthority;
         const char* host;
         bool joins;
+        // The trust store's reason, named in the failure.
+        const char* refusal;
     };
     const Case cases[] = {
-        {"the authority's certificate by address", {}, false, "127.0.0.1", true},
-        {"the authority's certificate by name", {}, false, "localhost", true},
-        {"another authority", {}, true, "127.0.0.1", false},
-        {"self-signed", {"localhost,127.0.0.1", false, true}, false, "127.0.0.1", false},
-        {"expired", {"localhost,127.0.0.1", true, false}, false, "127.0.0.1", false},
-        {"for another host", {"collab.example.org", false, false}, false, "127.0.0.1", false},
+        {"the authority's certificate by address", {}, false, "127.0.0.1", true, ""},
+        {"the authority's certificate by name", {}, false, "localhost", true, ""},
+        {"another authority", {}, true, "127.0.0.1", false, "unable to get local issuer"},
+        {"self-signed", {"localhost,127.0.0.1", false, true}, false, "127.0.0.1", false,
+         "self-signed certificate"},
+        {"expired", {"localhost,127.0.0.1", true, false}, false, "127.0.0.1", false,
+         "certificate has expired"},
+        {"for another host", {"collab.example.org", false, false}, false, "127.0.0.1", false,
+         "hostname mismatch"},
     };
     for (const Case& c : cases) {
         const QSTestKeyPair authority =
@@ -91,7 +97,9 @@ TEST(QSWAMPRouterTest, OnlyTheRightCertificateForTheRightHostConnects) {
             EXPECT_EQ(result, "joined") << c.what;
             EXPECT_NE(session->GetSessionID(), 0u);
         } else {
-            EXPECT_NE(result.find("handshake"), std::string::npos) << c.what << ": " << result;
+            EXPECT_EQ(result.rfind("handshake: the server's certificate is not trusted (", 0), 0u)
+                << c.what << ": " << result;
+            EXPECT_NE(result.find(c.refusal), std::string::npos) << c.what << ": " << result;
             EXPECT_EQ(running.router->GetHelloCount(), 0u) << c.what;
         }
         session->Stop();
@@ -148,7 +156,7 @@ TEST(QSWAMPRouterTest, PublicationsReachWhomTheirOptionsSay) {
 
     const std::vector<std::string> options = running.router->GetPublicationOptions();
     ASSERT_EQ(options.size(), 4u);
-    EXPECT_EQ(options[0], "\"exclude_me\"=false \"disclose_me\"=true \"eligible\"=[]");
+    EXPECT_EQ(options[0], "\"exclude_me\"=false \"disclose_me\"=true") << "no eligible list: everyone";
     EXPECT_EQ(options[2], "\"exclude_me\"=true \"disclose_me\"=true \"eligible\"=[" +
                               std::to_string(sessions[2]->GetSessionID()) + "]");
     for (auto& session : sessions)
@@ -194,18 +202,45 @@ public:
         mStream.handshake(asio::ssl::stream_base::client);
     }
     void Write(const std::string& bytes) { asio::write(mStream, asio::buffer(bytes)); }
-    // What arrives until the router closes (or the bytes asked for).
+    // What arrives until the router closes (or the bytes asked for); a router that says nothing
+    // for 5 s is taken as silent.
     std::string Read(std::size_t count) {
         std::string bytes(count, '\0');
-        boost::system::error_code error;
-        const std::size_t got = asio::read(mStream, asio::buffer(bytes), error);
+        std::size_t got = 0;
+        bool done = false;
+        asio::async_read(mStream, asio::buffer(bytes),
+                         [&](const boost::system::error_code&, std::size_t read) {
+                             got = read;
+                             done = true;
+                         });
+        mIO.restart();
+        mIO.run_for(std::chrono::seconds(5));
+        if (!done) {
+            mStream.lowest_layer().cancel();
+            mIO.restart();
+            mIO.run();
+        }
         bytes.resize(got);
         return bytes;
     }
+    // The next message the router sends, in MessagePack's printed form; "" once it closed.
+    std::string ReadMessage() {
+        const std::string header = Read(4);
+        if (header.size() < 4)
+            return std::string();
+        std::array<std::uint8_t, 4> octets;
+        std::copy(header.begin(), header.end(), octets.begin());
+        const std::string body = Read(ParseFrameHeader(octets).length);
+        std::ostringstream printed;
+        printed << msgpack::unpack(body.data(), body.size()).get();
+        return printed.str();
+    }
+    // Whatever the router still says before it closes is read and dropped.
     bool ClosedByRouter() {
-        char byte;
+        char bytes[4096];
         boost::system::error_code error;
-        asio::read(mStream, asio::buffer(&byte, 1), error);
+        while (!error)
+            mStream.read_some(asio::buffer(bytes), error);
         return bool(error);
     }
 
@@ -214,6 +249,41 @@ private:
     asio::ssl::context mTLS;
     QSTLSStream mStream;
 };
+
+// One WAMP message in its frame.
+std::string Frame(const QSMessageBuffer& message) {
+    const std::array<std::uint8_t, 4> header =
+        MakeFrameHeader(QSFrameType::kMessage, message.size());
+    return std::string(header.begin(), header.end()) + ToString(message);
+}
+
+template <typename... Fields> std::string Message(const Fields&... fields) {
+    QSMessageBuffer buffer;
+    QSMessagePacker packer(buffer);
+    packer.pack_array(sizeof...(Fields));
+    (packer.pack(fields), ...);
+    return Frame(buffer);
+}
+
+using Options = std::map<std::string, bool>;
+
+// A publication to everyone but for its "eligible" (or other) list, as other clients may send it.
+template <typename List>
+std::string PublishWithEligible(std::uint64_t request, const std::string& topic,
+                                const List& eligible, const std::string& key = "eligible") {
+    QSMessageBuffer buffer;
+    QSMessagePacker packer(buffer);
+    packer.pack_array(4);
+    packer.pack(std::uint64_t{kPublish});
+    packer.pack(request);
+    packer.pack_map(2);
+    packer.pack(std::string("exclude_me"));
+    packer.pack(false);
+    packer.pack(key);
+    packer.pack(eligible);
+    packer.pack(topic);
+    return Frame(buffer);
+}
 
 std::string Bytes(std::initializer_list<int> values) {
     std::string bytes;
@@ -264,4 +334,78 @@ TEST(QSWAMPRouterTest, APeerThatNeverSaysHelloIsDropped) {
     silent.Write(Bytes({0x7F, 0xF2, 0, 0}));
     ASSERT_EQ(silent.Read(4), Bytes({0x7F, 0xF2, 0, 0}));
     EXPECT_TRUE(silent.ClosedByRouter());
+}
+
+TEST(QSWAMPRouterTest, EveryRequestOfTheBasicProfileIsAnswered) {
+    RunningRouter running;
+    RawPeer peer(running);
+    peer.Write(Bytes({0x7F, 0xF2, 0, 0}));
+    ASSERT_EQ(peer.Read(4), Bytes({0x7F, 0xF2, 0, 0}));
+    peer.Write(Message(std::uint64_t{kHello}, kCollabRealm, Options{}));
+    const std::string welcome = peer.ReadMessage();
+    ASSERT_EQ(welcome.rfind("[2,", 0), 0u) << welcome;
+    const std::uint64_t session = std::stoull(welcome.substr(3, welcome.find(',', 3) - 3));
+    EXPECT_NE(welcome.find("\"dealer\""), std::string::npos) << "calls are served";
+    EXPECT_NE(welcome.find("\"publisher_exclusion\":true"), std::string::npos) << welcome;
+
+    const std::string topic = kPrivateTopicPrefix + "RAW";
+    peer.Write(Message(std::uint64_t{kSubscribe}, std::uint64_t{1}, Options{}, topic));
+    const std::string subscribed = peer.ReadMessage();
+    ASSERT_EQ(subscribed.rfind("[33,1,", 0), 0u) << subscribed;
+    const std::uint64_t subscription =
+        std::stoull(subscribed.substr(6, subscribed.size() - 7));
+
+    struct Case {
+        const char* what;
+        std::string request;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {"an acknowledged publication, which also reaches its publisher",
+         Message(std::uint64_t{kPublish}, std::uint64_t{2},
+                 Options{{"acknowledge", true}, {"exclude_me", false}}, topic),
+         "[17,2,1]"},
+        {"its event", "", "[36," + std::to_string(subscription) + ",1,{}]"},
+        {"an unacknowledged publication to nobody",
+         Message(std::uint64_t{kPublish}, std::uint64_t{3}, Options{}, kPrivateTopicPrefix + "X"),
+         ""},
+        {"an acknowledged publication to a topic that is no topic",
+         Message(std::uint64_t{kPublish}, std::uint64_t{4}, Options{{"acknowledge", true}},
+                 std::string()),
+         "[8,16,4,{},\"wamp.error.invalid_uri\"]"},
+        {"an older client's empty eligible list still means everyone",
+         PublishWithEligible(5, topic, std::vector<std::uint64_t>()),
+         "[36," + std::to_string(subscription) + ",3,{}]"},
+        {"an eligible list that names no session reaches nobody (the next answer shows it)",
+         PublishWithEligible(55, topic, std::vector<std::string>{"x"}), ""},
+        {"an exclude list that names the subscriber passes it by (the next answer shows it)",
+         PublishWithEligible(56, topic, std::vector<std::uint64_t>{session}, "exclude"), ""},
+        {"unsubscribing",
+         Message(std::uint64_t{kUnsubscribe}, std::uint64_t{6}, subscription), "[35,6]"},
+        {"unsubscribing twice",
+         Message(std::uint64_t{kUnsubscribe}, std::uint64_t{7}, subscription),
+         "[8,34,7,{},\"wamp.error.no_such_subscription\"]"},
+        {"a registration",
+         Message(std::uint64_t{kRegister}, std::uint64_t{8}, Options{}, kStillThereProcedure),
+         "[8,64,8,{},\"wamp.error.not_authorized\"]"},
+        {"an unregistration",
+         Message(std::uint64_t{kUnregister}, std::uint64_t{9}, std::uint64_t{1}),
+         "[8,66,9,{},\"wamp.error.no_such_registration\"]"},
+        {"a call", Message(std::uint64_t{kCall}, std::uint64_t{10}, Options{}, kStillThereProcedure),
+         "[50,10,{},[true]]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.request.empty())
+            peer.Write(c.request);
+        if (!c.answer.empty()) {
+            EXPECT_EQ(peer.ReadMessage(), c.answer);
+        }
+    }
+    // A YIELD answers no INVOCATION of ours: the peer hears that it broke the rules.
+    peer.Write(Message(std::uint64_t{70}, std::uint64_t{11}, Options{}));
+    const std::string abort = peer.ReadMessage();
+    EXPECT_EQ(abort.rfind("[3,", 0), 0u) << abort;
+    EXPECT_NE(abort.find("\"wamp.error.protocol_violation\""), std::string::npos) << abort;
+    EXPECT_TRUE(peer.ClosedByRouter());
 }

@@ -109,7 +109,7 @@ void QSCollabClient::RunSession(std::weak_ptr<QSCollabClientBase> weak) {
             return status == 4;
         });
     QSPubSubStatus final = qs::io_service::kConnectFailed;
-    if (IsConnected())
+    if (mPubSub->get_session_id() != 0)
         final = mPubSub->get_status();
     // A run that ended while still counted as connected ended for the status it holds; one that
     // never connected, or lost its session, is the failed connection.
@@ -122,7 +122,11 @@ void QSCollabClient::Report(QSPubSubStatus& status) {
         mStatusCallback(status);
 }
 
-bool QSCollabClient::IsConnected() const { return mPubSub && mPubSub->get_session_id() != 0; }
+bool QSCollabClient::IsConnected() const { return mPubSub && mPubSub->is_connected(); }
+
+std::string QSCollabClient::GetFailure() const {
+    return mPubSub ? mPubSub->get_failure() : std::string();
+}
 
 std::uint64_t QSCollabClient::GetSessionID() const {
     return mPubSub ? mPubSub->get_session_id() : 0;

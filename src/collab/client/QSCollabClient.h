@@ -26,6 +26,7 @@ public:
     bool Connect(const QSNetworkIPAddress& address, StatusCallback callback) override;
     bool IsConnected() const override;
     void Disconnect() override;
+    std::string GetFailure() const override;
 
     // Authorities trusted besides the address's own (a deployment's Data/Collab/ca.pem).
     void SetExtraAuthorities(std::vector<std::string> authorities);

@@ -25,8 +25,11 @@ public:
     // destination outside 1 to 6 and QSException for a packet too large to travel.
     virtual void Send(const QSCollabPacket& packet) = 0;
     virtual bool Connect(const QSNetworkIPAddress& address, StatusCallback callback) = 0;
+    // Joined, and the connection still there.
     virtual bool IsConnected() const = 0;
     virtual void Disconnect() = 0;
+    // Why the session failed or was lost, in the connection's own words; "" when it has not.
+    virtual std::string GetFailure() const { return std::string(); }
     // The session ID of this side's connection; 0 without one.
     virtual std::uint64_t GetSessionID() const = 0;
     virtual void SetChannel(const std::string& channel) = 0;

@@ -258,8 +258,10 @@ bool QSCollabControllerWAMP::HandleUserUpdate(const QSCollabPacket& packet,
         user->writerID = writerID;
     } else {
         AddUser(packet.GetSender(), name, color, writerID);
+        // A writer is announced once: the host's details come again in answer to the newcomer's
+        // own announcement.
+        ShowStatusLine(name, kUserAdd);
     }
-    ShowStatusLine(name, kUserAdd);
     if (HasControl(documentID) && FindDocumentInfo(documentID))
         Send(QSCollabPacket(kControlChange, QSCollabPayloadWriter().SessionID(GetSessionID()).Bytes(),
                             QSCollabPacket::kToEveryone));

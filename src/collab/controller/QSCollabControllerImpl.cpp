@@ -63,4 +63,18 @@ QSCollabPacket Addressed(QSCollabPacket packet, std::uint64_t recipient) {
     return packet;
 }
 
+std::string DescribeConnectionFailure(const std::string& failure) {
+    static const std::string lost = "connection lost: ";
+    static const std::string untrusted = "handshake: the server's certificate is not trusted";
+    if (failure.empty())
+        return std::string();
+    if (failure.rfind(lost, 0) == 0)
+        return "The connection to the collaboration server was lost: " +
+               failure.substr(lost.size()) + ".";
+    if (failure.rfind(untrusted, 0) == 0)
+        return "The collaboration server's certificate is not trusted" +
+               failure.substr(untrusted.size()) + ".";
+    return "The connection failed: " + failure + ".";
+}
+
 } // namespace QSCollabControllerImpl

@@ -34,5 +34,8 @@ std::string UpToLastDot(const std::string& text);
 int Ask(const std::string& message, const std::string& informative, const std::string& first,
         const std::string& second);
 QSCollabPacket Addressed(QSCollabPacket packet, std::uint64_t recipient);
+// The connection's account of its failure as the writer reads it under the alert's message;
+// "" for none.
+std::string DescribeConnectionFailure(const std::string& failure);
 
 } // namespace QSCollabControllerImpl

@@ -160,10 +160,10 @@ void QSCollabControllerWAMP::CloseProgress() {
     });
 }
 
-void QSCollabControllerWAMP::Alert(const std::string& message) {
+void QSCollabControllerWAMP::Alert(const std::string& message, const std::string& informative) {
     if (QSDialogFactory* dialogs = QSAbstractSingleton<QSDialogFactory>::Instance()) {
         const QSDialogType note(std::make_unique<QSDialogTypeImp>(0));
-        dialogs->Alert(message, std::string(), 0, note, nullptr, std::string(), std::string());
+        dialogs->Alert(message, informative, 0, note, nullptr, std::string(), std::string());
     }
 }
 
@@ -217,13 +217,16 @@ void QSCollabControllerWAMP::StatusReported(qs::io_service::QSPubSubStatus& stat
     if (completion)
         completion();
     const int reported = status;
+    // Taken now: the session's end replaces the client.
+    const std::shared_ptr<QSCollabClientBase> client = CurrentClient();
+    const std::string failure = client ? client->GetFailure() : std::string();
     std::weak_ptr<QSCollabControllerWAMP> weak = weak_from_this();
     std::weak_ptr<QSDocument> weakDocument = document;
-    std::thread([weak, isHost, weakDocument, reported, completion] {
+    std::thread([weak, isHost, weakDocument, reported, failure, completion] {
         std::shared_ptr<QSCollabControllerWAMP> controller = weak.lock();
         if (!controller)
             return;
-        const auto [room, name] = controller->ConnectionHandler(reported);
+        const auto [room, name] = controller->ConnectionHandler(reported, failure);
         if (!room.empty()) {
             if (controller->mDelegate)
                 controller->mDelegate->WillReconnect(*controller);
@@ -358,7 +361,8 @@ void QSCollabControllerWAMP::DidWelcome(bool answered) {
     }
 }
 
-std::pair<std::string, std::string> QSCollabControllerWAMP::ConnectionHandler(int status) {
+std::pair<std::string, std::string> QSCollabControllerWAMP::ConnectionHandler(
+    int status, const std::string& failure) {
     using namespace qs::io_service;
     std::weak_ptr<QSCollabControllerWAMP> weak = weak_from_this();
     switch (status) {
@@ -373,15 +377,17 @@ std::pair<std::string, std::string> QSCollabControllerWAMP::ConnectionHandler(in
     case kJoinFailed:
     case kSubscribeFailed:
     case 13:
-        QSRunOnMainThreadAsync([weak, status] {
+        QSRunOnMainThreadAsync([weak, status, failure] {
             auto controller = weak.lock();
             if (!controller)
                 return;
             if (controller->mDelegate)
                 controller->mDelegate->DidStartSession(*controller, false);
-            controller->Alert(status == 13
-                                  ? "Could not connect. Please double-check the Session ID and try again."
-                                  : Entry(210));
+            if (status == 13)
+                controller->Alert(
+                    "Could not connect. Please double-check the Session ID and try again.");
+            else
+                controller->Alert(Entry(210), DescribeConnectionFailure(failure));
             controller->LeaveSession();
         });
         break;
@@ -389,17 +395,19 @@ std::pair<std::string, std::string> QSCollabControllerWAMP::ConnectionHandler(in
         if (mDelegate)
             mDelegate->DidLoseConnection(*this);
         std::pair<std::string, std::string> reconnect;
-        QSRunOnMainThreadSync([&] { reconnect = AskToReconnect(); });
+        QSRunOnMainThreadSync(
+            [&] { reconnect = AskToReconnect(DescribeConnectionFailure(failure)); });
         return reconnect;
     }
     case kProtocolError:
     case kSendFailed:
     case kNetworkLoopFailed: {
         mState = kCutOff;
+        if (mDelegate)
+            mDelegate->DidLoseConnection(*this);
         std::pair<std::string, std::string> reconnect;
-        QSRunOnMainThreadSync([&] {
-            reconnect = AskToReconnect();
-        });
+        QSRunOnMainThreadSync(
+            [&] { reconnect = AskToReconnect(DescribeConnectionFailure(failure)); });
         return reconnect;
     }
     case kIdleQuestion: {
@@ -472,14 +480,15 @@ bool QSCollabControllerWAMP::ShowIdleWarning() {
 }
 
 // The room and the name are taken before the session's end empties them.
-std::pair<std::string, std::string> QSCollabControllerWAMP::AskToReconnect() {
+std::pair<std::string, std::string>
+QSCollabControllerWAMP::AskToReconnect(const std::string& informative) {
     const std::string room = mClient ? mClient->GetChannel() : std::string();
     const std::string name = GetLocalUserName();
     const std::shared_ptr<QSDocument> kept =
         !HasControl(kMainDocument) ? GetDocument(kMainDocument) : nullptr;
     mState = kCutOff;
     LeaveSession();
-    const bool again = Ask(Entry(207), std::string(), "Yes", "No") == 0;
+    const bool again = Ask(Entry(207), informative, "Yes", "No") == 0;
     if (!again || room.empty())
         return {};
     return {room, name};

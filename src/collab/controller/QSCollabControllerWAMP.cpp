@@ -446,6 +446,9 @@ void QSCollabControllerWAMP::EndSession(bool hostEnded, bool connectionLost) {
         return;
     }
     const bool silent = state < 0;
+    // Cut off from the others, this copy keeps every edit it had received.
+    if (silent)
+        ApplyReceivedPackets(true);
     mState = kEnding;
     if (mDelegate)
         mDelegate->WillEndSession(*this, hostEnded, silent);
@@ -614,6 +617,32 @@ void QSCollabControllerWAMP::PausePacketProcessing() {
 void QSCollabControllerWAMP::ResumePacketProcessing() {
     mPackets->state = 1;
     mPackets->condition.notify_one();
+    // Those held back go now, before any later one: another may never come (the server gone).
+    ApplyReceivedPackets(false);
+}
+
+void QSCollabControllerWAMP::ApplyReceivedPackets(bool queued) {
+    // At a session's end only the edits count: the rest speaks of a session that is over.
+    const auto apply = [&](const QSCollabPacket& packet) {
+        if (!queued || packet.GetType() == kCommand)
+            ProcessPacket(packet);
+    };
+    while (!mHeldBack.empty()) {
+        QSCollabPacket held = std::move(mHeldBack.front());
+        mHeldBack.pop_front();
+        apply(held);
+    }
+    while (queued) {
+        QSCollabPacket packet;
+        {
+            std::lock_guard<std::mutex> lock(mPackets->mutex);
+            if (mPackets->packets.empty())
+                return;
+            packet = std::move(mPackets->packets.front());
+            mPackets->packets.pop_front();
+        }
+        apply(packet);
+    }
 }
 
 void QSCollabControllerWAMP::StopPacketProcessing() {
@@ -625,4 +654,6 @@ void QSCollabControllerWAMP::StopPacketProcessing() {
         mPackets->threadStarted = false;
     }
     mPackets->condition.notify_all();
+    // What an ended session held back is not for the next one.
+    mHeldBack.clear();
 }

@@ -136,9 +136,11 @@ public:
                       std::function<void()> completion);
     // The joiner's answer: admitted, refused, or none in time. Only the first call counts.
     void DidWelcome(bool answered);
-    // What follows a reported connection status, on a status-handling thread. Answers the
-    // room and name to reconnect with (both empty: no reconnection).
-    std::pair<std::string, std::string> ConnectionHandler(int status);
+    // What follows a reported connection status, on a status-handling thread; `failure` is
+    // the connection's own account of why it failed or was lost. Answers the room and name to
+    // reconnect with (both empty: no reconnection).
+    std::pair<std::string, std::string> ConnectionHandler(int status,
+                                                          const std::string& failure = {});
 
     void EndSession(bool hostEnded, bool connectionLost);
     void ResetSession();
@@ -184,9 +186,13 @@ private:
     void StartHosting(const std::shared_ptr<QSDocument>& document);
     void StartJoining(bool rejoin);
     void WaitForWelcome(std::shared_ptr<struct QSWelcomeWait> wait);
-    std::pair<std::string, std::string> AskToReconnect();
+    std::pair<std::string, std::string> AskToReconnect(const std::string& informative);
     bool ShowIdleWarning();
-    void Alert(const std::string& message);
+    void Alert(const std::string& message, const std::string& informative = std::string());
+    // The held-back packets applied now; at the end of a session cut off from the others
+    // (`queued`), the received edits among them and those still waiting in the queue, which
+    // must not be lost with the session.
+    void ApplyReceivedPackets(bool queued);
     void CloseProgress();
     // Leaves through the chat, which tells the others; ends the session without one.
     void LeaveSession();

@@ -9,6 +9,7 @@
 
 #include <openssl/rand.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace qs::wamp {
@@ -20,7 +21,10 @@ struct QSWAMPRouter::Session {
     std::weak_ptr<QSFramedConnection> connection;
     std::uint64_t id = 0;
     bool joined = false;
-    std::size_t subscriptions = 0;
+    // Set once either side said GOODBYE: the other's GOODBYE is then the answer.
+    bool leaving = false;
+    // The session's subscriptions and their topics.
+    std::map<std::uint64_t, std::string> subscriptions;
     std::unique_ptr<asio::steady_timer> welcomeTimer;
 };
 
@@ -63,6 +67,53 @@ void PackError(QSMessagePacker& packer, std::uint64_t requestType, std::uint64_t
     packer.pack(request);
     packer.pack_map(0);
     packer.pack(error);
+}
+
+void SendError(const std::weak_ptr<QSFramedConnection>& connection, std::uint64_t requestType,
+               std::uint64_t request, const std::string& error) {
+    QSMessageBuffer buffer;
+    QSMessagePacker packer(buffer);
+    PackError(packer, requestType, request, error);
+    SendTo(connection, buffer);
+}
+
+// A request answered with its code and request ID alone, or with one ID more.
+void SendAnswer(const std::weak_ptr<QSFramedConnection>& connection, std::uint64_t code,
+                std::uint64_t request, std::optional<std::uint64_t> id = std::nullopt) {
+    QSMessageBuffer buffer;
+    QSMessagePacker packer(buffer);
+    packer.pack_array(id ? 3 : 2);
+    packer.pack(code);
+    packer.pack(request);
+    if (id)
+        packer.pack(*id);
+    SendTo(connection, buffer);
+}
+
+// The session IDs of a publication's list option; answers whether the list holds anything.
+bool ReadSessionList(const msgpack::object_map& options, const char* key,
+                     std::set<std::uint64_t>& sessions) {
+    const msgpack::object* list = FindKey(options, key);
+    if (list == nullptr || list->type != msgpack::type::ARRAY)
+        return false;
+    for (std::uint32_t i = 0; i < list->via.array.size; ++i)
+        if (list->via.array.ptr[i].type == msgpack::type::POSITIVE_INTEGER)
+            sessions.insert(list->via.array.ptr[i].via.u64);
+    return list->via.array.size > 0;
+}
+
+// The peer broke the WAMP rules: it hears why before the connection closes.
+void AbortAndClose(const std::weak_ptr<QSFramedConnection>& connection, const std::string& why) {
+    QSMessageBuffer buffer;
+    QSMessagePacker packer(buffer);
+    packer.pack_array(3);
+    packer.pack(static_cast<std::uint64_t>(kAbort));
+    packer.pack_map(1);
+    packer.pack(std::string("message"));
+    packer.pack(why);
+    packer.pack(std::string("wamp.error.protocol_violation"));
+    SendTo(connection, buffer);
+    CloseAfterSending(connection);
 }
 
 } // namespace
@@ -195,8 +246,7 @@ void QSWAMPRouter::Open(std::unique_ptr<QSTLSStream> stream) {
                 try {
                     self->HandleMessage(alive, message);
                 } catch (const std::exception& error) {
-                    if (auto open = alive->connection.lock())
-                        open->Close(error.what());
+                    AbortAndClose(alive->connection, error.what());
                 }
             }
         },
@@ -209,9 +259,13 @@ void QSWAMPRouter::Drop(const std::shared_ptr<Session>& session) {
         session->welcomeTimer->cancel();
     if (session->id != 0) {
         mSessions.erase(session->id);
-        for (auto topic = mTopics.begin(); topic != mTopics.end();) {
+        for (const auto& [subscription, name] : session->subscriptions) {
+            const auto topic = mTopics.find(name);
+            if (topic == mTopics.end())
+                continue;
             topic->second.erase(session->id);
-            topic = topic->second.empty() ? mTopics.erase(topic) : std::next(topic);
+            if (topic->second.empty())
+                mTopics.erase(topic);
         }
     }
 }
@@ -233,17 +287,34 @@ void QSWAMPRouter::HandleMessage(const std::shared_ptr<Session>& session,
     case kSubscribe:
         HandleSubscribe(session, message);
         break;
+    case kUnsubscribe:
+        HandleUnsubscribe(session, message);
+        break;
     case kCall:
         HandleCall(session, message);
         break;
-    case kGoodbye: {
-        QSMessageBuffer buffer;
-        QSMessagePacker packer(buffer);
-        PackAbortOrGoodbye(packer, kGoodbye, "wamp.close.goodbye_and_out");
-        SendTo(session->connection, buffer);
+    case kRegister:
+        // The service's procedures are the router's own: no peer offers one.
+        message.GetDictionary(2);
+        message.GetText(3);
+        SendError(session->connection, kRegister, message.GetID(1), "wamp.error.not_authorized");
+        break;
+    case kUnregister:
+        message.GetID(2);
+        SendError(session->connection, kUnregister, message.GetID(1),
+                  "wamp.error.no_such_registration");
+        break;
+    case kGoodbye:
+        // Our own GOODBYE is answered by the peer's; it is not answered again.
+        if (!session->leaving) {
+            session->leaving = true;
+            QSMessageBuffer buffer;
+            QSMessagePacker packer(buffer);
+            PackAbortOrGoodbye(packer, kGoodbye, "wamp.close.goodbye_and_out");
+            SendTo(session->connection, buffer);
+        }
         CloseAfterSending(session->connection);
         break;
-    }
     default:
         throw QSProtocolError("unexpected WAMP message " + std::to_string(code));
     }
@@ -272,7 +343,14 @@ void QSWAMPRouter::HandleHello(const std::shared_ptr<Session>& session, QSWAMPMe
     packer.pack(std::string("roles"));
     packer.pack_map(2);
     packer.pack(std::string("broker"));
-    packer.pack_map(0);
+    packer.pack_map(1);
+    packer.pack(std::string("features"));
+    packer.pack_map(3);
+    for (const char* feature :
+         {"publisher_exclusion", "publisher_identification", "subscriber_blackwhite_listing"}) {
+        packer.pack(std::string(feature));
+        packer.pack(true);
+    }
     packer.pack(std::string("dealer"));
     packer.pack_map(0);
     SendTo(session->connection, buffer);
@@ -287,15 +365,15 @@ void QSWAMPRouter::HandleSubscribe(const std::shared_ptr<Session>& session,
     QSMessagePacker packer(buffer);
     if (topic.empty() || topic.size() > mLimits.maxURILength) {
         PackError(packer, kSubscribe, request, "wamp.error.invalid_uri");
-    } else if (session->subscriptions >= mLimits.maxSubscriptions &&
-               mTopics[topic].count(session->id) == 0) {
+    } else if (session->subscriptions.size() >= mLimits.maxSubscriptions &&
+               (mTopics.count(topic) == 0 || mTopics[topic].count(session->id) == 0)) {
         PackError(packer, kSubscribe, request, "wamp.error.too_many_subscriptions");
     } else {
         auto& subscribers = mTopics[topic];
         auto found = subscribers.find(session->id);
         if (found == subscribers.end()) {
             found = subscribers.emplace(session->id, mNextSubscriptionID++).first;
-            ++session->subscriptions;
+            session->subscriptions.emplace(found->second, topic);
         }
         packer.pack_array(3);
         packer.pack(static_cast<std::uint64_t>(kSubscribed));
@@ -305,13 +383,34 @@ void QSWAMPRouter::HandleSubscribe(const std::shared_ptr<Session>& session,
     SendTo(session->connection, buffer);
 }
 
+void QSWAMPRouter::HandleUnsubscribe(const std::shared_ptr<Session>& session,
+                                     QSWAMPMessage& message) {
+    const std::uint64_t request = message.GetID(1);
+    const auto found = session->subscriptions.find(message.GetID(2));
+    if (found == session->subscriptions.end()) {
+        SendError(session->connection, kUnsubscribe, request, "wamp.error.no_such_subscription");
+        return;
+    }
+    if (const auto topic = mTopics.find(found->second); topic != mTopics.end()) {
+        topic->second.erase(session->id);
+        if (topic->second.empty())
+            mTopics.erase(topic);
+    }
+    session->subscriptions.erase(found);
+    SendAnswer(session->connection, kUnsubscribed, request);
+}
+
 void QSWAMPRouter::HandlePublish(const std::shared_ptr<Session>& session,
                                  QSWAMPMessage& message) {
-    message.GetID(1);
+    const std::uint64_t request = message.GetID(1);
     const msgpack::object_map& options = message.GetDictionary(2);
     const std::string topic = message.GetText(3);
-    if (topic.size() > mLimits.maxURILength)
+    const bool acknowledge = FlagOption(options, "acknowledge", false);
+    if (topic.empty() || topic.size() > mLimits.maxURILength) {
+        if (acknowledge)
+            SendError(session->connection, kPublish, request, "wamp.error.invalid_uri");
         return;
+    }
     {
         std::string recorded;
         for (std::uint32_t i = 0; i < options.size; ++i)
@@ -322,21 +421,22 @@ void QSWAMPRouter::HandlePublish(const std::shared_ptr<Session>& session,
     }
     const bool excludeMe = FlagOption(options, "exclude_me", true);
     const bool discloseMe = FlagOption(options, "disclose_me", false);
+    // An empty list reads as no filter, as the clients of earlier releases meant it; a list that
+    // names nobody this router knows reaches nobody.
     std::set<std::uint64_t> eligible;
-    if (const msgpack::object* list = FindKey(options, "eligible");
-        list != nullptr && list->type == msgpack::type::ARRAY) {
-        for (std::uint32_t i = 0; i < list->via.array.size; ++i)
-            if (list->via.array.ptr[i].type == msgpack::type::POSITIVE_INTEGER)
-                eligible.insert(list->via.array.ptr[i].via.u64);
-    }
+    const bool filtered = ReadSessionList(options, "eligible", eligible);
+    std::set<std::uint64_t> excluded;
+    ReadSessionList(options, "exclude", excluded);
+    const std::uint64_t publication = mNextPublicationID++;
+    if (acknowledge)
+        SendAnswer(session->connection, kPublished, request, publication);
     const auto subscribers = mTopics.find(topic);
     if (subscribers == mTopics.end())
         return;
-    const std::uint64_t publication = mNextPublicationID++;
     for (const auto& [receiver, subscription] : subscribers->second) {
         if (excludeMe && receiver == session->id)
             continue;
-        if (!eligible.empty() && eligible.count(receiver) == 0)
+        if ((filtered && eligible.count(receiver) == 0) || excluded.count(receiver) != 0)
             continue;
         const auto target = mSessions.find(receiver);
         if (target == mSessions.end())
@@ -398,6 +498,7 @@ void QSWAMPRouter::Stop() {
         boost::system::error_code ignored;
         self->mAcceptor.close(ignored);
         for (auto& [id, session] : self->mSessions) {
+            session->leaving = true;
             QSMessageBuffer buffer;
             QSMessagePacker packer(buffer);
             PackAbortOrGoodbye(packer, kGoodbye, "wamp.close.system_shutdown");

@@ -1,7 +1,10 @@
 // The collaboration server: a WAMP router over TLS RawSocket and MessagePack for the one realm
-// "realm1". It brokers publications on exact topics (with "exclude_me", "disclose_me" and
-// "eligible") and answers the service's two procedures itself: a new room ID, and the liveness
-// question. It runs on the I/O context it is given; Stop may be called from any thread.
+// "realm1". It brokers publications on exact topics (with "exclude_me", "disclose_me", and the
+// "eligible" and "exclude" lists of the black-and-white listing it advertises; acknowledged on
+// request) and answers the service's two procedures itself: a new room ID, and the liveness
+// question; a peer's own registration is refused. A peer that breaks
+// the rules hears ABORT before its connection closes. It runs on the I/O context it is given;
+// Stop may be called from any thread.
 #pragma once
 
 #include "wamp/transport/QSFramedConnection.h"
@@ -56,6 +59,7 @@ private:
     void HandleHello(const std::shared_ptr<Session>& session, QSWAMPMessage& message);
     void HandlePublish(const std::shared_ptr<Session>& session, QSWAMPMessage& message);
     void HandleSubscribe(const std::shared_ptr<Session>& session, QSWAMPMessage& message);
+    void HandleUnsubscribe(const std::shared_ptr<Session>& session, QSWAMPMessage& message);
     void HandleCall(const std::shared_ptr<Session>& session, QSWAMPMessage& message);
     void Drop(const std::shared_ptr<Session>& session);
     std::uint64_t NewSessionID();

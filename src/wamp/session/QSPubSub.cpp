@@ -81,6 +81,8 @@ void QSPubSub::run(JoinedCallback joined, EventCallback event, LivenessQuestion 
             mState = kConnectFailed;
         return;
     }
+    // Runs on the network thread, for a connection that ended without our asking.
+    mSession->SetCloseHandler([this](const std::string& why) { ConnectionLost(why); });
     auto work = asio::make_work_guard(mNetwork);
     mSetupThread = std::thread([this] { Setup(); });
     try {
@@ -104,9 +106,28 @@ void QSPubSub::run(JoinedCallback joined, EventCallback event, LivenessQuestion 
 }
 
 void QSPubSub::Fail(QSPubSubStatus status, const std::string& why) {
+    {
+        std::lock_guard<std::mutex> lock(mFailureMutex);
+        mFailure = why;
+    }
     mState = status;
     ReportFailure(why);
     StopNetwork();
+}
+
+std::string QSPubSub::get_failure() const {
+    std::lock_guard<std::mutex> lock(mFailureMutex);
+    return mFailure;
+}
+
+// The server went away (it stopped, its machine or the network is gone, or it ended the
+// session): the run ends at once, so that the owner hears it now rather than after the
+// liveness checks have failed.
+void QSPubSub::ConnectionLost(const std::string& why) {
+    mLost = true;
+    if (!mSending || mState == kLeft)
+        return;
+    Fail(kNetworkLoopFailed, "connection lost: " + why);
 }
 
 void QSPubSub::StopNetwork() {
@@ -133,6 +154,10 @@ void QSPubSub::Setup() {
         // A name that does not resolve is the owner's to say; it is not the session's failure.
         const std::string why = error.what();
         if (why.rfind("resolve", 0) == 0) {
+            {
+                std::lock_guard<std::mutex> lock(mFailureMutex);
+                mFailure = why;
+            }
             mState = kConnectFailed;
             StopNetwork();
         } else {
@@ -242,6 +267,9 @@ void QSPubSub::SendingLoop() {
                 const bool excludeMe = item.kind != kPublishAll && item.kind != kKeepAliveAll;
                 const bool toRecipients =
                     item.kind == kPublishRecipients || item.kind == kKeepAliveRecipients;
+                // Sent without recipients it would reach everyone.
+                if (toRecipients && item.recipients.empty())
+                    break;
                 mSession->Publish(topic, item.arguments, excludeMe,
                                   toRecipients ? item.recipients : std::vector<std::uint64_t>());
                 if (item.kind <= kPublishRecipients)

@@ -89,6 +89,10 @@ public:
 
     QSPubSubStatus get_status() const { return mState.load(); }
     std::uint64_t get_session_id() const { return mSessionID.load(); }
+    // Once joined: false from the moment the connection to the server is gone.
+    bool is_connected() const { return mSessionID.load() != 0 && !mLost; }
+    // Why the session failed, as the failure report said it; "" while it has not.
+    std::string get_failure() const;
     std::string channel() const;
     void set_channel(const std::string& channel);
     // The topic of the room: the channel itself for a unit-test channel.
@@ -103,6 +107,7 @@ private:
     void Setup();
     void SendingLoop();
     void Fail(QSPubSubStatus status, const std::string& why);
+    void ConnectionLost(const std::string& why);
     void StopNetwork();
     void ArmLiveness();
     void CheckLiveness();
@@ -117,6 +122,9 @@ private:
     std::shared_ptr<qs::wamp::QSWAMPSession> mSession;
     std::atomic<QSPubSubStatus> mState{kNotConnected};
     std::atomic<std::uint64_t> mSessionID{0};
+    std::atomic<bool> mLost{false};
+    mutable std::mutex mFailureMutex;
+    std::string mFailure;
     mutable std::mutex mChannelMutex;
     std::string mChannel;
 

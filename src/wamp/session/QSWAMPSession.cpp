@@ -10,11 +10,44 @@
 #include <boost/asio/write.hpp>
 
 #include <openssl/ssl.h>
+#include <openssl/x509_vfy.h>
+
+#include <netinet/tcp.h>
 
 namespace qs::wamp {
 
 namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
+
+namespace {
+
+// A refused certificate is named with the trust store's reason; other failures as they are.
+std::string DescribeHandshakeFailure(QSTLSStream& stream, const boost::system::error_code& error) {
+    const long verified = SSL_get_verify_result(stream.native_handle());
+    if (verified == X509_V_OK)
+        return error.message();
+    return std::string("the server's certificate is not trusted (") +
+           X509_verify_cert_error_string(verified) + ")";
+}
+
+// A server that vanishes without closing (its machine or network gone) ends the connection
+// within seconds: probes after 5 s of silence, every 2 s, three times; and data unacknowledged
+// for 10 s gives up.
+void KeepAlive(QSTLSStream::lowest_layer_type& socket) {
+    boost::system::error_code ignored;
+    socket.set_option(asio::socket_base::keep_alive(true), ignored);
+#if defined(TCP_KEEPIDLE) && defined(TCP_KEEPINTVL) && defined(TCP_KEEPCNT) &&                    \
+    defined(TCP_USER_TIMEOUT)
+    socket.set_option(asio::detail::socket_option::integer<IPPROTO_TCP, TCP_KEEPIDLE>(5), ignored);
+    socket.set_option(asio::detail::socket_option::integer<IPPROTO_TCP, TCP_KEEPINTVL>(2),
+                      ignored);
+    socket.set_option(asio::detail::socket_option::integer<IPPROTO_TCP, TCP_KEEPCNT>(3), ignored);
+    socket.set_option(asio::detail::socket_option::integer<IPPROTO_TCP, TCP_USER_TIMEOUT>(10000),
+                      ignored);
+#endif
+}
+
+} // namespace
 
 struct QSWAMPSession::Attempt {
     QSWAMPServer server;
@@ -51,7 +84,15 @@ std::future<void> QSWAMPSession::Connect(const QSWAMPServer& server) {
     }
     mTLS->set_verify_mode(asio::ssl::verify_peer | asio::ssl::verify_fail_if_no_peer_cert);
     mTLS->set_verify_depth(2);
-    mTLS->set_verify_callback(asio::ssl::host_name_verification(server.host));
+    // A certificate for another host fails as the trust store's refusals do, with a reason the
+    // handshake's failure can name.
+    mTLS->set_verify_callback([verify = asio::ssl::host_name_verification(server.host)](
+                                  bool preverified, asio::ssl::verify_context& context) mutable {
+        const bool verified = verify(preverified, context);
+        if (preverified && !verified)
+            X509_STORE_CTX_set_error(context.native_handle(), X509_V_ERR_HOSTNAME_MISMATCH);
+        return verified;
+    });
 
     auto self = shared_from_this();
     asio::post(mIO, [self, attempt] {
@@ -84,6 +125,8 @@ void QSWAMPSession::FailAttempt(std::shared_ptr<Attempt> attempt, const std::str
     if (attempt->finished)
         return;
     attempt->finished = true;
+    // The owner hears of this failure through the attempt, not as a lost connection.
+    mClosing = true;
     if (attempt->deadline)
         attempt->deadline->cancel();
     if (attempt->stream) {
@@ -121,13 +164,15 @@ void QSWAMPSession::TryEndpoint(std::shared_ptr<Attempt> attempt) {
         }
         boost::system::error_code ignored;
         attempt->stream->lowest_layer().set_option(tcp::no_delay(true), ignored);
+        KeepAlive(attempt->stream->lowest_layer());
         attempt->stream->async_handshake(
             asio::ssl::stream_base::client,
             [self, attempt](const boost::system::error_code& tlsError) {
                 if (attempt->finished)
                     return;
                 if (tlsError) {
-                    self->FailAttempt(attempt, "handshake: " + tlsError.message());
+                    self->FailAttempt(attempt, "handshake: " + DescribeHandshakeFailure(
+                                                                   *attempt->stream, tlsError));
                     return;
                 }
                 asio::async_write(
@@ -184,10 +229,12 @@ void QSWAMPSession::Joined(std::unique_ptr<QSTLSStream> stream, std::shared_ptr<
     packer.pack(attempt->server.realm);
     packer.pack_map(3);
     packer.pack(std::string("roles"));
-    packer.pack_map(2);
+    packer.pack_map(3);
     packer.pack(std::string("publisher"));
     packer.pack_map(0);
     packer.pack(std::string("subscriber"));
+    packer.pack_map(0);
+    packer.pack(std::string("caller"));
     packer.pack_map(0);
     packer.pack(std::string("authmethods"));
     packer.pack_array(0);
@@ -294,9 +341,11 @@ void QSWAMPSession::HandleMessage(QSWAMPMessage& message) {
         if (mLeaving) {
             mLeaving->set_value(message.GetText(2));
             mLeaving.reset();
+            mClosing = true;
             mConnection->Close();
         } else {
             // The router ends the session: answer and close.
+            mEndedBy = "the server ended the session (" + message.GetText(2) + ")";
             QSMessageBuffer buffer;
             QSMessagePacker packer(buffer);
             packer.pack_array(3);
@@ -313,6 +362,8 @@ void QSWAMPSession::HandleMessage(QSWAMPMessage& message) {
 }
 
 void QSWAMPSession::Closed(const std::string& reason) {
+    // A close while leaving is the leave's end, however the router ended it.
+    const bool asked = mClosing || mLeaving;
     if (mJoining)
         FailAttempt(mJoining, reason.empty() ? "connection closed" : reason);
     const auto gone = std::make_exception_ptr(QSNetworkError("connection closed"));
@@ -327,8 +378,9 @@ void QSWAMPSession::Closed(const std::string& reason) {
         mLeaving.reset();
     }
     mSessionID = 0;
-    if (mOnClose)
-        mOnClose(reason);
+    if (mOnClose && !asked && !mClosing)
+        mOnClose(!mEndedBy.empty() ? mEndedBy : reason.empty() ? "connection closed" : reason);
+    mOnClose = nullptr;
 }
 
 void QSWAMPSession::SendPacked(const std::string& bytes) {
@@ -370,13 +422,16 @@ void QSWAMPSession::Publish(const std::string& topic,
     packer.pack(static_cast<std::uint64_t>(kPublish));
     // No acknowledgement is asked, so nothing answers to the request ID.
     packer.pack(std::uint64_t{1});
-    packer.pack_map(3);
+    // No "eligible" means everyone; an empty list would mean nobody.
+    packer.pack_map(eligible.empty() ? 2 : 3);
     packer.pack(std::string("exclude_me"));
     packer.pack(excludeMe);
     packer.pack(std::string("disclose_me"));
     packer.pack(true);
-    packer.pack(std::string("eligible"));
-    packer.pack(eligible);
+    if (!eligible.empty()) {
+        packer.pack(std::string("eligible"));
+        packer.pack(eligible);
+    }
     packer.pack(topic);
     packer.pack_array(static_cast<std::uint32_t>(arguments.size()));
     for (const std::vector<char>& argument : arguments) {
@@ -438,6 +493,7 @@ std::future<std::string> QSWAMPSession::Leave(const std::string& reason) {
 void QSWAMPSession::Stop() {
     auto self = shared_from_this();
     asio::post(mIO, [self] {
+        self->mClosing = true;
         if (self->mJoining)
             self->FailAttempt(self->mJoining, "connect: stopped");
         if (self->mConnection)

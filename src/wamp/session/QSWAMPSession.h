@@ -46,7 +46,8 @@ struct QSWAMPResult {
 class QSWAMPSession : public std::enable_shared_from_this<QSWAMPSession> {
 public:
     using EventHandler = std::function<void(const QSWAMPEvent&)>;
-    // Once, when the connection has gone; with the reason.
+    // Once, when the connection has gone without this side asking (neither Leave nor Stop nor a
+    // failed Connect), with why.
     using CloseHandler = std::function<void(const std::string&)>;
 
     explicit QSWAMPSession(boost::asio::io_context& io);
@@ -57,8 +58,8 @@ public:
     void SetCloseHandler(CloseHandler handler);
     // Ready with the subscription ID once the router confirmed it.
     std::future<std::uint64_t> Subscribe(const std::string& topic, EventHandler handler);
-    // A publication with the three options always sent; throws QSProtocolError "message too
-    // large" for one that cannot travel.
+    // A publication that discloses its publisher, to the eligible sessions (everyone when there
+    // are none); throws QSProtocolError "message too large" for one that cannot travel.
     void Publish(const std::string& topic, const std::vector<std::vector<char>>& arguments,
                  bool excludeMe, const std::vector<std::uint64_t>& eligible);
     // Ready with the result's first argument, or failed with the router's error.
@@ -89,6 +90,10 @@ private:
     std::map<std::uint64_t, EventHandler> mSubscriptions;
     std::map<std::uint64_t, std::promise<QSWAMPResult>> mCalls;
     std::unique_ptr<std::promise<std::string>> mLeaving;
+    // Set once this side asked the connection to close.
+    bool mClosing = false;
+    // The router's reason, when it ended the session.
+    std::string mEndedBy;
     CloseHandler mOnClose;
 };
 

@@ -20,9 +20,13 @@ enum QSWAMPCode : std::uint64_t {
     kPublished = 17,
     kSubscribe = 32,
     kSubscribed = 33,
+    kUnsubscribe = 34,
+    kUnsubscribed = 35,
     kEvent = 36,
     kCall = 48,
     kResult = 50,
+    kRegister = 64,
+    kUnregister = 66,
 };
 
 // The realm, topics and procedures of the collaboration service.
