@@ -14,10 +14,12 @@
 #include "editing/keys/QSKeyHandlerFactory.h"
 #include "editing/keys/QSNavigationKeyHandlerFactory.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
+#include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/text/QSRozavText.h"
 #include "enginetext/typing/QSRozavMouseListener.h"
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/ranges/QSRangeConstants.h"
+#include "text/textinterface/QSTextEvent.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
 #include "views/panes/StSetDrawPrepMgr.h"
 #include "views/qt/script/QKScriptContextMenu.h"
@@ -69,6 +71,7 @@ QKRozavTextView* QKRozavTextPP::GetView() const {
 }
 
 QKRozavTextPP::~QKRozavTextPP() {
+    ReleaseEventTarget();
     if (const std::shared_ptr<QSRozavText> text = Lock()) {
         if (text->GetDrawPrepMgr() == this) {
             text->SetPaintSurface(QSPaintSurface(), false);
@@ -91,6 +94,7 @@ void QKRozavTextPP::Init() {
 }
 
 void QKRozavTextPP::Connect(std::weak_ptr<QSRozavText> text) {
+    ReleaseEventTarget();
     const std::shared_ptr<QSRozavText> alive = text.lock();
     QSSocket<QSRozavText>::Connect(alive ? std::move(text) : std::weak_ptr<QSRozavText>());
     SetMouseListener(alive ? std::make_shared<QSRozavMouseListener>(alive) : nullptr);
@@ -140,8 +144,29 @@ QSPaintSurface QKRozavTextPP::GetPaintSurface() {
 }
 
 void QKRozavTextPP::ActivatePaintSurface() {
-    if (const std::shared_ptr<QSRozavText> text = Lock())
+    if (const std::shared_ptr<QSRozavText> text = Lock()) {
         text->SetPaintSurface(GetPaintSurface(), false);
+        text->SetEventTarget(this);
+    }
+}
+
+void QKRozavTextPP::ReleaseEventTarget() {
+    if (const std::shared_ptr<QSRozavText> text = Lock()) {
+        if (text->GetEventTarget() == this)
+            text->SetEventTarget(nullptr);
+    }
+}
+
+void QKRozavTextPP::HandleTextEvent(const QSTextEvent& event) {
+    const std::shared_ptr<QSRozavText> text = Lock();
+    if (!text || !mView)
+        return;
+    // Inside a drawing pass the engine draws what changes itself.
+    if (!PgEngineIsActive(text->GetRozavRef()))
+        RedrawChanges();
+    constexpr int kShownReasons = QSRozavText::kTextChangedReason | QSRozavText::kSelectionReason;
+    if ((event.GetReasons() & kShownReasons) != 0)
+        mView->noteTextChanged();
 }
 
 void QKRozavTextPP::Perform() {

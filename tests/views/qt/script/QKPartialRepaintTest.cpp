@@ -3,6 +3,7 @@
 // redraw draws, in normal view and in page view, in the middle of a page and where a page ends.
 #include "core/commands/QSCommandNumbers.h"
 #include "script/elements/QSElement.h"
+#include "script/typing/QSChangeCurrentElementCommand.h"
 #include "support/views/qt/view/SampleScriptView.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSRangeConstants.h"
@@ -177,7 +178,29 @@ TEST_F(QKPartialRepaintTest, EditsShowWhatAWholeRedrawDraws) {
              Type(mView, "xyz");
              mView->grab();
              ASSERT_TRUE(Pane().ExecuteCommand(kQSUndoCommand));
-             Pane().RedrawChanges();
+         }},
+        // Edit ▸ Undo and Redo reach the document's undo manager, never the pane.
+        {"typing undone by the document",
+         [this] {
+             Type(mView, "xyz");
+             mView->grab();
+             ASSERT_TRUE(Text().GetUndoMgr()->CanUndo());
+             Text().GetUndoMgr()->Undo();
+         }},
+        {"typing redone by the document",
+         [this] {
+             Type(mView, "xyz");
+             Text().GetUndoMgr()->Undo();
+             mView->grab();
+             ASSERT_TRUE(Text().GetUndoMgr()->CanRedo());
+             Text().GetUndoMgr()->Redo();
+         }},
+        {"an element change undone by the document",
+         [this] {
+             QSChangeCurrentElementCommand(Text().GetScript(), 1).Execute();
+             mView->grab();
+             ASSERT_TRUE(Text().GetUndoMgr()->CanUndo());
+             Text().GetUndoMgr()->Undo();
          }},
         {"a selection made", [this] { SelectRight(5); }},
         {"a selection grown a line down",
