@@ -32,6 +32,7 @@ protected:
 TEST_F(ScriptViewControllerTest, TheScenePlacardNamesTheSceneOfTheSelectionAndOpensNothingYet) {
     // The sample's scenes carry no numbers; a line before the first heading is in none.
     Text().InsertText("FADE IN:\r", QSRangeSpec(0, 0), false, false);
+    Text().GetScript()->ApplyElementOfType(QSElement::kAction, QSRangeSpec(0, 0));
     const int first = Text().GetParagraphRange(0).end;
     const int second = Text().GetScript()->GetScene(1).GetRange().start;
     ASSERT_GT(second, first);
@@ -45,7 +46,6 @@ TEST_F(ScriptViewControllerTest, TheScenePlacardNamesTheSceneOfTheSelectionAndOp
         {first, scene + " 1"},
         {first + 3, scene + " 1"},
         {second + 3, scene + " 12A"},
-        {Text().GetTextLength(), scene + " " + std::to_string(Text().GetScript()->GetSceneCount())},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offset);

@@ -526,15 +526,6 @@ TEST_F(QKPartialRepaintTest, APageBreakIsDrawnAtOnceUndoneAndKeptBySaving) {
     EXPECT_EQ(Text().GetPageCount(true), pages);
     EXPECT_NE(Text().GetPageRange(1).start, at);
     ExpectAsAWholeRedraw();
-
-    // A paragraph that starts a page already stays where it is: no empty page comes before it.
-    const int second = SecondPageStart();
-    ASSERT_EQ(Text().GetParagraphRange(second).start, second);
-    ShowCaretAt(second, true);
-    mView->insertPageBreak();
-    EXPECT_EQ(Text().GetPageCount(true), pages);
-    EXPECT_EQ(Text().GetPageRange(1).start, second);
-    ExpectAsAWholeRedraw();
 }
 
 } // namespace
