@@ -248,10 +248,6 @@ void QKRozavTextViewController::ViewDidResize() {
     QKRozavTextPP* pane = textPane();
     if (!text || pane == nullptr)
         return;
-    // The surface the text is shown on measures the view as it is now, so the text cannot see
-    // it change: its page is centred again in the new width.
-    if (text->GetPaintSurface().IsValid())
-        text->FitPageArea();
     // The text's visible area is the view's: its scroll limits follow the view's size.
     pane->BoundsChangedWithoutRedraw();
     if (pane->IsFocused()) {

@@ -133,26 +133,6 @@ TEST_F(QKRozavTextViewControllerTest, AWideTextShowsTheHorizontalScrollBarANarro
     EXPECT_FALSE(controller.horizontalScroller()->isVisible());
 }
 
-// The page stands in the middle of the view, with as much room on its left as on its right,
-// however the window is resized, wider or narrower.
-TEST_F(QKRozavTextViewControllerTest, AfterAResizeThePageStaysCentred) {
-    Text().SetPageView();
-    auto shown = Show({800, 900});
-    ASSERT_TRUE(Text().GetCentrePageArea());
-    const QWidget& view = *shown->Controller().rozavTextView();
-    for (const int width : {1500, 1100, 1300}) {
-        SCOPED_TRACE(width);
-        shown->mWindow.resize(width, 900);
-        QCoreApplication::processEvents();
-        const QSGenericRect<int> page = Text().GetPageAreaBounds();
-        const double scale = Text().GetScaling() / 1000.0;
-        const double left = page.x * scale;
-        const double right = view.width() - (page.x + page.width) * scale;
-        ASSERT_GT(left, 0);
-        EXPECT_NEAR(left, right, 2);
-    }
-}
-
 TEST_F(QKRozavTextViewControllerTest, ZoomInAtTheLastStepIsDisabledYetReportsItsUsage) {
     auto shown = Show();
     QKRozavTextViewController& controller = shown->Controller();
