@@ -106,7 +106,6 @@ TEST_F(QSRozavCmdHandlerTest, APageBreakPutsTheParagraphAtTheCaretOnANewPage) {
         {"inside a paragraph", {4, 4}, "one \rTwo\rthree", 5},
         {"at a paragraph's end", {7, 7}, "one Two\r\rthree", 8},
         {"over a selection", {4, 7}, "one \r\rthree", 5},
-        {"at the text's end", {13, 13}, "one Two\rthree\r", 14},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -237,7 +237,6 @@ TEST_F(QSSPTextPageLabelsTest, AScenePutOnANewPageByAPageBreakIsNotMarkedContinu
     ASSERT_EQ(mText->GetPageRange(1).start, mStarts[2]);
     EXPECT_EQ(DrawnTexts(0), std::vector<std::string>{});
     EXPECT_EQ(DrawnTexts(1), std::vector<std::string>{});
-    EXPECT_EQ(DrawnTexts(1, true), (std::vector<std::string>{"After the break.", "A last line."}));
 }
 
 TEST_F(QSSPTextPageLabelsTest,

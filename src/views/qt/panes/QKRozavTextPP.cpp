@@ -36,6 +36,8 @@ namespace {
 
 using namespace QSNotificationNames;
 
+// What the view's controller follows: the text's content and its selection.
+constexpr int kShownReasons = QSRozavText::kTextChangedReason | QSRozavText::kSelectionReason;
 // The button the core numbers 1 is the right one, which opens the context menu.
 constexpr int kContextMenuButton = 1;
 // The function keys the pane answers itself, by the core's key codes.
@@ -164,8 +166,7 @@ void QKRozavTextPP::HandleTextEvent(const QSTextEvent& event) {
     // Inside a drawing pass the engine draws what changes itself.
     if (!PgEngineIsActive(text->GetRozavRef()))
         RedrawChanges();
-    constexpr int kShownReasons = QSRozavText::kTextChangedReason | QSRozavText::kSelectionReason;
-    if ((event.GetReasons() & kShownReasons) != 0)
+    else if ((event.GetReasons() & kShownReasons) != 0)
         mView->noteTextChanged();
 }
 
@@ -328,6 +329,8 @@ void QKRozavTextPP::RedrawChanges() {
     if (!text || !mView || text->IsDrawingSuspended())
         return;
     const QSRozavTextInvalidation::Repaint repaint = text->TakeRepaint();
+    if ((repaint.reasons & kShownReasons) != 0)
+        mView->noteTextChanged();
     const bool lines = repaint.lines.width > 0 && repaint.lines.height > 0;
     const bool whole =
         (repaint.reasons & (QSRozavText::kAppearanceReason | QSRozavText::kScrollReason)) != 0 ||

@@ -81,7 +81,8 @@ public:
     // The engine's caret state: 3 before typed text is inserted, 6 after.
     void SetCaretState(int16_t state);
     // The text's pending changes are drawn at the view's next paint: the lines the engine
-    // changed, or the whole view when only that shows the change.
+    // changed, or the whole view when only that shows the change. A change of the text or its
+    // selection reaches the view's controller too, whichever handler drew it.
     void RedrawChanges();
     // After the text was drawn: the ruler's guide line, grey, across the view's height.
     void DrawGuideLine(QPainter& painter);
