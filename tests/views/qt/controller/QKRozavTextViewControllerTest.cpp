@@ -12,6 +12,7 @@
 #include "support/core/ScopedFake.h"
 #include "support/views/qt/controller/ShownController.h"
 #include "support/views/qt/validation/ValidationApp.h"
+#include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "views/qt/controller/QKScrollers.h"
 #include "views/qt/ruler/QKRuler.h"
@@ -245,6 +246,20 @@ TEST_F(QKRozavTextViewControllerTest, ThePagePlacardNamesThePageOfTheSelectionAn
     shown->Pane().SetSelection(QSRangeSpec(end, end), false);
     controller.updatePlacards();
     EXPECT_EQ(page.text().toStdString(), last + " of " + last);
+}
+
+// A range shown at the top of the view (as the reformat dialog shows its paragraph) stands at the
+// top, whatever the zoom: the engine scrolls by unzoomed units.
+TEST_F(QKRozavTextViewControllerTest, ARangeShownAtTheTopStandsThereAtAnyZoom) {
+    Lengthen();
+    auto shown = Show();
+    const int at = Text().GetParagraphRange(Text().GetTextLength() / 2).start;
+    for (const int zoom : {1000, 1750, 750}) {
+        SCOPED_TRACE(zoom);
+        shown->Controller().setZoom(zoom);
+        shown->Pane().ShowRange(0, QSRangeSpec(at, at));
+        EXPECT_NEAR(Text().GetCharRectAt(QSPositionSpec(at)).y, 0, 3);
+    }
 }
 
 // However the pages change, by an edit or by Edit ▸ Undo and Redo through the document's undo
