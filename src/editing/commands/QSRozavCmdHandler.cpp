@@ -8,8 +8,6 @@
 #include "core/ui/QSUserLiason.h"
 #include "editing/commands/QSColorMenuCommand.h"
 #include "editing/commands/QSCopyCommand.h"
-#include "engine/record/PgEngineGlobals.h"
-#include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/formats/QSFontChoice.h"
 #include "text/formats/QSFontDesc.h"
@@ -242,12 +240,17 @@ void QSRozavCmdHandler::InsertPageBreak() {
     const std::shared_ptr<QSRozavText> text = GetWritableText();
     if (!text)
         return;
-    const uint16_t pageBreak =
-        PgEngineGetRecordGlobals(text->GetRozavRef())->special_chars.page_break_char;
     const QSUndoRecordingScope step(*text, kPageBreakAction);
     const QSGenericRange<int> selection = text->GetSelection();
-    text->InsertText16(std::u16string(1, pageBreak), QSRangeSpec(selection), true, false);
-    text->SetSelection(QSRangeSpec(selection.start + 1, selection.start + 1), true);
+    // The break is the new-page mark of the paragraph after it, which a saved file keeps and
+    // the marks of a scene going on over a page know; a break inside a paragraph splits it.
+    int next = selection.start;
+    if (!selection.IsEmpty() || text->GetParagraphRange(next).start != next) {
+        text->InsertText("\r", QSRangeSpec(selection), true, false);
+        ++next;
+    }
+    text->SetParagraphSpec(QSParagraphDesc::MakeNewPage(true), QSRangeSpec(next, next));
+    text->SetSelection(QSRangeSpec(next, next), true);
 }
 
 void QSRozavCmdHandler::UpdateCommon(QSCommandUIObject& element) {

@@ -19,6 +19,11 @@ void QSRozavTextInvalidation::Invalidate(int reasons, bool immediate,
         SendPendingReasons();
 }
 
+void QSRozavTextInvalidation::SendPending() {
+    if (mInitialised && mEventTarget && mEnabled && mPendingReasons != 0)
+        SendPendingReasons();
+}
+
 QSRozavTextInvalidation::Repaint QSRozavTextInvalidation::TakeRepaint(mem_reference record) {
     Repaint repaint{mRepaintReasons, {}};
     mRepaintReasons = 0;

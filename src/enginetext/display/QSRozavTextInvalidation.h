@@ -22,12 +22,17 @@ public:
 
     // Without a target, nothing is collected: texts that nobody shows invalidate nothing.
     explicit QSRozavTextInvalidation(QSTextEventTarget* target) : mEventTarget(target) {}
+    // The pane that shows the text now takes the reasons; what was pending stays pending.
+    void SetEventTarget(QSTextEventTarget* target) { mEventTarget = target; }
+    QSTextEventTarget* GetEventTarget() const { return mEventTarget; }
     QSRozavTextInvalidation(const QSRozavTextInvalidation&) = delete;
     QSRozavTextInvalidation& operator=(const QSRozavTextInvalidation&) = delete;
 
     // Collects the reasons for the surface the text is shown on; sends them when the surface
     // changed or at once when asked.
     void Invalidate(int reasons, bool immediate, const QSPaintSurface& surface);
+    // Sends what was collected, as when the text's held-back drawing resumes.
+    void SendPending();
     // What the view that shows the text draws again since it last asked: the reasons gathered,
     // whatever the target, and the strip of the lines the engine changed, in the view's
     // coordinates (empty when none). Asking clears both.

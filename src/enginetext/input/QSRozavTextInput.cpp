@@ -105,8 +105,10 @@ void QSRozavTextInput::HandleNavigationKey(QSKeyEvent& event) {
     bool handled = false;
     const bool command = event.IsCommandDown();
     const bool shift = event.IsShiftDown();
+    // The end that moved comes into view, however far it went.
     const auto select = [&](int start, int end) {
         mText.SetSelection(QSRangeSpec(std::min(start, end), std::max(start, end)), true);
+        mText.ScrollCaretIntoView();
         handled = true;
     };
     const auto moveStartTo = [&](int at) { shift ? select(at, selection.end) : select(at, at); };

@@ -188,6 +188,8 @@ void QSRozavText::ResumeDrawing(bool redraw) {
         PgEngineReleaseChanges(GetRozavRef(), redraw && mPaintSurface.IsValid());
     if (redraw && mSuspendCount == 0 && mDrawPrepMgr && PgEngineIsActive(GetRozavRef()))
         Draw();
+    if (redraw && mSuspendCount == 0)
+        mInvalidation.SendPending();
 }
 
 void QSRozavText::PrepareDrawing() {

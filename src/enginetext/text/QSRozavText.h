@@ -473,14 +473,19 @@ public:
     int64_t EffectiveDrawMode(int64_t mode) const { return mSuspendCount > 0 ? kNoDraw : mode; }
     // Makes the pane's graphics ready, unless there is no pane or drawing is suspended.
     void PrepareDrawing();
-    // Collects the reasons for the event target; sends them when the surface changed or at
-    // once when asked. Texts that nobody shows invalidate nothing.
+    // Collects the reasons for the event target; sends them when the surface changed, at once
+    // when asked, or when the drawing held back resumes with a redraw: every change of the
+    // text, by whatever edit, undo, command or collaborator, reaches the pane that shows it
+    // through here. Texts that nobody shows invalidate nothing.
     // A change of the text also reaches its listener.
     virtual void Invalidate(int reasons, bool immediate) {
         mInvalidation.Invalidate(reasons, immediate, mPaintSurface);
         if (mTextListener != nullptr && (reasons & kTextChangedReason) != 0)
             mTextListener->TextChanged(*this);
     }
+    // The pane that draws the text again when it changes; null for none. Not owned.
+    void SetEventTarget(QSTextEventTarget* target) { mInvalidation.SetEventTarget(target); }
+    QSTextEventTarget* GetEventTarget() const { return mInvalidation.GetEventTarget(); }
     QSRozavTextInvalidation::Repaint TakeRepaint() {
         return mInvalidation.TakeRepaint(GetRozavRef());
     }

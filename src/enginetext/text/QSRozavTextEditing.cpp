@@ -16,6 +16,7 @@
 #include "text/formats/QSCharsetAttributedString.h"
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/ranges/QSRangeConstants.h"
+#include "text/textinterface/StSuspendTextDrawing.h"
 
 #include <algorithm>
 #include <cstring>
@@ -59,7 +60,10 @@ void QSRozavText::TypeText(const std::string& text) {
 }
 
 int QSRozavText::DeleteText(const QSRangeSpec& range, int writerIndex) {
-    const QSDrawPrepGuard scope(mDrawPrepMgr, !IsDrawingSuspended());
+    // Held back as an insertion is: what the deletion changed is drawn once, when it is done.
+    const bool redraw = !IsDrawingSuspended();
+    const QSDrawPrepGuard scope(mDrawPrepMgr, redraw);
+    const StSuspendTextDrawing suspension(*this, redraw);
     const QSGenericRange<int> selection = GetSelection();
     QSGenericRange<int> deleted = ResolveInText(range);
     const std::shared_ptr<QSDeleteRangeAdjuster> adjuster = mDeleteRangeAdjuster.lock();

@@ -125,7 +125,10 @@ void QSRozavTextScroller::ScrollToRange(int mode, const QSRangeSpec& range) {
                 return;
             int horizontal = 0;
             const int vertical = PlacementStep(mode, view, character, &horizontal);
-            PgEngineScrollByPixels(mText.GetRozavRef(), horizontal, vertical, drawMode);
+            // The step is measured on the zoomed view; the engine scrolls by unzoomed units.
+            const QSGenericRect<int> step = UnscaleRozavRect(
+                mText.GetRozavRef(), QSGenericRect<int>(0, 0, horizontal, vertical));
+            PgEngineScrollByPixels(mText.GetRozavRef(), step.width, step.height, drawMode);
         }
     }
     mText.PostNotification(QSNotificationNames::kScrollPositionChanged);

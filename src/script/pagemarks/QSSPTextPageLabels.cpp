@@ -12,6 +12,7 @@
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "script/scenes/QSSceneNumberPlaces.h"
 #include "text/formats/QSFontDesc.h"
+#include "text/formats/QSParagraphDesc.h"
 #include "text/graphics/QSGraphics.h"
 
 #include <algorithm>
@@ -61,9 +62,11 @@ int32_t TypeAt(QSSPText& text, int offset) {
     return text.GetElementTypeInRange(QSRangeSpec(offset, offset));
 }
 
+// Whether the paragraph there starts a page of its own: its element's format says so, or a page
+// break put before it. Its own format holds both.
 bool StartsNewPage(QSSPText& text, int offset) {
-    const QSElement* element = text.FindElementInRange(QSRangeSpec(offset, offset));
-    return element && element->GetParagraphSpec().GetNewPage();
+    const QSParagraphDesc format = text.GetParagraphSpec(QSRangeSpec(offset, offset));
+    return format.IsPageBreakValid() && format.GetNewPage();
 }
 
 // The label font: the marks' own, its black text taking the text's colour on screen, all black

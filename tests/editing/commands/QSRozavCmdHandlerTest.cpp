@@ -2,8 +2,6 @@
 
 #include "core/commands/QSUndoMgr.h"
 #include "editing/commands/QSColorMenuCommand.h"
-#include "engine/record/PgEngineGlobals.h"
-#include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/undo/QSRozavUndo.h"
 #include "support/core/FakeCommandUIObject.h"
 #include "support/core/RecordingDialogFactory.h"
@@ -39,6 +37,10 @@ protected:
     QSFontDesc FontAt(int offset) { return mText->GetFontSpec(QSRangeSpec(offset, offset + 1)); }
     int32_t Alignment() { return mText->GetParagraphSpec(QSRangeSpec(0, 0)).GetAlignment(); }
     int32_t Spacing() { return mText->GetParagraphSpec(QSRangeSpec(0, 0)).GetSpacing(); }
+    bool StartsNewPage(int offset) {
+        const QSParagraphDesc format = mText->GetParagraphSpec(QSRangeSpec(offset, offset));
+        return format.IsPageBreakValid() && format.GetNewPage();
+    }
     int32_t TopAction() { return dynamic_cast<QSRozavUndo&>(*mUndo.GetTopUndo()).GetActionId(); }
 
     ScopedFixedWidthLayout mLayout;
@@ -51,8 +53,6 @@ protected:
 } // namespace
 
 TEST_F(QSRozavCmdHandlerTest, EachOperationIsOneUndoStepThatUndoTakesBack) {
-    const std::u16string pageBreak(
-        1, PgEngineGetRecordGlobals(mText->GetRozavRef())->special_chars.page_break_char);
     struct Case {
         const char* name;
         std::function<void()> operation;
@@ -69,7 +69,7 @@ TEST_F(QSRozavCmdHandlerTest, EachOperationIsOneUndoStepThatUndoTakesBack) {
         {"double spacing", [&] { mHandler.SetSpacing(QSParagraphSpec::kDoubleSpacing); }, 10,
          [&] { return Spacing() == QSParagraphSpec::kDoubleSpacing; }},
         {"page break", [&] { mHandler.InsertPageBreak(); }, 19,
-         [&] { return mText->GetText16(range::DOCUMENT, 0) == pageBreak + u"\rthree"; }},
+         [&] { return All() == "\r\rthree" && StartsNewPage(1); }},
         {"case", [&] { mHandler.ToggleCase(); }, 18, [&] { return All() == "ONE TWO\rthree"; }},
         {"loose leading", [&] { mHandler.SetLeading(QSRozavCmdHandler::kLooseLeading); }, 10,
          [&] { return mText->GetParagraphSpec(QSRangeSpec(0, 0)).GetLeading() == 1; }},
@@ -89,6 +89,36 @@ TEST_F(QSRozavCmdHandlerTest, EachOperationIsOneUndoStepThatUndoTakesBack) {
         EXPECT_FALSE(c.done());
         EXPECT_FALSE(mUndo.CanUndo());
         EXPECT_EQ(All(), "one Two\rthree");
+        mUndo.ClearRedo();
+    }
+}
+
+// A page break is the paragraph at the caret starting a page: a paragraph split there when the
+// caret is inside it, no empty paragraph made when it already starts there.
+TEST_F(QSRozavCmdHandlerTest, APageBreakPutsTheParagraphAtTheCaretOnANewPage) {
+    const struct Case {
+        const char* name;
+        QSGenericRange<int> selection;
+        const char* text;
+        int newPage;
+    } cases[] = {
+        {"at a paragraph's start", {8, 8}, "one Two\rthree", 8},
+        {"inside a paragraph", {4, 4}, "one \rTwo\rthree", 5},
+        {"at a paragraph's end", {7, 7}, "one Two\r\rthree", 8},
+        {"over a selection", {4, 7}, "one \r\rthree", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mText->SetSelection(QSRangeSpec(c.selection), false);
+        mHandler.InsertPageBreak();
+        EXPECT_EQ(All(), c.text);
+        EXPECT_TRUE(StartsNewPage(c.newPage));
+        EXPECT_FALSE(StartsNewPage(0));
+        EXPECT_EQ(mText->GetSelection(), QSGenericRange<int>(c.newPage, c.newPage));
+        mUndo.Undo();
+        EXPECT_EQ(All(), "one Two\rthree");
+        EXPECT_FALSE(StartsNewPage(8));
+        EXPECT_FALSE(mUndo.CanUndo());
         mUndo.ClearRedo();
     }
 }

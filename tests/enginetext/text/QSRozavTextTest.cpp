@@ -157,6 +157,31 @@ TEST_F(QSRozavTextTest, InvalidationGoesToTheEventTarget) {
     EXPECT_EQ(target.mReasons, (std::vector<int>{7, 8}));
 }
 
+// Whatever changes a text with its drawing held back (an undo, a command, a collaborator's edit)
+// is reported to the pane when the drawing resumes with a redraw: the pane draws it then.
+TEST_F(QSRozavTextTest, ResumingTheDrawingWithARedrawSendsWhatThePaneMustDrawAgain) {
+    CollectingTarget target;
+    const auto shared = std::make_shared<QSRozavText>(nullptr, &target, nullptr, true);
+    QSRozavText& text = *shared;
+    text.SuspendDrawing();
+    text.SuspendDrawing();
+    text.InsertText("words", qs::textinterface::range::DOCUMENT, false, false);
+    text.ResumeDrawing(true);
+    EXPECT_TRUE(target.mReasons.empty()) << "still held back";
+    text.ResumeDrawing(true);
+    ASSERT_EQ(target.mReasons.size(), 1u);
+    EXPECT_NE(target.mReasons[0] & QSRozavText::kTextChangedReason, 0);
+
+    text.SuspendDrawing();
+    text.SetSelection(QSRangeSpec(1, 1), false);
+    text.ResumeDrawing(false);
+    EXPECT_EQ(target.mReasons.size(), 1u) << "resumed without a redraw";
+    // An edit on its own holds back its own drawing.
+    text.InsertText("more ", QSRangeSpec(0, 0), false, false);
+    ASSERT_EQ(target.mReasons.size(), 2u);
+    EXPECT_NE(target.mReasons[1] & QSRozavText::kTextChangedReason, 0);
+}
+
 TEST_F(QSRozavTextTest, ANotificationCarriesTheTextInterface) {
     const std::shared_ptr<QSRozavText> text = NewText();
     NotificationRecorder recorder({names::kTextChanged, names::kAppearanceChanged});

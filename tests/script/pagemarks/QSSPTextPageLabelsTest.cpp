@@ -4,6 +4,7 @@
 #include "script/pages/QSLockedPageMgr.h"
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "support/script/ScriptTextFixture.h"
+#include "text/formats/QSParagraphDesc.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +217,26 @@ TEST_F(QSSPTextPageLabelsTest, AContinuedSceneIsNumberedFromItsSecondContinuatio
     marks.SetContinuedNumber(false);
     mText->SetMoreContinued(marks);
     EXPECT_EQ(DrawnTexts(3).front(), "CONTINUED:");
+}
+
+// A page the writer began with a page break in the middle of a scene does not go on from the
+// page before: neither page is marked as the scene going on.
+TEST_F(QSSPTextPageLabelsTest, AScenePutOnANewPageByAPageBreakIsNotMarkedContinued) {
+    mMarks.SetSceneTopEnabled(true);
+    mMarks.SetSceneTopText("CONTINUED:");
+    mMarks.SetSceneBottomEnabled(true);
+    mMarks.SetSceneBottomText("(CONTINUED)");
+    Build({{QSElement::kSceneHeading, "INT. HALL - DAY"},
+           {QSElement::kAction, "A line."},
+           {QSElement::kAction, "After the break."},
+           {QSElement::kAction, "A last line."}});
+    ASSERT_EQ(mText->GetPageCount(true), 1);
+    mText->SetParagraphSpec(QSParagraphDesc::MakeNewPage(true),
+                            QSRangeSpec(mStarts[2], mStarts[2]));
+    ASSERT_EQ(mText->GetPageCount(true), 2);
+    ASSERT_EQ(mText->GetPageRange(1).start, mStarts[2]);
+    EXPECT_EQ(DrawnTexts(0), std::vector<std::string>{});
+    EXPECT_EQ(DrawnTexts(1), std::vector<std::string>{});
 }
 
 TEST_F(QSSPTextPageLabelsTest,

@@ -89,6 +89,12 @@ QKRozavTextViewController::QKRozavTextViewController(const std::shared_ptr<QSRoz
     connect(mHorizontalScroller, &QScrollBar::actionTriggered, this,
             [this](int action) { ScrollAction(*mHorizontalScroller, action); });
     adjustScrollers();
+    // A change of the text or its selection, however made, may move its end, its pages and the
+    // scene and page of the selection.
+    connect(mTextView, &QKRozavTextView::shownTextChanged, this, [this] {
+        adjustScrollers();
+        updatePlacards();
+    });
     mTextView->setFocus(Qt::OtherFocusReason);
     AddNotifications();
     updatePlacards();

@@ -50,9 +50,15 @@ QSScript* QKScriptViewController::script() const {
 
 std::string QKScriptViewController::ScenePlacardTitle() {
     QSSPText* text = scriptText();
-    const std::string number = text != nullptr ? text->GetSceneNumberMgr().GetSceneNumberOfScene(
-                                                     QSPositionSpec(ReferenceOffset(*text)))
-                                               : std::string();
+    QSScript* owner = script();
+    if (text == nullptr || owner == nullptr)
+        return QSStringResourceMgr::GetString(kNoSceneTitle);
+    const int offset = ReferenceOffset(*text);
+    std::string number = text->GetSceneNumberMgr().GetSceneNumberOfScene(QSPositionSpec(offset));
+    // A scene nobody numbered is named by its place among the script's scenes: the writer is
+    // in a scene all the same.
+    if (const int index = owner->FindSceneIndex(offset); number.empty() && index >= 0)
+        number = std::to_string(index + 1);
     if (number.empty())
         return QSStringResourceMgr::GetString(kNoSceneTitle);
     return QSStringResourceMgr::GetString(kScenePrefix) + " " + number;

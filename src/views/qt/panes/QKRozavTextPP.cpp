@@ -14,10 +14,12 @@
 #include "editing/keys/QSKeyHandlerFactory.h"
 #include "editing/keys/QSNavigationKeyHandlerFactory.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
+#include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/text/QSRozavText.h"
 #include "enginetext/typing/QSRozavMouseListener.h"
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/ranges/QSRangeConstants.h"
+#include "text/textinterface/QSTextEvent.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
 #include "views/panes/StSetDrawPrepMgr.h"
 #include "views/qt/script/QKScriptContextMenu.h"
@@ -34,6 +36,8 @@ namespace {
 
 using namespace QSNotificationNames;
 
+// What the view's controller follows: the text's content and its selection.
+constexpr int kShownReasons = QSRozavText::kTextChangedReason | QSRozavText::kSelectionReason;
 // The button the core numbers 1 is the right one, which opens the context menu.
 constexpr int kContextMenuButton = 1;
 // The function keys the pane answers itself, by the core's key codes.
@@ -69,6 +73,7 @@ QKRozavTextView* QKRozavTextPP::GetView() const {
 }
 
 QKRozavTextPP::~QKRozavTextPP() {
+    ReleaseEventTarget();
     if (const std::shared_ptr<QSRozavText> text = Lock()) {
         if (text->GetDrawPrepMgr() == this) {
             text->SetPaintSurface(QSPaintSurface(), false);
@@ -91,6 +96,7 @@ void QKRozavTextPP::Init() {
 }
 
 void QKRozavTextPP::Connect(std::weak_ptr<QSRozavText> text) {
+    ReleaseEventTarget();
     const std::shared_ptr<QSRozavText> alive = text.lock();
     QSSocket<QSRozavText>::Connect(alive ? std::move(text) : std::weak_ptr<QSRozavText>());
     SetMouseListener(alive ? std::make_shared<QSRozavMouseListener>(alive) : nullptr);
@@ -140,8 +146,28 @@ QSPaintSurface QKRozavTextPP::GetPaintSurface() {
 }
 
 void QKRozavTextPP::ActivatePaintSurface() {
-    if (const std::shared_ptr<QSRozavText> text = Lock())
+    if (const std::shared_ptr<QSRozavText> text = Lock()) {
         text->SetPaintSurface(GetPaintSurface(), false);
+        text->SetEventTarget(this);
+    }
+}
+
+void QKRozavTextPP::ReleaseEventTarget() {
+    if (const std::shared_ptr<QSRozavText> text = Lock()) {
+        if (text->GetEventTarget() == this)
+            text->SetEventTarget(nullptr);
+    }
+}
+
+void QKRozavTextPP::HandleTextEvent(const QSTextEvent& event) {
+    const std::shared_ptr<QSRozavText> text = Lock();
+    if (!text || !mView)
+        return;
+    // Inside a drawing pass the engine draws what changes itself.
+    if (!PgEngineIsActive(text->GetRozavRef()))
+        RedrawChanges();
+    else if ((event.GetReasons() & kShownReasons) != 0)
+        mView->noteTextChanged();
 }
 
 void QKRozavTextPP::Perform() {
@@ -303,6 +329,8 @@ void QKRozavTextPP::RedrawChanges() {
     if (!text || !mView || text->IsDrawingSuspended())
         return;
     const QSRozavTextInvalidation::Repaint repaint = text->TakeRepaint();
+    if ((repaint.reasons & kShownReasons) != 0)
+        mView->noteTextChanged();
     const bool lines = repaint.lines.width > 0 && repaint.lines.height > 0;
     const bool whole =
         (repaint.reasons & (QSRozavText::kAppearanceReason | QSRozavText::kScrollReason)) != 0 ||

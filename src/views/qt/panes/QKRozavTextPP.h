@@ -5,6 +5,7 @@
 
 #include "views/panes/QSRulerClient.h"
 #include "views/panes/QSTextDisplay.h"
+#include "text/textinterface/QSTextEventTarget.h"
 #include "views/qt/panes/QSSocket.h"
 
 #include <QPointer>
@@ -15,7 +16,12 @@ class QSKey;
 
 // Without a text every operation does nothing and answers false, zero, an empty value or a
 // default paragraph description; without a view, zero bounds and no drawing.
-class QKRozavTextPP : public QSSocket<QSRozavText>, public QSRulerClient, public QSTextDisplay {
+// The pane is the event target of the text it shows on the view's surface: whatever changes the
+// text (a key, a command, undo and redo, another writer's edit) is drawn again through it.
+class QKRozavTextPP : public QSSocket<QSRozavText>,
+                      public QSRulerClient,
+                      public QSTextDisplay,
+                      public QSTextEventTarget {
 public:
     explicit QKRozavTextPP(QKRozavTextView* view);
     // The view the pane draws into; null once the view is gone.
@@ -23,7 +29,8 @@ public:
     // A text still drawn through this pane is detached from it first.
     ~QKRozavTextPP() override;
 
-    // Keeps the text weakly and gives it the pane's mouse listener.
+    // Keeps the text weakly and gives it the pane's mouse listener; the text shown before is
+    // no longer this pane's to draw again.
     void Connect(std::weak_ptr<QSRozavText> text) override;
     // A fresh key-handler factory and registrations, then the new text.
     void Rebind(std::weak_ptr<QSRozavText> text);
@@ -46,7 +53,12 @@ public:
     QSUndoable* GetUndoable() override;
     QSGenericRect<int> AdjustTextRect(const QSGenericRect<int>& rect) override { return rect; }
     QSPaintSurface GetPaintSurface() override;
+    // The text draws on the view's surface and tells this pane what it changes.
     void ActivatePaintSurface() override;
+    // The text changed, or scrolled, or looks otherwise: what it changed is drawn again, and a
+    // change of the text or its selection reaches the view's controller once the current
+    // event is done.
+    void HandleTextEvent(const QSTextEvent& event) override;
     // The text idles only while its view has the focus in the active window.
     void Perform() override;
     void MouseDragged(const QSMouseEvent& event) override;
@@ -69,7 +81,8 @@ public:
     // The engine's caret state: 3 before typed text is inserted, 6 after.
     void SetCaretState(int16_t state);
     // The text's pending changes are drawn at the view's next paint: the lines the engine
-    // changed, or the whole view when only that shows the change.
+    // changed, or the whole view when only that shows the change. A change of the text or its
+    // selection reaches the view's controller too, whichever handler drew it.
     void RedrawChanges();
     // After the text was drawn: the ruler's guide line, grey, across the view's height.
     void DrawGuideLine(QPainter& painter);
@@ -106,6 +119,8 @@ public:
 
 private:
     void Init();
+    // This pane stops being the text's event target, if it is.
+    void ReleaseEventTarget();
     // The click's selection in the next drawing pass, then the menu after the current event.
     void OpenContextMenu(const QSGenericPoint<int>& point);
     bool RunKey(const QSKey& key, uint32_t modifierFlags);

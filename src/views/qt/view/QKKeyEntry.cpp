@@ -188,6 +188,7 @@ void QKKeyEntry::KeyDown(const QKeyEvent& event) {
                                                   : QKResponderCommand::kScrollToEndOfDocument,
                       &event);
             QSPeriodicAction::SetActionsEnabled(true);
+            SendToController(mView, "updatePlacards");
             return;
         }
         if (Zoom(event))

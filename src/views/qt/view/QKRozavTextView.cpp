@@ -180,6 +180,19 @@ void QKRozavTextView::setNeedsDisplay() {
     setNeedsDisplayInRect(rect());
 }
 
+void QKRozavTextView::noteTextChanged() {
+    if (mTextChangePending)
+        return;
+    mTextChangePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            mTextChangePending = false;
+            emit shownTextChanged();
+        },
+        Qt::QueuedConnection);
+}
+
 void QKRozavTextView::MakeGraphicsRef() {
     const QSize size = this->size();
     if (size.width() <= 0 || size.height() <= 0) {

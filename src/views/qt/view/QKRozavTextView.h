@@ -74,6 +74,9 @@ public:
     void setNeedsDisplay();
     // What the next paint event draws through the engine.
     const QRegion& pendingDisplay() const { return mNeedsDisplay; }
+    // The text or its selection changed: shownTextChanged follows once the current event is
+    // done, once for all the changes made meanwhile.
+    void noteTextChanged();
     // Draws the whole view through the engine now.
     void display() {
         setNeedsDisplay();
@@ -239,6 +242,11 @@ protected:
     // over embedded images.
     virtual void resetCursorRects(QKCursorRects& rects);
 
+signals:
+    // The text shown or its selection changed since the last time, however it was changed:
+    // what depends on them (the placards, the scroll bars) follows.
+    void shownTextChanged();
+
 private:
     // A new image for the view's size and pixel ratio, all of it to be drawn.
     void MakeGraphicsRef();
@@ -270,6 +278,7 @@ private:
     std::unique_ptr<QKMouseEntry> mMouseEntry;
     std::unique_ptr<QKDragAndDrop> mDragAndDrop;
     bool mSharesWindow = false;
+    bool mTextChangePending = false;
     // The parts of a wheel notch not scrolled yet, per axis.
     QPoint mWheelRest;
     QKRozavCaretView* qkCaretView;

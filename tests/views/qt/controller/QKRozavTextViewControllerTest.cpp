@@ -1,14 +1,18 @@
 #include "views/qt/controller/QKRozavTextViewController.h"
 
 #include "core/commands/QSCommandUIObject.h"
+#include "core/commands/QSUndoMgr.h"
+#include "core/commands/QSUndoRecordingScope.h"
 #include "core/prefs/QSAppPrefs.h"
 #include "core/prefs/QSPreference.h"
 #include "core/strings/QSStringResource.h"
 #include "editing/find/QSFindDialog.h"
+#include "script/typing/QSTypingUndoActions.h"
 #include "support/core/FakeCommandUIObject.h"
 #include "support/core/ScopedFake.h"
 #include "support/views/qt/controller/ShownController.h"
 #include "support/views/qt/validation/ValidationApp.h"
+#include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "views/qt/controller/QKScrollers.h"
 #include "views/qt/ruler/QKRuler.h"
@@ -18,6 +22,7 @@
 
 #include <QAbstractSlider>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QScrollBar>
 
@@ -241,6 +246,55 @@ TEST_F(QKRozavTextViewControllerTest, ThePagePlacardNamesThePageOfTheSelectionAn
     shown->Pane().SetSelection(QSRangeSpec(end, end), false);
     controller.updatePlacards();
     EXPECT_EQ(page.text().toStdString(), last + " of " + last);
+}
+
+// A range shown at the top of the view (as the reformat dialog shows its paragraph) stands at the
+// top, whatever the zoom: the engine scrolls by unzoomed units.
+TEST_F(QKRozavTextViewControllerTest, ARangeShownAtTheTopStandsThereAtAnyZoom) {
+    Lengthen();
+    auto shown = Show();
+    const int at = Text().GetParagraphRange(Text().GetTextLength() / 2).start;
+    for (const int zoom : {1000, 1750, 750}) {
+        SCOPED_TRACE(zoom);
+        shown->Controller().setZoom(zoom);
+        shown->Pane().ShowRange(0, QSRangeSpec(at, at));
+        EXPECT_NEAR(Text().GetCharRectAt(QSPositionSpec(at)).y, 0, 3);
+    }
+}
+
+// However the pages change, by an edit or by Edit ▸ Undo and Redo through the document's undo
+// manager, the placard counts them once the event is done, nobody asking it to.
+TEST_F(QKRozavTextViewControllerTest, ThePagePlacardFollowsEveryChangeOfThePages) {
+    Lengthen();
+    auto shown = Show();
+    Text().SetPageView();
+    QPushButton& page = shown->mWindowController.mPage;
+    QSUndoMgr* undo = Text().GetUndoMgr();
+    ASSERT_NE(undo, nullptr);
+    const auto lastPage = [&] { return Text().FormatPageNumber(Text().GetPageCount(true) - 1); };
+    const auto shownLastPage = [&] {
+        QCoreApplication::processEvents();
+        const std::string title = page.text().toStdString();
+        const size_t of = title.rfind(" of ");
+        return of == std::string::npos ? title : title.substr(of + 4);
+    };
+    const std::string longest = lastPage();
+    shown->Controller().updatePlacards();
+    ASSERT_EQ(shownLastPage(), longest);
+
+    const int cut = Text().GetPageRange(1).start;
+    ASSERT_GT(cut, 0);
+    {
+        const QSUndoRecordingScope step(Text(), QSTypingUndoActions::kDeletion);
+        Text().DeleteText(QSRangeSpec(cut, Text().GetTextLength()), -1);
+    }
+    ASSERT_NE(lastPage(), longest);
+    EXPECT_EQ(shownLastPage(), lastPage()) << "deleted";
+    undo->Undo();
+    EXPECT_EQ(lastPage(), longest);
+    EXPECT_EQ(shownLastPage(), longest) << "undone";
+    undo->Redo();
+    EXPECT_EQ(shownLastPage(), lastPage()) << "redone";
 }
 
 TEST_F(QKRozavTextViewControllerTest, ThePagePlacardOpensTheGoToPageOnceSetUp) {

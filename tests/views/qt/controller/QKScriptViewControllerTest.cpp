@@ -27,16 +27,36 @@ protected:
     QKScriptViewController mController{SharedText()};
 };
 
-TEST_F(ScriptViewControllerTest, TheScenePlacardNamesNoSceneWithoutANumberAndOpensNothingYet) {
-    QPushButton placard;
-    placard.hide();
-    // The sample's scenes carry no numbers.
-    Text().SetSelection(QSRangeSpec(0, 0), false);
-    mController.updateScenePlacard(placard);
-    EXPECT_FALSE(placard.isHidden());
-    EXPECT_FALSE(placard.isEnabled());
-    EXPECT_EQ(placard.text().toStdString(),
-              QSStringResourceMgr::GetString(QSStringResourceID("Quillstone", 220)));
+// The placard names the scene of the selection by its number, or by its place among the scenes
+// when it has none, and says there is no scene only before the first heading.
+TEST_F(ScriptViewControllerTest, TheScenePlacardNamesTheSceneOfTheSelectionAndOpensNothingYet) {
+    // The sample's scenes carry no numbers; a line before the first heading is in none.
+    Text().InsertText("FADE IN:\r", QSRangeSpec(0, 0), false, false);
+    Text().GetScript()->ApplyElementOfType(QSElement::kAction, QSRangeSpec(0, 0));
+    const int first = Text().GetParagraphRange(0).end;
+    const int second = Text().GetScript()->GetScene(1).GetRange().start;
+    ASSERT_GT(second, first);
+    Text().GetSceneNumberMgr().SetSceneNumberOfScene("12A", QSPositionSpec(second));
+    const std::string scene = QSStringResourceMgr::GetString(QSStringResourceID("Quillstone", 219));
+    const struct Case {
+        int offset;
+        std::string title;
+    } cases[] = {
+        {0, QSStringResourceMgr::GetString(QSStringResourceID("Quillstone", 220))},
+        {first, scene + " 1"},
+        {first + 3, scene + " 1"},
+        {second + 3, scene + " 12A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offset);
+        QPushButton placard;
+        placard.hide();
+        Text().SetSelection(QSRangeSpec(c.offset, c.offset), false);
+        mController.updateScenePlacard(placard);
+        EXPECT_FALSE(placard.isHidden());
+        EXPECT_FALSE(placard.isEnabled());
+        EXPECT_EQ(placard.text().toStdString(), c.title);
+    }
 }
 
 TEST_F(ScriptViewControllerTest, TheStatusTextShowsWhatTheWindowGivesIt) {

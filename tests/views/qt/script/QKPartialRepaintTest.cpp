@@ -5,6 +5,8 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "script/elements/QSElement.h"
+#include "script/typing/QSChangeCurrentElementCommand.h"
+#include "support/core/QSTestFolders.h"
 #include "support/views/qt/view/SampleScriptView.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSRangeConstants.h"
@@ -179,7 +181,29 @@ TEST_F(QKPartialRepaintTest, EditsShowWhatAWholeRedrawDraws) {
              Type(mView, "xyz");
              mView->grab();
              ASSERT_TRUE(Pane().ExecuteCommand(kQSUndoCommand));
-             Pane().RedrawChanges();
+         }},
+        // Edit ▸ Undo and Redo reach the document's undo manager, never the pane.
+        {"typing undone by the document",
+         [this] {
+             Type(mView, "xyz");
+             mView->grab();
+             ASSERT_TRUE(Text().GetUndoMgr()->CanUndo());
+             Text().GetUndoMgr()->Undo();
+         }},
+        {"typing redone by the document",
+         [this] {
+             Type(mView, "xyz");
+             Text().GetUndoMgr()->Undo();
+             mView->grab();
+             ASSERT_TRUE(Text().GetUndoMgr()->CanRedo());
+             Text().GetUndoMgr()->Redo();
+         }},
+        {"an element change undone by the document",
+         [this] {
+             QSChangeCurrentElementCommand(Text().GetScript(), 1).Execute();
+             mView->grab();
+             ASSERT_TRUE(Text().GetUndoMgr()->CanUndo());
+             Text().GetUndoMgr()->Undo();
          }},
         {"a selection made", [this] { SelectRight(5); }},
         {"a selection grown a line down",
@@ -469,6 +493,41 @@ TEST_F(QKPartialRepaintTest, ACaretShownGoesWhenTheTextGoesInactive) {
         mView->grab();
         ExpectAsAWholeRedraw();
     }
+}
+
+// Format ▸ Page Break puts the paragraph at the caret at the top of a page of its own: one page
+// more, the pages after it drawn at once, Undo taking it back, and the saved script keeping it.
+TEST_F(QKPartialRepaintTest, APageBreakIsDrawnAtOnceUndoneAndKeptBySaving) {
+    ShowAndBind();
+    const int at = ParagraphStart(6);
+    ShowCaretAt(at, true);
+    const int pages = Text().GetPageCount(true);
+    ASSERT_LT(at, SecondPageStart());
+    mView->grab();
+    mView->insertPageBreak();
+    EXPECT_EQ(Text().GetPageCount(true), pages + 1);
+    EXPECT_EQ(Text().GetPageRange(1).start, at);
+    ExpectAsAWholeRedraw();
+
+    const QSTemporaryFolder folder;
+    Document().SaveToFile(QSFile(folder.Spec("broken.qsx")));
+    {
+        QSFlagPlatformDocument platform(new QSSPDocument(&platform));
+        auto& reopened = static_cast<QSSPDocument&>(*platform.GetDocument());
+        reopened.ReadXMLFile(QSFile(folder.Spec("broken.qsx")));
+        QSSPText& text = *reopened.GetSPText();
+        text.SetPageView();
+        EXPECT_EQ(text.GetText(range::DOCUMENT, 0), Text().GetText(range::DOCUMENT, 0));
+        EXPECT_EQ(text.GetPageCount(true), pages + 1);
+        EXPECT_EQ(text.GetPageRange(1).start, at);
+    }
+
+    mView->grab();
+    ASSERT_TRUE(Text().GetUndoMgr()->CanUndo());
+    Text().GetUndoMgr()->Undo();
+    EXPECT_EQ(Text().GetPageCount(true), pages);
+    EXPECT_NE(Text().GetPageRange(1).start, at);
+    ExpectAsAWholeRedraw();
 }
 
 } // namespace
