@@ -422,7 +422,13 @@ TEST_F(DialogFactoryTest, TheAutoSaveQuestionIsAWindowThatReadsItsChoices) {
         for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
             texts << button->text();
         EXPECT_TRUE(texts.contains("Save Now"));
-        dialog.findChildren<QCheckBox*>().at(1)->setChecked(true);
+        const QList<QCheckBox*> choices = dialog.findChildren<QCheckBox*>();
+        ASSERT_EQ(choices.size(), 2);
+        choices.at(1)->setChecked(true);
+        EXPECT_FALSE(choices.at(0)->isEnabled()) << "turned off, there is nothing to ask";
+        choices.at(1)->setChecked(false);
+        EXPECT_TRUE(choices.at(0)->isEnabled());
+        choices.at(1)->setChecked(true);
         dialog.accept();
     });
     EXPECT_EQ(question->RunModal(), QSAskBeforeAutosaveDlgImp::kSave);
