@@ -272,6 +272,25 @@ TEST_F(DialogFactoryTest, ThePanelsAnswerTheFilesChosenAndNoneWhenCancelled) {
     EXPECT_EQ(mFactory.RunSavePanel("Pilot", ".qsx", nullptr), "");
 }
 
+TEST_F(DialogFactoryTest, TheSavePanelsFilterNamesTheFilesOfItsSuffix) {
+    // A report saved as a text document is no script; a table is exported as CSV.
+    const std::pair<const char*, const char*> cases[] = {
+        {".qsx", "Quillstone Documents (*.qsx)"},
+        {".qsxt", "Quillstone Templates (*.qsxt)"},
+        {".csv", "CSV Files (*.csv)"},
+    };
+    for (const auto& [suffix, filter] : cases) {
+        SCOPED_TRACE(suffix);
+        QStringList filters;
+        AnswerNextDialog<QFileDialog>([&filters](QFileDialog& panel) {
+            filters = panel.nameFilters();
+            panel.reject();
+        });
+        mFactory.RunSavePanel("Pilot", suffix, nullptr);
+        EXPECT_EQ(filters, QStringList{filter});
+    }
+}
+
 TEST_F(DialogFactoryTest, AskingForAStringAnswersTheTextConfirmedOrCancelledWithIt) {
     AnswerNextDialog<QKInputDialog>([](QKInputDialog& dialog) {
         EXPECT_EQ(dialog.objectName(), "Input");
