@@ -84,6 +84,7 @@ TEST_F(QSXMLScriptTemplateTest, AScriptMadeFromAShippedTemplateStartsOnAnElement
         std::filesystem::path(QS_SOURCE_DIR) / "resources/Templates/Script";
     ScopedFake<QSDefaultElementsSource, QSXMLScriptTemplate> shipped(
         QSFileSpec(folder / "Screenplay.qsxt"));
+    ScopedFake<QSDocumentFormat, QSXMLDocumentFormat> format;
     for (const char* name : {"Screenplay.qsxt", "Multi-Camera.qsxt"}) {
         SCOPED_TRACE(name);
         qs::test::ScriptDocument script;
