@@ -27,6 +27,8 @@ public:
     virtual std::shared_ptr<QSDocument> OpenDocument(const QSFileSpec& /*file*/) { return nullptr; }
     // The application's start-up, run once the application is set up; nothing here.
     virtual void Startup() {}
+    // Whether a modal window (a dialog run modally, a sheet on a window) is up.
+    bool HasModalWindow() const override;
 
 private:
     QKMainLoopTimer mIdleTimer;

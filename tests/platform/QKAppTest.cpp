@@ -7,6 +7,9 @@
 #include "support/core/ScopedFake.h"
 #include "support/platform/SpinEventLoop.h"
 
+#include <QDialog>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,4 +49,19 @@ TEST(QKAppTest, TheIdleTimerGivesAnIdleUserIdlePasses) {
     const ScopedFake<QSInputActivity, QSInputActivity> noRecentInput;
     TestApp app;
     EXPECT_TRUE(SpinUntil([&] { return app.mIdlePasses >= 2; }));
+}
+
+TEST(QKAppTest, AModalDialogIsAModalWindowOfTheApplication) {
+    const ScopedFake<QSInputActivity, QSInputActivity> activity;
+    TestApp app;
+    EXPECT_FALSE(app.HasModalWindow());
+    QDialog dialog;
+    bool modalWhileRunning = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        modalWhileRunning = app.HasModalWindow();
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_TRUE(modalWhileRunning);
+    EXPECT_FALSE(app.HasModalWindow());
 }

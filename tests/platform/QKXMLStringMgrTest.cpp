@@ -72,7 +72,7 @@ TEST(QKStringResourceTest, NumbersAreLookedUpAsTheirDecimalText) {
 }
 
 TEST(QKStringResourceTest, TheShippedTablesHoldTheTextsTheProgramAsksFor) {
-    for (const unsigned id : {227u, 237u, 65028u, 61603u}) {
+    for (const unsigned id : {227u, 237u, 65028u, 61603u, 65022u, 65023u, 65026u, 65031u, 65032u}) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(QSStringResource(id).GetString().empty());
     }

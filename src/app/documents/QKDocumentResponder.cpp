@@ -49,6 +49,7 @@
 #include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/validation/QKCommandValidation.h"
 #include "views/qt/validation/QKDocumentCommandUpdater.h"
+#include "views/qt/validation/QKMenuCommandUIObject.h"
 #include "views/qt/validation/QKMenuValidation.h"
 #include "views/qt/view/QKRozavTextView.h"
 #include "views/qt/view/QKTrackChangesPopoverFactory.h"
@@ -483,8 +484,8 @@ bool QKDocumentResponder::validateUserInterfaceItem(QAction& item) {
         const QSSPText* text = script != nullptr ? script->GetSPText() : nullptr;
         const bool hidden = text != nullptr && text->GetScriptNoteMgr() &&
                             text->GetScriptNoteMgr()->AreNotesHidden();
-        item.setText(hidden ? QStringLiteral("Show Script Notes")
-                            : QStringLiteral("Hide Script Notes"));
+        QKMenuCommandUIObject::SetItemTitle(item, hidden ? "Show Script Notes"
+                                                         : "Hide Script Notes");
         return text != nullptr;
     }
     if (action == "toggleTagMode") {

@@ -363,8 +363,11 @@ std::vector<QSFileSpec> QKDocumentController::ChooseFilesToOpen() {
     QSDialogFactory* factory = QSAbstractSingleton<QSDialogFactory>::Instance();
     if (factory == nullptr)
         return files;
-    for (const std::string& path :
-         factory->RunOpenPanel(QKQuillstoneApp::GetDocumentExtensions(), nullptr))
+    // The application writes each extension with its dot; the panel takes them without.
+    std::vector<std::string> extensions;
+    for (const std::string& extension : QKQuillstoneApp::GetDocumentExtensions())
+        extensions.push_back(extension.starts_with('.') ? extension.substr(1) : extension);
+    for (const std::string& path : factory->RunOpenPanel(extensions, nullptr))
         files.emplace_back(path);
     return files;
 }

@@ -5,6 +5,7 @@
 #include "core/base/QSDialogType.h"
 #include "core/base/QSException.h"
 #include "core/base/QSUsageEvents.h"
+#include "core/commands/QSUndoRecordingScope.h"
 #include "core/files/QSFile.h"
 #include "core/files/QSFileSpec.h"
 #include "core/strings/QSMeasurement.h"
@@ -13,9 +14,11 @@
 #include "core/ui/QSDialogFactory.h"
 #include "dialogs/fonts/QSFontDialogDataSource.h"
 #include "document/QSSPDocument.h"
+#include "enginetext/undo/QSRozavUndo.h"
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
 #include "script/text/QSSPText.h"
+#include "script/typing/QSChangeCurrentElementCommand.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/formats/QSFontSpecDescription.h"
 #include "text/formats/QSStyleSheetID.h"
@@ -367,10 +370,44 @@ bool QSElementsDialog::ApplyElementsFromFile(const QSFileSpec& file) {
     return true;
 }
 
+namespace {
+
+// The undo of a new element list: what the text recorded of the paragraphs it moved is put back,
+// then the list the script had, each element with the style its paragraphs still name; the redo
+// does the same the other way round.
+QSUndoObject::Handler ElementsUndoHandler(std::weak_ptr<QSRozavText> weak, QSElementList before) {
+    return [weak = std::move(weak), before = std::move(before)](QSUndoObject& undo,
+                                                                QSUndoObject& redo) {
+        const std::shared_ptr<QSRozavText> engine = weak.lock();
+        auto* text = dynamic_cast<QSSPText*>(engine.get());
+        QSElementList* list = text != nullptr ? text->GetElementList() : nullptr;
+        if (list == nullptr || text->GetScript() == nullptr)
+            return;
+        QSElementList after = *list;
+        {
+            const StSuspendTextDrawing suspend(*text, false);
+            if (auto* recorded = dynamic_cast<QSRozavUndo*>(&undo))
+                recorded->Restore(redo);
+            else
+                undo.PerformUndo(redo);
+            *list = before;
+            text->GetScript()->RedefineElementStyles(true);
+        }
+        text->InvalidatePaintSurface();
+        redo.SetUndoHandler(ElementsUndoHandler(weak, std::move(after)));
+    };
+}
+
+} // namespace
+
 void QSElementsDialog::Apply(QSSPDocument& document) {
     QSSPText& text = *document.GetSPText();
     {
         const StSuspendTextDrawing suspend(text, false);
+        // One step, so that an older redo cannot bring back a change made under the old list.
+        const QSUndoRecordingScope step(text, QSChangeCurrentElementCommand::kUndoAction);
+        if (const QSElementList* before = text.GetElementList())
+            text.SetUndoHandler(ElementsUndoHandler(text.weak_from_this(), *before));
         QSElementList elements = mElements;
         document.ReplaceElements(elements);
         text.InvalidatePaintSurface();

@@ -10,6 +10,7 @@
 #include "editing/QSEditingPane.h"
 #include "editing/spelling/QSSpellCheckedTextPane.h"
 #include "enginetext/text/QSRozavText.h"
+#include "enginetext/undo/QSRozavUndo.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 // The undo steps of the fixes.
 constexpr int32_t kDeleteAction = 11;
-constexpr int32_t kSuggestionAction = 16;
+constexpr int32_t kSuggestionAction = QSRozavUndo::kReplaceAction;
 constexpr int32_t kCapitalizeAction = 18;
 
 // UTF-16 units of the first character of a UTF-8 text.

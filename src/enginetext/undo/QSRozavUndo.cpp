@@ -53,6 +53,8 @@ const QSStringResourceID* ActionLabel(std::int32_t actionId) {
         return &QSCoreStrings::kTrackedDeletion;
     case 26:
         return &QSCoreStrings::kActiveRevision;
+    case QSRozavUndo::kReplaceAction:
+        return &QSCoreStrings::kReplace;
     default:
         return nullptr;
     }

@@ -37,6 +37,8 @@ public:
     static constexpr std::int32_t kFwdDeleteAction = 3;
     static constexpr std::int32_t kTrackedDeleteAction = 27;
     static constexpr std::int32_t kTrackedFwdDeleteAction = 28;
+    // Text put in place of a match or of a misspelt word.
+    static constexpr std::int32_t kReplaceAction = 29;
 
     // Ordered by the start offset alone: two ranges with one start are one key.
     struct StartOrder {

@@ -31,6 +31,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr std::array<const char*, 4> kTabNames = {
@@ -299,7 +302,9 @@ QWidget* QKNavigatorWindow::GetBottomView() const {
 
 void QKNavigatorWindow::SelectTab(const std::string& tab) {
     WillReplacePanel();
-    const int splitter = GetSplitterPosition();
+    // A window not yet shown has no divider laid out to keep: keeping it would save a table of
+    // no height over the one the writer left.
+    const int splitter = IsVisible() ? GetSplitterPosition() : -1;
     std::string filter;
     if (QSDynamic* dynamic = GetCurrentDynamic(); dynamic != nullptr && dynamic->GetTable()) {
         filter = dynamic->GetTable()->GetFilterText();
@@ -391,9 +396,12 @@ void QKNavigatorWindow::PlaceWindow() {
         return;
     const QRect usable = screen->availableGeometry();
     const QRect current = window->geometry();
-    // Moved by its frame, so that its title bar stays on the screen.
+    // At the right edge of the screen, the whole height: every script window has its menu bar
+    // along its top, which a palette kept above the scripts must not cover. Moved by its frame,
+    // so that its title bar stays on the screen.
     window->resize(current.width(), usable.height());
-    window->move(usable.x() + current.x(), usable.y());
+    window->move(usable.x() + std::max(usable.width() - window->frameGeometry().width(), 0),
+                 usable.y());
     window->layout()->activate();
     SetSplitterPosition(mSplitter->height() - window->height() / 3);
 }

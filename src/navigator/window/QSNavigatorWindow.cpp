@@ -100,7 +100,12 @@ void QSNavigatorWindow::ClearRebuildQueue() {
 
 void QSNavigatorWindow::Show() {
     mControlHasFocus = false;
+    // Showing saves the divider of a window not laid out yet: the one it was left with comes
+    // back once it is up.
+    const int divider = GetSavedSplitterPosition();
     QSFloatingPalette::Show();
+    if (divider >= 0)
+        SetAndSaveSplitterPosition(divider);
     RefreshCurrentTable();
     StartObservingNotifications(nullptr);
     DidShow();

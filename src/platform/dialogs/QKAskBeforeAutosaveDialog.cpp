@@ -14,6 +14,8 @@ QKAskBeforeAutosaveDialog::QKAskBeforeAutosaveDialog(std::string title, std::str
     mMessageLabel->setWordWrap(true);
     mDontAsk = new QCheckBox(QObject::tr("Don't ask again"), mWindow.get());
     mTurnOff = new QCheckBox(QObject::tr("Turn off auto-save"), mWindow.get());
+    // With auto-save off there is nothing left to ask about.
+    QObject::connect(mTurnOff, &QCheckBox::toggled, mDontAsk, &QWidget::setDisabled);
     auto* buttons = new QDialogButtonBox(mWindow.get());
     mSaveButton = buttons->addButton(QObject::tr("Save"), QDialogButtonBox::AcceptRole);
     mSaveButton->setDefault(true);

@@ -338,6 +338,18 @@ std::vector<std::string> QKDialogFactory::RunFilePanel(const std::vector<std::st
     return chosen;
 }
 
+namespace {
+// What the save panel's filter calls the files of a suffix (without its dot): a script and a
+// text document are both documents of the program's own format.
+QString KindOfSuffix(const QString& suffix) {
+    if (suffix.compare(u"qsx", Qt::CaseInsensitive) == 0)
+        return QObject::tr("Quillstone Documents");
+    if (suffix.compare(u"qsxt", Qt::CaseInsensitive) == 0)
+        return QObject::tr("Quillstone Templates");
+    return QObject::tr("%1 Files").arg(suffix.toUpper());
+}
+} // namespace
+
 std::string QKDialogFactory::RunSavePanel(const std::string& name, const std::string& suffix,
                                           QSWindow* owner) {
     QFileDialog panel(ParentOf(owner));
@@ -349,7 +361,7 @@ std::string QKDialogFactory::RunSavePanel(const std::string& name, const std::st
         bare.remove(0, 1);
     panel.setDefaultSuffix(bare);
     if (!bare.isEmpty())
-        panel.setNameFilter(QObject::tr("Scripts (*.%1)").arg(bare));
+        panel.setNameFilter(QStringLiteral("%1 (*.%2)").arg(KindOfSuffix(bare), bare));
     panel.selectFile(Text(name));
     if (panel.exec() != QDialog::Accepted || panel.selectedFiles().isEmpty())
         return std::string();

@@ -12,7 +12,10 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -24,10 +27,27 @@ namespace {
 constexpr const char* kPlayImage = "icns_Play";
 constexpr const char* kPauseImage = "icns_Pause";
 
+// The style's picture, and the same picture faded for a button that is off: some styles' media
+// pictures look the same either way.
+QIcon ButtonIcon(const QWidget& window, QStyle::StandardPixmap picture, const QSize& size) {
+    const QPixmap normal = window.style()->standardIcon(picture).pixmap(size);
+    QPixmap faded(normal.size());
+    faded.setDevicePixelRatio(normal.devicePixelRatio());
+    faded.fill(Qt::transparent);
+    {
+        QPainter painter(&faded);
+        painter.setOpacity(0.3);
+        painter.drawPixmap(0, 0, normal);
+    }
+    QIcon icon(normal);
+    icon.addPixmap(faded, QIcon::Disabled);
+    return icon;
+}
+
 QToolButton* MakeButton(QWidget& window, QLayout& row, QStyle::StandardPixmap icon,
                         const QString& tip) {
     auto* button = new QToolButton(&window);
-    button->setIcon(window.style()->standardIcon(icon));
+    button->setIcon(ButtonIcon(window, icon, button->iconSize()));
     button->setToolTip(tip);
     button->setAutoRaise(true);
     row.addWidget(button);
@@ -132,6 +152,8 @@ void QKSpeechControlDialogController::updateButtons() {
         for (QToolButton* button :
              {mFFButton, mRWButton, mPlayButton, mReadAlongButton, mStopButton})
             button->setEnabled(false);
+        // Said, so that the writer does not wait for a reading that cannot start.
+        mStatusLabel->setText(tr("Status: No sound output could be opened"));
         return;
     }
     const QSTextToSpeechPlayer::State state = player->GetState();
@@ -156,8 +178,9 @@ void QKSpeechControlDialogController::SetPlayImage(const char* name) {
     if (std::strcmp(name, mPlayImage) == 0)
         return;
     mPlayImage = name;
-    mPlayButton->setIcon(style()->standardIcon(
-        std::strcmp(name, kPauseImage) == 0 ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    mPlayButton->setIcon(ButtonIcon(
+        *this, std::strcmp(name, kPauseImage) == 0 ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay,
+        mPlayButton->iconSize()));
 }
 
 void QKSpeechControlDialogController::closeEvent(QCloseEvent* event) {

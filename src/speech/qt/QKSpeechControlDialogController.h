@@ -29,7 +29,8 @@ public:
     void doToggleReadAlong();
     // The controls for the active view and the player's state: nothing without an application
     // object; play, next, previous and read-along off unless a script view is active; next and
-    // previous on only while playing or paused.
+    // previous on only while playing or paused; without speech every control is off and the
+    // status says why.
     void updateButtons();
 
     QToolButton& playButton() const { return *mPlayButton; }

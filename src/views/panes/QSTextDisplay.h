@@ -7,6 +7,7 @@
 
 #include "core/commands/QSUndoable.h"
 #include "core/notify/QSObserver.h"
+#include "enginetext/undo/QSRozavUndo.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/graphics/QSDrawPrepMgr.h"
 #include "text/textinterface/QSTextInterface.h"
@@ -32,7 +33,7 @@ class QSTextDisplay : public QSDrawPrepMgr,
                       public QSTextPane {
 public:
     // The undo action of a replacement of the selection.
-    static constexpr int32_t kReplaceSelectionAction = 18;
+    static constexpr int32_t kReplaceSelectionAction = QSRozavUndo::kReplaceAction;
 
     QSTextDisplay();
     // Posts "Text Pane Destroyed" about the pane and removes every registration of it.

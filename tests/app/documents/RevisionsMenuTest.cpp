@@ -33,6 +33,7 @@ protected:
         QKQuillstoneDocumentWindow& window = WindowOf(document);
         return QKMenuValidation::ValidateItem(*window.itemWithTag(command), &window);
     }
+    // The item's text, with the mark of its key.
     static std::string TrackingTitle(QKRozavDocument& document) {
         Enabled(document, kQSTrackChangesMenuCommand);
         return WindowOf(document).itemWithTag(kQSTrackChangesMenuCommand)->text().toStdString();
@@ -54,11 +55,11 @@ TEST_F(RevisionsMenuTest, TrackingAcceptingAndRejectingFromTheMenuAreEachUndone)
     ASSERT_NE(start, std::string::npos);
 
     // Nothing to accept while tracking is off.
-    EXPECT_EQ(TrackingTitle(*document), "Turn On Tracking");
+    EXPECT_EQ(TrackingTitle(*document), "Tur&n On Tracking");
     EXPECT_FALSE(Enabled(*document, kQSAcceptAllChangesCommand));
     ASSERT_TRUE(Choose(*document, window.itemWithTag(kQSTrackChangesMenuCommand)));
     EXPECT_EQ(script.GetTrackingState(), 1);
-    EXPECT_EQ(TrackingTitle(*document), "Turn Off Tracking");
+    EXPECT_EQ(TrackingTitle(*document), "Tur&n Off Tracking");
     EXPECT_TRUE(document->IsModified());
 
     CaretAt(*document, start);
@@ -99,13 +100,13 @@ TEST_F(RevisionsMenuTest, TrackingAcceptingAndRejectingFromTheMenuAreEachUndone)
     EXPECT_EQ(TextOf(*document), typed);
     EXPECT_FALSE(script.HasTrackedChanges());
     EXPECT_EQ(script.GetTrackingState(), 0);
-    EXPECT_EQ(TrackingTitle(*document), "Turn On Tracking");
+    EXPECT_EQ(TrackingTitle(*document), "Tur&n On Tracking");
     EXPECT_FALSE(Enabled(*document, kQSAcceptAllChangesCommand));
 
     ASSERT_TRUE(Undo(*document));
     EXPECT_EQ(script.GetTrackingState(), 1);
     EXPECT_TRUE(script.HasTrackedChanges());
-    EXPECT_EQ(TrackingTitle(*document), "Turn Off Tracking");
+    EXPECT_EQ(TrackingTitle(*document), "Tur&n Off Tracking");
 }
 
 TEST_F(RevisionsMenuTest, ATextDocumentHasTheTrackingItemsDisabled) {

@@ -14,6 +14,7 @@
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "core/strings/QSCoreStrings.h"
+#include "core/strings/QSStringResource.h"
 #include "core/strings/QSStringResourceMgr.h"
 #include "core/strings/QSTextEditUtils.h"
 #include "core/ui/QSAskBeforeAutosaveDialog.h"
@@ -103,7 +104,7 @@ public:
         return mAnswer;
     }
     void ShowTitle() override { mLog.push_back("title " + mTitle); }
-    void ShowMessage() override {}
+    void ShowMessage() override { mLog.push_back("message " + mMessage); }
     void ShowSaveButtonTitle() override { mLog.push_back("save button " + mSaveButtonTitle); }
 
 private:
@@ -116,9 +117,9 @@ class FakeDialogs : public RecordingDialogFactory {
 public:
     explicit FakeDialogs(std::vector<std::string>& log) : RecordingDialogFactory(log), mLog(log) {}
 
-    int Alert(const std::string&, const std::string&, int32_t, const QSDialogType& kind, QSWindow*,
-              const std::string&, const std::string&) override {
-        mLog.push_back("alert kind " + std::to_string(kind.GetType()));
+    int Alert(const std::string& text, const std::string&, int32_t, const QSDialogType& kind,
+              QSWindow*, const std::string&, const std::string&) override {
+        mLog.push_back("alert kind " + std::to_string(kind.GetType()) + " " + text);
         return 0;
     }
     std::unique_ptr<QSAskBeforeAutosaveDlgImp>
@@ -133,6 +134,23 @@ public:
 
 private:
     std::vector<std::string>& mLog;
+};
+
+// The numbered texts as the platform's tables give them: each names its number, and the title
+// for several scripts has the place of their count.
+class NumberedText : public QSStringResourceImp {
+public:
+    explicit NumberedText(unsigned id) : QSStringResourceImp(static_cast<int>(id)) {}
+    std::string GetString() override {
+        return "[" + std::to_string(mID) + (mID == 65032 ? " %d]" : "]");
+    }
+};
+
+class NumberedTexts : public QSStringResourceFactory {
+public:
+    std::unique_ptr<QSStringResourceImp> CreateResource(unsigned id) override {
+        return std::make_unique<NumberedText>(id);
+    }
 };
 
 class TestApp : public QSApp {
@@ -173,6 +191,7 @@ protected:
     ScopedFake<QSDialogFactory, FakeDialogs> mDialogs{mLog};
     // The shipped string tables, for the status text.
     ScopedStringTables mTables;
+    ScopedFake<QSStringResourceFactory, NumberedTexts> mNumberedTexts;
 };
 
 const std::string kNoAsking("\0\x01\0\0\0\x03\0\0", 8); // enabled, 3 minutes, ask-before off
@@ -246,7 +265,8 @@ TEST_F(QSAutoSaveMgrTest, TheQuestionDecides) {
 
     mDialogs->mAnswer = QSAskBeforeAutosaveDlgImp::kCancel;
     Tick(manager, 901);
-    EXPECT_EQ(mLog, (std::vector<std::string>{"title  \"Edited\"?", "asked"}));
+    EXPECT_EQ(mLog, (std::vector<std::string>{"title [65022] \"Edited\"?", "message [65023]",
+                                              "asked"}));
     mLog.clear();
     Tick(manager, 899);
     EXPECT_TRUE(mLog.empty()) << "a decline waits a whole interval";
@@ -254,11 +274,13 @@ TEST_F(QSAutoSaveMgrTest, TheQuestionDecides) {
     other.mModified = true;
     mDialogs->mAnswer = QSAskBeforeAutosaveDlgImp::kSave;
     Tick(manager, 1);
-    ASSERT_EQ(mLog.size(), 8u);
-    EXPECT_EQ(mLog[0], "title ");
-    EXPECT_EQ(mLog[1], "asked");
-    EXPECT_EQ(mLog[3], "saved Edited");
-    EXPECT_EQ(mLog[6], "saved Other");
+    ASSERT_EQ(mLog.size(), 10u);
+    EXPECT_EQ(mLog[0], "title [65032 2]");
+    EXPECT_EQ(mLog[1], "message [65023]");
+    EXPECT_EQ(mLog[2], "save button [65031]");
+    EXPECT_EQ(mLog[3], "asked");
+    EXPECT_EQ(mLog[5], "saved Edited");
+    EXPECT_EQ(mLog[8], "saved Other");
 }
 
 TEST_F(QSAutoSaveMgrTest, TurningAutoSaveOffInTheQuestionIsKept) {
@@ -271,7 +293,7 @@ TEST_F(QSAutoSaveMgrTest, TurningAutoSaveOffInTheQuestionIsKept) {
         Tick(manager, 901);
         EXPECT_FALSE(manager.IsEnabled());
         ASSERT_FALSE(mLog.empty());
-        EXPECT_EQ(mLog.back(), "alert kind 0");
+        EXPECT_EQ(mLog.back(), "alert kind 0 [65026]");
     }
     QSAutoSaveMgr reloaded;
     EXPECT_FALSE(reloaded.IsEnabled());

@@ -10,6 +10,7 @@
 #include "enginetext/spelling/QSRozavTextSpellMgr.h"
 #include "script/spelling/QSAutoSpellChecker.h"
 #include "support/core/FakeSpellEngine.h"
+#include "support/core/ScopedStringTables.h"
 #include "support/core/ScopedFake.h"
 #include "support/editing/FakeEditingPane.h"
 #include "support/script/ScriptTextFixture.h"
@@ -65,6 +66,7 @@ protected:
         return mPane->GetSpellingContextMenuItems(*mText);
     }
     bool Run(int32_t id) { return QSTextPaneCommandFactory().MakeCommand(id, *mPane).Execute(); }
+    std::string UndoTitle() { return mScript->GetUndoMgr().GetUndoTitle(); }
     // The text of the paragraph that starts at the fixture's start of paragraph n.
     std::string Paragraph(int n) {
         const QSParagraphRangeSpec paragraph(QSParagraphRangeSpec::kParagraphText,
@@ -76,6 +78,7 @@ protected:
     }
 
     ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> mEngine;
+    const ScopedStringTables mTables;
     std::unique_ptr<SpellingPane> mPane;
     std::shared_ptr<QSAutoSpellChecker> mChecker;
 };
@@ -162,6 +165,7 @@ TEST_F(QSSpellCheckedTextPaneTest, AGuessReplacesTheWordAsOneUndoStep) {
     EXPECT_EQ(Paragraph(1), "Bob cooks.");
     EXPECT_TRUE(Run(1251));
     EXPECT_EQ(Paragraph(1), "Bob books.");
+    EXPECT_EQ(UndoTitle(), "Undo Replace");
     mScript->GetUndoMgr().Undo();
     EXPECT_EQ(Paragraph(1), "Bob cooks.");
 }
@@ -176,6 +180,7 @@ TEST_F(QSSpellCheckedTextPaneTest, CapitaliseUpperCasesTheFirstLetterAndLeavesTh
     const QSGenericRange<int> caret = mText->ResolveRange(qs::textinterface::range::SELECTION);
     EXPECT_EQ(caret, QSGenericRange<int>(mStarts[9] + 7, mStarts[9] + 7));
     EXPECT_GT(mPane->mScrolls, 0);
+    EXPECT_EQ(UndoTitle(), "Undo Capitalization");
     mScript->GetUndoMgr().Undo();
     EXPECT_EQ(Paragraph(9), "silence.");
     EXPECT_FALSE(mScript->GetUndoMgr().CanUndo());
@@ -189,6 +194,7 @@ TEST_F(QSSpellCheckedTextPaneTest, DeleteRemovesTheDoubledWordWithItsSpaceInOneS
     EXPECT_EQ(mPane->GetProblemRange(), QSGenericRange<int>(mStarts[4] + 11, mStarts[4] + 16));
     EXPECT_TRUE(Run(10002));
     EXPECT_EQ(Paragraph(4), "Eggs again.");
+    EXPECT_EQ(UndoTitle(), "Undo Delete Word");
     mScript->GetUndoMgr().Undo();
     EXPECT_EQ(Paragraph(4), "Eggs again again.");
     EXPECT_FALSE(mScript->GetUndoMgr().CanUndo());

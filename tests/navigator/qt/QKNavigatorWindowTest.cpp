@@ -313,6 +313,8 @@ TEST_F(QKNavigatorWindowTest, WithoutASavedFrameTheWindowTakesTheUsableHeight) {
     QWidget* palette = dynamic_cast<QKNSWindow*>(window.GetImp())->GetWindow();
     const QRect usable = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(palette->height(), std::max(usable.height(), QKNavigatorWindow::kMinimumHeight));
+    // At the right edge, off the script windows' menu bars at the left.
+    EXPECT_EQ(palette->frameGeometry().right(), usable.right());
     EXPECT_EQ(palette->minimumSize(), QSize(QKNavigatorWindow::kMinimumWidth,
                                             QKNavigatorWindow::kMinimumHeight));
     const int splitter = window.GetSplitter()->height();
@@ -323,6 +325,22 @@ TEST_F(QKNavigatorWindowTest, WithoutASavedFrameTheWindowTakesTheUsableHeight) {
     window.SetSplitterPosition(10000);
     EXPECT_GE(window.GetBottomView()->height(), QKNavigatorWindow::kBottomPaneMinimum);
     window.Hide();
+}
+
+TEST_F(QKNavigatorWindowTest, OpenedAgainInItsSavedFrameTheWindowKeepsItsDivider) {
+    const auto saved = [this] {
+        return std::get<int32_t>(mPreferences.mValues.at("Navigator Splitter Position"));
+    };
+    // What an earlier run left: the window's frame and its divider.
+    mPreferences.mValues["NSWindow Frame Navigator"] = std::string("frame");
+    const int32_t divider = 300;
+    mPreferences.mValues["Navigator Splitter Position"] = divider;
+    // Made before it is shown, the window has no divider laid out to keep.
+    QKNavigatorWindow again;
+    EXPECT_EQ(saved(), divider);
+    again.Show();
+    EXPECT_NEAR(again.GetSplitterPosition(), divider, 2);
+    again.Hide();
 }
 
 TEST(QKFillColorPopupTest, NamedColoursThenCustom) {

@@ -272,6 +272,25 @@ TEST_F(DialogFactoryTest, ThePanelsAnswerTheFilesChosenAndNoneWhenCancelled) {
     EXPECT_EQ(mFactory.RunSavePanel("Pilot", ".qsx", nullptr), "");
 }
 
+TEST_F(DialogFactoryTest, TheSavePanelsFilterNamesTheFilesOfItsSuffix) {
+    // A report saved as a text document is no script; a table is exported as CSV.
+    const std::pair<const char*, const char*> cases[] = {
+        {".qsx", "Quillstone Documents (*.qsx)"},
+        {".qsxt", "Quillstone Templates (*.qsxt)"},
+        {".csv", "CSV Files (*.csv)"},
+    };
+    for (const auto& [suffix, filter] : cases) {
+        SCOPED_TRACE(suffix);
+        QStringList filters;
+        AnswerNextDialog<QFileDialog>([&filters](QFileDialog& panel) {
+            filters = panel.nameFilters();
+            panel.reject();
+        });
+        mFactory.RunSavePanel("Pilot", suffix, nullptr);
+        EXPECT_EQ(filters, QStringList{filter});
+    }
+}
+
 TEST_F(DialogFactoryTest, AskingForAStringAnswersTheTextConfirmedOrCancelledWithIt) {
     AnswerNextDialog<QKInputDialog>([](QKInputDialog& dialog) {
         EXPECT_EQ(dialog.objectName(), "Input");
@@ -422,7 +441,13 @@ TEST_F(DialogFactoryTest, TheAutoSaveQuestionIsAWindowThatReadsItsChoices) {
         for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
             texts << button->text();
         EXPECT_TRUE(texts.contains("Save Now"));
-        dialog.findChildren<QCheckBox*>().at(1)->setChecked(true);
+        const QList<QCheckBox*> choices = dialog.findChildren<QCheckBox*>();
+        ASSERT_EQ(choices.size(), 2);
+        choices.at(1)->setChecked(true);
+        EXPECT_FALSE(choices.at(0)->isEnabled()) << "turned off, there is nothing to ask";
+        choices.at(1)->setChecked(false);
+        EXPECT_TRUE(choices.at(0)->isEnabled());
+        choices.at(1)->setChecked(true);
         dialog.accept();
     });
     EXPECT_EQ(question->RunModal(), QSAskBeforeAutosaveDlgImp::kSave);

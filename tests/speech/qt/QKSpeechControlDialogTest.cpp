@@ -16,8 +16,11 @@
 #include "support/views/qt/view/BuiltScriptView.h"
 #include "support/views/qt/view/CommandApp.h"
 
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QPixmap>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -171,6 +174,12 @@ TEST_F(QKSpeechControlDialogTest, ReadingNeedsAScriptViewAndSpeech) {
     EXPECT_EQ(QKSpeechControlDialog::GetOpen()->GetPlayer(), nullptr);
     EXPECT_EQ(Enabled(), (std::vector<bool>{false, false, false, false, false}));
     Window().playButton().click();
+    // The window says why, and its play button looks as off as it is.
+    EXPECT_EQ(Status(), "Status: No sound output could be opened");
+    const QIcon& play = Window().playButton().icon();
+    const QSize size = Window().playButton().iconSize();
+    EXPECT_NE(play.pixmap(size, QIcon::Disabled).toImage(),
+              play.pixmap(size, QIcon::Normal).toImage());
 }
 
 TEST_F(QKSpeechControlDialogTest, ClosingStopsTheReadingAndShowOpensTheSameWindow) {

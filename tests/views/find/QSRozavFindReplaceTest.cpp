@@ -1,6 +1,7 @@
 #include "views/find/QSSpecificRozavFindReplace.h"
 
 #include "core/commands/QSUndoMgr.h"
+#include "support/core/ScopedStringTables.h"
 #include "support/enginetext/EngineTextFixture.h"
 #include "support/enginetext/TwoWriterTracker.h"
 #include "support/views/FakeTextDisplay.h"
@@ -47,6 +48,7 @@ protected:
 
     ScopedPaneTimers mTimers;
     QSUndoMgr mUndo;
+    const ScopedStringTables mTables;
 };
 
 } // namespace
@@ -180,6 +182,7 @@ TEST_F(QSRozavFindReplaceTest, ReplaceAllCountsAndMovesTheCursorAndEachReplaceme
     EXPECT_EQ(display.GetSelectionRange(), Range(20, 20));
     // One undo step a replacement, as when each is replaced by hand.
     ASSERT_EQ(mUndo.GetUndoCount(), 3u);
+    EXPECT_EQ(mUndo.GetUndoTitle(), "Undo Replace");
     for (int step = 0; step < 3; ++step)
         mUndo.Undo();
     EXPECT_EQ(All(*text), "a cat and a dog, A.");

@@ -77,8 +77,7 @@ bool ValidateUndoRedoMenuItem(QAction& item, QWidget* window, QKCommandValidator
         else if (tag == kQSRedoCommand && editor.CanRedo())
             title = QSStringResourceMgr::GetString(QSCoreStrings::kRedo);
         if (!title.empty()) {
-            std::erase(title, '&');
-            item.setText(QString::fromStdString(title));
+            QKMenuCommandUIObject::SetItemTitle(item, title);
             return true;
         }
     }

@@ -239,6 +239,6 @@ bool QKDocumentWindowController::updateToolbarCommand(QSCommandUIObject& command
     if (command.GetTag() != kQSToggleToolbarCommand)
         return false;
     command.SetEnabled(true);
-    command.SetTitle(mToolbar->isHidden() ? "Show &Toolbar" : "Hide &Toolbar");
+    command.SetTitle(mToolbar->isHidden() ? "Show Toolbar" : "Hide Toolbar");
     return true;
 }

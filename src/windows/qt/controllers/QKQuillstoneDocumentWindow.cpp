@@ -30,8 +30,8 @@ constexpr std::array<Window::Menu, 10> kMenus = {{
     {Window::kFileMenuTag, "&File"},
     {Window::kEditMenuTag, "&Edit"},
     {Window::kViewMenuTag, "&View"},
-    {Window::kReportsMenuTag, "Re&ports"},
-    {Window::kRevisionsMenuTag, "Re&visions"},
+    {Window::kReportsMenuTag, "&Reports"},
+    {Window::kRevisionsMenuTag, "Rev&isions"},
     {Window::kFormatMenuTag, "F&ormat"},
     {Window::kScriptMenuTag, "&Script"},
     {Window::kBoardMenuTag, "&Board"},
@@ -58,7 +58,7 @@ constexpr const char* kSetFontAction = "performSetFont";
 // items on the selection.
 void AddFormatItems(std::vector<Window::MenuItem>& items) {
     constexpr int32_t format = Window::kFormatMenuTag;
-    items.push_back({format, "Fon&t…", kQSFontDialogCommand, kNoKey, "showFontDialog"});
+    items.push_back({format, "F&ont…", kQSFontDialogCommand, kNoKey, "showFontDialog"});
     for (const char* size : kSizes)
         items.push_back({format, size, 50011, kNoKey, "setSize", "&Size"});
     items.push_back({format, "Other…", 1800, kNoKey, "setOtherSize", "&Size"});
@@ -93,31 +93,31 @@ void AddFormatItems(std::vector<Window::MenuItem>& items) {
         items.push_back({format, lines, 50051, kNoKey, "spaceBefore", "Space &Before"});
     items.push_back({format, "Other…", 2101, kNoKey, "spaceBeforeOther", "Space &Before"});
     for (const char* name : kColorNames)
-        items.push_back({format, name, kTextColorItem, kNoKey, "setColor", "Text &Colour"});
-    items.push_back({format, "Custom...", 50062, kNoKey, "setCustomColor", "Text &Colour"});
+        items.push_back({format, name, kTextColorItem, kNoKey, "setColor", "Te&xt Colour"});
+    items.push_back({format, "Custom...", 50062, kNoKey, "setCustomColor", "Te&xt Colour"});
     for (const char* name : kColorNames)
         items.push_back(
-            {format, name, kHighlightItem, kNoKey, "textBackgroundColor", "&Highlight"});
+            {format, name, kHighlightItem, kNoKey, "textBackgroundColor", "Hi&ghlight"});
     items.push_back(
-        {format, "Custom...", 50103, kNoKey, "textCustomBackgroundColor", "&Highlight"});
+        {format, "Custom...", 50103, kNoKey, "textCustomBackgroundColor", "Hi&ghlight"});
     items.push_back({format, nullptr, 0, kNoKey, nullptr});
-    items.push_back({format, "Change Cas&e", 1405, kNoKey, "toggleCase"});
+    items.push_back({format, "&Change Case", 1405, kNoKey, "toggleCase"});
     items.push_back({format, "Page Brea&k", 1413, kNoKey, "insertPageBreak"});
     items.push_back({format, "Show &Invisibles", 1102, kNoKey, "toggleTextInvisibles"});
-    items.push_back({format, "Show &Outline in Script", 1470, kNoKey, "toggleHiddenTextRuns"});
+    items.push_back({format, "Show O&utline in Script", 1470, kNoKey, "toggleHiddenTextRuns"});
     items.push_back({format, nullptr, 0, kNoKey, nullptr});
-    items.push_back({format, "Re&format…", 1481, kNoKey, "reformatDlg"});
+    items.push_back({format, "&Reformat…", 1481, kNoKey, "reformatDlg"});
     items.push_back({format, nullptr, 0, kNoKey, nullptr});
     items.push_back({format, "&Elements…", 0, kNoKey, "elementsDialogue"});
     items.push_back({format, "Page La&yout…", kQSPageLayoutCommand, kNoKey, "pageLayout"});
-    items.push_back({format, "Hea&der and Footer…", 0, kNoKey, "headerAndFooter"});
+    items.push_back({format, "&Header and Footer…", 0, kNoKey, "headerAndFooter"});
     items.push_back(
         {format, "Paragraph &Numbers…", 0, kNoKey, "paragraphNumberDialogue"});
     items.push_back({format, "MORE and CONT'D…", 0, kNoKey, "showMoresAndContinueds"});
     items.push_back({format, "&Watermark…", 0, kNoKey, "watermark"});
     items.push_back({format, nullptr, 0, kNoKey, nullptr});
     items.push_back({format, "&Macros…", 0, kNoKey, "editMacros"});
-    items.push_back({format, "RavuzAra&z…", 0, kNoKey, "editRavuzAraz"});
+    items.push_back({format, "Ra&vuzAraz…", 0, kNoKey, "editRavuzAraz"});
     items.push_back({format, "Names &Database…", 0, kNoKey, "namesDatabase"});
 }
 
@@ -139,7 +139,7 @@ void AddScriptItems(std::vector<Window::MenuItem>& items) {
         {script, "&Relock Pages", kQSRelockPagesCommand, kNoKey, "relockPages"},
         {script, "A&djust Locked Page…", kQSAdjustLockedPageCommand, kNoKey,
          "adjustCurrentLockedPage"},
-        {script, "Lock &New Page", kQSAddLockedPageCommand, kNoKey, "addLockedPage"},
+        {script, "Lock Ne&w Page", kQSAddLockedPageCommand, kNoKey, "addLockedPage"},
         {script, "Unlock &Page", kQSUnlockPageCommand, kNoKey, "unlockPage"},
         {script, nullptr, 0, kNoKey, nullptr},
         {script, "Add Alternat&e", kQSDialogueAlternatesCommand, kNoKey, "AddAlt"},
@@ -248,15 +248,15 @@ std::vector<Window::MenuItem> BuildMenuItems() {
         {Window::kFileMenuTag, "Save &As…", 0, QKeySequence::SaveAs, "saveDocumentAs"},
         {Window::kFileMenuTag, "Re&vert to Saved", kQSRevertCommand, kNoKey,
          "revertDocumentToSaved"},
-        {Window::kFileMenuTag, "Save As &Template…", kQSSaveToTemplateCommand, kNoKey,
+        {Window::kFileMenuTag, "Save As Temp&late…", kQSSaveToTemplateCommand, kNoKey,
          "saveDocumentTo"},
-        {Window::kFileMenuTag, "Save as &PDF…", kQSSaveAsPDFCommand, kNoKey, "saveAsPDF"},
+        {Window::kFileMenuTag, "Save as P&DF…", kQSSaveAsPDFCommand, kNoKey, "saveAsPDF"},
         {Window::kFileMenuTag, "&Export…", kQSExportCommand, kNoKey, "saveDocumentTo"},
         {Window::kFileMenuTag, "&Print…", kQSPrintCommand, QKeySequence::Print, "printDocument"},
         {Window::kFileMenuTag, "Print Previe&w…", 0, kNoKey, "printPreviewDialogue"},
         {Window::kFileMenuTag, "Co&mpare Scripts…", 0, kNoKey, "scriptCompare"},
         {Window::kFileMenuTag, "Com&bine Files…", 0, kNoKey, "combineFiles"},
-        {Window::kFileMenuTag, "Co&llaborate…", 0, kNoKey, "displayCollabDialog"},
+        {Window::kFileMenuTag, "Collabo&rate…", 0, kNoKey, "displayCollabDialog"},
         {Window::kFileMenuTag, nullptr, 0, kNoKey, nullptr},
         {Window::kFileMenuTag, "&Close", 0, QKeySequence::Close, "performClose"},
         {Window::kFileMenuTag, "&Quit", 0, QKeySequence::Quit, "terminate"},
@@ -276,14 +276,14 @@ std::vector<Window::MenuItem> BuildMenuItems() {
         {Window::kEditMenuTag, "&Find…", kQSFindCommand, QKeySequence::Find,
          "performFindPanelAction"},
         {Window::kEditMenuTag, "Find &Next", 0, QKeySequence::FindNext, "findNext"},
-        {Window::kEditMenuTag, "Find S&election", 0, kNoKey, "findSelection"},
+        {Window::kEditMenuTag, "Find &Selection", 0, kNoKey, "findSelection"},
         {Window::kEditMenuTag, "&Go To…", kQSGoToCommand, kNoKey, "performFindPanelAction"},
         {Window::kEditMenuTag, "Next Re&vision", kQSNextRevisionCommand, kNoKey,
          "toolbarRevisionButtons"},
         {Window::kEditMenuTag, "Previous Revisi&on", kQSPreviousRevisionCommand, kNoKey,
          "toolbarRevisionButtons"},
-        {Window::kEditMenuTag, "S&pelling…", 0, kNoKey, "spellcheckDialog"},
-        {Window::kEditMenuTag, "Format Assis&tant…", 0, kNoKey, "formatAssistant"},
+        {Window::kEditMenuTag, "Spe&lling…", 0, kNoKey, "spellcheckDialog"},
+        {Window::kEditMenuTag, "For&mat Assistant…", 0, kNoKey, "formatAssistant"},
         {Window::kEditMenuTag, "Pr&eferences…", 0, QKeySequence::Preferences, "showPreferences"},
         {Window::kEditMenuTag, nullptr, 0, kNoKey, nullptr},
         {Window::kEditMenuTag, "Insert &Image…", kQSInsertImageCommand, kNoKey, "insertImage"},
@@ -300,7 +300,7 @@ std::vector<Window::MenuItem> BuildMenuItems() {
         {Window::kViewMenuTag, "Ou&tline", kQSOutlineViewCommand, kNoKey,
          "performSplitViewCommand"},
         {Window::kViewMenuTag, nullptr, 0, kNoKey, nullptr},
-        {Window::kViewMenuTag, "Split Side by Si&de", kQSSplitSideBySideCommand, kNoKey,
+        {Window::kViewMenuTag, "Split Side b&y Side", kQSSplitSideBySideCommand, kNoKey,
          "performSplitViewCommand"},
         {Window::kViewMenuTag, "Split Stac&ked", kQSSplitStackedCommand, kNoKey,
          "performSplitViewCommand"},
@@ -314,7 +314,7 @@ std::vector<Window::MenuItem> BuildMenuItems() {
         {Window::kViewMenuTag, "Hide Script Notes", kQSScriptNoteItem2451, kNoKey,
          "toggleScriptNotes"},
         {Window::kViewMenuTag, nullptr, 0, kNoKey, nullptr},
-        {Window::kViewMenuTag, "Zoom &In", kQSZoomInCommand, QKeySequence::ZoomIn, "zoomIn"},
+        {Window::kViewMenuTag, "&Zoom In", kQSZoomInCommand, QKeySequence::ZoomIn, "zoomIn"},
         {Window::kViewMenuTag, "Zoom &Out", kQSZoomOutCommand, QKeySequence::ZoomOut, "zoomOut"},
     };
     for (const QSZoomStep& step : QSZoomLadder::kSteps)
@@ -323,7 +323,7 @@ std::vector<Window::MenuItem> BuildMenuItems() {
     items.push_back({Window::kViewMenuTag, nullptr, 0, kNoKey, nullptr});
     items.push_back(
         {Window::kViewMenuTag, "Night &Mode", kQSNightModeCommand, kNoKey, "toggleNightMode"});
-    items.push_back({Window::kViewMenuTag, "Hide &Toolbar", kQSToggleToolbarCommand, kNoKey,
+    items.push_back({Window::kViewMenuTag, "Hide Tool&bar", kQSToggleToolbarCommand, kNoKey,
                      "toggleToolbarShown"});
     items.push_back({Window::kViewMenuTag, "Hide Outline &Editor", kQSHideRozovEdoCommand, kNoKey,
                      "toggleRozovEdo"});
@@ -336,11 +336,11 @@ std::vector<Window::MenuItem> BuildMenuItems() {
                                          {13135, "400%"}})
         items.push_back({Window::kViewMenuTag, title, command, kNoKey, "changeZoomRozovEdoLevel",
                          "Outline Editor Zoom"});
-    items.push_back({Window::kViewMenuTag, "&Distraction Free", kQSDistractionFreeCommand,
+    items.push_back({Window::kViewMenuTag, "Distraction &Free", kQSDistractionFreeCommand,
                      kNoKey, "toggleDistractionFreeMode"});
     // The pane that shows the Ruru Rired.
     items.push_back(
-        {Window::kViewMenuTag, "Ruru &Rired", kQSOtherViewCommand, kNoKey, "performSplitViewCommand"});
+        {Window::kViewMenuTag, "Ruru Rire&d", kQSOtherViewCommand, kNoKey, "performSplitViewCommand"});
     // The window that reads the active script aloud.
     items.push_back(
         {Window::kViewMenuTag, "Speech Contro&l…", 0, kNoKey, "speechControl"});
@@ -348,13 +348,13 @@ std::vector<Window::MenuItem> BuildMenuItems() {
     items.push_back({Window::kViewMenuTag, "Show Na&vigator", kQSShowHideNavigatorCommand,
                      kNoKey, "toggleNavigator"});
     items.push_back({Window::kViewMenuTag, "&Scenes", kQSShowSceneNavigatorCommand, kNoKey,
-                     "showSceneNavigator", "Na&vigator"});
+                     "showSceneNavigator", "Navi&gator"});
     items.push_back({Window::kViewMenuTag, "Script &Notes", kQSShowNoteNavigatorCommand, kNoKey,
-                     "showNoteNavigator", "Na&vigator"});
+                     "showNoteNavigator", "Navi&gator"});
     items.push_back({Window::kViewMenuTag, "&Characters", kQSShowCharacterNavigatorCommand,
-                     kNoKey, "showCharacterNavigator", "Na&vigator"});
+                     kNoKey, "showCharacterNavigator", "Navi&gator"});
     items.push_back({Window::kViewMenuTag, "&Tags", kQSShowTagsNavigatorCommand, kNoKey,
-                     "showTagsNavigator", "Na&vigator"});
+                     "showTagsNavigator", "Navi&gator"});
     // How many index cards a row holds, enabled while the cards have the focus.
     for (const char* count : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"})
         items.push_back(
@@ -371,6 +371,15 @@ std::vector<Window::MenuItem> BuildMenuItems() {
     items.push_back(
         {Window::kHelpMenuTag, "&About Quillstone", 0, kNoKey, "orderFrontStandardAboutPanel"});
     return items;
+}
+
+// The keys of a standard key; Save As, which Qt leaves without a key on desktops that name no
+// keys of their own, takes Ctrl+Shift+S there.
+QList<QKeySequence> KeysOf(QKeySequence::StandardKey key) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty() && key == QKeySequence::SaveAs)
+        keys.append(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    return keys;
 }
 
 // The menu's submenu of the title, made at its end the first time it is asked for.
@@ -432,7 +441,7 @@ void QKQuillstoneDocumentWindow::BuildMenus() {
         item->setProperty(QKNSWindow::kTagProperty, entry.command);
         item->setProperty(QKMenuValidation::kActionProperty, QString::fromUtf8(entry.action));
         if (entry.key != kNoKey)
-            item->setShortcuts(entry.key);
+            item->setShortcuts(KeysOf(entry.key));
         connect(item, &QAction::triggered, this, [this, item] { performItem(item); });
     }
     QKMenuValidation::WatchMenuBar(*menuBar());

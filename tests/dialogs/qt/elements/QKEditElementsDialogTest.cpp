@@ -2,6 +2,7 @@
 // model's rules, OK writes the working list into the script and Cancel leaves it alone.
 #include "dialogs/qt/elements/QKEditElementsDialogController.h"
 
+#include "core/commands/QSUndoMgr.h"
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "core/files/QSFile.h"
 #include "dialogs/fonts/QSFontDialogDataSource.h"
@@ -9,6 +10,9 @@
 #include "text/formats/QSFontDesc.h"
 #include "document/QSSPDocument.h"
 #include "script/document/QSScript.h"
+#include "script/text/QSSPText.h"
+#include "script/typing/QSChangeCurrentElementCommand.h"
+#include "text/ranges/QSRangeSpec.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedFake.h"
 #include "support/views/qt/ViewsTestEnvironment.h"
@@ -133,6 +137,41 @@ TEST_F(QKEditElementsDialogTest, ARefusedLeftIndentStepsBackAndCapsTheStepper) {
     EXPECT_DOUBLE_EQ(left->value(), 0.0);
     EXPECT_DOUBLE_EQ(left->maximum(), 0.0);
     EXPECT_EQ(Working(0).GetParagraphSpec().GetLeftIndent(), 0);
+}
+
+TEST_F(QKEditElementsDialogTest, OkIsOneUndoStepThatLeavesNoOlderRedo) {
+    QSSPText& text = *Document().GetSPText();
+    QSUndoMgr& undo = *text.GetUndoMgr();
+    // The second paragraph is action; an element change made there and undone leaves a redo.
+    const int action = text.GetParagraphRange(0).end;
+    text.SetSelectionRange(QSRangeSpec(action, action), false);
+    QSChangeCurrentElementCommand(&Document().GetScript(), "Transition").Execute();
+    undo.Undo();
+    ASSERT_TRUE(undo.CanRedo());
+
+    const int row = ScriptElements().IndexOf(ScriptElements().FindElementByName("Action"));
+    ASSERT_GE(row, 0);
+    const int32_t indentBefore = text.GetParagraphSpec(QSRangeSpec(action, action)).GetLeftIndent();
+    const int countBefore = ScriptElements().GetCount();
+    Working(row).GetParagraphSpec().SetLeftIndent(
+        Working(row).GetParagraphSpec().GetLeftIndent() + 36);
+    Find<QPushButton>("newButton")->click();
+    Find<QPushButton>("okButton")->click();
+    const int32_t indentAfter = text.GetParagraphSpec(QSRangeSpec(action, action)).GetLeftIndent();
+    ASSERT_NE(indentAfter, indentBefore);
+    ASSERT_EQ(ScriptElements().GetCount(), countBefore + 1);
+    EXPECT_FALSE(undo.CanRedo()) << "the element change of the old list is out of reach";
+    ASSERT_TRUE(undo.CanUndo());
+
+    undo.Undo();
+    EXPECT_EQ(ScriptElements().GetCount(), countBefore);
+    EXPECT_EQ(text.GetParagraphSpec(QSRangeSpec(action, action)).GetLeftIndent(), indentBefore);
+    EXPECT_EQ(text.GetElementTypeInRange(QSRangeSpec(action, action)), QSElement::kAction);
+    ASSERT_TRUE(undo.CanRedo());
+    undo.Redo();
+    EXPECT_EQ(ScriptElements().GetCount(), countBefore + 1);
+    EXPECT_EQ(text.GetParagraphSpec(QSRangeSpec(action, action)).GetLeftIndent(), indentAfter);
+    EXPECT_EQ(text.GetElementTypeInRange(QSRangeSpec(action, action)), QSElement::kAction);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QAction>
 #include <QButtonGroup>
 #include <QToolButton>
@@ -89,22 +91,63 @@ TEST(ToolbarCommandUIObject, AToggleButtonShowsTheStateAndTheTitleIsOnlyKept) {
     EXPECT_EQ(item.text(), "Ruler");
 }
 
-TEST(MenuCommandUIObject, TitlesLoseTheirFirstAmpersandAndShowTheRest) {
+TEST(MenuCommandUIObject, TitlesMarkTheirKeyOrKeepTheItemsAndShowEveryOtherAmpersand) {
+    struct Case {
+        const char* first;
+        std::vector<const char*> titles;
+        const char* shown;
+        const char* title;
+    };
+    const std::vector<Case> cases = {
+        {"&Undo", {"Undo Find & Replace"}, "&Undo Find && Replace", "Undo Find & Replace"},
+        {"&Redo", {"Redo Typing", "Can’t Redo"}, "Can’t &Redo", "Can’t Redo"},
+        {"Tur&n On Tracking",
+         {"Turn Off Tracking", "Turn On Tracking"},
+         "Tur&n On Tracking",
+         "Turn On Tracking"},
+        // A core title's own mark is the key.
+        {"Tur&n On Tracking", {"Tur&n Off Tracking"}, "Tur&n Off Tracking", "Turn Off Tracking"},
+        {"Hide Outline &Editor",
+         {"Show Outline &Editor"},
+         "Show Outline &Editor",
+         "Show Outline Editor"},
+        {"Show &Ruler", {"Hide Ruler"}, "Hide &Ruler", "Hide Ruler"},
+        // The letter is marked where a word starts with it, else where it first stands.
+        {"Hide Outline &Editor", {"Show Outline Editor"}, "Show Outline &Editor",
+         "Show Outline Editor"},
+        {"Hide Tool&bar", {"Show Toolbar"}, "Show Tool&bar", "Show Toolbar"},
+        {"Hide Script Notes", {"Show Script Notes"}, "Show Script Notes", "Show Script Notes"},
+        // A title without the letter shows none, and the next title that has it marks it again.
+        {"&Undo", {"Can’t Do", "Undo Cut"}, "&Undo Cut", "Undo Cut"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        QAction item(c.first);
+        bool result = false;
+        QSCommandUIObject command(std::make_shared<QKMenuCommandUIObject>(&item, &result));
+        for (const char* title : c.titles)
+            command.SetTitle(title);
+        EXPECT_EQ(item.text().toStdString(), c.shown);
+        EXPECT_EQ(command.GetTitle(), c.title);
+    }
+}
+
+TEST(MenuCommandUIObject, OnlyACheckedItemShowsAMark) {
     QAction item;
     Tagged(item, 11);
     bool result = false;
     QSCommandUIObject command(std::make_shared<QKMenuCommandUIObject>(&item, &result));
     EXPECT_EQ(command.GetTag(), 11);
     EXPECT_FALSE(command.IsToolbarItem());
-    command.SetTitle("&Undo Cut & Paste");
-    EXPECT_EQ(command.GetTitle(), "Undo Cut & Paste");
-    EXPECT_EQ(item.text(), "Undo Cut && Paste") << "Qt shows a doubled & as one";
     command.SetEnabled(true);
     EXPECT_TRUE(result);
+    command.SetChecked(false);
+    EXPECT_FALSE(item.isCheckable()) << "an item that is not a toggle shows no box";
     command.SetChecked(true);
     EXPECT_TRUE(item.isChecked());
     command.SetMenuChecked(false);
     EXPECT_FALSE(item.isChecked());
+    EXPECT_FALSE(item.isCheckable());
     QAction untagged;
     EXPECT_EQ(QKMenuCommandUIObject::TagOf(untagged), 0);
 }

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -104,10 +105,52 @@ TEST_F(QKQuillstoneDocumentWindowTest, TheMenuBarIsTheTableInItsOrder) {
         EXPECT_EQ(menu->title().toStdString(),
                   row.submenu ? row.submenu
                               : mWindow.menuWithTag(row.menuTag)->title().toStdString());
-        EXPECT_EQ(items[index]->shortcut(), QKeySequence(row.key));
+        // Where the desktop names the standard key; Save As has its own below.
+        if (!QKeySequence::keyBindings(row.key).isEmpty())
+            EXPECT_EQ(items[index]->shortcut(), QKeySequence(row.key));
         // Until their commands validate them, items stay enabled so that shortcuts reach them.
         EXPECT_TRUE(items[index]->isEnabled());
     }
+}
+
+// The letter a title marks for Alt, or a null letter.
+QChar MnemonicOf(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == u'&' && text[i + 1] != u'&')
+            return text[i + 1].toLower();
+        if (text[i] == u'&')
+            ++i;
+    }
+    return QChar();
+}
+
+// The titles of the items that share a letter in the menu and, below it, in its submenus.
+void CollectSharedMnemonics(const QList<QAction*>& items, const QString& where,
+                            QStringList& shared) {
+    std::map<QChar, QString> taken;
+    for (const QAction* item : items) {
+        const QChar letter = MnemonicOf(item->text());
+        if (!letter.isNull() && !taken.emplace(letter, item->text()).second)
+            shared << where + ": " + taken[letter] + " / " + item->text();
+        if (item->menu() != nullptr)
+            CollectSharedMnemonics(item->menu()->actions(), item->text(), shared);
+    }
+}
+
+TEST_F(QKQuillstoneDocumentWindowTest, EveryMenuGivesEachAltLetterToOneItem) {
+    QStringList shared;
+    CollectSharedMnemonics(mWindow.menuBar()->actions(), "menu bar", shared);
+    EXPECT_TRUE(shared.isEmpty()) << shared.join("\n").toStdString();
+}
+
+TEST_F(QKQuillstoneDocumentWindowTest, SaveAsAnswersControlShiftS) {
+    const QAction* saveAs = nullptr;
+    for (QAction* item : mWindow.menuWithTag(QKQuillstoneDocumentWindow::kFileMenuTag)->actions()) {
+        if (item->text() == "Save &As…")
+            saveAs = item;
+    }
+    ASSERT_NE(saveAs, nullptr);
+    EXPECT_TRUE(saveAs->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
 }
 
 TEST_F(QKQuillstoneDocumentWindowTest, ItemsAreFoundByCommandNumberAndMenusByNegativeTag) {
@@ -119,10 +162,10 @@ TEST_F(QKQuillstoneDocumentWindowTest, ItemsAreFoundByCommandNumberAndMenusByNeg
     for (const Case& row :
          {Case{5, "&Save"}, Case{11, "&Undo"}, Case{28, "&Redo"}, Case{12, "Cu&t"},
           Case{15, "&Delete"}, Case{16, "Select &All"}, Case{7102, "&Page"}, Case{50308, "&Speed"},
-          Case{50309, "&Normal"}, Case{1300, "Show &Ruler"}, Case{13119, "Zoom &In"},
+          Case{50309, "&Normal"}, Case{1300, "Show &Ruler"}, Case{13119, "&Zoom In"},
           Case{13120, "Zoom &Out"}, Case{13121, "75%"}, Case{13129, "300%"},
-          Case{50508, "Night &Mode"}, Case{90007, "&Distraction Free"},
-          Case{90008, "Hide &Toolbar"}, Case{1441, "Hide Outline &Editor"}, Case{5013, "Insert &Image…"}, Case{1471, "Hide &Images"}}) {
+          Case{50508, "Night &Mode"}, Case{90007, "Distraction &Free"},
+          Case{90008, "Hide Tool&bar"}, Case{1441, "Hide Outline &Editor"}, Case{5013, "Insert &Image…"}, Case{1471, "Hide &Images"}}) {
         QAction* item = mWindow.itemWithTag(row.command);
         ASSERT_NE(item, nullptr) << row.command;
         EXPECT_EQ(item->text().toStdString(), row.title);
@@ -133,7 +176,7 @@ TEST_F(QKQuillstoneDocumentWindowTest, ItemsAreFoundByCommandNumberAndMenusByNeg
     EXPECT_TRUE(mWindow.itemWithTag(15)->shortcut().isEmpty());
     EXPECT_EQ(mWindow.menuWithTag(-4)->title().toStdString(), "&Edit");
     EXPECT_EQ(mWindow.menuWithTag(-5)->title().toStdString(), "&View");
-    EXPECT_EQ(mWindow.menuWithTag(-9)->title().toStdString(), "Re&ports");
+    EXPECT_EQ(mWindow.menuWithTag(-9)->title().toStdString(), "&Reports");
     EXPECT_EQ(mWindow.itemWithTag(2604)->text().toStdString(), "&Location Report…");
     EXPECT_EQ(mWindow.menuWithTag(-12), nullptr);
     EXPECT_EQ(mWindow.menuWithTag(5), nullptr);
@@ -151,8 +194,8 @@ TEST_F(QKQuillstoneDocumentWindowTest, TheFormatMenuHoldsItsSubmenusAndColourPil
     }
     EXPECT_EQ(submenus, (std::vector<std::string>{"&Font", "&Size", "S&tyle", "&Alignment",
                                                   "S&pacing", "&Leading", "Space &Before",
-                                                  "Text &Colour", "&Highlight"}));
-    const QMenu* colours = SubmenuOf(*format, "Text &Colour");
+                                                  "Te&xt Colour", "Hi&ghlight"}));
+    const QMenu* colours = SubmenuOf(*format, "Te&xt Colour");
     ASSERT_NE(colours, nullptr);
     ASSERT_EQ(colours->actions().size(), 14);
     for (QAction* item : colours->actions()) {

@@ -249,14 +249,14 @@ TEST_F(QKDistractionFreeModeTest, TheViewMenuSwitchesTheModeTheToolbarAndTitlesT
     EXPECT_TRUE(menus.performItem(toolbar));
     EXPECT_TRUE(window.Controller().toolbar().isHidden());
     EXPECT_TRUE(QKMenuValidation::ValidateItem(*toolbar, &menus));
-    EXPECT_EQ(toolbar->text().toStdString(), "Show Toolbar");
+    EXPECT_EQ(toolbar->text().toStdString(), "Show Tool&bar") << "the item keeps its key";
     EXPECT_EQ(mEvents.back(), "ShowHide Toolbar");
 
     // Scripts have no rozov edo yet.
     QAction* rozovEdo = menus.itemWithTag(kQSHideRozovEdoCommand);
     ASSERT_NE(rozovEdo, nullptr);
     EXPECT_FALSE(QKMenuValidation::ValidateItem(*rozovEdo, &menus));
-    EXPECT_EQ(rozovEdo->text().toStdString(), "Hide Outline Editor");
+    EXPECT_EQ(rozovEdo->text().toStdString(), "Hide Outline &Editor");
 }
 
 // The status bar's switch mirrors the View menu's item: pressing it runs the item, and it shows
