@@ -168,7 +168,16 @@ void QSScriptNoteReport::PrintNote(const QSScriptNote& note) {
     // The writer and date lines hang a quarter inch out of the note's margin.
     const QSReportTextStyle dates = WithIndents(body, 72, 540, 18);
     const QSReportTextStyle bodyText = WithIndents(body, 90, 504, 0);
-    const auto write = [&](const QSReportTextStyle& style, const std::string& text) {
+    // A style applies to the paragraph at the end of the report. A field that begins with a
+    // break first ends the line written before it, in that line's own style, so that the
+    // field's style reaches its own line only.
+    const auto write = [&](const QSReportTextStyle& style, std::string text) {
+        const int length = output->GetTextLength();
+        if (!text.empty() && text.front() == '\r' && length > 0 &&
+            output->GetText(QSRangeSpec(length - 1, length), 0) != "\r") {
+            InsertText("\r");
+            text.erase(0, 1);
+        }
         ApplyStyle(*output, style);
         InsertText(text);
     };

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -88,10 +91,57 @@ TEST_F(QSDrawWatermarkTest, AShortTextIsDrawnAtFullSizeAlongTheLetterPagesDiagon
     EXPECT_EQ(drawn.mFont.GetName(), "Arial");
     EXPECT_EQ(drawn.mFont.GetStyle(), QSFontSpec::kBold);
     EXPECT_EQ(drawn.mFont.GetTextColor(), QSColor(61000, 61000, 61000));
-    // 172 by 288 points turned about the centre (306, 396): its own centre lies at
-    // (306 - 113, 396 - 88), the half height's turn taken off the page's centre.
-    EXPECT_EQ(drawn.mRect, QSGenericRect<int>(141, 240, 104, 136));
+    // The text's box, 172 by 288 points, drawn from its lower left corner.
+    EXPECT_EQ(drawn.mRect.width, 172);
+    EXPECT_EQ(drawn.mRect.height, 288);
     EXPECT_EQ(mImp->mMeasuredSizes, std::vector<int>{288});
+}
+
+// The corners of the drawn text once turned: the box rises from its lower left corner.
+std::vector<std::pair<double, double>> TurnedCorners(const WatermarkGraphicsImp::Drawn& drawn) {
+    const double radians = drawn.mAngle * std::numbers::pi / 180.0;
+    const double x = drawn.mRect.x;
+    const double y = drawn.mRect.y + drawn.mRect.height;
+    const double along[] = {std::cos(radians) * drawn.mRect.width,
+                            -std::sin(radians) * drawn.mRect.width};
+    const double up[] = {-std::sin(radians) * drawn.mRect.height,
+                         -std::cos(radians) * drawn.mRect.height};
+    return {{x, y},
+            {x + along[0], y + along[1]},
+            {x + up[0], y + up[1]},
+            {x + along[0] + up[0], y + along[1] + up[1]}};
+}
+
+TEST_F(QSDrawWatermarkTest, TheTurnedTextIsCentredOnTheAreaAndLiesWhollyInsideIt) {
+    struct Case {
+        const char* name;
+        std::string text;
+        QSGenericRect<int> area;
+    };
+    const Case cases[] = {
+        {"a letter at full size", "A", kLetter},
+        {"a word made smaller", "DRAFT COPY", kLetter},
+        {"a page away from the origin", "CONFIDENTIAL", {400, 1200, 612, 792}},
+        {"a printable area inside the paper", "DRAFT", {18, 18, 576, 756}},
+        {"a landscape page", "SCREENER", {0, 0, 792, 612}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mImp->mDrawn.clear();
+        Draw(c.text, c.area);
+        ASSERT_EQ(mImp->mDrawn.size(), 1u);
+        const auto corners = TurnedCorners(mImp->mDrawn[0]);
+        const double centreX = (corners[0].first + corners[3].first) / 2;
+        const double centreY = (corners[0].second + corners[3].second) / 2;
+        EXPECT_NEAR(centreX, c.area.x + c.area.width / 2.0, 1.0);
+        EXPECT_NEAR(centreY, c.area.y + c.area.height / 2.0, 1.0);
+        for (const auto& [x, y] : corners) {
+            EXPECT_GE(x, c.area.x - 1.0);
+            EXPECT_LE(x, c.area.x + c.area.width + 1.0);
+            EXPECT_GE(y, c.area.y - 1.0);
+            EXPECT_LE(y, c.area.y + c.area.height + 1.0);
+        }
+    }
 }
 
 TEST_F(QSDrawWatermarkTest, ALongTextShrinksOnePointAtATimeToTwentyAndIsDrawnThere) {
@@ -112,9 +162,9 @@ TEST_F(QSDrawWatermarkTest, ATextThatFitsPartWayDownStopsShrinkingThere) {
     const int size = mImp->mDrawn[0].mFont.GetSize();
     EXPECT_LT(size, 288);
     EXPECT_GT(size, 20);
-    const QSGenericRect<int>& rect = mImp->mDrawn[0].mRect;
-    EXPECT_GE(rect.y, 0);
-    EXPECT_LE(rect.y + rect.height, 792);
+    // It was measured at each size down to the one it fits at, and no further.
+    EXPECT_EQ(mImp->mMeasuredSizes.back(), size);
+    EXPECT_EQ(mImp->mMeasuredSizes.size(), static_cast<size_t>(288 - size + 1));
 }
 
 TEST_F(QSDrawWatermarkTest, NothingIsDrawnWithoutATextOrAPrintableArea) {

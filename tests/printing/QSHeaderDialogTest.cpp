@@ -8,6 +8,7 @@
 #include "support/core/ScopedFake.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "support/enginetext/EngineTextFixture.h"
+#include "text/formats/QSParagraphDesc.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,33 @@ TEST_F(QSHeaderDialogTest, TheEditingCopiesTakeEveryDroppedKindButRTF) {
                       std::count(types.begin(), types.end(), "com.quillstone.scrap.rozav"),
                   2);
     }
+}
+
+// A header or footer never written opens at the page's text margins, so that what the writer
+// types there is not drawn at the paper's edge; one that holds text keeps its own indents.
+TEST_F(QSHeaderDialogTest, ABlankTextOpensAtThePageMarginsAndAWrittenOneAsItWasWritten) {
+    FakePrintSettings settings{{0, 0, 612, 792}, {0, 0, 612, 792}};
+    ScopedFake<QSPrintFactory, FakePrintFactory> printing(settings);
+    QSRozavText& stored = mDialog.mHeaders.GetOrMakeFooterText();
+    stored.InsertText("Page", QSRangeSpec(0), false, false);
+    QSParagraphDesc own = stored.GetParagraphSpec(QSRangeSpec(0));
+    own.SetLeftIndent(36);
+    stored.SetParagraphSpec(own, range::DOCUMENT);
+    mDialog.mHeaders.GetOrMakeHeaderText().InsertText(" ", QSRangeSpec(0), false, false);
+    mDialog.Init();
+
+    struct Case {
+        const char* name;
+        QSRozavText& text;
+        int left;
+    };
+    const Case cases[] = {{"blank header", *mDialog.GetHeaderText(), 108},
+                          {"written footer", *mDialog.GetFooterText(), 36}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.text.GetParagraphSpec(QSRangeSpec(0)).GetLeftIndent(), c.left);
+    }
+    EXPECT_EQ(mDialog.GetHeaderText()->GetParagraphSpec(QSRangeSpec(0)).GetRightIndent(), 540);
 }
 
 TEST_F(QSHeaderDialogTest, LabelsAreStoredAsLabelsAndOpenAgainAsLabels) {

@@ -3,6 +3,7 @@
 #include "reports/QSStatisticsReport.h"
 
 #include "core/strings/QSStringResourceMgr.h"
+#include "core/strings/QSStringUtils.h"
 #include "core/strings/QSStringUtilsNumbers.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "reports/QSStatisticsStrings.h"
@@ -11,12 +12,14 @@
 #include "support/core/FakePrefsDataStore.h"
 #include "support/core/ScopedStringTables.h"
 #include "support/script/ScriptTextFixture.h"
+#include "text/formats/QSTabstop.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "support/reports/ReportListing.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace qs::test {
 namespace {
@@ -104,6 +107,41 @@ TEST_F(StatisticsReportTest, SectionsLeftOutByTheSettings) {
     EXPECT_NE(clean.find("|" + QSStringResourceMgr::GetString(QSStatisticsStrings::kSceneSectionTitle) +
                          "|"),
               std::string::npos);
+}
+
+// The report is set in the script font, whose characters are all 0.6 of the size wide: each
+// column title of the element table must end a space short of the next column's stop, or
+// the tab after it finds no stop left and the titles run together.
+TEST_F(StatisticsReportTest, TheElementColumnTitlesEachFitTheirColumn) {
+    Generate();
+    const std::string first =
+        QSStringResourceMgr::GetString(QSStatisticsStrings::kElementColumnTitle) + "\t";
+    const int length = mOutput.GetTextLength();
+    const std::string all = mOutput.GetText(QSRangeSpec(0, length), 0);
+    const size_t found = all.find(first);
+    ASSERT_NE(found, std::string::npos);
+    const int at = static_cast<int>(QSStringUtils::ToU16String(all.substr(0, found)).size());
+    const QSGenericRange<int> paragraph = mOutput.GetParagraphRange(at);
+    std::string line = mOutput.GetText(QSRangeSpec(paragraph.start, paragraph.end), 0);
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    const double pitch = 0.6 * mOutput.GetFontSpec(QSRangeSpec(at, at + 1)).GetSize();
+    std::vector<int> stops{mOutput.GetParagraphSpec(QSRangeSpec(at, at)).GetLeftIndent()};
+    for (const QSTabstop& tab : mOutput.GetTabStops(QSRangeSpec(at, at)))
+        stops.push_back(tab.GetPosition());
+    std::vector<std::string> titles;
+    for (size_t start = 0;;) {
+        const size_t tab = line.find('\t', start);
+        titles.push_back(line.substr(start, tab - start));
+        if (tab == std::string::npos)
+            break;
+        start = tab + 1;
+    }
+    ASSERT_LE(titles.size(), stops.size()) << line;
+    for (size_t column = 0; column + 1 < titles.size(); ++column) {
+        SCOPED_TRACE(titles[column]);
+        EXPECT_LE((titles[column].size() + 1) * pitch, stops[column + 1] - stops[column]);
+    }
 }
 
 // Both columns of a dual dialogue count as speeches while the report runs; the script gets its

@@ -10,6 +10,7 @@
 #include "enginetext/pages/QSPaper.h"
 #include "printing/QSCheckHeaderFooterMargins.h"
 #include "text/graphics/QSPrintContext.h"
+#include "text/ranges/QSRangeConstants.h"
 
 #include <cstdint>
 
@@ -23,15 +24,23 @@ bool QSDocumentMarginsPage::LeavesTextHeight() {
     return height * 72 - static_cast<double>(margins) >= kLeastTextHeight;
 }
 
-void QSDocumentMarginsPage::Save() {
-    mText.SetTopMargin(GetTopMargin());
-    mText.SetBottomMargin(GetBottomMargin());
-    mText.SetHeaderMargin(GetHeaderMargin());
-    mText.SetFooterMargin(GetFooterMargin());
-    mText.SetPaperName(GetPaperName());
+void QSDocumentMarginsPage::ApplyMargins(QSMultiPageText& text, const Margins& margins,
+                                         const std::string& paperName) {
+    text.SetTopMargin(margins.mTop);
+    text.SetBottomMargin(margins.mBottom);
+    text.SetHeaderMargin(margins.mHeader);
+    text.SetFooterMargin(margins.mFooter);
+    text.SetPaperName(paperName);
     if (QSNotificationCenter* center = QSNotificationCenter::Instance())
-        center->PostNotification(QSNotificationNames::kPageSizeChanged, &mText);
-    mText.UpdatePageLayout(mText.IsPaginated());
+        center->PostNotification(QSNotificationNames::kPageSizeChanged, &text);
+    text.UpdatePageLayout(text.IsPaginated());
+    // Lines laid out under the old margins keep their places until they are laid out again.
+    text.RecalcRange(qs::textinterface::range::DOCUMENT);
+}
+
+void QSDocumentMarginsPage::Save() {
+    ApplyMargins(mText, {GetTopMargin(), GetBottomMargin(), GetHeaderMargin(), GetFooterMargin()},
+                 GetPaperName());
     QSPrintFactory* printing = QSAbstractSingleton<QSPrintFactory>::Instance();
     if (printing == nullptr)
         return;

@@ -22,6 +22,19 @@ public:
     virtual int32_t GetFooterMargin() = 0;
     virtual std::string GetPaperName() = 0;
 
+    // The four margins in points.
+    struct Margins {
+        int32_t mTop = 0;
+        int32_t mBottom = 0;
+        int32_t mHeader = 0;
+        int32_t mFooter = 0;
+    };
+
+    // Margins and paper into the text, which is laid out again: a known paper name takes that
+    // paper's size, any other the print settings' default paper.
+    static void ApplyMargins(QSMultiPageText& text, const Margins& margins,
+                             const std::string& paperName);
+
     // Whether the top and bottom margins leave at least an inch of text on the chosen paper.
     bool LeavesTextHeight();
     // Margins and paper into the text, which is paginated again; then the header and footer

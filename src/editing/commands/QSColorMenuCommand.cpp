@@ -3,6 +3,7 @@
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "editing/commands/QSRozavCmdHandler.h"
+#include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/formats/QSFontDesc.h"
 
@@ -41,5 +42,7 @@ QSFontDesc QSHiliteColorMenuCommand::MakeChange(const QSColor& color) const {
 }
 
 bool QSHiliteColorMenuCommand::HasColor(const QSFontDesc& format, const QSColor& color) const {
-    return format.IsBackgroundColorValid() && format.GetBackgroundColor() == color;
+    // Compared as the text holds it, so that "None" is checked over text with no highlight.
+    return format.IsBackgroundColorValid() &&
+           format.GetBackgroundColor() == FromRozavColor(ToRozavColor(color));
 }

@@ -5,6 +5,8 @@
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/styles/PgEngineStyleScaling.h"
+#include "engine/styles/PgEngineStyleTable.h"
+#include "engine/utility/PgEnginePlatformServices.h"
 #include "engine/utility/PgEngineUtility.h"
 
 #include <algorithm>
@@ -57,6 +59,75 @@ const uint16_t* ShownUnits(rozav_rec* rec, const style_info* style, const uint16
 void ReleaseUnits(mem_reference transformed) {
     if (transformed)
         PgEngineUnlockMemory(transformed);
+}
+
+bool IsLowerCase(uint16_t unit) {
+    return PgEngineUpperChar(unit) != unit;
+}
+
+// Calls visit (start, count, style) for each piece of a run that is measured and drawn in one
+// size: the whole run, except in small capitals, whose lower-case letters (in the text as
+// typed) are capitals of the smaller size and the rest capitals of the style's own.
+template <typename Visit>
+void ForEachSizePiece(const style_info* style, const uint16_t* typed, int64_t count,
+                      Visit&& visit) {
+    if (!style->styles[kPgStyleSmallCaps] || (style->class_bits & kPgClassNoCaseTransform)) {
+        visit(0, count, *style);
+        return;
+    }
+    style_info smaller = *style;
+    smaller.point = PgEngineSmallCapsPoint(*style);
+    int64_t start = 0;
+    while (start < count) {
+        const bool lower = IsLowerCase(typed[start]);
+        int64_t end = start + 1;
+        while (end < count && IsLowerCase(typed[end]) == lower)
+            ++end;
+        visit(start, end - start, lower ? smaller : *style);
+        start = end;
+    }
+}
+
+// Measures each piece of the run in its size, each piece's positions following the last's.
+void MeasurePieces(PgEngineDevice& device, const style_info* style, const font_record* font,
+                   const uint16_t* typed, const uint16_t* units, int64_t count,
+                   float* positions) {
+    positions[0] = 0;
+    std::vector<float> piece;
+    ForEachSizePiece(style, typed, count,
+                     [&](int64_t start, int64_t length, const style_info& size) {
+                         if (start == 0 && length == count) {
+                             device.MeasureRun(PgEngineFontRequest(&size, font, 1), units, count,
+                                               positions);
+                             return;
+                         }
+                         piece.assign(size_t(length + 1), 0.0f);
+                         device.MeasureRun(PgEngineFontRequest(&size, font, 1), units + start,
+                                           length, piece.data());
+                         const float left = positions[start];
+                         for (int64_t i = 1; i <= length; ++i)
+                             positions[start + i] = left + piece[size_t(i)];
+                     });
+}
+
+// Word underline leaves the spaces between words bare: one line under each stretch of
+// characters that are not blanks.
+void DrawWordUnderlines(rozav_rec* rec, const pg_device_point& origin, const uint16_t* units,
+                        int64_t count, const std::vector<float>& positions,
+                        const style_info* style) {
+    const pg_special_chars& chars = rec->globals->special_chars;
+    int64_t start = 0;
+    while (start < count) {
+        while (start < count && QuickClass(chars, units[start]) != 0)
+            ++start;
+        int64_t end = start;
+        while (end < count && QuickClass(chars, units[end]) == 0)
+            ++end;
+        if (end > start)
+            PgEngineDrawUnderline(rec, {origin.h + positions[size_t(start)], origin.v},
+                                  positions[size_t(end)] - positions[size_t(start)], style, 0);
+        start = end;
+    }
 }
 
 // Shares extra width among the spaces of a run: each position moves by the extra given to
@@ -134,7 +205,7 @@ void PgEngineStyleMeasure(rozav_rec* rec, style_walk* walk, const uint16_t* text
     mem_reference transformed = nullptr;
     const uint16_t* units = ShownUnits(rec, style, text, count, &transformed);
     if (device) {
-        device->MeasureRun(PgEngineFontRequest(style, walk->cur_font, 1), units, count, positions);
+        MeasurePieces(*device, style, walk->cur_font, text, units, count, positions);
     } else {
         for (int64_t i = 0; i <= count; ++i)
             positions[i] = 0;
@@ -169,8 +240,7 @@ void PgEngineStyleDraw(rozav_rec* rec, style_walk* walk, const uint16_t* text, i
     mem_reference transformed = nullptr;
     const uint16_t* units = ShownUnits(rec, style, text, count, &transformed);
     std::vector<float> positions(size_t(count + 1), 0.0f);
-    device->MeasureRun(PgEngineFontRequest(style, walk->cur_font, 1), units, count,
-                       positions.data());
+    MeasurePieces(*device, style, walk->cur_font, text, units, count, positions.data());
     SpreadOverSpaces(units, count,
                      double(run ? PgEngineRunExtraWidth(run) : 0) +
                          double(style->space_extra) / kPgFixedOne,
@@ -181,15 +251,31 @@ void PgEngineStyleDraw(rozav_rec* rec, style_walk* walk, const uint16_t* text, i
     const pg_device_point origin{double(position->h), double(position->v)};
     const double ascent = style->ascent * scale;
 
+    // A run in the engine's default background has no highlight: it shows the page, whatever
+    // colour the page has (a dark one at night).
     if (!(rec->attributes & kPgAttrDrawFrozen) &&
-        !PgEngineSameRgb(&style->bk_color, &rec->bk_color)) {
+        !PgEngineSameRgb(&style->bk_color, &rec->bk_color) &&
+        !PgEngineSameRgb(&style->bk_color, &rec->globals->default_bk_color)) {
         const double height = (style->ascent + style->descent + style->leading) * scale;
         const double left = origin.h - double(style->left_overhang) * scale / 2;
         device->FillRect({left, origin.v - ascent, left + width, origin.v - ascent + height},
                          style->bk_color);
     }
-    device->DrawRun(PgEngineFontRequest(style, walk->cur_font, scale), style->fg_color, units,
-                    count, positions.data(), origin);
+    std::vector<float> piece;
+    ForEachSizePiece(style, text, count,
+                     [&](int64_t start, int64_t length, const style_info& size) {
+                         // Each piece is drawn from its own left edge.
+                         const float left = positions[size_t(start)];
+                         piece.assign(positions.begin() + start,
+                                      positions.begin() + start + length + 1);
+                         for (float& p : piece)
+                             p -= left;
+                         device->DrawRun(PgEngineFontRequest(&size, walk->cur_font, scale),
+                                         style->fg_color, units + start, length, piece.data(),
+                                         {origin.h + left, origin.v});
+                     });
+    if (style->styles[kPgStyleWordUnderline])
+        DrawWordUnderlines(rec, origin, units, count, positions, style);
     ReleaseUnits(transformed);
 
     if (style->styles[kPgStyleUnderline] || style->styles[kPgStyleDoubleUnderline] ||

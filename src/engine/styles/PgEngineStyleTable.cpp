@@ -86,10 +86,6 @@ void InitStyle(rozav_rec* rec, style_info* style) {
     style->procs.init(rec, style, &fonts[font < fonts.Count() ? font : 0]);
 }
 
-int64_t SmallCapsPercent(const style_info& style) {
-    return style.styles[kPgStyleSmallCaps] == -1 ? 75 : style.styles[kPgStyleSmallCaps];
-}
-
 } // namespace
 
 int64_t PgEngineFindEqualRecord(mem_reference table, const void* candidate, int64_t first_index,
@@ -152,6 +148,12 @@ int64_t PgEngineFindOrAddStyle(rozav_rec* rec, rozav_rec* source, int64_t reason
     return index;
 }
 
+int64_t PgEngineSmallCapsPoint(const style_info& style) {
+    const int64_t percent =
+        style.styles[kPgStyleSmallCaps] == -1 ? 75 : style.styles[kPgStyleSmallCaps];
+    return (style.point * percent / 100) & ~int64_t(0xFFFF);
+}
+
 int64_t PgEngineFindOrAddSmallCaps(rozav_rec* rec, rozav_rec* source, int64_t reason,
                                    const style_info* base) {
     style_info companion = *base;
@@ -163,7 +165,7 @@ int64_t PgEngineFindOrAddSmallCaps(rozav_rec* rec, rozav_rec* source, int64_t re
     companion.used_ctr = 0;
     companion.maintenance = 0;
     companion.small_caps_index = 0;
-    companion.point = (base->point * SmallCapsPercent(*base) / 100) & ~int64_t(0xFFFF);
+    companion.point = PgEngineSmallCapsPoint(*base);
     return PgEngineFindOrAddStyle(rec, source, reason, &companion);
 }
 

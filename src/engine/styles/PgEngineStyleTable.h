@@ -14,6 +14,9 @@ int64_t PgEngineFindStyle(rozav_rec* rec, style_info* style);
 // when there is none. The record is locked by the caller.
 int64_t PgEngineFindOrAddStyle(rozav_rec* rec, rozav_rec* source, int64_t reason,
                                style_info* style);
+// The point size (16.16, whole points) of the smaller capitals of a small-caps style: the
+// percent its small-caps entry gives, -1 standing for 75.
+int64_t PgEngineSmallCapsPoint(const style_info& style);
 // The small-caps companion of a style: found or added, its index answered.
 int64_t PgEngineFindOrAddSmallCaps(rozav_rec* rec, rozav_rec* source, int64_t reason,
                                    const style_info* base);

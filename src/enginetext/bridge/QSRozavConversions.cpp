@@ -69,9 +69,13 @@ QSShape QSShapeFromRozavRects(const rectangle* rects, int count) {
 }
 
 color_value ToRozavColor(const QSColor& color) {
-    return color_value{static_cast<uint16_t>(color.GetRed()),
-                       static_cast<uint16_t>(color.GetGreen()),
-                       static_cast<uint16_t>(color.GetBlue()), 0};
+    // A component off the 16-bit scale ("None" is one above it) is held at its nearer end, as
+    // a platform colour would hold it, rather than wrapped round to the other.
+    const auto component = [](int32_t value) {
+        return static_cast<uint16_t>(std::clamp<int32_t>(value, 0, 0xFFFF));
+    };
+    return color_value{component(color.GetRed()), component(color.GetGreen()),
+                       component(color.GetBlue()), 0};
 }
 
 QSColor FromRozavColor(const color_value& color) {

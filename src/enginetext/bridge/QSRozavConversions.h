@@ -35,7 +35,7 @@ QSShape QSShapeFromRozavShape(mem_reference shape);
 QSShape QSShapeFromRozavRects(const rectangle* rects, int count);
 
 // The engine's colours carry the 16-bit components; the engine keeps no opacity, so the
-// colour that comes back is opaque.
+// colour that comes back is opaque. "None" becomes white, the engine's colour of no highlight.
 color_value ToRozavColor(const QSColor& color);
 QSColor FromRozavColor(const color_value& color);
 

@@ -14,6 +14,7 @@
 #include "enginetext/graphics/QSRozavGraphics.h"
 #include "enginetext/headers/QSEmbeddedHeaderObject.h"
 #include "enginetext/headers/QSHeaderDisplayObject.h"
+#include "enginetext/pages/QSWatermarkDrawing.h"
 #include "text/formats/QSCharsetAttributedString.h"
 #include "text/graphics/QSBrush.h"
 #include "text/graphics/QSDrawPrepGuard.h"
@@ -116,6 +117,16 @@ bool QSMultiPageText::DrawPage(QSGraphics& graphics, int page, const QSGenericRe
     if (!IsPrintOutput()) {
         DrawPageFrame(graphics, page, rect, lastPage);
         PaintMarginBands(graphics, rect, GetBackgroundColor());
+    }
+    // Paper gets its watermark before the text; on screen the page's text is drawn already,
+    // and the watermark goes over it without lightening it.
+    if (IsPageView() && !IsPDFOutput() && !IsPrintOutput() && !IsPrinting()) {
+        const std::string watermark = GetWatermarkText();
+        if (!watermark.empty()) {
+            graphics.SetDarkenOnly(true);
+            QSDrawWatermarkText(graphics, watermark, rect);
+            graphics.SetDarkenOnly(false);
+        }
     }
     DrawPageDecorations(graphics, page, rect);
     DrawHeaderFooterAreas(graphics, page, rect);

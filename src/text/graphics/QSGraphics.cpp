@@ -284,6 +284,10 @@ void QSGraphics::SaveState() {
     mImp->SaveState();
 }
 
+void QSGraphics::SetDarkenOnly(bool on) {
+    mImp->SetDarkenOnly(on);
+}
+
 void QSGraphics::RestoreState() {
     mImp->RestoreState();
 }

@@ -101,6 +101,7 @@ public:
     void SetScale(int perMille);
     void SaveState();
     void RestoreState();
+    void SetDarkenOnly(bool on);
     // True also while an engine text draws through the engine's graphics port.
     bool IsOutputOnly() const;
     void ReservedA();

@@ -115,4 +115,7 @@ public:
     // The text shortened to fit the width, ending in "…"; empty when nothing fits.
     virtual std::string TruncateText(const std::string& text, int maxWidth, const QSFontSpec& font,
                                      bool middle) = 0;
+    // While on, what is drawn only darkens what lies beneath it (each colour component the
+    // lower of the two), so that a light drawing laid over text leaves the text as it was.
+    virtual void SetDarkenOnly(bool) {}
 };

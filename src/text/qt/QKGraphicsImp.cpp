@@ -523,6 +523,12 @@ void QKGraphicsImp::SetAntialias(bool antialias) {
         mPainter->setRenderHint(QPainter::Antialiasing, antialias);
 }
 
+void QKGraphicsImp::SetDarkenOnly(bool on) {
+    if (mPainter != nullptr)
+        mPainter->setCompositionMode(on ? QPainter::CompositionMode_Darken
+                                        : QPainter::CompositionMode_SourceOver);
+}
+
 QSGenericDimension<int> QKGraphicsImp::GetTextExtent(const std::string& text,
                                                      const QSFontSpec& font) {
     if (mPainter == nullptr)

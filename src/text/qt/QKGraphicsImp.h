@@ -102,6 +102,7 @@ public:
     // A restore without its save is ignored.
     void RestoreState() override;
     void SetAntialias(bool antialias) override;
+    void SetDarkenOnly(bool on) override;
     void SetFlipped(bool flipped) override { mFlipped = flipped; }
     // At the zoom; the width rounded to the nearest point for "Courier Quillstone", up to the
     // next for every other font; the height is the font's ascent and descent.

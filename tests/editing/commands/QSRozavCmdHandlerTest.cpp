@@ -283,6 +283,20 @@ TEST_F(QSRozavCmdHandlerTest, FormatUpdatesCheckTheSelectionsLeadingSpaceColours
     EXPECT_FALSE(item.mChecked);
 }
 
+TEST_F(QSRozavCmdHandlerTest, TheHighlightNoneTakesAHighlightAwayAndIsThenChecked) {
+    FakeCommandUIObject item;
+    QSCommandUIObject element(std::shared_ptr<QSCommandUIObjectImp>(&item, [](auto*) {}));
+    mText->SetSelection(QSRangeSpec(0, 3), false);
+    mHandler.SetHighlight(QSColor::kMint);
+    mHandler.SetHighlight(QSColor::kNone);
+    // White is the text's own background: no box is drawn behind it, least of all a black one.
+    EXPECT_EQ(FontAt(1).GetBackgroundColor(), QSColor(0xFFFF, 0xFFFF, 0xFFFF));
+    mHandler.UpdateHighlight(element, QSColor::kNone);
+    EXPECT_TRUE(item.mChecked);
+    mHandler.UpdateHighlight(element, QSColor::kMint);
+    EXPECT_FALSE(item.mChecked);
+}
+
 TEST_F(QSRozavCmdHandlerTest, ShowAndHideItemsAreTitledWithWhatTheyWouldDo) {
     FakeCommandUIObject item;
     QSCommandUIObject element(std::shared_ptr<QSCommandUIObjectImp>(&item, [](auto*) {}));

@@ -46,6 +46,14 @@ TEST(QSRozavConversions, ColoursKeepTheirComponents) {
     EXPECT_EQ(FromRozavColor(engine), colour);
 }
 
+// "None" highlights nothing: it must not wrap round to black.
+TEST(QSRozavConversions, ColoursOffTheScaleKeepToItsNearerEnd) {
+    const color_value none = ToRozavColor(QSColor::kNone);
+    EXPECT_EQ(FromRozavColor(none), QSColor(0xFFFF, 0xFFFF, 0xFFFF));
+    const color_value below = ToRozavColor(QSColor(-1, 0x10000, 5));
+    EXPECT_EQ(FromRozavColor(below), QSColor(0, 0xFFFF, 5));
+}
+
 TEST(QSRozavConversions, ScalesReadAsRatios) {
     EXPECT_EQ(RozavScaleToPerMille((3 << 16) | 2), 1500);
     EXPECT_DOUBLE_EQ(RozavScaleToDouble((3 << 16) | 2), 1.5);

@@ -2,9 +2,11 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSDialogType.h"
+#include "core/commands/QSUndoRecordingScope.h"
 #include "core/ui/QSDialogFactory.h"
 #include "dialogs/pagelayout/QSDocOptionsDataTransfer.h"
 #include "dialogs/pagelayout/QSDocumentMarginsPage.h"
+#include "dialogs/pagelayout/QSPageLayoutUndo.h"
 #include "dialogs/pagelayout/QSPageViewSwitcher.h"
 #include "dialogs/qt/base/QKOkCancelRow.h"
 #include "document/QSRozavDocument.h"
@@ -21,8 +23,11 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -136,10 +141,25 @@ QWidget* QKPageLayoutWindowController::BuildMarginsPage() {
         stepper->setSingleStep(kMarginStep);
         stepper->setDecimals(6);
         stepper->setWrapping(false);
-        // The field beside it shows the margin; the stepper is its arrows alone.
-        stepper->setFixedWidth(stepper->sizeHint().height());
+        // The field beside it shows the margin; the stepper is its arrows alone, its own
+        // text hidden rather than squeezed into a sliver beside them.
+        if (auto* edit = stepper->findChild<QLineEdit*>())
+            edit->hide();
+        QStyleOptionSpinBox arrows;
+        arrows.initFrom(stepper);
+        arrows.frame = true;
+        stepper->setFixedWidth(
+            stepper->style()
+                ->subControlRect(QStyle::CC_SpinBox, &arrows, QStyle::SC_SpinBoxUp, stepper)
+                .width() +
+            2 * stepper->style()->pixelMetric(QStyle::PM_SpinBoxFrameWidth, &arrows, stepper));
         auto* field = new QLabel;
         field->setObjectName(QString(kMarginNames[margin]).replace("Stepper", "Field"));
+        // Wide enough for the widest margin the stepper holds, framed as a number field.
+        field->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(FormatMargin(kMostMargin)) +
+                               2 * field->fontMetrics().averageCharWidth());
         connect(stepper, &QDoubleSpinBox::valueChanged, field,
                 [field](double inches) { field->setText(FormatMargin(inches)); });
         auto* row = new QHBoxLayout;
@@ -215,11 +235,8 @@ QWidget* QKPageLayoutWindowController::BuildOptionsPage() {
 }
 
 void QKPageLayoutWindowController::SaveColors() {
-    mText.SetBackgroundColor(QKFromQColor(mColors[0]));
-    mText.SetForegroundColor(QKFromQColor(mColors[1]));
-    mText.SetInvisiblesColor(QKFromQColor(mColors[2]));
-    mText.GetHeaderMgr().SetForegroundColor(mText.GetForegroundColor());
-    mText.GetHeaderMgr().SetBackgroundColor(mText.GetBackgroundColor());
+    QSSetPageColors(mText, QKFromQColor(mColors[0]), QKFromQColor(mColors[1]),
+                    QKFromQColor(mColors[2]));
 }
 
 void QKPageLayoutWindowController::SaveOptions() {
@@ -239,6 +256,9 @@ void QKPageLayoutWindowController::ok() {
         return;
     }
     {
+        // One step undoes the whole sheet.
+        const QSUndoRecordingScope step(mText, kPageLayoutUndoName);
+        mText.SetUndoHandler(QSPageLayoutUndoHandler(mTextHolder, QSPageLayoutState(mText)));
         const StSuspendTextDrawing suspend(mText, false);
         mMarginsPage->Save();
         SaveColors();

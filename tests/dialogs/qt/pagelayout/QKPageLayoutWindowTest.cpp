@@ -2,9 +2,11 @@
 // Cancel, the refusal of margins that leave no text, and two documents' sheets apart.
 #include "dialogs/qt/pagelayout/QKPageLayoutWindowController.h"
 
+#include "core/commands/QSUndoMgr.h"
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "core/files/QSFile.h"
 #include "document/QSSPDocument.h"
+#include "engine/display/PgEngineDisplay.h"
 #include "script/text/QSSPText.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedFake.h"
@@ -17,6 +19,7 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -76,6 +79,25 @@ TEST_F(QKPageLayoutWindowTest, MarginsShowInInchesAndComeBackAsTruncatedPoints) 
     EXPECT_EQ(window.PointsValue(Window::kTop), 0);
 }
 
+// Every text the margins page shows has the room to show it whole.
+TEST_F(QKPageLayoutWindowTest, TheMarginFieldsShowTheirNumbersWhole) {
+    Window window(mSample.Document(), nullptr);
+    window.SetPointsValue(Window::kTop, 648);
+    window.GetDialog().show();
+    QWidget* page = Find<QWidget>(window, "margins");
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_GE(label->contentsRect().width(),
+                  label->fontMetrics().horizontalAdvance(label->text()));
+    }
+    for (QLineEdit* edit : page->findChildren<QLineEdit*>()) {
+        if (!edit->isVisible())
+            continue;
+        SCOPED_TRACE(edit->text().toStdString());
+        EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(edit->text()));
+    }
+}
+
 TEST_F(QKPageLayoutWindowTest, ThePaperListShowsTheDocumentsPaper) {
     Window window(mSample.Document(), nullptr);
     auto* paper = Find<QComboBox>(window, "paperTypePopUp");
@@ -108,6 +130,33 @@ TEST_F(QKPageLayoutWindowTest, OkWritesTheMarginAndMarksTheDocumentCancelChanges
     }
     EXPECT_EQ(mSample.Text().GetTopMargin(), 108);
     EXPECT_TRUE(mAlerts.empty());
+}
+
+// The first line of the script stands at the top margin (the sample's header is shorter than
+// the room above it), so a taller margin moves it down; Undo takes the whole sheet back and
+// Redo brings it again.
+TEST_F(QKPageLayoutWindowTest, ANewTopMarginMovesTheTextDownAndOneUndoTakesTheSheetBack) {
+    QSSPText& text = mSample.Text();
+    text.SetPageView();
+    const int margin = text.GetTopMargin();
+    const auto firstLineTop = [&text] { return PgEngineLineTopInPage(text.GetRozavRef(), 0); };
+    ASSERT_EQ(firstLineTop(), margin);
+    {
+        Window window(mSample.Document(), nullptr);
+        window.SetPointsValue(Window::kTop, 144);
+        window.ok();
+    }
+    EXPECT_EQ(text.GetTopMargin(), 144);
+    EXPECT_EQ(firstLineTop(), 144);
+
+    QSUndoMgr& undo = *text.GetUndoMgr();
+    EXPECT_EQ(undo.GetUndoTitle(), "Undo Page Layout");
+    undo.Undo();
+    EXPECT_EQ(text.GetTopMargin(), margin);
+    EXPECT_EQ(firstLineTop(), margin);
+    undo.Redo();
+    EXPECT_EQ(text.GetTopMargin(), 144);
+    EXPECT_EQ(firstLineTop(), 144);
 }
 
 TEST_F(QKPageLayoutWindowTest, MarginsThatLeaveNoTextAreRefusedAndTheSheetStays) {
