@@ -82,13 +82,20 @@ TEST_F(BoardMenuCommandsTest, AZoomStepIsCheckedAtItsLevelAndSetsIt) {
     EXPECT_FALSE(Update(13125).mChecked);
 }
 
-TEST_F(BoardMenuCommandsTest, ANewBeatGoesToTheCornerOrBelowTheFirstSelectedCard) {
+TEST_F(BoardMenuCommandsTest, ANewBeatGoesToTheCornerOrBelowTheFirstSelectedCardAndHidesNone) {
     mBoard->UnSelectAllItems();
     QSInsertBeatCommand corner(mBoard.get());
     EXPECT_TRUE(corner.Execute());
     ASSERT_FALSE(corner.GetMadeID().is_nil());
     EXPECT_EQ(RectOf(corner.GetMadeID()).x, 5);
     EXPECT_EQ(RectOf(corner.GetMadeID()).y, 5);
+    // With nothing selected again the next one does not hide it: it goes below it.
+    mBoard->UnSelectAllItems();
+    QSInsertBeatCommand next(mBoard.get());
+    next.Execute();
+    const QSGenericRect<int> first = RectOf(corner.GetMadeID());
+    EXPECT_EQ(RectOf(next.GetMadeID()).x, 5);
+    EXPECT_EQ(RectOf(next.GetMadeID()).y, first.y + first.height + 5);
 
     // The selection is newest first: b leads.
     Select({"a", "b"});
