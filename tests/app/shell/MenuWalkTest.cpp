@@ -23,6 +23,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
@@ -143,6 +144,29 @@ std::vector<std::pair<std::string, QAction*>> MenuBarItems(QKQuillstoneDocumentW
             CollectItems(*top->menu(), Plain(top->text()), items);
     }
     return items;
+}
+
+// The item of the name, the menus on its way opened as the writer opens them (each validates
+// its items); null when the menus hold no such item.
+QAction* OpenToItem(QKQuillstoneDocumentWindow& window, const std::string& name) {
+    const QStringList steps = QString::fromStdString(name).split(QStringLiteral(" ▸ "));
+    QList<QAction*> actions = window.menuBar()->actions();
+    for (qsizetype step = 0; step < steps.size(); ++step) {
+        const std::string title = steps[step].toStdString();
+        const auto found = std::find_if(actions.begin(), actions.end(), [&title](QAction* each) {
+            return !each->isSeparator() && Plain(each->text()) == title;
+        });
+        if (found == actions.end())
+            return nullptr;
+        QMenu* menu = (*found)->menu();
+        if (step + 1 == steps.size())
+            return menu == nullptr ? *found : nullptr;
+        if (menu == nullptr)
+            return nullptr;
+        emit menu->aboutToShow();
+        actions = menu->actions();
+    }
+    return nullptr;
 }
 
 // The context menu's entries that run a command, with their names.
@@ -383,11 +407,11 @@ TEST_F(MenuWalkTest, EveryItemOfTheMenuBarAndTheContextMenuKeepsWhatItOwes) {
         Walk(
             name,
             [&](QKSPDocument& document) {
-                const auto items = MenuBarItems(WindowOf(document));
-                EXPECT_EQ(items.size(), names.size());
-                if (index >= items.size())
+                item = OpenToItem(WindowOf(document), name);
+                if (item == nullptr) {
+                    ADD_FAILURE() << "the menus no longer hold " << name;
                     return false;
-                item = items[index].second;
+                }
                 const bool shown = item->isEnabled();
                 const bool valid = QKMenuValidation::ValidateItem(*item, &WindowOf(document));
                 Expect(name, Promise::kShownAsValidated, shown == valid,
