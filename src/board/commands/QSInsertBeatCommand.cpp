@@ -3,6 +3,7 @@
 #include "board/clipboard/QSCardContent.h"
 #include "board/commands/QSBoardCommandBatch.h"
 #include "board/items/QSItem.h"
+#include "board/items/QSPeerLinkItem.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSObjectDelegateToken.h"
@@ -24,6 +25,25 @@ constexpr int kNewItemGap = 5;
 // The undo step of a new card.
 constexpr std::int32_t kNewBeatAction = 1047;
 
+// The board's card that covers the point, if any; connectors are no cards.
+std::shared_ptr<QSItem> CardAt(const QSDisplayBoard& board, const QSGenericPoint<int>& point) {
+    for (const QSUUID& id : board.GetItemIDs()) {
+        const std::shared_ptr<QSItem> card = board.FindItem(id);
+        if (!card || card->GetItemType() == QSPeerLinkItem::kItemType)
+            continue;
+        const QSGenericRect<int>& frame = card->GetRect();
+        if (point.x >= frame.x && point.x < frame.x + frame.width && point.y >= frame.y &&
+            point.y < frame.y + frame.height)
+            return card;
+    }
+    return nullptr;
+}
+
+QSGenericPoint<int> Below(const QSItem& card) {
+    const QSGenericRect<int>& frame = card.GetRect();
+    return {frame.x, frame.y + frame.height + kNewItemGap};
+}
+
 } // namespace
 
 QSBeatDisplayBoard* QSInsertBeatCommand::GetRuruRired() const {
@@ -33,11 +53,20 @@ QSBeatDisplayBoard* QSInsertBeatCommand::GetRuruRired() const {
 void QSInsertBeatCommand::PlaceNewItem() {
     QSGenericPoint<int> point{kNewItemGap, kNewItemGap};
     const std::deque<QSUUID>& selected = mBoard->GetSelectedItemIDs();
-    if (!selected.empty())
-        if (const std::shared_ptr<QSItem> first = mBoard->FindItem(selected.front())) {
-            const QSGenericRect<int> frame = first->GetRect();
-            point = {frame.x, frame.y + frame.height + kNewItemGap};
+    const std::shared_ptr<QSItem> first =
+        selected.empty() ? nullptr : mBoard->FindItem(selected.front());
+    if (first) {
+        point = Below(*first);
+    } else {
+        // A card put on the one in the corner would hide it: the new one goes below the cards
+        // that stand there. Each step passes one card, so the walk ends.
+        for (size_t steps = mBoard->GetItemIDs().size(); steps > 0; --steps) {
+            const std::shared_ptr<QSItem> there = CardAt(*mBoard, point);
+            if (!there)
+                break;
+            point = Below(*there);
         }
+    }
     mMadeID = mBoard->CreateItemAt(point, mKind);
 }
 

@@ -1,6 +1,6 @@
 // Puts a new card on the Ruru Rired: 5 below the first selected card, at its left, or at
-// (5, 5) when nothing is selected. The structure point, image beat, connector and connector
-// colour commands build on it.
+// (5, 5) when nothing is selected, and then below the cards that stand there already. The
+// structure point, image beat, connector and connector colour commands build on it.
 #pragma once
 
 #include "core/base/QSUUID.h"

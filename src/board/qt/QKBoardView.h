@@ -256,6 +256,8 @@ public:
     // A card changed: its editor is refreshed from the data, or its picture is taken again (with
     // all the others, when they are to be pictured again soon).
     void RefreshCard(const QSUUID& id);
+    // The card's box made again for the fields its data gained; nothing when it lacks none.
+    void RemakeCard(const QSUUID& id);
     // A card came: its editor is brought up when it has no picture yet.
     void AddCard(const QSUUID& id);
     // Cards left the board: the foreground editor of one of them is dropped unpictured.

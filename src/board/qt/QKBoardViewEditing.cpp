@@ -7,6 +7,9 @@
 #include "board/qt/cards/QKTextEditControl.h"
 #include "views/qt/edit/QKRozavControl.h"
 
+#include <QApplication>
+#include <QMetaObject>
+
 namespace {
 
 QKItemBox* Showing(const QKItemBoxSlot& slot, const QSUUID& id) {
@@ -35,6 +38,11 @@ bool QKBoardView::IsShownByLiveEditor(const QSUUID& id) const {
 
 void QKBoardView::RefreshCard(const QSUUID& id) {
     if (QKItemBox* box = Showing(mEditor, id) ? mEditor.get() : Showing(mBackgroundEditor, id)) {
+        // The picture a new card's body took shows in a field the box had no reason to make.
+        // It is made once the present event is handled: the box may be inside the handling of
+        // one of its own controls now (a field that gives up the focus commits its value).
+        if (box->LacksAField())
+            QMetaObject::invokeMethod(this, [this, id] { RemakeCard(id); }, Qt::QueuedConnection);
         box->SynchToData(false);
         update();
         return;
@@ -45,6 +53,26 @@ void QKBoardView::RefreshCard(const QSUUID& id) {
         return;
     }
     RepictureCard(id);
+}
+
+void QKBoardView::RemakeCard(const QSUUID& id) {
+    QKItemBox* box = Showing(mEditor, id) ? mEditor.get() : Showing(mBackgroundEditor, id);
+    if (box == nullptr || !box->LacksAField())
+        return;
+    // The field being edited commits its value before the box drops it.
+    if (box->isAncestorOf(QApplication::focusWidget()))
+        MakeSelfFirstResponder();
+    const std::shared_ptr<QSDisplayBoard> board = GetBoard();
+    const std::shared_ptr<QSListItem> listItem = board ? board->FindListItem(id) : nullptr;
+    box = Showing(mEditor, id) ? mEditor.get() : Showing(mBackgroundEditor, id);
+    if (box == nullptr || !listItem)
+        return;
+    const bool shown = !box->isHidden();
+    box->ShowCard(box->GetItem(), listItem);
+    box->InitializeWithSpellingProvider(board->GetAutoSpellCheckerProvider());
+    box->SynchToData(true);
+    if (shown)
+        box->show();
 }
 
 void QKBoardView::AddCard(const QSUUID& id) {

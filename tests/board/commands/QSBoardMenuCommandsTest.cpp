@@ -82,13 +82,22 @@ TEST_F(BoardMenuCommandsTest, AZoomStepIsCheckedAtItsLevelAndSetsIt) {
     EXPECT_FALSE(Update(13125).mChecked);
 }
 
-TEST_F(BoardMenuCommandsTest, ANewBeatGoesToTheCornerOrBelowTheFirstSelectedCard) {
+TEST_F(BoardMenuCommandsTest, ANewBeatGoesToTheCornerOrBelowTheFirstSelectedCardAndHidesNone) {
+    // With nothing selected it goes to the corner, where card a stands already: below a, then
+    // below that one, each hiding no card.
     mBoard->UnSelectAllItems();
     QSInsertBeatCommand corner(mBoard.get());
     EXPECT_TRUE(corner.Execute());
     ASSERT_FALSE(corner.GetMadeID().is_nil());
-    EXPECT_EQ(RectOf(corner.GetMadeID()).x, 5);
-    EXPECT_EQ(RectOf(corner.GetMadeID()).y, 5);
+    const QSGenericRect<int> a = RectOf(Find("a"));
+    EXPECT_EQ(RectOf(corner.GetMadeID()).x, a.x);
+    EXPECT_EQ(RectOf(corner.GetMadeID()).y, a.y + a.height + 5);
+    mBoard->UnSelectAllItems();
+    QSInsertBeatCommand next(mBoard.get());
+    next.Execute();
+    const QSGenericRect<int> first = RectOf(corner.GetMadeID());
+    EXPECT_EQ(RectOf(next.GetMadeID()).x, first.x);
+    EXPECT_EQ(RectOf(next.GetMadeID()).y, first.y + first.height + 5);
 
     // The selection is newest first: b leads.
     Select({"a", "b"});

@@ -310,6 +310,19 @@ void QKItemBox::UpdateControls() {
     }
 }
 
+bool QKItemBox::LacksAField() const {
+    const std::shared_ptr<QSItem> item = GetItem();
+    const std::shared_ptr<QSListItem> listItem = mListItem.lock();
+    if (!item || !listItem || listItem->GetType() == kLinkListItemType)
+        return false;
+    for (const auto& [key, spec] : item->GetControlSpecs()) {
+        if (spec.mControlType == QSAttributeControlSpec::kRichText &&
+            ControlForAttributeName(key) == nullptr && HoldsText(ValueOf(*listItem, key)))
+            return true;
+    }
+    return false;
+}
+
 // --- Context.
 
 QSUUID QKItemBox::GetID() const {

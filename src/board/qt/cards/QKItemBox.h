@@ -69,6 +69,9 @@ public:
     void PlaceOverCard();
     // Puts each control where its spec says, at the view's zoom.
     void UpdateControls();
+    // Whether the card's data holds a text that no field of the box shows: a new card's body
+    // has its text only once something went into it, after the box was made.
+    bool LacksAField() const;
 
     // --- Context.
     bool HasItem() const { return !mItem.expired(); }

@@ -6,7 +6,9 @@
 #include "views/qt/widgets/QKResponderChain.h"
 
 #include <QAction>
+#include <QByteArray>
 #include <QEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaMethod>
@@ -14,6 +16,7 @@
 #include <QScopedValueRollback>
 #include <QVariant>
 
+#include <algorithm>
 #include <exception>
 
 namespace QKMenuValidation {
@@ -94,8 +97,11 @@ std::string ActionOf(const QAction& item) {
 
 QObject* TargetOf(const QAction& item, QWidget* window) {
     const std::string action = ActionOf(item);
+    const QByteArray responder = item.property(kResponderClassProperty).toByteArray();
     bool takesItem = false;
     for (QObject* object : QKResponderChain::Chain(QKResponderChain::FirstResponder(window))) {
+        if (!responder.isEmpty() && !object->inherits(responder.constData()))
+            continue;
         if (MethodIndex(*object, action, &takesItem) >= 0)
             return object;
     }
@@ -112,6 +118,16 @@ bool ValidateItem(QAction& item, QWidget* window) {
 
 bool IsRunningShortcut() {
     return sRunningShortcut;
+}
+
+bool ItemTakesKey(QWidget* window, const QKeySequence& key) {
+    if (window == nullptr)
+        return false;
+    const QList<QAction*> items = window->findChildren<QAction*>();
+    return std::any_of(items.begin(), items.end(), [window, &key](QAction* item) {
+        return item->menu() == nullptr && item->shortcuts().contains(key) &&
+               ValidateItem(*item, window);
+    });
 }
 
 bool PerformItem(QAction& item, QWidget* window) {

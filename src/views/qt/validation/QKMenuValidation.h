@@ -2,7 +2,9 @@
 // its "qsAction" property or else by its command number, to the first object of the chain from
 // the window's focus widget that has an invokable method of that name (taking the item, or
 // nothing); that object validates the item when it is a QKUserInterfaceValidations, and
-// enables it otherwise.
+// enables it otherwise. An item that names a responder class reaches only an object of that
+// class: the items of a menu that belongs to one pane are off while another pane is in front,
+// also where that pane answers an action of the same name for itself.
 //
 // Items are validated when their menu opens and enabled again when it closes, so that their
 // shortcuts reach them; a shortcut validates its item first and runs it only when enabled.
@@ -12,6 +14,7 @@
 #include <string>
 
 class QAction;
+class QKeySequence;
 class QMenu;
 class QMenuBar;
 class QObject;
@@ -20,9 +23,11 @@ class QWidget;
 namespace QKMenuValidation {
 
 constexpr const char* kActionProperty = "qsAction";
+// The class name (QObject::inherits) the item's target must have; none for any target.
+constexpr const char* kResponderClassProperty = "qsResponderClass";
 
 std::string ActionOf(const QAction& item);
-// Null when nobody in the chain answers the item's action.
+// Null when nobody in the chain (of the item's responder class) answers the item's action.
 QObject* TargetOf(const QAction& item, QWidget* window);
 // False when nobody answers the item's action.
 bool ValidateItem(QAction& item, QWidget* window);
@@ -31,6 +36,9 @@ bool ValidateItem(QAction& item, QWidget* window);
 bool PerformItem(QAction& item, QWidget* window);
 // True while an item runs because its shortcut was pressed.
 bool IsRunningShortcut();
+// Whether an item of the window's menus has the key for its shortcut and validates now; a view
+// that has a use of its own for the key leaves it to that item then.
+bool ItemTakesKey(QWidget* window, const QKeySequence& key);
 // Enables or disables every item of the menu; sub-menus are validated when they open.
 void ValidateMenu(QMenu& menu, QWidget* window);
 // Validates the bar's menus and sub-menus as they open, enables their items again as they

@@ -9,6 +9,7 @@
 #include "core/prefs/QSAppPrefs.h"
 #include "core/textstreams/QSLogStream.h"
 #include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/validation/QKMenuValidation.h"
 #include "views/qt/view/QKRozavTextView.h"
 #include "views/qt/view/QKTextInput.h"
 #include "views/qt/view/QKViewInput.h"
@@ -16,6 +17,7 @@
 #include "views/qt/widgets/QKResponderChain.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMetaObject>
 
 #include <string_view>
@@ -151,6 +153,11 @@ bool QKKeyEntry::ShortcutOverride(const QKeyEvent& event) {
     if (IsModifierKey(event.key()))
         return false;
     const Qt::KeyboardModifiers modifiers = event.modifiers();
+    // F3 finds again when there is something to find, though with a selection the pane would
+    // copy it: the menus' keys come before the pane's own use of F1 to F4.
+    if (IsBareFunctionKey(event) &&
+        QKMenuValidation::ItemTakesKey(mView.window(), QKeySequence(event.key())))
+        return false;
     if ((modifiers & (Qt::ControlModifier | Qt::MetaModifier)) || IsBareFunctionKey(event)) {
         if (!PerformKeyEquivalent(event, CharactersIgnoringModifiers(event)))
             return false;

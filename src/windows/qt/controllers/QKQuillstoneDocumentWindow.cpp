@@ -161,7 +161,10 @@ void AddScriptItems(std::vector<Window::MenuItem>& items) {
 }
 
 // The Board menu, which the Ruru Rired's pane answers: new cards, connectors and their colours,
-// arranging, the grid and the zoom steps.
+// arranging, the grid and the zoom steps. Its items reach that pane's controller alone, so that
+// with the script in front they are off rather than put a picture into the script or zoom it.
+constexpr const char* kBoardResponder = "QKRuruRiredViewController";
+
 void AddBoardItems(std::vector<Window::MenuItem>& items) {
     constexpr int32_t board = Window::kBoardMenuTag;
     constexpr const char* kConnectionColor = "Connection &Color";
@@ -440,6 +443,8 @@ void QKQuillstoneDocumentWindow::BuildMenus() {
             item->setIcon(QKColorPill::PillWithColor(QSColor::FromName(entry.title)));
         item->setProperty(QKNSWindow::kTagProperty, entry.command);
         item->setProperty(QKMenuValidation::kActionProperty, QString::fromUtf8(entry.action));
+        if (entry.menuTag == kBoardMenuTag)
+            item->setProperty(QKMenuValidation::kResponderClassProperty, kBoardResponder);
         if (entry.key != kNoKey)
             item->setShortcuts(KeysOf(entry.key));
         connect(item, &QAction::triggered, this, [this, item] { performItem(item); });

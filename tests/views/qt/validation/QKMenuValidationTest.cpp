@@ -135,6 +135,30 @@ TEST_F(MenuValidationTest, TheTargetOfAnItemIsWhoAnswersItsAction) {
     EXPECT_EQ(mWindow.mLog, (std::vector<std::string>{"save"}));
 }
 
+// A menu that belongs to one kind of pane: with another in front, which answers the same action
+// for itself, its item is off and runs nothing.
+TEST_F(MenuValidationTest, AnItemThatNamesItsRespondersClassReachesNoOtherObject) {
+    mStep->setProperty(QKMenuValidation::kActionProperty, "changeZoomLevel");
+    mStep->setProperty(QKMenuValidation::kResponderClassProperty, "Window");
+    EXPECT_EQ(QKMenuValidation::TargetOf(*mStep, &mWindow), nullptr);
+    EXPECT_FALSE(QKMenuValidation::ValidateItem(*mStep, &mWindow));
+    EXPECT_FALSE(QKMenuValidation::PerformItem(*mStep, &mWindow));
+    EXPECT_TRUE(mPane->mLog.empty());
+    mStep->setProperty(QKMenuValidation::kResponderClassProperty,
+                       mPane->metaObject()->className());
+    EXPECT_EQ(QKMenuValidation::TargetOf(*mStep, &mWindow), mPane);
+}
+
+// A pane's own use of a key gives way to the menu item of that key, while the item validates.
+TEST_F(MenuValidationTest, AKeyGoesToTheItemOfThatKeyWhileTheItemValidates) {
+    const QKeySequence copy = mCopy->shortcut();
+    EXPECT_FALSE(QKMenuValidation::ItemTakesKey(&mWindow, copy));
+    mPane->mEnabled = {kQSCopyCommand};
+    EXPECT_TRUE(QKMenuValidation::ItemTakesKey(&mWindow, copy));
+    EXPECT_FALSE(QKMenuValidation::ItemTakesKey(&mWindow, QKeySequence(Qt::Key_F3)));
+    EXPECT_FALSE(QKMenuValidation::ItemTakesKey(nullptr, copy));
+}
+
 TEST_F(MenuValidationTest, AMenuValidatesItsItemsWhenItOpensAndEnablesThemWhenItCloses) {
     mPane->mEnabled = {13119};
     emit mEdit->aboutToShow();
