@@ -57,20 +57,22 @@ TEST_F(QSTextImportObjectTest, AShortScreenplayReadsTheSameInEveryFormOfLineEnd)
         {E::kSceneHeading, "EXT. GARDEN - NIGHT", "2"},
         {E::kAction, "The wind moves through the trees.", ""},
     };
-    // With CR LF every line end counts a break, so the wrapped action line stands alone.
-    std::vector<ImportedParagraph> split = joined;
-    split[2].text = "Bob stands at the stove, stirring a pot of soup";
-    split.insert(split.begin() + 3, {E::kAction, "that smells of garlic.", ""});
+    // Whatever ends its lines, and a form feed that starts a new page between two of them, the
+    // wrapped action line joins its paragraph and no empty paragraph comes of the page break.
+    std::string paged = text;
+    paged.insert(paged.find("CUT TO:"), "\f");
     const struct Case {
         const char* name;
-        std::string end;
-        const std::vector<ImportedParagraph>& expected;
-    } cases[] = {{"LF", "\n", joined}, {"CR", "\r", joined}, {"CR LF", "\r\n", split}};
+        std::string text;
+    } cases[] = {{"LF", text},
+                 {"CR", WithLineEnds(text, "\r")},
+                 {"CR LF", WithLineEnds(text, "\r\n")},
+                 {"form feed, CR LF", WithLineEnds(paged, "\r\n")}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(Import(WithLineEnds(text, c.end)));
+        ASSERT_TRUE(Import(c.text));
         EXPECT_TRUE(mHardWrapped);
-        EXPECT_EQ(Paragraphs(), c.expected);
+        EXPECT_EQ(Paragraphs(), joined);
     }
 }
 
