@@ -6,8 +6,13 @@
 //                                     word boxes (15.6 pt) are taller than its line step (12 pt)
 //   text-to-pdf-courier.pdf           enscript -B -f Courier12 -s 0 --margins=108:36:36:36 -L 60
 //                                     of the .txt, then ps2pdf
+// and two that hold no text the import can read, made by ghostscript from the .ps beside them:
+//   password-protected.pdf            gs -sDEVICE=pdfwrite -sUserPassword=secret
+//                                     -sOwnerPassword=owner -dEncryptionR=3 -dKeyLength=128
+//   scanned-page-no-text.pdf          ps2pdf: a page holding a picture alone
 #include "formats/pdf/QSPDFImporterHelper.h"
 
+#include "core/base/QSException.h"
 #include "formats/pdf/QSPdf.h"
 #include "script/elements/QSElement.h"
 
@@ -101,5 +106,30 @@ TEST_F(QSForeignPdfImportTest, ScriptsOtherProgramsPrintedReadBackWhole) {
         EXPECT_EQ(Paragraphs(), LighthouseScript()) << text;
         EXPECT_EQ(TitleLines(items), titlePage);
         EXPECT_EQ(footer, "");
+    }
+}
+
+TEST_F(QSForeignPdfImportTest, APdfWhoseTextCannotBeReadIsRefusedSayingWhy) {
+    const struct {
+        const char* fixture;
+        const char* reason;
+    } cases[] = {
+        {"password-protected.pdf", "The PDF is protected by a password."},
+        {"scanned-page-no-text.pdf", "The PDF holds no text: its pages may be scanned pictures."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const std::string pdf = ReadData(c.fixture);
+        ASSERT_FALSE(pdf.empty());
+        std::string header;
+        std::string footer;
+        std::vector<QSTitlePageItem> items;
+        std::string refusal;
+        try {
+            QSPDFImporterHelper::ImportFromMemory(pdf.data(), pdf.size(), header, footer, items);
+        } catch (const QSException& refused) {
+            refusal = refused.GetMessage();
+        }
+        EXPECT_EQ(refusal, c.reason);
     }
 }
