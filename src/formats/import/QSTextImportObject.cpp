@@ -345,7 +345,10 @@ void QSTextImportObject::Append(const Line& line, bool newParagraph) {
     if (mScriptText == nullptr)
         return;
     const int after = mScriptText->GetTextLength();
-    mScriptText->ApplyElementType(type, QSRangeSpec(after));
+    // A line that goes on a paragraph of its element is of it already: applying the element
+    // again would restyle the whole paragraph, once for each of a very long line's pieces.
+    if (newParagraph || mScriptText->GetElementTypeAt(after) != type)
+        mScriptText->ApplyElementType(type, QSRangeSpec(after));
     if (line.mHasSceneNumber)
         mScriptText->GetSceneNumberMgr().SetSceneNumberOfScene(line.mSceneNumber,
                                                               QSPositionSpec(after));
