@@ -16,9 +16,10 @@ int QSImportObject::Import(bool showProgress) {
     const std::string caption =
         QSStringResourceMgr::GetString(QSImportStrings::kOpeningCaption) + mSourceName;
     QSNotificationCenter& center = QSNotificationCenter::The();
-    QSIncrementalActionRunner runner(nullptr, caption, this, showProgress);
+    QSIncrementalActionRunner runner(nullptr, caption, this, showProgress, true);
     center.PostNotification(QSNotificationNames::kDocumentIsBeingOpened, nullptr);
     runner.Run();
+    mCancelled = runner.WasCancelled();
     center.PostNotification(QSNotificationNames::kDocumentFinishedOpening, nullptr);
     return 0;
 }
