@@ -37,8 +37,6 @@ std::vector<int> BreaksOf(const std::string& bytes) {
 void QSTextImportLineReader::Rewind() {
     mPosition = 0;
     mBreaks = 0;
-    mCut = false;
-    mContinues = false;
 }
 
 bool QSTextImportLineReader::AtEnd() const {
@@ -70,8 +68,6 @@ int QSTextImportLineReader::SkipLineEnds(const std::string& block, size_t first)
 std::string QSTextImportLineReader::ReadLine(int& breakCount) {
     breakCount = mBreaks;
     mBreaks = 0;
-    mContinues = mCut;
-    mCut = false;
     const int size = mStream.Size();
     if (mPosition >= size)
         return std::string();
@@ -85,8 +81,6 @@ std::string QSTextImportLineReader::ReadLine(int& breakCount) {
     const size_t first = block.find_first_of(kLineEndBytes);
     const size_t lineEnd = first == std::string::npos ? block.size() : first;
     std::string line;
-    if (first == std::string::npos)
-        mCut = mPosition + static_cast<int>(block.size()) < size;
     if (QSTextImportBytes::IsUTF8(std::string_view(block).substr(0, lineEnd))) {
         // A line of UTF-8 reads the same whatever the rest of the block is.
         line = block.substr(0, lineEnd);

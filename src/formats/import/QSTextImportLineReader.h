@@ -27,8 +27,6 @@ public:
     // beyond the first that followed the line before are the line's break count. A line longer
     // than a block comes in pieces, each ending at a whole character.
     std::string ReadLine(int& breakCount);
-    // Whether the line last read is a further piece of a line longer than a block.
-    bool ContinuesLine() const { return mContinues; }
 
 private:
     // Past the line ends from the first in the block on, counting those beyond the first; the
@@ -39,7 +37,4 @@ private:
     bool mUTF8;
     int mPosition = 0;
     int mBreaks = 0;
-    // The last block ended inside a line; the line read before continues it.
-    bool mCut = false;
-    bool mContinues = false;
 };

@@ -67,28 +67,6 @@ TEST(QSTextImportLineReaderTest, ALongLineComesInPiecesOfWholeCharacters) {
     EXPECT_EQ(lines, (std::vector<ReadLine>{{start, 0}, {"\u00E9b", 0}}));
 }
 
-TEST(QSTextImportLineReaderTest, APieceOfALongLineSaysItContinuesIt) {
-    const std::string bytes = std::string(2500, 'a') + "\nB\n";
-    QSMemObject memory(0, 256);
-    memory.Write(bytes.data(), static_cast<int>(bytes.size()));
-    QSIStream stream(&memory);
-    stream.Rewind();
-    QSTextImportLineReader reader(stream, false);
-    std::vector<bool> continues;
-    std::string whole;
-    for (int n = 0; n < 4; ++n) {
-        int breaks = 0;
-        const std::string piece = reader.ReadLine(breaks);
-        continues.push_back(reader.ContinuesLine());
-        if (n < 3)
-            whole += piece;
-        else
-            EXPECT_EQ(piece, "B");
-    }
-    EXPECT_EQ(continues, (std::vector<bool>{false, true, true, false}));
-    EXPECT_EQ(whole, std::string(2500, 'a'));
-}
-
 TEST(QSTextImportLineReaderTest, AReturnAndLineFeedAcrossABlocksEndAreOneLineEnd) {
     const std::string start(1023, 'a');
     EXPECT_EQ(ReadAll(start + "\r\nB\r\nC"),
