@@ -72,8 +72,7 @@ std::string PlainText(int paragraphs) {
     return text;
 }
 
-void BM_PlainTextImport(benchmark::State& state) {
-    const std::string text = PlainText(kPages * kParagraphsPerPage);
+void Import(benchmark::State& state, const std::string& text) {
     const ScopedFake<QSRavuzArazMgr, qs::test::NullRavuzArazMgr> lists;
     for (auto _ : state) {
         state.PauseTiming();
@@ -89,6 +88,27 @@ void BM_PlainTextImport(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
+
+void BM_PlainTextImport(benchmark::State& state) {
+    Import(state, PlainText(kPages * kParagraphsPerPage));
+}
 BENCHMARK(BM_PlainTextImport)->Unit(benchmark::kMillisecond);
+
+// A text without a line end, the words of the script one after another: each block of it is a
+// line, and most go on the paragraph before them.
+void BM_OneLongLineImport(benchmark::State& state) {
+    std::string words;
+    for (size_t n = 0; words.size() < size_t(state.range(0)); ++n) {
+        words += QSStringUtils::FromU16String(qs::bench::kCycle[n % qs::bench::kCycle.size()].text);
+        words.back() = ' ';
+    }
+    Import(state, words);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_OneLongLineImport)
+    ->RangeMultiplier(4)
+    ->Range(1 << 18, 1 << 22)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

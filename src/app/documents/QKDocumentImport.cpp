@@ -74,14 +74,17 @@ std::unique_ptr<QSMemObject> QKDocumentImport::ReadFile(const QSFileSpec& file, 
     return bytes;
 }
 
-void QKDocumentImport::Run(QSImportObject& importer, const QSFileSpec& file) {
+bool QKDocumentImport::Run(QSImportObject& importer, const QSFileSpec& file) {
     try {
         importer.Import(true);
     } catch (const std::exception& failure) {
         Refuse(file, failure.what());
     }
+    if (importer.WasCancelled())
+        return false;
     if (!importer.ConsumedInput())
         Refuse(file, "the file could not be read to its end");
+    return true;
 }
 
 void QKDocumentImport::MarkImported(QKRozavDocument& document, const QSFileSpec& source) {
@@ -102,7 +105,8 @@ std::unique_ptr<QKRozavDocument> QKDocumentImport::ImportScript(const QSFileSpec
     bytes.SetPosition(0);
     QSITextStream input(&bytes);
     QSTextImportObject importer(text, &input, FileName(source), pdfLayout);
-    Run(importer, source);
+    if (!Run(importer, source))
+        return nullptr;
     text->SetSelection(QSRangeSpec(0), false);
     MarkImported(*document, source);
     return document;
@@ -115,7 +119,8 @@ std::unique_ptr<QKRozavDocument> QKDocumentImport::ImportText(const QSFileSpec& 
     bytes.SetPosition(0);
     QSIStream input(&bytes);
     QSTextCleaner cleaner(text, &input, FileName(source));
-    Run(cleaner, source);
+    if (!Run(cleaner, source))
+        return nullptr;
     QSNotificationCenter::The().PostNotification(QSNotificationNames::kThemeChanged, nullptr);
     text->SetSelection(QSRangeSpec(0), false);
     MarkImported(*document, source);
@@ -130,7 +135,8 @@ std::unique_ptr<QKRozavDocument> QKDocumentImport::ImportFileConverter(const QSF
     QSIStream input(&bytes);
     QSFileConverterImportObject importer(text, &input, FileName(source));
     try {
-        Run(importer, source);
+        if (!Run(importer, source))
+            return nullptr;
     } catch (const QSFileException&) {
         if (!importer.GetFailure().empty())
             Refuse(source, importer.GetFailure());

@@ -81,6 +81,8 @@ std::unique_ptr<QKRozavDocument> OpenPdfFile(const QSFileSpec& file) {
     QSMemObject bytes(0, 256);
     bytes.Write(text.data(), int(text.size()));
     std::unique_ptr<QKRozavDocument> document = QKDocumentImport::ImportScript(file, bytes, true);
+    if (document == nullptr)
+        return nullptr;
     QSSPDocument& script = static_cast<QKSPDocument&>(*document).GetSPDocument();
     if (!header.empty())
         QSPDFImporterHelper::ApplyHeader(script, header);

@@ -10,30 +10,34 @@
 
 QSIncrementalActionRunner::QSIncrementalActionRunner(QSWindow* owner, const std::string& caption,
                                                      QSIncrementalActionTaker* action,
-                                                     bool showProgress)
+                                                     bool showProgress, bool cancellable)
     : QSIncrementalActionRunner(owner, caption, std::vector<QSIncrementalActionTaker*>{action},
-                                showProgress) {}
+                                showProgress, cancellable) {}
 
 QSIncrementalActionRunner::QSIncrementalActionRunner(QSWindow* owner, const std::string& caption,
                                                      std::vector<QSIncrementalActionTaker*> actions,
-                                                     bool showProgress)
-    : mActions(std::move(actions)) {
+                                                     bool showProgress, bool cancellable)
+    : mActions(std::move(actions)), mCancellable(cancellable && showProgress) {
     std::erase(mActions, nullptr);
     for (QSIncrementalActionTaker* action : mActions)
         mTotalSteps += action->GetActionCount();
     if (showProgress)
-        ShowProgress(owner, caption);
+        ShowProgress(owner, caption, cancellable);
 }
 
 QSIncrementalActionRunner::~QSIncrementalActionRunner() = default;
 
-void QSIncrementalActionRunner::ShowProgress(QSWindow* owner, const std::string& caption) {
+void QSIncrementalActionRunner::ShowProgress(QSWindow* owner, const std::string& caption,
+                                             bool cancellable) {
     QSDialogFactory* factory = QSAbstractSingleton<QSDialogFactory>::Instance();
     if (!factory)
         return;
-    mProgressDialog = factory->CreateProgressDialog(owner, QSProgressBarKind::kBusy);
+    mProgressDialog = factory->CreateProgressDialog(
+        owner, cancellable ? QSProgressBarKind::kFilling : QSProgressBarKind::kBusy);
     if (!mProgressDialog)
         return;
+    if (cancellable)
+        mProgressDialog->SetCancelAction([this] { mCancelled = true; });
     mProgressDialog->SetMessage(caption);
     mProgressDialog->SetMinAndLength(0, mTotalSteps);
     QSProgressInterface::StartProgress(*mProgressDialog, caption, {0, mTotalSteps});
@@ -46,10 +50,15 @@ int QSIncrementalActionRunner::Run() {
         int reported = 0;
         bool more = true;
         while (more) {
+            if (mCancelled && !action->IsStopped())
+                action->SetStopped(true);
             more = action->TakeAction(progress);
             const QSProgressMessages::QSIncrementProgressMessage step(progress - reported);
             center.DispatchNotification(QSNotification(&step, nullptr));
             reported = progress;
+            // The Cancel button is pressed between steps.
+            if (mCancellable && mProgressDialog)
+                mProgressDialog->Refresh();
         }
     }
     return 0;

@@ -4,6 +4,7 @@
 
 #include "core/ui/QSProgressInterface.h"
 
+#include <functional>
 #include <string>
 
 // How a progress display opens and what its bar shows.
@@ -25,4 +26,7 @@ public:
     virtual void SetMinAndLength(int minimum, int length) = 0;
     virtual void Advance(int step) = 0;
     virtual void Refresh() = 0;
+    // Displays that can show a Cancel button run the action when it is pressed; the others
+    // show none. Set before the range, which opens the display.
+    virtual void SetCancelAction(std::function<void()> /*action*/) {}
 };

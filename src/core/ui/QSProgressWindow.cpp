@@ -50,6 +50,11 @@ void QSProgressWindow::SetMinAndLength(int minimum, int length) {
         mController->SetMinAndMax(minimum, mMaximum);
 }
 
+void QSProgressWindow::Refresh() {
+    if (mController)
+        mController->DeliverEvents();
+}
+
 void QSProgressWindow::Cancel() {
     if (mController)
         mController->HideWindow();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 class QSProgressWindow;
 
@@ -29,6 +30,9 @@ public:
     virtual void SetMinAndMax(double minimum, double maximum) = 0;
     virtual void IncrementBy(double amount) = 0;
     virtual void SetValue(double value) = 0;
+    // Lets the window take the clicks, and draw the changes, that came while the main thread
+    // was busy.
+    virtual void DeliverEvents() {}
 };
 
 class QSProgressWindow : public QSProgressDialog {
@@ -50,7 +54,10 @@ public:
     bool IsCancelled() override { return false; }
     void SetMinAndLength(int minimum, int length) override;
     void Advance(int step) override { Increment(step); }
-    void Refresh() override {}
+    void Refresh() override;
+    void SetCancelAction(std::function<void()> action) override {
+        mCancelAction = std::move(action);
+    }
 
     // The Cancel button: hides the window, then runs the cancel action.
     void Cancel();

@@ -17,7 +17,7 @@ int QSImportObject::Import(bool showProgress) {
     const std::string caption =
         QSStringResourceMgr::GetString(QSImportStrings::kOpeningCaption) + mSourceName;
     QSNotificationCenter& center = QSNotificationCenter::The();
-    QSIncrementalActionRunner runner(nullptr, caption, this, showProgress);
+    QSIncrementalActionRunner runner(nullptr, caption, this, showProgress, true);
     // Displays hold back their selection notices while a document opens: a step that throws
     // must not leave them waiting.
     const QSScopedAction opening(
@@ -28,6 +28,7 @@ int QSImportObject::Import(bool showProgress) {
             center.PostNotification(QSNotificationNames::kDocumentFinishedOpening, nullptr);
         });
     runner.Run();
+    mCancelled = runner.WasCancelled();
     return 0;
 }
 

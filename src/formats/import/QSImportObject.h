@@ -22,10 +22,12 @@ public:
     // Runs every step, under a progress window when asked, between "document is being opened"
     // and "document has finished opening", which is posted also when a step throws. Always 0: the
     // stream says whether it succeeded. A step's exception passes through, after the progress
-    // window has closed.
+    // window has closed. The window's Cancel button stops the import at its next step.
     int Import(bool showProgress);
     // Whether the stream was read to its end.
     bool ConsumedInput() const;
+    // Whether the writer stopped the import with the progress window's Cancel button.
+    bool WasCancelled() const { return mCancelled; }
 
 protected:
     QSRozavText* GetTarget() const { return mTarget; }
@@ -39,4 +41,5 @@ private:
     QSRozavText* mTarget;
     QSIStream* mInput;
     std::string mSourceName;
+    bool mCancelled = false;
 };

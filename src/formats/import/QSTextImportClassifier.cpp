@@ -193,12 +193,14 @@ bool QSTextImportClassifier::InDualColumns(Line& line, const Line& next, const L
         right = line.mIndent;
         return true;
     }
-    if (line.mIndent == right ||
-        (lastRight != nullptr && line.mIndent > left && IsParenthetical(lastRight) &&
-         lastRight->EndsWith(u')'))) {
+    const bool underRightParenthetical = lastRight != nullptr && line.mIndent > left &&
+                                         IsParenthetical(lastRight) && lastRight->EndsWith(u')');
+    if (line.mIndent == right || underRightParenthetical) {
         ToColumn(line, Line::kRightSide);
         Set(line, QSElement::kDialogue, true);
-        if (right == -1)
+        // The speech under a parenthetical stands at an indent of its own, and its later lines
+        // at the same: the column is the speech's from here on.
+        if (right == -1 || underRightParenthetical)
             right = line.mIndent;
         return true;
     }

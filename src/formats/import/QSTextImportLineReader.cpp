@@ -15,11 +15,18 @@ bool IsASCII(const std::string& bytes) {
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// The positions of the returns and line feeds, in order.
+// Returns, line feeds and form feeds: a form feed starts a new page, so it ends a line too.
+constexpr const char* kLineEndBytes = "\r\n\f";
+
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n' || c == '\f';
+}
+
+// The positions of the line-end bytes, in order.
 std::vector<int> BreaksOf(const std::string& bytes) {
     std::vector<int> breaks;
     for (size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' || bytes[i] == '\n')
+        if (IsLineEnd(bytes[i]))
             breaks.push_back(static_cast<int>(i));
     }
     return breaks;
@@ -36,6 +43,28 @@ bool QSTextImportLineReader::AtEnd() const {
     return mPosition >= mStream.Size();
 }
 
+int QSTextImportLineReader::SkipLineEnds(const std::string& block, size_t first) {
+    // A return and the line feed after it end one line, as a lone return or line feed does.
+    size_t at = first;
+    int ends = 0;
+    while (at < block.size() && IsLineEnd(block[at])) {
+        const bool pair = block[at] == '\r' && at + 1 < block.size() && block[at + 1] == '\n';
+        at += pair ? 2 : 1;
+        ++ends;
+    }
+    mBreaks += ends - 1;
+    int next = mPosition + static_cast<int>(at);
+    // The line feed of a pair that the block's end cut off.
+    if (at == block.size() && block.back() == '\r' && next < mStream.Size()) {
+        char after = 0;
+        mStream.Seek(next);
+        mStream.ReadBytes(&after, 1);
+        if (after == '\n')
+            ++next;
+    }
+    return next;
+}
+
 std::string QSTextImportLineReader::ReadLine(int& breakCount) {
     breakCount = mBreaks;
     mBreaks = 0;
@@ -49,22 +78,14 @@ std::string QSTextImportLineReader::ReadLine(int& breakCount) {
     if (mPosition + count < size)
         block.resize(QSTextImportBytes::WholeCharacters(block));
 
-    const size_t first = block.find_first_of("\r\n");
+    const size_t first = block.find_first_of(kLineEndBytes);
     const size_t lineEnd = first == std::string::npos ? block.size() : first;
     std::string line;
     if (QSTextImportBytes::IsUTF8(std::string_view(block).substr(0, lineEnd))) {
         // A line of UTF-8 reads the same whatever the rest of the block is.
         line = block.substr(0, lineEnd);
-        if (first == std::string::npos) {
-            mPosition += static_cast<int>(block.size());
-            return line;
-        }
-        size_t last = first;
-        while (last + 1 < block.size() && (block[last + 1] == '\r' || block[last + 1] == '\n')) {
-            ++mBreaks;
-            ++last;
-        }
-        mPosition += static_cast<int>(last) + 1;
+        mPosition = first == std::string::npos ? mPosition + static_cast<int>(block.size())
+                                               : SkipLineEnds(block, first);
         return line;
     }
     const std::vector<int> raw = BreaksOf(block);
@@ -83,12 +104,7 @@ std::string QSTextImportLineReader::ReadLine(int& breakCount) {
         mPosition += static_cast<int>(block.size());
     } else {
         line = converted.substr(0, static_cast<size_t>(breaks.front()));
-        size_t last = 0;
-        while (last + 1 < breaks.size() && breaks[last + 1] == breaks[last] + 1) {
-            ++mBreaks;
-            ++last;
-        }
-        mPosition += raw[last] + 1;
+        mPosition = SkipLineEnds(block, static_cast<size_t>(raw.front()));
     }
     // Bytes that are no UTF-8 become replacement characters.
     if (!IsASCII(line))

@@ -1,8 +1,8 @@
 // Reads an imported text line by line: at most 1024 bytes at a time, each line ending at a
-// carriage return or a line feed. A line of well-formed UTF-8 is taken as it is; any other is
-// converted from the charset its block looks like. It counts
-// the line breaks beyond the first after each line, so that an empty line between two others
-// reads as one more break (CR LF counts two).
+// return, a line feed, a return and line feed, or a form feed. A line of well-formed UTF-8 is
+// taken as it is; any other is converted from the charset its block looks like. It counts the
+// line ends beyond the first after each line, so that an empty line between two others reads as
+// one more break, whichever line ends the text uses.
 #pragma once
 
 #include <string>
@@ -29,6 +29,10 @@ public:
     std::string ReadLine(int& breakCount);
 
 private:
+    // Past the line ends from the first in the block on, counting those beyond the first; the
+    // position after them.
+    int SkipLineEnds(const std::string& block, size_t first);
+
     QSIStream& mStream;
     bool mUTF8;
     int mPosition = 0;

@@ -22,6 +22,7 @@
 
 #include <unicode/uchar.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -275,9 +276,10 @@ bool QSTextImportObject::IsNewPdfActionParagraph(const Line& line, const Line& p
         return previous.mIndent >= line.mIndent &&
                !(previous.mJoinsPrevious && previous.mIndent == 0 && line.mIndent == 0);
     }
-    // The previous line had room for the first word: it ended there on purpose.
-    if (previous.Length() + previous.mIndent + FirstWordLength(line, mSeparators) + 1 <
-        kPdfLineWidth)
+    // The previous line had room for the first word: it ended there on purpose. The room is
+    // the width the text was set in, which a page set narrower than usual makes less.
+    const int room = std::min(kPdfLineWidth - 1, mStatistics.GetLongestLine());
+    if (previous.Length() + previous.mIndent + FirstWordLength(line, mSeparators) + 1 <= room)
         return true;
     if (previous.mEndsWithPunctuation || previous.mEndsWithCloseParen) {
         if (!line.mFirstLetterUpper || line.mFirstWordAllCaps)
@@ -343,7 +345,10 @@ void QSTextImportObject::Append(const Line& line, bool newParagraph) {
     if (mScriptText == nullptr)
         return;
     const int after = mScriptText->GetTextLength();
-    mScriptText->ApplyElementType(type, QSRangeSpec(after));
+    // A line that goes on a paragraph of its element is of it already: applying the element
+    // again would restyle the whole paragraph, once for each of a very long line's pieces.
+    if (newParagraph || mScriptText->GetElementTypeAt(after) != type)
+        mScriptText->ApplyElementType(type, QSRangeSpec(after));
     if (line.mHasSceneNumber)
         mScriptText->GetSceneNumberMgr().SetSceneNumberOfScene(line.mSceneNumber,
                                                               QSPositionSpec(after));

@@ -19,6 +19,8 @@ public:
     int GetWhitespacePercentage() const { return mWhitespacePercentage; }
     // No line reaches 91 bytes: the text was wrapped by hand.
     bool IsHardWrapped() const { return mHardWrapped; }
+    // The longest line's bytes, its leading blanks left out: the width the text was set in.
+    int GetLongestLine() const { return mLongestLine; }
 
     // --- Second reading.
     void BeginSecondReading();

@@ -329,12 +329,19 @@ std::string QSPDFImporterHelper::ImportFromMemory(const char* bytes, size_t leng
     const int opened = bytes != nullptr ? QSPdfOpenMemory(&document, bytes, length) : -1;
     if (opened == kQSPdfNoReader)
         throw QSException("The PDF reader could not be loaded: " + QSPdfReaderModule::Error(), 0);
+    if (opened == kQSPdfLocked)
+        throw QSException("The PDF is protected by a password.", 0);
     if (opened != 0)
         throw QSException("PDF could not be opened.", 0);
     const std::unique_ptr<QSPdfDocument, void (*)(QSPdfDocument*)> closer(document, QSPdfClose);
     if (!QSPdfOkToCopy(document))
         throw QSException("The PDF does not allow its text to be copied.", 0);
-    return ExtractScriptText(document, header, footer, items);
+    std::string text = ExtractScriptText(document, header, footer, items);
+    // Pages of pictures alone, a scan for one, would open as an empty script without a word.
+    if (items.empty() && header.empty() && footer.empty() &&
+        text.find_first_not_of(" \t\r\n\f") == std::string::npos)
+        throw QSException("The PDF holds no text: its pages may be scanned pictures.", 0);
+    return text;
 }
 
 std::string QSPDFImporterHelper::ExtractScriptText(QSPdfDocument* document, std::string& header,

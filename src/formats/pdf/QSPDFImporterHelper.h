@@ -21,8 +21,9 @@ public:
     // Stands, inside a header or footer word, where the page number's changing digit was.
     static constexpr const char* kPageNumberPlaceholder = "InsertEmbeddedPageNumber";
 
-    // The script text of the PDF. A PDF that cannot be opened, or whose permissions forbid
-    // copying its text, or that is larger than the limit, throws a QSException saying so.
+    // The script text of the PDF. A PDF that cannot be opened, is protected by a password,
+    // forbids copying its text, holds no text at all or is larger than the limit throws a
+    // QSException saying so.
     static std::string ImportFromMemory(const char* bytes, size_t length, std::string& header,
                                         std::string& footer, std::vector<QSTitlePageItem>& items);
     static std::string ExtractScriptText(QSPdfDocument* document, std::string& header,

@@ -1,5 +1,6 @@
 #include "platform/dialogs/QKProgressWindowController.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QProgressBar>
@@ -96,6 +97,23 @@ void QKProgressWindowController::SetValue(double value) {
         return;
     mBar->setValue(static_cast<int>(std::lround(mValue)));
     Repaint();
+}
+
+void QKProgressWindowController::DeliverEvents() {
+    constexpr qint64 kInterval = 50; // milliseconds
+    if (mWindow == nullptr || !mWindow->isVisible())
+        return;
+    if (mSinceEvents.isValid() && mSinceEvents.elapsed() < kInterval)
+        return;
+    // While the window takes events the others take no input: the work it shows is all the
+    // program does. Qt reads the modality as the window shows.
+    if (!mWindow->isModal()) {
+        mWindow->hide();
+        mWindow->setWindowModality(Qt::ApplicationModal);
+        mWindow->show();
+    }
+    QCoreApplication::processEvents();
+    mSinceEvents.start();
 }
 
 int QKProgressWindowController::GetBarValue() const {

@@ -6,6 +6,7 @@
 #include "core/ui/QSProgressWindow.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
 
 #include <memory>
@@ -32,6 +33,8 @@ public:
     void SetMinAndMax(double minimum, double maximum) override;
     void IncrementBy(double amount) override;
     void SetValue(double value) override;
+    // At most every few hundredths of a second, so that a run of short steps stays fast.
+    void DeliverEvents() override;
 
     QDialog* GetWindow() const { return mWindow; }
     std::string GetCaption() const;
@@ -51,4 +54,5 @@ private:
     double mMinimum = 0;
     double mMaximum = 0;
     double mValue = 0;
+    QElapsedTimer mSinceEvents;
 };

@@ -35,6 +35,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,31 @@ protected:
 private:
     int mStopAfter;
     bool mRaise;
+};
+
+// A progress window whose Cancel button is pressed as soon as it is drawn.
+class CancelledDisplay : public RecordingProgressDialog {
+public:
+    explicit CancelledDisplay(std::vector<std::string>& log) : RecordingProgressDialog(log, false) {}
+    void SetCancelAction(std::function<void()> action) override { mCancel = std::move(action); }
+    void Refresh() override {
+        if (mCancel)
+            mCancel();
+    }
+
+private:
+    std::function<void()> mCancel;
+};
+
+class CancellingDialogs : public RecordingDialogFactory {
+public:
+    using RecordingDialogFactory::RecordingDialogFactory;
+    std::unique_ptr<QSProgressDialog> CreateProgressDialog(QSWindow*, QSProgressBarKind) override {
+        return std::make_unique<CancelledDisplay>(mDisplayLog);
+    }
+
+private:
+    std::vector<std::string> mDisplayLog;
 };
 
 std::string RefusalOf(const auto& action) {
@@ -115,8 +142,25 @@ TEST(QKDocumentImportTest, AnImportThatFailsIsRefusedWithTheFileAndTheReason) {
         bytes.Write("FADE IN:", 8);
         QSIStream input(&bytes);
         ByteImporter importer(&input, c.stopAfter, c.raise);
-        EXPECT_EQ(RefusalOf([&] { QKDocumentImport::Run(importer, file); }), c.refusal);
+        bool kept = false;
+        EXPECT_EQ(RefusalOf([&] { kept = QKDocumentImport::Run(importer, file); }), c.refusal);
+        EXPECT_EQ(kept, c.refusal == "(accepted)");
     }
+}
+
+TEST(QKDocumentImportTest, AnImportTheWriterCancelsKeepsNothingAndIsNoFailure) {
+    std::vector<std::string> log;
+    const ScopedFake<QSDialogFactory, CancellingDialogs> dialogs(log);
+    QSMemObject bytes(0, 256);
+    bytes.Write("FADE IN:", 8);
+    QSIStream input(&bytes);
+    ByteImporter importer(&input, -1, false);
+    bool kept = true;
+    EXPECT_EQ(RefusalOf([&] { kept = QKDocumentImport::Run(importer, QSFileSpec("/a.txt")); }),
+              "(accepted)");
+    EXPECT_FALSE(kept);
+    EXPECT_TRUE(importer.WasCancelled());
+    EXPECT_LT(input.Tell(), input.Size()) << "the import stopped where the writer cancelled it";
 }
 
 TEST(QKDocumentImportTest, AnImportedDocumentHasNoFileButTheSourcesName) {

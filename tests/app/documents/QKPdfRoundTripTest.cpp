@@ -6,10 +6,14 @@
 #include "app/documents/QKQuillstoneDocumentFactory.h"
 #include "app/documents/QKSPDocument.h"
 #include "core/base/QSApp.h"
+#include "core/bytestreams/QSMemObject.h"
+#include "core/files/QSFileSpec.h"
 #include "core/strings/QSStringUtils.h"
+#include "core/textstreams/QSOTextStream.h"
 #include "document/QSSPDocument.h"
 #include "enginetext/headers/QSHeaderMgr.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "formats/export/QSTextExportObject.h"
 #include "script/elements/QSElement.h"
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "script/text/QSSPText.h"
@@ -21,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -345,4 +351,58 @@ TEST(QKPdfRoundTripTest, SpeechesSideBySideComeBackSideBySideAndTheFooterAsTheFo
           "<Paragraph Type=\"Parenthetical\"><Text>(quietly)</Text>",
           "<Paragraph Type=\"Dialogue\"><Text>Not tonight.</Text>"})
         EXPECT_NE(inside.find(paragraph), std::string::npos) << paragraph << "\n" << inside;
+}
+
+namespace {
+
+// The words the script prints, paragraph by paragraph: its dual dialogues' paragraphs one after
+// another, as while an export runs; no pictures or other objects; and no "(CONT'D)" after a
+// cue, which the pages add where a speech goes on.
+std::vector<std::pair<int, std::string>> PrintedParagraphs(QSSPText& text) {
+    QSMemObject memory(0, 256);
+    const QSTextExportObject expanding(&text, std::make_unique<QSOTextStream>(&memory), &memory,
+                                       "Paragraphs");
+    std::vector<std::pair<int, std::string>> printed;
+    for (auto [type, words] : Paragraphs(text)) {
+        for (const std::string added : {"[]", " (CONT'D)"})
+            for (size_t at; (at = words.find(added)) != std::string::npos;)
+                words.erase(at, added.size());
+        if (!words.empty())
+            printed.emplace_back(type, words);
+    }
+    return printed;
+}
+
+} // namespace
+
+TEST(QKPdfRoundTripTest, TheExamplesPrintedToPdfOpenAsTheScriptsTheyWere) {
+    const QSTemporaryFolder folder;
+    for (const char* example : {"sample", "dual-dialogue", "boards", "notes", "pictures"}) {
+        SCOPED_TRACE(example);
+        const std::string source =
+            (std::filesystem::path(QS_SOURCE_DIR) / "examples" / (std::string(example) + ".qsx"))
+                .string();
+        const std::string pdf = folder.Spec(std::string(example) + ".pdf").GetPath();
+        {
+            const ScopedFake<QSApp, QSHeadlessApp> installed;
+            QSConvertScriptToPDF({source, pdf, false});
+        }
+        const std::unique_ptr<QKRozavDocument> original =
+            QKQuillstoneDocumentFactory::OpenDocument(QSFileSpec(source));
+        const std::unique_ptr<QKRozavDocument> printed =
+            QKQuillstoneDocumentFactory::OpenDocument(QSFileSpec(pdf));
+        auto* originalScript = dynamic_cast<QKSPDocument*>(original.get());
+        auto* printedScript = dynamic_cast<QKSPDocument*>(printed.get());
+        ASSERT_TRUE(originalScript && printedScript);
+        QSSPText& originalText = *originalScript->GetSPDocument().GetSPText();
+        QSSPText& printedText = *printedScript->GetSPDocument().GetSPText();
+        EXPECT_EQ(PrintedParagraphs(printedText), PrintedParagraphs(originalText));
+        // Speeches side by side come back side by side: a paragraph holding the two columns.
+        const auto sideBySide = [](QSSPText& text) {
+            const std::vector<std::pair<int, std::string>> paragraphs = Paragraphs(text);
+            return std::count(paragraphs.begin(), paragraphs.end(),
+                              std::pair<int, std::string>(QSElement::kGeneral, "[]"));
+        };
+        EXPECT_EQ(sideBySide(printedText), sideBySide(originalText));
+    }
 }

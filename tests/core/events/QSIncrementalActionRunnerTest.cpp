@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,33 @@ protected:
 private:
     int mSteps;
     int mAdvance;
+};
+
+// A display whose Cancel button is pressed as it is drawn for the second time.
+class CancelledDisplay : public RecordingProgressDialog {
+public:
+    explicit CancelledDisplay(std::vector<std::string>& log) : RecordingProgressDialog(log, false) {}
+    void SetCancelAction(std::function<void()> action) override { mCancel = std::move(action); }
+    void Refresh() override {
+        if (++mRefreshes == 2 && mCancel)
+            mCancel();
+    }
+
+private:
+    std::function<void()> mCancel;
+    int mRefreshes = 0;
+};
+
+class CancellingFactory : public RecordingDialogFactory {
+public:
+    using RecordingDialogFactory::RecordingDialogFactory;
+    std::unique_ptr<QSProgressDialog> CreateProgressDialog(QSWindow*,
+                                                           QSProgressBarKind kind) override {
+        mKinds.push_back(kind);
+        return std::make_unique<CancelledDisplay>(mDisplayLog);
+    }
+    std::vector<QSProgressBarKind> mKinds;
+    std::vector<std::string> mDisplayLog;
 };
 
 } // namespace
@@ -63,4 +92,25 @@ TEST(QSIncrementalActionRunner, StoppedActionEndsItsTurnAfterOneEmptyStep) {
     runner.Run();
     EXPECT_EQ(stopped.mTaken, 0);
     EXPECT_EQ(seen, (std::vector<std::string>{"+0", "+0"}));
+}
+
+TEST(QSIncrementalActionRunner, CancelStopsACancellableRunAtItsNextStepAndNoOtherRun) {
+    std::vector<std::string> log;
+    const ScopedFake<QSDialogFactory, CancellingFactory> factory(log);
+    SteppedAction cancelled(5, 1), later(2, 1);
+    QSIncrementalActionRunner runner(nullptr, "Opening", {&cancelled, &later}, true, true);
+    runner.Run();
+    EXPECT_TRUE(runner.WasCancelled());
+    EXPECT_EQ(cancelled.mTaken, 2);
+    EXPECT_EQ(later.mTaken, 0);
+    EXPECT_TRUE(cancelled.IsStopped());
+
+    SteppedAction whole(5, 1);
+    QSIncrementalActionRunner plain(nullptr, "Exporting", &whole, true);
+    plain.Run();
+    EXPECT_FALSE(plain.WasCancelled());
+    EXPECT_EQ(whole.mTaken, 5);
+    // Only a cancellable run's display shows how far it has come.
+    EXPECT_EQ(factory->mKinds,
+              (std::vector<QSProgressBarKind>{QSProgressBarKind::kFilling, QSProgressBarKind::kBusy}));
 }

@@ -48,8 +48,11 @@ TEST(QSTextImportLineReaderTest, TheBreaksBeyondTheFirstCountForTheNextLine) {
         std::vector<ReadLine> lines;
     } cases[] = {
         {"LF", "A\nB\n\nC", {{"A", 0}, {"B", 0}, {"C", 1}}},
-        {"CR LF", "A\r\nB\r\n\r\nC\r\n", {{"A", 0}, {"B", 1}, {"C", 3}}},
+        {"CR LF", "A\r\nB\r\n\r\nC\r\n", {{"A", 0}, {"B", 0}, {"C", 1}}},
         {"CR", "A\rB\r\rC\r", {{"A", 0}, {"B", 0}, {"C", 1}}},
+        {"mixed", "A\r\nB\n\r\nC\r\rD", {{"A", 0}, {"B", 0}, {"C", 1}, {"D", 1}}},
+        {"LF CR is two ends", "A\n\rB", {{"A", 0}, {"B", 1}}},
+        {"form feed", "A\r\n\fB\fC", {{"A", 0}, {"B", 1}, {"C", 0}}},
         {"leading breaks", "\n\nA", {{"", 0}, {"A", 1}}},
     };
     for (const Case& c : cases) {
@@ -62,6 +65,12 @@ TEST(QSTextImportLineReaderTest, ALongLineComesInPiecesOfWholeCharacters) {
     const std::string start(1023, 'a');
     const std::vector<ReadLine> lines = ReadAll(start + "\u00E9b\n");
     EXPECT_EQ(lines, (std::vector<ReadLine>{{start, 0}, {"\u00E9b", 0}}));
+}
+
+TEST(QSTextImportLineReaderTest, AReturnAndLineFeedAcrossABlocksEndAreOneLineEnd) {
+    const std::string start(1023, 'a');
+    EXPECT_EQ(ReadAll(start + "\r\nB\r\nC"),
+              (std::vector<ReadLine>{{start, 0}, {"B", 0}, {"C", 0}}));
 }
 
 TEST(QSTextImportLineReaderTest, AConversionThatMovesLineEndsLeavesTheBlockAsRead) {

@@ -7,6 +7,9 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSObserver.h"
 #include "core/notify/QSProgressMessages.h"
+#include "core/bytestreams/QSMemObject.h"
+#include "core/textstreams/QSOTextStream.h"
+#include "formats/export/QSTextExportObject.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
 #include "text/formats/QSParagraphSpec.h"
@@ -16,6 +19,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,20 +61,22 @@ TEST_F(QSTextImportObjectTest, AShortScreenplayReadsTheSameInEveryFormOfLineEnd)
         {E::kSceneHeading, "EXT. GARDEN - NIGHT", "2"},
         {E::kAction, "The wind moves through the trees.", ""},
     };
-    // With CR LF every line end counts a break, so the wrapped action line stands alone.
-    std::vector<ImportedParagraph> split = joined;
-    split[2].text = "Bob stands at the stove, stirring a pot of soup";
-    split.insert(split.begin() + 3, {E::kAction, "that smells of garlic.", ""});
+    // Whatever ends its lines, and a form feed that starts a new page between two of them, the
+    // wrapped action line joins its paragraph and no empty paragraph comes of the page break.
+    std::string paged = text;
+    paged.insert(paged.find("CUT TO:"), "\f");
     const struct Case {
         const char* name;
-        std::string end;
-        const std::vector<ImportedParagraph>& expected;
-    } cases[] = {{"LF", "\n", joined}, {"CR", "\r", joined}, {"CR LF", "\r\n", split}};
+        std::string text;
+    } cases[] = {{"LF", text},
+                 {"CR", WithLineEnds(text, "\r")},
+                 {"CR LF", WithLineEnds(text, "\r\n")},
+                 {"form feed, CR LF", WithLineEnds(paged, "\r\n")}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(Import(WithLineEnds(text, c.end)));
+        ASSERT_TRUE(Import(c.text));
         EXPECT_TRUE(mHardWrapped);
-        EXPECT_EQ(Paragraphs(), c.expected);
+        EXPECT_EQ(Paragraphs(), joined);
     }
 }
 
@@ -262,4 +268,31 @@ TEST_F(QSTextImportObjectTest, InThePdfLayoutSceneNumbersInBothMarginsOfTheHeadi
                                 {E::kAction, "Anna waits by the door.", ""},
                                 {E::kSceneHeading, "EXT. PORCH - NIGHT", "12A"},
                                 {E::kAction, "3 dogs bark at 3", ""}}));
+}
+
+TEST_F(QSTextImportObjectTest, InThePdfLayoutASpeechUnderAParentheticalKeepsAllItsLines) {
+    // Two speeches side by side as the program's own PDF lays them out, the right one under a
+    // parenthetical, its lines at an indent of their own.
+    ASSERT_TRUE(Import("      IRIS\n"
+                       "                                     OWEN\n"
+                       "Two tickets to\n"
+                       "                                  (over her)\n"
+                       "the island,\n"
+                       "                               One ticket. She's\n"
+                       "please.\n"
+                       "                               staying here.\n"
+                       "\n"
+                       "        The CLERK slides the shutter down.\n",
+                       true));
+    // While an export runs, the dual dialogue is its paragraphs one after another.
+    QSMemObject memory(0, 256);
+    const QSTextExportObject expanding(mText, std::make_unique<QSOTextStream>(&memory), &memory,
+                                       "Expanded");
+    EXPECT_EQ(Paragraphs(), (std::vector<ImportedParagraph>{
+                                {E::kCharacter, "IRIS", ""},
+                                {E::kDialogue, "Two tickets to the island, please.", ""},
+                                {E::kCharacter, "OWEN", ""},
+                                {E::kParenthetical, "(over her)", ""},
+                                {E::kDialogue, "One ticket. She's staying here.", ""},
+                                {E::kAction, "The CLERK slides the shutter down.", ""}}));
 }

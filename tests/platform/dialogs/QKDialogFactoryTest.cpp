@@ -430,6 +430,24 @@ TEST_F(DialogFactoryTest, ACancellableProgressWindowRunsItsCancelAction) {
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(DialogFactoryTest, AProgressWindowTakesItsCancelBetweenTheStepsOfTheWorkItShows) {
+    int cancelled = 0;
+    std::unique_ptr<QSProgressDialog> progress =
+        mFactory.CreateProgressDialog(nullptr, QSProgressBarKind::kFilling);
+    progress->SetCancelAction([&] { ++cancelled; });
+    QSProgressInterface::StartProgress(*progress, "Long.txt", QSGenericRange<int>(0, 100));
+    QDialog* window = ShownProgressWindow();
+    ASSERT_NE(window, nullptr);
+    auto* cancel = window->findChild<QAbstractButton*>();
+    ASSERT_FALSE(cancel->isHidden());
+    // The click comes while the work runs; the window takes it when the work lets it.
+    QMetaObject::invokeMethod(cancel, &QAbstractButton::click, Qt::QueuedConnection);
+    EXPECT_EQ(cancelled, 0);
+    progress->Refresh();
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_TRUE(window->isModal()) << "no other window takes input meanwhile";
+}
+
 TEST_F(DialogFactoryTest, TheAutoSaveQuestionIsAWindowThatReadsItsChoices) {
     std::unique_ptr<QSAskBeforeAutosaveDlgImp> question =
         mFactory.CreateAskBeforeAutosaveDialog("Auto-save", "Save Pilot now?", "Save Now");

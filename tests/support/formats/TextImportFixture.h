@@ -36,6 +36,25 @@ struct ImportedParagraph {
     }
 };
 
+// The text's paragraphs in order.
+inline std::vector<ImportedParagraph> ParagraphsOf(QSSPText& text) {
+    std::vector<ImportedParagraph> paragraphs;
+    const std::u16string all = text.GetText16(qs::textinterface::range::DOCUMENT, 0);
+    size_t start = 0;
+    for (;;) {
+        const size_t end = std::min(all.find(u'\r', start), all.size());
+        paragraphs.push_back(
+            {text.GetElementTypeAt(static_cast<int>(start)),
+             QSStringUtils::FromU16String(all.substr(start, end - start)),
+             text.GetSceneNumberMgr().GetSceneNumberAtParagraph(
+                 QSSceneNumberMgr::kNumber, QSPositionSpec(static_cast<int>(start)))});
+        if (end == all.size())
+            break;
+        start = end + 1;
+    }
+    return paragraphs;
+}
+
 class TextImportTest : public EngineTextTest {
 protected:
     // The import of the bytes into a new script; false when it left part of them unread.
@@ -55,24 +74,7 @@ protected:
     }
 
     // The script's paragraphs in order.
-    std::vector<ImportedParagraph> Paragraphs() const {
-        std::vector<ImportedParagraph> paragraphs;
-        const std::u16string all =
-            mText->GetText16(qs::textinterface::range::DOCUMENT, 0);
-        size_t start = 0;
-        for (;;) {
-            const size_t end = std::min(all.find(u'\r', start), all.size());
-            paragraphs.push_back(
-                {mText->GetElementTypeAt(static_cast<int>(start)),
-                 QSStringUtils::FromU16String(all.substr(start, end - start)),
-                 mText->GetSceneNumberMgr().GetSceneNumberAtParagraph(
-                     QSSceneNumberMgr::kNumber, QSPositionSpec(static_cast<int>(start)))});
-            if (end == all.size())
-                break;
-            start = end + 1;
-        }
-        return paragraphs;
-    }
+    std::vector<ImportedParagraph> Paragraphs() const { return ParagraphsOf(*mText); }
 
     ScopedFake<QSRavuzArazMgr, NullRavuzArazMgr> mLists;
     std::unique_ptr<QSScript> mScript;

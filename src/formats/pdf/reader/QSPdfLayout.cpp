@@ -27,6 +27,22 @@ double MostCommon(const std::vector<double>& values) {
     return double(best) / 10;
 }
 
+// The line step of a page from the steps between its lines: the most common one, or a step a
+// half or a third of it that the page also takes. A page of short paragraphs, the last page of
+// a script for one, steps mostly over an empty line.
+double LineStep(const std::vector<double>& steps) {
+    const double common = MostCommon(steps);
+    double step = common;
+    for (const double candidate : steps) {
+        if (candidate <= 0 || candidate >= step)
+            continue;
+        const double times = common / candidate;
+        if ((times >= 1.95 && times <= 2.05) || (times >= 2.95 && times <= 3.05))
+            step = candidate;
+    }
+    return step;
+}
+
 long Characters(const std::string& utf8) {
     return long(std::count_if(utf8.begin(), utf8.end(),
                               [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
@@ -40,13 +56,6 @@ double CharacterWidth(const std::vector<QSPdfLaidWord>& words) {
     return MostCommon(widths);
 }
 
-double Top(const std::vector<QSPdfLaidWord>& words, const Line& line) {
-    double top = words[line.front()].mYMin;
-    for (const size_t i : line)
-        top = std::min(top, words[i].mYMin);
-    return top;
-}
-
 double Bottom(const std::vector<QSPdfLaidWord>& words, const Line& line) {
     double bottom = words[line.front()].mYMax;
     for (const size_t i : line)
@@ -54,26 +63,33 @@ double Bottom(const std::vector<QSPdfLaidWord>& words, const Line& line) {
     return bottom;
 }
 
-// Lines by vertical overlap from the top, each from the left.
+// The height a word's line takes: its font size, or its box's height when it has none.
+double SizeOf(const QSPdfLaidWord& word) {
+    return word.mFontSize > 0 ? word.mFontSize : word.mYMax - word.mYMin;
+}
+
+// Lines by baseline from the top, each from the left. Words of one font on one baseline share
+// their box's bottom, and the bottoms of neighbouring lines lie a line step apart, however far
+// their boxes reach up: some producers give boxes taller than the line step, so that boxes of
+// neighbouring lines overlap. A word joins the line whose first word's bottom lies within a
+// third of the smaller font size of its own; a line's words never chain it further down.
 std::vector<Line> PrintedLines(const std::vector<QSPdfLaidWord>& words) {
     std::vector<size_t> order(words.size());
     std::iota(order.begin(), order.end(), size_t(0));
     std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return words[a].mYMin < words[b].mYMin; });
+                     [&](size_t a, size_t b) { return words[a].mYMax < words[b].mYMax; });
     std::vector<Line> lines;
-    double top = 0;
-    double bottom = 0;
     for (const size_t i : order) {
         const QSPdfLaidWord& word = words[i];
-        if (!lines.empty() && word.mYMin < bottom && word.mYMax > top) {
-            top = std::min(top, word.mYMin);
-            bottom = std::max(bottom, word.mYMax);
-            lines.back().push_back(i);
-        } else {
-            lines.push_back({i});
-            top = word.mYMin;
-            bottom = word.mYMax;
+        if (!lines.empty()) {
+            const QSPdfLaidWord& first = words[lines.back().front()];
+            const double size = std::min(SizeOf(word), SizeOf(first));
+            if (word.mYMax - first.mYMax <= size / 3) {
+                lines.back().push_back(i);
+                continue;
+            }
         }
+        lines.push_back({i});
     }
     for (Line& line : lines)
         std::stable_sort(line.begin(), line.end(),
@@ -146,8 +162,9 @@ SideBySide SideBySideLines(const std::vector<QSPdfLaidWord>& words,
         {words[cues[parts[0] - 1]].mXMax, words[cues[parts[0]]].mXMin}};
     size_t end = at + 1;
     for (; end < lines.size(); ++end) {
-        const double height = Bottom(words, lines[end - 1]) - Top(words, lines[end - 1]);
-        if (Top(words, lines[end]) - Bottom(words, lines[end - 1]) > 0.5 * height)
+        // An empty line ends the block: the baselines lie more than a line and a half apart.
+        const double size = SizeOf(words[lines[end - 1].front()]);
+        if (Bottom(words, lines[end]) - Bottom(words, lines[end - 1]) > 1.5 * size)
             break;
         std::vector<std::pair<double, double>> narrowed = Uncovered(gutter, words, lines[end]);
         const bool wide = std::any_of(narrowed.begin(), narrowed.end(), [&](const auto& stretch) {
@@ -216,7 +233,7 @@ std::string QSPdfLayOut(const std::vector<QSPdfLaidWord>& words, double pitch,
     std::vector<double> steps;
     for (size_t i = 1; i < lines.size(); ++i)
         steps.push_back(bottoms[i] - bottoms[i - 1]);
-    const double step = lineSpacing > 0 ? lineSpacing : MostCommon(steps);
+    const double step = lineSpacing > 0 ? lineSpacing : LineStep(steps);
     std::string text;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (i > 0 && step > 0) {

@@ -1,6 +1,6 @@
-// The physical layout of a page's words as text: lines by vertical overlap from the top, each
-// word at the column its left edge gives in the page's most common character width, and empty
-// lines for the gaps between lines in the page's most common baseline step.
+// The physical layout of a page's words as text: lines by baseline from the top, each word at
+// the column its left edge gives in the page's most common character width, and empty lines for
+// the gaps between lines in the page's most common baseline step.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +16,8 @@ struct QSPdfLaidWord {
     double mYMax = 0;
     // Characters, for the character width.
     int mLength = 0;
+    // 0 when the file gives none: the box's height stands for it.
+    double mFontSize = 0;
 };
 
 // One line of the text: indices into the words from the left, and where its columns count

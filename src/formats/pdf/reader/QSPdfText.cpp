@@ -52,7 +52,7 @@ std::string WithEol(const std::string& text) {
 QSPdfLaidWord Laid(const poppler::text_box& box) {
     const poppler::rectf bounds = box.bbox();
     return {QSPdfEncode(box.text()), bounds.left(), bounds.top(), bounds.right(), bounds.bottom(),
-            int(box.text().size())};
+            int(box.text().size()), box.has_font_info() ? box.get_font_size() : 0};
 }
 
 // The text of the boxes inside the rectangle (all of them without one) in the control's layout.
