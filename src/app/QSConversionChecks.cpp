@@ -73,6 +73,9 @@ void QSCheckConversionDestination(const std::string& destination, const std::str
         std::error_code error;
         if (std::filesystem::equivalent(source, destination, error))
             Refuse(kWrite, destination, "it is the script being converted");
+        // The rename of the PDF into place would replace it all the same.
+        if (QSAtomicFileWriter::IsReadOnly(QSFileSpec(destination)))
+            Refuse(kWrite, destination, "the file is read-only");
     } else if (errno != ENOENT) {
         throw QSFileException(kWrite, destination, errno);
     }
