@@ -373,16 +373,15 @@ void QKDocumentController::AutoSaveDocument(QKRozavDocument& document) {
         if (QSAtomicFileWriter::IsReadOnly(document.GetFileSpec()))
             throw QSReadOnlyFileException("replace", document.GetFileSpec().GetPath());
         WriteOwnFile(document);
-        mTold[&document].mAutoSaveFailure.clear();
     } catch (const std::exception& failure) {
         // Looked up again: the backup's alert ran an event loop.
         Told& now = mTold[&document];
-        if (now.mAutoSaveFailure == failure.what())
+        if (now.mAutoSaveFailed)
             return;
-        now.mAutoSaveFailure = failure.what();
+        now.mAutoSaveFailed = true;
         Alert("The document “" + name + "” could not be saved automatically.",
               std::string(failure.what()) +
-                  ". It is still unsaved; this is said again only when the reason changes.",
+                  ". It is still unsaved; until a save succeeds, this is not said again.",
               &document);
     }
 }
@@ -415,7 +414,10 @@ bool QKDocumentController::WriteOwnFile(QKRozavDocument& document) {
     const QSWaitCursor busy;
     const QSScopedAction statusShown([&] { document.ShowStatusText(status); },
                                      [&] { document.ClearStatusText(); });
-    return document.Save();
+    if (!document.Save())
+        return false;
+    mTold[&document].mAutoSaveFailed = false;
+    return true;
 }
 
 bool QKDocumentController::OfferSaveAsForReadOnlyFile(QKRozavDocument& document) {

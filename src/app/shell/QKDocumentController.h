@@ -92,7 +92,7 @@ public:
     bool SaveDocument(QKRozavDocument& document);
     // The automatic save of a document with a file of its own: as SaveDocument, but it never
     // asks where, asks about each change another program made only once, and alerts a failure
-    // once until the reason changes or a save succeeds; the document stays modified then.
+    // once until a save succeeds again; the document stays modified then.
     void AutoSaveDocument(QKRozavDocument& document);
     // Saves to the file the save panel chooses, which becomes the document's file. A failure
     // alerts with the reason; answers whether it saved (false when cancelled).
@@ -142,8 +142,8 @@ private:
     struct Told {
         bool mBackupFailed = false;
         QSFileStamp mChangedFile;
-        // The reason the last automatic save failed; empty after one that succeeded.
-        std::string mAutoSaveFailure;
+        // An automatic save failed, and no save has succeeded since.
+        bool mAutoSaveFailed = false;
     };
     std::map<const QKRozavDocument*, Told> mTold;
     // A notice of a changed file is showing: activating again meanwhile asks nothing more.

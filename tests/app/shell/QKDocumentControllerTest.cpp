@@ -583,8 +583,8 @@ TEST_F(QKDocumentControllerTest, SavesKeepBackupsAndABackupThatFailsIsSaidOnce) 
     EXPECT_TRUE(alerts[0].starts_with("alert No backup of “sample” could be kept. [")) << alerts[0];
 }
 
-// An automatic save that fails alerts as a save does, once for each reason, and the document
-// stays modified; once it saves again, the next failure is said again.
+// An automatic save that fails alerts as a save does, once however many periods it goes on
+// failing, and the document stays modified; once it saves again, the next failure is said again.
 TEST_F(QKDocumentControllerTest, AnAutomaticSaveThatFailsAlertsOncePerFailure) {
     const fs::path folder = mFolder.Path() / "gone";
     fs::create_directory(folder);
