@@ -25,10 +25,6 @@ QSDiskFullException::QSDiskFullException(std::string_view action, const std::str
                                          int error)
     : QSFileException(DescribeFileError(action, path, error), 0) {}
 
-QSReadOnlyFileException::QSReadOnlyFileException(std::string_view action, const std::string& path)
-    : QSFileException("cannot " + std::string(action) + " '" + path + "': the file is read-only",
-                      EACCES) {}
-
 void QSThrowFileError(std::string_view action, const std::string& path, int error) {
     if (error == ENOSPC || error == EDQUOT)
         throw QSDiskFullException(action, path, error);

@@ -73,13 +73,6 @@ public:
     QSDiskFullException(std::string_view action, const std::string& path, int error);
 };
 
-// A file that must not be replaced: nobody may write it, this user may not, or it lies on a
-// read-only mount. The message names the action and the path.
-class QSReadOnlyFileException : public QSFileException {
-public:
-    QSReadOnlyFileException(std::string_view action, const std::string& path);
-};
-
 // Raises the file family's exception for a system call that failed with the error:
 // QSDiskFullException when the disk or the user's quota is full, QSFileException otherwise.
 [[noreturn]] void QSThrowFileError(std::string_view action, const std::string& path, int error);

@@ -118,6 +118,10 @@ void SyncFolder(const std::string& folder) {
 }
 } // namespace
 
+QSReadOnlyFileException::QSReadOnlyFileException(std::string_view action, const std::string& path)
+    : QSFileException("cannot " + std::string(action) + " '" + path + "': the file is read-only",
+                      EACCES) {}
+
 QSFileSpec QSAtomicFileWriter::GetReplacedFile(const QSFileSpec& target) {
     std::error_code error;
     const std::filesystem::path path(target.GetPath());

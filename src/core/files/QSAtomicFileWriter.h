@@ -3,6 +3,7 @@
 // the target. Every writer of files goes through this object.
 #pragma once
 
+#include "core/base/QSException.h"
 #include "core/files/QSFileSpec.h"
 
 #include <cstddef>
@@ -10,6 +11,13 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+// A file that must not be replaced: nobody may write it, this user may not, or it lies on a
+// read-only mount. The message names the action and the path.
+class QSReadOnlyFileException : public QSFileException {
+public:
+    QSReadOnlyFileException(std::string_view action, const std::string& path);
+};
 
 class QSAtomicFileWriter {
 public:
