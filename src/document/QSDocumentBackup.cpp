@@ -85,14 +85,23 @@ std::vector<Copy> CopiesIn(const fs::path& folder, const std::string& stem,
     return copies;
 }
 
+// Numbered past every copy of the same second, also past one that was removed meanwhile, so
+// that the newest copy always sorts last.
 fs::path NewCopyName(const fs::path& folder, const std::string& stem,
                      const std::string& extension) {
     const std::string stamp = TimeStamp();
-    fs::path copy = folder / (stem + " " + stamp + extension);
+    unsigned long number = 0;
+    for (const Copy& copy : CopiesIn(folder, stem, extension)) {
+        if (copy.mStamp == stamp)
+            number = std::max(number, copy.mNumber);
+    }
     std::error_code error;
-    for (unsigned number = 2; fs::exists(copy, error); ++number)
-        copy = folder / (stem + " " + stamp + "_" + std::to_string(number) + extension);
-    return copy;
+    for (fs::path copy = folder / (stem + " " + stamp + extension);; ++number) {
+        if (number > 0)
+            copy = folder / (stem + " " + stamp + "_" + std::to_string(number + 1) + extension);
+        if (!fs::exists(copy, error))
+            return copy;
+    }
 }
 } // namespace
 
