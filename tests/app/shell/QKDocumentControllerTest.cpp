@@ -436,7 +436,7 @@ TEST_F(QKDocumentControllerTest, ASaveOverAFileChangedByAnotherProgramAsksFirst)
         "[Overwrite|Save As…|Reopen] owned";
     const std::string readOnlyQuestion =
         "ask : The file “sample.qsx” is read-only. [It is kept as it is. Save the changes to "
-        "another file with Save As.] [Cancel|Save As…|] owned";
+        "another file with Save As.] [Cancel|Save As…|()] owned";
     enum class OnDisk { kChanged, kRemoved, kReadOnly };
     enum class Result { kOurs, kTheirs, kElsewhere };
     const struct Case {
@@ -736,7 +736,7 @@ TEST_F(QKDocumentControllerTest, AFileChangedWhileAwayIsToldOnceForEachChange) {
               (std::vector<std::string>{
                   "ask : The file of “sample” has been changed by another program. [Reopen shows "
                   "the file as it is now. With Keep This Version, saving asks before it replaces "
-                  "the other one.] [Reopen|Keep This Version|] owned"}));
+                  "the other one.] [Reopen|Keep This Version|()] owned"}));
     EXPECT_EQ(mController->GetDocuments().front(), document);
 
     fs::last_write_time(Sample(), fs::last_write_time(Sample()) + std::chrono::seconds(5));
