@@ -379,6 +379,8 @@ void QKDocumentController::AutoSaveDocument(QKRozavDocument& document) {
         if (now.mAutoSaveFailed)
             return;
         now.mAutoSaveFailed = true;
+        // The automatic save's status would stay under the alert.
+        document.ClearStatusText();
         Alert("The document “" + name + "” could not be saved automatically.",
               std::string(failure.what()) +
                   ". It is still unsaved; until a save succeeds, this is not said again.",
