@@ -35,6 +35,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"WriterStream", QSFuzzWriterStream, QSFuzzWriterStreamSeeds},
         {"OldParagraphRun", QSFuzzOldParagraphRun, QSFuzzOldParagraphRunSeeds},
         {"Base85", QSFuzzBase85, QSFuzzBase85Seeds},
+        {"DocumentLock", QSFuzzDocumentLock, QSFuzzDocumentLockSeeds},
         {"TemplatePreview", QSFuzzTemplatePreview, QSFuzzTemplatePreviewSeeds},
         {"EmbeddedImageToText", QSFuzzEmbeddedImageToText, QSFuzzEmbeddedImageToTextSeeds},
         {"DropData", QSFuzzDropData, QSFuzzDropDataSeeds},

@@ -13,12 +13,15 @@
 #include "app/shell/QKDocumentController.h"
 #include "app/shell/QKQuillstoneApp.h"
 #include "app/shell/QKQuillstoneApplication.h"
+#include "app/shell/QKRecoveryCopies.h"
+#include "app/shell/QKSessionEnd.h"
 #include "board/qt/QKRozovEdoStripView.h"
 #include "completion/qt/QKRavuzArazWindow.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
 #include "core/base/QSScopedAction.h"
 #include "core/files/QSFileSpec.h"
+#include "core/prefs/QSPreferencesFile.h"
 #include "dialogs/qt/bookmarks/QKEditBookmarksDialog.h"
 #include "dialogs/qt/combine/QKCombineScriptsWindowController.h"
 #include "dialogs/qt/formatassistant/QKFormatAssistantWindowFactory.h"
@@ -134,11 +137,17 @@ int QKRunDesktop(int& argc, char** argv) {
     std::vector<QSFileSpec> files;
     for (const std::string& file : commandLine.GetFiles())
         files.push_back(QSFileSpec::FromPathOrURL(file));
+    // Before the launch, whose workspace then finds the recovered scripts open.
+    QKRecoveryCopies::Offer(documents, QKRecoveryCopies::GetFolder());
     QKQuillstoneApp::Get()->Launch(files);
     // Usage events are counted only by the windowed program, and only with the writer's consent.
     if (IsUsageAnalyticsEnabled())
         StartUsageAnalytics(QSAnalyticsSession::kEdition);
+    // After the usage analytics, whose crash record then follows the recovery copies.
+    QKSessionEnd::Catch(application, documents);
     const int status = application.exec();
+    // What the services store as they end goes to the preferences file in one write.
+    const QSPreferencesBatch ending;
     if (IsUsageAnalyticsEnabled())
         StopUsageAnalytics();
     QKStopDesktop(documents);

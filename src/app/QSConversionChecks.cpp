@@ -81,4 +81,7 @@ void QSCheckConversionDestination(const std::string& destination, const std::str
         throw QSFileException(kWrite, destination, ENOTDIR);
     if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
         throw QSFileException(kWrite, destination, errno);
+    // In a folder that takes it, the rename of the PDF into place would replace it all the same.
+    if (QSAtomicFileWriter::IsReadOnly(QSFileSpec(destination)))
+        Refuse(kWrite, destination, "the file is read-only");
 }

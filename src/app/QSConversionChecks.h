@@ -13,6 +13,6 @@
 void QSCheckConversionSource(const std::string& source);
 
 // The destination is not a folder, nor anything else that is not a file, nor the source
-// itself, and the folder it is written in (that of the file a link points to) exists and takes
-// new files.
+// itself, nor a read-only file, and the folder it is written in (that of the file a link points
+// to) exists and takes new files.
 void QSCheckConversionDestination(const std::string& destination, const std::string& source);

@@ -24,8 +24,22 @@ bool QKDocument::Save() {
     if (!HasFile())
         return false;
     WriteViaTemporaryFile(mFileSpec);
+    mKnownStamp = QSFileStamp::Of(mFileSpec);
     SetModified(false);
     return true;
+}
+
+void QKDocument::SetFileSpec(QSFileSpec& spec) {
+    mFileSpec = spec;
+    mKnownStamp = QSFileStamp::Of(mFileSpec);
+    if (mMarksFileInUse)
+        mLock.Take(mFileSpec);
+}
+
+void QKDocument::MarkFileInUse() {
+    mMarksFileInUse = true;
+    if (HasFile())
+        mLock.Take(mFileSpec);
 }
 
 void QKDocument::SetWindow(std::unique_ptr<QSWindow> window) {
@@ -44,7 +58,7 @@ void QKDocument::RestoreWindowState(QSWindowState& state) {
 
 void QKDocument::SaveTo(QSFileSpec& spec) {
     WriteViaTemporaryFile(spec);
-    mFileSpec = spec;
+    SetFileSpec(spec);
     SetModified(false);
 }
 

@@ -2,8 +2,10 @@
 // and the wrapper of its window, which the document kinds make.
 #pragma once
 
+#include "core/documents/QSDocumentLock.h"
 #include "core/documents/QSPlatformDocument.h"
 #include "core/files/QSFileSpec.h"
+#include "core/files/QSFileStamp.h"
 #include "platform/printing/LPrintSpec.h"
 
 #include <memory>
@@ -36,7 +38,9 @@ public:
     // Saves as that file in the document's native format, which becomes its file.
     void SaveTo(QSFileSpec& spec) override;
     bool HasFile() const override { return !mFileSpec.GetPath().empty(); }
-    void SetFileSpec(QSFileSpec& spec) override { mFileSpec = spec; }
+    // The document has just been read from that file or written to it: the file as it is now
+    // is the one the document knows.
+    void SetFileSpec(QSFileSpec& spec) override;
     // Over the document's own print record, which copies share.
     QSPrintSpec GetPrintSpec() const override;
     QSFileSpec GetFileSpec() const override { return mFileSpec; }
@@ -55,9 +59,20 @@ public:
 
     const std::shared_ptr<LPrintSpec>& GetPrintSpecRecord() const { return mPrintSpec; }
 
+    // The stamp of the document's file when the document last read or wrote it.
+    const QSFileStamp& GetKnownFileStamp() const { return mKnownStamp; }
+    // False when another program has replaced, changed or removed the file since.
+    bool IsFileAsKnown() const { return QSFileStamp::Of(mFileSpec) == mKnownStamp; }
+    // From now on the document marks its file open in this program with a lock file beside
+    // it, which moves with the file and goes with the document; the windowed program asks it.
+    void MarkFileInUse();
+
 private:
     std::unique_ptr<QSWindow> mWindow;
     std::shared_ptr<LPrintSpec> mPrintSpec;
     QSFileSpec mFileSpec;
+    QSFileStamp mKnownStamp;
+    QSDocumentLock mLock;
+    bool mMarksFileInUse = false;
     bool mModified = false;
 };

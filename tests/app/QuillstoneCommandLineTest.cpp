@@ -226,6 +226,9 @@ TEST_F(QuillstoneCommandLineTest, ADestinationThatCannotBeWrittenNamesThePathAnd
     fs::create_directory(Work() / "folder.pdf");
     ASSERT_EQ(::mkfifo((Work() / "pipe.pdf").c_str(), 0644), 0);
     fs::create_symlink("script.qsx", Work() / "link.pdf");
+    Write("locked.pdf", "%PDF-1.4 kept where it is");
+    fs::permissions(Work() / "locked.pdf", fs::perms::owner_read | fs::perms::group_read |
+                                               fs::perms::others_read);
     const struct Case {
         const char* destination;
         const char* cause;
@@ -237,6 +240,8 @@ TEST_F(QuillstoneCommandLineTest, ADestinationThatCannotBeWrittenNamesThePathAnd
         {"script.qsx", "it is the script being converted"},
         {"./script.qsx", "it is the script being converted"},
         {"link.pdf", "it is the script being converted"},
+        // Not to be replaced, also by the superuser, whom the mode does not stop.
+        {"locked.pdf", "the file is read-only"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.destination);

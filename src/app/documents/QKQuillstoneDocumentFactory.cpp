@@ -9,6 +9,7 @@
 #include "core/files/QSFile.h"
 #include "core/files/QSFileKind.h"
 #include "core/files/QSFileSpec.h"
+#include "core/files/QSFileStamp.h"
 #include "core/streams/QSIDataStream.h"
 #include "core/strings/QSStringResourceMgr.h"
 #include "core/ui/QSDialogFactory.h"
@@ -176,4 +177,42 @@ std::unique_ptr<QKRozavDocument> QKQuillstoneDocumentFactory::OpenDocument(const
     default:
         Refuse(file, "this program opens .qsx scripts and .qsxt templates");
     }
+}
+
+namespace {
+bool IsTemplateFile(const QSFileSpec& file) {
+    return QSFileKind::FromFileName(file.GetPath()) == QSFileKind::kXMLTemplate;
+}
+} // namespace
+
+QSFileSpec QKQuillstoneDocumentFactory::FindNewerWholeCopy(const std::vector<QSFileSpec>& copies,
+                                                           const QSFileSpec& file) {
+    const int kind = QSFileKind::FromFileName(file.GetPath());
+    if (kind != QSFileKind::kXMLScript && kind != QSFileKind::kXMLTemplate)
+        return QSFileSpec();
+    QSFileSpec newest;
+    int64_t newestTime = QSFileStamp::Of(file).GetModificationNanoseconds();
+    for (const QSFileSpec& copy : copies) {
+        const int64_t time = QSFileStamp::Of(copy).GetModificationNanoseconds();
+        if (time <= newestTime)
+            continue;
+        // A copy cut short is no XML document: of no use to anyone.
+        std::string why;
+        if (QSXMLDocumentFactory::The().CreateFromFile(QSFile(copy), &why) == nullptr)
+            continue;
+        newest = copy;
+        newestTime = time;
+    }
+    return newest;
+}
+
+std::unique_ptr<QKRozavDocument> QKQuillstoneDocumentFactory::OpenCopy(const QSFileSpec& copy,
+                                                                     const QSFileSpec& file) {
+    const bool fromTemplate = IsTemplateFile(file);
+    std::unique_ptr<QKRozavDocument> document = ReadXMLDocument(copy, fromTemplate);
+    // A template's work starts a new untitled document, as the template itself does.
+    QSFileSpec belongsTo = fromTemplate ? QSFileSpec() : file;
+    document->SetFileSpec(belongsTo);
+    document->SetModified(true);
+    return document;
 }

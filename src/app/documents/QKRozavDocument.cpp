@@ -22,6 +22,9 @@
 #include "xml/documents/QSXMLDocument.h"
 #include "xml/documents/QSXMLDocumentFactory.h"
 
+#include <QMainWindow>
+#include <QStatusBar>
+
 namespace {
 // The split state of the active window's split view (0 one pane), -1 without one.
 int ActiveSplitState() {
@@ -97,6 +100,34 @@ bool QKRozavDocument::Save() {
     if (GetRozavDocument()->IsReadOnly())
         return false;
     return QKDocument::Save();
+}
+
+void QKRozavDocument::SaveThroughCommand() {
+    QKDocumentController* documents = QSAbstractSingleton<QKDocumentController>::Instance();
+    if (documents == nullptr) {
+        QKDocument::SaveThroughCommand();
+        return;
+    }
+    documents->AutoSaveDocument(*this);
+}
+
+namespace {
+QStatusBar* StatusBarOf(QWidget* window) {
+    auto* main = qobject_cast<QMainWindow*>(window);
+    return main != nullptr ? main->statusBar() : nullptr;
+}
+} // namespace
+
+void QKRozavDocument::ShowStatusText(const std::string& text) {
+    if (QStatusBar* status = StatusBarOf(GetQtWindow())) {
+        status->showMessage(QString::fromStdString(text));
+        status->repaint();
+    }
+}
+
+void QKRozavDocument::ClearStatusText() {
+    if (QStatusBar* status = StatusBarOf(GetQtWindow()))
+        status->clearMessage();
 }
 
 void QKRozavDocument::Close() {

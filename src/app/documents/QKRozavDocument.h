@@ -56,6 +56,12 @@ public:
     // A read-only document has no file to save over: false, as for one without a file, so that
     // the caller asks where to save it.
     bool Save() override;
+    // In the windowed program the automatic save goes through the document controller, with
+    // the checks, backups and alerts of File ▸ Save; elsewhere through the Save command.
+    void SaveThroughCommand() override;
+    // In the window's status bar, painted at once: the save that follows holds the main thread.
+    void ShowStatusText(const std::string& text) override;
+    void ClearStatusText() override;
     // Posts "document window deactivated" about the engine document, then has the document
     // controller close it; it is destroyed once the current event is handled.
     void Close() override;

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/QKSaveAsDialog.h"
 #include "app/documents/QKQuillstoneDocumentFactory.h"
+#include "app/shell/QKDocumentFileQuestions.h"
 #include "app/shell/QKQuillstoneApp.h"
 #include "app/shell/QSQuillstoneApp.h"
 #include "core/base/QSAbstractSingleton.h"
@@ -9,8 +10,12 @@
 #include "core/base/QSUsageEvents.h"
 #include "core/base/QSApp.h"
 #include "core/base/QSDialogType.h"
+#include "core/base/QSException.h"
+#include "core/base/QSScopedAction.h"
 #include "core/documents/QSDocument.h"
+#include "core/documents/QSDocumentLock.h"
 #include "core/files/QKRecentOpenedMgr.h"
+#include "core/files/QSAtomicFileWriter.h"
 #include "core/files/QSFileSpec.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
@@ -19,7 +24,9 @@
 #include "core/ui/QSDialogFactory.h"
 #include "core/ui/QSProgressDialog.h"
 #include "core/ui/QSSaveAsDialog.h"
+#include "core/ui/QSWaitCursor.h"
 #include "core/ui/QSWindow.h"
+#include "document/QSDocumentBackup.h"
 #include "document/QSRozavDocument.h"
 
 #include <QCoreApplication>
@@ -30,6 +37,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 namespace {
@@ -102,17 +110,35 @@ void QKDocumentController::OpenURLs(const std::vector<QSFileSpec>& files) {
 QKRozavDocument* QKDocumentController::OpenDocumentWithContentsOfURL(const QSFileSpec& file,
                                                                      bool display,
                                                                      const Completion& completion) {
-    std::unique_ptr<QSProgressDialog> progress = StartOpeningProgress(file);
     QKRozavDocument* document = FindDocument(file);
     const bool alreadyOpen = document != nullptr;
     std::string error;
+    // Asked before the progress window shows.
+    QSFileSpec newer;
+    // The other running program that has the file open too.
+    std::string holder;
     if (!alreadyOpen) {
+        try {
+            newer = OfferNewerCopy(file);
+        } catch (const std::exception& failure) {
+            error = failure.what();
+        }
+    }
+    std::unique_ptr<QSProgressDialog> progress = StartOpeningProgress(file);
+    if (!alreadyOpen && error.empty()) {
         try {
             // No document and no error: the writer chose not to open it after all.
             if (std::unique_ptr<QKRozavDocument> opened =
-                    QKQuillstoneDocumentFactory::OpenDocument(file)) {
+                    newer.IsEmpty() ? QKQuillstoneDocumentFactory::OpenDocument(file)
+                                    : QKQuillstoneDocumentFactory::OpenCopy(newer, file)) {
                 mDocuments.push_back(std::move(opened));
                 document = mDocuments.back().get();
+                holder = QSDocumentLock::OtherHolder(file);
+                document->MarkFileInUse();
+                if (!newer.IsEmpty()) {
+                    std::error_code ignored;
+                    std::filesystem::remove(newer.GetFilesystemPath(), ignored);
+                }
             }
         } catch (const std::exception& failure) {
             error = failure.what();
@@ -120,6 +146,9 @@ QKRozavDocument* QKDocumentController::OpenDocumentWithContentsOfURL(const QSFil
     }
     // The progress window goes before the document's window shows.
     progress.reset();
+    if (!holder.empty())
+        Alert("“" + FileName(file) + "” is already open in another Quillstone (" + holder + ").",
+              "A save here asks before it replaces what was saved there.", nullptr);
     if (document != nullptr && display) {
         if (!alreadyOpen) {
             document->MakeWindowControllers();
@@ -148,6 +177,7 @@ QKRozavDocument*
 QKDocumentController::AddUntitledDocument(std::unique_ptr<QKRozavDocument> document) {
     mDocuments.push_back(std::move(document));
     QKRozavDocument* added = mDocuments.back().get();
+    added->MarkFileInUse();
     added->MakeWindowControllers();
     added->SetTitle(DocumentName(*added));
     added->GetWindow()->Show();
@@ -191,14 +221,15 @@ bool QKDocumentController::CanCloseDocument(QKRozavDocument& document) {
     if (factory == nullptr)
         return false;
     const std::string name = DocumentName(document);
+    // The second title is the default button, which Return presses: saving loses nothing.
     const int answer = factory->AlertWithButtons(
         "", "Do you want to save the changes you made to “" + name + "”?",
-        "Your changes will be lost if you don't save them.", "Save", "Don't Save", "Cancel", true,
+        "Your changes will be lost if you don't save them.", "Don't Save", "Save", "Cancel", true,
         true, true, document.GetWindow(), nullptr);
     switch (answer) {
-    case QSDialogFactory::kFirstButton:
-        return SaveDocument(document);
     case QSDialogFactory::kSecondButton:
+        return SaveDocument(document);
+    case QSDialogFactory::kFirstButton:
         return true;
     default:
         return false;
@@ -247,6 +278,7 @@ void DestroyClosedDocuments() {
 } // namespace
 
 void QKDocumentController::DestroyLater(std::unique_ptr<QKRozavDocument> document) {
+    mTold.erase(document.get());
     // Closed from now on, so that nothing counts it among the open documents meanwhile.
     document->GetDocument()->SetClosing(true);
     QCoreApplication* application = QCoreApplication::instance();
@@ -271,6 +303,8 @@ bool QKDocumentController::RevertDocument(QKRozavDocument& document) {
         reverted = QKQuillstoneDocumentFactory::OpenDocument(document.GetFileSpec());
         if (!reverted)
             return false;
+        // Taken over from the document it replaces, whose lock then stays.
+        reverted->MarkFileInUse();
         reverted->MakeWindowControllers();
     } catch (const std::exception& failure) {
         Alert("The document “" + DocumentName(document) + "” could not be reverted.",
@@ -296,15 +330,157 @@ bool QKDocumentController::RevertDocument(QKRozavDocument& document) {
 }
 
 bool QKDocumentController::SaveDocument(QKRozavDocument& document) {
+    if (!document.HasFile() || document.GetRozavDocument()->IsReadOnly())
+        return SaveDocumentAs(document);
+    if (QSAtomicFileWriter::IsReadOnly(document.GetFileSpec()))
+        return OfferSaveAsForReadOnlyFile(document);
+    if (IsChangedOnDisk(document)) {
+        mTold[&document].mChangedFile = QSFileStamp::Of(document.GetFileSpec());
+        if (const std::optional<bool> answered = AskAboutChangedFile(document))
+            return *answered;
+    }
     try {
-        if (document.Save())
+        if (WriteOwnFile(document))
             return true;
+    } catch (const QSReadOnlyFileException&) {
+        // Made read-only between the check and the save.
+        return OfferSaveAsForReadOnlyFile(document);
     } catch (const std::exception& failure) {
         Alert("The document “" + DocumentName(document) + "” could not be saved.", failure.what(),
               &document);
         return false;
     }
     return SaveDocumentAs(document);
+}
+
+void QKDocumentController::AutoSaveDocument(QKRozavDocument& document) {
+    // Only the writer can say where a document without a file of its own goes.
+    if (!document.HasFile() || document.GetRozavDocument()->IsReadOnly())
+        return;
+    Told& told = mTold[&document];
+    if (IsChangedOnDisk(document)) {
+        // Asked once for each change: after Cancel or Keep This Version the writer's own Save
+        // decides.
+        const QSFileStamp onDisk = QSFileStamp::Of(document.GetFileSpec());
+        if (told.mChangedFile == onDisk)
+            return;
+        told.mChangedFile = onDisk;
+        if (AskAboutChangedFile(document))
+            return;
+    }
+    const std::string name = DocumentName(document);
+    try {
+        if (QSAtomicFileWriter::IsReadOnly(document.GetFileSpec()))
+            throw QSReadOnlyFileException("replace", document.GetFileSpec().GetPath());
+        WriteOwnFile(document);
+    } catch (const std::exception& failure) {
+        // Looked up again: the backup's alert ran an event loop.
+        Told& now = mTold[&document];
+        if (now.mAutoSaveFailed)
+            return;
+        now.mAutoSaveFailed = true;
+        // The automatic save's status would stay under the alert.
+        document.ClearStatusText();
+        Alert("The document “" + name + "” could not be saved automatically.",
+              std::string(failure.what()) +
+                  ". It is still unsaved; until a save succeeds, this is not said again.",
+              &document);
+    }
+}
+
+bool QKDocumentController::IsChangedOnDisk(const QKRozavDocument& document) {
+    // A file removed meanwhile is written again: nobody's work is replaced.
+    return !document.IsFileAsKnown() && document.GetFileSpec().Exists();
+}
+
+std::optional<bool> QKDocumentController::AskAboutChangedFile(QKRozavDocument& document) {
+    using QKDocumentFileQuestions::ChangedFileAnswer;
+    switch (QKDocumentFileQuestions::AskBeforeReplacingChangedFile(DocumentName(document),
+                                                                   document.GetWindow())) {
+    case ChangedFileAnswer::kOverwrite:
+        return std::nullopt;
+    case ChangedFileAnswer::kSaveAs:
+        return SaveDocumentAs(document);
+    case ChangedFileAnswer::kReopen:
+        RevertDocument(document);
+        return false;
+    case ChangedFileAnswer::kCancel:
+        break;
+    }
+    return false;
+}
+
+bool QKDocumentController::WriteOwnFile(QKRozavDocument& document) {
+    KeepBackup(document);
+    const std::string status = "Saving “" + DocumentName(document) + "”…";
+    const QSWaitCursor busy;
+    const QSScopedAction statusShown([&] { document.ShowStatusText(status); },
+                                     [&] { document.ClearStatusText(); });
+    if (!document.Save())
+        return false;
+    mTold[&document].mAutoSaveFailed = false;
+    return true;
+}
+
+bool QKDocumentController::OfferSaveAsForReadOnlyFile(QKRozavDocument& document) {
+    return QKDocumentFileQuestions::AskToSaveReadOnlyFileElsewhere(
+               FileName(document.GetFileSpec()), document.GetWindow()) &&
+           SaveDocumentAs(document);
+}
+
+void QKDocumentController::KeepBackup(QKRozavDocument& document) {
+    try {
+        QSDocumentBackup::KeepPreviousVersion(document.GetFileSpec());
+    } catch (const std::exception& failure) {
+        Told& told = mTold[&document];
+        if (told.mBackupFailed)
+            return;
+        told.mBackupFailed = true;
+        Alert("No backup of “" + DocumentName(document) + "” could be kept.",
+              std::string(failure.what()) +
+                  ". The document is saved all the same; this is not said again for it.",
+              &document);
+    }
+}
+
+void QKDocumentController::CheckFilesOnDisk() {
+    if (mCheckingFiles)
+        return;
+    mCheckingFiles = true;
+    const QSScopedAction checked([this] { mCheckingFiles = false; });
+    for (QKRozavDocument* document : GetDocuments()) {
+        if (!document->HasFile() || document->IsFileAsKnown())
+            continue;
+        const QSFileStamp onDisk = QSFileStamp::Of(document->GetFileSpec());
+        Told& told = mTold[document];
+        // A file that went is written again by the next save: nobody's work is replaced.
+        if (!onDisk.IsOfFile() || told.mChangedFile == onDisk)
+            continue;
+        told.mChangedFile = onDisk;
+        if (QKDocumentFileQuestions::AskToReopenChangedFile(
+                DocumentName(*document), document->IsModified(), document->GetWindow()))
+            RevertDocument(*document);
+    }
+}
+
+QSFileSpec QKDocumentController::OfferNewerCopy(const QSFileSpec& file) {
+    const std::vector<QSFileSpec> left = QSAtomicFileWriter::FindAbandonedTemporaries(file);
+    if (left.empty())
+        return QSFileSpec();
+    using QKDocumentFileQuestions::NewerCopyAnswer;
+    const QSFileSpec newest = QKQuillstoneDocumentFactory::FindNewerWholeCopy(left, file);
+    const NewerCopyAnswer answer = newest.IsEmpty()
+                                       ? NewerCopyAnswer::kSavedFile
+                                       : QKDocumentFileQuestions::AskAboutNewerCopy(FileName(file));
+    // Unanswered, the copies stay for the next time the file opens.
+    if (answer == NewerCopyAnswer::kUnanswered)
+        return QSFileSpec();
+    for (const QSFileSpec& copy : left) {
+        std::error_code ignored;
+        if (answer == NewerCopyAnswer::kSavedFile || copy != newest)
+            std::filesystem::remove(copy.GetFilesystemPath(), ignored);
+    }
+    return answer == NewerCopyAnswer::kNewerCopy ? newest : QSFileSpec();
 }
 
 bool QKDocumentController::SaveDocumentAs(QKRozavDocument& document) {

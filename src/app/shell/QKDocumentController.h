@@ -5,9 +5,12 @@
 
 #include "app/documents/QKRozavDocument.h"
 #include "core/base/QSAbstractSingleton.h"
+#include "core/files/QSFileStamp.h"
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,8 +58,8 @@ public:
     QKRozavDocument* OpenDocumentWithContentsOfURL(const QSFileSpec& file, bool display,
                                                    const Completion& completion);
 
-    // Takes a new untitled document among the open documents and shows it in a window of its
-    // own, raised. Answers the document.
+    // Takes a document that no open made (a new, imported or recovered one) among the open
+    // documents and shows it in a window of its own, raised. Answers the document.
     QKRozavDocument* AddUntitledDocument(std::unique_ptr<QKRozavDocument> document);
     // The open documents, in the order they were opened.
     std::vector<QKRozavDocument*> GetDocuments() const;
@@ -65,8 +68,8 @@ public:
     // The document whose window that is, or null.
     QKRozavDocument* FindDocumentOfWindow(const QWidget* window) const;
 
-    // Whether the document may close: a modified one asks "Save", "Don't Save" or "Cancel".
-    // Saving that fails alerts and answers false.
+    // Whether the document may close: a modified one asks "Save" (the default button),
+    // "Don't Save" or "Cancel". Saving that fails alerts and answers false.
     bool CanCloseDocument(QKRozavDocument& document);
     // The close of a document's window: the quit road for the last document, else the
     // question above, and the document closes when it may. Answers whether it closed.
@@ -80,8 +83,17 @@ public:
     // document as it is. Answers whether it reverted.
     bool RevertDocument(QKRozavDocument& document);
     // Saves to the document's file, or, without one (or read-only), to the file the save panel
-    // chooses. A failure alerts with the reason; answers whether it saved.
+    // chooses. A file that is read-only offers Save As instead; a file that another program
+    // changed since the document read or wrote it asks first: overwrite it, save as another
+    // file, or reopen the file and leave this version. With backups on, the version being
+    // replaced is kept first; a backup that fails is said once per document and the save goes
+    // on. The window's status says the save is under way. A failure alerts with the reason;
+    // answers whether it saved.
     bool SaveDocument(QKRozavDocument& document);
+    // The automatic save of a document with a file of its own: as SaveDocument, but it never
+    // asks where, asks about each change another program made only once, and alerts a failure
+    // once until a save succeeds again; the document stays modified then.
+    void AutoSaveDocument(QKRozavDocument& document);
     // Saves to the file the save panel chooses, which becomes the document's file. A failure
     // alerts with the reason; answers whether it saved (false when cancelled).
     bool SaveDocumentAs(QKRozavDocument& document);
@@ -94,16 +106,48 @@ public:
     // Closes every document at once, without asking: the quit road has asked.
     void DiscardDocuments() { mDocuments.clear(); }
 
+    // The program is active again: tells of each document whose file another program changed
+    // since the document read or wrote it, once for each change, and offers to reopen it.
+    void CheckFilesOnDisk();
+
 private:
+    // The file is there, but not as the document read or wrote it.
+    static bool IsChangedOnDisk(const QKRozavDocument& document);
+    // Asks before a save over a file another program changed: no answer when the writer chose
+    // to overwrite it, else whether the document was saved (elsewhere).
+    std::optional<bool> AskAboutChangedFile(QKRozavDocument& document);
+    // Keeps the backup and saves to the document's own file, the window's status telling so;
+    // false for a document that has no file to save over. Raises the save's failure.
+    bool WriteOwnFile(QKRozavDocument& document);
+    // A read-only file: Save As or Cancel; answers whether it saved.
+    bool OfferSaveAsForReadOnlyFile(QKRozavDocument& document);
+    // Keeps the version the save replaces; a failure is said once for the document.
+    void KeepBackup(QKRozavDocument& document);
+    // What a save of the file that did not finish left beside it, when it is newer than the file
+    // and reads whole: the writer chooses between it and the file. Answers the copy to open in
+    // the file's place, or the empty spec; the copies of unfinished saves go once answered.
+    QSFileSpec OfferNewerCopy(const QSFileSpec& file);
     // Runs the open panel; the files chosen, or none.
     std::vector<QSFileSpec> ChooseFilesToOpen();
     // Runs the save panel for a document; an empty spec when cancelled.
     QSFileSpec ChooseSaveDestination(QKRozavDocument& document);
     // Destroyed once the current event is handled: its window may be the one closing, or its own
     // Close may be running. Without a Qt application it goes at once.
-    static void DestroyLater(std::unique_ptr<QKRozavDocument> document);
+    void DestroyLater(std::unique_ptr<QKRozavDocument> document);
 
     std::vector<std::unique_ptr<QKRozavDocument>> mDocuments;
+    // What each open document's writer has been told already: that a backup failed, the file
+    // on disk last told as changed, and why the automatic save failed. A closed document's
+    // entry goes with it.
+    struct Told {
+        bool mBackupFailed = false;
+        QSFileStamp mChangedFile;
+        // An automatic save failed, and no save has succeeded since.
+        bool mAutoSaveFailed = false;
+    };
+    std::map<const QKRozavDocument*, Told> mTold;
+    // A notice of a changed file is showing: activating again meanwhile asks nothing more.
+    bool mCheckingFiles = false;
 };
 
 // Never made on first use: only the windowed program has one.

@@ -3,6 +3,7 @@
 #include "app/collab/QKCollaborateCommand.h"
 #include "app/shell/QKDocumentController.h"
 #include "app/shell/QKQuillstoneApp.h"
+#include "app/shell/QKSessionEnd.h"
 #include "app/shell/QSQuillstoneApp.h"
 
 #include "collab/controller/QSCollabControllerWAMP.h"
@@ -25,11 +26,23 @@
 
 #include <QAction>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QString>
 
 QKQuillstoneApplication::QKQuillstoneApplication(int& argc, char** argv)
     : QApplication(argc, argv) {
     setQuitOnLastWindowClosed(false);
+    // Once the activation is over, so that the notices it brings find the window in front.
+    connect(this, &QGuiApplication::applicationStateChanged, this, [](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            QMetaObject::invokeMethod(
+                qApp,
+                [] {
+                    if (auto* documents = QSAbstractSingleton<QKDocumentController>::Instance())
+                        documents->CheckFilesOnDisk();
+                },
+                Qt::QueuedConnection);
+    });
 }
 
 void QKQuillstoneApplication::openDocument() {
@@ -59,6 +72,8 @@ void QKQuillstoneApplication::terminate() {
 
 void QKQuillstoneApplication::showPreferences() {
     QKAppPreferencesDialogController::doPreferencesDialog();
+    // A change of consent starts or stops the usage analytics and their signal handlers.
+    QKSessionEnd::CatchAgain();
 }
 
 void QKQuillstoneApplication::orderFrontStandardAboutPanel() {

@@ -11,7 +11,8 @@ class QKQuillstoneApplication : public QApplication, public QKUserInterfaceValid
 
 public:
     // Takes Qt's own options out of the arguments. The program quits through its quit road,
-    // not when its last window closes.
+    // not when its last window closes. Each time the program is active again, the documents
+    // whose files another program changed meanwhile are told of.
     QKQuillstoneApplication(int& argc, char** argv);
 
     // File ▸ Open.

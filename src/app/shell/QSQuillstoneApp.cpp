@@ -3,6 +3,7 @@
 #include "core/documents/QSDocument.h"
 #include "core/documents/QSPlatformDocument.h"
 #include "core/prefs/QSAppPrefs.h"
+#include "core/prefs/QSPreferencesFile.h"
 #include "core/prefs/QSPreference.h"
 #include "core/strings/QSDefaultFontNames.h"
 
@@ -31,6 +32,8 @@ std::string QSQuillstoneApp::GetVersionText() {
 }
 
 void QSQuillstoneApp::RememberWorkspace() {
+    // The numbered keys go to the file in one write.
+    const QSPreferencesBatch keys;
     QSPreference preferences;
     if (!QSAppPrefs::The().GetRememberWorkspace()) {
         RemoveWorkspaceKeysFrom(preferences, 1);

@@ -47,7 +47,8 @@ public:
     // With the preference "Workspace" on, stores the files of the open documents under
     // "WorkspaceFile1", "WorkspaceFile2", ... in the order they were opened, and removes the
     // keys an earlier, larger workspace left above them; with it off, removes every such key.
-    // A document without a file, or whose file is gone, is not stored.
+    // A document without a file, or whose file is gone, is not stored. The keys go to the
+    // preferences file in one write, whose failure is logged.
     static void RememberWorkspace();
     // The files stored by the last RememberWorkspace, in order; none with "Workspace" off.
     static std::vector<QSFileSpec> GetWorkspaceFiles();

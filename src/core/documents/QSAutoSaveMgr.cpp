@@ -80,8 +80,7 @@ QSAutoSaveMgr::QSAutoSaveMgr() {
 
 QSAutoSaveMgr::~QSAutoSaveMgr() {
     try {
-        if (QSPrefsDataStore* store = QSAbstractSingleton<QSPrefsDataStore>::Instance())
-            store->WriteObject(*this, kSettingsKey);
+        StoreSettings();
     } catch (const std::exception&) {
         // The settings of this run are lost; the stored ones stay.
     }
@@ -99,6 +98,11 @@ void QSAutoSaveMgr::LoadSettings() {
     mAskBefore = true;
     if (QSPrefsDataStore* store = QSAbstractSingleton<QSPrefsDataStore>::Instance())
         store->ReadObject(*this, kSettingsKey);
+}
+
+void QSAutoSaveMgr::StoreSettings() const {
+    if (QSPrefsDataStore* store = QSAbstractSingleton<QSPrefsDataStore>::Instance())
+        store->WriteObject(*this, kSettingsKey);
 }
 
 void QSAutoSaveMgr::Read(QSIStream& stream) {

@@ -35,6 +35,10 @@ public:
 
     // The defaults, then the stored settings over them.
     virtual void LoadSettings();
+    // Writes the settings to the preferences store, when there is one: the preferences dialog
+    // does it as the writer chooses them, and the manager again when it ends. Raises the
+    // store's QSException when the settings cannot be written.
+    void StoreSettings() const;
     // Fields missing at the end keep their values; an interval that is not offered is ignored.
     void Read(QSIStream& stream) override;
     void Write(QSOStream& stream) const override;

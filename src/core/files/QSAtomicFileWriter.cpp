@@ -72,28 +72,38 @@ mode_t NewFileMode() {
 }
 
 // A save killed half-way leaves its temporary file behind. Every live writer holds a lock on
-// its own, so a lock that can be taken means that no writer fills the file any more.
-void RemoveIfAbandoned(const std::string& path) {
+// its own, so a lock that can be taken means that no writer fills the file any more. The file
+// is handed to the action while the lock is held.
+template <typename Action> void WithAbandoned(const std::string& path, Action action) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return;
     struct stat status;
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &status) == 0 &&
         S_ISREG(status.st_mode) && PathNamesFile(path, fd))
-        ::unlink(path.c_str());
+        action(path);
     ::close(fd);
 }
 
-// Clean-up is a courtesy of the next save: whatever it cannot do, it leaves.
-void RemoveAbandonedTemporaries(const std::string& folder, const std::string& prefix,
-                                const std::string& ownPath) {
+// Each temporary file of the prefix in the folder but the one of this writer.
+template <typename Action>
+void ForEachTemporary(const std::string& folder, const std::string& prefix,
+                      const std::string& ownPath, Action action) {
     std::error_code error;
     std::filesystem::directory_iterator it(folder, error);
     for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
         const std::string path = it->path().string();
         if (path != ownPath && IsTemporaryName(it->path().filename().string(), prefix))
-            RemoveIfAbandoned(path);
+            action(path);
     }
+}
+
+// Clean-up is a courtesy of the next save: whatever it cannot do, it leaves.
+void RemoveAbandonedTemporaries(const std::string& folder, const std::string& prefix,
+                                const std::string& ownPath) {
+    ForEachTemporary(folder, prefix, ownPath, [](const std::string& path) {
+        WithAbandoned(path, [](const std::string& abandoned) { ::unlink(abandoned.c_str()); });
+    });
 }
 
 void SyncFolder(const std::string& folder) {
@@ -108,6 +118,10 @@ void SyncFolder(const std::string& folder) {
 }
 } // namespace
 
+QSReadOnlyFileException::QSReadOnlyFileException(std::string_view action, const std::string& path)
+    : QSFileException("cannot " + std::string(action) + " '" + path + "': the file is read-only",
+                      EACCES) {}
+
 QSFileSpec QSAtomicFileWriter::GetReplacedFile(const QSFileSpec& target) {
     std::error_code error;
     const std::filesystem::path path(target.GetPath());
@@ -117,8 +131,36 @@ QSFileSpec QSAtomicFileWriter::GetReplacedFile(const QSFileSpec& target) {
     return error ? target : QSFileSpec(resolved);
 }
 
+bool QSAtomicFileWriter::IsReadOnly(const QSFileSpec& target) {
+    const std::string path = GetReplacedFile(target).GetPath();
+    struct stat status;
+    if (path.empty() || ::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    // Permission bits do not bind the superuser, but a file nobody may write is still meant to
+    // stay as it is.
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return true;
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0)
+        return false;
+    return errno == EACCES || errno == EROFS || errno == EPERM;
+}
+
+std::vector<QSFileSpec> QSAtomicFileWriter::FindAbandonedTemporaries(const QSFileSpec& target) {
+    const QSFileSpec replaced = GetReplacedFile(target);
+    std::vector<QSFileSpec> found;
+    ForEachTemporary(FolderOf(replaced), TemporaryPrefix(replaced), std::string(),
+                     [&found](const std::string& path) {
+                         WithAbandoned(path, [&found](const std::string& abandoned) {
+                             found.emplace_back(abandoned);
+                         });
+                     });
+    return found;
+}
+
 QSAtomicFileWriter::QSAtomicFileWriter(const QSFileSpec& target)
     : mTarget(GetReplacedFile(target)) {
+    if (IsReadOnly(mTarget))
+        throw QSReadOnlyFileException("replace", mTarget.GetPath());
     const std::string folder = FolderOf(mTarget);
     const std::string prefix = TemporaryPrefix(mTarget);
     for (int attempt = 0; attempt < 100 && mFd < 0; ++attempt) {
@@ -136,7 +178,7 @@ QSAtomicFileWriter::QSAtomicFileWriter(const QSFileSpec& target)
     }
     if (mFd < 0)
         QSThrowFileError("create", mTemporaryPath, EEXIST);
-    ApplyTargetMode();
+    ApplyTargetOwnership();
     RemoveAbandonedTemporaries(folder, prefix, mTemporaryPath);
 }
 
@@ -160,11 +202,17 @@ bool QSAtomicFileWriter::HoldTemporaryFile() {
     return PathNamesFile(mTemporaryPath, mFd);
 }
 
-void QSAtomicFileWriter::ApplyTargetMode() {
-    // A replaced file keeps its permissions; a new one gets those of any new file.
+void QSAtomicFileWriter::ApplyTargetOwnership() {
+    // A replaced file keeps its permissions, owner and group; a new one gets those of any new
+    // file.
     struct stat existing;
-    const mode_t mode = ::stat(mTarget.GetPath().c_str(), &existing) == 0 ? existing.st_mode & 07777
-                                                                          : NewFileMode();
+    const bool replaces = ::stat(mTarget.GetPath().c_str(), &existing) == 0;
+    const mode_t mode = replaces ? existing.st_mode & 07777 : NewFileMode();
+    // Only a process that may give the file away (the superuser, or an owner changing to one of
+    // its own groups) changes them; anyone else's save is theirs, as a new file would be. The
+    // owner goes first: changing it can clear the set-id bits, which the mode then puts back.
+    if (replaces && ::fchown(mFd, existing.st_uid, existing.st_gid) != 0)
+        (void)::fchown(mFd, static_cast<uid_t>(-1), existing.st_gid);
     // The file can only stay narrower than asked, never wider, so a file system that refuses
     // modes (FAT, some network shares) still saves; the log says why the mode was lost.
     if (mode != 0600 && ::fchmod(mFd, mode) != 0) {

@@ -3,18 +3,28 @@
 // the target. Every writer of files goes through this object.
 #pragma once
 
+#include "core/base/QSException.h"
 #include "core/files/QSFileSpec.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+// A file that must not be replaced: nobody may write it, this user may not, or it lies on a
+// read-only mount. The message names the action and the path.
+class QSReadOnlyFileException : public QSFileException {
+public:
+    QSReadOnlyFileException(std::string_view action, const std::string& path);
+};
 
 class QSAtomicFileWriter {
 public:
     // Makes the temporary file, readable by this user alone until it takes the old file's
-    // mode, and removes the temporary files that killed saves of the same target left behind.
-    // Raises QSFileException when the folder refuses the file.
+    // mode, owner and group, and removes the temporary files that killed saves of the same
+    // target left behind. Raises QSReadOnlyFileException when the target is read-only (a rename
+    // would replace it all the same) and QSFileException when the folder refuses the file.
     explicit QSAtomicFileWriter(const QSFileSpec& target);
     // Throws the temporary file away when Commit never succeeded.
     ~QSAtomicFileWriter();
@@ -22,6 +32,14 @@ public:
     // The file that a writer of the target replaces: the target, or the file its symbolic link
     // points to, since saving through a link replaces what it points to, as the user expects.
     static QSFileSpec GetReplacedFile(const QSFileSpec& target);
+
+    // An existing file that is not to be replaced: no write permission is left on it for
+    // anyone, this user may not write it, or its file system is mounted read-only. False for a
+    // file that does not exist.
+    static bool IsReadOnly(const QSFileSpec& target);
+    // The temporary files that killed saves of the target left beside it, which no live writer
+    // holds any more; the next writer of the target removes them.
+    static std::vector<QSFileSpec> FindAbandonedTemporaries(const QSFileSpec& target);
 
     QSAtomicFileWriter(const QSAtomicFileWriter&) = delete;
     QSAtomicFileWriter& operator=(const QSAtomicFileWriter&) = delete;
@@ -45,7 +63,7 @@ public:
 
 private:
     bool HoldTemporaryFile();
-    void ApplyTargetMode();
+    void ApplyTargetOwnership();
     // Raises when a failure or a commit finished the writer.
     void CheckUsable(std::string_view action) const;
     [[noreturn]] void Fail(std::string_view action, int error);

@@ -4,18 +4,36 @@
 #include "core/files/QSAtomicFileWriter.h"
 #include "core/files/QSDirectory.h"
 #include "core/strings/QSStringUtilsNumbers.h"
+#include "core/textstreams/QSLogStream.h"
 
 #include <cerrno>
 #include <charconv>
 #include <ctime>
 #include <fcntl.h>
 #include <optional>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 using Values = std::map<std::string, QSPreferenceValue>;
+
+// The batches open, and the files whose changes wait for the end of the outermost one.
+int gBatchDepth = 0;
+std::set<const QSPreferencesFile*>& PendingFiles() {
+    static std::set<const QSPreferencesFile*> files;
+    return files;
+}
+
+// A file written at the end of a batch has no caller left to raise to.
+void SaveLogged(const QSPreferencesFile& file, void (QSPreferencesFile::*save)() const) {
+    try {
+        (file.*save)();
+    } catch (const std::exception& failure) {
+        QSLog(std::string("The preferences could not be written: ") + failure.what());
+    }
+}
 
 constexpr const char* kFormatName = "Quillstone preferences";
 constexpr const char* kFormatVersion = "1";
@@ -276,14 +294,21 @@ const QSPreferenceValue* QSPreferencesFile::Find(const std::string& key) const {
     return found == mValues.end() ? nullptr : &found->second;
 }
 
+QSPreferencesFile::~QSPreferencesFile() {
+    if (PendingFiles().erase(this) != 0)
+        SaveLogged(*this, &QSPreferencesFile::Save);
+}
+
 void QSPreferencesFile::Set(const std::string& key, QSPreferenceValue value) {
     const auto found = mValues.find(key);
+    if (found != mValues.end() && found->second == value)
+        return;
     std::optional<QSPreferenceValue> previous;
     if (found != mValues.end())
         previous = std::move(found->second);
     mValues[key] = std::move(value);
     try {
-        Save();
+        SaveChange();
     } catch (...) {
         if (previous)
             mValues[key] = std::move(*previous);
@@ -300,7 +325,7 @@ void QSPreferencesFile::Remove(const std::string& key) {
     QSPreferenceValue previous = std::move(found->second);
     mValues.erase(found);
     try {
-        Save();
+        SaveChange();
     } catch (...) {
         mValues.emplace(key, std::move(previous));
         throw;
@@ -335,6 +360,13 @@ void QSPreferencesFile::SetAside() {
     }
 }
 
+void QSPreferencesFile::SaveChange() {
+    if (gBatchDepth > 0 && !mInMemory)
+        PendingFiles().insert(this);
+    else
+        Save();
+}
+
 void QSPreferencesFile::Save() const {
     if (mInMemory)
         return;
@@ -343,4 +375,17 @@ void QSPreferencesFile::Save() const {
     QSAtomicFileWriter writer(mFile);
     writer.Write(text.data(), text.size());
     writer.Commit();
+}
+
+QSPreferencesBatch::QSPreferencesBatch() {
+    ++gBatchDepth;
+}
+
+QSPreferencesBatch::~QSPreferencesBatch() {
+    if (--gBatchDepth > 0)
+        return;
+    const std::set<const QSPreferencesFile*> pending = std::move(PendingFiles());
+    PendingFiles().clear();
+    for (const QSPreferencesFile* file : pending)
+        SaveLogged(*file, &QSPreferencesFile::Save);
 }

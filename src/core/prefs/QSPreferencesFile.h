@@ -32,13 +32,16 @@ public:
     // aside under a name of its own beside it, so that nothing in it is lost, and no values
     // are used. A folder in the file's place is left alone; every change then raises.
     explicit QSPreferencesFile(QSFileSpec file);
+    // Writes the changes a batch still holds.
+    ~QSPreferencesFile();
     QSPreferencesFile(const QSPreferencesFile&) = delete;
     QSPreferencesFile& operator=(const QSPreferencesFile&) = delete;
 
     // Null when the key has no value.
     const QSPreferenceValue* Find(const std::string& key) const;
-    // Both write the whole file before they return; when that fails they raise
-    // QSFileException and the values stay as they were.
+    // Both write the whole file before they return, unless the value is the one stored or a
+    // batch is open; when that fails they raise QSFileException and the values stay as they
+    // were.
     void Set(const std::string& key, QSPreferenceValue value);
     void Remove(const std::string& key);
 
@@ -48,12 +51,27 @@ public:
     const std::string& GetSetAsidePath() const { return mSetAsidePath; }
 
 private:
+    friend class QSPreferencesBatch;
+
     void Load();
     void SetAside();
+    // At once, or once the batch ends.
+    void SaveChange();
     void Save() const;
 
     QSFileSpec mFile;
     bool mInMemory = false;
     std::map<std::string, QSPreferenceValue> mValues;
     std::string mSetAsidePath;
+};
+
+// While one lives, the changes of every preferences file stay in memory, and the end of the
+// outermost one writes each changed file once: the quit's many settings cost one write. A write
+// that fails then is logged, and the values stay for the rest of the run. Main thread only.
+class QSPreferencesBatch {
+public:
+    QSPreferencesBatch();
+    ~QSPreferencesBatch();
+    QSPreferencesBatch(const QSPreferencesBatch&) = delete;
+    QSPreferencesBatch& operator=(const QSPreferencesBatch&) = delete;
 };

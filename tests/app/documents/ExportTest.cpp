@@ -86,8 +86,9 @@ TEST_F(ExportTest, CancelWritesNothing) {
     ASSERT_NE(document, nullptr);
     ChooseNext("", "");
     EXPECT_TRUE(Choose(*document, WindowOf(*document).itemWithTag(kQSExportCommand)));
+    // The script and its lock while it is open.
     EXPECT_EQ(std::distance(fs::directory_iterator(mFolder.Path()), fs::directory_iterator()),
-              1);
+              2);
 }
 
 TEST_F(ExportTest, ATemplateExportedFromTheScriptSaysItIsOne) {

@@ -93,7 +93,8 @@ TEST_F(SaveAsPDFTest, TheBoxPutsTheTitlePageInAndIsRememberedOnlyWhenSaving) {
     EXPECT_TRUE(SaveAsPDF(*document));
     EXPECT_EQ(mShownBox, std::optional<bool>(false));
     EXPECT_EQ(StoredBox(), std::optional<bool>(false));
-    EXPECT_EQ(QSEntryCount(mFolder.Path()), 3);
+    // The script, its lock while it is open, and the two PDFs.
+    EXPECT_EQ(QSEntryCount(mFolder.Path()), 4);
 
     EXPECT_TRUE(QSPrintingPrefs::The().mPrintTitlePage);
     EXPECT_EQ(QSPrintingPrefs::The().mWhichPages, 2);

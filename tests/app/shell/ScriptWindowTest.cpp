@@ -84,12 +84,13 @@ TEST_F(ScriptWindowTest, TypingIsUndoneFromTheEditMenuAndSaveAsWritesTheOriginal
     EXPECT_EQ(mLog, (std::vector<std::string>{"save panel 'sample' .qsx owned"}));
     EXPECT_EQ(document->GetFileSpec().GetPath(), copy);
     EXPECT_FALSE(document->IsModified());
-    // Only the script and its copy: no temporary file is left.
+    // Only the script and its copy, with the lock that moved with the document: no temporary
+    // file is left.
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(mFolder.Path()))
         files.push_back(entry.path().filename());
     std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (std::vector<fs::path>{"copy.qsx", "sample.qsx"}));
+    EXPECT_EQ(files, (std::vector<fs::path>{".copy.qsx.lock", "copy.qsx", "sample.qsx"}));
 
     // Text, elements and paragraph runs come back as they were.
     Close(*document);

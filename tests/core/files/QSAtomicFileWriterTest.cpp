@@ -200,6 +200,65 @@ TEST(QSAtomicFileWriterTest, TheNextSaveRemovesTheTemporaryFilesOfKilledSaves) {
     EXPECT_EQ(folder.ReadFile(".Pilot.qsx.tmp-NOT-MINE"), "the user's");
 }
 
+// What a killed save left can be found before the next save of the document removes it: the
+// writer's own file while it lives is not among them.
+TEST(QSAtomicFileWriterTest, TheTemporaryFilesOfKilledSavesCanBeFoundUntilTheNextSave) {
+    QSTemporaryFolder folder;
+    folder.WriteFile("Pilot.qsx", "old");
+    EXPECT_TRUE(QSAtomicFileWriter::FindAbandonedTemporaries(folder.Spec("Pilot.qsx")).empty());
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        QSAtomicFileWriter writer(folder.Spec("Pilot.qsx"));
+        writer.Write("whole new", 9);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const auto found = QSAtomicFileWriter::FindAbandonedTemporaries(folder.Spec("Pilot.qsx"));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(QSTemporaryFolder().ReadFile(found[0].GetPath()), "whole new");
+
+    QSAtomicFileWriter live(folder.Spec("Pilot.qsx"));
+    EXPECT_TRUE(QSAtomicFileWriter::FindAbandonedTemporaries(folder.Spec("Pilot.qsx")).empty());
+}
+
+// A rename replaces a file whatever its permissions say, so the writer refuses one that is not to
+// be written, also for the superuser; the file stays as it was.
+TEST(QSAtomicFileWriterTest, AReadOnlyFileIsNotReplaced) {
+    QSTemporaryFolder folder;
+    folder.WriteFile("locked.qsx", "theirs");
+    ::chmod((folder.Path() / "locked.qsx").c_str(), 0444);
+    folder.WriteFile("open.qsx", "mine");
+    EXPECT_TRUE(QSAtomicFileWriter::IsReadOnly(folder.Spec("locked.qsx")));
+    EXPECT_FALSE(QSAtomicFileWriter::IsReadOnly(folder.Spec("open.qsx")));
+    EXPECT_FALSE(QSAtomicFileWriter::IsReadOnly(folder.Spec("new.qsx")));
+    EXPECT_THROW(QSAtomicFileWriter{folder.Spec("locked.qsx")}, QSReadOnlyFileException);
+    EXPECT_EQ(folder.ReadFile("locked.qsx"), "theirs");
+    EXPECT_EQ(QSEntryCount(folder.Path()), 2) << "no temporary file is left";
+}
+
+// Only the superuser may give a file to another user; others keep their own saves.
+TEST(QSAtomicFileWriterTest, TheReplacedFileKeepsItsOwnerAndGroup) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser may save a file that another user owns";
+    QSTemporaryFolder folder;
+    folder.WriteFile("theirs.qsx", "old");
+    ASSERT_EQ(::chown((folder.Path() / "theirs.qsx").c_str(), 4321, 8765), 0);
+    ::chmod((folder.Path() / "theirs.qsx").c_str(), 0640);
+    {
+        QSAtomicFileWriter writer(folder.Spec("theirs.qsx"));
+        writer.Write("new", 3);
+        writer.Commit();
+    }
+    struct stat status {};
+    ASSERT_EQ(::stat((folder.Path() / "theirs.qsx").c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 4321u);
+    EXPECT_EQ(status.st_gid, 8765u);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(folder.ReadFile("theirs.qsx"), "new");
+}
+
 // The lock belongs to the writer's own open file, so even a second save in the same process
 // (an auto-save beside a save) leaves the first one's file alone.
 TEST(QSAtomicFileWriterTest, ASaveNeverRemovesTheTemporaryFileOfALiveWriter) {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 // A preferences file in a fresh folder, read again as after a restart of the program.
@@ -158,4 +159,49 @@ TEST_F(QSPreferencesFileTest, AFailedChangeKeepsTheValueBefore) {
     EXPECT_EQ(*file->Find("Workspace"), QSPreferenceValue(true));
     EXPECT_THROW(file->Remove("Gone"), QSFileException);
     EXPECT_NE(file->Find("Gone"), nullptr);
+}
+
+// Every write puts a new file in place; a value stored again as it is writes nothing, and the
+// changes of a batch, nested or not, reach the file together when the outermost one ends.
+TEST_F(QSPreferencesFileTest, AValueUnchangedWritesNothingAndABatchWritesOnce) {
+    const auto file = Open();
+    file->Set("Workspace", true);
+    const auto inode = [this] {
+        struct stat status {};
+        ::stat(Spec().GetPath().c_str(), &status);
+        return status.st_ino;
+    };
+    const auto first = inode();
+    file->Set("Workspace", true);
+    EXPECT_EQ(inode(), first);
+    {
+        const QSPreferencesBatch quitting;
+        file->Set("Workspace", false);
+        {
+            const QSPreferencesBatch inner;
+            file->Set("Navigator", std::string("120"));
+        }
+        file->Remove("Workspace");
+        file->Set("AutO", QSPreferenceData{"\x01"});
+        EXPECT_EQ(inode(), first) << "nothing is written while the batch is open";
+        EXPECT_EQ(Open()->Find("Navigator"), nullptr);
+    }
+    EXPECT_NE(inode(), first);
+    const auto reread = Open();
+    EXPECT_EQ(reread->Find("Workspace"), nullptr);
+    EXPECT_EQ(*reread->Find("Navigator"), QSPreferenceValue(std::string("120")));
+    EXPECT_EQ(*reread->Find("AutO"), QSPreferenceValue(QSPreferenceData{"\x01"}));
+    EXPECT_EQ(Entries(), std::vector<std::string>{"preferences"});
+}
+
+// A batch that cannot write keeps the values for the run; nothing raises at its end.
+TEST_F(QSPreferencesFileTest, ABatchThatCannotWriteKeepsTheValues) {
+    const auto file = Open();
+    {
+        const QSPreferencesBatch quitting;
+        file->Set("Workspace", true);
+        std::filesystem::create_directory(Spec().GetFilesystemPath());
+    }
+    EXPECT_EQ(*file->Find("Workspace"), QSPreferenceValue(true));
+    EXPECT_TRUE(std::filesystem::is_directory(Spec().GetFilesystemPath()));
 }

@@ -395,6 +395,8 @@ void QKAppPreferencesDialogController::savePreferences() {
         autoSave->SetEnabled(saveEveryCheckbox->isChecked());
         autoSave->SetAskBefore(askBeforeSaveCheckbox->isChecked());
         autoSave->SetIntervalMinutes(minutesPopUp->currentText().toInt());
+        // Stored now, so that a run that ends without a clean quit keeps the writer's choice.
+        autoSave->StoreSettings();
     }
     SetBackupActive(autoBackupEnabled->isChecked());
     SetBackupMaximumFiles(LeadingInteger(fileCountField->text().toStdString()));
