@@ -125,8 +125,7 @@ void QSDocumentBackup::KeepPreviousVersion(const QSFileSpec& file) {
     // The copy just made is the newest, so at least it stays.
     const auto keep = size_t(std::max<int32_t>(1, GetBackupMaximumFiles()));
     const std::vector<Copy> copies = CopiesIn(folder.GetFilesystemPath(), stem, extension);
-    for (size_t i = 0; i + keep < copies.size(); ++i) {
-        std::error_code ignored;
-        fs::remove(copies[i].mPath, ignored);
-    }
+    const QSDirectory backups(folder);
+    for (size_t i = 0; i + keep < copies.size(); ++i)
+        backups.DeleteFile(copies[i].mPath.filename().string());
 }
