@@ -26,6 +26,8 @@ constexpr const char* kNoDisplay =
     "quillstone: cannot open a window: no display is set (DISPLAY, WAYLAND_DISPLAY or "
     "QT_QPA_PLATFORM); the conversion (--qsx-src FILE --pdf-dest PATH) needs none\n";
 
+std::vector<std::string> LinesOf(PDFContents contents);
+
 // A work folder that the program runs in, with a script that passes every check and a PDF
 // from an earlier run, and the user's folders, which must stay empty.
 class QuillstoneCommandLineTest : public ::testing::Test {
@@ -66,6 +68,25 @@ protected:
         EXPECT_EQ(result.mOutput, "");
         EXPECT_EQ(FolderContents(Work()), before);
         EXPECT_TRUE(fs::is_empty(User()));
+    }
+
+    // The cues of the work folder's "cues.qsx" as its conversion prints them: the lines that
+    // start with one of the names, less the action lines that name them (they hold a comma).
+    std::vector<std::string> PrintedCues(const std::vector<std::string>& names) const {
+        const ProgramResult result = Run({"--qsx-src", "cues.qsx", "--pdf-dest", "cues.pdf"});
+        EXPECT_EQ(result.mStatus, 0);
+        EXPECT_EQ(result.mErrors, "");
+        const PDFContents contents = ReadPDF((Work() / "cues.pdf").string());
+        EXPECT_TRUE(contents.mLoaded);
+        std::vector<std::string> cues;
+        for (const std::string& line : LinesOf(contents)) {
+            const bool named = std::any_of(names.begin(), names.end(), [&line](const auto& name) {
+                return line.starts_with(name);
+            });
+            if (named && line.find(',') == std::string::npos)
+                cues.push_back(line);
+        }
+        return cues;
     }
 
     QSTemporaryFolder mRoot;
@@ -419,16 +440,7 @@ TEST_F(QuillstoneCommandLineTest, EveryCueThatContinuesPrintsOneMarkTypedOrAutom
         variant.replace(variant.find(automaticOn), automaticOn.size(),
                         std::string("AutomaticCharacterContinueds=\"") + c.setting + "\"");
         Write("cues.qsx", variant);
-        const ProgramResult result = Run({"--qsx-src", "cues.qsx", "--pdf-dest", "cues.pdf"});
-        EXPECT_EQ(result.mStatus, 0);
-        EXPECT_EQ(result.mErrors, "");
-        const PDFContents contents = ReadPDF((Work() / "cues.pdf").string());
-        ASSERT_TRUE(contents.mLoaded);
-        std::vector<std::string> cues;
-        for (const std::string& line : LinesOf(contents))
-            if (line.starts_with("DONNA"))
-                cues.push_back(line);
-        EXPECT_EQ(cues, c.cues);
+        EXPECT_EQ(PrintedCues({"DONNA"}), c.cues);
     }
 }
 
@@ -436,18 +448,7 @@ TEST_F(QuillstoneCommandLineTest, EveryCueThatContinuesPrintsOneMarkTypedOrAutom
 // in a dual dialogue's column as in a cue of its own; any other extension is no part of the name.
 TEST_F(QuillstoneCommandLineTest, VoiceOverCuesNeitherContinueNorAreContinuedInPrint) {
     fs::copy_file(fs::path(QS_TEST_DATA_DIR) / "voice-over-cues.qsx", Work() / "cues.qsx");
-    const ProgramResult result = Run({"--qsx-src", "cues.qsx", "--pdf-dest", "cues.pdf"});
-    EXPECT_EQ(result.mStatus, 0);
-    EXPECT_EQ(result.mErrors, "");
-    const PDFContents contents = ReadPDF((Work() / "cues.pdf").string());
-    ASSERT_TRUE(contents.mLoaded);
-    std::vector<std::string> cues;
-    // The action lines that name them hold a comma.
-    for (const std::string& line : LinesOf(contents))
-        if ((line.starts_with("TOMAS") || line.starts_with("ANA")) &&
-            line.find(',') == std::string::npos)
-            cues.push_back(line);
-    EXPECT_EQ(cues, (std::vector<std::string>{"TOMAS (V.O.)", "TOMAS (V.O.)", "TOMAS",
+    EXPECT_EQ(PrintedCues({"TOMAS", "ANA"}), (std::vector<std::string>{"TOMAS (V.O.)", "TOMAS (V.O.)", "TOMAS",
                                               "TOMAS (O.S.) (CONT\u2019D)", "TOMAS (V.O.) ANA",
                                               "ANA (CONT\u2019D)", "ANA"}));
 }
