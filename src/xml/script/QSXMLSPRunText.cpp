@@ -92,8 +92,6 @@ void QSXMLSPRunText::StylePendingParagraph() {
                                       tookOneRun ? &taken : nullptr);
         }
     }
-    if (pending.mElement != nullptr && paragraph.IsEmpty())
-        StyleEmptyParagraph(paragraph, *pending.mElement);
     mPendingRunsFormatted = false;
     // A new paragraph inherits the format of the one before it, so the element's whole format
     // comes first, then what the file gave.
@@ -107,17 +105,6 @@ void QSXMLSPRunText::StylePendingParagraph() {
     if (format.IsSpaceBeforeValid() && format.GetSpaceBefore() != 0)
         format.SetSpaceBefore(format.GetSpaceBefore() * mText.GetLineHeightAt(pending.mStart));
     mText.SetParagraphSpec(format, QSRangeSpec(paragraph));
-}
-
-void QSXMLSPRunText::StyleEmptyParagraph(const QSGenericRange<int>& paragraph,
-                                         const QSElement& element) {
-    // No run to style: the paragraph takes its element's style and look, so that what is typed
-    // into it (a new script's only paragraph, say) is of the element.
-    mText.QSRozavText::ApplyStyleSheetToParagraphs(element.GetParagraphSpec().GetStyleSheetID(),
-                                                   QSRangeSpec(paragraph), false);
-    QSFontDesc look(element.GetFontSpec());
-    look.SetTagNumberValid(false);
-    mText.QSRozavText::ApplyFontSpec(look, QSRangeSpec(paragraph), false);
 }
 
 void QSXMLSPRunText::StyleWithElementSheet(const QSGenericRange<int>& paragraph,

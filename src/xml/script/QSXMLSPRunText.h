@@ -113,8 +113,6 @@ private:
         std::vector<style_info> mTaken;
     };
     std::map<const QSElement*, ElementRestyle> mElementRestyles;
-    // The element's style sheet and look on a paragraph with no characters.
-    void StyleEmptyParagraph(const QSGenericRange<int>& paragraph, const QSElement& element);
     // The element's style sheet and font over a paragraph whose runs came as they were; the one
     // run it took over from the text before, if it did.
     void StyleWithElementSheet(const QSGenericRange<int>& paragraph, const QSElement& element,

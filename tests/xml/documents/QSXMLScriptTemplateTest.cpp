@@ -1,15 +1,11 @@
 #include "xml/documents/QSXMLScriptTemplate.h"
 
 #include "core/base/QSException.h"
-#include "core/files/QSFile.h"
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
-#include "script/elements/QSElement.h"
-#include "script/text/QSSPText.h"
 #include "script/text/QSRavuzArazLists.h"
 #include "support/core/ScopedFake.h"
 #include "support/xml/documents/XMLDocumentFixture.h"
-#include "text/ranges/QSRangeSpec.h"
 
 #include <gtest/gtest.h>
 
@@ -77,22 +73,6 @@ TEST(QSXMLScriptTemplate, WithoutAnInstalledTemplateNoScriptStarts) {
     ScopedService<QSDefaultElementsSource> none;
     QSElementList list;
     EXPECT_THROW(QSScriptUtils::MakeDefaultElements(list), QSException);
-}
-
-TEST_F(QSXMLScriptTemplateTest, AScriptMadeFromAShippedTemplateStartsOnAnElement) {
-    const std::filesystem::path folder =
-        std::filesystem::path(QS_SOURCE_DIR) / "resources/Templates/Script";
-    ScopedFake<QSDefaultElementsSource, QSXMLScriptTemplate> shipped(
-        QSFileSpec(folder / "Screenplay.qsxt"));
-    ScopedFake<QSDocumentFormat, QSXMLDocumentFormat> format;
-    for (const char* name : {"Screenplay.qsxt", "Multi-Camera.qsxt"}) {
-        SCOPED_TRACE(name);
-        qs::test::ScriptDocument script;
-        script.Get().ReadXMLFile(QSFile(QSFileSpec(folder / name)));
-        QSSPText& text = *script.Get().GetSPText();
-        EXPECT_EQ(text.GetElementTypeInRange(QSRangeSpec(0, 0)), QSElement::kSceneHeading);
-        EXPECT_EQ(text.GetTextLength(), 0);
-    }
 }
 
 TEST_F(QSXMLScriptTemplateTest, TheTemplatesListsAreWhatAnImportedScriptStartsFrom) {
