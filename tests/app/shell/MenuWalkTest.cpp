@@ -28,7 +28,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -81,16 +80,6 @@ const Exclusion kExclusions[] = {
     {"File ▸ Close", std::nullopt, "closes the window the walk goes on in"},
     {"File ▸ Quit", std::nullopt, "ends the program the walk runs in"},
     {"File ▸ Collaborate…", std::nullopt, "opens a session over the network"},
-    // The script pane keeps showing what was undone until something else draws it, on
-    // whichever item's Undo that falls.
-    {"*", Promise::kUndoRedraws, "mended in Undo redraw"},
-    {"Format ▸ Page Break", Promise::kSurvivesReopen, "mended in page break"},
-    {"View ▸ Index Cards", Promise::kUndoRedraws,
-     "Undo takes back the cards' first layout, not the pane in front"},
-    {"View ▸ Index Cards with Script", Promise::kUndoRedraws,
-     "Undo takes back the cards' first layout, not the pane in front"},
-    {"View ▸ Outline", Promise::kUndoRedraws,
-     "Undo takes back the outline's first layout, not the pane in front"},
     {"Format ▸ Change Case", Promise::kOneUndo, "one Undo leaves the case changed"},
     {"Format ▸ Change Case", Promise::kUndoRedraws, "one Undo leaves the case changed"},
     {"Revisions ▸ Mark Revised", Promise::kOneUndo,
@@ -99,18 +88,14 @@ const Exclusion kExclusions[] = {
     {"Script ▸ Add Alternate", Promise::kUndoRedraws,
      "one Undo leaves the alternate in the speech"},
     {"Script ▸ Omit Scene", Promise::kOneUndo, "one Undo leaves the omitted scene's object"},
-    {"Script ▸ Omit Scene", Promise::kSurvivesReopen,
-     "the omitted scene reads back otherwise than it was written"},
+    {"Script ▸ Omit Scene", Promise::kUndoRedraws, "one Undo leaves the omitted scene's object"},
     {"View ▸ Distraction Free", Promise::kSurvivesReopen,
      "the mode is the session's: a reopened script starts outside it"},
-    {"View ▸ Ruru Rired", Promise::kUndoRedraws,
-     "Undo takes back the board's first card layout, not the pane in front"},
 };
 
 const Exclusion* FindExclusion(const std::string& item, std::optional<Promise> promise) {
     for (const Exclusion& exclusion : kExclusions) {
-        const bool named = item == exclusion.item || std::strcmp(exclusion.item, "*") == 0;
-        if (named && exclusion.promise == promise)
+        if (item == exclusion.item && exclusion.promise == promise)
             return &exclusion;
     }
     return nullptr;
@@ -271,7 +256,7 @@ protected:
         const Exclusion* exclusion = FindExclusion(item, promise);
         if (exclusion == nullptr) {
             EXPECT_TRUE(kept) << item << ": " << NameOf(promise) << " " << detail;
-        } else if (kept && std::strcmp(exclusion->item, "*") != 0) {
+        } else if (kept) {
             mNoLongerNeeded.push_back(item + ": " + NameOf(promise));
         }
     }
@@ -386,8 +371,6 @@ TEST_F(MenuWalkTest, EveryItemOfTheMenuBarAndTheContextMenuKeepsWhatItOwes) {
         }
     }
     for (const Exclusion& exclusion : kExclusions) {
-        if (std::strcmp(exclusion.item, "*") == 0)
-            continue;
         EXPECT_TRUE(std::find(names.begin(), names.end(), exclusion.item) != names.end() ||
                     std::find(entries.begin(), entries.end(), exclusion.item) != entries.end())
             << "no item is named " << exclusion.item;
