@@ -3,6 +3,7 @@
 #include "core/base/QSException.h"
 #include "core/strings/QSStringUtils.h"
 #include "script/qt/QKAttributedString.h"
+#include "text/qt/QKFontResolver.h"
 
 #include <QTextDocument>
 
@@ -233,6 +234,12 @@ void QKRTFReader::HandleWord(const std::string& word, bool hasValue, int value) 
         state.mDestination = Destination::kColorTable;
         return;
     }
+    // "{\*\falt …}" inside a font entry, whose "\*" marked it skipped.
+    if (word == "falt" && mStates.size() >= 2 &&
+        mStates[mStates.size() - 2].mDestination == Destination::kFontTable) {
+        state.mDestination = Destination::kFontAlternative;
+        return;
+    }
     if (IsSkippedDestination(word)) {
         state.mDestination = Destination::kSkip;
         return;
@@ -261,6 +268,8 @@ void QKRTFReader::HandleWord(const std::string& word, bool hasValue, int value) 
     case Destination::kFontTable:
         if (word == "f" && hasValue)
             mFontNumber = value;
+        return;
+    case Destination::kFontAlternative:
         return;
     case Destination::kColorTable:
         if (word == "red" || word == "green" || word == "blue") {
@@ -410,6 +419,9 @@ void QKRTFReader::AppendByte(unsigned char byte) {
         else
             mFontName += QChar(DecodeByte(byte, mCodePage));
         return;
+    case Destination::kFontAlternative:
+        mFontAlternative += QChar(DecodeByte(byte, mCodePage));
+        return;
     case Destination::kColorTable:
         if (byte == ';')
             EndColorEntry();
@@ -434,6 +446,9 @@ void QKRTFReader::AppendUnit(char16_t unit) {
     switch (Current().mDestination) {
     case Destination::kFontTable:
         mFontName += QChar(unit);
+        return;
+    case Destination::kFontAlternative:
+        mFontAlternative += QChar(unit);
         return;
     case Destination::kText:
         break;
@@ -480,8 +495,15 @@ void QKRTFReader::ApplyParagraphFormat() {
 }
 
 void QKRTFReader::EndFontEntry() {
-    mFonts[mFontNumber] = mFontName.trimmed();
+    // The program writes its own families under a common name that other programs have, with
+    // its own as the alternative: such an entry reads back as the program's family.
+    const std::vector<std::string>& own = QKFontResolver::GetProgramFamilies();
+    const QString alternative = mFontAlternative.trimmed();
+    const bool ownAlternative =
+        std::find(own.begin(), own.end(), alternative.toStdString()) != own.end();
+    mFonts[mFontNumber] = ownAlternative ? alternative : mFontName.trimmed();
     mFontName.clear();
+    mFontAlternative.clear();
 }
 
 void QKRTFReader::EndColorEntry() {

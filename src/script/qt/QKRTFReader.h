@@ -34,7 +34,8 @@ public:
     static char16_t DecodeByte(unsigned char byte, int codePage);
 
 private:
-    enum class Destination { kText, kSkip, kFontTable, kColorTable };
+    // The font table's alternative names ("\falt") are read apart from the names.
+    enum class Destination { kText, kSkip, kFontTable, kFontAlternative, kColorTable };
 
     struct LineSpacing {
         int mValue = 0;
@@ -97,6 +98,7 @@ private:
     std::map<int, QString> mFonts;
     int mFontNumber = 0;
     QString mFontName;
+    QString mFontAlternative;
     // Entry 0 is the automatic colour, which "\cf0" and "\cb0" stand for.
     std::vector<QColor> mColors;
     std::array<int, 3> mComponents{-1, -1, -1};

@@ -365,6 +365,28 @@ TEST_F(QKAttributedStringTest, RTFFromAnotherWordProcessorArrivesWithItsFormats)
     EXPECT_EQ(end.lineHeight(), 150);
 }
 
+// The program names its own family by a common one with its own as the alternative; other
+// programs' alternatives are only hints, and their names stand.
+TEST_F(QKAttributedStringTest, AFontWhoseAlternativeIsTheProgramsOwnReadsAsIt) {
+    const struct {
+        const char* entry;
+        const char* family;
+    } cases[] = {
+        {"\\fmodern\\fprq1 Courier New{\\*\\falt Courier Quillstone};", "Courier Quillstone"},
+        {"\\fmodern\\fprq1 Courier New{\\*\\falt Courier};", "Courier New"},
+        {"\\fnil Courier New;", "Courier New"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const std::string rtf =
+            std::string("{\\rtf1{\\fonttbl{\\f0") + c.entry + "}}\\f0 x\\par}";
+        const QKAttributedString read = QKAttributedString::StringWithRTF(rtf);
+        EXPECT_EQ(read.GetString().toStdString(), "x\r");
+        EXPECT_EQ(FormatAt(read, 0).fontFamilies().toStringList(),
+                  QStringList{QString::fromLatin1(c.family)});
+    }
+}
+
 TEST_F(QKAttributedStringTest, MalformedRTFIsRefusedOrReadAsFarAsItGoes) {
     std::string deep = "{\\rtf1 ";
     for (size_t n = 0; n < QKRTFReader::kMaxGroupDepth; ++n)
