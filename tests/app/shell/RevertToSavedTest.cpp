@@ -74,6 +74,8 @@ TEST_F(RevertToSavedTest, AFileThatCannotBeReadIsAlertedAndTheChangesStay) {
     ASSERT_NE(document, nullptr);
     Type(*document, "Wake");
     const std::string typed = TextOf(*document);
+    // The window's activation has looked at the file before another program spoils it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     std::ofstream(Sample(), std::ios::trunc) << "plain words";
 
     mDialogs->mPress = "Revert";
