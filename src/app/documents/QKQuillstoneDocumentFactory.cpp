@@ -18,6 +18,10 @@
 #include "formats/import/QSImportStrings.h"
 #include "formats/legacy/QSFourFileReader.h"
 #include "formats/pdf/QSPDFImporterHelper.h"
+#include "script/document/QSScript.h"
+#include "script/elements/QSElement.h"
+#include "script/text/QSSPText.h"
+#include "text/ranges/QSRangeSpec.h"
 #include "xml/documents/QSSPXMLDocument.h"
 #include "xml/documents/QSXMLDocument.h"
 #include "xml/documents/QSXMLDocumentFactory.h"
@@ -95,6 +99,19 @@ std::unique_ptr<QKRozavDocument> OpenPdfFile(const QSFileSpec& file) {
     return document;
 }
 
+// A script from a template that holds no text starts on a scene heading, as an imported empty
+// text does, so that what the writer types first is set as a script's first line.
+void StartOnSceneHeading(QKRozavDocument& document) {
+    auto* script = dynamic_cast<QKSPDocument*>(&document);
+    if (script == nullptr)
+        return;
+    QSSPDocument& spDocument = script->GetSPDocument();
+    QSSPText& text = *spDocument.GetSPText();
+    const QSRangeSpec start(0, 0);
+    if (text.GetTextLength() == 0 && text.GetElementTypeInRange(start) == QSElement::kInvalid)
+        spDocument.GetScript().ApplyElementOfType(QSElement::kSceneHeading, start);
+}
+
 std::unique_ptr<QKRozavDocument> ReadXMLDocument(const QSFileSpec& spec, bool fromTemplate) {
     const QSFile file(spec);
     // Parsed once: the root says which document reads the tree.
@@ -113,7 +130,9 @@ std::unique_ptr<QKRozavDocument> ReadXMLDocument(const QSFileSpec& spec, bool fr
     rozav.SetFromTemplate(fromTemplate);
     // A template starts a new untitled document: saving asks where and never writes over the
     // template.
-    if (!fromTemplate) {
+    if (fromTemplate) {
+        StartOnSceneHeading(*document);
+    } else {
         QSFileSpec opened = spec;
         document->SetFileSpec(opened);
     }

@@ -16,11 +16,14 @@
 #include "support/formats/BuiltPdfReader.h"
 #include "support/formats/OlderScriptWriter.h"
 #include "support/formats/TinyPdfWriter.h"
+#include "script/elements/QSElement.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"
+#include "text/ranges/QSRangeSpec.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -78,6 +81,21 @@ TEST(QKQuillstoneDocumentFactoryTest, TheRootChoosesTheDocumentAndATemplateIsMar
                           qs::textinterface::range::DOCUMENT, 0),
                       "The rain keeps on.");
         }
+    }
+}
+
+TEST(QKQuillstoneDocumentFactoryTest, AScriptFromAShippedTemplateStartsOnASceneHeading) {
+    const std::filesystem::path folder =
+        std::filesystem::path(QS_SOURCE_DIR) / "resources/Templates/Script";
+    for (const char* name : {"Screenplay.qsxt", "Multi-Camera.qsxt"}) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<QKRozavDocument> document =
+            QKQuillstoneDocumentFactory::OpenDocument(QSFileSpec(folder / name));
+        ASSERT_NE(document, nullptr);
+        QSSPText& text = *static_cast<QKSPDocument&>(*document).GetSPDocument().GetSPText();
+        EXPECT_EQ(text.GetTextLength(), 0);
+        EXPECT_EQ(text.GetElementTypeInRange(QSRangeSpec(0, 0)), QSElement::kSceneHeading);
+        EXPECT_FALSE(document->IsModified());
     }
 }
 
