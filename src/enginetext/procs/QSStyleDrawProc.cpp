@@ -2,7 +2,9 @@
 
 #include "core/base/QSChangeTracker.h"
 #include "core/documents/QSWriterManager.h"
+#include "core/prefs/QSColor.h"
 #include "engine/device/PgEngineStyleProcs.h"
+#include "engine/record/PgEngineGlobals.h"
 #include "engine/styles/PgEngineRunTypes.h"
 #include "engine/styles/PgEngineStyles.h"
 #include "enginetext/bridge/QSRozavConversions.h"
@@ -64,6 +66,13 @@ void QSShowTrackedMarks(style_info& style, QSChangeTracker* tracker) {
         style.fg_color = ToRozavColor(WriterColor(tracker, deleted != 0 ? deleted : added));
 }
 
+void QSShowThemedText(style_info& style) {
+    const QSColor& black = QSColor::kBlack;
+    const color_value day = ToRozavColor(black);
+    if (PgEngineSameRgb(&style.fg_color, &day))
+        style.fg_color = ToRozavColor(black.GetThemedColor());
+}
+
 void QSDrawStyleProc(rozav_rec* rec, style_walk* walk, const uint16_t* text, int64_t offset,
                      int64_t count, const point_start* run, const co_ordinate* position,
                      int64_t drawMode) {
@@ -75,6 +84,7 @@ void QSDrawStyleProc(rozav_rec* rec, style_walk* walk, const uint16_t* text, int
     const style_info measured = walk->composite_style;
     owner->AdjustDrawnRun(walk->composite_style, offset);
     QSShowTrackedMarks(walk->composite_style, owner->GetChangeTracker());
+    QSShowThemedText(walk->composite_style);
     PgEngineStyleDraw(rec, walk, text, offset, count, run, position, drawMode);
     if (measured.styles[QSStyleEntries::kAdornmentStyle] == QSStyleEntries::kMisspelledAdornment &&
         owner->ShowsMisspellings())

@@ -1,5 +1,6 @@
 #include "enginetext/procs/QSStyleDrawProc.h"
 
+#include "core/prefs/QSThemes.h"
 #include "engine/styles/PgEngineStyles.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/styles/QSStyleEntries.h"
@@ -53,6 +54,32 @@ TEST(QSStyleDrawProcTest, WithoutWritersATrackedRunTakesTheDefaultWriterColour) 
     QSChangeTracker bare;
     QSShowTrackedMarks(style, &bare);
     EXPECT_EQ(FromRozavColor(style.fg_color), QSWriter::GetDefaultColor());
+}
+
+// At night the script's black text turns white, as the dark page needs; other colours and the
+// day's black stay as the writer chose them.
+TEST(QSStyleDrawProcTest, BlackTextShowsInTheThemesColourForBlack) {
+    QSThemes& themes = QSThemes::The();
+    const std::string before = themes.GetCurrentThemeName();
+    const struct Case {
+        const char* theme;
+        QSColor color;
+        QSColor shown;
+    } cases[] = {
+        {QSThemes::kNightMode, QSColor::Black(), QSColor::White()},
+        {QSThemes::kNightMode, kOwn, kOwn},
+        {QSThemes::kFileMode, QSColor::Black(), QSColor::Black()},
+        {QSThemes::kPrintingMode, QSColor::Black(), QSColor::Black()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.theme) + " " + c.color.ToHexString());
+        themes.SetCurrentTheme(c.theme);
+        style_info style{};
+        style.fg_color = ToRozavColor(c.color);
+        QSShowThemedText(style);
+        EXPECT_EQ(FromRozavColor(style.fg_color), c.shown);
+    }
+    themes.SetCurrentTheme(before);
 }
 
 } // namespace
