@@ -4,23 +4,19 @@
 
 #include "core/bytestreams/QSMemObject.h"
 #include "core/textstreams/QSOTextStream.h"
+#include "support/core/TestData.h"
 #include "support/formats/TextImportFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string ReadData(const std::string& name) {
-    std::ifstream in(std::string(QS_TEST_DATA_DIR) + "/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using qs::test::ReadTestData;
 
 class QSLayoutTextExportObjectTest : public qs::test::TextImportTest {
 protected:
@@ -61,7 +57,7 @@ size_t Indent(const std::string& line) {
 } // namespace
 
 TEST_F(QSLayoutTextExportObjectTest, LinesAreIndentedByTheirElementAndSpacedApart) {
-    ASSERT_TRUE(Import(ReadData("short-screenplay.txt")));
+    ASSERT_TRUE(Import(ReadTestData("short-screenplay.txt")));
     const std::vector<std::string> lines = Lines(Export(false));
     const std::string* heading = LineWith(lines, "INT. KITCHEN - DAY");
     const std::string* character = LineWith(lines, "BOB");
@@ -82,7 +78,7 @@ TEST_F(QSLayoutTextExportObjectTest, LinesAreIndentedByTheirElementAndSpacedApar
 }
 
 TEST_F(QSLayoutTextExportObjectTest, SceneNumbersStandInBothMarginsWithTheOptionOn) {
-    ASSERT_TRUE(Import(ReadData("short-screenplay.txt")));
+    ASSERT_TRUE(Import(ReadTestData("short-screenplay.txt")));
     QSSceneNumberMgr& numbers = mText->GetSceneNumberMgr();
     numbers.SetShowNumbersOnLeft(true);
     numbers.SetShowNumbersOnRight(true);

@@ -13,12 +13,11 @@
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
 #include "text/formats/QSParagraphSpec.h"
+#include "support/core/TestData.h"
 #include "support/formats/TextImportFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,12 +25,8 @@
 namespace {
 
 using qs::test::ImportedParagraph;
+using qs::test::ReadTestData;
 using E = QSElement;
-
-std::string ReadData(const std::string& name) {
-    std::ifstream in(std::string(QS_TEST_DATA_DIR) + "/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // The text with each line feed replaced.
 std::string WithLineEnds(const std::string& text, const std::string& end) {
@@ -46,7 +41,7 @@ class QSTextImportObjectTest : public qs::test::TextImportTest {};
 } // namespace
 
 TEST_F(QSTextImportObjectTest, AShortScreenplayReadsTheSameInEveryFormOfLineEnd) {
-    const std::string text = ReadData("short-screenplay.txt");
+    const std::string text = ReadTestData("short-screenplay.txt");
     const std::vector<ImportedParagraph> joined = {
         {E::kTransition, "FADE IN:", ""},
         {E::kSceneHeading, "INT. KITCHEN - DAY", "1"},
@@ -212,7 +207,7 @@ TEST_F(QSTextImportObjectTest, AMultiCameraTextGivesTheScriptDoubleSpacedDialogu
     // Capital action, and an empty line between each cue and its speech.
     ASSERT_TRUE(Import("INT. STAGE - DAY\n\nJOHN ENTERS.\n\nJOHN\n\nHello there.\n\nMARY\n\nHi.\n"));
     EXPECT_EQ(dialogueSpacing(), QSParagraphSpec::kDoubleSpacing);
-    ASSERT_TRUE(Import(ReadData("short-screenplay.txt")));
+    ASSERT_TRUE(Import(ReadTestData("short-screenplay.txt")));
     EXPECT_NE(dialogueSpacing(), QSParagraphSpec::kDoubleSpacing);
 }
 
@@ -229,7 +224,7 @@ TEST_F(QSTextImportObjectTest, ProgressRunsForwardToTwiceTheSizeOfTheText) {
         }
         std::vector<int> mSteps;
     };
-    const std::string text = ReadData("short-screenplay.txt");
+    const std::string text = ReadTestData("short-screenplay.txt");
     std::string utf16 = "\xFF\xFE";
     for (const char c : text)
         utf16 += {c, '\0'};

@@ -16,24 +16,19 @@
 #include "formats/pdf/QSPdf.h"
 #include "script/elements/QSElement.h"
 
+#include "support/core/TestData.h"
 #include "support/formats/TextImportFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
 using qs::test::ImportedParagraph;
+using qs::test::ReadTestData;
 using E = QSElement;
-
-std::string ReadData(const std::string& name) {
-    std::ifstream in(std::string(QS_TEST_DATA_DIR) + "/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 const std::vector<ImportedParagraph>& LighthouseScript() {
     static const std::vector<ImportedParagraph> paragraphs = {
@@ -95,7 +90,7 @@ TEST_F(QSForeignPdfImportTest, ScriptsOtherProgramsPrintedReadBackWhole) {
         {0, "Mara Quell"},          {0, "12 Harbour Road"}, {0, "mara@example.com"}};
     for (const char* fixture : {"office-suite-tall-word-boxes.pdf", "text-to-pdf-courier.pdf"}) {
         SCOPED_TRACE(fixture);
-        const std::string pdf = ReadData(fixture);
+        const std::string pdf = ReadTestData(fixture);
         ASSERT_FALSE(pdf.empty());
         std::string header;
         std::string footer;
@@ -119,7 +114,7 @@ TEST_F(QSForeignPdfImportTest, APdfWhoseTextCannotBeReadIsRefusedSayingWhy) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);
-        const std::string pdf = ReadData(c.fixture);
+        const std::string pdf = ReadTestData(c.fixture);
         ASSERT_FALSE(pdf.empty());
         std::string header;
         std::string footer;

@@ -4,15 +4,13 @@
 #include "support/core/QSTestFolders.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedFake.h"
+#include "support/core/TestData.h"
 #include "../NavigatorFakes.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <fstream>
-#include <iterator>
 
 namespace qs::test {
 namespace {
@@ -28,11 +26,6 @@ public:
 private:
     std::vector<std::string>& mEvents;
 };
-
-std::string ReadData(const std::string& name) {
-    std::ifstream in(std::string(QS_TEST_DATA_DIR) + "/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 QSDynamicTableRow Row(std::vector<std::pair<std::string, std::string>> cells) {
     QSDynamicTableRow row;
@@ -76,7 +69,7 @@ TEST_F(QSDynamicTableExporterTest, WritesTheRowsByteForByte) {
         table.mSortColumn = "Summary";
         table.SetRows(c.rows);
         EXPECT_EQ(Export(table), (QSExportResult{true, "Exported to CSV."}));
-        EXPECT_EQ(mFolder.ReadFile("out.csv"), ReadData(c.file));
+        EXPECT_EQ(mFolder.ReadFile("out.csv"), ReadTestData(c.file));
     }
 }
 
