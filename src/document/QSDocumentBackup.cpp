@@ -5,10 +5,10 @@
 #include "core/files/QSDirectory.h"
 #include "core/files/QSFile.h"
 #include "core/prefs/QSBackupPrefs.h"
+#include "core/strings/QSStringUtilsNumbers.h"
 
 #include <algorithm>
 #include <cctype>
-#include <ctime>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -19,15 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr size_t kStampLength = 14; // %Y%m%d%H%M%S
-
-std::string TimeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    ::localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &local);
-    return text;
-}
 
 bool IsDigits(const std::string& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
@@ -89,7 +80,7 @@ std::vector<Copy> CopiesIn(const fs::path& folder, const std::string& stem,
 // that the newest copy always sorts last.
 fs::path NewCopyName(const fs::path& folder, const std::string& stem,
                      const std::string& extension) {
-    const std::string stamp = TimeStamp();
+    const std::string stamp = QSStringUtils::FormatLocalNow("%Y%m%d%H%M%S");
     unsigned long number = 0;
     for (const Copy& copy : CopiesIn(folder, stem, extension)) {
         if (copy.mStamp == stamp)

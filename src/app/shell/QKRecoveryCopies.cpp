@@ -5,12 +5,12 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/files/QSAtomicFileWriter.h"
 #include "core/files/QSDirectory.h"
+#include "core/strings/QSStringUtilsNumbers.h"
 #include "core/textstreams/QSLogStream.h"
 #include "core/ui/QSDialogFactory.h"
 #include "platform/QKPreferencesFactory.h"
 
 #include <algorithm>
-#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -36,12 +36,7 @@ void WriteWhole(const fs::path& path, const std::string& bytes) {
 
 // The names of one ending: the time and the process, so that no two ends share one.
 std::string NamePrefix() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    ::localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return std::string(text) + "-" + std::to_string(::getpid());
+    return QSStringUtils::FormatLocalNow("%Y%m%d-%H%M%S") + "-" + std::to_string(::getpid());
 }
 
 // The copies in the folder, oldest first; a save's own temporary files begin with a dot.

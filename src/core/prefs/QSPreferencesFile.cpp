@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <charconv>
-#include <ctime>
 #include <fcntl.h>
 #include <optional>
 #include <set>
@@ -273,14 +272,6 @@ ReadResult ReadWhole(const std::string& path, std::string& text) {
     return ReadResult::kRead;
 }
 
-std::string TimeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d%H%M%S", &local);
-    return stamp;
-}
 } // namespace
 
 QSPreferencesFile::QSPreferencesFile() : mInMemory(true) {}
@@ -349,7 +340,7 @@ void QSPreferencesFile::Load() {
 }
 
 void QSPreferencesFile::SetAside() {
-    const std::string base = mFile.GetPath() + ".damaged-" + TimeStamp();
+    const std::string base = mFile.GetPath() + ".damaged-" + QSStringUtils::FormatLocalNow("%Y%m%d%H%M%S");
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string name = attempt == 0 ? base : base + "-" + std::to_string(attempt);
         if (QSFileSpec(name).Exists())

@@ -242,6 +242,14 @@ bool ParseMeasurementPoints(const std::string& text, unsigned& points) {
     return true;
 }
 
+std::string FormatLocalNow(const char* format) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char text[64];
+    return std::strftime(text, sizeof text, format, &local) != 0 ? text : std::string();
+}
+
 std::string FormatDateTime(const boost::posix_time::ptime& time, bool convertFromUTC) {
     if (time.is_special())
         return std::string();

@@ -59,6 +59,9 @@ double StringToRoundedDouble(const std::string& text, int decimals);
 // its points do not fit an int.
 bool ParseMeasurementPoints(const std::string& text, unsigned& points);
 
+// The present local time in a strftime format ("%Y%m%d%H%M%S" gives "20261231025258"); empty
+// when the text would be longer than 63 characters.
+std::string FormatLocalNow(const char* format);
 // "07/04/21, 9:05 PM"; empty for a time that cannot be shown.
 std::string FormatDateTime(const boost::posix_time::ptime& time, bool convertFromUTC);
 // The same for a time in the delimited form "YYYY-MM-DD HH:MM:SS".

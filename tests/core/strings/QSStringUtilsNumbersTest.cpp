@@ -186,6 +186,11 @@ TEST(QSStringUtilsNumbers, DateTimeText) {
     // Local time cannot be worked out for times before 1970.
     EXPECT_EQ(QSStringUtils::FormatDateTime("1969-07-20 20:17:00", true), "");
     EXPECT_FALSE(QSStringUtils::FormatDateTime(evening, true).empty());
+    // Now, as file names take it; a text too long for its buffer is none.
+    const std::string stamp = QSStringUtils::FormatLocalNow("%Y%m%d%H%M%S");
+    EXPECT_EQ(stamp.size(), 14u);
+    EXPECT_EQ(stamp.find_first_not_of("0123456789"), std::string::npos) << stamp;
+    EXPECT_EQ(QSStringUtils::FormatLocalNow(std::string(70, 'x').c_str()), "");
 }
 
 // Boost's parser of delimited times multiplies in a signed type that overflows when a field holds
