@@ -12,7 +12,9 @@ namespace {
 
 // The shortcut forms: "Ctrl" with the key name among its parts (other parts allowed) when
 // Control is held, "Shift+" and the key name when Shift is held, the bare key name when
-// neither is. Command and Option are not looked at.
+// neither is. Command and Option are not looked at, but for "Ctrl": the key a writer here
+// knows as Ctrl is the program's Command, and the captions name the shortcuts "Ctrl+1" and so
+// on, so either key makes a "Ctrl" shortcut.
 bool MatchesShortcut(const std::string& shortcut, const QSKeyEvent& event) {
     if (shortcut.empty())
         return false;
@@ -21,7 +23,7 @@ bool MatchesShortcut(const std::string& shortcut, const QSKeyEvent& event) {
     const auto hasPart = [&parts](const std::string& part) {
         return std::find(parts.begin(), parts.end(), part) != parts.end();
     };
-    if (hasPart("Ctrl") && event.IsMacControlDown())
+    if (hasPart("Ctrl") && (event.IsMacControlDown() || event.IsCommandDown()))
         return hasPart(keyName);
     if (hasPart("Shift") && event.IsShiftDown())
         return shortcut == std::string("Shift+").append(keyName);

@@ -141,6 +141,8 @@ TEST(QSElementListTest, ShortcutsMatchTheKeyAndTheModifiersTheyName) {
         {"Ctrl+1 with Control", "1", true, false, false, false, "Scene Heading"},
         {"Ctrl+1 with Control and Shift", "1", true, true, false, false, "Scene Heading"},
         {"Ctrl+1 without Control", "1", false, false, false, false, "(none)"},
+        // The Ctrl key of this platform's keyboards is the program's Command.
+        {"Ctrl+1 with Command", "1", false, false, true, false, "Scene Heading"},
         {"Shift+F2 with Shift", "F2", false, true, false, false, "Action"},
         {"Shift+F2 without Shift", "F2", false, false, false, false, "(none)"},
         {"Shift+F2 with Control and Shift", "F2", true, true, false, false, "Action"},
