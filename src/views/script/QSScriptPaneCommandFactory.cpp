@@ -4,6 +4,7 @@
 #include "core/commands/QSCommandUIObject.h"
 #include "editing/QSEditingPane.h"
 #include "editing/commands/QSPasteCommand.h"
+#include "editing/dualdialogue/QSToggleDualDialogueCommand.h"
 #include "enginetext/text/QSRozavText.h"
 #include "views/find/QSFindCommand.h"
 #include "views/find/QSRevisionFinder.h"
@@ -78,6 +79,11 @@ QSCommand QSScriptPaneCommandFactory::MakeCommand(int32_t id, QSEditingPane& pan
         return QSCommand(std::make_unique<QSFindCommand>(
             *display, id == kQSNextRevisionCommand ? QSFindCommand::kNext : QSFindCommand::kPrevious,
             std::make_unique<QSRevisionFinder>()));
+    if (id == kQSToggleDualDialogueCommand) {
+        QSRozavText* text = pane.GetRozavText();
+        return text ? QSCommand(std::make_unique<QSToggleDualDialogueCommand>(*text, false))
+                    : QSCommand();
+    }
     if (id == kQSPasteCommand) {
         QSRozavText* text = pane.GetRozavText();
         return text ? QSCommand(std::make_unique<QSScriptPasteCommand>(text->weak_from_this()))

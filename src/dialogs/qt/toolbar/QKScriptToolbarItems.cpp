@@ -17,6 +17,16 @@ void QKScriptToolbarItems::AddItem(Item item, QKDocumentToolbar& toolbar) {
     case Item::kChangeElement:
         toolbar.addItem(new QKChangeElementToolbarItem);
         return;
+    case Item::kDualDialogueButton: {
+        // The text view names what the button would do in its tool tip as it validates it.
+        auto* button = new QKToolbarButtonItem(QObject::tr("Dual Dialogue"),
+                                               kQSToggleDualDialogueCommand,
+                                               "processCommandFactoryCommand");
+        button->setObjectName(QStringLiteral("DualDialogueToolbarItem"));
+        button->menuFormRepresentation().setToolTip(QStringLiteral("Dual/Undual Dialogue"));
+        toolbar.addItem(button);
+        return;
+    }
     case Item::kTrackChanges:
         toolbar.addItem(new QKTrackChangesToolbarItem);
         return;

@@ -153,6 +153,9 @@ public:
     // The view mode of the sender, a menu item carrying its command number (Normal 50309, Page
     // 7102, Speed 50308); then the window's panes are drawn again.
     Q_INVOKABLE void processViewSegmentedControl(QObject* sender);
+    // The sender's command (its tag) through the pane's command factory: the window's
+    // dual-dialogue button among them.
+    Q_INVOKABLE void processCommandFactoryCommand(QObject* sender);
 
     // The Format menu's commands on the pane's selection, each drawn at once. A sender is a
     // menu item, whose title names a size, a colour, a font or lines of space before, or a

@@ -7,6 +7,7 @@
 #include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/validation/QKCommandValidation.h"
 #include "views/qt/validation/QKMenuCommandUIObject.h"
+#include "views/qt/widgets/QKNSWindow.h"
 
 #include <QAction>
 
@@ -50,6 +51,13 @@ void QKRozavTextView::processViewSegmentedControl(QObject* sender) {
     // among them: each is drawn again through the engine, not only repainted from its image.
     for (QKRozavTextView* pane : window()->findChildren<QKRozavTextView*>())
         pane->setNeedsDisplay();
+}
+
+void QKRozavTextView::processCommandFactoryCommand(QObject* sender) {
+    const int32_t command =
+        sender != nullptr ? sender->property(QKNSWindow::kTagProperty).toInt() : 0;
+    if (command != 0)
+        ExecuteCommand(command);
 }
 
 void QKRozavTextView::ExecuteCommand(int32_t command) {

@@ -22,7 +22,6 @@
 #include "views/qt/widgets/QKColorPanel.h"
 #include "views/qt/widgets/QKNSWindow.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
 
@@ -469,7 +468,7 @@ void QKRozavTextView::updateDualDialogueCommand(QSCommandUIObject& command) {
     const QString tip = script->GetOpenDualDialogueRange().IsEmpty()
                             ? QStringLiteral("Dual/Undual Dialogue")
                             : QStringLiteral("Undual Dialogue");
-    for (QAbstractButton* button : window()->findChildren<QAbstractButton*>()) {
+    for (QAction* button : window()->findChildren<QAction*>()) {
         if (button->property(QKNSWindow::kTagProperty).toInt() == kDualDialogueTag)
             button->setToolTip(tip);
     }

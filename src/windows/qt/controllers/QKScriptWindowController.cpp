@@ -183,6 +183,7 @@ QKScriptWindowController::QKScriptWindowController(QSSPDocument& document)
             dialogItems->AddItem(item, toolbar());
     };
     addDialogItem(DialogItem::kChangeElement);
+    addDialogItem(DialogItem::kDualDialogueButton);
     toolbar().addItem(new QKSplitToolbarItem);
     toolbar().addItem(new QKBookmarkToolbarItem);
     toolbar().addItem(new QKHighlighterToolbarItem);

@@ -33,7 +33,6 @@
 #include <QAction>
 #include <QImage>
 #include <QTest>
-#include <QToolButton>
 
 #include <filesystem>
 #include <memory>
@@ -230,7 +229,8 @@ TEST_F(QKRozavTextViewFormatTest, ACancelledColourPanelChangesNothing) {
 }
 
 TEST_F(QKRozavTextViewFormatTest, TheDualDialogueButtonSaysWhatItWouldDo) {
-    QToolButton button(&mWindow);
+    // The toolbar's button shows its action, which carries the command.
+    QAction button(&mWindow);
     button.setProperty(QKNSWindow::kTagProperty, 5009);
     Text().SetSelection(QSRangeSpec(ParagraphStart(2)), false);
     Update(5009);
