@@ -9,6 +9,7 @@
 #include "enginetext/undo/QSRozavUndoAtom.h"
 #include "text/ranges/QSRangeSpec.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -81,8 +82,12 @@ private:
 
 } // namespace
 
+// The undo manager makes the object when the recording begins, before the action's first edit.
 QSRozavUndo::QSRozavUndo(std::int32_t actionId, QSRozavText* text)
-    : mActionId(actionId), mText(text) {}
+    : mActionId(actionId), mText(text) {
+    if (mText)
+        mSelection = mText->GetSelection();
+}
 
 QSRozavUndo::~QSRozavUndo() = default;
 
@@ -165,6 +170,8 @@ bool QSRozavUndo::CanContinue(std::int32_t actionId, QSUndoable* target) const {
 }
 
 std::unique_ptr<QSUndoObject> QSRozavUndo::Undo() {
+    // What the action left selected, before the hooks move the caret to reopen what it edited.
+    const QSGenericRange<int> found = mText->GetSelection();
     const bool hooks = WantsUndoHooks();
     const QSRozavText::RunsRestoredByUndo runs(*mText, hooks);
     if (hooks)
@@ -172,6 +179,7 @@ std::unique_ptr<QSUndoObject> QSRozavUndo::Undo() {
     std::unique_ptr<QSUndoObject> inverse = mText->MakeUndo(mActionId);
     if (!inverse)
         inverse = std::make_unique<QSRozavUndo>(mActionId, mText);
+    SetSelectionToRestore(*inverse, found);
     if (mUndoHandler)
         mUndoHandler(*this, *inverse);
     else
@@ -197,7 +205,27 @@ void QSRozavUndo::Restore(QSUndoObject& inverse) {
         target->mAtoms = std::move(undone);
         target->mStyleRecorded = mStyleRecorded;
     }
+    RestoreSelection();
     AnnounceUndo();
+}
+
+void QSRozavUndo::SetSelectionToRestore(QSUndoObject& inverse,
+                                        const QSGenericRange<int>& selection) {
+    if (auto* undo = dynamic_cast<QSRozavUndo*>(&inverse))
+        undo->mSelection = selection;
+}
+
+void QSRozavUndo::RestoreSelection() {
+    if (!mSelection.IsValid())
+        return;
+    // Each atom selects what it put back; one action of several edits (a change of case letter
+    // by letter, a scene folded into its placeholder) would leave the first edit's.
+    const int length = mText->GetTextLength();
+    const int start = std::clamp(mSelection.start, 0, length);
+    const int end = std::clamp(mSelection.end, start, length);
+    const QSGenericRange<int> current = mText->GetSelection();
+    if (current.start != start || current.end != end)
+        mText->SetSelectionRange(QSRangeSpec(start, end), false);
 }
 
 void QSRozavUndo::AnnounceUndo() {

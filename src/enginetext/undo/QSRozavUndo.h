@@ -1,5 +1,7 @@
 // The undo object of an engine text: the edits of one action as a list of atoms, undone
 // newest first into an object that redoes them. Typing at the caret merges into one atom.
+// Whatever selections the atoms put back on their way, an undo leaves the selection the text
+// had when the action began, and its redo the one the undo found.
 #pragma once
 
 #include "core/commands/QSUndoObject.h"
@@ -77,6 +79,10 @@ protected:
     virtual std::shared_ptr<QSRozavUndoAtom> MakeAtom(std::int32_t kind);
     // Posts what an undo changed, scrolls the selection into view and invalidates the text.
     void AnnounceUndo();
+    // The inverse made by an undo that began at this selection: its own undo leaves it again.
+    static void SetSelectionToRestore(QSUndoObject& inverse, const QSGenericRange<int>& selection);
+    // Selects what the text had selected when the object was made, as far as the text reaches.
+    void RestoreSelection();
 
     std::int32_t mActionId;
     bool mStyleRecorded = false;
@@ -88,4 +94,6 @@ protected:
 
 private:
     QSRozavText* mText;
+    // The selection when the recording began (for an inverse: when its undo began).
+    QSGenericRange<int> mSelection;
 };

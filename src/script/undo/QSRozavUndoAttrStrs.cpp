@@ -24,7 +24,9 @@ std::unique_ptr<QSRozavUndoAttrStrs> QSRozavUndoAttrStrs::MakeInverse() {
 
 std::unique_ptr<QSUndoObject> QSRozavUndoAttrStrs::Undo() {
     QSRozavText& text = *GetText();
+    const QSGenericRange<int> found = text.GetSelection();
     std::unique_ptr<QSRozavUndoAttrStrs> inverse = MakeInverse();
+    SetSelectionToRestore(*inverse, found);
     text.SuspendDrawing();
     struct Resume {
         QSRozavText& text;
@@ -40,6 +42,7 @@ std::unique_ptr<QSUndoObject> QSRozavUndoAttrStrs::Undo() {
         if (std::unique_ptr<QSUndoObject> redo = copy->Undo())
             undone.push_back(std::move(redo));
     }
+    RestoreSelection();
     DidUndo();
     inverse->mAtoms = std::move(undone);
     inverse->mStyleRecorded = mStyleRecorded;

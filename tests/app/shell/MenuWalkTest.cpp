@@ -80,14 +80,12 @@ const Exclusion kExclusions[] = {
     {"File ▸ Close", std::nullopt, "closes the window the walk goes on in"},
     {"File ▸ Quit", std::nullopt, "ends the program the walk runs in"},
     {"File ▸ Collaborate…", std::nullopt, "opens a session over the network"},
-    // Undo puts the text back whole but leaves another selection than the one the item acted on,
-    // which the saved script and the pane both show.
-    {"Format ▸ Change Case", Promise::kOneUndo, "one Undo selects the first letter it changed"},
-    {"Format ▸ Change Case", Promise::kUndoRedraws, "one Undo selects the first letter it changed"},
+    // Undoing an alternate puts the speech back whole and the caret at its end, wherever the
+    // caret stood before; the saved script and the pane both show the caret.
     {"Script ▸ Add Alternate", Promise::kOneUndo, "one Undo leaves the caret after the speech"},
     {"Script ▸ Add Alternate", Promise::kUndoRedraws, "one Undo leaves the caret after the speech"},
-    {"Script ▸ Omit Scene", Promise::kOneUndo, "one Undo selects the scene's heading"},
-    {"Script ▸ Omit Scene", Promise::kUndoRedraws, "one Undo selects the scene's heading"},
+    // A script that is asked for its active revision set gets its first set then and keeps it:
+    // the list of sets is never left empty again, so Undo takes back only the marks.
     {"Revisions ▸ Mark Revised", Promise::kOneUndo,
      "one Undo takes back the marks but keeps the revision set the first mark made"},
     {"View ▸ Distraction Free", Promise::kSurvivesReopen,

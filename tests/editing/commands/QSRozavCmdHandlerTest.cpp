@@ -83,12 +83,18 @@ TEST_F(QSRozavCmdHandlerTest, EachOperationIsOneUndoStepThatUndoTakesBack) {
         mText->SetSelection(QSRangeSpec(0, 7), false);
         c.operation();
         EXPECT_TRUE(c.done());
+        const QSGenericRange<int> left = mText->GetSelection();
         ASSERT_TRUE(mUndo.CanUndo());
         EXPECT_EQ(TopAction(), c.action);
         mUndo.Undo();
         EXPECT_FALSE(c.done());
         EXPECT_FALSE(mUndo.CanUndo());
         EXPECT_EQ(All(), "one Two\rthree");
+        EXPECT_EQ(mText->GetSelection(), QSGenericRange<int>(0, 7)) << "the selection it acted on";
+        mUndo.Redo();
+        EXPECT_TRUE(c.done());
+        EXPECT_EQ(mText->GetSelection(), left) << "the selection it left";
+        mUndo.Undo();
         mUndo.ClearRedo();
     }
 }

@@ -220,6 +220,94 @@ TEST_F(QSRozavUndoTest, EventSequencesMergeAndUndoStepByStep) {
     }
 }
 
+// Whatever each edit of a step selects when it is put back, Undo leaves the text as the step
+// found it, selection included, and Redo as the step left it.
+TEST_F(QSRozavUndoTest, UndoLeavesTheSelectionTheStepBeganWithAndRedoTheOneItLeft) {
+    using Steps = std::function<void(QSRozavUndoTest&)>;
+    struct Case {
+        const char* name;
+        QSGenericRange<int> selection;
+        Steps step;
+    };
+    const std::vector<Case> cases = {
+        {"letters changed one at a time over a highlight", {4, 9},
+         [](QSRozavUndoTest& t) {
+             const QSUndoRecordingScope recording(*t.mText, 18);
+             for (int at = 4; at < 9; ++at)
+                 t.mText->InsertText16(u"X", QSRangeSpec(at, at + 1), true, false);
+             t.mText->SetSelection(QSRangeSpec(4, 9), false);
+         }},
+        {"typing at a caret", {3, 3}, [](QSRozavUndoTest& t) { t.mText->TypeText("xyz"); }},
+        {"typing over a highlight", {2, 6}, [](QSRozavUndoTest& t) { t.mText->TypeText("Q"); }},
+        {"backspaces then typing", {6, 6},
+         [](QSRozavUndoTest& t) {
+             t.Key(kDelete, QSRozavUndo::kDeleteAction);
+             t.Key(kDelete, QSRozavUndo::kDeleteAction);
+             t.Key(Typed("x"), QSRozavUndo::kTypingAction);
+         }},
+        {"a deletion away from the caret", {1, 1},
+         [](QSRozavUndoTest& t) {
+             const QSUndoRecordingScope recording(*t.mText, 4);
+             t.mText->DeleteText(QSRangeSpec(10, 14), 0);
+         }},
+        {"a paste over a highlight", {4, 9},
+         [](QSRozavUndoTest& t) {
+             QSRozavText source(nullptr, nullptr, nullptr, true);
+             source.InsertText("pasted words", QSRangeSpec(0, 0), false, false);
+             const QSUndoRecordingScope recording(*t.mText, 5);
+             t.mText->PasteText(source, QSRangeSpec(4, 9), false, 0);
+         }},
+        {"a drag that moves a word", {4, 9},
+         [](QSRozavUndoTest& t) {
+             const std::unique_ptr<QSRozavText> word =
+                 t.mText->CopyRangeToNewText(QSRangeSpec(4, 9), false);
+             const QSUndoRecordingScope recording(*t.mText, 15);
+             t.mText->PasteText(*word, QSRangeSpec(19, 19), false, 0);
+             t.mText->DeleteText(QSRangeSpec(4, 9), 0);
+             t.mText->SetSelection(QSRangeSpec(14, 19), false);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mUndo.Clear();
+        mText = std::make_shared<QSRozavText>(&mUndo, nullptr, nullptr, true);
+        mText->InsertText("One quick brown fox jumps", QSRangeSpec(0, 0), false, false);
+        mText->SetSelectionRange(QSRangeSpec(c.selection), false);
+        const std::string before = Text();
+        c.step(*this);
+        const std::string after = Text();
+        const QSGenericRange<int> left = mText->GetSelection();
+        ASSERT_NE(after, before);
+        ASSERT_EQ(mUndo.GetUndoCount(), 1u);
+        mUndo.Undo();
+        EXPECT_EQ(Text(), before);
+        EXPECT_EQ(mText->GetSelection(), c.selection);
+        mUndo.Redo();
+        EXPECT_EQ(Text(), after);
+        EXPECT_EQ(mText->GetSelection(), left);
+    }
+}
+
+// The writer may move the caret before undoing: the undo still leaves the step's selection,
+// and its redo the caret the undo found.
+TEST_F(QSRozavUndoTest, RedoLeavesTheSelectionTheUndoFound) {
+    mText->InsertText("One quick brown fox", QSRangeSpec(0, 0), false, false);
+    mText->SetSelectionRange(QSRangeSpec(4, 9), false);
+    {
+        const QSUndoRecordingScope recording(*mText, 4);
+        mText->DeleteText(QSRangeSpec(10, 16), 0);
+    }
+    Caret(2);
+    mUndo.Undo();
+    EXPECT_EQ(Text(), "One quick brown fox");
+    EXPECT_EQ(mText->GetSelection(), QSGenericRange<int>(4, 9));
+    mUndo.Redo();
+    EXPECT_EQ(Text(), "One quick fox");
+    EXPECT_EQ(mText->GetSelection(), QSGenericRange<int>(2, 2));
+    mUndo.Undo();
+    EXPECT_EQ(mText->GetSelection(), QSGenericRange<int>(4, 9));
+}
+
 TEST_F(QSRozavUndoTest, TypingAPairAndUndoingIt) {
     mText->TypeText("a");
     mText->TypeText("\xF0\x9F\x98\x80");

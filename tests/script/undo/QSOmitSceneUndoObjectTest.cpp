@@ -3,6 +3,7 @@
 #include "core/commands/QSUndoRecordingScope.h"
 #include "script/scenes/QSScene.h"
 #include "support/script/undo/ScriptUndoFixture.h"
+#include "text/ranges/QSRangeSpec.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,10 @@ using namespace qs::test;
 
 using OmitSceneUndoTest = ScriptUndoTest;
 
-// Omitting a scene is one step that gives back the scene, its runs and its elements, and
-// omits it again when redone.
+// Omitting a scene is one step that gives back the scene, its runs, its elements and the
+// selection it was omitted from, and omits it again when redone.
 TEST_F(OmitSceneUndoTest, AnOmittedSceneComesBackAndGoesAgain) {
+    mText->SetSelection(QSRangeSpec(mStarts[1] + 2, mStarts[1] + 6), false);
     const ScriptState before = State();
     {
         const QSUndoRecordingScope recording(*mText, QSOmitSceneUndoObject::kOmitSceneKind);
@@ -29,13 +31,13 @@ TEST_F(OmitSceneUndoTest, AnOmittedSceneComesBackAndGoesAgain) {
     EXPECT_EQ(top->GetName(), "Omit Scene");
 
     mUndo->Undo();
-    EXPECT_EQ(WithSelection(State(), before.selection), before);
+    EXPECT_EQ(State(), before);
     EXPECT_FALSE(mScript->GetScene(0).IsOmitted());
     mUndo->Redo();
-    EXPECT_EQ(WithSelection(State(), omitted.selection), omitted);
+    EXPECT_EQ(State(), omitted);
     EXPECT_TRUE(mScript->GetScene(0).IsOmitted());
     mUndo->Undo();
-    EXPECT_EQ(WithSelection(State(), before.selection), before);
+    EXPECT_EQ(State(), before);
 }
 
 } // namespace

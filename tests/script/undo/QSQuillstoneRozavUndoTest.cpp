@@ -141,7 +141,8 @@ TEST_F(QSQuillstoneRozavUndoTest, EachKindOfEditUndoesAndRedoesToTheStatesAround
             mUndo->Undo();
             EXPECT_EQ(WithSelection(State(), before.selection), before) << "round " << round;
             mUndo->Redo();
-            EXPECT_EQ(WithSelection(State(), after.selection), after) << "round " << round;
+            // The redo leaves the selection the undo found, the one the edit left.
+            EXPECT_EQ(State(), after) << "round " << round;
         }
     }
 }
@@ -151,55 +152,57 @@ TEST_F(QSQuillstoneRozavUndoTest, EachKindOfEditUndoesAndRedoesToTheStatesAround
 TEST_F(QSQuillstoneRozavUndoTest, EveryStepUndoesAndRedoesToTheStateItLeft) {
     struct Step {
         const char* what;
+        // Where the writer puts the caret first, which is no part of the step.
+        std::function<void()> place;
         std::function<void()> edit;
     };
     const std::vector<Step> steps = {
-        {"typing above the runs",
-         [&] {
-             Caret(mStarts[1]);
-             mText->TypeText("Hot ");
-         }},
-        {"a deletion over a cue and its run",
+        {"typing above the runs", [&] { Caret(mStarts[1]); }, [&] { mText->TypeText("Hot "); }},
+        {"a deletion over a cue and its run", {},
          [&] {
              const QSUndoRecordingScope recording(*mText, 4);
              mText->DeleteText(QSRangeSpec(mStarts[2] + 4, mStarts[3] + 4), 0);
          }},
-        {"an element change",
+        {"an element change", {},
          [&] {
              const QSUndoRecordingScope recording(*mText, 1010);
              const int at = mText->GetTextLength();
              mText->ApplyElementType(QSElement::kTransition, QSRangeSpec(at, at));
          }},
-        {"an insertion of a paragraph",
+        {"an insertion of a paragraph", {},
          [&] {
              const QSUndoRecordingScope recording(*mText, 7);
              mText->InsertText("NEW LINE\r", QSRangeSpec(mStarts[1], mStarts[1]), false, false);
          }},
-        {"typing at the end",
-         [&] {
-             Caret(mText->GetTextLength());
-             mText->TypeText(" Again.");
-         }},
+        {"typing at the end", [&] { Caret(mText->GetTextLength()); },
+         [&] { mText->TypeText(" Again."); }},
     };
-    std::vector<ScriptState> states{State()};
+    // The state before each step, with the selection it began at, and the state it left.
+    std::vector<ScriptState> before;
+    std::vector<ScriptState> after;
     for (const Step& step : steps) {
+        if (step.place)
+            step.place();
+        before.push_back(State());
         step.edit();
-        states.push_back(State());
-        ASSERT_NE(states.back(), states[states.size() - 2]) << step.what;
+        after.push_back(State());
+        ASSERT_NE(after.back(), before.back()) << step.what;
     }
     ASSERT_EQ(mUndo->GetUndoCount(), steps.size());
 
     for (size_t n = steps.size(); n-- > 0;) {
         SCOPED_TRACE(steps[n].what);
         mUndo->Undo();
-        // The selection after an undo is the engine's to choose; the rest must match.
-        EXPECT_EQ(WithSelection(State(), states[n].selection), states[n]);
+        EXPECT_EQ(State(), before[n]);
     }
     EXPECT_FALSE(mUndo->CanUndo());
     for (size_t n = 0; n < steps.size(); ++n) {
         SCOPED_TRACE(steps[n].what);
         mUndo->Redo();
-        EXPECT_EQ(WithSelection(State(), states[n + 1].selection), states[n + 1]);
+        // Each redo leaves the selection its undo found: where the next step had begun.
+        const ScriptState& left = after[n];
+        EXPECT_EQ(State(), n + 1 < steps.size() ? WithSelection(left, before[n + 1].selection)
+                                                : left);
     }
     EXPECT_FALSE(mUndo->CanRedo());
 }

@@ -154,6 +154,8 @@ TEST_F(ScriptUndoAttrStrsTest, ADeletedDualDialogueComesBackWithItsColumnsAndFon
 TEST_F(ScriptUndoAttrStrsTest, AStylesChangeBringsBackTheColumnsItRewrote) {
     const int at = mStarts[2];
     ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(at), true, 0, false), at);
+    // The object is made as the recording begins, at the selection the change starts from.
+    mText->SetSelectionRange(QSRangeSpec(0, 4), false);
     QSRozavUndoAttrStrs undo(23, mText);
     Report(undo, 12, 13, QSRozavUndoAttrStrsAtom::kStylesKind, at, at + 2);
     {
@@ -164,13 +166,15 @@ TEST_F(ScriptUndoAttrStrsTest, AStylesChangeBringsBackTheColumnsItRewrote) {
     }
     ASSERT_EQ(LeftColumn(at), "BOB\r(quietly)\rToast. Eggs again.\r");
 
-    mText->SetSelectionRange(QSRangeSpec(0, 4), false);
+    mText->SetSelectionRange(QSRangeSpec(at, at), false);
     const std::unique_ptr<QSUndoObject> inverse = undo.Undo();
     EXPECT_EQ(LeftColumn(at), "BOB\r(quietly)\rEggs again.\r");
     EXPECT_EQ(mText->GetSelection(), QSGenericRange<int>(0, 4))
-        << "the object is put back where it stood, the selection too";
+        << "the object is put back where it stood, the selection as the change began";
     const std::unique_ptr<QSUndoObject> again = inverse->Undo();
     EXPECT_EQ(LeftColumn(at), "BOB\r(quietly)\rToast. Eggs again.\r");
+    EXPECT_EQ(mText->GetSelection(), QSGenericRange<int>(at, at))
+        << "the redo leaves the selection the undo found";
 }
 
 } // namespace

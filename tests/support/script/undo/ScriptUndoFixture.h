@@ -130,7 +130,8 @@ protected:
             state.deletions.push_back(deletion.GetLocation());
         return state;
     }
-    // The state with another selection, for comparisons where the engine chooses the caret.
+    // The state with another selection: for an undo that puts the caret where it chooses (an
+    // alternate's), or a step whose caret was moved before it began.
     static ScriptState WithSelection(ScriptState state, const QSGenericRange<int>& selection) {
         state.selection = selection;
         return state;
