@@ -216,6 +216,21 @@ TEST_F(QuillstoneCommandLineTest, HelpGoesToStandardOutputWhateverElseIsWrong) {
     EXPECT_FALSE(fs::exists(Work() / "out.pdf"));
 }
 
+TEST_F(QuillstoneCommandLineTest, TheVersionGoesToStandardOutputAndHelpWinsOverIt) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--version"},
+          {"--bogus", "--version"},
+          {"--qsx-src", "script.qsx", "--version", "--pdf-dest", "out.pdf"}}) {
+        SCOPED_TRACE(arguments.size());
+        const ProgramResult result = Run(arguments);
+        EXPECT_EQ(result.mStatus, 0);
+        EXPECT_EQ(result.mOutput, std::string("quillstone ") + QS_VERSION + "\n");
+        EXPECT_EQ(result.mErrors, "");
+    }
+    EXPECT_FALSE(fs::exists(Work() / "out.pdf"));
+    EXPECT_TRUE(Run({"--version", "--help"}).mOutput.starts_with(kUsage));
+}
+
 TEST_F(QuillstoneCommandLineTest, ASourceThisBuildCannotConvertNamesTheFileAndTheCause) {
     fs::create_directory(Work() / "folder.qsx");
     ASSERT_EQ(::mkfifo((Work() / "pipe.qsx").c_str(), 0644), 0);
