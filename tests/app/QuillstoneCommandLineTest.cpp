@@ -384,10 +384,10 @@ TEST_F(QuillstoneCommandLineTest, TheSampleBecomesASearchablePDFWithItsTitlePage
 TEST(QuillstoneProgramTest, TheProgramsDataLiesBesideIt) {
     const fs::path data =
         fs::path(QS_PROGRAM).parent_path() / ".." / "share" / "quillstone" / "Data";
-    // Without the desktop entry and the MIME types, which the desktop's folders take.
+    // Without the desktop entry, the MIME types and the icon, which the desktop's folders take.
     auto resources = FolderContents(fs::path(QS_SOURCE_DIR) / "resources");
-    resources.erase("quillstone.desktop");
-    resources.erase("quillstone.xml");
+    for (const char* file : {"quillstone.desktop", "quillstone.xml", "quillstone.svg"})
+        EXPECT_EQ(resources.erase(file), 1u) << file;
     // With the names database the build makes from its list.
     auto contents = FolderContents(data);
     EXPECT_GT(contents.erase("Names/Name Database.qsdat"), 0u);
