@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 GENERATOR := -G Ninja
 
-.PHONY: test demo run bench deps clean fuzz fuzz-seeds
+.PHONY: test demo run install package bench deps clean fuzz fuzz-seeds
 
 deps:
 	tools/install-deps
@@ -43,6 +43,22 @@ run: deps
 	cmake -S . -B build/release $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
 	cmake --build build/release -j $(JOBS) --target quillstone
 	build/release/bin/quillstone examples/sample.qsx
+
+# Release build of what the install rules install (the program with its data, and the
+# collaboration server; no test and no benchmark), then installed under PREFIX, or as a Debian
+# package in build/release/quillstone_<version>_<architecture>.deb.
+INSTALL_TARGETS := quillstone quillstone-collab-server
+PREFIX ?= /usr/local
+
+install: deps
+	cmake -S . -B build/release $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
+	cmake --build build/release -j $(JOBS) --target $(INSTALL_TARGETS)
+	cmake --install build/release --prefix "$(PREFIX)"
+
+package: deps
+	cmake -S . -B build/release $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
+	cmake --build build/release -j $(JOBS) --target $(INSTALL_TARGETS)
+	cd build/release && cpack
 
 bench: deps
 	cmake -S . -B build/bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DQS_BUILD_TESTS=OFF -DQS_BUILD_BENCH=ON

@@ -76,8 +76,9 @@ void WriteQtMessage(QtMsgType type, const QMessageLogContext& context, const QSt
     std::_Exit(kQSExitFailure);
 }
 
-// The one speech engine, through the sound output; a desktop without one runs without speech.
-// The offscreen platform gets no back end.
+// The one speech engine and its voices. The sound output is first opened when speech is first
+// used, so that a machine without one starts without the sound system's complaints. The
+// offscreen platform gets no back end.
 void StartSpeech() {
     if (QGuiApplication::platformName() != "offscreen")
         QSAbstractSingleton<QSTextToSpeechEngineImpFactory>::Install(

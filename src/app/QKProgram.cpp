@@ -19,6 +19,9 @@ int RunConversion(const QSCommandLine& commandLine, char* programName) {
     case QSCommandLine::Action::kHelp:
         std::cout << QSCommandLine::GetHelpText() << std::flush;
         return kQSExitSuccess;
+    case QSCommandLine::Action::kVersion:
+        std::cout << QSCommandLine::GetVersionText() << std::flush;
+        return kQSExitSuccess;
     case QSCommandLine::Action::kUsageError:
         return commandLine.WriteUsageError(std::cerr);
     case QSCommandLine::Action::kConvert:

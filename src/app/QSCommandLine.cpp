@@ -7,12 +7,13 @@ constexpr const char* kSourceOption = "--qsx-src";
 constexpr const char* kDestinationOption = "--pdf-dest";
 constexpr const char* kTitlePageOption = "--pdf-include-title-page";
 constexpr const char* kHelpOption = "--help";
+constexpr const char* kVersionOption = "--version";
 } // namespace
 
 QSCommandLine::QSCommandLine(const std::vector<std::string>& arguments) {
     for (const std::string& argument : arguments) {
         for (const char* option :
-             {kSourceOption, kDestinationOption, kTitlePageOption, kHelpOption}) {
+             {kSourceOption, kDestinationOption, kTitlePageOption, kHelpOption, kVersionOption}) {
             if (argument == option)
                 mConversion = true;
         }
@@ -42,9 +43,14 @@ std::string QSCommandLine::GetHelpText() {
            "  --pdf-dest PATH            the PDF file to write\n"
            "  --pdf-include-title-page   print the script's title page before its first page\n"
            "  --help                     show this help\n"
+           "  --version                  show the program's version\n"
            "Exit status: 0 when the PDF is complete or the program was quit, 1 when the\n"
            "conversion failed or no display could be reached, 2 when the arguments are wrong.\n"
            "SOURCE_DATE_EPOCH (seconds since 1970) fixes the dates written.\n";
+}
+
+std::string QSCommandLine::GetVersionText() {
+    return std::string("quillstone ") + QS_VERSION + "\n";
 }
 
 void QSCommandLine::ReadConversion(const std::vector<std::string>& arguments) {
@@ -52,6 +58,7 @@ void QSCommandLine::ReadConversion(const std::vector<std::string>& arguments) {
     bool destinationGiven = false;
     bool titlePageGiven = false;
     bool helpAsked = false;
+    bool versionAsked = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const auto takeValue = [&](bool& given, std::string& value) {
@@ -65,6 +72,8 @@ void QSCommandLine::ReadConversion(const std::vector<std::string>& arguments) {
         };
         if (argument == kHelpOption) {
             helpAsked = true;
+        } else if (argument == kVersionOption) {
+            versionAsked = true;
         } else if (argument == kSourceOption) {
             takeValue(sourceGiven, mRequest.mSource);
         } else if (argument == kDestinationOption) {
@@ -80,9 +89,10 @@ void QSCommandLine::ReadConversion(const std::vector<std::string>& arguments) {
             Fail("unexpected argument '" + argument + "'");
         }
     }
-    // Help wins over any mistake beside it; a value that reads "--help" is only a value.
-    if (helpAsked) {
-        mAction = Action::kHelp;
+    // Help, then the version, wins over any mistake beside it; a value that reads "--help" is
+    // only a value.
+    if (helpAsked || versionAsked) {
+        mAction = helpAsked ? Action::kHelp : Action::kVersion;
         mError.clear();
         return;
     }

@@ -18,15 +18,16 @@ struct QSConversionRequest {
     bool mIncludeTitlePage = false;
 };
 
-// Two kinds of run share the command line. Any of the conversion's options, or "--help", makes
-// it a conversion: options come in any order, each at most once, an option's value is the
-// argument after it, whatever it looks like, and "--help" anywhere asks for the help, whatever
-// else is wrong. Otherwise every argument is a file to open in a window (none opens the program
+// Two kinds of run share the command line. Any of the conversion's options, "--help" or
+// "--version" makes it a conversion: options come in any order, each at most once, an option's
+// value is the argument after it, whatever it looks like, and "--help" anywhere asks for the
+// help, whatever else is wrong; "--version" likewise asks for the version, where no "--help"
+// is given. Otherwise every argument is a file to open in a window (none opens the program
 // alone), and one that starts with "-" is an unknown option: the windowed run reads the
 // arguments again once Qt has taken its own options out of them.
 class QSCommandLine {
 public:
-    enum class Action { kConvert, kHelp, kOpen, kUsageError };
+    enum class Action { kConvert, kHelp, kVersion, kOpen, kUsageError };
 
     static constexpr const char* kUsage =
         "usage: quillstone [FILE…]\n"
@@ -50,6 +51,8 @@ public:
 
     // The usage, what each option does and the exit statuses, as "--help" shows them.
     static std::string GetHelpText();
+    // The program's name and version, as "--version" shows them.
+    static std::string GetVersionText();
 
 private:
     void ReadConversion(const std::vector<std::string>& arguments);

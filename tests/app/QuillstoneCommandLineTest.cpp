@@ -216,6 +216,21 @@ TEST_F(QuillstoneCommandLineTest, HelpGoesToStandardOutputWhateverElseIsWrong) {
     EXPECT_FALSE(fs::exists(Work() / "out.pdf"));
 }
 
+TEST_F(QuillstoneCommandLineTest, TheVersionGoesToStandardOutputAndHelpWinsOverIt) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--version"},
+          {"--bogus", "--version"},
+          {"--qsx-src", "script.qsx", "--version", "--pdf-dest", "out.pdf"}}) {
+        SCOPED_TRACE(arguments.size());
+        const ProgramResult result = Run(arguments);
+        EXPECT_EQ(result.mStatus, 0);
+        EXPECT_EQ(result.mOutput, std::string("quillstone ") + QS_VERSION + "\n");
+        EXPECT_EQ(result.mErrors, "");
+    }
+    EXPECT_FALSE(fs::exists(Work() / "out.pdf"));
+    EXPECT_TRUE(Run({"--version", "--help"}).mOutput.starts_with(kUsage));
+}
+
 TEST_F(QuillstoneCommandLineTest, ASourceThisBuildCannotConvertNamesTheFileAndTheCause) {
     fs::create_directory(Work() / "folder.qsx");
     ASSERT_EQ(::mkfifo((Work() / "pipe.qsx").c_str(), 0644), 0);
@@ -369,10 +384,10 @@ TEST_F(QuillstoneCommandLineTest, TheSampleBecomesASearchablePDFWithItsTitlePage
 TEST(QuillstoneProgramTest, TheProgramsDataLiesBesideIt) {
     const fs::path data =
         fs::path(QS_PROGRAM).parent_path() / ".." / "share" / "quillstone" / "Data";
-    // Without the desktop entry and the MIME types, which the desktop's folders take.
+    // Without the desktop entry, the MIME types and the icon, which the desktop's folders take.
     auto resources = FolderContents(fs::path(QS_SOURCE_DIR) / "resources");
-    resources.erase("quillstone.desktop");
-    resources.erase("quillstone.xml");
+    for (const char* file : {"quillstone.desktop", "quillstone.xml", "quillstone.svg"})
+        EXPECT_EQ(resources.erase(file), 1u) << file;
     // With the names database the build makes from its list.
     auto contents = FolderContents(data);
     EXPECT_GT(contents.erase("Names/Name Database.qsdat"), 0u);

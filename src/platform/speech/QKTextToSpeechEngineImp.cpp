@@ -73,7 +73,7 @@ QKTextToSpeechEngineImp::QKTextToSpeechEngineImp(bool playback, SampleSink sink)
     }
     const espeak_AUDIO_OUTPUT output = playback ? AUDIO_OUTPUT_PLAYBACK : AUDIO_OUTPUT_SYNCHRONOUS;
     mSampleRate = StartEspeak(*mLibrary, output);
-    if (mSampleRate <= 0 || (playback && !SoundOutputOpens(*mLibrary, mSampleRate))) {
+    if (mSampleRate <= 0) {
         gBackEnd = nullptr;
         throw QSTextToSpeechException();
     }
@@ -107,6 +107,10 @@ int QKSpeechSynthesis::Receive(short* samples, int count, espeak_EVENT* events) 
             self->mFinishedSerial = live;
     }
     return 0;
+}
+
+bool QKTextToSpeechEngineImp::OpensSoundOutput() {
+    return !mPlayback || SoundOutputOpens(*mLibrary, mSampleRate);
 }
 
 std::vector<std::string> QKTextToSpeechEngineImp::ListVoices() const {

@@ -19,9 +19,9 @@ public:
     // What memory synthesis hands on: 16-bit mono samples at GetSampleRate.
     using SampleSink = std::function<void(const int16_t* samples, int count)>;
 
-    // Plays through the sound output (PulseAudio, else ALSA). Throws QSTextToSpeechException
-    // when no output opens or espeak-ng cannot be loaded or start: espeak-ng itself would take
-    // speech with no device and never tell its end.
+    // Plays through the sound output (PulseAudio, else ALSA), which is first opened when the
+    // engine asks whether it opens, not here. Throws QSTextToSpeechException when espeak-ng
+    // cannot be loaded or start.
     [[nodiscard]] static std::unique_ptr<QKTextToSpeechEngineImp> CreatePlayback();
     // Synthesises into the sink instead, each utterance whole before SpeakText returns; for
     // tests and benchmarks, which have no sound device.
@@ -37,6 +37,9 @@ public:
 
     std::vector<std::string> ListVoices() const override;
     bool DescribeVoice(const std::string& voice, QSVoiceDescription& description) const override;
+    // Memory synthesis needs none; playback must not speak without one, as espeak-ng would take
+    // the speech and never tell its end.
+    bool OpensSoundOutput() override;
     void Cancel() override;
     bool SelectVoice(const std::string& voice) override;
     double GetPitch() const override;

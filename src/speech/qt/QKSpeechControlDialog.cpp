@@ -40,8 +40,9 @@ QKSpeechControlDialog* QKSpeechControlDialog::GetOpen() {
 }
 
 QKSpeechControlDialog::QKSpeechControlDialog() {
-    // A program without speech shows the window with its controls off.
-    if (QSTextToSpeechEngine::IsAvailable())
+    // A program without speech, or whose sound output does not open, shows the window with its
+    // controls off.
+    if (QSTextToSpeechEngine::IsAvailable() && QSTextToSpeechEngine::Instance().HasSoundOutput())
         mPlayer = std::make_shared<QSTextToSpeechPlayer>();
     mController = std::make_unique<QKSpeechControlDialogController>(*this);
     QSNotificationCenter::The().AddObserver(this, kFinishedSpeaking, nullptr);

@@ -73,6 +73,12 @@ bool QSTextToSpeechEngine::IsAvailable() {
     return SpeechAvailable();
 }
 
+bool QSTextToSpeechEngine::HasSoundOutput() {
+    if (!mSoundOutput)
+        mSoundOutput = mImp->OpensSoundOutput();
+    return *mSoundOutput;
+}
+
 std::vector<std::string> QSTextToSpeechEngine::GetVoices(int32_t /*gender*/,
                                                          int32_t /*age*/) const {
     return mVoices;
@@ -163,6 +169,8 @@ void QSTextToSpeechEngine::SpeakResolved(const std::string& text, const QSVoiceS
             callback->SpeechDone();
         return;
     }
+    if (!HasSoundOutput())
+        return;
     mImp->Cancel();
     ++mUtterance;
     mReported = false;

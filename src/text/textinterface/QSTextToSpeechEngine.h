@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ public:
     virtual std::vector<std::string> ListVoices() const = 0;
     // False when the identifier names no installed voice.
     virtual bool DescribeVoice(const std::string& voice, QSVoiceDescription& description) const = 0;
+    // Whether speech can be heard: the platform tries its sound output, which on a machine
+    // without one may write the sound system's complaints to the standard error. The engine
+    // asks once, when speech is first wanted.
+    virtual bool OpensSoundOutput() = 0;
 
     // Ends the speech under way, if any, without reporting its end.
     virtual void Cancel() = 0;
@@ -92,6 +97,10 @@ public:
     static QSTextToSpeechEngine& Instance();
     // True from the first engine made onwards, false after a platform that could not speak.
     static bool IsAvailable();
+    // Whether what is spoken can be heard; the sound output is tried at the first call, or the
+    // first Speak, and never at the engine's start, so that a program that never speaks never
+    // touches it.
+    bool HasSoundOutput();
 
     // Every installed voice, sorted by name in byte order; gender and age are not used.
     std::vector<std::string> GetVoices(int32_t gender, int32_t age) const;
@@ -109,7 +118,7 @@ public:
     // Starts speaking the text in sentence case and returns at once; the callback, which may be
     // empty, hears of the end on the main thread. An empty text is reported before Speak
     // returns and leaves the running utterance alone; any other ends the last one unreported.
-    // Without any voice nothing is spoken and nothing reported.
+    // Without a sound output, or without any voice, nothing is spoken and nothing reported.
     void Speak(const std::string& text, const QSVoiceSpec& voice,
                std::shared_ptr<QSSpeechCallbackObject> callback);
     // Ends the speech; its end is never reported.
@@ -149,6 +158,7 @@ private:
     std::unique_ptr<QSTextToSpeechEngineImp> mImp;
     // Sorted by name once, when the engine is made.
     std::vector<std::string> mVoices;
+    std::optional<bool> mSoundOutput;
     std::shared_ptr<QSSpeechCallbackObject> mCallback;
     // Every speak and stop starts a new current utterance, so that the end of one stopped or
     // replaced is never told to the next.

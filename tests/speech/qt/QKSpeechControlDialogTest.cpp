@@ -182,6 +182,24 @@ TEST_F(QKSpeechControlDialogTest, ReadingNeedsAScriptViewAndSpeech) {
               play.pixmap(size, QIcon::Normal).toImage());
 }
 
+TEST_F(QKSpeechControlDialogTest, TheWindowTriesTheSoundOutputWhenItOpensAndIsOffWithoutOne) {
+    mSpeech->Record().mHasOutput = false;
+    EXPECT_EQ(mSpeech->Record().mOutputTries, 0);
+    QKSpeechControlDialog::Show();
+    EXPECT_EQ(mSpeech->Record().mOutputTries, 1);
+    EXPECT_EQ(QKSpeechControlDialog::GetOpen()->GetPlayer(), nullptr);
+    EXPECT_EQ(Enabled(), (std::vector<bool>{false, false, false, false, false}));
+    EXPECT_EQ(Status(), "Status: No sound output could be opened");
+    Window().playButton().click();
+    EXPECT_TRUE(mSpeech->Record().mSpoken.empty());
+
+    // A window opened again does not try again.
+    QKSpeechControlDialog::CloseIfOpen();
+    QKSpeechControlDialog::Show();
+    EXPECT_EQ(mSpeech->Record().mOutputTries, 1);
+    EXPECT_EQ(QKSpeechControlDialog::GetOpen()->GetPlayer(), nullptr);
+}
+
 TEST_F(QKSpeechControlDialogTest, ClosingStopsTheReadingAndShowOpensTheSameWindow) {
     QKSpeechControlDialog::Show();
     QKSpeechControlDialog* dialog = QKSpeechControlDialog::GetOpen();

@@ -33,6 +33,9 @@ struct FakeSpeechRecord {
     double mBasePitch = 50.0;
     // False: no voice can be selected, as with no speech channel.
     bool mCanSelect = true;
+    // False: the sound output does not open, as on a machine without a sound card.
+    bool mHasOutput = true;
+    int mOutputTries = 0;
 
     std::vector<Utterance> mSpoken;
     int mCancels = 0;
@@ -68,6 +71,10 @@ public:
             }
         }
         return false;
+    }
+    bool OpensSoundOutput() override {
+        ++mRecord.mOutputTries;
+        return mRecord.mHasOutput;
     }
     void Cancel() override {
         ++mRecord.mCancels;

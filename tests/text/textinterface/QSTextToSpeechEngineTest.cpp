@@ -298,3 +298,29 @@ TEST(QSTextToSpeechNoVoiceTest, WithoutVoicesOrAChannelNothingIsSpokenOrReported
     }
     EXPECT_EQ(callback->mReports, 0);
 }
+
+TEST(QSTextToSpeechSoundOutputTest, TheOutputIsTriedOnceWhenSpeechIsFirstWantedNeverAtTheStart) {
+    for (const bool opens : {true, false}) {
+        SCOPED_TRACE(opens ? "output opens" : "no output");
+        auto callback = std::make_shared<CountingCallback>();
+        ScopedFakeSpeechEngine speech;
+        speech.Record().mHasOutput = opens;
+        QSTextToSpeechEngine& engine = speech.Engine();
+        // Making the engine and reading its voices, as a new script's actors do, leave the
+        // sound output alone.
+        EXPECT_FALSE(engine.GetVoices(0, 0).empty());
+        EXPECT_EQ(engine.GetVoiceName("en-us"), "English (America)");
+        EXPECT_EQ(speech.Record().mOutputTries, 0);
+
+        engine.Speak("Hello.", QSVoiceSpec("en-us", 2, 2, 0, 2), callback);
+        EXPECT_EQ(speech.Record().mOutputTries, 1);
+        EXPECT_EQ(speech.Record().mSpoken.size(), opens ? 1u : 0u);
+        speech.FinishAndReport();
+        EXPECT_EQ(callback->mReports, opens ? 1 : 0);
+
+        engine.Speak("Again.", QSVoiceSpec("en-us", 2, 2, 0, 2), callback);
+        EXPECT_EQ(engine.HasSoundOutput(), opens);
+        EXPECT_EQ(speech.Record().mOutputTries, 1);
+        EXPECT_EQ(speech.Record().mSpoken.size(), opens ? 2u : 0u);
+    }
+}
