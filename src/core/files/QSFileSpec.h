@@ -1,5 +1,5 @@
 // Names one file or folder by its path; the empty spec names nothing. A folder's path names it
-// with or without a closing "/": the spec keeps it without.
+// with or without a closing "/": the file spec keeps it without.
 #pragma once
 
 #include <filesystem>

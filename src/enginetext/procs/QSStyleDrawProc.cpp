@@ -67,10 +67,9 @@ void QSShowTrackedMarks(style_info& style, QSChangeTracker* tracker) {
 }
 
 void QSShowThemedText(style_info& style) {
-    const QSColor& black = QSColor::kBlack;
-    const color_value day = ToRozavColor(black);
-    if (PgEngineSameRgb(&style.fg_color, &day))
-        style.fg_color = ToRozavColor(black.GetThemedColor());
+    static const color_value kDayBlack = ToRozavColor(QSColor::kBlack);
+    if (PgEngineSameRgb(&style.fg_color, &kDayBlack))
+        style.fg_color = ToRozavColor(QSColor::kBlack.GetThemedColor());
 }
 
 void QSDrawStyleProc(rozav_rec* rec, style_walk* walk, const uint16_t* text, int64_t offset,

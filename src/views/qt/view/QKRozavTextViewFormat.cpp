@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QToolButton>
 
 #include <charconv>
 #include <optional>
@@ -468,8 +469,11 @@ void QKRozavTextView::updateDualDialogueCommand(QSCommandUIObject& command) {
     const QString tip = script->GetOpenDualDialogueRange().IsEmpty()
                             ? QStringLiteral("Dual/Undual Dialogue")
                             : QStringLiteral("Undual Dialogue");
-    for (QAction* button : window()->findChildren<QAction*>()) {
-        if (button->property(QKNSWindow::kTagProperty).toInt() == kDualDialogueTag)
-            button->setToolTip(tip);
+    // The toolbar's buttons only, not every action of the window's menus.
+    for (QToolButton* button : window()->findChildren<QToolButton*>()) {
+        QAction* shown = button->defaultAction();
+        if (shown != nullptr &&
+            shown->property(QKNSWindow::kTagProperty).toInt() == kDualDialogueTag)
+            shown->setToolTip(tip);
     }
 }

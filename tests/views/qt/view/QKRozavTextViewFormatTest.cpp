@@ -33,6 +33,7 @@
 #include <QAction>
 #include <QImage>
 #include <QTest>
+#include <QToolButton>
 
 #include <filesystem>
 #include <memory>
@@ -230,8 +231,10 @@ TEST_F(QKRozavTextViewFormatTest, ACancelledColourPanelChangesNothing) {
 
 TEST_F(QKRozavTextViewFormatTest, TheDualDialogueButtonSaysWhatItWouldDo) {
     // The toolbar's button shows its action, which carries the command.
-    QAction button(&mWindow);
+    QToolButton shown(&mWindow);
+    QAction button(&shown);
     button.setProperty(QKNSWindow::kTagProperty, 5009);
+    shown.setDefaultAction(&button);
     Text().SetSelection(QSRangeSpec(ParagraphStart(2)), false);
     Update(5009);
     EXPECT_EQ(button.toolTip(), "Dual/Undual Dialogue");
