@@ -139,8 +139,11 @@ bool QSCollabControllerWAMP::StartSession(bool isHost, std::shared_ptr<QSDocumen
     std::weak_ptr<QSDocument> weakDocument = document;
     mClient->Connect(mServerAddress, [weak, isHost, weakDocument, rejoin,
                                       completion](qs::io_service::QSPubSubStatus& status) {
-        if (auto controller = weak.lock())
+        if (auto controller = weak.lock()) {
             controller->StatusReported(status, isHost, weakDocument.lock(), rejoin, completion);
+            // Its owners may have let it go meanwhile.
+            EndOnMainThread(std::move(controller));
+        }
     });
     return mState == kInSession;
 }
