@@ -1,8 +1,10 @@
 #include "app/dialogs/QKExportDialog.h"
 
+#include "core/base/QSAnalytics.h"
 #include "core/base/QSException.h"
 #include "document/QSRozavDocument.h"
 #include "formats/QSSaveAsFormatImp.h"
+#include "formats/saveas/QSExportUsageEvents.h"
 #include "printing/StSuspendPrintSettings.h"
 
 #include <QApplication>
@@ -25,6 +27,8 @@ void QKExportDialog::Save(const QSFileSpec& destination, const std::string& form
     if (!format)
         throw QSException("This document cannot be saved as “" + formatName + "”.", 0);
     format->Save(mDocument, destination, flag);
+    if (const std::string* event = QSExportUsageEventOf(*format))
+        TrackAnalyticsEvent(*event, "", "");
 }
 
 void QKDocumentExporter::Export(QSDocument& document) {

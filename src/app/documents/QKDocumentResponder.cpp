@@ -79,14 +79,17 @@ QKRozavTextPP* PaneShowing(QKRozavDocument& document, const QSRozavText* text) {
 } // namespace
 
 void QKDocumentResponder::saveDocument() {
+    TrackAnalyticsEvent(QSUsageEvents::kEventSave, "", "");
     QKDocumentController::The().SaveDocument(mDocument);
 }
 
 void QKDocumentResponder::saveDocumentAs() {
+    TrackAnalyticsEvent(QSUsageEvents::kEventSaveAs, "", "");
     QKDocumentController::The().SaveDocumentAs(mDocument);
 }
 
 void QKDocumentResponder::revertDocumentToSaved() {
+    TrackAnalyticsEvent(QSUsageEvents::kEventRevert, "", "");
     try {
         QSRevertCommand(mDocument.GetDocument()).Execute();
     } catch (const std::exception& failure) {
@@ -111,8 +114,10 @@ void QKDocumentResponder::saveDocumentTo(QObject* sender) {
     }
     if (tag.toInt() == kQSSaveToTemplateCommand)
         saveToMyTemplate();
-    else if (tag.toInt() == kQSExportCommand && mDocument.GetRozavDocument() != nullptr)
+    else if (tag.toInt() == kQSExportCommand && mDocument.GetRozavDocument() != nullptr) {
+        TrackAnalyticsEvent(QSUsageEvents::kEventExport, "", "");
         mDocument.GetRozavDocument()->Export();
+    }
 }
 
 void QKDocumentResponder::saveToMyTemplate() {
@@ -128,6 +133,7 @@ void QKDocumentResponder::printDocument() {
     QSRozavDocument* document = mDocument.GetRozavDocument();
     if (document == nullptr)
         return;
+    TrackAnalyticsEvent(QSUsageEvents::kEventPrint, "", "");
     try {
         QSPrintDocument(*document);
     } catch (const std::exception& failure) {
@@ -217,6 +223,7 @@ std::unique_ptr<QSPageLayoutCommand> PageLayoutCommand(QSRozavDocument* document
 } // namespace
 
 void QKDocumentResponder::pageLayout() {
+    TrackAnalyticsEvent(QSUsageEvents::kEventPageLayout, "", "");
     PageLayoutCommand(mDocument.GetRozavDocument())->Execute();
 }
 
@@ -225,8 +232,10 @@ void QKDocumentResponder::headerAndFooter() {
     auto* pages =
         document != nullptr ? dynamic_cast<QSMultiPageText*>(document->GetRozavText().get())
                             : nullptr;
-    if (pages != nullptr)
-        QKHeaderSheet::Open(mDocument.GetQtWindow(), document, *pages, false);
+    if (pages == nullptr)
+        return;
+    TrackAnalyticsEvent(QSUsageEvents::kEventHeaderAndFooter, "", "");
+    QKHeaderSheet::Open(mDocument.GetQtWindow(), document, *pages, false);
 }
 
 void QKDocumentResponder::paragraphNumberDialogue() {

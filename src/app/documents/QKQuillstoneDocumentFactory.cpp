@@ -4,7 +4,9 @@
 #include "app/documents/QKRTDocument.h"
 #include "app/documents/QKSPDocument.h"
 #include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSAnalytics.h"
 #include "core/base/QSException.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/files/QSFile.h"
 #include "core/files/QSFileKind.h"
@@ -40,6 +42,7 @@ namespace {
 
 // A text file opens as the writer chooses: as a script, as text, or not at all.
 std::unique_ptr<QKRozavDocument> OpenTextFile(const QSFileSpec& file) {
+    TrackAnalyticsEvent(QSUsageEvents::kEventOpenTXT, "", "");
     const std::unique_ptr<QSMemObject> bytes =
         QKDocumentImport::ReadFile(file, QKDocumentImport::kLargestImportedFile);
     QSDialogFactory* dialogs = QSAbstractSingleton<QSDialogFactory>::Instance();
@@ -69,6 +72,7 @@ std::unique_ptr<QKRozavDocument> OpenTextFile(const QSFileSpec& file) {
 // A PDF of a script becomes a new script of the text its pages lay out, with the header, footer
 // and title page the pages carried.
 std::unique_ptr<QKRozavDocument> OpenPdfFile(const QSFileSpec& file) {
+    TrackAnalyticsEvent(QSUsageEvents::kEventOpenPDF, "", "");
     const std::unique_ptr<QSMemObject> pdf =
         QKDocumentImport::ReadFile(file, QSPDFImporterHelper::kLargestPdf);
     std::string header;

@@ -237,6 +237,7 @@ bool QKDocumentController::CanCloseDocument(QKRozavDocument& document) {
 }
 
 bool QKDocumentController::ShouldCloseDocument(QKRozavDocument& document) {
+    TrackAnalyticsEvent(QSUsageEvents::kEventClose, std::string(), std::string());
     if (mDocuments.size() == 1 && mDocuments.front().get() == &document) {
         if (!ReviewChangesBeforeQuitting())
             return false;

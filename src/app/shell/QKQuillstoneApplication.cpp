@@ -84,6 +84,7 @@ void QKQuillstoneApplication::orderFrontStandardAboutPanel() {
 }
 
 void QKQuillstoneApplication::toggleNavigator() {
+    TrackAnalyticsEvent(QSUsageEvents::kEventShowNavigator, std::string(), std::string());
     QSShowHideNavigatorCommand().Execute();
 }
 

@@ -1,5 +1,7 @@
 #include "editing/commands/QSInsertNonSpeakingCharacterCommand.h"
 
+#include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/strings/QSStringUtils.h"
 #include "core/strings/QSTextEditUtils.h"
@@ -19,6 +21,7 @@ bool QSInsertNonSpeakingCharacterCommand::Update(QSCommandUIObject& element) {
 bool QSInsertNonSpeakingCharacterCommand::Execute() {
     if (!IsEnabled())
         return false;
+    TrackAnalyticsEvent(QSUsageEvents::kEventNonSpeakingChar, "", "");
     QSScene scene = GetTargetScene();
     std::string name = GetProposedName(scene);
     // Without a name of its own, or with the placeholder, the next free "NEW CHARACTER".

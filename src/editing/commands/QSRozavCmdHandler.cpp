@@ -1,6 +1,8 @@
 #include "editing/commands/QSRozavCmdHandler.h"
 
 #include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/ui/QSCommonDialogFactory.h"
@@ -8,6 +10,7 @@
 #include "core/ui/QSUserLiason.h"
 #include "editing/commands/QSColorMenuCommand.h"
 #include "editing/commands/QSCopyCommand.h"
+#include "editing/commands/QSFormatUsageEvents.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/formats/QSFontChoice.h"
 #include "text/formats/QSFontDesc.h"
@@ -92,6 +95,7 @@ void QSRozavCmdHandler::ToggleStyle(uint64_t styleFlag) {
     const std::shared_ptr<QSRozavText> text = GetWritableText();
     if (!text)
         return;
+    QSFormatUsageEvents::Report(QSFormatUsageEvents::OfStyle(styleFlag));
     const QSUndoRecordingScope step(*text, kFontAction);
     const auto bits = static_cast<int32_t>(styleFlag);
     const QSFontDesc change = styleFlag == 0 ? QSFontDesc::MakeExactStyle(0)
@@ -112,6 +116,7 @@ void QSRozavCmdHandler::SetSizeFromTitle(const std::string& title) {
     const std::shared_ptr<QSRozavText> text = GetWritableText();
     if (!text || size < 1 || size > kMaxFontSize)
         return;
+    TrackAnalyticsEvent(QSUsageEvents::kEventSize, "", "");
     const QSUndoRecordingScope step(*text, kFontAction);
     text->SetFontSpec(QSFontDesc::MakeSize(size), SelectionOf(*text), true);
 }
@@ -134,6 +139,7 @@ void QSRozavCmdHandler::SetOtherSize() {
         "Font size:", "Other Size", font.IsSizeValid() ? font.GetSize() : 12, 1, kMaxFontSize);
     if (!size)
         return;
+    TrackAnalyticsEvent(QSUsageEvents::kEventSize, "", "");
     const QSUndoRecordingScope step(*text, kFontAction);
     text->SetFontSpec(QSFontDesc::MakeSize(*size), SelectionOf(*text), true);
 }
@@ -148,15 +154,21 @@ void QSRozavCmdHandler::UpdateFontName(QSCommandUIObject& element) {
 }
 
 void QSRozavCmdHandler::ShowFontDialog() {
-    if (GetText() && QSAbstractSingleton<QSCommonDialogFactory>::Instance() != nullptr)
-        QSFontChoice::ShowFontDialog();
+    if (!GetText() || QSAbstractSingleton<QSCommonDialogFactory>::Instance() == nullptr)
+        return;
+    TrackAnalyticsEvent(QSUsageEvents::kEventFontDialog, "", "");
+    QSFontChoice::ShowFontDialog();
 }
 
 void QSRozavCmdHandler::SetTextColor(const QSColor& color) {
+    if (GetWritableText())
+        TrackAnalyticsEvent(QSUsageEvents::kEventColor, "", "");
     QSColorMenuCommand(mText, color).Execute();
 }
 
 void QSRozavCmdHandler::SetHighlight(const QSColor& color) {
+    if (GetWritableText())
+        TrackAnalyticsEvent(QSUsageEvents::kEventHighlight, "", "");
     QSHiliteColorMenuCommand(mText, color).Execute();
 }
 
@@ -169,6 +181,8 @@ void QSRozavCmdHandler::UpdateHighlight(QSCommandUIObject& element, const QSColo
 }
 
 void QSRozavCmdHandler::SetAlignment(int32_t alignment) {
+    if (GetWritableText())
+        QSFormatUsageEvents::Report(QSFormatUsageEvents::OfAlignment(alignment));
     SetParagraphFormat(QSParagraphDesc::MakeAlignment(alignment));
 }
 
@@ -178,6 +192,8 @@ void QSRozavCmdHandler::UpdateAlignment(QSCommandUIObject& element, int32_t alig
 }
 
 void QSRozavCmdHandler::SetSpacing(int32_t spacing) {
+    if (GetWritableText())
+        QSFormatUsageEvents::Report(QSFormatUsageEvents::OfSpacing(spacing));
     SetParagraphFormat(QSParagraphDesc::MakeSpacing(spacing));
 }
 
@@ -187,6 +203,8 @@ void QSRozavCmdHandler::UpdateSpacing(QSCommandUIObject& element, int32_t spacin
 }
 
 void QSRozavCmdHandler::SetLeading(int32_t leading) {
+    if (GetWritableText())
+        QSFormatUsageEvents::Report(QSFormatUsageEvents::OfLeading(leading));
     SetParagraphFormat(QSParagraphDesc::MakeLeading(leading));
 }
 
@@ -215,6 +233,7 @@ void QSRozavCmdHandler::SetSpaceBefore(int lines) {
     const std::shared_ptr<QSRozavText> text = GetWritableText();
     if (!text || lines < 0)
         return;
+    QSFormatUsageEvents::Report(&QSFormatUsageEvents::OfSpaceBefore(lines));
     const QSUndoRecordingScope step(*text, kParagraphAction);
     text->SetSpaceBeforeInLines(lines, QSPositionSpec(text->GetSelection().start));
 }
@@ -240,6 +259,7 @@ void QSRozavCmdHandler::InsertPageBreak() {
     const std::shared_ptr<QSRozavText> text = GetWritableText();
     if (!text)
         return;
+    TrackAnalyticsEvent(QSUsageEvents::kEventPageBreak, "", "");
     const QSUndoRecordingScope step(*text, kPageBreakAction);
     const QSGenericRange<int> selection = text->GetSelection();
     // The break is the new-page mark of the paragraph after it, which a saved file keeps and
@@ -271,6 +291,7 @@ void QSRozavCmdHandler::ToggleCase() {
         if (u_islower(c))
             allCapitals = false;
     }
+    TrackAnalyticsEvent(QSUsageEvents::kEventToggleCaseInverted, "", "");
     const QSUndoRecordingScope step(*text, kCaseAction);
     // One character at a time, so that each keeps its own style.
     for (int32_t at = 0; at < static_cast<int32_t>(units.size());) {
@@ -294,8 +315,11 @@ void QSRozavCmdHandler::ToggleCase() {
 }
 
 void QSRozavCmdHandler::ToggleInvisibles() {
-    if (const std::shared_ptr<QSRozavText> text = GetText())
-        text->SetShowInvisibles(!text->AreInvisiblesShown());
+    const std::shared_ptr<QSRozavText> text = GetText();
+    if (!text)
+        return;
+    TrackAnalyticsEvent(QSUsageEvents::kEventInvisibles, "", "");
+    text->SetShowInvisibles(!text->AreInvisiblesShown());
 }
 
 void QSRozavCmdHandler::UpdateInvisibles(QSCommandUIObject& element) {
@@ -307,10 +331,13 @@ void QSRozavCmdHandler::UpdateInvisibles(QSCommandUIObject& element) {
 }
 
 void QSRozavCmdHandler::ToggleHiddenText() {
-    if (const std::shared_ptr<QSRozavText> text = GetText())
-        text->SetShouldDisplayHiddenText(text->ShouldDisplayHiddenText()
-                                             ? QSRozavText::kHideHiddenText
-                                             : QSRozavText::kShowHiddenText);
+    const std::shared_ptr<QSRozavText> text = GetText();
+    if (!text)
+        return;
+    TrackAnalyticsEvent(QSUsageEvents::kEventHideOutline, "", "");
+    text->SetShouldDisplayHiddenText(text->ShouldDisplayHiddenText()
+                                         ? QSRozavText::kHideHiddenText
+                                         : QSRozavText::kShowHiddenText);
 }
 
 void QSRozavCmdHandler::UpdateHiddenText(QSCommandUIObject& element) {

@@ -1,5 +1,7 @@
 #include "editing/dualdialogue/QSToggleDualDialogueCommand.h"
 
+#include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/textinterface/QSEmbeddedRef.h"
@@ -19,6 +21,7 @@ bool QSToggleDualDialogueCommand::IsEnabled() {
 bool QSToggleDualDialogueCommand::Execute() {
     if (!mText)
         return false;
+    TrackAnalyticsEvent(QSUsageEvents::kEventDualDialogue, "", "");
     mText->ToggleDualDialogueAtSelection(mOpenInPlace, true);
     return true;
 }

@@ -1,6 +1,8 @@
 #include "script/notes/QSScriptNoteMgr.h"
 
 #include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/notify/QSNotification.h"
@@ -593,6 +595,7 @@ void QSScriptNoteMgr::EditOmittedScene(const QSPositionSpec& position) {
     rect.width = 10;
     rect.height = 10;
     const QSEmbeddedOmittedScene scene(mScript->GetEmbedRecordAt(at));
+    TrackAnalyticsEvent(QSUsageEvents::kEventView, QSUsageEvents::kCategoryOmitScene, "");
     mOmittedSceneWindow->Show(self, scene, rect);
 }
 

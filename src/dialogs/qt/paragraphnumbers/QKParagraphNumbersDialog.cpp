@@ -205,16 +205,18 @@ QWidget* QKParagraphNumbersDialog::BuildOptionsPage() {
             [] { Track(QSUsageEvents::kEventDrawOnLeft); });
     connect(mRightDrawCheck, &QCheckBox::clicked, this,
             [] { Track(QSUsageEvents::kEventDrawOnRight); });
-    const auto follow = [this](QDoubleSpinBox* stepper, QLabel* label, const char* up,
-                               const char* down) {
-        connect(stepper, &QDoubleSpinBox::valueChanged, this, [label, up, down](double inches) {
+    const auto follow = [this](QDoubleSpinBox* stepper, QLabel* label, const std::string& up,
+                               const std::string& down) {
+        connect(stepper, &QDoubleSpinBox::valueChanged, this, [label, &up, &down](double inches) {
             const double shown = label->text().chopped(1).toDouble();
             Track(inches > shown ? up : down);
             label->setText(FormatInches(inches));
         });
     };
-    follow(mLeftOptionStepper, mLeftOptionLabel, "LeftLocationInc", "LeftLocationDec");
-    follow(mRightOptionStepper, mRightOptionLabel, "RightLocationInc", "RightLocationDec");
+    follow(mLeftOptionStepper, mLeftOptionLabel, QSUsageEvents::kEventLeftLocationInc,
+           QSUsageEvents::kEventLeftLocationDec);
+    follow(mRightOptionStepper, mRightOptionLabel, QSUsageEvents::kEventRightLocationInc,
+           QSUsageEvents::kEventRightLocationDec);
 
     auto* left = new QHBoxLayout;
     left->addWidget(mLeftDrawCheck);

@@ -36,9 +36,11 @@
 #include <QToolButton>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -168,6 +170,64 @@ TEST_F(QKRozavTextViewFormatTest, AFontFamilyItemSetsTheSelectionsFontAsOneUndoS
     ASSERT_EQ(undo.GetUndoCount(), steps + 1);
     undo.Undo();
     EXPECT_EQ(FontAt(start).GetName(), before);
+}
+
+// Each Format menu item reports its usage event once, named by what was chosen; justified text
+// reports none.
+TEST_F(QKRozavTextViewFormatTest, EachFormatItemReportsItsUsageEvent) {
+    const int start = ParagraphStart(2);
+    const struct Case {
+        const char* event;
+        std::function<void()> choose;
+    } cases[] = {
+        {"Plain Text", [&] { mView->setStyle(Item(401).get()); }},
+        {"Bold", [&] { mView->setStyle(Item(402).get()); }},
+        {"Word underline", [&] { mView->setStyle(Item(1901).get()); }},
+        {"Subcript", [&] { mView->setStyle(Item(1905).get()); }},
+        {"Small Caps", [&] { mView->setStyle(Item(1908).get()); }},
+        {"Size", [&] { mView->setSize(Item(50011, "14").get()); }},
+        {"Alignment Left", [&] { mView->alignLeft(); }},
+        {"Alignment Center", [&] { mView->changeAlignment(Item(413).get()); }},
+        {"Alignment Right", [&] { mView->alignRight(); }},
+        {"", [&] { mView->alignFull(); }},
+        {"Spacing 1", [&] { mView->singleSpace(); }},
+        {"Spacing 1.5", [&] { mView->oneAndOneHalfSpace(); }},
+        {"Spacing 2", [&] { mView->doubleSpace(); }},
+        {"Leading Very Tight", [&] { mView->veryTightLeading(); }},
+        {"Leading Loose", [&] { mView->looseLeading(); }},
+        {"Space Before 0", [&] { mView->spaceBefore(Item(50051, "0").get()); }},
+        {"Space Before 3", [&] { mView->spaceBefore(Item(50051, "3").get()); }},
+        {"Color", [&] { mView->setColor(Item(5006, "Red").get()); }},
+        {"Highlight", [&] { mView->highlightText(Item(5010, "Mint").get()); }},
+        {"tOGGLE cASE", [&] { mView->toggleCase(); }},
+        {"Invisibles", [&] { mView->toggleTextInvisibles(); }},
+        {"HideOutline", [&] { mView->toggleHiddenTextRuns(); }},
+        {"Page Break", [&] { mView->insertPageBreak(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        Text().SetSelection(QSRangeSpec(start, start + 4), false);
+        std::vector<std::string> events;
+        ScopedFake<QSAnalyticsTracker, EventRecorder> tracker(events);
+        c.choose();
+        EXPECT_EQ(events, *c.event == '\0' ? std::vector<std::string>()
+                                           : std::vector<std::string>{c.event});
+    }
+}
+
+// "Space Before Other" stands for any amount but 0 to 3, also when typed into "Other…".
+TEST_F(QKRozavTextViewFormatTest, OtherSpaceBeforeReportsTheAmountsEventOrOther) {
+    std::vector<std::string> log;
+    ScopedFake<QSDialogFactory, RecordingDialogFactory> dialogs(log);
+    for (const auto& [typed, event] : {std::pair<const char*, const char*>{"2", "Space Before 2"},
+                                       {"5", "Space Before Other"}}) {
+        SCOPED_TRACE(typed);
+        dialogs->mStringAnswer = typed;
+        std::vector<std::string> events;
+        ScopedFake<QSAnalyticsTracker, EventRecorder> tracker(events);
+        mView->spaceBeforeOther();
+        EXPECT_EQ(events, std::vector<std::string>{event});
+    }
 }
 
 TEST_F(QKRozavTextViewFormatTest, ChangeAlignmentRightAlignsFor414AndIgnoresOtherTags) {
