@@ -16,6 +16,7 @@
 #include <mythes.hxx>
 
 #include <algorithm>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -51,6 +52,17 @@ std::string FromDictionary(const Hunspell& hunspell, const std::string& text) {
     } catch (const QSException&) {
         return text;
     }
+}
+
+// A thesaurus word as a writer would put it in the text: without the note of how it relates
+// ("big (similar term)" is "big"); none for an antonym, which is no synonym.
+std::optional<std::string> SynonymOf(const std::string& entry) {
+    const size_t note = entry.rfind(" (");
+    if (note == std::string::npos || !entry.ends_with(')'))
+        return entry;
+    if (entry.compare(note, std::string::npos, " (antonym)") == 0)
+        return std::nullopt;
+    return entry.substr(0, note);
 }
 
 std::string Capitalized(std::string word) {
@@ -355,9 +367,12 @@ std::vector<QSThesaurusEntry> QKNSSpellCheckEngine::GetThesaurusEntries(const st
         QSThesaurusEntry entry;
         if (meanings[i].defn != nullptr)
             entry.mDefinition = meanings[i].defn;
-        for (int s = 0; s < meanings[i].count; ++s)
-            if (meanings[i].psyns[s] != nullptr)
-                entry.mSynonyms.insert(meanings[i].psyns[s]);
+        for (int s = 0; s < meanings[i].count; ++s) {
+            if (meanings[i].psyns[s] == nullptr)
+                continue;
+            if (std::optional<std::string> synonym = SynonymOf(meanings[i].psyns[s]))
+                entry.mSynonyms.insert(std::move(*synonym));
+        }
         entries.push_back(std::move(entry));
     }
     if (meanings != nullptr)

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,10 @@ TEST_F(SpellEngineTest, TheThesaurusComesFromTheLanguagesFolderOrDebiansFiles) {
     EXPECT_TRUE(entries[0].mSynonyms.count("glad") && entries[0].mSynonyms.count("content"));
     EXPECT_TRUE(entries[1].mSynonyms.count("felicitous"));
     EXPECT_TRUE(mEngine->GetThesaurusEntries("absent").empty());
+    // Related words come without their notes, and antonyms not at all.
+    const std::vector<QSThesaurusEntry> great = mEngine->GetThesaurusEntries("great");
+    ASSERT_EQ(great.size(), 1u);
+    EXPECT_EQ(great[0].mSynonyms, (std::set<std::string>{"big", "large", "outstanding"}));
 
     struct Case {
         const char* name;

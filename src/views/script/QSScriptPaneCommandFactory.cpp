@@ -3,9 +3,11 @@
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "editing/QSEditingPane.h"
+#include "editing/commands/QSInsertNonSpeakingCharacterCommand.h"
 #include "editing/commands/QSPasteCommand.h"
 #include "editing/dualdialogue/QSToggleDualDialogueCommand.h"
 #include "enginetext/text/QSRozavText.h"
+#include "script/text/QSSPText.h"
 #include "views/find/QSFindCommand.h"
 #include "views/find/QSRevisionFinder.h"
 #include "views/panes/QSDisplayPane.h"
@@ -83,6 +85,12 @@ QSCommand QSScriptPaneCommandFactory::MakeCommand(int32_t id, QSEditingPane& pan
         QSRozavText* text = pane.GetRozavText();
         return text ? QSCommand(std::make_unique<QSToggleDualDialogueCommand>(*text, false))
                     : QSCommand();
+    }
+    if (id == kQSInsertNonSpeakingCharacterCommand) {
+        auto* script = dynamic_cast<QSSPText*>(pane.GetRozavText());
+        return script != nullptr ? QSCommand(std::make_unique<QSInsertNonSpeakingCharacterCommand>(
+                                       script->GetScript()))
+                                 : QSCommand();
     }
     if (id == kQSPasteCommand) {
         QSRozavText* text = pane.GetRozavText();

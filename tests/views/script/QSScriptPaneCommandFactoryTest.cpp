@@ -67,3 +67,25 @@ TEST_F(QSScriptPaneCommandFactoryTest, PasteIsTheScriptsOwnStepAndReadOnlyPanesK
     mText->SetReadOnly(true);
     EXPECT_FALSE(PasteEnabled(script));
 }
+
+// Script ▸ Non-Speaking Character reaches the script of the pane's text; a secure pane keeps it
+// disabled.
+TEST_F(QSScriptPaneCommandFactoryTest, TheNonSpeakingCharacterJoinsTheSceneThroughTheScript) {
+    mPane.mText = mText;
+    const auto enabled = [this](QSTextPaneCommandFactory& factory) {
+        auto item = std::make_shared<FakeCommandUIObject>(kQSInsertNonSpeakingCharacterCommand);
+        QSCommandUIObject element(item);
+        factory.MakeCommand(kQSInsertNonSpeakingCharacterCommand, mPane).Update(element);
+        return item->mEnabled;
+    };
+    QSScriptPaneCommandFactory script;
+    QSSecureScriptPaneCommandFactory secure;
+    EXPECT_TRUE(enabled(script));
+    EXPECT_FALSE(enabled(secure));
+    // "Bob" speaks in the scene already; the selected "cooks" joins it, once.
+    EXPECT_FALSE(script.MakeCommand(kQSInsertNonSpeakingCharacterCommand, mPane).Execute());
+    mText->SetSelection(QSRangeSpec(mStarts[1] + 4, mStarts[1] + 9), false);
+    EXPECT_TRUE(script.MakeCommand(kQSInsertNonSpeakingCharacterCommand, mPane).Execute());
+    EXPECT_TRUE(mScript->GetScene(0).GetNonSpeakingMembers().Contains("COOKS"));
+    EXPECT_FALSE(script.MakeCommand(kQSInsertNonSpeakingCharacterCommand, mPane).Execute());
+}

@@ -1,8 +1,10 @@
 #include "views/qt/script/QKScriptContextMenu.h"
 
 #include "core/base/QSApp.h"
+#include "core/base/QSSpellCheckEngine.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSContextMenu.h"
+#include "core/strings/QSTextEditUtils.h"
 #include "core/textstreams/QSLogStream.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/document/QSScript.h"
@@ -12,6 +14,7 @@
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
+#include "views/script/QSSynonymTitles.h"
 #include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/validation/QKMenuCommandUIObject.h"
 #include "views/qt/validation/QKMenuValidation.h"
@@ -30,8 +33,14 @@ namespace range = qs::textinterface::range;
 
 namespace {
 
-// The Edit menu's tag among the window's menus.
+// The tags of the Edit and Script menus among the window's menus.
 constexpr int32_t kEditMenuTag = -4;
+constexpr int32_t kScriptMenuTag = -7;
+
+// The thesaurus entry, the synonyms' submenu and its first synonym.
+constexpr int32_t kThesaurusCommand = 1272;
+constexpr int32_t kSynonymsCommand = 1273;
+constexpr int32_t kFirstSynonymCommand = 1274;
 
 struct Extension {
     int32_t command;
@@ -169,6 +178,45 @@ void QKScriptContextMenu::AddEditItems(QSContextMenuItems& items) {
         take(command);
 }
 
+void QKScriptContextMenu::AddInsertItems(QSContextMenuItems& items) {
+    QWidget* window = mView->window();
+    QMenu* script = MenuWithTag(window, kScriptMenuTag);
+    if (script == nullptr)
+        return;
+    const auto enabled = [window](QAction* item) {
+        return item != nullptr && QKMenuValidation::ValidateItem(*item, window);
+    };
+    if (enabled(ItemWithCommand(*script, kQSInsertScriptNoteCommand)))
+        items.push_back(Entry("Insert ScriptNote", kQSInsertScriptNoteCommand));
+    QAction* character = ItemWithCommand(*script, kQSInsertNonSpeakingCharacterCommand);
+    if (enabled(character)) {
+        bool ignored = false;
+        const std::string title = QKMenuCommandUIObject(character, &ignored).GetTitle();
+        items.push_back(Entry("Insert " + title, kQSInsertNonSpeakingCharacterCommand));
+    }
+}
+
+void QKScriptContextMenu::AddThesaurusItems(QSContextMenuItems& items) {
+    const std::shared_ptr<QSRozavText> text = mView->rozavText();
+    if (!text)
+        return;
+    const std::string word = QSStringUtils::Trim(text->GetText(range::SELECTION, 0), "\t\r ");
+    if (word.empty())
+        return;
+    items.push_back(Entry("-", 0, "seperator"));
+    items.push_back(Entry("Thesaurus", kThesaurusCommand));
+    const std::vector<QSThesaurusEntry> meanings =
+        QSSpellCheckEngine::GetThesaurusEntries(QSSynonymTitles::WordToLookUp(word));
+    if (meanings.empty())
+        return;
+    auto synonyms = Entry("Synonyms", kSynonymsCommand, "popup");
+    int32_t command = kFirstSynonymCommand;
+    for (const std::string& title : QSSynonymTitles::Of(word, meanings))
+        synonyms->mSubItems.push_back(Entry(title, command++, "thesaurus"));
+    items.push_back(Entry("-", 0, "seperator"));
+    items.push_back(synonyms);
+}
+
 void QKScriptContextMenu::AddChangeElementItems(QSContextMenuItems& items) {
     auto* text = dynamic_cast<QSSPText*>(mView->rozavText().get());
     QSScript* script = text != nullptr ? text->GetScript() : nullptr;
@@ -212,6 +260,7 @@ QSContextMenuItems QKScriptContextMenu::BuildItems() {
         AddChangeElementItems(items);
         items.push_back(NoneSeparator());
     }
+    AddInsertItems(items);
     items.push_back(Entry("Insert Image...", kQSInsertImageCommand));
     const int32_t element = script != nullptr ? script->GetElementTypeInRange(
                                                     QSRangeSpec(range::START_OF_SELECTION))
@@ -220,6 +269,7 @@ QSContextMenuItems QKScriptContextMenu::BuildItems() {
         AddCharacterExtensionItems(items);
     if (element != QSElement::kCastList)
         AddSpellingItems(items);
+    AddThesaurusItems(items);
     return items;
 }
 
@@ -267,6 +317,15 @@ void QKScriptContextMenu::Dispatch(const QSContextMenuItem& chosen) {
         const QKDisplayLock display(*mView);
         QSChangeCurrentElementCommand(text->GetScript(), command - first).Execute();
         pane->RefreshAll();
+        return;
+    }
+    if (command == kThesaurusCommand) {
+        mView->lookUpSelectedWord();
+        return;
+    }
+    if (command >= kFirstSynonymCommand &&
+        command < kFirstSynonymCommand + static_cast<int32_t>(QSSynonymTitles::kMostSynonyms)) {
+        mView->replaceSelectionWithString(chosen.mTitle);
         return;
     }
     SendExtensionAction(command);

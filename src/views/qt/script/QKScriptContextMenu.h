@@ -1,6 +1,7 @@
 // The context menu of a text pane: a right click moves the selection to the clicked word, and the
-// menu offers what the Edit menu offers at that moment, the script's elements, Insert Image and,
-// in a character cue, its extensions. The chosen entry goes to the pane first, then to the
+// menu offers what the Edit menu offers at that moment, the script's elements, the Script menu's
+// script note and non-speaking character, Insert Image, in a character cue its extensions, the
+// spelling fixes, and the thesaurus and synonyms of the selected word. The chosen entry goes to the pane first, then to the
 // application's menus, then to the menu's own handlers.
 #pragma once
 
@@ -41,7 +42,11 @@ private:
     // The Edit menu's enabled entries, as its items are titled now.
     void AddEditItems(QSContextMenuItems& items);
     void AddChangeElementItems(QSContextMenuItems& items);
+    // The Script menu's script note and non-speaking character, while they are enabled.
+    void AddInsertItems(QSContextMenuItems& items);
     void AddCharacterExtensionItems(QSContextMenuItems& items);
+    // "Thesaurus" for a selection that is not blank, then up to ten synonyms of it.
+    void AddThesaurusItems(QSContextMenuItems& items);
     // The spelling problem at the caret and its fixes, from the pane's checker.
     void AddSpellingItems(QSContextMenuItems& items);
     void Dispatch(const QSContextMenuItem& chosen);

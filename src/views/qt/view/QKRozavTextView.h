@@ -150,6 +150,13 @@ public:
     // runs on the pane's command handler and is counted as a usage event.
     Q_INVOKABLE void insertImage();
     Q_INVOKABLE void toggleShowHideImages();
+    // Script ▸ Non-Speaking Character: the selected name, or a new one, joins the scene's cast.
+    Q_INVOKABLE void insertNonSpeakingCharacter();
+    // The thesaurus's meanings of the selected word, shown beside it; counted as a usage event
+    // of the context menu, the only place it is offered.
+    void lookUpSelectedWord();
+    // The synonym in place of the selection, in the selection's font, as one undo step.
+    void replaceSelectionWithString(const std::string& synonym);
     // The view mode of the sender, a menu item carrying its command number (Normal 50309, Page
     // 7102, Speed 50308); then the window's panes are drawn again.
     Q_INVOKABLE void processViewSegmentedControl(QObject* sender);

@@ -130,6 +130,8 @@ void AddScriptItems(std::vector<Window::MenuItem>& items) {
         {script, nullptr, 0, kNoKey, nullptr},
         {script, "Insert Script &Note", kQSInsertScriptNoteCommand, kNoKey, "addNewScriptnote"},
         {script, "Insert &General Note", kQSScriptNoteItem2450, kNoKey, "addGeneralNote"},
+        {script, "Non-Spea&king Character", kQSInsertNonSpeakingCharacterCommand, kNoKey,
+         "insertNonSpeakingCharacter"},
         {script, nullptr, 0, kNoKey, nullptr},
         {script, "&Omit Scene", kQSOmitSceneCommand, kNoKey, "omitScene"},
         {script, nullptr, 0, kNoKey, nullptr},

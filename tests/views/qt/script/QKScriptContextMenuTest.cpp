@@ -6,6 +6,8 @@
 #include "core/commands/QSCommandNumbers.h"
 #include "core/ui/QSClipboard.h"
 #include "script/elements/QSElement.h"
+#include "support/core/EventRecorder.h"
+#include "support/core/FakeSpellEngine.h"
 #include "support/core/RecordingContextMenus.h"
 #include "support/core/ScopedFake.h"
 #include "support/views/qt/validation/ValidationApp.h"
@@ -24,6 +26,7 @@
 #include <QTest>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -113,7 +116,7 @@ TEST_F(QKScriptContextMenuTest, ASelectionOverTwoParagraphsTicksNoElementAndOffe
     const std::string shape = Shape(MenuAt(CentreOf(ParagraphStart(1) + 2)).BuildItems());
     EXPECT_EQ(shape.rfind("Cut Copy Delete Select All | Change Element To[", 0), 0u) << shape;
     EXPECT_EQ(shape.find('*'), std::string::npos) << shape;
-    EXPECT_EQ(shape.substr(shape.size() - 17), "| Insert Image...") << shape;
+    EXPECT_EQ(shape.substr(shape.size() - 29), "| Insert Image... | Thesaurus") << shape;
 }
 
 TEST_F(QKScriptContextMenuTest, TheTickedElementIsThatOfTheOneParagraphTheSelectionLiesIn) {
@@ -210,4 +213,53 @@ TEST_F(QKScriptContextMenuTest, ARightClickInTheViewSelectsTheWordThenShowsTheMe
     EXPECT_EQ(mMenus->mShown[0].point.y, global.y());
     const std::string shape = Shape(mMenus->mShown[0].items);
     EXPECT_EQ(shape.rfind("Cut Copy Delete Select All | Change Element To[", 0), 0u) << shape;
+}
+
+// The selected word's synonyms, cased as the word is and at most ten, follow "Thesaurus"; a
+// blank selection offers neither, and a word the thesaurus lacks offers only "Thesaurus".
+TEST_F(QKScriptContextMenuTest, TheSelectedWordOffersTheThesaurusAndItsSynonymsCasedAsItIs) {
+    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> engine;
+    engine->mThesaurus["lighthouse"] = {{"tower", {"beacon", "pharos"}}};
+    // The engine looks a capitalised word up as it is; the real one ignores case.
+    engine->mThesaurus["Wind"] = {{"air", {"breeze", "gust of air"}}};
+    engine->mThesaurus["late"] = {{"tardy", {"a1", "a2", "a3", "a4", "a5", "a6"}},
+                                  {"dead", {"b1", "b2", "b3", "b4", "b5", "b6"}}};
+    const auto synonyms = [this](const char* word) {
+        const std::string all = Text().GetText(range::DOCUMENT, 0);
+        const int at = static_cast<int>(all.find(word));
+        Select(at, at + static_cast<int>(std::string(word).size()));
+        const std::string shape = Shape(MenuAt(CentreOf(at)).BuildItems());
+        return shape.substr(shape.find("Thesaurus"));
+    };
+    EXPECT_EQ(synonyms("LIGHTHOUSE"), "Thesaurus | Synonyms[BEACON PHAROS]");
+    EXPECT_EQ(synonyms("Wind"), "Thesaurus | Synonyms[Breeze Gust Of Air]");
+    EXPECT_EQ(synonyms("late"), "Thesaurus | Synonyms[a1 a2 a3 a4 a5 a6 b1 b2 b3 b4]");
+    EXPECT_EQ(synonyms("soup"), "Thesaurus");
+
+    const int blank = ParagraphStart(1) + 4;
+    Select(blank, blank + 1);
+    const std::string shape = Shape(MenuAt(CentreOf(blank)).BuildItems());
+    EXPECT_EQ(shape.find("Thesaurus"), std::string::npos) << shape;
+}
+
+TEST_F(QKScriptContextMenuTest, AChosenSynonymReplacesTheWordInOneUndoStep) {
+    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> engine;
+    engine->mThesaurus["Wind"] = {{"air", {"breeze", "gale"}}};
+    const int start = ParagraphStart(1);
+    Select(start, start + 4);
+    QKScriptContextMenu menu = MenuAt(CentreOf(start));
+    mMenus->mChoice = 1275;
+    menu.RunMenu(menu.BuildItems());
+    EXPECT_EQ(Text().GetText(QSRangeSpec(start, start + 13), 0), "Gale rattles ");
+    ASSERT_TRUE(mView->displayPane()->ExecuteCommand(kQSUndoCommand));
+    EXPECT_EQ(Text().GetText(QSRangeSpec(start, start + 13), 0), "Wind rattles ");
+
+    // "Thesaurus" shows the meanings and counts as the context menu's look-up.
+    std::vector<std::string> events;
+    ScopedFake<QSAnalyticsTracker, EventRecorder> tracker(events);
+    Select(start, start + 4);
+    mMenus->mChoice = 1272;
+    menu.RunMenu(menu.BuildItems());
+    EXPECT_EQ(events, std::vector<std::string>{"ThesaurusContextMenu"});
+    EXPECT_EQ(Text().GetText(QSRangeSpec(start, start + 4), 0), "Wind");
 }

@@ -1,0 +1,66 @@
+// The text view's thesaurus: the meanings of the selected word shown beside it, a synonym put in
+// its place, and the Script menu's non-speaking character, which takes the selected name.
+#include "views/qt/view/QKRozavTextView.h"
+
+#include "core/base/QSAnalytics.h"
+#include "core/base/QSSpellCheckEngine.h"
+#include "core/base/QSUsageEvents.h"
+#include "core/commands/QSCommandNumbers.h"
+#include "core/strings/QSTextEditUtils.h"
+#include "enginetext/text/QSInsertSynonymCommand.h"
+#include "enginetext/text/QSRozavText.h"
+#include "text/ranges/QSPositionSpec.h"
+#include "text/ranges/QSRangeConstants.h"
+#include "views/qt/panes/QKRozavTextPP.h"
+#include "views/script/QSSynonymTitles.h"
+
+#include <QStringList>
+#include <QToolTip>
+
+namespace {
+
+// One line per meaning: its definition, then its synonyms.
+QString MeaningsText(const std::string& word, const std::vector<QSThesaurusEntry>& meanings) {
+    if (meanings.empty())
+        return QObject::tr("“%1” is not in the thesaurus.").arg(QString::fromStdString(word));
+    QStringList lines;
+    for (const QSThesaurusEntry& meaning : meanings) {
+        QStringList synonyms;
+        for (const std::string& synonym : meaning.mSynonyms)
+            synonyms.append(QString::fromStdString(synonym));
+        lines.append(QString::fromStdString(meaning.mDefinition) + QStringLiteral(": ") +
+                     synonyms.join(QStringLiteral(", ")));
+    }
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+void QKRozavTextView::insertNonSpeakingCharacter() {
+    ExecuteCommand(kQSInsertNonSpeakingCharacterCommand);
+}
+
+void QKRozavTextView::lookUpSelectedWord() {
+    const std::shared_ptr<QSRozavText> text = rozavText();
+    if (!text)
+        return;
+    TrackAnalyticsEvent(QSUsageEvents::kEventThesaurusContextMenu, "", "");
+    namespace range = qs::textinterface::range;
+    const std::string word = QSStringUtils::Trim(text->GetText(range::SELECTION, 0), "\t\r ");
+    if (word.empty())
+        return;
+    const std::vector<QSThesaurusEntry> meanings =
+        QSSpellCheckEngine::GetThesaurusEntries(QSSynonymTitles::WordToLookUp(word));
+    const QSGenericRect<int> at =
+        text->GetCharRect(true, true, QSPositionSpec(text->GetSelection().start));
+    QToolTip::showText(mapToGlobal(QPoint(at.x, at.y + at.height)), MeaningsText(word, meanings),
+                       this);
+}
+
+void QKRozavTextView::replaceSelectionWithString(const std::string& synonym) {
+    const std::shared_ptr<QSRozavText> text = rozavText();
+    if (!text || text->IsReadOnly() || !mDisplayPane)
+        return;
+    QSInsertSynonymCommand(text, synonym).Execute();
+    mDisplayPane->RedrawChanges();
+}

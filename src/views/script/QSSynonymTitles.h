@@ -1,0 +1,19 @@
+// The synonyms the script's context menu offers for a word: those of the thesaurus's meanings,
+// in order, cased as the word is cased, at most ten.
+#pragma once
+
+#include "core/base/QSSpellResult.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace QSSynonymTitles {
+inline constexpr size_t kMostSynonyms = 10;
+
+// The word as the thesaurus is asked for it: lower case when it is written all in capitals.
+std::string WordToLookUp(const std::string& word);
+// The synonyms of the meanings as titles: all capitals for a word written in capitals, each
+// word capitalised for a word that starts with a capital.
+std::vector<std::string> Of(const std::string& word, const std::vector<QSThesaurusEntry>& meanings);
+} // namespace QSSynonymTitles
