@@ -23,8 +23,8 @@ QSCommand SplitCommand(QSSplitView& splitView, int16_t state, bool disabled) {
 } // namespace
 
 QSCommand QSSplitViewCommandFactory::CreateCommand(int32_t id, QSSplitView& splitView) const {
-    // The script's page view and the Ruru Rired stay open to every writer of a shared script;
-    // the other views, splitting and swapping would change the shared panes for everyone.
+    // The script's page view and the Ruru Rired stay open to the writers of a collaboration
+    // session's script; its other views, splitting and swapping are closed to them.
     const bool pageAndBoard = mDisabled;
     const bool others = mDisabled || QSIsActiveDocumentShared();
     switch (id) {
