@@ -1,5 +1,9 @@
 #include "notes/QSScriptNoteDialogController.h"
 
+#include "core/collab/QSCollabController.h"
+#include "core/collab/QSCollabDocumentInfo.h"
+#include "core/collab/QSCollabFactory.h"
+#include "core/commands/QSSPTextCommandDelegate.h"
 #include "core/documents/QSWriter.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -9,12 +13,15 @@
 #include "core/prefs/QSNamedColor.h"
 #include "core/prefs/QSThemes.h"
 #include "core/strings/QSTextEditUtils.h"
+#include "document/QSSPDocument.h"
 #include "enginetext/text/QSRozavText.h"
 #include "notes/QSNotesLookups.h"
 #include "notes/QSScriptNoteDialogsMgr.h"
+#include "script/document/QSScript.h"
 #include "script/notes/QSScriptNote.h"
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/notes/QSScriptNoteUndoCodes.h"
+#include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 
 namespace {
@@ -24,6 +31,16 @@ constexpr const char* kObservedNames[] = {
     QSScriptNoteMessageNames::kClosePopover, QSScriptNote::kDataUpdatedNotification};
 
 constexpr const char* kNightMode = "Night-Mode";
+constexpr const char* kBeingEdited = "Being edited";
+
+// The text is the script of the session's document.
+bool IsSessionScript(const QSCollabController& session, const QSSPText& text) {
+    const std::shared_ptr<QSCollabDocumentInfo> info = session.FindDocumentInfo("");
+    const std::shared_ptr<QSDocument> document = info ? info->document.lock() : nullptr;
+    const auto* script = dynamic_cast<const QSSPDocument*>(document.get());
+    return script != nullptr && script->GetScript().GetSPText().get() == &text &&
+           session.IsSessionDocument(document.get());
+}
 
 QSAttributedString WholeText(QSRozavText& text) {
     return text.GetAttributedString(QSDocumentRangeSpec(), false, false);
@@ -91,9 +108,23 @@ QSWriter QSScriptNoteDialogController::GetWriter() const {
 }
 
 std::string QSScriptNoteDialogController::GetLockText() const {
-    // Only a collaboration session's writers hold locks on notes, and this program has no
-    // sessions yet: nobody else is ever editing a note.
-    return std::string();
+    // Only the writers of a collaboration session hold locks on the notes of its script.
+    const std::shared_ptr<QSScriptNote> note = GetScriptNote();
+    QSSPText* const text = GetSPText();
+    const std::shared_ptr<QSCollabController> session =
+        QSCollabFactory::GetInstalledController();
+    if (!note || text == nullptr || !session || !IsSessionScript(*session, *text))
+        return std::string();
+    QSSPTextCommandDelegate* const delegate = text->GetCommandDelegate();
+    const std::string owner =
+        delegate != nullptr ? delegate->GetScriptNoteLockOwner(text, note->GetId()) : "";
+    if (owner.empty() || owner == QSWriter::GetCurrentWriter().GetID())
+        return std::string();
+    for (const auto& [id, user] : session->GetUsersBySessionID()) {
+        if (user.writerID == owner && !user.name.empty())
+            return std::string(kBeingEdited) + " by " + user.name;
+    }
+    return kBeingEdited;
 }
 
 QSColor QSScriptNoteDialogController::GetDisplayColor() const {

@@ -8,10 +8,9 @@ class QSSPText;
 
 namespace QSRevisionCommandGate {
 
-// The text of the active text display when that is a script text, else null. No navigator
-// palette and no collaboration session exist in this program, so neither bars a command.
+// The text of the active text display when that is a script text, else null.
 QSSPText* ActiveScriptText();
-// False while the application bars the command; true without an application.
+// False while the application's command gate bars the command; true without an application.
 bool IsAllowed(int32_t command);
 
 } // namespace QSRevisionCommandGate

@@ -80,14 +80,19 @@ struct Site {
     std::vector<QSCollabPacket> sent;
 };
 
-// The displays of every site's document.
+// The displays of every site's document, and the split views a test gives their windows.
 class HubDisplays : public FixedDisplays {
 public:
     QSTextDisplay* GetTextDisplayForDocument(const QSDocument* document) const override {
         const auto found = mDisplays.find(document);
         return found != mDisplays.end() ? found->second : nullptr;
     }
+    QSSplitView* GetSplitViewForDocument(const QSDocument* document) const override {
+        const auto found = mSplitViews.find(document);
+        return found != mSplitViews.end() ? found->second : nullptr;
+    }
     std::map<const QSDocument*, QSTextDisplay*> mDisplays;
+    std::map<const QSDocument*, QSSplitView*> mSplitViews;
 };
 
 class CollabHub {

@@ -4,6 +4,11 @@
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "enginetext/scrap/QSRozavScrapText.h"
+#include "support/core/FakeCollabController.h"
+#include "support/windows/split/FakeSplitPanes.h"
+#include "windows/split/QKSplitView.h"
+#include "windows/split/QSChangePanelTypeCommand.h"
+#include "windows/undo/QSChangePanelUndoObject.h"
 
 #include <functional>
 
@@ -312,6 +317,95 @@ TEST_F(CollabBadInputTest, DamagedCommandsAreDroppedOrKeptInsideTheTextOnEveryCo
         EXPECT_LE(selection.end, Host().Text().GetTextLength());
         EXPECT_LE(0, selection.start);
     }
+}
+
+} // namespace
+} // namespace qs::test
+
+namespace qs::test {
+namespace {
+
+// The application's controller is the one of the writer whose turn it is.
+class TurnFactory : public FakeCollabFactory {
+public:
+    TurnFactory() : FakeCollabFactory(nullptr) {}
+    std::shared_ptr<QSCollabController> GetCollabController() override { return turn; }
+    std::shared_ptr<QSCollabController> turn;
+};
+
+// Every writer's script window shows the script in one pane; the window of another script is
+// the active one.
+class CollabPanelTest : public CollabEditTest {
+protected:
+    // The site changes a panel in its copy of the program.
+    bool Apply(int site, QSPanelType type, std::int32_t mode) {
+        mApplication->turn = Writer(site).controller;
+        return QSChangePanelTypeCommand::ApplyPanelType(Panes(site), type, mode);
+    }
+    // Each receiver takes what is sent to it in its own copy of the program.
+    void Deliver() {
+        while (mHub.HasPending())
+            for (auto& [id, queue] : mHub.mQueues) {
+                mApplication->turn = mHub.mSites.at(id)->controller;
+                mHub.DeliverOne(id);
+            }
+    }
+
+    struct Window {
+        FakeSplitter splitter;
+        FakePaneFactory factory{splitter};
+        QKSplitView panes{splitter, factory};
+    };
+
+    void StartSessionWithWindows(int others) {
+        QSInstallChangePanelUndoMaker();
+        StartSession(others);
+        for (auto& site : mSites) {
+            auto window = std::make_unique<Window>();
+            EXPECT_TRUE(window->panes.SetPanel(1, QSPanelType::kScript, 0));
+            mDisplays->mSplitViews[&*site->platform.GetDocument()] = &window->panes;
+            mWindows.push_back(std::move(window));
+        }
+        mDisplays->mDocument = &*mOther.GetDocument();
+    }
+    QKSplitView& Panes(int site) { return mWindows.at(static_cast<std::size_t>(site))->panes; }
+    static std::size_t UndoSteps(QSSPText& text) {
+        return text.GetUndoMgr() != nullptr ? text.GetUndoMgr()->GetUndoCount() : 0;
+    }
+
+    ScriptPlatformDocument mOther;
+    std::vector<std::unique_ptr<Window>> mWindows;
+    ScopedFake<QSCollabFactory, TurnFactory> mApplication;
+};
+
+TEST_F(CollabPanelTest, AWritersPanelChangeReachesEveryCopysSharedWindowWithoutUndo) {
+    StartSessionWithWindows(1);
+    QSSPText& other = *mOther.Script().GetSPText();
+
+    // A writer who is not the host asks the host, whose broadcast changes every copy.
+    EXPECT_TRUE(Apply(1, QSPanelType::kRuruRired, 6));
+    EXPECT_EQ(SentCommands(Writer(1)), (std::vector<std::string>{"ChangePanelType to 3"}));
+    EXPECT_EQ(Panes(1).GetFirstView()->GetPanelType(), QSPanelType::kScript);
+    Deliver();
+    for (int site = 0; site < 2; ++site) {
+        SCOPED_TRACE(site);
+        EXPECT_EQ(Panes(site).GetFirstView()->GetPanelType(), QSPanelType::kRuruRired);
+        EXPECT_EQ(UndoSteps(Writer(site).Text()), 0u);
+        EXPECT_EQ(SentCommands(Writer(site)),
+                  (std::vector<std::string>{site == 0 ? "ChangePanelType to 2"
+                                                      : "ChangePanelType to 3"}));
+    }
+    EXPECT_EQ(UndoSteps(other), 0u);
+
+    // The host's own change back to the page view.
+    Host().sent.clear();
+    EXPECT_TRUE(Apply(0, QSPanelType::kScript, 0));
+    Deliver();
+    EXPECT_EQ(SentCommands(Host()), (std::vector<std::string>{"ChangePanelType to 2"}));
+    EXPECT_EQ(Panes(1).GetFirstView()->GetPanelType(), QSPanelType::kScript);
+    EXPECT_EQ(Panes(1).GetFirstView()->GetDisplayMode(), 0);
+    EXPECT_EQ(UndoSteps(Host().Text()), 0u);
+    EXPECT_EQ(UndoSteps(Writer(1).Text()), 0u);
 }
 
 } // namespace

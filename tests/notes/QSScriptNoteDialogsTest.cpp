@@ -13,6 +13,7 @@
 #include "script/notes/QSScriptNoteUndoCodes.h"
 #include "text/formats/QSFontSpec.h"
 #include "text/ranges/QSRangeSpecKinds.h"
+#include "support/core/FakeCollabController.h"
 #include "NotesFixture.h"
 
 #include <gtest/gtest.h>
@@ -229,6 +230,47 @@ TEST_F(QSScriptNoteDialogsTest, TheTitleLosesTabsReturnsAndSpacesButNotLineFeeds
     mDialogsMgr->ShowScriptNoteDialog(note);
     EXPECT_EQ(Dialog().GetTitle(), "Eggs\n");
     EXPECT_EQ(Dialog().GetLockText(), "");
+}
+
+TEST_F(QSScriptNoteDialogsTest, AnotherWriterHoldingTheLockIsNamedOnlyInTheSharedScript) {
+    // The lock owner as the shared script's delegate knows it.
+    class LockOwners : public QSSPTextCommandDelegate {
+    public:
+        bool AllowTokenRequest(QSSPText*) override { return true; }
+        std::string GetScriptNoteLockOwner(QSSPText*, int) override { return owner; }
+        std::string owner;
+    } owners;
+    const auto note = AddNote(20, 23, "Eggs");
+    mDialogsMgr->ShowScriptNoteDialog(note);
+    Text().SetCommandDelegate(&owners);
+    ScopedCollabController session;
+    QSSessionUser mara;
+    mara.name = "Mara";
+    mara.writerID = "writer-mara";
+    session->users[7] = mara;
+    const std::string me = QSWriter::GetCurrentWriter().GetID();
+    struct Case {
+        const char* what;
+        bool shared;
+        std::string owner;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"another script is shared", false, "writer-mara", ""},
+        {"nobody holds the lock", true, "", ""},
+        {"the lock is the writer's own", true, me, ""},
+        {"a writer of the session holds it", true, "writer-mara", "Being edited by Mara"},
+        {"a writer the session does not know holds it", true, "writer-gone", "Being edited"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        session->documents.clear();
+        if (c.shared)
+            session->ShareMainDocument(mDocument->GetDocument()->shared_from_this(), 7);
+        owners.owner = c.owner;
+        EXPECT_EQ(Dialog().GetLockText(), c.expected);
+    }
+    Text().SetCommandDelegate(nullptr);
 }
 
 TEST_F(QSScriptNoteDialogsTest, ANoteWithoutColourIsTintedByTheTheme) {

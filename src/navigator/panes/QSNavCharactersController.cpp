@@ -11,13 +11,13 @@
 #include "navigator/tables/QSTableCellUpdateMessage.h"
 #include "navigator/window/QSNavigator.h"
 #include "navigator/window/QSNavigatorWindow.h"
-#include "navigator/window/QSSharedDocument.h"
 #include "script/document/QSScript.h"
 #include "script/runs/QSCastList.h"
 #include "script/scenes/QSScene.h"
 #include "views/panes/QSDisplayPane.h"
 #include "views/panes/QSScriptPaneInterface.h"
 #include "windows/display/QSDisplayMgr.h"
+#include "windows/display/QSSharedDocument.h"
 
 #include <algorithm>
 #include <charconv>

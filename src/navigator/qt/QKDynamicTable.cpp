@@ -10,15 +10,18 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QContextMenuEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextLayout>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -98,6 +101,15 @@ Qt::Alignment ToQt(int alignment) {
     }
 }
 
+// A picture has no lines to justify: a justified picture column centres its pictures.
+Qt::Alignment PictureAlignment(int alignment) {
+    return ToQt(alignment == QSTableTypes::kJustify ? QSTableTypes::kAlignCentre : alignment);
+}
+
+bool IsPictureKind(int kind) {
+    return kind == QSTableTypes::kImageKind || kind == QSTableTypes::kColorKind;
+}
+
 int BuiltInWidth(const std::string& column) {
     static const std::pair<const char*, int> kWidths[] = {
         {"Order", 65},  {"Color", 63},  {"Title", 100},        {"Intro", 60},
@@ -144,7 +156,7 @@ QVariant QKDynamicController::data(const QModelIndex& index, int role) const {
         return {};
     const QSTableTypes::Cell cell = mTable.GetCell(index.row(), column->mName);
     const int kind = mTable.GetColumnKindAt(index.column());
-    const bool picture = kind == QSTableTypes::kImageKind || kind == QSTableTypes::kColorKind;
+    const bool picture = IsPictureKind(kind);
     if (role == Qt::DecorationRole) {
         if (kind == QSTableTypes::kImageKind) {
             const int image = cell.mSortValue == QSDynamicTableCell::kNoSortValue
@@ -252,6 +264,11 @@ void QKDynamicTableDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
 void QKDynamicTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const {
     const QSTableTypes::ColumnDesc* column = mTable.GetColumnAt(index.column());
+    const int alignment = column != nullptr ? column->mAlignment : QSTableTypes::kAlignLeft;
+    if (IsPictureKind(mTable.GetColumnKindAt(index.column()))) {
+        PaintPicture(painter, option, index, PictureAlignment(alignment));
+        return;
+    }
     const QSTableTypes::Cell cell =
         column != nullptr ? mTable.GetCell(index.row(), column->mName) : QSTableTypes::Cell();
     if (!cell.mFlag || cell.mAttributedText.IsEmpty()) {
@@ -274,14 +291,46 @@ void QKDynamicTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem
         line.setNumColumns(static_cast<int>(text.size()));
     layout.endLayout();
     const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+    // A line wider than the cell keeps its start in view, whatever the alignment; a justified
+    // line of one cell is set as a left-aligned one.
+    const int width = static_cast<int>(std::ceil(line.isValid() ? line.naturalTextWidth() : 0));
+    const QSize extent(std::min(width, area.width()),
+                       static_cast<int>(std::ceil(layout.boundingRect().height())));
+    const QRect placed = QStyle::alignedRect(item.direction, ToQt(alignment), extent, area);
     painter->save();
     painter->setClipRect(area);
     painter->setPen(item.palette.color((item.state & QStyle::State_Selected) != 0
                                            ? QPalette::HighlightedText
                                            : QPalette::Text));
-    const qreal top = area.top() + (area.height() - layout.boundingRect().height()) / 2;
-    layout.draw(painter, QPointF(area.left(), top));
+    layout.draw(painter, placed.topLeft());
     painter->restore();
+}
+
+void QKDynamicTableDelegate::PaintPicture(QPainter* painter, const QStyleOptionViewItem& option,
+                                          const QModelIndex& index,
+                                          Qt::Alignment alignment) const {
+    QStyleOptionViewItem item(option);
+    initStyleOption(&item, index);
+    const QIcon picture = item.icon;
+    const QSize size = item.decorationSize;
+    item.icon = QIcon();
+    item.features &= ~QStyleOptionViewItem::HasDecoration;
+    item.text.clear();
+    const QWidget* widget = item.widget;
+    QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    // The cell's background and selection, without its picture.
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+    if (picture.isNull())
+        return;
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect area = item.rect.adjusted(margin, 0, -margin, 0);
+    QIcon::Mode mode = QIcon::Normal;
+    if ((item.state & QStyle::State_Enabled) == 0)
+        mode = QIcon::Disabled;
+    else if ((item.state & QStyle::State_Selected) != 0)
+        mode = QIcon::Selected;
+    picture.paint(painter, QStyle::alignedRect(item.direction, alignment, size, area),
+                  Qt::AlignCenter, mode);
 }
 
 // --- The header and the view.

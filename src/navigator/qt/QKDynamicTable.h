@@ -58,11 +58,15 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
-    // A styled cell draws its text run by run in the runs' looks.
+    // A styled cell draws its text run by run in the runs' looks. Pictures and styled text sit
+    // where their column's alignment puts them.
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
 private:
+    void PaintPicture(QPainter* painter, const QStyleOptionViewItem& option,
+                      const QModelIndex& index, Qt::Alignment alignment) const;
+
     QKDynamicTable& mTable;
 };
 

@@ -14,7 +14,7 @@
 #include "script/tags/QSTagManager.h"
 #include "navigator/tables/QSDynamic.h"
 #include "navigator/tables/QSDynamicTable.h"
-#include "navigator/window/QSSharedDocument.h"
+#include "windows/display/QSSharedDocument.h"
 
 #include <QAbstractItemView>
 #include <QGuiApplication>

@@ -1,6 +1,7 @@
 // Shows a panel type in a mode in the active pane of a split view. The change is a command of
 // the script text, offered to its command delegate as a "ChangePanelType" token before it runs,
-// and is recorded for undo unless it only moves between the script's views.
+// and is recorded for undo unless it only moves between the script's views or changes the panes
+// of a collaboration session's script.
 #pragma once
 
 #include "core/commands/QSCommand.h"
@@ -33,9 +34,10 @@ public:
     // shows the type and mode. False without an active pane.
     bool Update(QSCommandUIObject& element) override;
 
-    // False (not handled) without an active pane, without a script, or when the pane shows the
-    // type and mode already. A change the script text's delegate refuses is not made but counts
-    // as handled.
+    // The script is the collaboration session's when the split view is its window's, else the
+    // active document's. False (not handled) without an active pane, without a script, or when
+    // the pane shows the type and mode already. A change the script text's delegate refuses is
+    // not made but counts as handled.
     static bool ApplyPanelType(QSSplitView& splitView, QSPanelType panelType, int32_t mode);
 
 private:

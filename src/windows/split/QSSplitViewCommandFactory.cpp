@@ -1,6 +1,7 @@
 #include "windows/split/QSSplitViewCommandFactory.h"
 
 #include "core/commands/QSCommandNumbers.h"
+#include "windows/display/QSSharedDocument.h"
 #include "windows/split/QSChangePanelTypeCommand.h"
 #include "windows/split/QSSplitView.h"
 #include "windows/split/QSSplitViewCommand.h"
@@ -22,11 +23,10 @@ QSCommand SplitCommand(QSSplitView& splitView, int16_t state, bool disabled) {
 } // namespace
 
 QSCommand QSSplitViewCommandFactory::CreateCommand(int32_t id, QSSplitView& splitView) const {
-    // The script's page view and the Ruru Rired stay open to every writer of a shared script
-    // (d1); the rest is barred for the document of a collaboration session (d2). There are no
-    // collaboration sessions yet, so only the window's own flag bars them.
+    // The script's page view and the Ruru Rired stay open to the writers of a collaboration
+    // session's script; its other views, splitting and swapping are closed to them.
     const bool pageAndBoard = mDisabled;
-    const bool others = mDisabled;
+    const bool others = mDisabled || QSIsActiveDocumentShared();
     switch (id) {
     case kQSPageViewCommand:
         return PanelCommand(splitView, QSPanelType::kScript, 0, pageAndBoard);

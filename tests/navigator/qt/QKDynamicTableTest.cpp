@@ -216,6 +216,67 @@ TEST_F(QKDynamicTableTest, AStyledCellDrawsItsRunsInTheirLooks) {
     EXPECT_EQ(RedPixels(image, plainArea), 0);
 }
 
+// The first and last columns of the strongly red pixels of an area; (-1, -1) when there are none.
+std::pair<int, int> RedSpan(const QImage& image, const QRect& area) {
+    std::pair<int, int> span(-1, -1);
+    for (int x = area.left(); x <= area.right(); ++x)
+        if (RedPixels(image, QRect(x, area.top(), 1, area.height())) > 0) {
+            if (span.first < 0)
+                span.first = x;
+            span.second = x;
+        }
+    return span;
+}
+
+TEST_F(QKDynamicTableTest, PicturesAndStyledTextSitWhereTheirColumnsAlignmentPutsThem) {
+    // The first row: a red pill, a red mark and a name drawn in red.
+    std::vector<QSDynamicTableCell>& first = mDelegate->mItems[0];
+    ASSERT_EQ(first[4].mColumn, "Mark");
+    first[4].mSortValue = 1;
+    first[1].mAttributedText.Append("ANN", QSFontDesc::MakeTextColor(QSColor(65535, 0, 0)));
+    first[1].mFlag = true;
+    mTable->RebuildRows();
+    enum Place { kAtLeft, kInMiddle, kAtRight };
+    struct Case {
+        const char* column;
+        int alignment;
+        Place place;
+    };
+    const Case cases[] = {
+        {"Color", QSTableTypes::kAlignLeft, kAtLeft},
+        {"Color", QSTableTypes::kAlignCentre, kInMiddle},
+        {"Color", QSTableTypes::kAlignRight, kAtRight},
+        // A picture has no lines to justify.
+        {"Color", QSTableTypes::kJustify, kInMiddle},
+        {"Mark", QSTableTypes::kAlignCentre, kInMiddle},
+        {"Mark", QSTableTypes::kAlignRight, kAtRight},
+        {"Name", QSTableTypes::kAlignCentre, kInMiddle},
+        {"Name", QSTableTypes::kAlignRight, kAtRight},
+        {"Name", QSTableTypes::kJustify, kAtLeft},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " aligned " + std::to_string(c.alignment));
+        mTable->RemoveColumn(c.column);
+        mTable->AddColumn({c.column, c.alignment, 0, 120});
+        QCoreApplication::processEvents();
+        const QRect cell = mView->visualRect(Index(0, c.column));
+        ASSERT_GT(cell.width(), 100);
+        const auto [left, right] = RedSpan(mView->viewport()->grab().toImage(), cell);
+        ASSERT_GE(left, 0) << "nothing red was drawn";
+        switch (c.place) {
+        case kAtLeft:
+            EXPECT_LT(left - cell.left(), 12);
+            break;
+        case kInMiddle:
+            EXPECT_NEAR((left + right) / 2.0, cell.center().x(), 3.0);
+            break;
+        case kAtRight:
+            EXPECT_LT(cell.right() - right, 12);
+            break;
+        }
+    }
+}
+
 TEST_F(QKDynamicTableTest, TheHeaderMenuComesWithARightClick) {
     ScopedFake<QSContextMenuFactory, RecordingContextMenus> menus;
     QHeaderView* header = mView->horizontalHeader();

@@ -12,6 +12,7 @@
 #include "document/QSSPDocument.h"
 #include "script/document/QSScript.h"
 #include "script/text/QSSPText.h"
+#include "support/core/FakeCollabController.h"
 #include "support/core/FakeCommandUIObject.h"
 #include "support/windows/split/FakeSplitPanes.h"
 #include "windows/display/QSDisplayMgr.h"
@@ -31,21 +32,35 @@ using namespace qs::test;
 namespace {
 
 // The display manager of a program whose active document is one script without panes of its
-// own: the split view under test stands for its window.
+// own: the split view under test stands for its window, or for the window of the document a
+// test names.
 class ActiveScriptDisplays : public QSDisplayMgr {
 public:
-    explicit ActiveScriptDisplays(QSDocument& document) : mDocument(document) {}
+    explicit ActiveScriptDisplays(QSDocument& document) : mDocument(&document) {}
     QSDisplayPane* GetActivePane() const override { return nullptr; }
     QSTextDisplay* GetActiveTextDisplay() const override { return nullptr; }
-    QSDocument* GetActiveDocument() const override { return &mDocument; }
+    QSDocument* GetActiveDocument() const override { return mDocument; }
     std::shared_ptr<QSDocument> GetActiveDocumentShared() const override { return nullptr; }
     QSSplitView* GetActiveSplitView() const override { return nullptr; }
     bool IsScriptWindowActive() const override { return true; }
     QSTextDisplay* GetTextDisplayForDocument(const QSDocument*) const override { return nullptr; }
-    QSSplitView* GetSplitViewForDocument(const QSDocument*) const override { return nullptr; }
+    QSSplitView* GetSplitViewForDocument(const QSDocument* document) const override {
+        return document != nullptr && document == mWindowDocument ? mWindow : nullptr;
+    }
 
-private:
-    QSDocument& mDocument;
+    QSDocument* mDocument;
+    const QSDocument* mWindowDocument = nullptr;
+    QSSplitView* mWindow = nullptr;
+};
+
+// Grants every token of its text and keeps their names.
+class GrantingDelegate : public QSSPTextCommandDelegate {
+public:
+    bool AllowTokenRequest(QSSPText*) override {
+        mNames.push_back(GetCurrentToken()->GetName());
+        return true;
+    }
+    std::vector<std::string> mNames;
 };
 
 // An undo step that keeps the values handed to it, in order.
@@ -75,8 +90,9 @@ public:
 class SplitViewCommandTest : public ::testing::Test {
 protected:
     SplitViewCommandTest() {
-        QSAbstractSingleton<QSDisplayMgr>::Install(
-            std::make_unique<ActiveScriptDisplays>(mDocument));
+        auto displays = std::make_unique<ActiveScriptDisplays>(mDocument);
+        mDisplays = displays.get();
+        QSAbstractSingleton<QSDisplayMgr>::Install(std::move(displays));
         EXPECT_TRUE(mSplitView.SetPanel(1, QSPanelType::kScript, 0));
     }
     ~SplitViewCommandTest() override { QSAbstractSingleton<QSDisplayMgr>::Reset(); }
@@ -86,11 +102,16 @@ protected:
 
     // Runs the command inside an outer recording that keeps every value handed to it.
     std::vector<std::pair<int32_t, std::intptr_t>> ExecuteRecording(int32_t id, bool& handled) {
+        return Recording(Text(), [&] { handled = mSplitView.ExecuteCommand(id); });
+    }
+    template <typename Action>
+    static std::vector<std::pair<int32_t, std::intptr_t>> Recording(QSSPText& text,
+                                                                    Action action) {
         std::vector<std::pair<int32_t, std::intptr_t>> values;
         std::unique_ptr<QSUndoObject> recorder = std::make_unique<ValueRecorder>(values);
         {
-            const QSUndoRecordingScope outer(Text(), recorder);
-            handled = mSplitView.ExecuteCommand(id);
+            const QSUndoRecordingScope outer(text, recorder);
+            action();
         }
         return values;
     }
@@ -103,6 +124,7 @@ protected:
     }
 
     QSSPDocument mDocument{nullptr};
+    ActiveScriptDisplays* mDisplays = nullptr;
     FakeSplitter mSplitter;
     FakePaneFactory mFactory{mSplitter};
     QKSplitView mSplitView{mSplitter, mFactory};
@@ -240,6 +262,88 @@ TEST_F(SplitViewCommandTest, TheWindowsFlagAndTypesWithoutAViewDisableTheirComma
     QSCommandUIObject element(item);
     EXPECT_TRUE(panes.UpdateCommand(element));
     EXPECT_FALSE(item->mEnabled);
+}
+
+// A second script, shared in a collaboration session; the split view under test is its window's.
+class SessionPanelCommandTest : public SplitViewCommandTest {
+protected:
+    SessionPanelCommandTest() {
+        mSession->ShareMainDocument(mShared, 1);
+        mDisplays->mWindowDocument = mShared.get();
+        mDisplays->mWindow = &mSplitView;
+    }
+
+    QSSPText& SharedText() { return *mShared->GetScript().GetSPText(); }
+
+    std::shared_ptr<QSSPDocument> mShared = std::make_shared<QSSPDocument>(nullptr);
+    ScopedCollabController mSession;
+};
+
+TEST_F(SessionPanelCommandTest, OnlyPageViewAndTheRuruRiredStayOpenForTheSharedScript) {
+    struct Case {
+        int32_t id;
+        bool enabledWhenShared;
+    };
+    const Case cases[] = {
+        {kQSPageViewCommand, true},           {kQSOtherViewCommand, true},
+        {kQSSpeedViewCommand, false},         {kQSNormalViewCommand, false},
+        {kQSIndexCardsViewCommand, false},    {kQSIndexCardsScriptViewCommand, false},
+        {kQSOutlineViewCommand, false},       {kQSSplitSideBySideCommand, false},
+        {kQSSplitStackedCommand, false},      {kQSUnsplitCommand, false},
+        {kQSSwapPanelsCommand, false},        {kQSNightModeCommand, true},
+    };
+    // Split, so that only the session bars the swap.
+    ASSERT_TRUE(mSplitView.ExecuteCommand(kQSSplitStackedCommand));
+    mDisplays->mDocument = mShared.get();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(Update(c.id).mEnabled, c.enabledWhenShared);
+    }
+    // Another script's window is open to everything, during the session and after it.
+    mDisplays->mDocument = &mDocument;
+    for (const Case& c : cases)
+        EXPECT_TRUE(Update(c.id).mEnabled) << c.id;
+    mDisplays->mDocument = mShared.get();
+    mSession.Drop();
+    for (const Case& c : cases)
+        EXPECT_TRUE(Update(c.id).mEnabled) << c.id;
+}
+
+TEST_F(SessionPanelCommandTest, AChangeToTheSharedPanesGoesToTheSharedScriptAndRecordsNoUndo) {
+    // Another script's window is active, as when a writer's change arrives.
+    GrantingDelegate shared;
+    GrantingDelegate active;
+    SharedText().SetCommandDelegate(&shared);
+    Text().SetCommandDelegate(&active);
+    bool handled = false;
+    std::vector<std::pair<int32_t, std::intptr_t>> activeValues;
+    const auto sharedValues = Recording(SharedText(), [&] {
+        activeValues = Recording(Text(), [&] {
+            handled = QSChangePanelTypeCommand::ApplyPanelType(mSplitView,
+                                                              QSPanelType::kRuruRired, 6);
+        });
+    });
+    SharedText().SetCommandDelegate(nullptr);
+    Text().SetCommandDelegate(nullptr);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(mSplitView.GetFirstView()->GetPanelType(), QSPanelType::kRuruRired);
+    EXPECT_EQ(shared.mNames, (std::vector<std::string>{"ChangePanelType"}));
+    EXPECT_TRUE(active.mNames.empty());
+    EXPECT_TRUE(sharedValues.empty());
+    EXPECT_TRUE(activeValues.empty());
+    EXPECT_EQ(mChanges.mSubjects, (std::vector<const QSSubject*>{&mSplitView}));
+}
+
+TEST_F(SessionPanelCommandTest, TheSameChangeOutsideTheSessionIsTheActiveScriptsUndoStep) {
+    // Once the session's script is no longer the window's, its panes are the writer's own.
+    mDisplays->mWindowDocument = nullptr;
+    bool handled = false;
+    const auto values = Recording(Text(), [&] {
+        handled = QSChangePanelTypeCommand::ApplyPanelType(mSplitView, QSPanelType::kRuruRired, 6);
+    });
+    EXPECT_TRUE(handled);
+    ASSERT_EQ(values.size(), 5u);
+    EXPECT_EQ(values[2], (std::pair<int32_t, std::intptr_t>{1044, 1}));
 }
 
 TEST(SplitViewCommandFactoryTest, OtherIdsAndAWindowWithoutPanesAnswerNothing) {

@@ -1,4 +1,4 @@
-#include "navigator/window/QSSharedDocument.h"
+#include "windows/display/QSSharedDocument.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/collab/QSCollabFactory.h"
