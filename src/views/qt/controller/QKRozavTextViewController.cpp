@@ -39,12 +39,15 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -127,17 +130,28 @@ void QKRozavTextViewController::LayOutPanel() {
     auto* grid = new QGridLayout(mNonRulerView);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
-    grid->addWidget(mTextView, 0, 0);
+    // The text view in the middle of a well, whose margins keep it no wider than the page.
+    mPageWell = new QWidget;
+    auto* well = new QHBoxLayout(mPageWell);
+    well->setContentsMargins(0, 0, 0, 0);
+    well->addWidget(mTextView);
+    grid->addWidget(mPageWell, 0, 0);
     grid->addWidget(mVerticalScroller, 0, 1);
     grid->addWidget(mHorizontalScroller, 1, 0);
 
     auto* column = new QVBoxLayout(mView);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(mRulerView);
+    // The ruler stands over the text view, in a well of the same margins.
+    mRulerWell = new QWidget;
+    auto* rulerWell = new QHBoxLayout(mRulerWell);
+    rulerWell->setContentsMargins(0, 0, 0, 0);
+    rulerWell->addWidget(mRulerView);
+    column->addWidget(mRulerWell);
     column->addWidget(mNonRulerView, 1);
 
     mTextView->installEventFilter(this);
+    mPageWell->installEventFilter(this);
     mView->installEventFilter(this);
 }
 
@@ -192,6 +206,8 @@ void QKRozavTextViewController::Notify(const QSNotification& notification) {
         scriptDidScroll();
     else if (name == kAppearanceChanged || name == kSelectionChanged)
         updatePlacards();
+    if (name == kAppearanceChanged)
+        FitTextViewToPage();
 }
 
 // The type is tested first: a panel being destroyed has lost its own type, and the watched
@@ -199,6 +215,8 @@ void QKRozavTextViewController::Notify(const QSNotification& notification) {
 bool QKRozavTextViewController::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize && watched == mTextView)
         ViewDidResize();
+    else if (event->type() == QEvent::Resize && watched == mPageWell)
+        FitTextViewToPage();
     else if (event->type() == QEvent::Show && watched == mView)
         ViewWillAppear();
     else if (event->type() == QEvent::Hide && watched == mView)
@@ -241,6 +259,24 @@ void QKRozavTextViewController::ScrollAction(QScrollBar& scroller, int action) {
 void QKRozavTextViewController::scriptDidScroll() {
     adjustScrollers();
     updatePlacards();
+}
+
+void QKRozavTextViewController::FitTextViewToPage() {
+    const std::shared_ptr<QSRozavText> text = rozavText();
+    QKRozavTextPP* pane = textPane();
+    if (!text || pane == nullptr || !mPageWell)
+        return;
+    // The page area is in points at 100 %; the view draws it at the screen's resolution and
+    // the pane's scaling.
+    const double pixels = text->GetPageAreaBounds().width * mTextView->logicalDpiX() / 72.0 *
+                          pane->GetScaling() / 1000.0;
+    const int spare = pixels > 0 ? mPageWell->width() - static_cast<int>(std::ceil(pixels)) : 0;
+    const int margin = std::max(spare / 2, 0);
+    for (QWidget* holder : {mPageWell.data(), mRulerWell.data()}) {
+        QLayout* well = holder != nullptr ? holder->layout() : nullptr;
+        if (well != nullptr && well->contentsMargins().left() != margin)
+            well->setContentsMargins(margin, 0, margin, 0);
+    }
 }
 
 void QKRozavTextViewController::ViewDidResize() {
@@ -361,6 +397,7 @@ void QKRozavTextViewController::updateStatusText(QLabel& text) {
 void QKRozavTextViewController::ApplyScaling(int scaling) {
     if (QKRozavTextPP* pane = textPane()) {
         QSScalingMenuCommand(*pane, scaling).Execute();
+        FitTextViewToPage();
         // The text's scroll limits follow its scaling.
         adjustScrollers();
     }

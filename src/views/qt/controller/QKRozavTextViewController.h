@@ -126,6 +126,8 @@ private:
     void AddNotifications();
     void ScrollAction(QScrollBar& scroller, int action);
     void ViewDidResize();
+    // The text view is no wider than the page, which then stands in the middle of the pane.
+    void FitTextViewToPage();
     void ZoomStep(int scaling, const std::string& event);
     // The zoom step of the title ("150%").
     void ChangeZoomLevel(const QString& title);
@@ -137,6 +139,9 @@ private:
     QPointer<QKControlledView> mView;
     QPointer<QKRulerView> mRulerView;
     QPointer<QWidget> mNonRulerView;
+    // Holds the text view, in the middle when the pane is wider than the page.
+    QPointer<QWidget> mPageWell;
+    QPointer<QWidget> mRulerWell;
     QPointer<QKRozavTextView> mTextView;
     QPointer<QScrollBar> mVerticalScroller;
     QPointer<QScrollBar> mHorizontalScroller;

@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QScrollBar>
 
+#include <cmath>
 #include <vector>
 
 using namespace qs::test;
@@ -132,6 +133,41 @@ TEST_F(QKRozavTextViewControllerTest, AWideTextShowsTheHorizontalScrollBarANarro
     QCoreApplication::processEvents();
     EXPECT_EQ(Text().GetMaxScrollPosition().x, 0);
     EXPECT_FALSE(controller.horizontalScroller()->isVisible());
+}
+
+// A pane wider than the page shows the page in its middle, the ruler over it; a narrower one
+// gives the text all its width and scrolls it. The page's width follows the zoom.
+TEST_F(QKRozavTextViewControllerTest, AWidePaneShowsThePageInItsMiddleAndTheRulerOverIt) {
+    Text().SetPageView();
+    QSPreference().SetBool(QSPreferenceKeys::kRulerShown, true);
+    auto shown = Show({1400, 700});
+    QKRozavTextViewController& controller = shown->Controller();
+    QKRozavTextView& view = *controller.rozavTextView();
+    const auto pageWidth = [&] {
+        return static_cast<int>(std::ceil(Text().GetPageAreaBounds().width * view.logicalDpiX() /
+                                          72.0 * controller.textPane()->GetScaling() / 1000.0));
+    };
+    const auto centred = [&] {
+        const int well = view.parentWidget()->width();
+        const int margin = (well - pageWidth()) / 2;
+        EXPECT_EQ(view.x(), margin);
+        EXPECT_EQ(view.width(), well - 2 * margin);
+        EXPECT_EQ(controller.rulerView()->mapTo(&shown->mWindow, QPoint()).x(),
+                  view.mapTo(&shown->mWindow, QPoint()).x());
+    };
+    ASSERT_LT(pageWidth(), view.parentWidget()->width());
+    centred();
+
+    controller.setZoom(714);
+    QCoreApplication::processEvents();
+    centred();
+
+    controller.setZoom(1000);
+    shown->mWindow.resize(500, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.x(), 0);
+    EXPECT_EQ(view.width(), view.parentWidget()->width());
+    EXPECT_GT(Text().GetMaxScrollPosition().x, 0);
 }
 
 TEST_F(QKRozavTextViewControllerTest, ZoomInAtTheLastStepIsDisabledYetReportsItsUsage) {
