@@ -17,6 +17,7 @@
 #include "document/QSSPDocument.h"
 #include "enginetext/text/QSRozavText.h"
 #include "formats/import/QSImportObject.h"
+#include "formats/saveas/QSExportSaveAsFormat.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSSceneHeading.h"
 #include "script/text/QSRavuzArazLists.h"
@@ -401,4 +402,26 @@ TEST_F(TextFileOpenTest, AFileNamedRTFThatIsNoRTFIsRefusedBeforeAnythingIsAsked)
               }),
               "cannot open '" + path + "': it is not RTF (Corrupted file)");
     EXPECT_TRUE(mLog.empty());
+}
+
+TEST_F(TextFileOpenTest, AScriptExportedAsRTFOpensAgainAsTheSameScript) {
+    // Examples without dual dialogues or pictures, which RTF holds only as plain paragraphs.
+    mDialogs->mPress = "Script";
+    for (const std::string name : {"sample", "boards", "notes"}) {
+        SCOPED_TRACE(name);
+        std::filesystem::copy_file(std::filesystem::path(QS_SOURCE_DIR) / "examples" /
+                                       (name + ".qsx"),
+                                   mFolder.Path() / (name + ".qsx"));
+        const std::unique_ptr<QKRozavDocument> original =
+            QKQuillstoneDocumentFactory::OpenDocument(mFolder.Spec(name + ".qsx"));
+        auto* script = dynamic_cast<QKSPDocument*>(original.get());
+        ASSERT_NE(script, nullptr);
+        QSRichTextFormat().Save(script->GetSPDocument(), mFolder.Spec(name + ".rtf"), false);
+        const std::unique_ptr<QKRozavDocument> reopened =
+            QKQuillstoneDocumentFactory::OpenDocument(mFolder.Spec(name + ".rtf"));
+        auto* imported = dynamic_cast<QKSPDocument*>(reopened.get());
+        ASSERT_NE(imported, nullptr);
+        EXPECT_EQ(ParagraphsOf(*imported->GetSPDocument().GetSPText()),
+                  ParagraphsOf(*script->GetSPDocument().GetSPText()));
+    }
 }
