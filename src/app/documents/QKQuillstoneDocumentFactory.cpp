@@ -82,7 +82,7 @@ std::unique_ptr<QKRozavDocument> OpenRtfFile(const QSFileSpec& file) {
         string = QKAttributedString::StringWithRTF(
             std::string(bytes->GetData(), size_t(bytes->GetLength())));
     } catch (const QSException& failure) {
-        Refuse(file, "it is not RTF (" + failure.GetMessage() + ")");
+        Refuse(file, "it could not be read as RTF (" + failure.GetMessage() + ")");
     }
     switch (AskScriptOrText(file)) {
     case QSDialogFactory::kFirstButton: {

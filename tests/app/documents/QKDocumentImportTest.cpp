@@ -400,7 +400,7 @@ TEST_F(TextFileOpenTest, AFileNamedRTFThatIsNoRTFIsRefusedBeforeAnythingIsAsked)
     EXPECT_EQ(RefusalOf([&] {
                   (void)QKQuillstoneDocumentFactory::OpenDocument(mFolder.Spec("notes.rtf"));
               }),
-              "cannot open '" + path + "': it is not RTF (Corrupted file)");
+              "cannot open '" + path + "': it could not be read as RTF (Corrupted file)");
     EXPECT_TRUE(mLog.empty());
 }
 

@@ -142,7 +142,7 @@ TEST_F(QKDocumentControllerTest, AFileThatCannotBeOpenedIsAlertedWithItsReason) 
         {"not-xml.qsx", "it is not XML"},
         {"missing.qsx", "it does not exist"},
         {"folder.qsx", "not a regular file"},
-        {"notes.rtf", "it is not RTF"},
+        {"notes.rtf", "it could not be read as RTF"},
         {"words.qsdct", "this program opens .qsx scripts and .qsxt templates"},
     };
     for (const Case& c : cases) {
