@@ -1,6 +1,7 @@
 // RTF that other programs put on the clipboard, read into an attributed string with the element
 // names of its groups. What was read is written and read again: its RTF, which carries the text,
-// the element names and the formats, must come back byte for byte.
+// the element names and the formats, must come back byte for byte. Laid out as the lines a
+// script is imported from, it keeps every character of its text that is not blank.
 
 #include "QSFuzzTargets.h"
 
@@ -33,8 +34,22 @@ void EnsureGuiApplication() {
     (void)application;
 }
 
+// The characters that the lines must hold, in order: blanks and line ends only move.
+QString Printed(const QString& text) {
+    QString printed;
+    for (const QChar c : text)
+        if (!c.isSpace() && c != QChar::LineSeparator)
+            printed += c;
+    return printed;
+}
+
 std::string ReadAndWrite(const std::string& rtf) {
-    return QKAttributedString::StringWithRTF(rtf).RTFData();
+    const QKAttributedString string = QKAttributedString::StringWithRTF(rtf);
+    // Through UTF-8 both, which writes a lone surrogate as U+FFFD.
+    QSFuzzRequire(Printed(QString::fromStdString(string.GetIndentedText())) ==
+                      Printed(QString::fromStdString(string.GetString().toStdString())),
+                  kTarget, "the laid-out lines lost or gained text");
+    return string.RTFData();
 }
 
 } // namespace

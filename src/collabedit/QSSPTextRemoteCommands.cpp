@@ -34,6 +34,7 @@
 #include "script/text/QSSPText.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/formats/QSParagraphDesc.h"
+#include "text/graphics/QSDrawPrepGuard.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
@@ -247,6 +248,8 @@ void QSSPTextCollabCommandDelegate::HandleRemoteCommand(
     SetSavedVisibleRange(visible);
     const QSGenericRange<int> target = ClampToText(TransformRange(mRemoteCommand->GetRange()));
     const QSGenericRange<int> view = TransformRange(visible);
+    // The display's graphics are ready for the whole command, and end after its drawing does.
+    const QSDrawPrepGuard preparing(display, display != nullptr);
     std::optional<StSuspendTextDrawing> suspended;
     if (fromOther && !Overlaps(target, view))
         suspended.emplace(text, false);
@@ -255,6 +258,22 @@ void QSSPTextCollabCommandDelegate::HandleRemoteCommand(
         const auto handler = mCommandHandlers.find(name);
         if (handler != mCommandHandlers.end()) {
             mDirectSelectionPending = false;
+            // Another writer's edit does not scroll the local writer's view to where it is made.
+            const bool scrolls = text.IsScrollEnabled();
+            const bool autoScrolls = text.IsAutoScrollEnabled();
+            const QSScopedAction stillView(
+                [&] {
+                    if (fromOther) {
+                        text.SetScrollEnabled(false);
+                        text.SetAutoScrollEnabled(false);
+                    }
+                },
+                [&] {
+                    if (fromOther) {
+                        text.SetScrollEnabled(scrolls);
+                        text.SetAutoScrollEnabled(autoScrolls);
+                    }
+                });
             const QSGenericRange<int> saved =
                 display != nullptr ? display->GetSelectionRange() : text.GetSelection();
             SetSavedSelection(saved);
@@ -285,6 +304,8 @@ void QSSPTextCollabCommandDelegate::HandleRemoteCommand(
         if (GetSavedSelection().IsValid())
             RestoreLocalSelection();
     }
+    if (display != nullptr)
+        display->RefreshAll();
 }
 
 void QSSPTextCollabCommandDelegate::RestoreLocalSelection() {

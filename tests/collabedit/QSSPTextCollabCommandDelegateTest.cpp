@@ -3,6 +3,9 @@
 #include "core/commands/QSCommandNames.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoRecordingScope.h"
+#include "core/events/QSKey.h"
+#include "core/events/QSKeyEvent.h"
+#include "engine/layout/PgEnginePositions.h"
 #include "enginetext/scrap/QSRozavScrapText.h"
 #include "support/core/FakeCollabController.h"
 #include "support/windows/split/FakeSplitPanes.h"
@@ -406,6 +409,71 @@ TEST_F(CollabPanelTest, AWritersPanelChangeReachesEveryCopysSharedWindowWithoutU
     EXPECT_EQ(Panes(1).GetFirstView()->GetDisplayMode(), 0);
     EXPECT_EQ(UndoSteps(Host().Text()), 0u);
     EXPECT_EQ(UndoSteps(Writer(1).Text()), 0u);
+
+// The host's text shown in its view, ten lines high, with the caret at the top of a script of
+// three hundred.
+class CollabViewTest : public CollabConflictTest {
+public:
+    void StartWithLongScript() {
+        StartSession(1);
+        std::string script;
+        for (int n = 0; n < 300; ++n)
+            script += "line" + std::to_string(n % 10) + "\r";
+        Type(Host(), 0, script);
+        mHub.Drain();
+        Host().display->BindToText();
+        QSSPText& text = Host().Text();
+        const rectangle page{0, 0, 10000, 400};
+        const rectangle visible{0, 0, 120, 400};
+        PgEngineSetAreaRects(text.GetRozavRef(), &page, &visible);
+        text.LayOutTo(text.GetTextLength());
+        Select(Host(), 0, 0);
+        text.ScrollTo(QSGenericPoint<int>(0, 0));
+    }
+    int End() { return Host().Text().GetTextLength(); }
+    static void Key(Site& site, const char* key) {
+        QSKeyEvent event(false, false, false, 0, QSKey(std::string(key)), std::string(), false);
+        site.display->KeyDown(event);
+    }
+
+    ScopedFixedWidthLayout mLayout;
+};
+
+TEST_F(CollabViewTest, AnotherWritersEditFarBelowTheViewLeavesItStillAndRedrawsIt) {
+    const struct Case {
+        const char* what;
+        std::function<void(CollabViewTest&)> edit;
+        const char* ending;
+    } cases[] = {
+        {"a key",
+         [](CollabViewTest& t) {
+             t.Select(t.Writer(1), t.End(), t.End());
+             t.Key(t.Writer(1), "T");
+         },
+         "line9\rT"},
+        {"typed text", [](CollabViewTest& t) { t.Type(t.Writer(1), t.End(), "Thunder."); },
+         "line9\rThunder."},
+        {"a deletion", [](CollabViewTest& t) { t.Delete(t.Writer(1), t.End() - 7, t.End() - 1); },
+         "line7\rline8\r"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartWithLongScript();
+        const int redraws = Host().display->mRedraws;
+        c.edit(*this);
+        mHub.Drain();
+        EXPECT_TRUE(Host().Contents().ends_with(c.ending));
+        EXPECT_TRUE(Host().Contents() == Writer(1).Contents());
+        EXPECT_EQ(Host().Text().GetScrollPosition().y, 0);
+        EXPECT_EQ(Host().display->GetSelectionRange(), QSResolvedRange(0, 0));
+        EXPECT_GT(Host().display->mRedraws, redraws) << "the view shows the change";
+        // Afterwards the writer's own typing down there is followed again.
+        Select(Host(), End(), End());
+        Key(Host(), "!");
+        EXPECT_GT(Host().Text().GetScrollPosition().y, 0);
+        EndSessions();
+        mDisplays->mDisplays.clear();
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The RTF of a synthetic 120-page script, with the names of its elements: written from the
-// script text, and read back into an attributed string, as Copy and Paste between programs do.
+// script text, and read back into an attributed string, as Copy and Paste between programs do;
+// and what was read laid out as the lines an RTF file opened as a script is imported from.
 #include "script/document/QSScript.h"
 #include "script/qt/QKAttributedString.h"
 #include "support/script/SyntheticScript.h"
@@ -54,6 +55,19 @@ void BM_ReadRTFOf120Pages(benchmark::State& state) {
     state.SetLabel("target <= 150 ms");
 }
 BENCHMARK(BM_ReadRTFOf120Pages)->Unit(benchmark::kMillisecond);
+
+void BM_LayOutLinesOf120Pages(benchmark::State& state) {
+    const QKAttributedString read = QKAttributedString::StringWithRTF(ScriptRTF());
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string lines = read.GetIndentedText();
+        bytes = lines.size();
+        benchmark::DoNotOptimize(lines.data());
+    }
+    state.counters["bytes"] = double(bytes);
+    state.SetLabel("target <= 50 ms");
+}
+BENCHMARK(BM_LayOutLinesOf120Pages)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

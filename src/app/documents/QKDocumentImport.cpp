@@ -19,7 +19,9 @@
 #include "formats/import/QSTextCleaner.h"
 #include "formats/import/QSTextImportObject.h"
 #include "script/document/QSScriptUtils.h"
+#include "script/qt/QKAttributedString.h"
 #include "script/text/QSSPText.h"
+#include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
 
 #include <cerrno>
@@ -121,6 +123,18 @@ std::unique_ptr<QKRozavDocument> QKDocumentImport::ImportText(const QSFileSpec& 
     QSTextCleaner cleaner(text, &input, FileName(source));
     if (!Run(cleaner, source))
         return nullptr;
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kThemeChanged, nullptr);
+    text->SetSelection(QSRangeSpec(0), false);
+    MarkImported(*document, source);
+    return document;
+}
+
+std::unique_ptr<QKRozavDocument> QKDocumentImport::ImportRichText(const QSFileSpec& source,
+                                                                  const QKAttributedString& string) {
+    auto document = std::make_unique<QKRTDocument>();
+    QSRozavText* text = document->GetRozavDocument()->GetRozavText().get();
+    const std::shared_ptr<QSRozavText> read = string.SharedRozavText(nullptr, 0, false);
+    text->PasteText(*read, qs::textinterface::range::DOCUMENT, false, 0);
     QSNotificationCenter::The().PostNotification(QSNotificationNames::kThemeChanged, nullptr);
     text->SetSelection(QSRangeSpec(0), false);
     MarkImported(*document, source);

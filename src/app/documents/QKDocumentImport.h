@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+class QKAttributedString;
 class QKRozavDocument;
 class QSFileSpec;
 class QSImportObject;
@@ -39,6 +40,11 @@ void MarkImported(QKRozavDocument& document, const QSFileSpec& source);
 // A new rich text of a plain text, as it is; none when the writer cancelled.
 [[nodiscard]] std::unique_ptr<QKRozavDocument> ImportText(const QSFileSpec& source,
                                                           QSMemObject& bytes);
+
+// A new rich text of styled text read from another program's file, formats and all, with the
+// caret at its start.
+[[nodiscard]] std::unique_ptr<QKRozavDocument> ImportRichText(const QSFileSpec& source,
+                                                              const QKAttributedString& string);
 
 // A new script of a file-converter file, or of a plain text read as one; none when the writer
 // cancelled. Refused as Run refuses, naming what in the file could not be read.

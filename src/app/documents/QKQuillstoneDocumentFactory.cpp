@@ -22,6 +22,7 @@
 #include "formats/pdf/QSPDFImporterHelper.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
+#include "script/qt/QKAttributedString.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "xml/documents/QSSPXMLDocument.h"
@@ -40,18 +41,15 @@ namespace {
     throw QSFileException("cannot open '" + file.GetPath() + "': " + reason);
 }
 
-// A text file opens as the writer chooses: as a script, as text, or not at all.
-std::unique_ptr<QKRozavDocument> OpenTextFile(const QSFileSpec& file) {
-    TrackAnalyticsEvent(QSUsageEvents::kEventOpenTXT, "", "");
-    const std::unique_ptr<QSMemObject> bytes =
-        QKDocumentImport::ReadFile(file, QKDocumentImport::kLargestImportedFile);
+// Asks whether a text or RTF file opens as a script or as text; the dialog factory's answer.
+int AskScriptOrText(const QSFileSpec& file) {
     QSDialogFactory* dialogs = QSAbstractSingleton<QSDialogFactory>::Instance();
     if (dialogs == nullptr)
-        return nullptr;
+        return QSDialogFactory::kThirdButton;
     const auto text = [](const QSStringResourceID& id) {
         return QSStringResourceMgr::GetString(id);
     };
-    const int answer = dialogs->AlertWithButtons(
+    return dialogs->AlertWithButtons(
         "",
         text(QSImportStrings::kScriptOrTextStart) +
             std::filesystem::path(file.GetPath()).filename().string() +
@@ -59,11 +57,49 @@ std::unique_ptr<QKRozavDocument> OpenTextFile(const QSFileSpec& file) {
         text(QSImportStrings::kScriptOrTextExplanation), text(QSImportStrings::kScriptButton),
         text(QSImportStrings::kTextButton), text(QSImportStrings::kCancelButton), true, true, true,
         nullptr, nullptr);
-    switch (answer) {
+}
+
+// A text file opens as the writer chooses: as a script, as text, or not at all.
+std::unique_ptr<QKRozavDocument> OpenTextFile(const QSFileSpec& file) {
+    TrackAnalyticsEvent(QSUsageEvents::kEventOpenTXT, "", "");
+    const std::unique_ptr<QSMemObject> bytes =
+        QKDocumentImport::ReadFile(file, QKDocumentImport::kLargestImportedFile);
+    switch (AskScriptOrText(file)) {
     case QSDialogFactory::kFirstButton:
         return QKDocumentImport::ImportScript(file, *bytes, false);
     case QSDialogFactory::kSecondButton:
         return QKDocumentImport::ImportText(file, *bytes);
+    default:
+        return nullptr;
+    }
+}
+
+// An RTF file opens as a text file does. As a script, its paragraphs stand on lines as far in
+// as they stand on paper, so that the text importer tells its elements apart as in a script
+// typed with spaces; as text, it keeps its formats.
+std::unique_ptr<QKRozavDocument> OpenRtfFile(const QSFileSpec& file) {
+    TrackAnalyticsEvent(QSUsageEvents::kEventOpenRTF, "", "");
+    const std::unique_ptr<QSMemObject> bytes =
+        QKDocumentImport::ReadFile(file, QKDocumentImport::kLargestImportedFile);
+    QKAttributedString string;
+    try {
+        string = QKAttributedString::StringWithRTF(
+            std::string(bytes->GetData(), size_t(bytes->GetLength())));
+    } catch (const QSException& failure) {
+        Refuse(file, "it could not be read as RTF (" + failure.GetMessage() + ")");
+    }
+    switch (AskScriptOrText(file)) {
+    case QSDialogFactory::kFirstButton: {
+        // Marked as UTF-8, the lines are decoded once rather than guessed at block by block.
+        const std::string lines = "\xEF\xBB\xBF" + string.GetIndentedText();
+        if (lines.size() > size_t(INT_MAX))
+            Refuse(file, "its text is too long for one script");
+        QSMemObject text(0, 256);
+        text.Write(lines.data(), int(lines.size()));
+        return QKDocumentImport::ImportScript(file, text, false);
+    }
+    case QSDialogFactory::kSecondButton:
+        return QKDocumentImport::ImportRichText(file, string);
     default:
         return nullptr;
     }
@@ -191,9 +227,7 @@ std::unique_ptr<QKRozavDocument> QKQuillstoneDocumentFactory::OpenDocument(const
     case QSFileKind::kPDF:
         return OpenPdfFile(file);
     case QSFileKind::kRTF:
-        Refuse(file, "this build does not import ." +
-                         QSFileKind::ToExtension(QSFileKind::FromFileName(file.GetPath())) +
-                         " files yet");
+        return OpenRtfFile(file);
     case QSFileKind::kThesaurusIndex:
     case QSFileKind::kThesaurusData:
         Refuse(file, "it is a thesaurus file, not a document");

@@ -12,8 +12,8 @@ namespace QKQuillstoneDocumentFactory {
 
 // Scripts and script templates (.qsx, .qsxt) are read as the document their root names: a
 // script, or a rich text for "Text". Raises QSException naming the file and the reason it
-// cannot be opened: not readable, not a document of the program, a kind this build does not
-// import yet, or a file of the program that is no document (a dictionary, a thesaurus).
+// cannot be opened: not readable, not a document of the program, or a file of the program that
+// is no document (a dictionary, a thesaurus).
 // Files of other kinds are imported into a new document without a file of its own; null when
 // the writer chose not to open the file after all.
 std::unique_ptr<QKRozavDocument> OpenDocument(const QSFileSpec& file);

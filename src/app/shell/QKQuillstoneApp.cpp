@@ -42,7 +42,7 @@ QKQuillstoneApp* QKQuillstoneApp::Get() {
 }
 
 std::vector<std::string> QKQuillstoneApp::GetDocumentExtensions() {
-    return {".qsx", ".qsxt", ".txt", ".pdf", ".fcf", ".qsr", ".qst"};
+    return {".qsx", ".qsxt", ".txt", ".rtf", ".pdf", ".fcf", ".qsr", ".qst"};
 }
 
 bool QKQuillstoneApp::OpenFile(const QSFileSpec& spec) {

@@ -58,6 +58,12 @@ public:
     int GetLength() const;
     // The text with "\r" between paragraphs.
     QString GetString() const;
+    // The paragraphs as UTF-8 lines of plain text laid out as on paper in the script font: each
+    // stands as many columns in as its first line stands right of the leftmost paragraph (a
+    // leading tab reaching the next half-inch stop), a centred or right-aligned one on a line of
+    // 60 columns, and one with space before it after an empty line. Paragraphs end in "\r\n",
+    // the lines of one paragraph in "\n".
+    [[nodiscard]] std::string GetIndentedText() const;
     // The element-name spans in text order. A separator takes the name of the last character
     // of its block, or of the block itself when it is empty.
     std::vector<ElementNameRun> GetElementNameRuns() const;

@@ -1,6 +1,6 @@
 // The road of an imported file: its bytes are read under a size limit, a failed import is
 // refused naming the file and the reason, and a kept document has no file but the source's name.
-// A text file opens as a script or as text, as the writer answers.
+// A text or RTF file opens as a script or as text, as the writer answers.
 #include "app/documents/QKDocumentImport.h"
 
 #include "app/documents/QKQuillstoneDocumentFactory.h"
@@ -17,6 +17,7 @@
 #include "document/QSSPDocument.h"
 #include "enginetext/text/QSRozavText.h"
 #include "formats/import/QSImportObject.h"
+#include "formats/saveas/QSExportSaveAsFormat.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSSceneHeading.h"
 #include "script/text/QSRavuzArazLists.h"
@@ -305,4 +306,122 @@ TEST_F(TextFileOpenTest, ATextFileTooLargeToImportIsAlertedAndOpensNothing) {
                                       "[cannot open '" +
                                       File().GetPath() + "': it is larger than 64 MB]"))
         << alerts[0];
+}
+
+namespace {
+
+// A word processor's script: a heading, action, two speeches (one with a parenthetical, one cue
+// with an extension), a right-aligned transition and a second scene, indented as on paper with
+// space before its elements rather than empty paragraphs.
+const char* const kWordProcessorScripts[] = {"late-shift-wordpad.rtf", "late-shift-office.rtf"};
+
+struct Paragraph {
+    std::string text;
+    int32_t type = 0;
+
+    bool operator==(const Paragraph&) const = default;
+};
+
+std::vector<Paragraph> ParagraphsOf(QSSPText& text) {
+    std::vector<Paragraph> paragraphs;
+    const std::string all = text.GetText(qs::textinterface::range::DOCUMENT, 0);
+    size_t start = 0;
+    while (start <= all.size()) {
+        const size_t end = std::min(all.find('\r', start), all.size());
+        paragraphs.push_back({all.substr(start, end - start),
+                              text.GetElementTypeInRange(QSRangeSpec(int(start)))});
+        start = end + 1;
+    }
+    return paragraphs;
+}
+
+} // namespace
+
+TEST_F(TextFileOpenTest, AWordProcessorsRTFOpensAsAScriptOfItsElements) {
+    const std::vector<Paragraph> expected = {
+        {"INT. KITCHEN - NIGHT", QSElement::kSceneHeading},
+        {"Rain against the window. MARÍA, 40s, stirs a pot that has long gone cold.",
+         QSElement::kAction},
+        {"MARÍA", QSElement::kCharacter},
+        {"(quietly)", QSElement::kParenthetical},
+        {"It’s late. He isn’t coming.", QSElement::kDialogue},
+        {"TOM (O.S.)", QSElement::kCharacter},
+        {"I heard that.", QSElement::kDialogue},
+        {"CUT TO:", QSElement::kTransition},
+        {"EXT. PARKING LOT - CONTINUOUS", QSElement::kSceneHeading},
+        {"Tom stands in the rain, a phone lit in his hand.", QSElement::kAction},
+    };
+    mDialogs->mPress = "Script";
+    for (const char* name : kWordProcessorScripts) {
+        SCOPED_TRACE(name);
+        std::filesystem::copy_file(std::filesystem::path(QS_TEST_DATA_DIR) / name,
+                                   mFolder.Path() / name);
+        mLog.clear();
+        const std::unique_ptr<QKRozavDocument> document =
+            QKQuillstoneDocumentFactory::OpenDocument(mFolder.Spec(name));
+        ASSERT_FALSE(mLog.empty());
+        EXPECT_TRUE(mLog.front().starts_with("ask : Do you want to open “" + std::string(name) +
+                                             "” as a script or as text?"))
+            << mLog.front();
+        auto* script = dynamic_cast<QKSPDocument*>(document.get());
+        ASSERT_NE(script, nullptr);
+        EXPECT_EQ(ParagraphsOf(*script->GetSPDocument().GetSPText()), expected);
+        EXPECT_FALSE(document->HasFile());
+        EXPECT_EQ(document->GetUntitledName(), std::filesystem::path(name).stem().string());
+        EXPECT_FALSE(document->IsModified());
+        EXPECT_FALSE(document->GetUndoMgr()->CanUndo());
+    }
+}
+
+TEST_F(TextFileOpenTest, AnRTFOpenedAsTextKeepsItsParagraphsAndIndents) {
+    const char* const name = kWordProcessorScripts[0];
+    std::filesystem::copy_file(std::filesystem::path(QS_TEST_DATA_DIR) / name,
+                               mFolder.Path() / name);
+    mDialogs->mPress = "Text";
+    const std::unique_ptr<QKRozavDocument> document =
+        QKQuillstoneDocumentFactory::OpenDocument(mFolder.Spec(name));
+    ASSERT_NE(dynamic_cast<QKRTDocument*>(document.get()), nullptr);
+    QSRozavText& text = *document->GetRozavDocument()->GetRozavText();
+    const std::string all = TextOf(*document);
+    EXPECT_TRUE(all.starts_with("INT. KITCHEN - NIGHT\rRain against the window. MARÍA, 40s"))
+        << all;
+    const size_t speech = all.find("It’s late.");
+    ASSERT_NE(speech, std::string::npos);
+    // One inch in, as the word processor set it.
+    EXPECT_EQ(text.GetParagraphSpec(QSRangeSpec(int(speech))).GetLeftIndent(), 72);
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_FALSE(document->GetUndoMgr()->CanUndo());
+}
+
+TEST_F(TextFileOpenTest, AFileNamedRTFThatIsNoRTFIsRefusedBeforeAnythingIsAsked) {
+    mFolder.WriteFile("notes.rtf", "Words saved under the wrong name.\n");
+    mDialogs->mPress = "Script";
+    const std::string path = mFolder.Spec("notes.rtf").GetPath();
+    EXPECT_EQ(RefusalOf([&] {
+                  (void)QKQuillstoneDocumentFactory::OpenDocument(mFolder.Spec("notes.rtf"));
+              }),
+              "cannot open '" + path + "': it could not be read as RTF (Corrupted file)");
+    EXPECT_TRUE(mLog.empty());
+}
+
+TEST_F(TextFileOpenTest, AScriptExportedAsRTFOpensAgainAsTheSameScript) {
+    // Examples without dual dialogues or pictures, which RTF holds only as plain paragraphs.
+    mDialogs->mPress = "Script";
+    for (const std::string name : {"sample", "boards", "notes"}) {
+        SCOPED_TRACE(name);
+        std::filesystem::copy_file(std::filesystem::path(QS_SOURCE_DIR) / "examples" /
+                                       (name + ".qsx"),
+                                   mFolder.Path() / (name + ".qsx"));
+        const std::unique_ptr<QKRozavDocument> original =
+            QKQuillstoneDocumentFactory::OpenDocument(mFolder.Spec(name + ".qsx"));
+        auto* script = dynamic_cast<QKSPDocument*>(original.get());
+        ASSERT_NE(script, nullptr);
+        QSRichTextFormat().Save(script->GetSPDocument(), mFolder.Spec(name + ".rtf"), false);
+        const std::unique_ptr<QKRozavDocument> reopened =
+            QKQuillstoneDocumentFactory::OpenDocument(mFolder.Spec(name + ".rtf"));
+        auto* imported = dynamic_cast<QKSPDocument*>(reopened.get());
+        ASSERT_NE(imported, nullptr);
+        EXPECT_EQ(ParagraphsOf(*imported->GetSPDocument().GetSPText()),
+                  ParagraphsOf(*script->GetSPDocument().GetSPText()));
+    }
 }

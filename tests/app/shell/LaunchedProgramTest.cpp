@@ -144,7 +144,7 @@ TEST_F(LaunchedProgramTest, AFileThatIsNoScriptIsAlertedAndARunWithNothingOpenEn
 TEST_F(LaunchedProgramTest, WithoutFilesOrWorkspaceTheOpenPanelChoosesAndItsCancelEndsTheRun) {
     EXPECT_EQ(Run({}, nullptr), 0);
     EXPECT_EQ(mLog,
-              (std::vector<std::string>{"open panel [qsx qsxt txt pdf fcf qsr qst]"}));
+              (std::vector<std::string>{"open panel [qsx qsxt txt rtf pdf fcf qsr qst]"}));
 
     mDialogs->mOpenChoice = {File("second.qsx").string()};
     std::vector<fs::path> shown;

@@ -132,7 +132,7 @@ TEST_F(QKDocumentControllerTest, AFileAlreadyOpenUnderAnyNameGivesItsDocumentAga
 
 TEST_F(QKDocumentControllerTest, AFileThatCannotBeOpenedIsAlertedWithItsReason) {
     mFolder.WriteFile("not-xml.qsx", "plain words");
-    mFolder.WriteFile("notes.rtf", "{\\rtf1 plain words}");
+    mFolder.WriteFile("notes.rtf", "plain words");
     mFolder.WriteFile("words.qsdct", "");
     fs::create_directory(mFolder.Path() / "folder.qsx");
     const struct Case {
@@ -142,7 +142,7 @@ TEST_F(QKDocumentControllerTest, AFileThatCannotBeOpenedIsAlertedWithItsReason) 
         {"not-xml.qsx", "it is not XML"},
         {"missing.qsx", "it does not exist"},
         {"folder.qsx", "not a regular file"},
-        {"notes.rtf", "this build does not import .rtf files yet"},
+        {"notes.rtf", "it could not be read as RTF"},
         {"words.qsdct", "this program opens .qsx scripts and .qsxt templates"},
     };
     for (const Case& c : cases) {
@@ -275,7 +275,8 @@ TEST_F(QKDocumentControllerTest, TheLaunchOpensTheFilesAskedForAndSkipsAWorkspac
     EXPECT_EQ(app.GetDocumentSignature(), 0xC7C7C7C7u);
     EXPECT_EQ(app.GetTemplateSignature(), 0xC7999999u);
     EXPECT_EQ(QKQuillstoneApp::GetDocumentExtensions(),
-              (std::vector<std::string>{".qsx", ".qsxt", ".txt", ".pdf", ".fcf", ".qsr", ".qst"}));
+              (std::vector<std::string>{".qsx", ".qsxt", ".txt", ".rtf", ".pdf", ".fcf",
+                                        ".qsr", ".qst"}));
     EXPECT_EQ(app.GetFrontDocument(), nullptr);
 
     app.SetLaunching(true);

@@ -453,3 +453,39 @@ TEST_F(QKAttributedStringTest, WhatWasReadWritesTheSameRTFOnceReadBack) {
         EXPECT_EQ(written.find("{\\uld\\cf1 a}"), std::string::npos) << written;
     }
 }
+
+TEST(QKAttributedStringLinesTest, ParagraphsStandAsFarInAsOnPaperInColumnsOfTheScriptFont) {
+    const std::string right(53, ' ');
+    const struct Case {
+        const char* name;
+        const char* body;
+        std::string lines;
+    } cases[] = {
+        // Half an inch is five columns, measured from the leftmost paragraph, not the page.
+        {"from the leftmost", "\\pard\\li720 A\\par\\pard\\li1440 B\\par", "A\r\n     B\r\n"},
+        {"first-line indent", "\\pard\\li2160\\fi-720 A\\par\\pard\\li2160 B\\par",
+         "A\r\n     B\r\n"},
+        {"tabs to half-inch stops", "\\pard A\\par\\pard\\tab\\tab  B\\par",
+         "A\r\n           B\r\n"},
+        {"right-aligned", "\\pard A\\par\\pard\\qr CUT TO:\\par", "A\r\n" + right + "CUT TO:\r\n"},
+        {"centred", "\\pard A\\par\\pard\\qc THE END\\par",
+         "A\r\n" + std::string(26, ' ') + "THE END\r\n"},
+        // Space before reads as the empty line it stands for, once.
+        {"space before", "\\pard A\\par\\par\\pard\\sb240 B\\par\\pard\\sb240 C\\par",
+         "A\r\n\r\nB\r\n\r\nC\r\n"},
+        // The lines of one paragraph end apart from paragraphs, at the paragraph's left indent.
+        {"line breaks", "\\pard A\\par\\pard\\li720\\fi720 one\\line two\\par",
+         "A\r\n          one\n     two\r\n"},
+        // An indent off the page stops at the line's width.
+        {"far off", "\\pard A\\par\\pard\\li99999999 B\\par", "A\r\n" + std::string(60, ' ') +
+                                                                   "B\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text =
+            QKAttributedString::StringWithRTF(std::string("{\\rtf1\\ansi ") + c.body + "}")
+                .GetIndentedText();
+        // The document's last paragraph is the one after the last "\par".
+        EXPECT_EQ(text, c.lines + "\r\n");
+    }
+}
