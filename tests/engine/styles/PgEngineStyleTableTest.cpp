@@ -28,6 +28,17 @@ style_info DefaultStyle(mem_reference record) {
     return style;
 }
 
+// A format whose left indent is 36 units, and the mask that selects that indent alone.
+struct IndentOf36 {
+    IndentOf36() {
+        PgEngineFillParInfo(&mask, 0);
+        format.left_indent = 36;
+        mask.left_indent = -1;
+    }
+    par_info format{};
+    par_info mask;
+};
+
 } // namespace
 
 TEST_F(PgEngineStyleTableTest, FindOrAddReturnsAnEqualRecord) {
@@ -341,13 +352,9 @@ TEST_F(PgEngineStyleTableTest, ParagraphFormatsAreSetOnWholeParagraphs) {
 // of the range equals it, and the format stays as given.
 TEST_F(PgEngineStyleTableTest, ComparingParagraphsWithAGivenFormatMarksTheWordsSomeShare) {
     Insert(0, "one\rtwo\rthree");
-    par_info indented{};
-    par_info indent_mask;
-    PgEngineFillParInfo(&indent_mask, 0);
-    indented.left_indent = 36;
-    indent_mask.left_indent = -1;
+    const IndentOf36 indent;
     const select_pair first{0, 1};
-    PgEngineSetParInfo(mRecord, &first, &indented, &indent_mask, 0);
+    PgEngineSetParInfo(mRecord, &first, &indent.format, &indent.mask, 0);
     par_info plain;
     par_info uniform;
     const select_pair last{9, 10};
@@ -379,17 +386,14 @@ TEST_F(PgEngineStyleTableTest, ComparingParagraphsWithAGivenFormatMarksTheWordsS
 // Only the formats that match the pattern under the mask take the hooks and the host's words.
 TEST_F(PgEngineStyleTableTest, ParagraphFormatsMatchingAPatternTakeItsHooksAndHostWords) {
     Insert(0, "one\rtwo");
-    par_info indented{};
-    par_info indent_mask;
-    PgEngineFillParInfo(&indent_mask, 0);
-    indented.left_indent = 36;
-    indent_mask.left_indent = -1;
+    const IndentOf36 indent;
     const select_pair first{0, 1};
-    PgEngineSetParInfo(mRecord, &first, &indented, &indent_mask, 0);
+    PgEngineSetParInfo(mRecord, &first, &indent.format, &indent.mask, 0);
     pg_par_hooks hooks{};
     hooks.tab_proc = [](rozav_rec*, style_walk*, int64_t, int64_t, int64_t, int64_t, const float*,
                         int64_t*) -> int64_t { return 99; };
-    PgEngineSetMatchingParHooks(mRecord, &hooks, &indented, &indent_mask, nullptr, 42, 7, true, 0);
+    PgEngineSetMatchingParHooks(mRecord, &hooks, &indent.format, &indent.mask, nullptr, 42, 7, true,
+                                0);
     Locked([&hooks](rozav_rec* rec) {
         PgEngineLocked<par_info> formats(rec->par_table);
         for (int64_t i = 0; i < formats.Count(); ++i) {

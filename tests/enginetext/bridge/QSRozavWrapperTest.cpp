@@ -28,6 +28,13 @@ using Range = QSGenericRange<int>;
 
 namespace {
 
+// The text's stored form, then the number 77, as a stream holds them.
+void WriteThen77(const QSRozavWrapper& text, QSMemObject& memory) {
+    QSOStream output(&memory);
+    output.WriteObject(static_cast<const QSStreamObject&>(text));
+    output.WriteInt32(77);
+}
+
 mem_reference NewRecord() {
     return PgEngineNewRecord(&QKRozavDependancyMgr::Globals(), kPgDefaultPort, nullptr, nullptr,
                              nullptr, 0);
@@ -138,11 +145,7 @@ TEST(QSRozavWrapper, StreamsItsRecordAndWhatFollowsIt) {
     QSRozavWrapper text;
     InsertRaw(text.GetRozavRef(), 0, u"INT. HOUSE\rBob enters.");
     QSMemObject memory(64, 64);
-    {
-        QSOStream output(&memory);
-        output.WriteObject(static_cast<const QSStreamObject&>(text));
-        output.WriteInt32(77);
-    }
+    WriteThen77(text, memory);
     // A text assigned to itself is left alone.
     EXPECT_NO_THROW(text.Assign(text));
     QSRozavWrapper copy;
@@ -184,11 +187,7 @@ TEST(QSRozavWrapper, DamagedEngineDataKeepsWhatCameBeforeAndReadsOnAfterIt) {
     QSRozavWrapper text;
     InsertRaw(text.GetRozavRef(), 0, u"INT. HOUSE\rBob enters.");
     QSMemObject memory(64, 64);
-    {
-        QSOStream output(&memory);
-        output.WriteObject(static_cast<const QSStreamObject&>(text));
-        output.WriteInt32(77);
-    }
+    WriteThen77(text, memory);
     const std::string bytes(memory.GetData(), size_t(memory.GetLength()));
     constexpr int kTextKey = 2;
     constexpr int kSelectionKey = 12;
