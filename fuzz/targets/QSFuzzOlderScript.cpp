@@ -102,6 +102,11 @@ std::vector<QSFuzzSeed> QSFuzzOlderScriptSeeds() {
                  Q4Record(1797, Q4List({run}).Bytes()) + Q4Record(1799, names.Bytes()) +
                  Q4Record(1801, Q4List({type}).Bytes()) + Q4Record(1807, Q4List({page}).Bytes()) +
                  Q4End()});
+        // A file cut short inside its first script record: the text before it is kept.
+        seeds.push_back(
+            {"cut-short", Q4FileHeader() +
+                              Q4EngineRecords(source.Get().GetSPText()->GetRozavRef()) +
+                              Q4Record(1797, Q4List({run}).Bytes()).substr(0, 30)});
     }
     {
         Q4Items font;

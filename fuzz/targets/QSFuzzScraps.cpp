@@ -71,9 +71,16 @@ std::vector<QSFuzzSeed> QSFuzzRozavScrapTextSeeds() {
     empty.SetText(std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true));
     const std::unique_ptr<QSRozavScrapText> scrap = text.MakeScrap(QSRangeSpec(0, 20), false);
     scrap->SetUUID(kSourceID);
+    // The same scrap with the header of its text's selection block broken: the text is kept,
+    // and what the scrap holds after its engine data is still read.
+    std::string damaged = QSFuzzWriteFramed(*scrap);
+    const size_t selection = damaged.find("000C000000");
+    if (selection != std::string::npos)
+        damaged[selection + 1] = 'x';
     return {
         {"two-paragraphs", QSFuzzWriteFramed(*scrap)},
         {"empty-text", QSFuzzWriteFramed(empty)},
+        {"damaged-selection-block", damaged},
     };
 }
 

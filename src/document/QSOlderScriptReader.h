@@ -13,6 +13,7 @@ public:
     // Whether the stream holds a file of the older layout. Both leave the stream where its
     // own rewind puts it.
     virtual bool CanRead(QSIStream& stream) = 0;
-    // Raises "Corrupted file" for data it cannot read; the document is then not to be used.
+    // A damaged record ends the read with a beep, and the document keeps what came before it;
+    // the read counts as damaged in QSRozavReadState.
     virtual void Read(QSIStream& stream, QSSPDocument& document) = 0;
 };

@@ -6,6 +6,7 @@
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "core/streams/QSIDataStream.h"
 #include "document/QSSPDocument.h"
+#include "enginetext/bridge/QSRozavReadHooks.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "engine/record/PgEngineHandlers.h"
 #include "engine/record/PgEngineRecord.h"
@@ -28,6 +29,8 @@
 #include "script/typing/QSMacroObject.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "support/core/QSStreamTestObjects.h"
+#include "support/core/RecordingUserLiason.h"
+#include "support/core/ScopedFake.h"
 #include "support/enginetext/EngineTextFixture.h"
 #include "support/formats/OlderScriptWriter.h"
 
@@ -474,24 +477,35 @@ TEST_F(QSFourFileReaderTest, TheHeadersFieldsBecomeHeaderLabelsOfTheirKinds) {
     EXPECT_EQ(labels, expected);
 }
 
-TEST_F(QSFourFileReaderTest, CorruptRecordsRefuseTheReadAndRemoveTheHandlers) {
+TEST_F(QSFourFileReaderTest, ADamagedRecordEndsTheReadWithABeepAndTheTextBeforeItStays) {
+    ScriptDocument source;
+    source.Text().InsertText("INT. HOUSE - DAY\rShe waits.", qs::textinterface::range::DOCUMENT,
+                             false, false);
+    const std::string text = Q4FileHeader() + Q4EngineRecords(source.Text().GetRozavRef());
     const std::string bigCount = Q4Items().Short(0x7FFF).Bytes();
     const std::string list = Q4List({Element("Action", "Action", 0)}).Bytes();
     const struct {
         const char* name;
         std::string bytes;
     } cases[] = {
-        {"count 0x7FFF in three bytes", Q4File(Q4Record(1798, bigCount))},
-        {"record past the end",
-         Q4FileHeader() + Q4Signature() + Q4BlockHeader(1798, 5000) + list},
-        {"block past its record", Q4File(Q4Record(1799, std::string("\x01" "1\x00" "9,ab", 7)))},
+        {"count 0x7FFF in three bytes", text + Q4Record(1798, bigCount) + Q4End()},
+        {"record past the end", text + Q4BlockHeader(1798, 5000) + list},
+        {"block past its record",
+         text + Q4Record(1799, std::string("\x01" "1\x00" "9,ab", 7)) + Q4End()},
         {"header document that does not read",
-         Q4File(Q4Record(1808, Q4Items().Raw(std::string(40, 'Z')).Bytes()))},
-        {"no end record", Q4FileHeader() + Q4Signature() + Q4Record(1798, list).substr(0, 30)},
+         text + Q4Record(1808, Q4Items().Raw(std::string(40, 'Z')).Bytes()) + Q4End()},
+        {"no end record", text + Q4Record(1798, list).substr(0, 30)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Refusal(c.bytes).rfind("Corrupted file", 0), 0u) << Refusal(c.bytes);
+        ScopedFake<QSUserLiason, RecordingUserLiason> liaison;
+        const int before = QSAbstractSingleton<QSRozavReadState>::The().mDamagedReads;
+        ScriptDocument script;
+        ASSERT_NO_THROW(Read(c.bytes, script.Get()));
+        EXPECT_EQ(script.Text().GetText(qs::textinterface::range::DOCUMENT, 0),
+                  "INT. HOUSE - DAY\rShe waits.");
+        EXPECT_EQ(liaison->mBeeps.size(), 1u);
+        EXPECT_EQ(QSAbstractSingleton<QSRozavReadState>::The().mDamagedReads, before + 1);
         EXPECT_FALSE(HandlersRemain());
     }
 }

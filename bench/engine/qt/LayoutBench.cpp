@@ -1,7 +1,8 @@
 // Laying out a script: a text of screenplay paragraphs in 12-point "Courier Quillstone" on
 // pages of 6 by 9 inches, laid out from scratch, and laid out again after one keystroke in
 // the middle of page 60 (or of the middle page of shorter scripts), at 30, 120 and 480 pages;
-// and page 60 drawn into an image as printing draws it.
+// and page 60 drawn into an image as printing draws it, of the script and of a scene list whose
+// page numbers follow dotted tabs.
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/geometry/PgEngineShape.h"
@@ -24,6 +25,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,9 +51,18 @@ const Element kElements[] = {
     {u"You're late. The soup has been ready since midnight, and so have I.", 72, 108},
 };
 
+// A scene list: headings, each with a tab to its page number.
+const Element kSceneList[] = {
+    {u"INT. KITCHEN - NIGHT\t12", 0, 0},
+    {u"EXT. HARBOUR WALL - DAWN\t14", 0, 0},
+    {u"INT. MARGARET'S BEDROOM - CONTINUOUS\t17", 0, 0},
+};
+
 class Script {
 public:
-    explicit Script(int64_t pages) {
+    // With a tab, every paragraph stops at it.
+    explicit Script(int64_t pages, std::span<const Element> elements = kElements,
+                    const tab_record* tab = nullptr) {
         PgEngineInitMemory(&mMemory, 0);
         PgEngineInitGlobals(&mGlobals, &mMemory);
         QKEngineStartup(&mGlobals);
@@ -68,17 +79,21 @@ public:
         rec->page_settings.page_gap_v = 144;
 
         std::vector<uint16_t> formats;
-        for (const Element& element : kElements) {
+        for (const Element& element : elements) {
             par_info format;
             PgEngineGetRecord(rec->par_table, 0, &format);
             format.left_indent = element.left;
             format.right_indent = element.right;
+            if (tab) {
+                format.tabs[0] = *tab;
+                format.tab_count = 1;
+            }
             formats.push_back(uint16_t(
                 PgEngineFindOrAddParInfo(rec.Get(), nullptr, kPgReasonFormatChange, &format)));
         }
         std::vector<std::pair<int64_t, uint16_t>> paragraphs;
         for (size_t i = 0; rec->text_size < pages * kUnitsPerPage; ++i) {
-            const Element& element = kElements[i % std::size(kElements)];
+            const Element& element = elements[i % elements.size()];
             std::u16string paragraph = element.text;
             paragraph += u'\r';
             paragraphs.emplace_back(rec->text_size, formats[i % formats.size()]);
@@ -171,8 +186,7 @@ void BM_LayOutAgainAfterAKeystroke(benchmark::State& state) {
     state.SetLabel("per keystroke");
 }
 
-void BM_DrawAPage(benchmark::State& state) {
-    Script script(120);
+void DrawAPageOf(benchmark::State& state, Script& script) {
     script.LayOutFromScratch();
     const int64_t offset = script.MiddleOf(kTypedPage);
     QImage image(432, 648, QImage::Format_ARGB32_Premultiplied);
@@ -184,6 +198,17 @@ void BM_DrawAPage(benchmark::State& state) {
     state.SetLabel("per page drawn");
 }
 
+void BM_DrawAPage(benchmark::State& state) {
+    Script script(120);
+    DrawAPageOf(state, script);
+}
+
+void BM_DrawAPageOfDottedTabs(benchmark::State& state) {
+    const tab_record dotted{1, '.', 360, 0};
+    Script script(120, kSceneList, &dotted);
+    DrawAPageOf(state, script);
+}
+
 BENCHMARK(BM_LayOutAScriptFromScratch)->Arg(120)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayOutAgainAfterAKeystroke)
     ->Arg(30)
@@ -193,6 +218,7 @@ BENCHMARK(BM_LayOutAgainAfterAKeystroke)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawAPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawAPageOfDottedTabs)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -28,6 +28,7 @@
 #include "core/ui/QSWindow.h"
 #include "document/QSDocumentBackup.h"
 #include "document/QSRozavDocument.h"
+#include "enginetext/bridge/QSRozavReadHooks.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -61,6 +62,11 @@ std::string DocumentName(const QKRozavDocument& document) {
     if (name.empty())
         name = document.GetUntitledName();
     return name.empty() ? "Untitled" : name;
+}
+
+// Reads of engine data so far that found it damaged.
+int DamagedReads() {
+    return QSAbstractSingleton<QSRozavReadState>::The().mDamagedReads;
 }
 
 // The progress window of one open: indeterminate, without a Cancel button, captioned with the
@@ -125,12 +131,15 @@ QKRozavDocument* QKDocumentController::OpenDocumentWithContentsOfURL(const QSFil
         }
     }
     std::unique_ptr<QSProgressDialog> progress = StartOpeningProgress(file);
+    const int damagedBefore = DamagedReads();
+    bool damaged = false;
     if (!alreadyOpen && error.empty()) {
         try {
             // No document and no error: the writer chose not to open it after all.
             if (std::unique_ptr<QKRozavDocument> opened =
                     newer.IsEmpty() ? QKQuillstoneDocumentFactory::OpenDocument(file)
                                     : QKQuillstoneDocumentFactory::OpenCopy(newer, file)) {
+                damaged = DamagedReads() != damagedBefore;
                 mDocuments.push_back(std::move(opened));
                 document = mDocuments.back().get();
                 holder = QSDocumentLock::OtherHolder(file);
@@ -160,6 +169,11 @@ QKRozavDocument* QKDocumentController::OpenDocumentWithContentsOfURL(const QSFil
             window->activateWindow();
         }
     }
+    if (damaged)
+        Alert("The document “" + FileName(file) + "” was damaged.",
+              "Quillstone opened what could be read of it; some of its text or formatting may be "
+              "missing.",
+              document);
     if (completion)
         completion(document, alreadyOpen, error);
     if (document != nullptr) {

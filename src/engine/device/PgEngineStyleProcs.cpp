@@ -229,6 +229,34 @@ void PgEngineStyleMeasure(rozav_rec* rec, style_walk* walk, const uint16_t* text
     }
 }
 
+void PgEngineDrawTabLeader(rozav_rec* rec, style_walk* walk, const tab_record* tab, int64_t width,
+                           int64_t offset, const point_start* run, const co_ordinate* position,
+                           int64_t draw_mode) {
+    const auto leader = uint16_t(tab->info);
+    const pg_measure_proc measure = walk->cur_style->procs.measure;
+    const pg_draw_proc draw = walk->cur_style->procs.draw;
+    if (leader == 0 || width <= 0 || !measure || !draw)
+        return;
+    std::vector<uint16_t> leaders(4, leader);
+    std::vector<float> positions(5, 0.0f);
+    measure(rec, walk, leaders.data(), 4, 0, positions.data(), nullptr);
+    const int64_t one = std::max<int64_t>(1, int64_t((positions[4] - positions[0]) / 4));
+    // Two more than the room seems to hold, measured once: the positions of the first leaders
+    // are the widths of fewer of them, and the most that fit are drawn.
+    int64_t count = width / one + 2;
+    leaders.assign(size_t(count), leader);
+    positions.assign(size_t(count + 1), 0.0f);
+    measure(rec, walk, leaders.data(), count, 0, positions.data(), nullptr);
+    while (count > 0 && positions[size_t(count)] - positions[0] > float(width))
+        --count;
+    if (count == 0)
+        return;
+    // The leaders spread no justification of their own.
+    point_start leader_run = *run;
+    leader_run.extra = 0;
+    draw(rec, walk, leaders.data(), offset, count, &leader_run, position, draw_mode);
+}
+
 void PgEngineStyleDraw(rozav_rec* rec, style_walk* walk, const uint16_t* text, int64_t,
                        int64_t count, const point_start* run, const co_ordinate* position,
                        int64_t) {

@@ -25,6 +25,13 @@ void PgEngineStyleMeasure(rozav_rec* rec, style_walk* walk, const uint16_t* text
 void PgEngineStyleDraw(rozav_rec* rec, style_walk* walk, const uint16_t* text, int64_t offset,
                        int64_t count, const point_start* run, const co_ordinate* position,
                        int64_t draw_mode);
+// Fills a tab's space with the tab's leader character, nothing for a tab without one: as many
+// leaders as fit between the left edge of the space, on the baseline at the position (in the
+// port's units), and its width (in the text's units), measured and drawn through the walk's
+// style hooks as the tab's own text at the offset.
+void PgEngineDrawTabLeader(rozav_rec* rec, style_walk* walk, const tab_record* tab, int64_t width,
+                           int64_t offset, const point_start* run, const co_ordinate* position,
+                           int64_t draw_mode);
 // The default `font_hook`: a named font record gets its value, its name trimmed to 63 units
 // and padded with zeros, and the flag that it is not substituted.
 void PgEngineInitFontRecord(rozav_rec* rec, font_record* font);

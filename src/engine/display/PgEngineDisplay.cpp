@@ -10,6 +10,7 @@
 #include "engine/hooks/PgEngineDefaultHooks.h"
 #include "engine/layout/PgEngineBuildLine.h"
 #include "engine/layout/PgEnginePositions.h"
+#include "engine/layout/PgEngineTabs.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineStyleWalk.h"
@@ -137,6 +138,28 @@ void GatherChangedArea(rozav_rec* rec, int64_t from, int64_t to, mem_reference s
     PgEngineAddChangedArea(rec, area);
 }
 
+// The leader of the tab that ends the run, over the tab's space: from the tab character's left
+// edge to the run's right edge, which the tab moved to its stop.
+void DrawLeaderOfTab(rozav_rec* rec, style_walk* walk, const uint16_t* text, int64_t offset,
+                     int64_t length, const point_start& run, int64_t mode) {
+    const par_info* format = walk->cur_par;
+    if (length <= 0 || !format || !(run.extra & kPgTabExplicit))
+        return;
+    const int64_t index = run.extra - kPgTabExplicit;
+    if (index >= format->tab_count || index >= kPgMaxTabs || format->tabs[index].info == 0)
+        return;
+    const pg_measure_proc measure = walk->cur_style->procs.measure;
+    if (!measure)
+        return;
+    std::vector<float> positions(size_t(length + 1), 0.0f);
+    measure(rec, walk, text, length, 0, positions.data(), nullptr);
+    const int64_t left = run.bounds.left + int64_t(positions[size_t(length - 1)] - positions[0]);
+    const co_ordinate position =
+        PgEngineDocumentPointToPort(rec, {run.bounds.bottom - run.baseline, left});
+    PgEngineDrawTabLeader(rec, walk, &format->tabs[index], run.bounds.right - left,
+                          offset + length - 1, &run, &position, mode);
+}
+
 // Draws the records of one line.
 void DrawLine(rozav_rec* rec, const text_block& block, const point_start* records,
               int64_t record_count, const Line& line, const uint16_t* text, style_walk* walk,
@@ -159,6 +182,8 @@ void DrawLine(rozav_rec* rec, const text_block& block, const point_start* record
             rec->hooks.invisibles_hook)
             rec->hooks.invisibles_hook(rec, walk, text + run.offset, offset, length, &run,
                                        &position, mode);
+        if ((run.flags & kPgRunEndsAtTab) && text)
+            DrawLeaderOfTab(rec, walk, text + run.offset, offset, length, run, LineMode(mode));
     }
 }
 

@@ -100,6 +100,9 @@ void PgEngineDrawPageFrames(rozav_rec* rec, pg_port* port, const co_ordinate* sc
                             mem_reference shape, int64_t draw_mode);
 // 1 when pages do not repeat, else the pages the text reaches.
 int64_t PgEngineCountPages(rozav_rec* rec);
+// After an edit that draws, pages that repeat follow the text: when it reaches another number of
+// pages than were last framed, the page it left is erased and the frames are drawn again.
+void PgEngineRefreshPageCount(rozav_rec* rec, int64_t draw_mode);
 
 // One page for print: the text from the offset, its line at the offset at the top of the
 // page rectangle; answers where the page stopped, 0 at the end of the text.

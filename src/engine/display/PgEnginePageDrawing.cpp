@@ -41,6 +41,30 @@ int64_t PageAt(rozav_rec* rec, const co_ordinate& point, co_ordinate* offset) {
     return PgEnginePageOfPoint(rec, &point, offset, nullptr, nullptr, nullptr, false);
 }
 
+// Erases the page that the text no longer reaches, or, outside a drawing pass, gathers its
+// part of the visible area to be drawn again.
+void EraseLastPage(rozav_rec* rec, int64_t page) {
+    const std::vector<rectangle> rects = AreaRects(rec);
+    co_ordinate page_offset;
+    PgEnginePageOfAreaRect(rec, page * std::max<int64_t>(1, int64_t(rects.size())), &page_offset);
+    rectangle visible;
+    PgEngineGetShapeBounds(rec->visible_area, &visible);
+    const bool drawing = (rec->state_flags & kPgStateActive) != 0;
+    if (drawing)
+        PgEngineBeginDrawing(rec, nullptr, rec->visible_area);
+    for (rectangle rect : rects) {
+        PgEngineOffsetRect(&rect, page_offset.h, page_offset.v);
+        rect = PgEngineDocumentToPort(rec, rect);
+        if (drawing) {
+            PgEngineEraseRect(rec, &rect, 5);
+        } else if (PgEngineSectRect(&rect, &visible, &rect)) {
+            PgEngineAddChangedArea(rec, rect);
+        }
+    }
+    if (drawing)
+        PgEngineEndDrawing(rec);
+}
+
 } // namespace
 
 int64_t PgEngineCountPages(rozav_rec* rec) {
@@ -119,6 +143,22 @@ void PgEngineDrawPages(rozav_rec* rec, pg_port* port, const co_ordinate* scroll,
         }
     }
     rec->state_flags &= ~kPgStatePageFramesDue;
+}
+
+void PgEngineRefreshPageCount(rozav_rec* rec, int64_t draw_mode) {
+    if (draw_mode == 0 || !Repeats(rec))
+        return;
+    const int64_t pages = PgEngineCountPages(rec);
+    if (pages == rec->pages_drawn)
+        return;
+    rec->port.port_changes |= kPgPortPageArea;
+    if (pages < rec->pages_drawn)
+        EraseLastPage(rec, rec->pages_drawn - 1);
+    if (pages == 2) {
+        PgEngineDrawPages(rec, nullptr, nullptr, nullptr, kEraseFrames, nullptr);
+        PgEngineUpdateDisplay(rec, nullptr, 0, -1, nullptr, nullptr, 5, true);
+    }
+    PgEngineDrawPages(rec, nullptr, nullptr, nullptr, draw_mode, nullptr);
 }
 
 void PgEngineDrawPageFrames(rozav_rec* rec, pg_port* port, const co_ordinate* scroll,

@@ -64,9 +64,11 @@ void PgEngineDeleteSelection(mem_reference record, mem_reference ranges, int64_t
     }
     rec->anchor_offset = caret;
     rec->pending_caret = -1;
-    if (draw_mode != 0)
-        PgEngineUpdateDisplay(rec.Get(), nullptr, 0, -1, nullptr, nullptr,
-                              draw_mode == 1 ? 5 : draw_mode, true);
+    if (draw_mode == 0)
+        return;
+    PgEngineUpdateDisplay(rec.Get(), nullptr, 0, -1, nullptr, nullptr,
+                          draw_mode == 1 ? 5 : draw_mode, true);
+    PgEngineRefreshPageCount(rec.Get(), draw_mode);
 }
 
 void PgEngineDeleteRange(mem_reference record, const select_pair* range, int64_t draw_mode) {

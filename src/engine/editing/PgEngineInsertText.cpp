@@ -43,22 +43,6 @@ bool DeleteSelectedRange(rozav_rec* rec) {
     return true;
 }
 
-// When pages repeat and drawing is asked for, the page frames follow the number of pages.
-void RefreshPageCount(rozav_rec* rec, int64_t draw_mode) {
-    if (draw_mode == 0 ||
-        !(rec->page_settings.page_flags & (kPgPageRepeatVertical | kPgPageRepeatHorizontal)))
-        return;
-    const int64_t pages = PgEngineCountPages(rec);
-    if (pages == rec->pages_drawn)
-        return;
-    rec->port.port_changes |= kPgPortPageArea;
-    if (pages < rec->pages_drawn)
-        PgEngineDrawPages(rec, nullptr, nullptr, nullptr, -32, nullptr);
-    if (pages == 2)
-        PgEngineUpdateDisplay(rec, nullptr, 0, -1, nullptr, nullptr, 5, true);
-    PgEngineDrawPages(rec, nullptr, nullptr, nullptr, draw_mode, nullptr);
-}
-
 // Data: inserted whole at the offset or the selection, in chunks for long text.
 int64_t InsertData(rozav_rec* rec, const uint16_t* characters, int64_t count, int64_t offset,
                    int64_t draw_mode) {
@@ -216,7 +200,7 @@ int64_t PgEngineInsertText(mem_reference record, const uint16_t* characters, int
         result = PgEngineFlushKeys(record);
     if (mode == kPgInsertData) {
         result |= InsertData(rec.Get(), characters, count, offset, draw_mode);
-        RefreshPageCount(rec.Get(), draw_mode);
+        PgEngineRefreshPageCount(rec.Get(), draw_mode);
         return result;
     }
     if (!(modifiers & kPgKeyByUnit))
@@ -257,7 +241,7 @@ int64_t PgEngineInsertText(mem_reference record, const uint16_t* characters, int
         run = i + 1;
     }
     PgEngineInsertTyped(rec.Get(), characters, run, count - run, draw_mode);
-    RefreshPageCount(rec.Get(), draw_mode);
+    PgEngineRefreshPageCount(rec.Get(), draw_mode);
     return result | (draw_mode != 0 ? 1 : 0);
 }
 

@@ -47,6 +47,10 @@ int64_t PgEngineFilterPackError(rozav_rec* rec, mem_reference handlers, int64_t 
 // the last block read. With a key list only those keys are applied. 0 or an error value.
 int64_t PgEngineReadPackedData(mem_reference record, int64_t* position, const int16_t* keys,
                                int64_t key_count, pg_data_proc read_proc, mem_reference source);
+// Where the text after packed data starts when a read of it failed at position: past the end
+// block that follows, found by stepping over the blocks whose headers still read and, past a
+// header that does not, by looking for the end block. The source's end when there is none.
+int64_t PgEngineSkipToPackedEnd(int64_t position, pg_data_proc read_proc, mem_reference source);
 // 0 when the source at position opens with the signature block, else 769.
 int64_t PgEngineIsPackedData(mem_reference source, pg_data_proc read_proc, int64_t position);
 

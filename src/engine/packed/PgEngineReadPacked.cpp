@@ -9,7 +9,9 @@
 #include "engine/packed/PgEngineReadPackedImpl.h"
 #include "engine/record/PgEngineHandlers.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -182,6 +184,34 @@ int64_t PgEngineReadPackedData(mem_reference record, int64_t* position, const in
     if (result != kPgNoError)
         memory->last_error = result;
     return result;
+}
+
+int64_t PgEngineSkipToPackedEnd(int64_t position, pg_data_proc read_proc, mem_reference source) {
+    pg_data_proc proc = read_proc ? read_proc : PgEngineMemoryReadProc;
+    int64_t size = 0;
+    int64_t ignored = 0;
+    if (proc(&size, kPgDataSize, &ignored, &ignored, source) != kPgNoError || position >= size)
+        return std::max(position, size);
+    std::vector<uint8_t> bytes(size_t(size - position));
+    int64_t at = position;
+    int64_t length = int64_t(bytes.size());
+    if (proc(bytes.data(), kPgDataCopyToBuffer, &at, &length, source) != kPgNoError)
+        return size;
+    const int64_t count = int64_t(bytes.size());
+    const auto header_at = [&](int64_t i, block_header* header) {
+        return count - i >= kPgBlockHeaderBytes && ParseHeader(&bytes[size_t(i)], header) &&
+               header->length <= count - i - kPgBlockHeaderBytes;
+    };
+    // The blocks whose headers still read are stepped over whole.
+    block_header header{};
+    for (int64_t i = 0; header_at(i, &header); i += kPgBlockHeaderBytes + header.length)
+        if (header.key == kPgKeyEnd)
+            return position + i + kPgBlockHeaderBytes + header.length;
+    // A header that does not read hides where its block ends: the end block is looked for.
+    for (int64_t i = 0; i + kPgBlockHeaderBytes <= count; ++i)
+        if (bytes[size_t(i)] == 'F' && header_at(i, &header) && header.key == kPgKeyEnd)
+            return position + i + kPgBlockHeaderBytes + header.length;
+    return size;
 }
 
 int64_t PgEngineIsPackedData(mem_reference source, pg_data_proc read_proc, int64_t position) {

@@ -15,6 +15,9 @@
 // data starts it again at true. Held by QSAbstractSingleton<QSRozavReadState>.
 struct QSRozavReadState {
     bool mLegacyTextIsMacRoman = true;
+    // Reads of engine data, since start, that were damaged and kept what came before the
+    // damage: a file whose open raises it is told to the writer as damaged.
+    int mDamagedReads = 0;
 };
 
 // Installs the text-block and fix-up handlers (keys 2 and 24) into the table of the globals

@@ -5,6 +5,7 @@
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
+#include "core/ui/QSUserLiason.h"
 #include "engine/blocks/PgEngineTextBlock.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
 #include "engine/geometry/PgEngineShape.h"
@@ -353,11 +354,14 @@ void QSRozavWrapper::Read(QSIStream& stream) {
         // Each read learns its own platform: the last document's must not carry over.
         QSRozavReadState& state = QSAbstractSingleton<QSRozavReadState>::The();
         state.mLegacyTextIsMacRoman = true;
-        // A failed read leaves a consistent record, but what follows it in the stream cannot be
-        // found: the stream is refused whole.
+        // Damaged engine data leaves the record with what came before the damage; the text's
+        // own data after it is still read.
         if (PgEngineReadPackedData(GetRozavRef(), &position, nullptr, 0, StreamReadProc,
-                                   handle.Ref()) != kPgNoError)
-            throw QSException("Corrupted file", 0);
+                                   handle.Ref()) != kPgNoError) {
+            QSBeep();
+            ++state.mDamagedReads;
+            position = PgEngineSkipToPackedEnd(position, StreamReadProc, handle.Ref());
+        }
         stream.Seek(QSClampToInt(position));
         stream.SetTextEncoding(state.mLegacyTextIsMacRoman ? QSIStream::kMacRoman
                                                            : QSIStream::kWindows1252);

@@ -3,6 +3,7 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
 #include "core/streams/QSIStream.h"
+#include "core/ui/QSUserLiason.h"
 #include "core/ui/QSWaitCursor.h"
 #include "document/QSSPDocument.h"
 #include "engine/memory/PgEngineFailure.h"
@@ -11,6 +12,7 @@
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineHandlers.h"
 #include "enginetext/bridge/QKRozavDependancyMgr.h"
+#include "enginetext/bridge/QSRozavReadHooks.h"
 #include "enginetext/bridge/QSRozavWrapper.h"
 #include "formats/legacy/Q4ListRecords.h"
 #include "formats/legacy/Q4StyleRecords.h"
@@ -253,9 +255,12 @@ void ReadEngineDocument(QSIStream& stream, QSSPText& text, QSSPDocument& documen
     const ReadScope scope(document);
     const StreamSource source(stream);
     int64_t position = stream.Tell();
+    // A damaged record ends the read; the script keeps what came before it.
     if (PgEngineReadPackedData(text.GetRozavRef(), &position, nullptr, 0, TransferBytes,
-                               source.Ref()) != kPgNoError)
-        throw QSException("Corrupted file", 0);
+                               source.Ref()) != kPgNoError) {
+        QSBeep();
+        ++QSAbstractSingleton<QSRozavReadState>::The().mDamagedReads;
+    }
 }
 
 void FinishRead(QSSPDocument& document) {

@@ -129,13 +129,22 @@ TEST(QKQuillstoneDocumentFactoryTest, AnOlderScriptOpensUntitledAndBadOnesAreRef
     using namespace qs::test;
     const std::string older =
         Q4File(Q4Record(1799, Q4List({Q4Items().PString("ANN")}).Bytes()));
-    for (const char* name : {"old.qsr", "old.qst"}) {
+    // A file cut short opens with what it held.
+    const struct Opened {
+        const char* name;
+        std::string bytes;
+    } opened[] = {
+        {"old.qsr", older},
+        {"old.qst", older},
+        {"cut.qsr", older.substr(0, older.size() - 10)},
+    };
+    for (const auto& [name, bytes] : opened) {
         SCOPED_TRACE(name);
-        folder.WriteFile(name, older);
+        folder.WriteFile(name, bytes);
         const std::unique_ptr<QKRozavDocument> document =
             QKQuillstoneDocumentFactory::OpenDocument(folder.Spec(name));
         ASSERT_NE(dynamic_cast<QKSPDocument*>(document.get()), nullptr);
-        EXPECT_EQ(document->GetUntitledName(), "old");
+        EXPECT_EQ(document->GetUntitledName(), std::filesystem::path(name).stem().string());
         EXPECT_TRUE(document->GetFileSpec().GetPath().empty());
         EXPECT_FALSE(document->IsModified());
     }
@@ -145,7 +154,6 @@ TEST(QKQuillstoneDocumentFactoryTest, AnOlderScriptOpensUntitledAndBadOnesAreRef
         const char* reason;
     } cases[] = {
         {"words.qsr", "plain words", "not a Quillstone file"},
-        {"cut.qsr", older.substr(0, older.size() - 10), "Corrupted file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -350,6 +350,25 @@ TEST_F(QKDocumentControllerTest, AnOlderScriptIsTitledWithItsNameAndSavedElsewhe
     EXPECT_TRUE(fs::exists(mFolder.Path() / "Old Draft.qsx"));
 }
 
+TEST_F(QKDocumentControllerTest, AnOlderScriptCutShortOpensWithWhatItHeldAndIsSaidToBeDamaged) {
+    fs::copy_file(fs::path(QS_SOURCE_DIR) / "tests/app/data/older-script-cut-short.qsr",
+                  mFolder.Path() / "Harbour.qsr");
+    QKRozavDocument* document = Open(mFolder.Path() / "Harbour.qsr");
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->GetRozavDocument()->GetRozavText()->GetText(range::DOCUMENT, 0),
+              "EXT. HARBOUR WALL - NIGHT\rNell waits by the moored trawler.\rNELL\r"
+              "The fog won't lift tonight.");
+    const std::vector<std::string> alerts = AlertsOf(mLog);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_TRUE(alerts[0].starts_with("alert The document “Harbour.qsr” was damaged."))
+        << alerts[0];
+
+    // A whole file says nothing.
+    mLog.clear();
+    ASSERT_NE(Open(Sample()), nullptr);
+    EXPECT_TRUE(AlertsOf(mLog).empty());
+}
+
 TEST_F(QKDocumentControllerTest, ClosingAWindowAsksAboutItsDocumentAndTheLastOneQuits) {
     fs::copy_file(Sample(), mFolder.Path() / "second.qsx");
     QKRozavDocument* first = Open(Sample());

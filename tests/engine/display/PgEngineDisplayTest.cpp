@@ -1,6 +1,7 @@
 #include "engine/display/PgEngineDisplay.h"
 
 #include "engine/display/PgEngineSelectionDisplay.h"
+#include "engine/layout/PgEngineTabs.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "support/engine/LayoutTestRecord.h"
 
@@ -207,6 +208,40 @@ TEST_F(PgEngineDisplayTest, AnErasingPassErasesEveryLineBeforeItDrawsAny) {
         ASSERT_FALSE(mDevice.mFills.empty());
         for (const auto& run : mDevice.mRuns)
             EXPECT_EQ(run.fills_before, mDevice.mFills.size()) << "erased after drawing";
+    }
+}
+
+TEST_F(PgEngineDisplayTest, ATabWithALeaderFillsItsSpaceWithAsManyLeadersAsFit) {
+    // Characters are 6 units wide: "ab" ends at 12 and the tab's stop is at 50, so 6 dots fit
+    // and the seventh would pass the stop.
+    const struct Case {
+        const char* what;
+        int64_t leader;
+        std::vector<std::u16string> drawn;
+    } cases[] = {
+        {"a tab with dots", '.', {u"ab", u"......", u"c"}},
+        {"a tab without a leader", 0, {u"ab", u"c"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewRecord();
+        SetPage({0, 0, 100000, 100});
+        PgEngineSetActive(mRecord);
+        Insert(0, "ab\tc");
+        const tab_record tab{kPgTabLeft, c.leader, 50, 0};
+        const select_pair all{0, 4};
+        PgEngineSetTab(mRecord, &all, &tab, 0);
+        mDevice.ClearDrawing();
+        Display(5);
+        std::vector<std::u16string> drawn;
+        for (const auto& run : mDevice.mRuns)
+            drawn.push_back(run.text);
+        EXPECT_EQ(drawn, c.drawn);
+        if (c.leader != 0 && mDevice.mRuns.size() == 3) {
+            EXPECT_EQ(mDevice.mRuns[1].h, 12);
+            EXPECT_EQ(mDevice.mRuns[1].v, mDevice.mRuns[0].v);
+            EXPECT_EQ(mDevice.mRuns[2].h, 50);
+        }
     }
 }
 

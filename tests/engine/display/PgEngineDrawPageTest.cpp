@@ -1,5 +1,6 @@
 #include "engine/display/PgEngineDisplay.h"
 
+#include "engine/styles/PgEngineIndents.h"
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "support/engine/LayoutTestRecord.h"
 
@@ -62,4 +63,44 @@ TEST_F(PgEngineDrawPageTest, APageWithRoomForNothingStillMovesOn) {
     const rectangle nothing{0, 0, 0, 60};
     EXPECT_EQ(PgEngineDrawPage(mRecord, nullptr, 0, &nothing, 1), 2);
     EXPECT_EQ(PgEngineDrawPage(mRecord, nullptr, 4, &nothing, 1), 0);
+}
+
+// Lines 12 high, four to a page of 48 with 10 between pages: the fifth line opens page two at 58.
+TEST_F(PgEngineDrawPageTest, APageRectangleAndALineTopAreFoundInThePageOfTheLine) {
+    Insert(0, "a\rb\rc\rd\re\rf");
+    LayOut();
+    const struct Case {
+        const char* what;
+        int64_t offset;
+        int64_t page_top;
+        int64_t line_top;
+    } cases[] = {
+        {"the first line", 0, 0, 0},
+        {"the second line of page one", 2, 0, 12},
+        {"the first line of page two", 8, 58, 0},
+        {"the second line of page two", 10, 58, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const rectangle page = Locked([&](rozav_rec* rec) {
+            rectangle rect;
+            PgEnginePageRectAt(rec, c.offset, 0, &rect);
+            return rect;
+        });
+        EXPECT_EQ(page.top, c.page_top);
+        EXPECT_EQ(page.bottom, c.page_top + 48);
+        EXPECT_EQ(page.left, 0);
+        EXPECT_EQ(page.right, 60);
+        EXPECT_EQ(PgEngineLineTopInPage(mRecord, c.offset), c.line_top);
+    }
+    // A shift moves the rectangle down; -1 asks for the first rectangle, wherever the line is.
+    const auto top_with_shift = [&](int64_t shift) {
+        return Locked([&](rozav_rec* rec) {
+            rectangle rect;
+            PgEnginePageRectAt(rec, 10, shift, &rect);
+            return rect.top;
+        });
+    };
+    EXPECT_EQ(top_with_shift(5), 63);
+    EXPECT_EQ(top_with_shift(-1), 0);
 }

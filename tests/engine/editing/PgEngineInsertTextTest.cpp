@@ -1,10 +1,13 @@
 #include "engine/editing/PgEngineInsertText.h"
 
+#include "engine/display/PgEngineDisplay.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "support/engine/LayoutTestRecord.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 class PgEngineInsertTextTest : public LayoutTestRecord {
 protected:
@@ -183,4 +186,50 @@ TEST_F(PgEngineInsertTextTest, TheEndOfALineThatEndsInABlankIsBeforeTheBlank) {
         EXPECT_TRUE(selection[0].flags & kPgSelectAtLineEnd);
         return 0;
     });
+}
+
+namespace {
+
+std::vector<int64_t> gFramedPages;
+
+void RecordFrame(rozav_rec*, const rectangle*, int64_t, int64_t page, const co_ordinate*,
+                 int64_t) {
+    gFramedPages.push_back(page);
+}
+
+} // namespace
+
+TEST_F(PgEngineInsertTextTest, ADeletionThatLeavesAPageErasesItAndFramesThePagesLeft) {
+    // Pages of three 12-unit lines with 12 units between them, all of them in view.
+    SetPage({0, 0, 36, 60}, true, 12);
+    Locked([](rozav_rec* rec) {
+        const rectangle view{0, 0, 1000, 60};
+        PgEngineSetShapeRect(rec->visible_area, &view);
+        rec->hooks.page_frame_hook = RecordFrame;
+        return 0;
+    });
+    Insert(0, "a\rb\rc\rd\re\rf\rg");
+    LayOut();
+    PgEngineSetActive(mRecord);
+    Locked([](rozav_rec* rec) {
+        PgEngineDrawPages(rec, nullptr, nullptr, nullptr, 1, nullptr);
+        EXPECT_EQ(rec->pages_drawn, 3);
+        return 0;
+    });
+    gFramedPages.clear();
+    mDevice.ClearDrawing();
+
+    const select_pair lastThreeLines{7, 13};
+    PgEngineDeleteRange(mRecord, &lastThreeLines, 1);
+
+    EXPECT_EQ(Text(), u"a\rb\rc\rd");
+    EXPECT_EQ(Locked([](rozav_rec* rec) { return int64_t(rec->pages_drawn); }), 2);
+    ASSERT_GE(gFramedPages.size(), 2u);
+    EXPECT_EQ(std::vector<int64_t>(gFramedPages.end() - 2, gFramedPages.end()),
+              (std::vector<int64_t>{0, -1}));
+    const bool thirdPageErased =
+        std::any_of(mDevice.mFills.begin(), mDevice.mFills.end(), [](const pg_device_rect& r) {
+            return r.top == 96 && r.bottom == 132 && r.left == 0 && r.right == 60;
+        });
+    EXPECT_TRUE(thirdPageErased);
 }

@@ -1,6 +1,7 @@
 #include "engine/styles/PgEngineStyleTable.h"
 
 #include "engine/selection/PgEngineSelection.h"
+#include "engine/styles/PgEngineIndents.h"
 #include "engine/styles/PgEngineNamedStyles.h"
 #include "engine/styles/PgEngineStyleMasks.h"
 #include "engine/styles/PgEngineStyleScaling.h"
@@ -26,6 +27,17 @@ style_info DefaultStyle(mem_reference record) {
     PgEngineGetRecord(rec->style_table, 0, &style);
     return style;
 }
+
+// A format whose left indent is 36 units, and the mask that selects that indent alone.
+struct IndentOf36 {
+    IndentOf36() {
+        PgEngineFillParInfo(&mask, 0);
+        format.left_indent = 36;
+        mask.left_indent = -1;
+    }
+    par_info format{};
+    par_info mask;
+};
 
 } // namespace
 
@@ -334,6 +346,65 @@ TEST_F(PgEngineStyleTableTest, ParagraphFormatsAreSetOnWholeParagraphs) {
     PgEngineGetParInfo(mRecord, &inside_two, false, &format, &uniform);
     EXPECT_EQ(format.left_indent, 36);
     EXPECT_EQ(uniform.left_indent, -1);
+}
+
+// Comparing against a format of the caller's: the mask marks the words in which some paragraph
+// of the range equals it, and the format stays as given.
+TEST_F(PgEngineStyleTableTest, ComparingParagraphsWithAGivenFormatMarksTheWordsSomeShare) {
+    Insert(0, "one\rtwo\rthree");
+    const IndentOf36 indent;
+    const select_pair first{0, 1};
+    PgEngineSetParInfo(mRecord, &first, &indent.format, &indent.mask, 0);
+    par_info plain;
+    par_info uniform;
+    const select_pair last{9, 10};
+    PgEngineGetParInfo(mRecord, &last, false, &plain, &uniform);
+
+    const struct Case {
+        const char* what;
+        select_pair range;
+        int64_t given_indent;
+        int64_t left_indent_mask;
+    } cases[] = {
+        {"no paragraph has the indent", {0, 12}, 72, 0},
+        {"the indented paragraph has it", {0, 12}, 36, -1},
+        {"the plain paragraphs have the other", {4, 12}, 36, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        par_info format = plain;
+        format.left_indent = c.given_indent;
+        par_info shared;
+        PgEngineGetParInfo(mRecord, &c.range, true, &format, &shared);
+        EXPECT_EQ(shared.left_indent, c.left_indent_mask);
+        EXPECT_EQ(shared.right_indent, -1);
+        EXPECT_EQ(shared.space_before, -1);
+        EXPECT_EQ(format.left_indent, c.given_indent);
+    }
+}
+
+// Only the formats that match the pattern under the mask take the hooks and the host's words.
+TEST_F(PgEngineStyleTableTest, ParagraphFormatsMatchingAPatternTakeItsHooksAndHostWords) {
+    Insert(0, "one\rtwo");
+    const IndentOf36 indent;
+    const select_pair first{0, 1};
+    PgEngineSetParInfo(mRecord, &first, &indent.format, &indent.mask, 0);
+    pg_par_hooks hooks{};
+    hooks.tab_proc = [](rozav_rec*, style_walk*, int64_t, int64_t, int64_t, int64_t, const float*,
+                        int64_t*) -> int64_t { return 99; };
+    PgEngineSetMatchingParHooks(mRecord, &hooks, &indent.format, &indent.mask, nullptr, 42, 7, true,
+                                0);
+    Locked([&hooks](rozav_rec* rec) {
+        PgEngineLocked<par_info> formats(rec->par_table);
+        for (int64_t i = 0; i < formats.Count(); ++i) {
+            SCOPED_TRACE(formats[i].left_indent);
+            const bool matches = formats[i].left_indent == 36;
+            EXPECT_EQ(formats[i].par_values[kPgParHostWordA], matches ? 42 : 0);
+            EXPECT_EQ(formats[i].par_values[kPgParHostWordB], matches ? 7 : 0);
+            EXPECT_EQ(formats[i].procs.tab_proc == hooks.tab_proc, matches);
+        }
+        return 0;
+    });
 }
 
 // A selection of separate ranges has one format only when every range has it: the first range's

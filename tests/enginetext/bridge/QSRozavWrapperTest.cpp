@@ -1,15 +1,19 @@
 #include "enginetext/bridge/QSRozavWrapper.h"
 
-#include "core/base/QSException.h"
+#include "core/base/QSAbstractSingleton.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
+#include "core/ui/QSUserLiason.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/record/PgEngineRecordLife.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "enginetext/bridge/QKRozavDependancyMgr.h"
+#include "enginetext/bridge/QSRozavReadHooks.h"
+#include "support/core/RecordingUserLiason.h"
+#include "support/core/ScopedFake.h"
 #include "support/engine/FakeDevice.h"
 #include "support/enginetext/RozavTestText.h"
 #include "text/ranges/QSRangeConstants.h"
@@ -23,6 +27,13 @@ using qs::test::InsertRaw;
 using Range = QSGenericRange<int>;
 
 namespace {
+
+// The text's stored form, then the number 77, as a stream holds them.
+void WriteThen77(const QSRozavWrapper& text, QSMemObject& memory) {
+    QSOStream output(&memory);
+    output.WriteObject(static_cast<const QSStreamObject&>(text));
+    output.WriteInt32(77);
+}
 
 mem_reference NewRecord() {
     return PgEngineNewRecord(&QKRozavDependancyMgr::Globals(), kPgDefaultPort, nullptr, nullptr,
@@ -130,15 +141,11 @@ TEST(QSRozavWrapper, ClassifiesTheUnitAtAnOffset) {
     }
 }
 
-TEST(QSRozavWrapper, StreamsItsRecordAndRefusesDamagedData) {
+TEST(QSRozavWrapper, StreamsItsRecordAndWhatFollowsIt) {
     QSRozavWrapper text;
     InsertRaw(text.GetRozavRef(), 0, u"INT. HOUSE\rBob enters.");
     QSMemObject memory(64, 64);
-    {
-        QSOStream output(&memory);
-        output.WriteObject(static_cast<const QSStreamObject&>(text));
-        output.WriteInt32(77);
-    }
+    WriteThen77(text, memory);
     // A text assigned to itself is left alone.
     EXPECT_NO_THROW(text.Assign(text));
     QSRozavWrapper copy;
@@ -158,22 +165,67 @@ TEST(QSRozavWrapper, StreamsItsRecordAndRefusesDamagedData) {
         EXPECT_EQ(read.GetTextLength(), 22);
     }
 
-    // A damaged block is "Corrupted file", and the text stays usable.
-    std::string bytes(memory.GetData(), size_t(memory.GetLength()));
-    bytes[bytes.find("0001", 30)] = 'x';
-    QSMemObject damaged(64, 64);
-    damaged.Write(bytes.data(), int(bytes.size()));
-    damaged.SetPosition(0);
-    QSIStream input(&damaged);
-    QSRozavWrapper refused;
-    try {
-        input.ReadObject(static_cast<QSStreamObject&>(refused));
-        ADD_FAILURE() << "damaged data was read";
-    } catch (const QSException& failure) {
-        EXPECT_STREQ(failure.what(), "Corrupted file");
+}
+
+namespace {
+
+// Where the header of the first block of the key starts in the packed data of the bytes.
+size_t BlockHeaderOf(const std::string& bytes, int key) {
+    size_t at = bytes.find("FFFF00000006");
+    while (at != std::string::npos && at + 20 <= bytes.size()) {
+        if (std::stoi(bytes.substr(at, 4), nullptr, 16) == key)
+            return at;
+        at += 20 + std::stoul(bytes.substr(at + 4, 8), nullptr, 16);
     }
-    InsertRaw(refused.GetRozavRef(), 0, u"ok");
-    EXPECT_EQ(refused.GetCharacterAt(0), u'o');
+    ADD_FAILURE() << "no block of key " << key;
+    return 0;
+}
+
+} // namespace
+
+TEST(QSRozavWrapper, DamagedEngineDataKeepsWhatCameBeforeAndReadsOnAfterIt) {
+    QSRozavWrapper text;
+    InsertRaw(text.GetRozavRef(), 0, u"INT. HOUSE\rBob enters.");
+    QSMemObject memory(64, 64);
+    WriteThen77(text, memory);
+    const std::string bytes(memory.GetData(), size_t(memory.GetLength()));
+    constexpr int kTextKey = 2;
+    constexpr int kSelectionKey = 12;
+    const struct Case {
+        const char* what;
+        int key;
+        size_t at;
+        std::string with;
+        int32_t kept;
+    } cases[] = {
+        {"a block after the text whose key is no number", kSelectionKey, 1, "x", 22},
+        {"a block after the text longer than the stream", kSelectionKey, 4, "7FFFFFFF", 22},
+        {"a block after the text whose length runs into the next block", kSelectionKey, 4,
+         "00000001", 22},
+        {"the text's own block damaged", kTextKey, 2, "-", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string damaged = bytes;
+        damaged.replace(BlockHeaderOf(bytes, c.key) + c.at, c.with.size(), c.with);
+        QSMemObject source(64, 64);
+        source.Write(damaged.data(), int(damaged.size()));
+        source.SetPosition(0);
+        ScopedFake<QSUserLiason, RecordingUserLiason> liaison;
+        const int before = QSAbstractSingleton<QSRozavReadState>::The().mDamagedReads;
+        QSIStream input(&source);
+        QSRozavWrapper read;
+        ASSERT_NO_THROW(input.ReadObject(static_cast<QSStreamObject&>(read)));
+        int32_t after = 0;
+        input.ReadInt32(after);
+        EXPECT_EQ(after, 77);
+        EXPECT_EQ(read.GetTextLength(), c.kept);
+        EXPECT_EQ(liaison->mBeeps.size(), 1u);
+        EXPECT_EQ(QSAbstractSingleton<QSRozavReadState>::The().mDamagedReads, before + 1);
+        // The text read in part is a text like any other.
+        InsertRaw(read.GetRozavRef(), 0, u"ok");
+        EXPECT_EQ(read.GetCharacterAt(0), u'o');
+    }
 }
 
 namespace {
