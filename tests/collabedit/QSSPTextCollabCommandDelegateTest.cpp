@@ -409,6 +409,7 @@ TEST_F(CollabPanelTest, AWritersPanelChangeReachesEveryCopysSharedWindowWithoutU
     EXPECT_EQ(Panes(1).GetFirstView()->GetDisplayMode(), 0);
     EXPECT_EQ(UndoSteps(Host().Text()), 0u);
     EXPECT_EQ(UndoSteps(Writer(1).Text()), 0u);
+}
 
 // The host's text shown in its view, ten lines high, with the caret at the top of a script of
 // three hundred.
