@@ -1,7 +1,11 @@
 #include "views/qt/view/QKAccessibleTextEvents.h"
 
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
 #include "enginetext/text/QSRozavText.h"
+#include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextAccessible.h"
+#include "views/qt/view/QKRozavTextView.h"
 
 #include <QAccessible>
 
@@ -22,18 +26,29 @@ QKAccessibleTextEvents::Clients QKAccessibleTextEvents::SetClients(Clients clien
     return std::exchange(gClients, clients);
 }
 
-QKAccessibleTextEvents::QKAccessibleTextEvents(QObject* view, std::weak_ptr<QSRozavText> text)
-    : mView(view), mText(std::move(text)) {
+QKAccessibleTextEvents::QKAccessibleTextEvents(QKRozavTextView* view,
+                                               std::weak_ptr<QSRozavText> text)
+    : mView(view), mCenter(&QSNotificationCenter::The()), mText(std::move(text)) {
     if (const std::shared_ptr<QSRozavText> watched = mText.lock()) {
         watched->AddEditWatcher(this);
         if (gClients.listening())
             Learn(*watched);
     }
+    if (QSDisplayPane* pane = mView->displayPane())
+        mCenter->AddObserver(this, QSNotificationNames::kSelectionChanged, pane);
 }
 
 QKAccessibleTextEvents::~QKAccessibleTextEvents() {
     if (const std::shared_ptr<QSRozavText> watched = mText.lock())
         watched->RemoveEditWatcher(this);
+    QSNotificationCenter* center = QSNotificationCenter::Instance();
+    if (center != nullptr && center == mCenter)
+        center->RemoveObserver(this, "");
+}
+
+void QKAccessibleTextEvents::Notify(const QSNotification&) {
+    if (gClients.listening())
+        mView->noteTextChanged();
 }
 
 void QKAccessibleTextEvents::Forget() {
@@ -93,7 +108,10 @@ void QKAccessibleTextEvents::Post() {
     if (!text)
         return;
     if (!mKnown) {
+        // A client that came meanwhile reads the text itself; where the caret is, it hears.
         Learn(*text);
+        QAccessibleTextCursorEvent moved(mView, mCaret);
+        gClients.hear(&moved);
         return;
     }
     const int length = text->GetTextLength();

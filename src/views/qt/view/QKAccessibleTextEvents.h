@@ -3,6 +3,7 @@
 // the view shows. While no accessibility client listens nothing is gathered or posted.
 #pragma once
 
+#include "core/notify/QSObserver.h"
 #include "enginetext/text/QSTextEditWatcher.h"
 
 #include <QString>
@@ -10,19 +11,24 @@
 #include <memory>
 
 class QAccessibleEvent;
-class QObject;
+class QKRozavTextView;
+class QSNotificationCenter;
 class QSRozavText;
 
-class QKAccessibleTextEvents : public QSTextEditWatcher {
+class QKAccessibleTextEvents : public QSTextEditWatcher, public QSObserver {
 public:
-    // The events are the view's; the text is watched while both live.
-    QKAccessibleTextEvents(QObject* view, std::weak_ptr<QSRozavText> text);
+    // The events are the view's; the text is watched while both live, and the selection of the
+    // view's pane while this lives.
+    QKAccessibleTextEvents(QKRozavTextView* view, std::weak_ptr<QSRozavText> text);
     ~QKAccessibleTextEvents() override;
     QKAccessibleTextEvents(const QKAccessibleTextEvents&) = delete;
     QKAccessibleTextEvents& operator=(const QKAccessibleTextEvents&) = delete;
 
     // Joins the edit to the span that the edits since the last post changed.
     void TextEdited(QSRozavText& text, int position, int lengthChange) override;
+    // A selection the pane records, by a key, a click or a command, is posted with the view's
+    // next batch of changes: a caret moved by an arrow key changes nothing else the view tells.
+    void Notify(const QSNotification& notification) override;
     // Posts the span's change, then the caret's move and the selection's change, each when there
     // was one since the last post.
     void Post();
@@ -45,10 +51,13 @@ private:
     QString Removed(int start, int count) const;
     void Forget();
 
-    QObject* mView;
+    QKRozavTextView* mView;
+    // Compared, never followed, at destruction: a centre replaced meanwhile holds nothing of us.
+    QSNotificationCenter* mCenter;
     std::weak_ptr<QSRozavText> mText;
     // What was last posted, while it is known. A client that starts listening reads the text
-    // itself; the posts start from the text as it was before the first edit it has not read.
+    // itself; the posts start from the text as it was before the first edit it has not read, or
+    // from the first batch of changes, whose caret it hears.
     bool mKnown = false;
     int mLength = 0;
     int mCaret = 0;

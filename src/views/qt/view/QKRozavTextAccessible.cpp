@@ -7,6 +7,7 @@
 #include "views/qt/view/QKRozavTextView.h"
 
 #include <QAccessible>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <optional>
@@ -31,6 +32,23 @@ std::optional<int> ResolveOffset(QSRozavText& text, int offset) {
     if (offset < 0 || offset > text.GetTextLength())
         return std::nullopt;
     return offset;
+}
+
+// The piece of the paragraph around the offset that the finder cuts it into: words and the
+// spaces between them, or sentences, so that the pieces a reader walks cover the paragraph.
+std::pair<int, int> PieceOfParagraph(QSRozavText& text, int offset,
+                                     QTextBoundaryFinder::BoundaryType kind) {
+    const QSGenericRange<int> paragraph = text.GetParagraphRange(offset);
+    const QString units = QKAccessibleText(text, paragraph.start, paragraph.end);
+    const int at = std::clamp(offset - paragraph.start, 0, static_cast<int>(units.size()));
+    QTextBoundaryFinder finder(kind, units);
+    finder.setPosition(at);
+    const qsizetype start = finder.isAtBoundary() ? at : finder.toPreviousBoundary();
+    finder.setPosition(at);
+    const qsizetype end = finder.toNextBoundary();
+    const int first = paragraph.start + static_cast<int>(std::max<qsizetype>(start, 0));
+    const int last = paragraph.start + static_cast<int>(end < 0 ? units.size() : end);
+    return {first, std::max(first, last)};
 }
 
 QString NoText(int* startOffset, int* endOffset) {
@@ -190,11 +208,9 @@ QKRozavTextAccessible::boundaryRange(QSRozavText& text, int offset,
         return {offset, end};
     }
     case QAccessible::WordBoundary:
-        range = text.GetWordRange(offset);
-        break;
+        return PieceOfParagraph(text, offset, QTextBoundaryFinder::Word);
     case QAccessible::SentenceBoundary:
-        range = {text.FindSentenceStart(offset), text.FindSentenceEnd(offset)};
-        break;
+        return PieceOfParagraph(text, offset, QTextBoundaryFinder::Sentence);
     case QAccessible::ParagraphBoundary:
         range = text.GetParagraphRange(offset);
         break;
@@ -245,8 +261,8 @@ QString QKRozavTextAccessible::textBeforeOffset(int offset,
     if (start == 0 || boundary == QAccessible::NoBoundary)
         return NoText(startOffset, endOffset);
     const std::pair<int, int> range = boundaryRange(*text, start - 1, boundary);
-    *startOffset = range.first;
     *endOffset = std::min(range.second, start);
+    *startOffset = std::min(range.first, *endOffset);
     return rangeText(*text, {*startOffset, *endOffset}, boundary);
 }
 
@@ -261,7 +277,7 @@ QString QKRozavTextAccessible::textAfterOffset(int offset, QAccessible::TextBoun
         return NoText(startOffset, endOffset);
     const std::pair<int, int> range = boundaryRange(*text, end, boundary);
     *startOffset = std::max(range.first, end);
-    *endOffset = range.second;
+    *endOffset = std::max(range.second, *startOffset);
     return rangeText(*text, {*startOffset, *endOffset}, boundary);
 }
 

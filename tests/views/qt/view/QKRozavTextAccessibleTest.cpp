@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -274,34 +275,46 @@ TEST_F(QKRozavTextAccessibleTest, WordsLinesAndCharactersAroundAnOffset) {
     EXPECT_EQ(Range({start, end}), Range({-1, -1}));
 }
 
-TEST_F(QKRozavTextAccessibleTest, LinesWalkedEitherWayCoverTheTextOnce) {
+// A reader that says the text piece by piece, forward or back, says all of it once and gets
+// the same pieces either way.
+TEST_F(QKRozavTextAccessibleTest, PiecesWalkedEitherWayCoverTheTextOnce) {
+    const struct {
+        const char* name;
+        QAccessible::TextBoundaryType boundary;
+        size_t fewest;
+    } rows[] = {{"lines", QAccessible::LineBoundary, 5},
+                {"paragraphs", QAccessible::ParagraphBoundary, 4},
+                {"sentences", QAccessible::SentenceBoundary, 6},
+                {"words", QAccessible::WordBoundary, 60},
+                {"characters", QAccessible::CharBoundary, 100}};
     QAccessibleTextInterface& reader = Reader();
     const int length = reader.characterCount();
-    std::vector<Range> forward;
-    int start = -1;
-    int end = -1;
-    QString read = reader.textAtOffset(0, QAccessible::LineBoundary, &start, &end);
-    forward.push_back({start, end});
-    while (!(read = reader.textAfterOffset(start, QAccessible::LineBoundary, &start, &end))
-                .isEmpty()) {
-        ASSERT_EQ(read, reader.text(start, end));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<Range> forward;
+        int start = -1;
+        int end = -1;
+        QString read = reader.textAtOffset(0, row.boundary, &start, &end);
         forward.push_back({start, end});
-        ASSERT_LT(forward.size(), 100u);
-    }
-    ASSERT_GT(forward.size(), 4u) << "the action should wrap";
-    for (size_t i = 1; i < forward.size(); ++i)
-        EXPECT_EQ(forward[i].start, forward[i - 1].end);
-    EXPECT_EQ(forward.front().start, 0);
-    EXPECT_EQ(forward.back().end, length);
+        while (!(read = reader.textAfterOffset(start, row.boundary, &start, &end)).isEmpty()) {
+            ASSERT_EQ(read, reader.text(start, end));
+            ASSERT_EQ(start, forward.back().end);
+            forward.push_back({start, end});
+            ASSERT_LE(forward.size(), static_cast<size_t>(length));
+        }
+        EXPECT_GE(forward.size(), row.fewest);
+        EXPECT_EQ(forward.front().start, 0);
+        EXPECT_EQ(forward.back().end, length);
 
-    std::vector<Range> backward;
-    reader.textAtOffset(length, QAccessible::LineBoundary, &start, &end);
-    backward.push_back({start, end});
-    while (!reader.textBeforeOffset(start, QAccessible::LineBoundary, &start, &end).isEmpty()) {
-        backward.insert(backward.begin(), {start, end});
-        ASSERT_LT(backward.size(), 100u);
+        std::vector<Range> backward;
+        reader.textAtOffset(length - 1, row.boundary, &start, &end);
+        backward.push_back({start, end});
+        while (!reader.textBeforeOffset(start, row.boundary, &start, &end).isEmpty()) {
+            backward.insert(backward.begin(), {start, end});
+            ASSERT_LE(backward.size(), static_cast<size_t>(length));
+        }
+        EXPECT_EQ(backward, forward);
     }
-    EXPECT_EQ(backward, forward);
 }
 
 TEST_F(QKRozavTextAccessibleTest, CharactersHaveRectanglesOnScreenThatPointBackAtThem) {
@@ -369,6 +382,40 @@ TEST_F(QKRozavTextAccessibleTest, TypingTellsTheClientWhatWentInAndOutAndWhereTh
     EXPECT_EQ(updated->position, rain);
     EXPECT_EQ(updated->removed, QString("Rain"));
     EXPECT_EQ(updated->inserted, QString("w"));
+}
+
+TEST_F(QKRozavTextAccessibleTest, KeysAndClicksThatOnlyMoveTheCaretAreHeard) {
+    const ScopedClient client;
+    // The first move after the client came is heard too, though nothing was known before it.
+    QTest::keyClick(mView, Qt::Key_Right);
+    QCoreApplication::processEvents();
+    std::vector<Heard> heard = ScopedClient::TextEvents();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].type, QAccessible::TextCaretMoved);
+    EXPECT_EQ(heard[0].position, 1);
+
+    QTest::keyClick(mView, Qt::Key_End);
+    QCoreApplication::processEvents();
+    heard = ScopedClient::TextEvents();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].type, QAccessible::TextCaretMoved);
+    EXPECT_EQ(heard[0].position, static_cast<int>(strlen("INT. KITCHEN - NIGHT")));
+
+    const int drums = OffsetOf("drums");
+    const QRect character = Reader().characterRect(drums);
+    QTest::mouseClick(mView, Qt::LeftButton, {}, mView->mapFromGlobal(character.center()));
+    QCoreApplication::processEvents();
+    heard = ScopedClient::TextEvents();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back().type, QAccessible::TextCaretMoved);
+    EXPECT_EQ(heard.back().position, Reader().cursorPosition());
+    EXPECT_NEAR(heard.back().position, drums, 1);
+
+    QTest::keyClick(mView, Qt::Key_Right, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    heard = ScopedClient::TextEvents();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back().type, QAccessible::TextSelectionChanged);
 }
 
 TEST_F(QKRozavTextAccessibleTest, NoClientHearsNothing) {
