@@ -32,8 +32,9 @@ public:
 
     QString text(int startOffset, int endOffset) const override;
     // Characters, words with the spaces between them, sentences, paragraphs and the laid-out
-    // lines, each kind covering the text; the offset -2 is the caret's. A line is followed by the extra text its view speaks after
-    // it (a character cue's CONT'D), which the offsets do not count.
+    // lines, each kind covering the text; the offset -2 is the caret's. A line is followed by
+    // the extra text its view speaks after it (a character cue's CONT'D), which the offsets do
+    // not count.
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                          int* endOffset) const override;
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,

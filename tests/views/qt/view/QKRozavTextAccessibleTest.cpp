@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -468,10 +469,79 @@ TEST_F(QKRozavTextAccessibleTest, EditsOfOneBatchReachTheClientAsOneChange) {
     }
 }
 
+// Whatever offsets a client sends, the answers stay inside the text, and nothing breaks.
+TEST_F(QKRozavTextAccessibleTest, OffsetsFromOutsideTheTextAreClamped) {
+    QAccessibleTextInterface& reader = Reader();
+    const int length = reader.characterCount();
+    const QString all = reader.text(0, length);
+    EXPECT_EQ(reader.text(INT_MIN, INT_MAX), all);
+    for (const int offset : {INT_MIN, -3, -1, length + 1, INT_MAX}) {
+        SCOPED_TRACE(offset);
+        for (const QAccessible::TextBoundaryType boundary :
+             {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+              QAccessible::ParagraphBoundary, QAccessible::LineBoundary,
+              QAccessible::NoBoundary}) {
+            int start = 0;
+            int end = 0;
+            EXPECT_EQ(reader.textAtOffset(offset, boundary, &start, &end), QString());
+            EXPECT_EQ(Range({start, end}), Range({-1, -1}));
+            EXPECT_EQ(reader.textBeforeOffset(offset, boundary, &start, &end), QString());
+            EXPECT_EQ(reader.textAfterOffset(offset, boundary, &start, &end), QString());
+        }
+        EXPECT_TRUE(reader.characterRect(offset).isNull());
+    }
+    // At the very end there is nothing after, and the last character before.
+    int start = 0;
+    int end = 0;
+    EXPECT_EQ(reader.textAfterOffset(length, QAccessible::CharBoundary, &start, &end), QString());
+    EXPECT_EQ(reader.textBeforeOffset(length, QAccessible::CharBoundary, &start, &end),
+              all.right(1));
+
+    reader.setSelection(0, INT_MAX, INT_MIN);
+    EXPECT_EQ(Text().GetSelection(), (QSGenericRange<int>{0, length}));
+    reader.setCursorPosition(INT_MIN);
+    EXPECT_EQ(reader.cursorPosition(), 0);
+    reader.scrollToSubstring(INT_MIN, INT_MAX);
+    EXPECT_EQ(reader.characterCount(), length);
+}
+
 class QKScriptRozavTextAccessibleTest : public SampleScriptView {
 protected:
-    QKScriptRozavTextAccessibleTest() : SampleScriptView(new QKScriptRozavTextView) {}
+    QKScriptRozavTextAccessibleTest() : SampleScriptView(new QKScriptRozavTextView) {
+        QKInstallRozavTextAccessibility();
+    }
 };
+
+// Each unit of an embedded object reads as the object replacement character, so that the offsets
+// of what follows stay the caret's.
+class QKDualDialogueAccessibleTest : public SampleScriptView {
+protected:
+    QKDualDialogueAccessibleTest()
+        : SampleScriptView(new QKScriptRozavTextView, "examples/dual-dialogue.qsx") {
+        QKInstallRozavTextAccessibility();
+    }
+};
+
+TEST_F(QKDualDialogueAccessibleTest, AnEmbeddedObjectReadsAsObjectReplacementCharacters) {
+    ShowAndBind();
+    QAccessibleTextInterface& reader = TextOf(mView);
+    const QString all = reader.text(0, reader.characterCount());
+    std::u16string raw = Text().GetText16(QSRangeSpec(0, Text().GetTextLength()), 0);
+    ASSERT_EQ(all.size(), static_cast<qsizetype>(raw.size()));
+    // Paragraph breaks read as new lines; everything else is the text itself.
+    std::replace(raw.begin(), raw.end(), u'\r', u'\n');
+    int objectUnits = 0;
+    for (size_t i = 0; i < raw.size(); ++i) {
+        if (all.at(qsizetype(i)) == QChar(0xFFFC)) {
+            ++objectUnits;
+            EXPECT_TRUE(raw[i] == u'[' || raw[i] == u']') << i;
+        } else {
+            EXPECT_EQ(all.at(qsizetype(i)).unicode(), raw[i]) << i;
+        }
+    }
+    EXPECT_GE(objectUnits, 2);
+    EXPECT_EQ(objectUnits % 2, 0);
+}
 
 TEST_F(QKScriptRozavTextAccessibleTest, ACueWithAnAutomaticContdIsReadWithIt) {
     ShowAndBind();
