@@ -48,6 +48,7 @@
 #include "platform/desktop/QKLocale.h"
 #include "spelling/qt/QKFindDialog.h"
 #include "spelling/qt/QKSpellCheckDialog.h"
+#include "views/qt/view/QKRozavTextAccessible.h"
 #include "views/qt/widgets/QKWindow.h"
 #include "windows/qt/display/QKDisplayMgr.h"
 
@@ -189,6 +190,7 @@ void QKStartDesktop(QKDocumentController& documents) {
         QKInstallDisplayMgr();
         QKInstallRozovEdoStrips();
         QKInstallToolbarItems();
+        QKInstallRozavTextAccessibility();
         // Dialogs are parented to the Qt window of the core window they are asked for.
         QSAbstractSingleton<QSDialogFactory>::Install(
             std::make_unique<QKDialogFactory>([](QSWindow* window) -> QWidget* {

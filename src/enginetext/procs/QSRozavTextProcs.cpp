@@ -128,6 +128,8 @@ void QSTextChangedProc(rozav_rec* rec, int64_t offset, int64_t delta, int64_t) {
     const int position = QSClampToInt(offset);
     const int change = QSClampToInt(delta);
     text->InsertDelete(position, change, text->GetRozavRef());
+    if (change != 0)
+        text->TellEditWatchers(position, change);
     StGatherTextChanges::Report(*text, position, change);
 }
 

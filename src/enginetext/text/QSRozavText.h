@@ -14,6 +14,7 @@
 #include "enginetext/text/QSLockable.h"
 #include "enginetext/text/QSRozavData.h"
 #include "enginetext/text/QSScrollable.h"
+#include "enginetext/text/QSTextEditWatcher.h"
 #include "enginetext/text/QSTextListener.h"
 #include "text/formats/QSAttributedString.h"
 #include "text/formats/QSTabstop.h"
@@ -443,6 +444,12 @@ public:
     void SetHeaderDialog(QSHeaderDialog* dialog) { mHeaderDialog = dialog; }
     QSTextListener* GetTextListener() const { return mTextListener; }
     void SetTextListener(QSTextListener* listener) { mTextListener = listener; }
+    // Watchers of the text's characters, told of every change with its place; a watcher added
+    // twice is told once, and removes itself before it goes.
+    void AddEditWatcher(QSTextEditWatcher* watcher);
+    void RemoveEditWatcher(QSTextEditWatcher* watcher);
+    // Called by the engine's change notice after each change of the characters.
+    void TellEditWatchers(int position, int lengthChange);
 
     // --- Tracked changes: marks of the writer who added or deleted a run of text.
     bool IsTrackingChanges() const { return IsTracking(); }
@@ -748,6 +755,7 @@ private:
     StGatherTextChanges* mTextChangeGatherer = nullptr; // not owned
     QSHeaderDialog* mHeaderDialog = nullptr;   // not owned
     QSTextListener* mTextListener = nullptr;   // not owned
+    std::vector<QSTextEditWatcher*> mEditWatchers; // not owned
     QSRozavTextInput mInput{*this};
     QSRozavTextScrapper mScrapper{*this};
 };

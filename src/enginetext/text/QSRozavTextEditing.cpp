@@ -243,6 +243,21 @@ void QSRozavText::InsertDelete(int position, int delta, mem_reference) {
         mParagraphDataMgr->UpdateArray(delta, QSPositionSpec(position));
 }
 
+void QSRozavText::AddEditWatcher(QSTextEditWatcher* watcher) {
+    if (std::find(mEditWatchers.begin(), mEditWatchers.end(), watcher) == mEditWatchers.end())
+        mEditWatchers.push_back(watcher);
+}
+
+void QSRozavText::RemoveEditWatcher(QSTextEditWatcher* watcher) {
+    mEditWatchers.erase(std::remove(mEditWatchers.begin(), mEditWatchers.end(), watcher),
+                        mEditWatchers.end());
+}
+
+void QSRozavText::TellEditWatchers(int position, int lengthChange) {
+    for (QSTextEditWatcher* watcher : mEditWatchers)
+        watcher->TextEdited(*this, position, lengthChange);
+}
+
 int QSRozavText::GetParagraphOffset(const QSPositionSpec& position) {
     const int offset = ResolvePosition(position);
     return offset - GetParagraphRange(offset).start;

@@ -150,3 +150,25 @@ TEST_F(QSRozavTextEditingTest, IgnoredRangesFollowTheEdits) {
               std::vector<Range>{Range(8, 13)});
     EXPECT_EQ(text->GetParagraphOffset(QSPositionSpec(6)), 6);
 }
+
+TEST_F(QSRozavTextEditingTest, WatchersAreToldOfEveryChangeWithItsPlaceUntilTheyLeave) {
+    struct Watcher : QSTextEditWatcher {
+        void TextEdited(QSRozavText&, int position, int lengthChange) override {
+            mEdits.emplace_back(position, lengthChange);
+        }
+        std::vector<std::pair<int, int>> mEdits;
+    } watcher;
+    const std::shared_ptr<QSRozavText> text = NewText();
+    text->InsertText("abc\rdef", range::DOCUMENT, false, false);
+    text->AddEditWatcher(&watcher);
+    text->AddEditWatcher(&watcher);
+    text->InsertText("XY", QSRangeSpec(2, 2), false, false);
+    text->DeleteText(QSRangeSpec(5, 7), 0);
+    // A replacement is a removal, then an insertion.
+    text->ReplaceRangeWithText("z", QSRangeSpec(0, 1));
+    const std::vector<std::pair<int, int>> expected = {{2, 2}, {5, -2}, {0, -1}, {0, 1}};
+    EXPECT_EQ(watcher.mEdits, expected);
+    text->RemoveEditWatcher(&watcher);
+    text->InsertText("!", QSRangeSpec(0, 0), false, false);
+    EXPECT_EQ(watcher.mEdits, expected);
+}

@@ -30,7 +30,8 @@ public:
     int32_t getCurrentElementType();
     // What a line read aloud gets after it: for a character cue with an automatic CONT'D, the
     // dialogue CONT'D text, " Continued" for the default mark in either form of its quote.
-    std::optional<std::string> accessibilityAdditionalText(const QSGenericRange<int>& range);
+    std::optional<std::string>
+    accessibilityAdditionalText(const QSGenericRange<int>& range) override;
     // Runs the spoken command the phrase is, the view having selected it; true when the phrase
     // was one. A sentence of one character is never a command.
     bool processSpokenText(const std::string& phrase, const QString& sentence) override;

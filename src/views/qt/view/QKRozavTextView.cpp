@@ -15,6 +15,7 @@
 #include "views/qt/utils/QKRozavCaretView.h"
 #include "views/qt/utils/QKRozavViewObserver.h"
 #include "views/qt/utils/QKViewGeometry.h"
+#include "views/qt/view/QKAccessibleTextEvents.h"
 #include "views/qt/view/QKDragAndDrop.h"
 #include "views/qt/view/QKInputMethod.h"
 #include "views/qt/view/QKKeyEntry.h"
@@ -93,10 +94,15 @@ QKRozavTextView::QKRozavTextView(QWidget* parent)
     MakeGraphicsRef();
     createDisplayPane();
     mTrackChangesHover = std::make_unique<QKTrackChangesHover>(*this);
+    connect(this, &QKRozavTextView::shownTextChanged, this, [this] {
+        if (mAccessibleEvents)
+            mAccessibleEvents->Post();
+    });
 }
 
 // The popover and then the pane go first: the pane detaches its text from this view's surface.
 QKRozavTextView::~QKRozavTextView() {
+    mAccessibleEvents.reset();
     mTrackChangesHover.reset();
     mDisplayPane.reset();
     while (mFocusDepth > 0)
@@ -122,10 +128,12 @@ void QKRozavTextView::setTheRozavText(const std::weak_ptr<QSRozavText>& text) {
         }
         mDisplayPane->Connect({});
         mObserver.reset();
+        mAccessibleEvents.reset();
         return;
     }
     mDisplayPane->Connect(bound);
     mObserver = std::make_unique<QKRozavUtils::QKRozavViewObserver>(this, bound);
+    mAccessibleEvents = std::make_unique<QKAccessibleTextEvents>(this, bound);
     // The cursors and targets of the text shown before are no longer this text's.
     if (QKCursorRects* rects = QKCursorRects::Of(this))
         rects->Invalidate();

@@ -2,6 +2,7 @@
 // own, and the view shows that image. The engine measures with the same image's painter.
 #pragma once
 
+#include "core/geometry/QSGenericRange.h"
 #include "text/graphics/QSPaintSurface.h"
 #include "views/qt/widgets/QKCommandValidator.h"
 
@@ -13,8 +14,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+class QKAccessibleTextEvents;
 class QKDragAndDrop;
 class QKRozavCaretView;
 class QKCursorRects;
@@ -120,6 +123,10 @@ public:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     // The type of the script element at the caret; texts without elements answer 0.
     virtual int32_t getCurrentElementType() { return 0; }
+    // What a screen reader says after the line of the range; nothing in a plain text view.
+    virtual std::optional<std::string> accessibilityAdditionalText(const QSGenericRange<int>&) {
+        return std::nullopt;
+    }
     // A dictated phrase that is a command is carried out here; true when it was.
     virtual bool processSpokenText(const std::string& /*phrase*/, const QString& /*sentence*/) {
         return false;
@@ -274,6 +281,8 @@ private:
 
     std::unique_ptr<QKRozavTextPP> mDisplayPane;
     std::unique_ptr<QKRozavUtils::QKRozavViewObserver> mObserver;
+    // The bound text's changes as screen readers hear of them.
+    std::unique_ptr<QKAccessibleTextEvents> mAccessibleEvents;
     QImage mImage;
     // One painter for the view's life: the engine's device keeps its address.
     QPainter mPainter;
