@@ -17,6 +17,7 @@
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedStringTables.h"
 #include "support/script/ScriptTextFixture.h"
+#include "support/views/qt/view/PaintCounter.h"
 #include "support/views/FakeTextDisplay.h"
 #include "text/formats/QSAttributedString.h"
 #include "enginetext/text/QSRozavText.h"
@@ -35,18 +36,6 @@
 
 namespace qs::test {
 namespace {
-
-// Counts the paint events of a widget.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++mPaints;
-        return false;
-    }
-    int mPaints = 0;
-};
 
 // A text pane whose selection covers the scenes the test names.
 class SelectingPane : public FakeScriptPane {

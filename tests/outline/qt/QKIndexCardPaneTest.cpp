@@ -21,6 +21,7 @@
 #include "support/core/InMemoryClipboard.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/ScriptTextFixture.h"
+#include "support/views/qt/view/PaintCounter.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -42,18 +43,6 @@ public:
         mParams.push_back(notification.GetParam());
     }
     std::vector<std::string> mParams;
-};
-
-// Counts the paint events of a widget.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++mPaints;
-        return false;
-    }
-    int mPaints = 0;
 };
 
 // Index cards of scenes "S0" … with an action line each, in a shown panel.
