@@ -73,15 +73,19 @@ void QSScenePane::AttachToScript(QSScript* script) {
     mScript = script;
     if (mScript == nullptr)
         return;
-    QSSubject* subject = mScript->GetSPText()->AsSubject();
+    // Edits of the text are told by the text; the scenes' colours and properties, whoever
+    // changed them (these cards, another pane, the navigator, the Rozov Edo) and whatever undid
+    // them, by the script.
+    QSSubject* text = mScript->GetSPText()->AsSubject();
     QSNotificationCenter& center = QSNotificationCenter::The();
+    for (const char* name : {QSNotificationNames::kScriptChanged,
+                             QSNotificationNames::kScriptDestroyed, kBuildSceneList,
+                             QSNotificationNames::kUndoOccurred})
+        center.AddObserver(this, name, text);
     for (const char* name :
          {QSNotificationNames::kScriptChanged, QSNotificationNames::kScriptDestroyed,
-          QSNotificationNames::kSceneColorChanged, QSNotificationNames::kScenePropertiesChanged,
-          kBuildSceneList, QSNotificationNames::kUndoOccurred})
-        center.AddObserver(this, name, subject);
-    // "Script Destroyed" names the script itself.
-    center.AddObserver(this, QSNotificationNames::kScriptDestroyed, mScript);
+          QSNotificationNames::kSceneColorChanged, QSNotificationNames::kScenePropertiesChanged})
+        center.AddObserver(this, name, mScript);
     if (QSRozavTextEdit* editor = GetEditor())
         mEditorHandler.SetDispatcher(editor);
 }
@@ -365,7 +369,7 @@ void QSScenePane::SetSelectedScenesColor(const QSColor& color) {
     }
     step.reset();
     QSNotificationCenter::The().PostNotification(QSNotificationNames::kScenePropertiesChanged,
-                                                 text->AsSubject());
+                                                 mScript);
 }
 
 void QSScenePane::DropScenes(const QSSceneCopyScrap& scrap) {
@@ -446,8 +450,7 @@ void QSScenePane::EndEditing() {
     QSNotificationCenter& center = QSNotificationCenter::The();
     center.PostNotification(QSNotificationNames::kControlLostFocus, nullptr);
     center.PostNotification(QSNotificationNames::kScenePropertiesChanged,
-                            std::to_string(selected.front().GetParagraphIndex()),
-                            text->AsSubject());
+                            std::to_string(selected.front().GetParagraphIndex()), mScript);
     center.PostNotification(QSNotificationNames::kControlGainedFocus, nullptr);
 }
 

@@ -268,6 +268,6 @@ void QSSummaryEditableArea::Store(const std::function<void(QSScene&)>& write) {
     QSNotificationCenter& center = QSNotificationCenter::The();
     center.PostNotification(QSNotificationNames::kControlLostFocus, nullptr);
     center.PostNotification(QSNotificationNames::kScenePropertiesChanged,
-                            std::to_string(scene.GetParagraphIndex()), scriptText->AsSubject());
+                            std::to_string(scene.GetParagraphIndex()), GetPane()->GetScript());
     center.PostNotification(QSNotificationNames::kControlGainedFocus, nullptr);
 }

@@ -156,7 +156,7 @@ bool QSSceneColorCommand::Execute() {
     for (QSScene& scene : selected)
         scene.SetColor(color);
     QSNotificationCenter::The().PostNotification(QSNotificationNames::kScenePropertiesChanged,
-                                                 text->AsSubject());
+                                                 mPane->GetScript());
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "core/documents/QSNullPlatformDocument.h"
 #include "document/QSSPDocument.h"
 #include "navigator/panes/QSNavBottomPaneController.h"
+#include "navigator/panes/QSNavScenePropertiesController.h"
 #include "navigator/tables/QSDynamic.h"
 #include "navigator/tables/QSDynamicTable.h"
 #include "support/navigator/FakeDynamicTable.h"
@@ -177,12 +178,16 @@ public:
     std::unique_ptr<QSDynamic> mDynamic;
 };
 
-// Makes the fake window into the log the test gives it.
+// Makes the fake window into the log the test gives it. The fake window shows no Scene
+// Properties pane of the factory's; a window that asks for one gets none.
 class FakeWindowFactory : public QSNavigatorWindowFactory {
 public:
     explicit FakeWindowFactory(std::vector<std::string>& log) : mLog(log) {}
     std::unique_ptr<QSNavigatorWindow> CreateNavigatorWindow() override {
         return std::make_unique<FakeNavigatorWindow>(mLog);
+    }
+    std::unique_ptr<QSNavScenePropertiesController> CreateScenePropertiesController() override {
+        return nullptr;
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "core/prefs/QSNamedColor.h"
 #include "enginetext/text/QSRozavText.h"
 #include "navigator/panes/QSColorMessage.h"
+#include "navigator/panes/QSNavScenePropertiesController.h"
 #include "navigator/window/QSFloatingPalette.h"
 #include "navigator/window/QSNavigator.h"
 #include "navigator/window/QSNavigatorWindow.h"
@@ -75,10 +76,14 @@ public:
     QSNavBottomPaneController* mPane = nullptr;
 };
 
+// The window shows the notes' pane only: it asks for no Scene Properties pane.
 class PaneWindowFactory : public QSNavigatorWindowFactory {
 public:
     std::unique_ptr<QSNavigatorWindow> CreateNavigatorWindow() override {
         return std::make_unique<PaneWindow>();
+    }
+    std::unique_ptr<QSNavScenePropertiesController> CreateScenePropertiesController() override {
+        return nullptr;
     }
 };
 

@@ -81,7 +81,7 @@ TEST_F(QSScenePaneAreaTest, SummariesCommitOnlyWhenChangedWithTheirThreePosts) {
     EXPECT_EQ(posts.mSeen, (std::vector<std::string>{QSNotificationNames::kControlLostFocus,
                                                      QSNotificationNames::kScenePropertiesChanged,
                                                      QSNotificationNames::kControlGainedFocus}));
-    EXPECT_EQ(posts.mSubjects[1], mText->AsSubject());
+    EXPECT_EQ(posts.mSubjects[1], mScript.get());
     mScript->GetUndoMgr().Undo();
     EXPECT_EQ(mScript->GetScene(3).GetSummaryText(), "Old.");
 }

@@ -3,19 +3,9 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "navigator/panes/QSNavCastListPaneSource.h"
 #include "navigator/panes/QSNavTagsLink.h"
-#include "navigator/qt/QKNavigatorWindow.h"
+#include "navigator/qt/QKNavigatorWindowFactory.h"
 #include "navigator/window/QSNavigator.h"
-
-namespace {
-
-class QKNavigatorWindowFactory : public QSNavigatorWindowFactory {
-public:
-    std::unique_ptr<QSNavigatorWindow> CreateNavigatorWindow() override {
-        return std::make_unique<QKNavigatorWindow>();
-    }
-};
-
-} // namespace
+#include "navigator/window/QSNavigatorWindow.h"
 
 void QKInstallNavigator() {
     QSAbstractSingleton<QSNavigatorWindowFactory>::Install(

@@ -1,6 +1,8 @@
 #include "navigator/qt/QKNavigatorWindow.h"
 
+#include "core/base/QSException.h"
 #include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
 #include "core/prefs/QSAppPrefs.h"
 #include "core/prefs/QSPreference.h"
 #include "navigator/panes/QSNavBottomPaneController.h"
@@ -8,6 +10,7 @@
 #include "navigator/qt/QKNavCharactersController.h"
 #include "navigator/qt/QKNavScenePropertiesController.h"
 #include "core/base/QSAbstractSingleton.h"
+#include "navigator/window/QSNavigator.h"
 #include "navigator/qt/QKNavScriptNotesTab.h"
 #include "navigator/qt/QKNavTableControllers.h"
 #include "navigator/qt/QKNavTagsController.h"
@@ -17,6 +20,7 @@
 #include "windows/display/QSSharedDocument.h"
 
 #include <QAbstractItemView>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -59,6 +63,36 @@ public:
     void CommitChanges() override {}
     void ApplyChangesTo(QSScriptPaneInterface*) override {}
 };
+
+// The search field tells the navigator while it holds the keyboard, as the panes' fields do.
+class SearchField : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QSNotificationCenter::The().PostNotification(QSNotificationNames::kControlGainedFocus,
+                                                     nullptr);
+        QLineEdit::focusInEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QSNotificationCenter::The().PostNotification(QSNotificationNames::kControlLostFocus,
+                                                     nullptr);
+        QLineEdit::focusOutEvent(event);
+    }
+};
+
+// The scenes tab's pane, as the installed factory makes it: the Qt one, whose view the window
+// shows.
+std::unique_ptr<QKNavScenePropertiesController> MakeSceneProperties() {
+    std::unique_ptr<QSNavScenePropertiesController> made =
+        QSAbstractSingleton<QSNavigatorWindowFactory>::The().CreateScenePropertiesController();
+    auto* pane = dynamic_cast<QKNavScenePropertiesController*>(made.get());
+    if (pane == nullptr)
+        throw QSException("The navigator's factory made no Scene Properties pane to show", 0);
+    made.release();
+    return std::unique_ptr<QKNavScenePropertiesController>(pane);
+}
 
 // The tab's place in the tab bar; -1 for a name outside the table. "Notes" is the script
 // notes' pane without their table.
@@ -114,7 +148,7 @@ QKNavigatorWindow::QKNavigatorWindow(const TableMaker& makeTable)
     for (const char* title : kTabTitles)
         mTabs->addTab(tr(title));
     mTabs->setExpanding(false);
-    mSearch = new QLineEdit(window);
+    mSearch = new SearchField(window);
     mSearch->setPlaceholderText(tr("Search"));
     mSearch->setClearButtonEnabled(true);
     mExport = MakeButton(window, tr("Export"), tr("Export the list as a CSV file"));
@@ -133,7 +167,7 @@ QKNavigatorWindow::QKNavigatorWindow(const TableMaker& makeTable)
     mPanes = new QStackedWidget(mSplitter);
     column->addWidget(mSplitter, 1);
 
-    mSceneProperties = std::make_unique<QKNavScenePropertiesController>();
+    mSceneProperties = MakeSceneProperties();
     for (int index = 0; index < static_cast<int>(kTabNames.size()); ++index) {
         mTableControllers[index] =
             MakeTableController(index, makeTable ? makeTable(index) : nullptr);

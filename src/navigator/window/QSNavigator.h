@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QSNavScenePropertiesController;
 class QSNavigatorWindow;
 
 // Installed by the platform layer before the navigator is first used.
@@ -13,6 +14,9 @@ class QSNavigatorWindowFactory {
 public:
     virtual ~QSNavigatorWindowFactory() = default;
     [[nodiscard]] virtual std::unique_ptr<QSNavigatorWindow> CreateNavigatorWindow() = 0;
+    // The pane of the scenes tab, with the platform's controls.
+    [[nodiscard]] virtual std::unique_ptr<QSNavScenePropertiesController>
+    CreateScenePropertiesController() = 0;
 };
 
 class QSNavigator : public QSObserver {

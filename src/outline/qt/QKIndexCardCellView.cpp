@@ -313,8 +313,7 @@ void QKIndexCardCellView::commitHeading() {
             script->RebuildSceneList();
         }
         QSNotificationCenter::The().PostNotification(QSNotificationNames::kScenePropertiesChanged,
-                                                     std::to_string(offset),
-                                                     script->GetSPText()->AsSubject());
+                                                     std::to_string(offset), script);
     }
     endHeadingEdit();
     mEnding = false;
@@ -338,7 +337,7 @@ void QKIndexCardCellView::commitSummary() {
         edited.SetSummary(QSMakeAttributedString(detector.Detect(text)));
     }
     QSNotificationCenter::The().PostNotification(QSNotificationNames::kScenePropertiesChanged,
-                                                 std::to_string(offset), scriptText.AsSubject());
+                                                 std::to_string(offset), script);
 }
 
 void QKIndexCardCellView::abandonEdit() {

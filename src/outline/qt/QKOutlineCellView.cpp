@@ -210,8 +210,7 @@ void QKOutlineCellView::changeSceneHeading() {
             script->RebuildSceneList();
         }
         QSNotificationCenter::The().PostNotification(QSNotificationNames::kScenePropertiesChanged,
-                                                     std::to_string(offset),
-                                                     script->GetSPText()->AsSubject());
+                                                     std::to_string(offset), script);
     }
     endFieldEdit(*heading, kHeadingEditEnded);
     mEnding = false;
@@ -236,8 +235,7 @@ void QKOutlineCellView::changeTitle() {
             script->RebuildSceneList();
         }
         QSNotificationCenter::The().PostNotification(QSNotificationNames::kScenePropertiesChanged,
-                                                     std::to_string(offset),
-                                                     scriptText.AsSubject());
+                                                     std::to_string(offset), script);
     }
     endFieldEdit(*mTitleText, kTitleEditEnded);
     mEnding = false;

@@ -2,6 +2,7 @@
 
 #include "core/base/QSApp.h"
 #include "core/events/QSMouseEvent.h"
+#include "core/lists/QSListItem.h"
 #include "core/notify/QSBoardMessages.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -118,6 +119,13 @@ TEST_F(RozovEdoZoomTest, ADoubleClickShowsABeatAndLeavesAnOutlineCardWithoutItsP
     const QSGenericPoint<int> inside{r.x + r.width / 2, r.y + r.height / 2};
     ShowCounter shown;
     mStrip->MouseDoubleClick(QSMouseEvent(false, false, false, 0, 2, inside, 0), beat);
+    EXPECT_EQ(shown.mCount, 1);
+    // An outline card whose Ruru Rired item covers no paragraphs is no beat to show.
+    const std::shared_ptr<QSListItem> outline = mScript.CreateListItem(2, QSUUIDTools::Generate());
+    outline->GetAttributeValue(QSListItemKeys::kPrincipal)->SetValue(Beat(12, 1));
+    mStrip->AddBeatCard(outline);
+    ASSERT_NE(mStrip->FindItem(outline->GetUUID()), nullptr);
+    mStrip->MouseDoubleClick(QSMouseEvent(false, false, false, 0, 2, inside, 0), outline);
     EXPECT_EQ(shown.mCount, 1);
     // Empty space outside the ruler does nothing.
     mStrip->MouseDoubleClick(QSMouseEvent(false, false, false, 0, 2, {1900, 70}, 0), nullptr);

@@ -8,11 +8,16 @@
 #include "core/ui/QSDialogFactory.h"
 #include "navigator/panes/QSNavCastListPaneSource.h"
 #include "navigator/qt/QKNavScenePropertiesController.h"
+#include "outline/qt/QKOutlinePane.h"
+#include "outline/qt/QKSceneViewController.h"
+#include "outline/qt/VZCollectionView.h"
+#include "outline/qt/VZCollectionViewCell.h"
 #include "script/undo/QSScenePropertyUndoObject.h"
 #include "support/core/FakePreferences.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedStringTables.h"
 #include "support/script/ScriptTextFixture.h"
+#include "support/views/qt/view/PaintCounter.h"
 #include "support/views/FakeTextDisplay.h"
 #include "text/formats/QSAttributedString.h"
 #include "enginetext/text/QSRozavText.h"
@@ -193,6 +198,33 @@ TEST_F(QKNavCastListControllerTest, RemoveAndTheArcBeatFollowTheSelectedRow) {
     // A name the table lacks opens nothing.
     View().editCharacter("NOBODY");
     EXPECT_EQ(NameEditor(), nullptr);
+}
+
+TEST_F(QKNavCastListControllerTest, CastAndArcBeatEditsHereReachTheScriptsOutline) {
+    QKSceneViewController outlineController(mScript.get());
+    outlineController.view()->resize(500, 300);
+    outlineController.view()->show();
+    QKOutlinePane outline(outlineController.collectionView(), mScript.get());
+    QCoreApplication::processEvents();
+    QWidget* row = outlineController.collectionView()->cellAtIndex(0);
+    ASSERT_NE(row, nullptr);
+    PaintCounter paints(*row);
+
+    QTest::mouseClick(View().addButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(SceneHas("NEW CHARACTER"));
+    const int added = paints.mPaints;
+    EXPECT_GT(added, 0);
+
+    View().castListTable()->selectRow(0);
+    ASSERT_EQ(Cast().GetSelectedCharacter(), "BOB");
+    QSAttributedString beat;
+    beat.Append("Cooks", QSFontDesc());
+    Cast().GetArcBeatText()->SetAttributedText(beat);
+    emit View().characterArcBeatTextView()->didEndEditing();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mScript->GetScene(0).GetArcBeat("BOB").GetText(), "Cooks");
+    EXPECT_GT(paints.mPaints, added);
 }
 
 } // namespace

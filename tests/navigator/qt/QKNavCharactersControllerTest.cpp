@@ -4,6 +4,7 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "navigator/qt/QKNavigatorWindow.h"
+#include "navigator/qt/QKNavigatorWindowFactory.h"
 #include "navigator/qt/QKPieChartView.h"
 #include "navigator/qt/QKPopoverFrame.h"
 #include "support/core/FakePreferences.h"
@@ -168,6 +169,9 @@ TEST_F(QKNavCharactersControllerTest, ChartsShowTheControllersSeries) {
 }
 
 TEST_F(QKNavCharactersControllerTest, TheCharactersTabShowsThePane) {
+    // The navigator keeps the fake window; this window's panes come from the Qt factory.
+    QSNavigator::The();
+    ScopedFake<QSNavigatorWindowFactory, QKNavigatorWindowFactory> windows;
     QKNavigatorWindow window;
     window.SelectTab(QSNavigatorWindow::kCharactersTab);
     ASSERT_NE(window.GetCharactersPane(), nullptr);

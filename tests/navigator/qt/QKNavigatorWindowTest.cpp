@@ -1,4 +1,5 @@
 #include "navigator/qt/QKNavigatorWindow.h"
+#include "navigator/qt/QKNavigatorWindowFactory.h"
 
 #include "core/documents/QSNullPlatformDocument.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -39,11 +40,24 @@
 namespace qs::test {
 namespace {
 
+// The factory keeps the Scene Properties pane it made last.
+class KeepingWindowFactory : public QKNavigatorWindowFactory {
+public:
+    std::unique_ptr<QSNavScenePropertiesController> CreateScenePropertiesController() override {
+        std::unique_ptr<QSNavScenePropertiesController> made =
+            QKNavigatorWindowFactory::CreateScenePropertiesController();
+        mMade = made.get();
+        return made;
+    }
+    QSNavScenePropertiesController* mMade = nullptr;
+};
+
 class QKNavigatorWindowTest : public EngineTextTest {
 protected:
     FakePreferences mPreferences;
     ScopedPaneTimers mTimers;
     ScopedFake<QSDisplayMgr, FakeDisplays> mDisplays;
+    ScopedFake<QSNavigatorWindowFactory, KeepingWindowFactory> mWindows;
 };
 
 TEST_F(QKNavigatorWindowTest, TabsAreNamedByTheirPlace) {
@@ -81,6 +95,25 @@ TEST_F(QKNavigatorWindowTest, SwitchingTabsAppliesTheSearchTextToTheNewTable) {
     EXPECT_EQ(std::get<std::string>(mPreferences.mValues.at("Navigator Open Tab")), "Characters");
 }
 
+TEST_F(QKNavigatorWindowTest, TheSearchFieldTellsTheWindowWhileItHoldsTheKeyboard) {
+    QKNavigatorWindow window;
+    window.Show();
+    QLineEdit& search = *window.GetSearchField();
+    QWidget& table = *window.GetTopView();
+    table.setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.ControlHasFocus());
+    search.setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(search.hasFocus());
+    EXPECT_TRUE(window.ControlHasFocus());
+    table.setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(search.hasFocus());
+    EXPECT_FALSE(window.ControlHasFocus());
+    window.Hide();
+}
+
 TEST_F(QKNavigatorWindowTest, ClosingTheWindowHidesTheNavigator) {
     QKNavigatorWindow window;
     window.Show();
@@ -113,9 +146,13 @@ TEST_F(QKNavigatorWindowTest, AClosingWhileACellIsEditedOnlyCancelsTheEdit) {
     EXPECT_FALSE(window.IsVisible());
 }
 
-TEST_F(QKNavigatorWindowTest, TheScenesTabShowsTheScenePropertiesPane) {
+TEST_F(QKNavigatorWindowTest, TheScenesTabShowsTheScenePropertiesPaneOfTheFactory) {
     QKNavigatorWindow window;
+    ASSERT_NE(mWindows->mMade, nullptr);
+    EXPECT_EQ(static_cast<QSNavScenePropertiesController*>(window.GetSceneProperties()),
+              mWindows->mMade);
     EXPECT_EQ(window.GetBottomPane(), window.GetSceneProperties());
+    EXPECT_EQ(window.GetBottomView(), window.GetSceneProperties()->GetView());
     window.SelectTab("Tags");
     EXPECT_NE(window.GetBottomPane(), nullptr);
     EXPECT_NE(window.GetBottomPane(), window.GetSceneProperties());

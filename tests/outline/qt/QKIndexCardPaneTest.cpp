@@ -1,19 +1,27 @@
 #include "outline/qt/QKIndexCardPane.h"
 
+#include "board/qt/QKBoardView.h"
+#include "board/qt/QKRozovEdoStripView.h"
+#include "board/rozovedo/QSRozovEdoDisplayBoard.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "outline/qt/QKIndexCardCellView.h"
 #include "outline/qt/QKIndexCardPaneViewController.h"
+#include "outline/qt/QKOutlineCellView.h"
+#include "outline/qt/QKOutlinePane.h"
 #include "outline/qt/QKSceneView.h"
 #include "outline/qt/QKSceneViewController.h"
 #include "outline/qt/VZCollectionView.h"
+#include "script/document/QSScriptBoardFactory.h"
 #include "script/text/QSSPTextData.h"
 #include "script/undo/QSScenePropertyUndoObject.h"
 #include "support/core/EventRecorder.h"
 #include "support/core/FakeCommandUIObject.h"
+#include "support/core/FakeMainThreadDispatcher.h"
 #include "support/core/InMemoryClipboard.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/ScriptTextFixture.h"
+#include "support/views/qt/view/PaintCounter.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -151,7 +159,7 @@ TEST_F(QKIndexCardPaneTest, ACardShowsItsSceneAndHidesTheSummaryWhenTooLow) {
 TEST_F(QKIndexCardPaneTest, AHeadingCommitsUpperCaseInOneUndoStepAndNamesItsScene) {
     NotificationLog changes;
     QSNotificationCenter::The().AddObserver(&changes, QSNotificationNames::kScenePropertiesChanged,
-                                            mText->AsSubject());
+                                            mScript.get());
     const std::string offset = std::to_string(mScript->GetScene(2).GetParagraphIndex());
     Grid().selectCellAtIndex(2, true);
     QLineEdit& heading = *Card(2)->sceneHeading();
@@ -196,7 +204,7 @@ TEST_F(QKIndexCardPaneTest, ASummaryTypedOnACardCommitsToItsSceneInOneUndoStep) 
     ScopedFake<QSAnalyticsTracker, EventRecorder> recorder(events);
     NotificationLog changes;
     QSNotificationCenter::The().AddObserver(&changes, QSNotificationNames::kScenePropertiesChanged,
-                                            mText->AsSubject());
+                                            mScript.get());
     const std::string offset = std::to_string(mScript->GetScene(2).GetParagraphIndex());
     QKIndexSummaryTextView& summary = EditSummary(2);
     QTest::keyClicks(&summary, "They argue");
@@ -371,6 +379,49 @@ TEST_F(QKIndexCardPaneTest, TheContextMenuLeavesTheFieldsEditableAsTheyWere) {
     Controller().handleContextMenu(card.geometry().center());
     EXPECT_FALSE(card.sceneHeading()->isReadOnly());
     EXPECT_FALSE(card.summaryView()->isReadOnly());
+}
+
+TEST_F(QKIndexCardPaneTest, AColourChosenOnTheCardsReachesTheRozovEdoAndTheOutline) {
+    // The script's Rozov Edo, its scene card of scene 2 selected, and its outline, beside the
+    // cards.
+    ScopedFake<QSMainThreadDispatcher, FakeMainThreadDispatcher> mainThread;
+    const auto strip = std::make_shared<QSRozovEdoDisplayBoard>();
+    mScript->SetLoaded(true);
+    mScript->AddBoard(QSScriptBoardFactory::kRozovEdo, strip);
+    strip->RefreshItems();
+    QKRozovEdoStripView stripView(strip);
+    stripView.setAttribute(Qt::WA_DontShowOnScreen);
+    stripView.resize(1000, 120);
+    stripView.show();
+    const std::list<QSUUID> sceneCards = strip->GetSceneItemIdList();
+    ASSERT_EQ(sceneCards.size(), 8u);
+    strip->SelectItem(strip->FindListItem(*std::next(sceneCards.begin(), 2)));
+    QKSceneViewController outlineController(mScript.get());
+    outlineController.view()->resize(500, 400);
+    outlineController.view()->show();
+    QKOutlinePane outline(outlineController.collectionView(), mScript.get());
+    VZCollectionView& rows = *outlineController.collectionView();
+    rows.scrollToCellAtIndex(2);
+    QWidget* row = rows.cellAtIndex(2);
+    ASSERT_NE(row, nullptr);
+    mainThread->Drain();
+    QApplication::processEvents();
+
+    PaintCounter stripPaints(stripView.boardView());
+    PaintCounter rowPaints(*row);
+    Grid().selectCellAtIndex(2, true);
+    EXPECT_TRUE(mPane->DoCommand(1426));
+    QApplication::processEvents();
+    EXPECT_EQ(mScript->GetScene(2).GetColor().GetColor(), QSColor::kRed);
+    EXPECT_GT(stripPaints.mPaints, 0);
+    EXPECT_GT(rowPaints.mPaints, 0);
+
+    // The undo is told as a change of the script: the outline redraws the row or rebuilds it.
+    const int painted = rowPaints.mPaints;
+    mScript->GetUndoMgr().Undo();
+    QApplication::processEvents();
+    EXPECT_EQ(mScript->GetScene(2).GetColor().GetColor(), QSColor::kNone);
+    EXPECT_TRUE(rows.cellAtIndex(2) != row || rowPaints.mPaints > painted);
 }
 
 TEST_F(QKIndexCardPaneTest, ADragMovesTheScenesToTheDropInOneUndoStep) {

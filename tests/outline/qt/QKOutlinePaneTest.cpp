@@ -145,7 +145,7 @@ TEST_F(QKOutlinePaneTest, AHeadingTypedInLowerCaseCommitsUpperCaseInOneUndoStep)
     // Panes that listen for this script hear of the changed scene.
     NotificationLog changes;
     QSNotificationCenter::The().AddObserver(&changes, QSNotificationNames::kScenePropertiesChanged,
-                                            mText->AsSubject());
+                                            mScript.get());
     const std::string offset = std::to_string(mScript->GetScene(2).GetParagraphIndex());
     QLineEdit& heading = EditHeading(2);
     EXPECT_EQ(mPane->GetEditingFieldKind(), QSScenePane::kHeadingField);
