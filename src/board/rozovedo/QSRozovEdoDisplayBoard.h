@@ -99,10 +99,12 @@ public:
     void SetZOrder(const std::list<QSUUID>& order) override;
     double GetZoomFactor() override { return 1.0; }
 
-    // A file keeps the strip's settings once it held them or the writer changed them; the strip
-    // itself is made from the script.
+    // A file keeps the strip's settings once it held them, the writer changed them or the strip
+    // shows a beat; the rest of the strip is made from the script.
     void SetReadFromFile() { mReadFromFile = true; }
     bool IsKeptInFile();
+    // The beats the strip shows, in the order of its items: those a file keeps.
+    std::list<QSUUID> GetBeatIDs() const;
 
     int GetContentHeight() const { return mContentHeight; }
     int GetDisplayedLevels() const { return mDisplayedLevels; }
@@ -170,6 +172,12 @@ public:
     // The card of a beat or structure point added to the board's list; nil when the list did not
     // take it.
     QSUUID AddBeatCard(const std::shared_ptr<QSListItem>& item);
+    // The card of a beat or structure point the script places (by its page goal or its
+    // paragraphs), made when missing and added behind the others of its kind; the strip lays it
+    // out itself, so a frame is not taken. Empty for any other list item, which has no place of
+    // its own on the strip.
+    std::shared_ptr<QSItem> CreateDefaultItem(const std::shared_ptr<QSListItem>& item,
+                                              const QSGenericRect<int>* frame) override;
     // The scene cards in script order, one for the text before the first scene heading when
     // there is such text, after bringing them in step with the script's scenes.
     std::list<QSUUID> GetSceneItemIdList();
