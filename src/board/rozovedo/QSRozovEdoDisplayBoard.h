@@ -7,6 +7,7 @@
 
 #include "board/model/QSDisplayBoard.h"
 #include "board/rozovedo/QSRozovEdoEighth.h"
+#include "core/commands/QSCommandNumbers.h"
 #include "core/prefs/QSColor.h"
 
 #include <cstddef>
@@ -31,7 +32,7 @@ public:
     static constexpr unsigned kNewBeatCommand = 2800;
     static constexpr unsigned kRemoveCommand = 2850;
     static constexpr unsigned kShowCommand = 2852;
-    static constexpr unsigned kTargetLengthCommand = 2900;
+    static constexpr unsigned kTargetLengthCommand = kQSTargetScriptLengthCommand;
     static constexpr unsigned kHideCommand = 1441;
     // The arguments of a goal change: the item, its page and length in eighths, its style.
     using PageGoalToken = QSSubscriberDelegateToken<QSDisplayBoard, QSUUID, double, double, int>;
