@@ -60,22 +60,9 @@ protected:
 
     // BOB speaks in the one scene, and the table shows his column and his arc's.
     void Fill(QSScript& script) {
-        QSScriptUtils::MakeDefaultElements(script.GetElementList());
-        script.RedefineElementStyles(true);
-        const std::vector<Paragraph> paragraphs = {{QSElement::kSceneHeading, "INT. KITCHEN - DAY"},
-                                                   {QSElement::kCharacter, "BOB"},
-                                                   {QSElement::kDialogue, "Soup's on."}};
-        QSSPText* text = script.GetSPText().get();
-        std::vector<int> starts;
-        int at = 0;
-        for (const Paragraph& paragraph : paragraphs) {
-            const std::string line = paragraph.text + (&paragraph == &paragraphs.back() ? "" : "\r");
-            text->InsertText(line, QSRangeSpec(at, at), false, false);
-            starts.push_back(at);
-            at += static_cast<int>(QSStringUtils::ToUTF16(line).size());
-        }
-        for (size_t n = 0; n < paragraphs.size(); ++n)
-            script.ApplyElementOfType(paragraphs[n].type, QSRangeSpec(starts[n], starts[n]));
+        Write(script, {{QSElement::kSceneHeading, "INT. KITCHEN - DAY"},
+                       {QSElement::kCharacter, "BOB"},
+                       {QSElement::kDialogue, "Soup's on."}});
         script.RebuildSceneList();
         script.SetTableColumns(QSSceneDynamicTableDelegate::kTableKey, kSaved);
     }
