@@ -2,7 +2,8 @@
 // toggling the cards it reaches and telling the other boards of the selection. A Ruru Rired of
 // 500 cards and 200 links between them: its "DisplayBoards" element written, and read back into
 // a script that holds the cards' list items, as a script file is opened. 200 cards copied to the
-// clipboard and pasted back.
+// clipboard and pasted back. A Rozov Edo's 300 beats written and read back.
+#include "board/rozovedo/QSRozovEdoDisplayBoard.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "board/xml/QSXMLDisplayBoardsNode.h"
 #include "core/base/QSAbstractSingleton.h"
@@ -128,6 +129,51 @@ void BM_ReadDisplayBoardsOf500CardsAnd200Links(benchmark::State& state) {
     state.counters["items"] = items;
 }
 BENCHMARK(BM_ReadDisplayBoardsOf500CardsAnd200Links)->Unit(benchmark::kMillisecond);
+
+// --- The Rozov Edo's beats in the boards' section: 300 beats with page goals named by the
+// strip's element, written and read back into a script that holds the beats.
+
+constexpr int kStripBeats = 300;
+
+// A script still loading with its Rozov Edo, and beats whose goals follow one another, under
+// the identifiers given or new ones.
+struct LoadingStrip {
+    explicit LoadingStrip(std::vector<QSUUID> ids = {}) : beats(std::move(ids)) {
+        script.AddBoard(0, strip);
+        for (int n = 0; n < kStripBeats; ++n) {
+            if (beats.size() <= static_cast<std::size_t>(n))
+                beats.push_back(QSUUIDTools::Generate());
+            script.CreateListItem(1, beats[n]);
+            script.SetListItemPageGoal(beats[n], 4, nullptr, 4.0 * n);
+        }
+    }
+    QSScript script;
+    std::shared_ptr<QSRozovEdoDisplayBoard> strip = std::make_shared<QSRozovEdoDisplayBoard>();
+    std::vector<QSUUID> beats;
+};
+
+void BM_WriteAndReadTheStripsElementOf300Beats(benchmark::State& state) {
+    InstallScriptTemplate();
+    QSInstallHeadlessEngineTexts();
+    LoadingStrip written;
+    for (const QSUUID& id : written.beats)
+        written.strip->CreateDefaultItem(written.script.FindListItem(id), nullptr);
+    std::size_t beats = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<QSXML> xml = NewRoot();
+        auto loading = std::make_unique<LoadingStrip>(written.beats);
+        state.ResumeTiming();
+        QSXMLDisplayBoardsNode(*xml, &written.script).Write();
+        QSXMLDisplayBoardsNode(*xml, &loading->script).Read();
+        state.PauseTiming();
+        beats = loading->strip->GetBeatIDs().size();
+        loading.reset();
+        state.ResumeTiming();
+    }
+    state.counters["beats"] = static_cast<double>(beats);
+}
+BENCHMARK(BM_WriteAndReadTheStripsElementOf300Beats)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

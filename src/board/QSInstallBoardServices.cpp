@@ -1,6 +1,7 @@
 #include "board/QSInstallBoardServices.h"
 
 #include "board/clipboard/QSListItemsTextPaste.h"
+#include "board/commands/QSTargetScriptLengthCommand.h"
 #include "board/rozovedo/QSRozovEdoDisplayBoard.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "board/undo/QSBoardUndoMakers.h"
@@ -10,6 +11,7 @@
 #include "script/document/QSScriptBoardFactory.h"
 #include "script/undo/QSScenePropertyUndoObject.h"
 #include "windows/modes/QSRozovEdoBoardFinder.h"
+#include "windows/modes/QSScriptCmdHandler.h"
 #include "windows/undo/QSChangePanelUndoObject.h"
 #include "xml/documents/QSXMLScriptSections.h"
 
@@ -48,6 +50,14 @@ public:
     }
 };
 
+// The script window's target length: the dialog the strip opens, on the window's script.
+class QSBoardScriptCmdHandler : public QSScriptCmdHandler {
+public:
+    void AskForTargetScriptLength(QSScript& script) override {
+        QSTargetScriptLengthCommand(&script).Execute();
+    }
+};
+
 } // namespace
 
 void QSInstallBoardServices() {
@@ -59,4 +69,5 @@ void QSInstallBoardServices() {
     QSInstallSceneUndoMakers();
     QSInstallChangePanelUndoMaker();
     QSAbstractSingleton<QSRozovEdoBoardFinder>::Install(std::make_unique<QSScriptRozovEdoFinder>());
+    QSAbstractSingleton<QSScriptCmdHandler>::Install(std::make_unique<QSBoardScriptCmdHandler>());
 }

@@ -1,5 +1,7 @@
 #include "characters/QSReplaceCharacterDlg.h"
 
+#include "characters/QSSceneColumnRenamer.h"
+#include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
 #include "core/lists/QSList.h"
 #include "core/lists/QSListItem.h"
@@ -181,10 +183,12 @@ void QSReplaceCharacterDlg::ReplaceInScenes(const std::string& oldName,
         pairs.insert(pairs.end(), renamed.begin(), renamed.end());
         ReplaceInSceneProperties(oldName, newName, scene, merge);
     }
-    // The navigator's live Scenes table renames its columns itself once it has one; until then
-    // the stored columns are renamed.
+    // The navigator's Scenes table renames its columns and their records; without one that
+    // shows the script, the records are renamed here.
+    QSSceneColumnRenamer* const table = QSAbstractSingleton<QSSceneColumnRenamer>::Instance();
     for (const auto& [from, to] : pairs)
-        mScript.RenameCharacterColumn(from, to);
+        if (table == nullptr || !table->RenameCharacterColumn(from, to, mScript))
+            mScript.RenameCharacterColumn(from, to);
 }
 
 void QSReplaceCharacterDlg::ReplaceInSceneProperties(const std::string& oldName,

@@ -8,7 +8,9 @@
 #include "core/strings/QSStringUtilsNumbers.h"
 #include "core/ui/QSDialogFactory.h"
 #include "core/ui/QSNumberRangeFilter.h"
+#include "document/QSSPDocument.h"
 #include "script/document/QSScript.h"
+#include "windows/display/QSDisplayMgr.h"
 
 #include <string>
 
@@ -52,5 +54,14 @@ void QSTargetScriptLengthCommand::SetTargetScriptLength(int pages) {
             return;
     }
     const QSNotificationFilterScope letEverythingThrough(false);
-    mScript->SetTargetScriptLength(pages);
+    const int before = mScript->GetTargetScriptLength();
+    if (mScript->SetTargetScriptLength(pages) == before)
+        return;
+    // A new target is kept only by saving: its document asks for that before it closes. The
+    // length is asked for over the document's window, so its document is the active one.
+    const QSDisplayMgr* displays = QSAbstractSingleton<QSDisplayMgr>::Instance();
+    auto* document =
+        dynamic_cast<QSSPDocument*>(displays != nullptr ? displays->GetActiveDocument() : nullptr);
+    if (document != nullptr && &document->GetScript() == mScript)
+        document->SetModified(true);
 }

@@ -16,6 +16,7 @@ public:
 
     bool Execute() override;
     // Offered to the Ruru Rired's command delegate first; set at once on a script without one.
+    // A new length marks the script's document modified.
     void SetTargetScriptLength(int pages);
 
 private:

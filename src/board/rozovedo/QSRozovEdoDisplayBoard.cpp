@@ -23,6 +23,8 @@
 
 namespace {
 
+constexpr QSListItemType kBeatList = 1;
+
 // The layers, front-most first: the script location, beats, structure points, outline markers
 // and scenes.
 const std::vector<QSItemType> kLayerOrder{6, 2, 5, 3, 4};
@@ -99,7 +101,20 @@ QSRozovEdoDisplayBoard::ThemeColors QSRozovEdoDisplayBoard::GetThemeColors() {
 bool QSRozovEdoDisplayBoard::IsKeptInFile() {
     // A new board's zoom, scroll position and height.
     return mReadFromFile || GetZoomLevel() != 100.0 ||
-           GetStoredScrollPosition() != QSGenericPoint<int>(0, 0) || GetContentArea().height != 75;
+           GetStoredScrollPosition() != QSGenericPoint<int>(0, 0) ||
+           GetContentArea().height != 75 || !GetBeatIDs().empty();
+}
+
+std::list<QSUUID> QSRozovEdoDisplayBoard::GetBeatIDs() const {
+    std::list<QSUUID> beats;
+    for (const auto& [kind, id] : GetItemMap()) {
+        if (kind != QSRozovEdoBeatItem::kItemType)
+            continue;
+        if (const std::shared_ptr<QSListItem> item = FindListItem(id);
+            item && item->GetType() == kBeatList)
+            beats.push_back(id);
+    }
+    return beats;
 }
 
 void QSRozovEdoDisplayBoard::AttachScript(QSScript* script) {

@@ -7,6 +7,7 @@
 
 #include "board/model/QSDisplayBoard.h"
 #include "board/rozovedo/QSRozovEdoEighth.h"
+#include "core/commands/QSCommandNumbers.h"
 #include "core/prefs/QSColor.h"
 
 #include <cstddef>
@@ -31,7 +32,7 @@ public:
     static constexpr unsigned kNewBeatCommand = 2800;
     static constexpr unsigned kRemoveCommand = 2850;
     static constexpr unsigned kShowCommand = 2852;
-    static constexpr unsigned kTargetLengthCommand = 2900;
+    static constexpr unsigned kTargetLengthCommand = kQSTargetScriptLengthCommand;
     static constexpr unsigned kHideCommand = 1441;
     // The arguments of a goal change: the item, its page and length in eighths, its style.
     using PageGoalToken = QSSubscriberDelegateToken<QSDisplayBoard, QSUUID, double, double, int>;
@@ -99,10 +100,12 @@ public:
     void SetZOrder(const std::list<QSUUID>& order) override;
     double GetZoomFactor() override { return 1.0; }
 
-    // A file keeps the strip's settings once it held them or the writer changed them; the strip
-    // itself is made from the script.
+    // A file keeps the strip's settings once it held them, the writer changed them or the strip
+    // shows a beat; the rest of the strip is made from the script.
     void SetReadFromFile() { mReadFromFile = true; }
     bool IsKeptInFile();
+    // The beats the strip shows, in the order of its items: those a file keeps.
+    std::list<QSUUID> GetBeatIDs() const;
 
     int GetContentHeight() const { return mContentHeight; }
     int GetDisplayedLevels() const { return mDisplayedLevels; }
@@ -170,6 +173,12 @@ public:
     // The card of a beat or structure point added to the board's list; nil when the list did not
     // take it.
     QSUUID AddBeatCard(const std::shared_ptr<QSListItem>& item);
+    // The card of a beat or structure point the script places (by its page goal or its
+    // paragraphs), made when missing and added behind the others of its kind; the strip lays it
+    // out itself, so a frame is not taken. Empty for any other list item, which has no place of
+    // its own on the strip.
+    std::shared_ptr<QSItem> CreateDefaultItem(const std::shared_ptr<QSListItem>& item,
+                                              const QSGenericRect<int>* frame) override;
     // The scene cards in script order, one for the text before the first scene heading when
     // there is such text, after bringing them in step with the script's scenes.
     std::list<QSUUID> GetSceneItemIdList();

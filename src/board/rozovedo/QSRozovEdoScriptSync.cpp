@@ -187,6 +187,22 @@ QSUUID QSRozovEdoDisplayBoard::AddBeatCard(const std::shared_ptr<QSListItem>& it
     return id;
 }
 
+std::shared_ptr<QSItem>
+QSRozovEdoDisplayBoard::CreateDefaultItem(const std::shared_ptr<QSListItem>& item,
+                                          const QSGenericRect<int>*) {
+    QSScript* const script = GetScript();
+    // A card the script gives no place would leave the strip at its next refresh.
+    if (!item || script == nullptr || !IsBeatKind(item->GetType()) || !IsItemLinked(item.get()))
+        return nullptr;
+    const auto shown = std::dynamic_pointer_cast<QSItem>(item->GetOrCreateDisplayItem(
+        GetSubscriberID(), GetItemFactory()->GetItemType(item->GetType()), this));
+    if (!shown || !IsAdded(script->AddListItem(GetSubscriberID(), item)))
+        return nullptr;
+    // Behind the others: cards read from a file keep the file's order.
+    PushListItemToBack(item->GetUUID());
+    return shown;
+}
+
 void QSRozovEdoDisplayBoard::TakeSceneCard(int start, int& counter, std::list<QSUUID>& reusable,
                                            bool& reuse, std::list<QSUUID>& result) {
     const double page = GetPagePosition(start);

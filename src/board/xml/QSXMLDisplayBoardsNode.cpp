@@ -105,11 +105,11 @@ void QSXMLDisplayBoardsNode::WriteBoard(const QSUUID& id) {
     if (!board)
         return;
     const int type = script.GetListType(id);
-    // The Rozov Edo's strip comes from the script: a file that never held its settings gains
-    // no element for them.
-    if (const auto strip = std::dynamic_pointer_cast<QSRozovEdoDisplayBoard>(board))
-        if (!strip->IsKeptInFile())
-            return;
+    // The Rozov Edo's strip comes from the script: a file that never held its settings or beats
+    // gains no element for them.
+    const auto strip = std::dynamic_pointer_cast<QSRozovEdoDisplayBoard>(board);
+    if (strip && !strip->IsKeptInFile())
+        return;
     QSXMLNewNode element(GetXML(), kBoard);
     element.SetAttribute(kType, TypeText(type));
     element.SetAttribute(kId, QSUUIDTools::ToString(id));
@@ -119,6 +119,14 @@ void QSXMLDisplayBoardsNode::WriteBoard(const QSUUID& id) {
     const QSGenericPoint<int> origin = board->GetStoredScrollPosition();
     element.SetAttribute(kScrollOrigin, QSXMLUtils::PairToText({origin.x, origin.y}));
     element.SetAttribute(kZoomLevel, QSXMLUtils::DoubleToText(3, board->GetZoomLevel()));
+    // The strip's beats are named alone: the strip places them by their page goals.
+    if (strip && type == kRozovEdoType) {
+        for (const QSUUID& beat : strip->GetBeatIDs()) {
+            QSXMLNewNode card(GetXML(), kItem);
+            card.SetAttribute(kId, QSUUIDTools::ToString(beat));
+        }
+        return;
+    }
     // Only the Ruru Rired's cards keep their places in the file.
     if (type != kRuruRiredType)
         return;

@@ -187,6 +187,8 @@ enum : int32_t {
     kQSAddLockedPageCommand = 2805,
     kQSUnlockPageCommand = 2806,
     kQSAdjustLockedPageCommand = 2807,
+    // The script's target length in pages, asked for by the script window and the strip.
+    kQSTargetScriptLengthCommand = 2900,
     // View: the navigator shown or hidden, and one of its tabs brought up.
     kQSShowHideNavigatorCommand = 90201,
     kQSShowSceneNavigatorCommand = 90202,

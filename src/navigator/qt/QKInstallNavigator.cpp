@@ -2,6 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "navigator/panes/QSNavCastListPaneSource.h"
+#include "navigator/panes/QSNavSceneColumnRenamer.h"
 #include "navigator/panes/QSNavTagsLink.h"
 #include "navigator/qt/QKNavigatorWindowFactory.h"
 #include "navigator/window/QSNavigator.h"
@@ -12,6 +13,7 @@ void QKInstallNavigator() {
         std::make_unique<QKNavigatorWindowFactory>());
     QSAbstractSingleton<QSTagsNavigatorLink>::Install(std::make_unique<QSNavTagsLink>());
     QSAbstractSingleton<QSCastListPaneSource>::Install(std::make_unique<QSNavCastListPaneSource>());
+    QSAbstractSingleton<QSSceneColumnRenamer>::Install(std::make_unique<QSNavSceneColumnRenamer>());
     QSNavigator::The().ShowAtStartup();
 }
 
@@ -25,4 +27,5 @@ void QKRemoveNavigator() {
     QSAbstractSingleton<QSNavigatorWindowFactory>::Reset();
     QSAbstractSingleton<QSTagsNavigatorLink>::Reset();
     QSAbstractSingleton<QSCastListPaneSource>::Reset();
+    QSAbstractSingleton<QSSceneColumnRenamer>::Reset();
 }

@@ -176,30 +176,25 @@ QSTableTypes::Columns QSSceneDynamicTableDelegate::GetDefaultColumns(QSScript*) 
 void QSSceneDynamicTableDelegate::RenameCharacterColumn(const std::string& from,
                                                         const std::string& to, QSScript* script,
                                                         QSDynamicTable& table) {
-    const std::string upper = Upper(to);
-    bool unused = false;
-    if (table.HasColumn(from)) {
-        ColumnRemoved(from);
-        table.RemoveColumn(from);
-        mCharacterColumns.push_back(upper);
-        table.AddColumn(MakeColumn(upper, unused));
-    }
-    const std::string oldArc = from + kArcSuffix;
-    if (table.HasColumn(oldArc)) {
-        ColumnRemoved(oldArc);
-        table.RemoveColumn(oldArc);
-        const std::string newArc = Upper(to + kArcSuffix);
-        mArcColumns.push_back(newArc);
-        table.AddColumn(MakeColumn(newArc, unused));
-    }
-    if (script != nullptr) {
-        std::vector<QSTableColumnSetting> saved = script->GetTableColumns(kTableKey);
-        for (QSTableColumnSetting& column : saved) {
-            if ((column.mUserType == kCharacterType || column.mUserType == kCharacterArcType) &&
-                column.mTitle == from)
-                column.mTitle = upper;
-        }
-        script->SetTableColumns(kTableKey, saved);
-    }
+    RenameShownColumn(from, Upper(to), mCharacterColumns, table);
+    RenameShownColumn(from + kArcSuffix, Upper(to + kArcSuffix), mArcColumns, table);
+    if (script != nullptr)
+        script->RenameCharacterColumn(from, to);
     table.RefreshScript();
+}
+
+void QSSceneDynamicTableDelegate::RenameShownColumn(const std::string& from, const std::string& to,
+                                                    std::vector<std::string>& titles,
+                                                    QSDynamicTable& table) {
+    if (from == to || !table.HasColumn(from))
+        return;
+    ColumnRemoved(from);
+    // A character merged into one the table shows already keeps that column alone.
+    if (table.HasColumn(to)) {
+        table.RemoveColumn(from);
+        return;
+    }
+    // In its place and at its width.
+    titles.push_back(to);
+    table.RenameColumn(from, to);
 }

@@ -77,7 +77,8 @@ public:
     virtual bool PassesRangeFilter(const std::string& filter, QSScript* script,
                                    const QSGenericRange<int>& range, QSDynamicTable* table);
 
-    // The script's character renamed: its shown columns follow, and its saved records.
+    // The script's character renamed: its shown columns follow in their places, and its saved
+    // records.
     void RenameCharacterColumn(const std::string& from, const std::string& to, QSScript* script,
                                QSDynamicTable& table);
 
@@ -93,6 +94,10 @@ public:
     const std::vector<QSNavDynamicTableDelegateData::Data>& GetItems() const;
 
 protected:
+    // One shown column of a character, or of its arc, under the new title, which joins the
+    // titles of its kind.
+    void RenameShownColumn(const std::string& from, const std::string& to,
+                           std::vector<std::string>& titles, QSDynamicTable& table);
     // The items of one forward walk over the script's paragraphs, or its scene headings only.
     void GatherItems(QSScript* script, bool scenesOnly);
     // The filter text the rows are built with: the table's.

@@ -3,6 +3,7 @@
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
+#include "script/elements/QSElement.h"
 #include "script/text/QSSPText.h"
 #include "script/undo/QSBeatPageGoalUndo.h"
 #include "script/undo/QSScriptUndo.h"
@@ -10,6 +11,19 @@
 namespace {
 // The kinds whose items can carry a page goal, in the order they are searched.
 constexpr QSListItemType kBeatKinds[] = {1, 4};
+
+// The outline level a goal in the element's paragraph style gives a beat: the story map's
+// lanes stand for the first outline element above the second; 0 for any other element.
+int OutlineLevelOf(const QSElement& element) {
+    switch (element.GetType()) {
+    case QSElement::kOutline1:
+        return 4;
+    case QSElement::kOutline2:
+        return 3;
+    default:
+        return 0;
+    }
+}
 } // namespace
 
 QSGenericRange<int> QSScript::RearrangeOutlines(const std::vector<QSUUID>&,
@@ -74,5 +88,8 @@ double QSScript::SetListItemPageGoal(const QSUUID& id, double lengthEighths,
     beat->SetPageGoal(positionEighths, &lengthEighths);
     if (QSAttributeValue<int>* styleID = beat->GetAttributeValue(QSListItemKeys::kStyleID))
         styleID->SetValue(style);
+    if (QSAttributeValue<int>* level = beat->GetAttributeValue(QSListItemKeys::kLevel);
+        level != nullptr && element != nullptr)
+        level->SetValue(OutlineLevelOf(*element));
     return beat->GetSubordinateNumber();
 }

@@ -7,10 +7,12 @@
 #include "document/QSSPDocument.h"
 #include "revisions/qt/QKAdjustPageDialogController.h"
 #include "revisions/qt/QKRelockPageDialog.h"
+#include "script/document/QSScript.h"
 #include "script/pages/QSLockedPageMgr.h"
 #include "script/text/QSSPText.h"
 #include "support/platform/dialogs/AnswerNextDialog.h"
 #include "support/app/shell/DocumentWindowFixture.h"
+#include "support/core/EventRecorder.h"
 #include "support/core/RecordingContextMenus.h"
 #include "views/qt/script/QKScriptContextMenu.h"
 #include "views/qt/view/QKRozavTextView.h"
@@ -18,8 +20,11 @@
 #include <QListWidget>
 #include <QMenu>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -144,6 +149,38 @@ TEST_F(ScriptMenuTest, AdjustLockedPageMovesTheChosenPageToTheCaretsParagraph) {
     EXPECT_FALSE(pages.HasPageRunAt(locked));
 }
 
+TEST_F(ScriptMenuTest, TargetScriptLengthAsksForTheLengthAndTheNewOneIsSavedWithTheScript) {
+    std::vector<std::string> events;
+    ScopedFake<QSAnalyticsTracker, EventRecorder> tracker(events);
+    QKSPDocument* document = Open<QKSPDocument>(Sample());
+    ASSERT_NE(document, nullptr);
+    QAction* item = WindowOf(*document).itemWithTag(kQSTargetScriptLengthCommand);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "Target Scr&ipt Length…");
+    mDialogs->mStringAnswer = "95";
+    ASSERT_TRUE(Choose(*document, item));
+    EXPECT_EQ(QuestionsOf(mLog), (std::vector<std::string>{
+                                     "ask string 'Enter Target Script Length' 'Target Script "
+                                     "Length' '120' [OK] filtered"}));
+    EXPECT_EQ(document->GetSPDocument().GetScript().GetTargetScriptLength(), 95);
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_NE(std::find(events.begin(), events.end(), "MenuTargetSL"), events.end());
+
+    ASSERT_TRUE(mController->SaveDocument(*document));
+    Close(*document);
+    QKSPDocument* reopened = Open<QKSPDocument>(Sample());
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetSPDocument().GetScript().GetTargetScriptLength(), 95);
+    // Cancelling, or confirming the length there is, changes nothing.
+    for (const std::optional<std::string>& answer : {std::optional<std::string>(), {"95"}}) {
+        mDialogs->mStringAnswer = answer;
+        ASSERT_TRUE(
+            Choose(*reopened, WindowOf(*reopened).itemWithTag(kQSTargetScriptLengthCommand)));
+        EXPECT_EQ(reopened->GetSPDocument().GetScript().GetTargetScriptLength(), 95);
+        EXPECT_FALSE(reopened->IsModified());
+    }
+}
+
 TEST_F(ScriptMenuTest, ATextDocumentHasTheScriptItemsDisabled) {
     const fs::path text = mFolder.Path() / "text.qsx";
     fs::copy_file(fs::path(QS_SOURCE_DIR) / "tests/app/data/text-document.qsx", text);
@@ -151,7 +188,8 @@ TEST_F(ScriptMenuTest, ATextDocumentHasTheScriptItemsDisabled) {
     ASSERT_NE(document, nullptr);
     QKQuillstoneDocumentWindow& window = WindowOf(*document);
     for (const int32_t command :
-         {kQSTitlePageCommand, kQSOmitSceneCommand, kQSLockPagesCommand,
+         {kQSTitlePageCommand, kQSTargetScriptLengthCommand, kQSOmitSceneCommand,
+          kQSLockPagesCommand,
           kQSDialogueAlternatesCommand, kQSAddVOExtensionCommand, kQSSaveToTemplateCommand}) {
         QAction* item = window.itemWithTag(command);
         ASSERT_NE(item, nullptr) << command;

@@ -1,6 +1,7 @@
 #include "board/xml/QSXMLDisplayBoardsNode.h"
 
 #include "board/items/QSItem.h"
+#include "board/items/QSRozovEdoBeatItem.h"
 #include "board/rozovedo/QSRozovEdoDisplayBoard.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "document/QSSPDocument.h"
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <list>
 #include <memory>
 #include <string>
 
@@ -116,17 +118,83 @@ TEST_F(QSXMLDisplayBoardsNodeTest, BoardsTheScriptLacksAreKeptAsReadAfterItsOwn)
     // A level that is no number leaves the zoom; a second Ruru Rired is none of this board's.
     EXPECT_EQ(board->GetZoomLevel(), 100.0);
     EXPECT_EQ(FrameOf(*board, kFirst), Rect(40, 80, 240, 100));
-    // The Rozov Edo takes its identifier and height; its width and cards come from the script.
+    // The Rozov Edo takes its identifier, height and beat; its width and scene cards come from
+    // the script.
     const auto strip = std::dynamic_pointer_cast<QSRozovEdoDisplayBoard>(
         document.Get().GetScript().GetBoard(QSScriptBoardFactory::kRozovEdo, 0));
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(QSUUIDTools::ToString(strip->GetSubscriberID()),
               "bbbbbbbb-bbbb-4bbb-8bbb-bbbbbbbbbbbb");
     EXPECT_EQ(strip->GetContentArea().height, 800);
+    EXPECT_EQ(strip->GetBeatIDs(), std::list<QSUUID>{QSUUIDTools::FromString(kFirst)});
     EXPECT_EQ(saved, Fixture("boards-the-script-lacks-saved.qsx"));
 
     ScriptDocument again;
     EXPECT_EQ(ReadAndSave(again, "boards-the-script-lacks-saved.qsx"), saved);
+}
+
+// The strip lays its beats out by their page goals, so a file names them alone; a beat without
+// a goal or a paragraph has no place on the strip and is not named again.
+TEST_F(QSXMLDisplayBoardsNodeTest, TheStripKeepsTheBeatsAFileShowsOnItInTheirOrder) {
+    ScriptDocument document;
+    const std::string saved = ReadAndSave(document, "strip-beats.qsx");
+    QSScript& script = document.Get().GetScript();
+    const auto strip = std::dynamic_pointer_cast<QSRozovEdoDisplayBoard>(
+        script.GetBoard(QSScriptBoardFactory::kRozovEdo, 0));
+    ASSERT_NE(strip, nullptr);
+    const QSUUID first = QSUUIDTools::FromString(kFirst);
+    const QSUUID second = QSUUIDTools::FromString(kSecond);
+    const QSUUID loose = QSUUIDTools::FromString("33333333-3333-4333-8333-333333333333");
+    EXPECT_EQ(strip->GetBeatIDs(), (std::list<QSUUID>{second, first}));
+    // The midpoint is on the strip alone, the loose idea on the Ruru Rired alone.
+    const std::shared_ptr<QSItem> midpoint = strip->FindItem(second);
+    ASSERT_NE(midpoint, nullptr);
+    EXPECT_EQ(midpoint->GetItemType(), QSRozovEdoBeatItem::kItemType);
+    EXPECT_EQ(RuruRiredOf(document.Get())->FindItem(second), nullptr);
+    EXPECT_EQ(strip->FindItem(loose), nullptr);
+    EXPECT_EQ(FrameOf(*RuruRiredOf(document.Get()), "33333333-3333-4333-8333-333333333333"),
+              Rect(400, 80, 240, 100));
+
+    const std::string board = "<DisplayBoard Height=\"75\" Id=\"bbbbbbbb-bbbb-4bbb-8bbb-"
+                              "bbbbbbbbbbbb\" ScrollOrigin=\"0,0\" Type=\"RozovEdo\" "
+                              "Width=\"2000\" ZoomLevel=\"100.000\">\n"
+                              "      <Item Id=\"" +
+                              std::string(kSecond) + "\"/>\n      <Item Id=\"" + kFirst +
+                              "\"/>\n    </DisplayBoard>";
+    EXPECT_NE(saved.find(board), std::string::npos) << saved;
+
+    mFolder.WriteFile("first-save.qsx", saved);
+    ScriptDocument again;
+    again.Get().ReadXMLFile(File("first-save.qsx"));
+    again.Get().SaveToFile(File("second-save.qsx"));
+    EXPECT_EQ(mFolder.ReadFile("second-save.qsx"), saved);
+}
+
+// A strip that keeps its first settings is still written once it shows a beat, and the beat is
+// on it again after the file is opened.
+TEST_F(QSXMLDisplayBoardsNodeTest, AStripWithItsFirstSettingsIsWrittenOnceItShowsABeat) {
+    ScriptDocument document;
+    document.Get().ReadXMLFile(QSFile(QSFileSpec(FixturePath("two-beats.qsx"))));
+    document.Get().SaveToFile(File("before.qsx"));
+    EXPECT_EQ(mFolder.ReadFile("before.qsx").find("Type=\"RozovEdo\""), std::string::npos);
+
+    QSScript& script = document.Get().GetScript();
+    const auto strip = std::dynamic_pointer_cast<QSRozovEdoDisplayBoard>(
+        script.GetBoard(QSScriptBoardFactory::kRozovEdo, 0));
+    ASSERT_NE(strip, nullptr);
+    const QSUUID first = QSUUIDTools::FromString(kFirst);
+    ASSERT_GE(script.SetListItemPageGoal(first, 4, nullptr, 8), 0);
+    ASSERT_FALSE(strip->AddBeatCard(script.FindListItem(first)).is_nil());
+    document.Get().SetModified(true);
+    document.Get().SaveToFile(File("after.qsx"));
+
+    ScriptDocument again;
+    again.Get().ReadXMLFile(File("after.qsx"));
+    const auto reopened = std::dynamic_pointer_cast<QSRozovEdoDisplayBoard>(
+        again.Get().GetScript().GetBoard(QSScriptBoardFactory::kRozovEdo, 0));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetBeatIDs(), std::list<QSUUID>{first});
+    EXPECT_EQ(reopened->GetSubscriberID(), strip->GetSubscriberID());
 }
 
 // Texts beside elements in a kept board and in a kept section: the line breaks a save puts

@@ -112,6 +112,9 @@ TEST_F(QSScriptTest, PageGoalsOfBeats) {
     EXPECT_EQ(item->GetAttributeValue(QSListItemKeys::kGoalLength)->GetValue(), 0.5);
     EXPECT_EQ(item->GetAttributeValue(QSListItemKeys::kStyleID)->GetValue(),
               outline2->GetParagraphSpec().GetStyleSheetID().GetParagraphStyleID());
+    // The level is the story map's lane of the element: the second outline element's below the
+    // first's.
+    EXPECT_EQ(item->GetAttributeValue(QSListItemKeys::kLevel)->GetValue(), 3);
 
     mScript->SetListItemPageGoal(beat, 4, nullptr, 8);
     EXPECT_EQ(item->GetAttributeValue(QSListItemKeys::kStyleID)->GetValue(),
@@ -120,6 +123,7 @@ TEST_F(QSScriptTest, PageGoalsOfBeats) {
                   ->GetParagraphSpec()
                   .GetStyleSheetID()
                   .GetParagraphStyleID());
+    EXPECT_EQ(item->GetAttributeValue(QSListItemKeys::kLevel)->GetValue(), 4);
 
     EXPECT_EQ(mScript->SetListItemPageGoal(QSUUIDTools::Generate(), 4, nullptr, 8), -1);
     QSSPTextCommandDelegate* const local = mText->GetCommandDelegate();

@@ -45,20 +45,28 @@ protected:
     // A new script of the paragraphs, the last without a return.
     void Build(const std::vector<Paragraph>& paragraphs) {
         mScript = std::make_unique<QSScript>();
-        QSScriptUtils::MakeDefaultElements(mScript->GetElementList());
-        mScript->RedefineElementStyles(true);
         mText = mScript->GetSPText().get();
-        mStarts.clear();
+        mStarts = Write(*mScript, paragraphs);
+    }
+
+    // The script, with the default elements, holds the paragraphs, the last without a return;
+    // answers the start offset of each.
+    static std::vector<int> Write(QSScript& script, const std::vector<Paragraph>& paragraphs) {
+        QSScriptUtils::MakeDefaultElements(script.GetElementList());
+        script.RedefineElementStyles(true);
+        QSSPText* text = script.GetSPText().get();
+        std::vector<int> starts;
         int at = 0;
         for (const Paragraph& paragraph : paragraphs) {
             const bool last = &paragraph == &paragraphs.back();
             const std::string line = paragraph.text + (last ? "" : "\r");
-            mText->InsertText(line, QSRangeSpec(at, at), false, false);
-            mStarts.push_back(at);
+            text->InsertText(line, QSRangeSpec(at, at), false, false);
+            starts.push_back(at);
             at += static_cast<int>(QSStringUtils::ToUTF16(line).size());
         }
         for (size_t n = 0; n < paragraphs.size(); ++n)
-            mScript->ApplyElementOfType(paragraphs[n].type, QSRangeSpec(mStarts[n], mStarts[n]));
+            script.ApplyElementOfType(paragraphs[n].type, QSRangeSpec(starts[n], starts[n]));
+        return starts;
     }
 
     // The type of each paragraph's element, in text order.

@@ -127,6 +127,8 @@ void AddScriptItems(std::vector<Window::MenuItem>& items) {
     constexpr int32_t script = Window::kScriptMenuTag;
     const std::vector<Window::MenuItem> rows = {
         {script, "&Title Page…", kQSTitlePageCommand, kNoKey, "openTitlePage"},
+        {script, "Target Scr&ipt Length…", kQSTargetScriptLengthCommand, kNoKey,
+         "targetScriptLength"},
         {script, nullptr, 0, kNoKey, nullptr},
         {script, "Insert Script &Note", kQSInsertScriptNoteCommand, kNoKey, "addNewScriptnote"},
         {script, "Insert &General Note", kQSScriptNoteItem2450, kNoKey, "addGeneralNote"},

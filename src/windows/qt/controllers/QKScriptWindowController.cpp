@@ -20,6 +20,7 @@
 #include "views/qt/validation/QKCommandValidation.h"
 #include "views/qt/widgets/QKNSWindow.h"
 #include "views/qt/widgets/QKStatusBarDelegate.h"
+#include "windows/modes/QSScriptCmdHandler.h"
 #include "windows/modes/QSShowHideRozovEdoCommand.h"
 #include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
 #include "windows/qt/controllers/QKRozovEdoViewFactory.h"
@@ -322,6 +323,11 @@ bool QKScriptWindowController::updateCommand(QSCommandUIObject& command) {
     }
     if (command.GetTag() == kQSHideRozovEdoCommand)
         return QSShowHideRozovEdoCommand().Update(command);
+    if (command.GetTag() == kQSTargetScriptLengthCommand) {
+        command.SetEnabled(QSAbstractSingleton<QSScriptCmdHandler>::Instance() != nullptr &&
+                           qsSPDocument() != nullptr);
+        return true;
+    }
     if (updateRozovEdoZoomCommand(command))
         return true;
     if (updateNightModeCommand(command) || updateToolbarCommand(command))
@@ -332,6 +338,15 @@ bool QKScriptWindowController::updateCommand(QSCommandUIObject& command) {
 
 void QKScriptWindowController::toggleRozovEdo() {
     QSShowHideRozovEdoCommand().Execute();
+}
+
+void QKScriptWindowController::targetScriptLength() {
+    QSScriptCmdHandler* const commands = QSAbstractSingleton<QSScriptCmdHandler>::Instance();
+    const std::shared_ptr<QSSPDocument> document = qsSPDocument();
+    if (commands == nullptr || !document)
+        return;
+    TrackAnalyticsEvent(QSUsageEvents::kEventMenuTargetSL, "", "");
+    commands->AskForTargetScriptLength(document->GetScript());
 }
 
 void QKScriptWindowController::toggleToolbarShown() {

@@ -63,7 +63,8 @@ public:
 
     // Night mode (50508) is enabled and checked while on, distraction-free mode (90007) while
     // any window is in it; the toolbar's (90008) and the rozov edo's (1441) items are titled by
-    // what they would do; then the split view's commands: the panel types, split and swap.
+    // what they would do; the target script length (2900) is on while the boards can ask for
+    // it; then the split view's commands: the panel types, split and swap.
     bool updateCommand(QSCommandUIObject& command) override;
     // Through the commands, the application's gate first, then updateCommand.
     bool validateUserInterfaceItem(QAction& item) override;
@@ -100,6 +101,8 @@ public slots:
 public slots:
     // Ends the window's distraction-free mode, or starts it and reports "FocusModeOn".
     void toggleDistractionFreeMode();
+    // Reports "MenuTargetSL", then asks the writer for the script's target length.
+    void targetScriptLength();
     // Also tells the window's display modes that the writer chose the toolbar's state.
     void toggleToolbarShown() override;
     // Shows or hides the rozov edo of the script windows.
