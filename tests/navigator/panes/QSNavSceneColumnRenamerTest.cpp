@@ -44,6 +44,9 @@ public:
     std::unique_ptr<QSNavigatorWindow> CreateNavigatorWindow() override {
         return std::make_unique<ScenesWindow>(mLog, mTable);
     }
+    std::unique_ptr<QSNavScenePropertiesController> CreateScenePropertiesController() override {
+        return nullptr;
+    }
 
 private:
     std::vector<std::string>& mLog;
