@@ -24,8 +24,10 @@ int main(int argc, char** argv) {
         QSWriteMessageLine(std::cerr, "cannot start: the program's own folder is unknown");
         return kQSExitFailure;
     }
-    // Its symbols stay its own: the module links every library it needs.
-    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Its symbols stay its own: the module links every library it needs. The functions of the
+    // libraries it brings are bound when first called, as when a program starts: binding all of
+    // them at once, most never called in a run, cost a conversion 2 ms.
+    void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (module == nullptr) {
         const char* why = dlerror();
         QSWriteMessageLine(std::cerr, "cannot start: " + (why != nullptr ? std::string(why) : path));
