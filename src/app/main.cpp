@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
     void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (module == nullptr) {
         const char* why = dlerror();
-        QSWriteMessageLine(std::cerr, "cannot start: " + (why != nullptr ? std::string(why) : path));
+        QSWriteMessageLine(std::cerr,
+                           "cannot start: " + (why != nullptr ? std::string(why) : path));
         return kQSExitFailure;
     }
     const auto entry = reinterpret_cast<QKProgramEntry>(dlsym(module, kQKProgramEntryName));
