@@ -3,6 +3,16 @@
 # sources in tests/<area>/ and its sub-folders. Sources are globbed so that
 # adding a file needs no edit here.
 
+# The libraries of src/ are linked into the program module, a shared object: their code is
+# position-independent, and their symbols are hidden, so that the module exports its entry alone
+# and its calls within itself need no symbol looked up when it is opened.
+function(qs_make_module_ready target)
+  set_target_properties(${target} PROPERTIES
+    POSITION_INDEPENDENT_CODE ON
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
+
 # Splits the .cpp files below root into those outside and those inside root's
 # own qt/ folder, an area's Qt-bound half. Only the path inside root counts, so
 # a checkout under a folder named qt still builds.
@@ -33,6 +43,7 @@ function(qs_add_area area)
     list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/src/${area}/${folder}/")
   endforeach()
   add_library(qs_${area} STATIC ${sources})
+  qs_make_module_ready(qs_${area})
   target_include_directories(qs_${area} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(qs_${area} PUBLIC ${ARG_DEPS})
 endfunction()
@@ -48,6 +59,7 @@ function(qs_add_qt_library name)
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${ARG_SOURCE_DIR}/*.cpp)
   add_library(qs_${name} STATIC ${sources})
+  qs_make_module_ready(qs_${name})
   set_target_properties(qs_${name} PROPERTIES AUTOMOC ON)
   target_include_directories(qs_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(qs_${name} PUBLIC ${ARG_DEPS})

@@ -10,24 +10,14 @@
 #include <QGuiApplication>
 
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 int RunConversion(const QSCommandLine& commandLine, char* programName) {
-    switch (commandLine.GetAction()) {
-    case QSCommandLine::Action::kHelp:
-        std::cout << QSCommandLine::GetHelpText() << std::flush;
-        return kQSExitSuccess;
-    case QSCommandLine::Action::kVersion:
-        std::cout << QSCommandLine::GetVersionText() << std::flush;
-        return kQSExitSuccess;
-    case QSCommandLine::Action::kUsageError:
-        return commandLine.WriteUsageError(std::cerr);
-    case QSCommandLine::Action::kConvert:
-    case QSCommandLine::Action::kOpen:
-        break;
-    }
+    if (const std::optional<int> status = commandLine.AnswerAlone(std::cout, std::cerr))
+        return *status;
     // Mistakes that need no document are reported before anything starts.
     const QSConversionRequest& request = commandLine.GetRequest();
     QSCheckConversionSource(request.mSource);

@@ -30,6 +30,25 @@ int QSCommandLine::WriteUsageError(std::ostream& out) const {
     return kQSExitUsage;
 }
 
+std::optional<int> QSCommandLine::AnswerAlone(std::ostream& out, std::ostream& errors) const {
+    if (!mConversion)
+        return std::nullopt;
+    switch (mAction) {
+    case Action::kHelp:
+        out << GetHelpText() << std::flush;
+        return kQSExitSuccess;
+    case Action::kVersion:
+        out << GetVersionText() << std::flush;
+        return kQSExitSuccess;
+    case Action::kUsageError:
+        return WriteUsageError(errors);
+    case Action::kConvert:
+    case Action::kOpen:
+        break;
+    }
+    return std::nullopt;
+}
+
 std::string QSCommandLine::GetHelpText() {
     return std::string(kUsage) +
            "\n"

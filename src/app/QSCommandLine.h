@@ -2,6 +2,7 @@
 // file.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -48,6 +49,9 @@ public:
 
     // A usage error's line, then the usage; answers kQSExitUsage.
     int WriteUsageError(std::ostream& out) const;
+    // Answers what needs nothing started, the help, the version and a conversion's usage error,
+    // on out or errors, with the exit status; nothing for a conversion or a windowed run.
+    std::optional<int> AnswerAlone(std::ostream& out, std::ostream& errors) const;
 
     // The usage, what each option does and the exit statuses, as "--help" shows them.
     static std::string GetHelpText();

@@ -1,28 +1,43 @@
-// The program's entry: the command-line conversion of a script to PDF without a window, or the
-// program with its windows.
-#include "app/QKProgram.h"
+// The program's entry: the help, the version and usage errors are answered here; a conversion
+// of a script to PDF without a window, or the program with its windows, runs in the program
+// module, opened only then.
+#include "app/QKProgramEntry.h"
 #include "app/QSCommandLine.h"
 #include "app/QSMessageLine.h"
-#include "core/base/QSException.h"
-#include "core/base/QSMainThread.h"
+#include "core/files/QSModulePath.h"
 
-#include <exception>
+#include <dlfcn.h>
+
 #include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
-    QSRecordMainThread();
-    try {
-        return QKRunProgram(argc, argv);
-    } catch (const QSAssert& failure) {
-        QSWriteMessageLine(std::cerr, failure.GetMessage() + " (" + failure.GetFile() + ", line " +
-                                          std::to_string(failure.GetLine()) + ")");
-    } catch (const QSException& failure) {
-        QSWriteMessageLine(std::cerr, failure.GetMessage());
-    } catch (const std::exception& failure) {
-        QSWriteMessageLine(std::cerr, failure.what());
-    } catch (...) {
-        QSWriteMessageLine(std::cerr, "an unknown error has occurred");
+    if (argc > 1) {
+        const QSCommandLine commandLine(std::vector<std::string>(argv + 1, argv + argc));
+        if (const std::optional<int> status = commandLine.AnswerAlone(std::cout, std::cerr))
+            return *status;
     }
-    return kQSExitFailure;
+    const std::string path = QSModulePath(kQKProgramModuleFile);
+    if (path.empty()) {
+        QSWriteMessageLine(std::cerr, "cannot start: the program's own folder is unknown");
+        return kQSExitFailure;
+    }
+    // Its symbols stay its own: the module links every library it needs. The functions of the
+    // libraries it brings are bound when first called, as when a program starts: binding all of
+    // them at once, most never called in a run, cost a conversion 2 ms.
+    void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    if (module == nullptr) {
+        const char* why = dlerror();
+        QSWriteMessageLine(std::cerr,
+                           "cannot start: " + (why != nullptr ? std::string(why) : path));
+        return kQSExitFailure;
+    }
+    const auto entry = reinterpret_cast<QKProgramEntry>(dlsym(module, kQKProgramEntryName));
+    if (entry == nullptr) {
+        QSWriteMessageLine(std::cerr, "cannot start: " + path + " is not the program's module");
+        return kQSExitFailure;
+    }
+    return entry(argc, argv);
 }

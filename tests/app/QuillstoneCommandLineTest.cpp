@@ -481,6 +481,42 @@ TEST_F(QuillstoneCommandLineTest, AConversionLoadsNoPdfReader) {
     EXPECT_TRUE(fs::is_regular_file(Work() / "sample.pdf"));
 }
 
+// The help and the version are answered before the program module is opened: neither it nor
+// Qt is loaded for them.
+TEST_F(QuillstoneCommandLineTest, TheHelpAndTheVersionLoadNeitherTheProgramModuleNorQt) {
+    for (const char* option : {"--help", "--version"}) {
+        SCOPED_TRACE(option);
+        const ProgramResult result = Run({option}, false, {"LD_DEBUG=files"});
+        EXPECT_EQ(result.mStatus, 0);
+        EXPECT_FALSE(result.mOutput.empty());
+        EXPECT_NE(result.mErrors.find("file=libc.so"), std::string::npos) << result.mErrors;
+        EXPECT_EQ(result.mErrors.find("qs_program"), std::string::npos) << result.mErrors;
+        EXPECT_EQ(result.mErrors.find("libQt6"), std::string::npos) << result.mErrors;
+    }
+}
+
+// A program whose module is missing (copied alone elsewhere) still answers its version, and a
+// conversion fails with the loader's reason, touching nothing.
+TEST_F(QuillstoneCommandLineTest, WithoutItsModuleTheProgramSaysWhyItCannotStart) {
+    fs::create_directories(mRoot.Path() / "alone" / "bin");
+    const fs::path program = mRoot.Path() / "alone" / "bin" / "quillstone";
+    fs::copy_file(QS_PROGRAM, program);
+    const auto environment = ProgramEnvironment(User(), Cache());
+    const ProgramResult version = RunCommand({program.string(), "--version"}, Work(), environment);
+    EXPECT_EQ(version.mStatus, 0);
+    EXPECT_EQ(version.mOutput, std::string("quillstone ") + QS_VERSION + "\n");
+
+    const auto before = FolderContents(Work());
+    const ProgramResult result = RunCommand(
+        {program.string(), "--qsx-src", "script.qsx", "--pdf-dest", "kept.pdf"}, Work(),
+        environment);
+    EXPECT_EQ(result.mStatus, 1);
+    EXPECT_TRUE(result.mErrors.starts_with("quillstone: cannot start: ")) << result.mErrors;
+    EXPECT_NE(result.mErrors.find("qs_program.so"), std::string::npos) << result.mErrors;
+    EXPECT_EQ(std::count(result.mErrors.begin(), result.mErrors.end(), '\n'), 1);
+    EXPECT_EQ(FolderContents(Work()), before);
+}
+
 TEST_F(QuillstoneCommandLineTest, TheBoardsExampleConvertsQuietly) {
     fs::copy_file(fs::path(QS_SOURCE_DIR) / "examples/boards.qsx", Work() / "boards.qsx");
     const ProgramResult result = Run({"--qsx-src", "boards.qsx", "--pdf-dest", "boards.pdf"});

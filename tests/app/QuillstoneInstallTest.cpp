@@ -42,7 +42,8 @@ TEST(QuillstoneInstallTest, TheInstalledProgramConvertsTheSampleAndItsDesktopEnt
             << program;
     }
     for (const char* file :
-         {"lib/quillstone/qs_pdf_reader.so", "share/doc/quillstone/copyright",
+         {"lib/quillstone/qs_pdf_reader.so", "lib/quillstone/qs_program.so",
+          "share/doc/quillstone/copyright",
           "share/doc/quillstone/changelog.gz", "share/man/man1/quillstone.1.gz",
           "share/man/man1/quillstone-collab-server.1.gz"})
         EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;

@@ -1,25 +1,14 @@
 #include "formats/pdf/QSPdfReaderModule.h"
 
+#include "core/files/QSModulePath.h"
 #include "formats/pdf/QSPdfReaderFunctions.h"
 
 #include <dlfcn.h>
 
-#include <filesystem>
-
 namespace {
 
-std::string DefaultPath() {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
-        return std::string();
-    return (program.parent_path() / ".." / "lib" / "quillstone" / kQSPdfReaderFile)
-        .lexically_normal()
-        .string();
-}
-
 struct Loader {
-    std::string mPath = DefaultPath();
+    std::string mPath = QSModulePath(kQSPdfReaderFile);
     bool mTried = false;
     const QSPdfReaderFunctions* mFunctions = nullptr;
     std::string mError;
