@@ -40,6 +40,8 @@ public:
     bool DidReceiveDocument(QSCollabController& controller, std::uint32_t documentID,
                             const QSXMLDocument& xml) override;
     void WillSendDocument(QSCollabController&) override;
+    // The writers who were sent the script learn which cards the others hold.
+    void DidSendDocument(QSCollabController& controller, std::uint64_t recipient) override;
     // Only a script may be shared.
     bool CanCollaborateOn(QSCollabController&, const QSDocument& document) override;
     bool ShouldOfferSaveOnEnd() override { return true; }

@@ -147,6 +147,11 @@ void QSQuillstoneCollabDelegate::WillSendDocument(QSCollabController&) {
         text->CloseDDsInEdit(true, false);
 }
 
+void QSQuillstoneCollabDelegate::DidSendDocument(QSCollabController& controller,
+                                                 std::uint64_t recipient) {
+    mBoardDelegate.DidAddWriter(controller, recipient);
+}
+
 void QSQuillstoneCollabDelegate::OfferSaveOnEnd(const std::shared_ptr<QSDocument>& document,
                                                 bool hostEnded, bool silent) {
     const std::shared_ptr<QSCollabControllerWAMP> controller = mController.lock();

@@ -1,6 +1,7 @@
 #include "CollabEditFixture.h"
 
 #include "board/rozovedo/QSRozovEdoDisplayBoard.h"
+#include "board/items/QSItem.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "collabedit/QSCollabDocumentOpener.h"
 #include "core/base/QSApp.h"
@@ -13,6 +14,7 @@
 #include "xml/documents/QSXMLDocument.h"
 #include "xml/documents/QSXMLDocumentFactory.h"
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -287,6 +289,65 @@ TEST_F(CollabDelegateSessionTest, WithoutATextDisplayTheRuruRiredIsWhatIsUndone)
         EXPECT_EQ(undo->GetTarget() == board.get(), c.boardIsTarget);
         EndSessions();
     }
+}
+
+// A writer sent the script learns from the host which cards the others hold, the host's own
+// selection among them, and cannot take those cards; the writers already there are told nothing.
+TEST_F(CollabDelegateSessionTest, AWriterWhoJoinsLearnsWhichCardsTheOthersHold) {
+    StartSession(2);
+    const QSUUID list = QSUUIDTools::Generate();
+    const QSUUID theirs = QSUUIDTools::Generate();
+    const QSUUID hosts = QSUUIDTools::Generate();
+    const QSUUID free = QSUUIDTools::Generate();
+    std::vector<std::shared_ptr<QSBeatDisplayBoard>> boards;
+    // Every site shows the same cards on its Ruru Rired, which the session then takes over.
+    for (auto& site : mSites) {
+        QSScript& script = site->platform.Script();
+        script.SetListID(0, list);
+        auto board = std::make_shared<QSBeatDisplayBoard>();
+        script.AddBoard(QSScriptBoardFactory::kRuruRired, board, &list);
+        for (const QSUUID& id : {theirs, hosts, free}) {
+            const std::shared_ptr<QSListItem> item = script.CreateListItem(1, id);
+            script.AddListItem(list, item);
+            item->GetOrCreateDisplayItem(list, board->GetItemFactory()->GetItemType(1),
+                                         board.get());
+            board->PushListItemToBack(id);
+        }
+        QSCollabControllerDelegate& delegate = *site->controller->GetDelegate();
+        delegate.WillEndSession(*site->controller, false, true);
+        delegate.DidStartSession(*site->controller, true);
+        boards.push_back(board);
+    }
+    boards[1]->SelectItemByID(theirs);
+    boards[0]->SelectItemByID(hosts);
+    mHub.Drain();
+    const auto enabled = [&](int site, const QSUUID& id) {
+        return boards.at(static_cast<std::size_t>(site))->FindItem(id)->IsEnabled();
+    };
+    // The second writer comes back and has forgotten who holds what.
+    Site& joiner = Writer(2);
+    joiner.controller->GetDelegate()->WillEndSession(*joiner.controller, false, true);
+    joiner.controller->GetDelegate()->DidStartSession(*joiner.controller, true);
+    ASSERT_TRUE(enabled(2, theirs));
+    for (auto& site : mSites)
+        site->sent.clear();
+
+    // The host's answer to the writer's join: the script, addressed to the writer alone.
+    QSCollabPacket start(QSCollabPacketType::kSessionStart, std::to_string(joiner.id),
+                         QSCollabPacket::kToRecipients);
+    start.SetRecipients({kHost});
+    Host().controller->HandlePacket(start);
+    ASSERT_EQ(SentCommands(Host()), std::vector<std::string>{"UpdateDisplayBoardSelections to 3"});
+    const auto command = std::find_if(Host().sent.begin(), Host().sent.end(),
+                                      [](const QSCollabPacket& p) { return p.GetType() == "command"; });
+    EXPECT_EQ(command->GetRecipients(), std::vector<std::uint64_t>{joiner.id});
+    mHub.Drain();
+
+    EXPECT_FALSE(enabled(2, theirs)) << "held by the first writer";
+    EXPECT_FALSE(enabled(2, hosts)) << "the host's own selection";
+    EXPECT_TRUE(enabled(2, free));
+    EXPECT_TRUE(SentCommands(Writer(1)).empty());
+    EndSessions();
 }
 
 } // namespace

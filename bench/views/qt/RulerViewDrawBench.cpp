@@ -1,6 +1,6 @@
 // What a ruler costs to paint on each move of a drag: a 1000-pixel ruler view over a paragraph
-// with the most tab stops a ruler stores, drawn whole through its offscreen copy, at 100 % and
-// at 300 %.
+// with the most tab stops a ruler stores, drawn whole through its offscreen copy, at 100 %, at
+// 300 % and at a scaling whose eighths of an inch fall between pixels.
 #include "support/views/RulerBenchClient.h"
 #include "support/views/qt/ShownViewBench.h"
 #include "views/qt/ruler/QKRulerView.h"
@@ -27,7 +27,7 @@ void BM_RulerViewRepaint(benchmark::State& state) {
     for (auto _ : state)
         view.repaint();
 }
-BENCHMARK(BM_RulerViewRepaint)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RulerViewRepaint)->Arg(1000)->Arg(3000)->Arg(952)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -281,9 +281,12 @@ void QSDisplayBoardCollabCmdDelegate::DidAddWriter(QSCollabController& controlle
     // Written only: the token is offered to no delegate, and nothing runs here.
     QSSubscriberDelegateToken<QSDisplayBoard, const QSStreamObjectMap<QSUUID, unsigned long long>&>
         token(board.get(), std::string(QSCommandNames::kUpdateDisplayBoardSelections), true, map);
+    // A script that went to every writer is followed by its holders for every writer.
+    const bool everyone = writer == QSCollabController::kEveryWriter;
     QSCollabPacket packet("command", WriteCommandPayload(mine, token),
-                          QSCollabPacket::kToRecipients);
-    packet.SetRecipients({writer});
+                          everyone ? QSCollabPacket::kToSession : QSCollabPacket::kToRecipients);
+    if (!everyone)
+        packet.SetRecipients({writer});
     controller.HandlePacket(packet);
 }
 

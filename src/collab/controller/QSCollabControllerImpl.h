@@ -2,6 +2,7 @@
 // peer texts, the two-button question and addressed packets. Private to the controller.
 #pragma once
 
+#include "core/collab/QSCollabController.h"
 #include "core/collab/QSCollabPacket.h"
 
 #include <condition_variable>
@@ -19,8 +20,7 @@ struct QSWelcomeWait {
 
 namespace QSCollabControllerImpl {
 
-// The recipient of a script sent to every writer.
-constexpr std::uint64_t kEveryone = ~std::uint64_t{0};
+constexpr std::uint64_t kEveryone = QSCollabController::kEveryWriter;
 
 std::string Entry(int number);
 // Fills the first "%s" of the format with the argument; a "%" in the argument stays as it is.

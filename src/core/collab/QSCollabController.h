@@ -18,6 +18,9 @@ class QSDocument;
 
 class QSCollabController : public QSCollabPacketHandler {
 public:
+    // The recipient of a script sent to every writer of the session.
+    static constexpr std::uint64_t kEveryWriter = ~std::uint64_t{0};
+
     QSCollabController() : mCommandQueue(*this) {}
     virtual ~QSCollabController() = default;
     QSCollabController(const QSCollabController&) = delete;

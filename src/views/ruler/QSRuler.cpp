@@ -250,7 +250,8 @@ QSGenericPoint<int> QSRuler::ExitPoint(QSGenericPoint<int> point, const QSGeneri
 }
 
 double QSRuler::GetPixelsPerInch() const {
-    return mClient ? QSRulerPixelsPerInch(mClient->GetScaling()) : kPointsPerInch;
+    // The scaling the text is drawn at, which on a screen finer than 72 dpi is above its zoom.
+    return mClient ? QSRulerPixelsPerInch(mClient->GetBaseScaling()) : kPointsPerInch;
 }
 
 int QSRuler::InchesToPixels(double inches) const {

@@ -101,9 +101,10 @@ void QSRuler::DrawScale(QSGraphics& graphics) {
         graphics.DrawLine({inner, strip.y}, {inner, bottom}, edgePen);
     }
 
-    // The eighths of an inch, each truncated to whole pixels: at 150 % the numbers drift from
-    // the exact inches, as the writer's own ruler always has.
-    const int eighth = static_cast<int>(std::trunc(GetPixelsPerInch() / 8));
+    // Each eighth of an inch stands at its own place truncated to a whole pixel, never a sum of
+    // truncated steps: the numbers keep to the inches the text is drawn at, at every zoom.
+    const double ppi = GetPixelsPerInch();
+    const int eighth = static_cast<int>(std::trunc(ppi / 8));
     if (eighth <= 0)
         return;
     QSFontSpec font;
@@ -113,7 +114,8 @@ void QSRuler::DrawScale(QSGraphics& graphics) {
     const int labelHeight = graphics.GetFontMetrics(font).GetHeight();
     const int labelTop = band.y + (band.height - labelHeight) / 2;
     const int bandBottom = band.GetBottom();
-    for (int count = 0, x = ruler.x; x < pageWidth; ++count, x += eighth) {
+    for (int count = 0, x = ruler.x; x < pageWidth;
+         ++count, x = ruler.x + static_cast<int>(std::trunc(count * ppi / 8))) {
         if (count % 8 == 0) {
             graphics.DrawTextInRect(std::to_string(count / 8),
                                     {x - eighth, labelTop, 2 * eighth, labelHeight},

@@ -204,6 +204,18 @@ TEST_F(QSDisplayBoardCollabCmdDelegateTest,
     EXPECT_TRUE(mRuru->FindItem(heldByOther)->IsEnabled());
 }
 
+// A script sent again to every writer reloads theirs: the holders follow it to all of them.
+TEST_F(QSDisplayBoardCollabCmdDelegateTest, AScriptSentToEveryWriterIsFollowedByItsHolders) {
+    Attach();
+    const QSUUID heldByOther = AddCard(*mRuru);
+    Receive(*mRuru, "SelectItem", kOther, heldByOther);
+    mController->sent.clear();
+
+    mDelegate.DidAddWriter(*mController.controller, QSCollabController::kEveryWriter);
+    ASSERT_EQ(SentNames(), std::vector<std::string>{"UpdateDisplayBoardSelections to 2"});
+    EXPECT_TRUE(mController->sent[0].GetRecipients().empty());
+}
+
 TEST_F(QSDisplayBoardCollabCmdDelegateTest, SessionStartAndEndSwapTheBoardsDelegates) {
     QSDisplayBoardCmdDelegate* const own = mRuru->GetCommandDelegate();
     Attach();

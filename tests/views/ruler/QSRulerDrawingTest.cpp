@@ -12,8 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -74,28 +76,41 @@ protected:
     FakeRuler mRuler;
 };
 
-TEST_F(RulerDrawingTest, EighthsAdvanceByWholePixels) {
+// An eighth's tick stands at its exact place, truncated: a sum of truncated steps would leave
+// the numbers short of the inches wherever an inch is no whole number of eighths of pixels.
+TEST_F(RulerDrawingTest, EighthsStandAtTheirOwnPlaceInWholePixels) {
     struct Case {
         int scaling;
-        int eighth;
-        // Where the number 2 is centred: the exact inch at 100 %, short of it at 150 %.
-        int two;
+        // The first two ticks, and where the numbers 2 and 6 are centred.
+        int first, second, two, six;
     };
-    const Case cases[] = {{1000, 9, 144}, {1500, 13, 208}};
+    const Case cases[] = {
+        {1000, 9, 18, 144, 432},  // 72 pixels an inch: whole eighths
+        {1500, 13, 27, 216, 648}, // 108: eighths of 13.5
+        {952, 8, 17, 138, 414},   // 69: eighths of 8.625
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scaling);
         mClient.mScaling = c.scaling;
         Draw(false);
+        const double ppi = mRuler.GetPixelsPerInch();
         const std::vector<Line> ticks = Ticks();
         ASSERT_GT(ticks.size(), 10u);
-        for (const Line& tick : ticks)
-            EXPECT_EQ(tick.x1 % c.eighth, 0) << tick.x1;
-        EXPECT_EQ(ticks[0].x1, c.eighth) << "the page's edge is a number, not a tick";
-        EXPECT_EQ(ticks[1].x1 - ticks[0].x1, c.eighth);
-        const std::string two = "text '2' in (" + std::to_string(c.two - c.eighth) + ",";
-        EXPECT_EQ(std::count_if(mLog.begin(), mLog.end(),
-                                [&](const std::string& e) { return e.rfind(two, 0) == 0; }),
-                  1);
+        for (const Line& tick : ticks) {
+            const int count = static_cast<int>(std::ceil(tick.x1 * 8 / ppi));
+            EXPECT_EQ(static_cast<int>(std::trunc(count * ppi / 8)), tick.x1);
+        }
+        EXPECT_EQ(ticks[0].x1, c.first) << "the page's edge is a number, not a tick";
+        EXPECT_EQ(ticks[1].x1, c.second);
+        const int eighth = static_cast<int>(ppi / 8);
+        for (const auto& [number, at] : {std::pair{'2', c.two}, std::pair{'6', c.six}}) {
+            const std::string label = std::string("text '") + number + "' in (" +
+                                      std::to_string(at - eighth) + ",";
+            EXPECT_EQ(std::count_if(mLog.begin(), mLog.end(),
+                                    [&](const std::string& e) { return e.rfind(label, 0) == 0; }),
+                      1)
+                << number;
+        }
     }
 }
 

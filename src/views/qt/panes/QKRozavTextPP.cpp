@@ -423,8 +423,12 @@ int QKRozavTextPP::GetScaling() {
     return text ? text->GetScaling() : 0;
 }
 
-// The engine text keeps one scaling: the one the view's zoom is built on is the same.
-int QKRozavTextPP::GetBaseScaling() { return GetScaling(); }
+// A script's zoom is built on the scaling the engine draws at, which takes in the screen's
+// resolution; a plain engine text answers its one scaling.
+int QKRozavTextPP::GetBaseScaling() {
+    const std::shared_ptr<QSRozavText> text = Lock();
+    return text ? text->GetEffectiveScaling() : 0;
+}
 
 QSParagraphDesc QKRozavTextPP::GetParagraphDesc(const QSRangeSpec& range) {
     const std::shared_ptr<QSRozavText> text = Lock();

@@ -13,6 +13,7 @@
 #include "support/views/qt/controller/ShownController.h"
 #include "support/views/qt/validation/ValidationApp.h"
 #include "text/ranges/QSPositionSpec.h"
+#include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "views/qt/controller/QKScrollers.h"
 #include "views/qt/ruler/QKRuler.h"
@@ -22,10 +23,14 @@
 
 #include <QAbstractSlider>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -168,6 +173,131 @@ TEST_F(QKRozavTextViewControllerTest, AWidePaneShowsThePageInItsMiddleAndTheRule
     EXPECT_EQ(view.x(), 0);
     EXPECT_EQ(view.width(), view.parentWidget()->width());
     EXPECT_GT(Text().GetMaxScrollPosition().x, 0);
+}
+
+namespace {
+
+// The leftmost dark pixel of the image's rows from top to bottom, or -1 when they hold none.
+int LeftmostInk(const QImage& shown, int top, int bottom) {
+    int leftmost = -1;
+    for (int y = std::max(top, 0); y < std::min(bottom, shown.height()); ++y) {
+        for (int x = 0; x < shown.width() && (leftmost < 0 || x < leftmost); ++x) {
+            if (qGray(shown.pixel(x, y)) < 128) {
+                leftmost = x;
+                break;
+            }
+        }
+    }
+    return leftmost;
+}
+
+} // namespace
+
+// The ruler measures the page the text is drawn on, whose inches are the screen's: at every
+// zoom, and scrolled sideways, its 0 stands on the page's left edge and a paragraph's left
+// indent over the paragraph's first letters.
+TEST_F(QKRozavTextViewControllerTest, TheRulerMarksTheIndentsWhereTheTextStands) {
+    Text().SetPageView();
+    QSPreference().SetBool(QSPreferenceKeys::kRulerShown, true);
+    auto shown = Show({1000, 700});
+    QKRozavTextViewController& controller = shown->Controller();
+    QKRozavTextView& view = *controller.rozavTextView();
+    QKRulerView& rulerView = *controller.rulerView();
+    QKRuler& ruler = *rulerView.ruler();
+    QKRozavTextPP& pane = *controller.textPane();
+    ASSERT_TRUE(rulerView.isVisible());
+    // A marker's x on the text view, through the window they share.
+    const auto onView = [&](int rulerX) {
+        const QPoint at = rulerView.mapTo(&shown->mWindow, QPoint(ruler.ToViewX(rulerX), 0));
+        return view.mapFrom(&shown->mWindow, at).x();
+    };
+    struct Case {
+        const char* name;
+        int scaling;
+        bool scrolled;
+    };
+    const Case cases[] = {
+        {"75 %", 750, false},
+        {"100 %", 1000, false},
+        {"150 %, wider than the pane", 1500, false},
+        {"150 %, scrolled sideways", 1500, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        controller.setZoom(c.scaling);
+        QCoreApplication::processEvents();
+        if (c.scrolled) {
+            const int most = Text().GetMaxScrollPosition().x;
+            ASSERT_GT(most, 0);
+            pane.ScrollToCoordinate(false, most / 2);
+        }
+        const double inch = view.logicalDpiX() * c.scaling / 1000.0;
+        EXPECT_NEAR(ruler.GetPixelsPerInch(), inch, 0.5);
+        // An action and a dialogue paragraph: two indents fix both the ruler's 0 and its inch.
+        for (int paragraph : {1, 4}) {
+            SCOPED_TRACE(paragraph);
+            int start = 0;
+            for (int before = 0; before < paragraph; ++before)
+                start = Text().GetParagraphRange(start).end;
+            Text().SetSelection(QSRangeSpec(start, start), false);
+            ruler.Update();
+            const QSRulerMarginMarker& left = ruler.GetMarker(QSRulerMarginMarker::kLeftIndent);
+            const double indent = pane.GetParagraphDesc(qs::textinterface::range::SELECTION).GetLeftIndent() / 72.0;
+            ASSERT_DOUBLE_EQ(left.GetPosition(), indent);
+            const QSGenericRect<int> line = Text().GetCharRect(true, true, QSPositionSpec(start));
+            const int ink = LeftmostInk(view.grab().toImage(), line.y, line.y + line.height);
+            ASSERT_GE(ink, 0);
+            // A glyph's side bearing keeps its ink a pixel or two inside the indent.
+            EXPECT_NEAR(onView(ruler.InchesToPixels(indent)), ink, 3);
+            EXPECT_NEAR(onView(0), ink - indent * inch, 3);
+        }
+    }
+}
+
+// The left-indent marker dragged to where two inches of the page lie on the screen gives the
+// paragraph a two-inch indent, at a zoom whose inch is not the text's 72 points.
+TEST_F(QKRozavTextViewControllerTest, TheLeftIndentGoesWhereItsMarkerIsDropped) {
+    Text().SetPageView();
+    QSPreference().SetBool(QSPreferenceKeys::kRulerShown, true);
+    auto shown = Show({1000, 700});
+    QKRozavTextViewController& controller = shown->Controller();
+    controller.setZoom(1500);
+    QCoreApplication::processEvents();
+    QKRozavTextView& view = *controller.rozavTextView();
+    QKRulerView& rulerView = *controller.rulerView();
+    QKRuler& ruler = *rulerView.ruler();
+    const int action = Text().GetParagraphRange(0).end;
+    Text().SetSelection(QSRangeSpec(action, action), false);
+    ruler.Update();
+    const auto indent = [&] {
+        return controller.textPane()->GetParagraphDesc(qs::textinterface::range::SELECTION)
+            .GetLeftIndent();
+    };
+    const int before = indent();
+    ASSERT_NE(before, 144);
+
+    // Two inches of the page, measured from the action's first letters on the text view.
+    const QSGenericRect<int> line = Text().GetCharRect(true, true, QSPositionSpec(action));
+    const int ink = LeftmostInk(view.grab().toImage(), line.y, line.y + line.height);
+    const double inch = view.logicalDpiX() * 1.5;
+    const int twoInches = static_cast<int>(std::lround(ink + (2 - before / 72.0) * inch));
+    const int dropX = rulerView.mapFrom(&shown->mWindow,
+                                        view.mapTo(&shown->mWindow, QPoint(twoInches, 0))).x();
+    const QSGenericRect<int> marker = ruler.GetMarker(QSRulerMarginMarker::kLeftIndent).GetRect();
+    const QPoint press(ruler.ToViewX(marker.x + marker.width / 2), marker.y + 2);
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button,
+                          Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), rulerView.mapToGlobal(QPointF(at)), button, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&rulerView, &event);
+    };
+    send(QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, {dropX, press.y()}, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {dropX, press.y()}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(indent(), 144);
+
+    controller.textPane()->GetUndoMgr()->Undo();
+    EXPECT_EQ(indent(), before);
 }
 
 TEST_F(QKRozavTextViewControllerTest, ZoomInAtTheLastStepIsDisabledYetReportsItsUsage) {

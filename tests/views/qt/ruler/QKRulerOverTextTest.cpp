@@ -6,7 +6,6 @@
 #include "text/ranges/QSRangeConstants.h"
 #include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/ruler/QKRuler.h"
-#include "views/ruler/QSRulerUnits.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +41,8 @@ TEST_F(QKRulerOverTextTest, OneUndoPutsBackAnIndentDraggedOnTheRuler) {
 
     const QSGenericRect<int> marker = ruler.GetMarker(QSRulerMarginMarker::kRightIndent).GetRect();
     const QPoint at(marker.x + 4 + ruler.GetOrigin(), marker.y + 2);
-    const int inch = static_cast<int>(QSRulerPixelsPerInch(pane.GetScaling()));
+    // An inch on the screen the text is drawn on.
+    const int inch = mView->logicalDpiX() * pane.GetScaling() / 1000;
     Send(*mRuler, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
     Send(*mRuler, QEvent::MouseMove, at - QPoint(inch, 0), Qt::NoButton, Qt::LeftButton);
     Send(*mRuler, QEvent::MouseButtonRelease, at - QPoint(inch, 0), Qt::LeftButton, Qt::NoButton);
