@@ -18,10 +18,8 @@ class QSRozavText;
 class QSRozavScrapText : public QSRozavScrapBase {
 public:
     // Source kinds the scrap itself tells apart: board-item texts and other applications'
-    // clipboard data, whose scraps are partial exactly when they are part of their text. The
-    // content of a scene card dropped whole is marked apart from the texts of other cards.
+    // clipboard data, whose scraps are partial exactly when they are part of their text.
     static constexpr int32_t kOrdinarySource = 1;
-    static constexpr int32_t kItemDropSource = 2;
     static constexpr int32_t kItemTextSource = 3;
     static constexpr int32_t kForeignSource = 6;
 

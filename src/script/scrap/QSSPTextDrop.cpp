@@ -35,6 +35,10 @@ namespace {
 
 using Range = QSGenericRange<int>;
 
+// The source kind of a scene card's content dropped whole; the content of other cards is the
+// scrap's item text.
+constexpr int32_t kItemDropSource = 2;
+
 // The board items an item box names: a count, then as many identifiers as strings. A count the
 // data cannot hold throws "Corrupted file".
 std::vector<QSUUID> ReadItemBox(QSMemObject& item) {
@@ -227,7 +231,7 @@ QSGenericRange<int> QSSPText::DropListItem(const QSUUID& id) {
     QSRozavScrapText* scrap = content != nullptr ? content->GetValue().get() : nullptr;
     if (scrap != nullptr && scrap->GetText() != nullptr &&
         scrap->GetText()->QSRozavWrapper::GetTextLength() > 0) {
-        scrap->SetSourceKind(scene ? QSRozavScrapText::kItemDropSource
+        scrap->SetSourceKind(scene ? kItemDropSource
                                    : QSRozavScrapText::kItemTextSource);
         const int body = OpenParagraphAt(*this, titled.end);
         SetSelection(QSRangeSpec(body, body), false);
