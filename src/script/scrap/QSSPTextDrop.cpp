@@ -225,14 +225,13 @@ QSGenericRange<int> QSSPText::DropListItem(const QSUUID& id) {
     const bool scene = level == 2;
     ApplyElementType(scene ? QSElement::kSceneHeading : element->GetType(),
                      QSRangeSpec(titled.start, titled.start));
-    Range dropped(titled.start, titled.end);
+    Range dropped = titled;
     const QSAttributeValue<std::shared_ptr<QSSPScrapText>>* content =
         item->GetAttributeValue(QSListItemKeys::kContent);
     QSRozavScrapText* scrap = content != nullptr ? content->GetValue().get() : nullptr;
     if (scrap != nullptr && scrap->GetText() != nullptr &&
         scrap->GetText()->QSRozavWrapper::GetTextLength() > 0) {
-        scrap->SetSourceKind(scene ? kItemDropSource
-                                   : QSRozavScrapText::kItemTextSource);
+        scrap->SetSourceKind(scene ? kItemDropSource : QSRozavScrapText::kItemTextSource);
         const int body = OpenParagraphAt(*this, titled.end);
         SetSelection(QSRangeSpec(body, body), false);
         const Range pasted = DropItemRozavText(*scrap->GetText(), id, QSElement::kOutlineBody,
