@@ -8,6 +8,8 @@
 #include "script/undo/QSBeatPageGoalUndo.h"
 #include "script/undo/QSScriptUndo.h"
 
+#include <algorithm>
+
 namespace {
 // The kinds whose items can carry a page goal, in the order they are searched.
 constexpr QSListItemType kBeatKinds[] = {1, 4};
@@ -26,10 +28,25 @@ int OutlineLevelOf(const QSElement& element) {
 }
 } // namespace
 
-QSGenericRange<int> QSScript::RearrangeOutlines(const std::vector<QSUUID>&,
+QSGenericRange<int> QSScript::RearrangeOutlines(const std::vector<QSUUID>& items,
                                                 const QSPositionSpec& position) {
     const int offset = mText->ResolvePosition(position);
-    return {offset, offset};
+    QSGenericRange<int> dropped;
+    int at = offset;
+    for (const QSUUID& id : items) {
+        mText->SetSelection(QSRangeSpec(at, at), false);
+        const QSGenericRange<int> one = mText->DropListItem(id);
+        if (!one.IsValid())
+            continue;
+        dropped = !dropped.IsValid()
+                      ? one
+                      : QSGenericRange<int>(std::min(dropped.start, one.start),
+                                            std::max(dropped.end, one.end));
+        at = one.end;
+    }
+    if (!dropped.IsValid())
+        return {offset, offset};
+    return dropped;
 }
 
 int QSScript::SetTargetScriptLength(int pages) {

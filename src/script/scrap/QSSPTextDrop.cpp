@@ -10,17 +10,22 @@
 #include "core/bytestreams/QSMemObject.h"
 #include "core/documents/QSWriterManager.h"
 #include "core/events/QSClock.h"
+#include "core/lists/QSListItem.h"
 #include "core/streams/QSIStream.h"
 #include "core/ui/QSClipboardImp.h"
 #include "enginetext/scrap/QSDropItems.h"
 #include "enginetext/scrap/QSRozavScrapText.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
+#include "script/scenes/QSScene.h"
+#include "script/scrap/QSSPScrapText.h"
 #include "script/tags/QSTagChangeCodes.h"
 #include "script/tags/QSTagsDataStream.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
+#include "text/textinterface/StSuspendTextDrawing.h"
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -29,6 +34,10 @@ namespace range = qs::textinterface::range;
 namespace {
 
 using Range = QSGenericRange<int>;
+
+// The source kind of a scene card's content dropped whole; the content of other cards is the
+// scrap's item text.
+constexpr int32_t kItemDropSource = 2;
 
 // The board items an item box names: a count, then as many identifiers as strings. A count the
 // data cannot hold throws "Corrupted file".
@@ -46,6 +55,32 @@ QSParagraphSpec FormatInLines(QSRozavText& text, const Range& paragraph) {
     if (size > 0)
         format.SetSpaceBefore(format.GetSpaceBefore() / size);
     return format;
+}
+
+// A paragraph of its own for new text at the offset: an empty paragraph there is taken as it
+// is; otherwise a return goes in, two inside a paragraph's text, so that none of the writer's
+// paragraphs takes the new text or loses its element. Answers the empty paragraph's start.
+int OpenParagraphAt(QSSPText& text, int offset) {
+    const Range paragraph = text.ResolveRange(QSParagraphRangeSpec(
+        QSParagraphRangeSpec::kParagraphText, QSRangeSpec(offset, offset)));
+    if (paragraph.IsEmpty())
+        return paragraph.start;
+    const bool inside = offset > paragraph.start && offset < paragraph.end;
+    text.InsertText(inside ? "\r\r" : "\r", QSRangeSpec(offset, offset), true, false);
+    return offset == paragraph.start ? offset : offset + 1;
+}
+
+// The element a board item's title takes: the item's own style's, else the first outline
+// level's, else Action's; null when the script has none of them.
+const QSElement* ElementOfItem(const QSElementList& elements, const QSListItem& item) {
+    const QSAttributeValue<int>* style = item.GetAttributeValue(QSListItemKeys::kStyleID);
+    if (style != nullptr && style->GetValue() > 0)
+        if (const QSElement* element =
+                elements.FindElementByStyleSheetID(QSStyleSheetID(style->GetValue())))
+            return element;
+    if (const QSElement* outline = elements.GetOutline1())
+        return outline;
+    return elements.GetDefaultElement();
 }
 
 } // namespace
@@ -165,4 +200,49 @@ QSGenericRange<int> QSSPText::DropItemRozavText(QSRozavText& itemText, const QSU
                     QSRangeSpec(pasted), false);
     }
     return pasted;
+}
+
+QSGenericRange<int> QSSPText::DropListItem(const QSUUID& id) {
+    const std::shared_ptr<QSListItem> item = mScript ? mScript->FindListItem(id) : nullptr;
+    if (!item)
+        return {};
+    const StSuspendTextDrawing suspended(*this, true);
+    std::string title;
+    if (const QSAttributeValue<std::string>* value =
+            item->GetAttributeValue(QSListItemKeys::kTitle))
+        title = value->GetValue();
+    const int at = OpenParagraphAt(*this, GetSelection().start);
+    const Range titled = ReplaceRangeWithText(title, QSRangeSpec(at, at));
+    const QSElement* element = ElementOfItem(mScript->GetElementList(), *item);
+    if (element == nullptr)
+        return titled;
+    const int level = element->GetParagraphSpec().GetOutlineLevel();
+    if (level == 0 || level == 1)
+        return titled;
+
+    // A scene card heads a scene; a deeper card takes its own element. Linking the paragraph
+    // to its card waits for the boards' smart-beat mode, whose built-in setting links nothing.
+    const bool scene = level == 2;
+    ApplyElementType(scene ? QSElement::kSceneHeading : element->GetType(),
+                     QSRangeSpec(titled.start, titled.start));
+    Range dropped = titled;
+    const QSAttributeValue<std::shared_ptr<QSSPScrapText>>* content =
+        item->GetAttributeValue(QSListItemKeys::kContent);
+    QSRozavScrapText* scrap = content != nullptr ? content->GetValue().get() : nullptr;
+    if (scrap != nullptr && scrap->GetText() != nullptr &&
+        scrap->GetText()->QSRozavWrapper::GetTextLength() > 0) {
+        scrap->SetSourceKind(scene ? kItemDropSource : QSRozavScrapText::kItemTextSource);
+        const int body = OpenParagraphAt(*this, titled.end);
+        SetSelection(QSRangeSpec(body, body), false);
+        const Range pasted = DropItemRozavText(*scrap->GetText(), id, QSElement::kOutlineBody,
+                                               scrap->IsPartialParagraph());
+        dropped = Range(std::min(pasted.start, dropped.start), std::max(pasted.end, dropped.end));
+    }
+    const QSAttributeValue<QSColor>* color = item->GetAttributeValue(QSListItemKeys::kColor);
+    if (scene && color != nullptr) {
+        std::vector<QSScene> scenes = mScript->GetScenesFromRange(QSRangeSpec(dropped.start));
+        if (scenes.size() == 1)
+            scenes.front().SetColor(color->GetValue());
+    }
+    return dropped;
 }

@@ -584,6 +584,13 @@ public:
     // pasted paragraph continues that paragraph's element unless its left indent is 0.
     QSGenericRange<int> DropItemRozavText(QSRozavText& itemText, const QSUUID& itemID,
                                           int32_t type, bool newParagraph);
+    // The board item with the identifier at the caret: its title as a paragraph of its own,
+    // then, for an item whose element opens a scene or a deeper outline level, its content in
+    // the paragraphs after it; the scene it makes takes the item's colour. The element is the
+    // one of the item's style, else Outline 1, else Action; a title whose element has outline
+    // level 0 or 1 goes in alone, with no element given. Answers the range of what went in,
+    // the invalid range for an identifier that names no item.
+    QSGenericRange<int> DropListItem(const QSUUID& id);
 
     // --- The paste command's snapshot of the selection, from SavePasteSelection until
     // ClearPasteSelection. Without one the ranges are invalid, the type 0 and the tests false.

@@ -127,8 +127,8 @@ TEST_F(QSSPTextDropTest, ItemBoxesAndTagsAlone) {
     } cases[] = {
         {"a box of no items", kQSItemBoxClipboardType,
          [] { return WrittenMemory([](QSOStream& s) { s.WriteInt32(0); }); }},
-        // The outlines do not move yet: the answer is the caret at the drop.
-        {"a box of two items", kQSItemBoxClipboardType,
+        // Identifiers that name no board item put nothing in.
+        {"a box of two unknown items", kQSItemBoxClipboardType,
          [&] { return WrittenMemory([&](QSOStream& s) { s.WriteUUIDList(two); }); }},
         {"only the tags of script text",
          QSFourCharCode(std::string("com.quillstone.scrap.rozav.tags")),

@@ -1,11 +1,14 @@
 // Drops into a text view, synthesized as the desktop delivers them, onto texts that record what
 // the pane hands them: what each kind of drop brings, which operation it is, how a move within
 // one window takes its text away in one undo step while another window copies, and the drop
-// caret's size. Then the same drops into the sample script, which inserts what it is handed.
+// caret's size. Then the same drops into the sample script, which inserts what it is handed,
+// and cards dragged from a board onto a script.
 #include "views/qt/view/QKDragAndDrop.h"
 
+#include "core/base/QSUUID.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/commands/QSUndoMgr.h"
+#include "core/streams/QSOStream.h"
 #include "core/strings/QSStringUtils.h"
 #include "core/ui/QSClipboardImp.h"
 #include "enginetext/embedded/QSEmbeddedImage.h"
@@ -456,4 +459,51 @@ TEST_F(QKScriptDropTest, AnImageFileBecomesAPictureAndItsNameIsNoText) {
     EXPECT_EQ(picture->GetSize(), (QSGenericDimension<int>{40, 30}));
     EXPECT_EQ(Text().GetTextLength(), static_cast<int>(QSStringUtils::ToUTF16(before).size()) + 2);
     EXPECT_EQ(Whole().find("chart"), std::string::npos);
+}
+
+namespace {
+
+const char* const kFogBeat = "b1a7c0de-0001-4b0a-8d00-000000000001";
+const char* const kSailBeat = "b1a7c0de-0003-4b0a-8d00-000000000003";
+
+// Drops into the view of the example script whose Ruru Rired holds beats.
+class QKBoardCardDropTest : public SampleScriptView {
+protected:
+    QKBoardCardDropTest() : SampleScriptView(new QKRozavTextView, "examples/boards.qsx") {}
+    void SetUp() override {
+        ShowAndBind();
+        mView->display();
+        Text().GetUndoMgr()->ClearUndo();
+    }
+    std::string Whole() { return Text().GetText(range::DOCUMENT, 0); }
+    QPoint StartOf(int offset) {
+        const QSGenericRect<int> rect = Text().GetCharRect(true, true, QSPositionSpec(offset));
+        return QPoint(rect.x + 1, rect.y + rect.height / 2);
+    }
+};
+
+} // namespace
+
+// The board puts only the item box of the dragged cards on the drag.
+TEST_F(QKBoardCardDropTest, CardsDraggedFromTheBoardGoInAtTheDropInOneUndoStep) {
+    const std::string before = Whole();
+    const int action = ParagraphStart(1);
+    ASSERT_EQ(Text().GetText(QSRangeSpec(action, action + 5), 0), "Gulls");
+    // "Nell decides to sail", then "Waiting for the fog".
+    QSMemObject box(0, 256);
+    QSOStream(&box).WriteUUIDList({QSUUIDTools::FromString(kSailBeat),
+                                   QSUUIDTools::FromString(kFogBeat)});
+    QMimeData data;
+    data.setData(QKClipboardFormatOf(kQSItemBoxClipboardType),
+                 QByteArray(box.GetData(), int(box.GetLength())));
+    const QPoint point = StartOf(action);
+    ASSERT_EQ(Text().PositionFromPoint({point.x(), point.y()}), action);
+
+    EXPECT_EQ(DragAndDrop(*mView, data, point).dropped, Qt::CopyAction);
+    EXPECT_EQ(Whole().substr(size_t(action), 47),
+              "Nell decides to sail\rWaiting for the fog\rGulls ");
+    EXPECT_EQ(Text().GetSelection(), QSGenericRange<int>(action, action + 40));
+    EXPECT_EQ(Text().GetUndoMgr()->GetUndoCount(), 1u);
+    Text().GetUndoMgr()->Undo();
+    EXPECT_EQ(Whole(), before);
 }
