@@ -66,9 +66,12 @@ inline constexpr const char* kDDEditMode = QSExperimentalValues::kNoCollab;
 // QSAbstractSingleton holder. Main thread only.
 class QSExperimentalSettings {
 public:
+    virtual ~QSExperimentalSettings() = default;
+
     // Answers builtIn. The first request for the key removes the stored value of the key, when
-    // a preferences store is installed; later requests touch no preference.
-    std::string Get(const std::string& key, const std::string& builtIn);
+    // a preferences store is installed; later requests touch no preference. Tests install
+    // settings that answer the other values, to reach the behaviour behind them.
+    virtual std::string Get(const std::string& key, const std::string& builtIn);
 
 private:
     std::unordered_set<std::string> mRequestedKeys;

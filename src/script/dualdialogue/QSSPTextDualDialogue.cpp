@@ -82,14 +82,18 @@ int QSSPText::InsertDualDialogue(const QSPositionSpec& position, bool flag, int1
 }
 
 int QSSPText::ExpandDualDialogue(QSEmbeddedDualDialogue& dualDialogue,
-                                 const QSPositionSpec& position, int16_t writerIndex, mem_reference,
-                                 bool undo, bool open) {
+                                 const QSPositionSpec& position, int16_t writerIndex,
+                                 mem_reference embed, bool undo, bool open) {
     const int at = ResolvePosition(position);
     int expanded = kNothingDone;
     const bool granted = RunCommand<int>(
         kExpandDualDialogueCommand,
         [&] {
             if (!CanToggleDualDialogueAt(QSPositionSpec(at), false))
+                return;
+            // The caller read the dual dialogue from the object it names; written out in place
+            // of another object it would take that one's speeches away.
+            if (embed && embed != GetEmbedRecordAt(at))
                 return;
             // Paragraphs opened for editing are the object's own, not the writer's changes nor
             // revisions.
@@ -122,9 +126,13 @@ void QSSPText::ExpandAllDualDialogues() {
     std::vector<QSDualDialogueObject>& expanded = mTextData.GetExpandedDualDialogues();
     if (!expanded.empty())
         return;
+    // Tracking stays suspended until the collapse, over the operation that needs the
+    // paragraphs: nothing it does is the writer's change.
     QSChangeTracker* tracker = GetChangeTracker();
-    if (tracker)
+    if (tracker && !mDualDialogues.GetTrackingHeldForExpansion()) {
         tracker->SuspendTracking();
+        mDualDialogues.SetTrackingHeldForExpansion(tracker);
+    }
     const StSuspendRevisionMarking unmarked(*this);
     const QSGenericRange<int> selection = GetSelection();
     for (int at = 0;;) {
@@ -148,8 +156,6 @@ void QSSPText::ExpandAllDualDialogues() {
         }
     }
     SetSelectionRange(QSRangeSpec(selection.start, selection.end), false);
-    if (tracker)
-        tracker->ResumeTracking();
 }
 
 void QSSPText::CollapseAllDualDialogues() {
@@ -166,6 +172,11 @@ void QSSPText::CollapseAllDualDialogues() {
     UpdateScroller();
     PostNotification(QSNotificationNames::kDualDialoguesRestored);
     PostNotification(QSNotificationNames::kScrollPositionChanged);
+    // A collapse after a file read expanded nothing here, and resumes nobody's suspension.
+    if (QSChangeTracker* tracker = mDualDialogues.GetTrackingHeldForExpansion()) {
+        mDualDialogues.SetTrackingHeldForExpansion(nullptr);
+        tracker->ResumeTracking();
+    }
     SetSelectionRange(QSRangeSpec(selection.start, selection.end), false);
 }
 

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+class QSChangeTracker;
+
 class QSSPTextDualDialogues {
 public:
     static constexpr QSGenericRange<int> kNoRange{QSGenericRange<int>::kInvalidStart, 0};
@@ -50,10 +52,15 @@ public:
     bool IsAutoClose() const { return mAutoClose.back(); }
 
     QSDualDialogueCache& GetCache() { return mCache; }
+    // The tracker whose tracking expanding every dual dialogue suspended, until the collapse
+    // that follows resumes it; null otherwise.
+    QSChangeTracker* GetTrackingHeldForExpansion() const { return mTrackingHeld; }
+    void SetTrackingHeldForExpansion(QSChangeTracker* tracker) { mTrackingHeld = tracker; }
 
 private:
     QSGenericRange<int> mOpen = kNoRange;
     std::vector<bool> mAutoClose{true};
     bool mRefreshPending = false;
+    QSChangeTracker* mTrackingHeld = nullptr; // not owned
     QSDualDialogueCache mCache;
 };

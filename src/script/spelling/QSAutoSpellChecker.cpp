@@ -76,7 +76,7 @@ void QSAutoSpellChecker::IgnoreRange(const Range& range) {
 
 void QSAutoSpellChecker::IgnoreWord(const std::string& word) {
     if (GetManager())
-        GetManager()->IgnoreAll(word);
+        GetManager()->IgnoreWord(word);
 }
 
 void QSAutoSpellChecker::IgnoreAllInRange(const Range& range) {

@@ -20,7 +20,7 @@ public:
 
     // Ignore: this occurrence only.
     void IgnoreRange(const Range& range);
-    // Ignore All for the word, throughout the document.
+    // The word as typed, throughout the document; Ignore All asks for it with its case forms.
     void IgnoreWord(const std::string& word);
     void IgnoreAllInRange(const Range& range);
     void LearnWordInRange(const Range& range);

@@ -148,6 +148,17 @@ void QSSpellCheck::IgnoreAll(const std::string& word) {
     InvalidateRange(qs::textinterface::range::DOCUMENT, 0);
 }
 
+void QSSpellCheck::IgnoreWord(const std::string& word) {
+    QSSpellCheckEngineImp* engine = ReadyEngine();
+    if (word.empty() || engine == nullptr)
+        return;
+    if (mDocData != nullptr)
+        mDocData->mIgnoredWords.insert(word);
+    if (!engine->IgnoreWord(word, 0))
+        RefreshIgnoredWords();
+    InvalidateRange(qs::textinterface::range::DOCUMENT, 0);
+}
+
 void QSSpellCheck::LoadIgnoredWords(const std::set<std::string>& words) {
     QSSpellCheckEngineImp* engine = ReadyEngine();
     if (engine == nullptr)

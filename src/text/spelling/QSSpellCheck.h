@@ -61,6 +61,9 @@ public:
     void AddIgnoredRange(const QSGenericRange<int>& range);
     // Ignore All: the word in all its case forms, throughout the document.
     void IgnoreAll(const std::string& word);
+    // The word exactly as typed, in this document and in every text the engine checks without
+    // a document of its own.
+    void IgnoreWord(const std::string& word);
     // Hands a document's ignored words to the engine, split at spaces, backslashes and
     // hyphens; re-checks nothing.
     void LoadIgnoredWords(const std::set<std::string>& words);

@@ -1,6 +1,7 @@
 // Finding and spelling in a script's window as the writer does, with the keys and the context
 // menu: F3 finds the next match also while the last match is selected, which is how every find
-// leaves the script, and Ignore All on one misspelt word clears the marks of all its copies.
+// leaves the script, Ignore All on one misspelt word clears the marks of all its copies, and a
+// word ignored before saving stays ignored on opening.
 #include "app/documents/QKSPDocument.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "editing/spelling/QSSpellCheckedTextPane.h"
@@ -97,6 +98,34 @@ TEST_F(ScriptWindowFindTest, IgnoreAllOnOneMisspeltWordClearsTheMarksOfEveryCopy
     EXPECT_FALSE(marked(first));
     EXPECT_FALSE(marked(second));
     EXPECT_EQ(TextOf(*document), text);
+}
+
+// Words ignored before the script was saved stay ignored when it opens again.
+TEST_F(ScriptWindowFindTest, AWordIgnoredBeforeSavingIsNotMarkedOnOpening) {
+    ScopedFake<QSSpellCheckEngineImp, QKNSSpellCheckEngine> engine(QKSpellingPaths::ForProgram());
+    const fs::path saved = mFolder.Path() / "ignored.qsx";
+    fs::copy_file(fs::path(QS_TEST_DATA_DIR) / "ignored-word-saved.qsx", saved);
+    QKSPDocument* document = Open<QKSPDocument>(saved);
+    ASSERT_NE(document, nullptr);
+    QKRozavTextView* view = ViewOf(*document);
+    ASSERT_NE(view, nullptr);
+    const std::shared_ptr<QSAutoSpellChecker> checker = view->displayPane()->GetAutoSpellChecker();
+    ASSERT_NE(checker, nullptr);
+    QSRozavText& script = *document->GetRozavDocument()->GetRozavText();
+    const std::string text = TextOf(*document);
+    checker->SetVisibleOnly(false);
+    checker->Process(1000000);
+
+    // The fixture without its ignore list marks both (see the Ignore All test above).
+    const int first = static_cast<int>(text.find(kWord));
+    const int second = static_cast<int>(text.find(kWord, first + 1));
+    for (const int at : {first, second}) {
+        SCOPED_TRACE(at);
+        ASSERT_GE(at, 0);
+        const QSFontDesc font = script.GetFontSpec(QSRangeSpec(at, at + kLength));
+        EXPECT_FALSE(font.IsAdornmentStyleValid() &&
+                     font.GetAdornmentStyle() == QSSpellCheckProcessor::kMisspelledAdornment);
+    }
 }
 
 } // namespace

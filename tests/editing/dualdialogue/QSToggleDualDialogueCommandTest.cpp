@@ -3,6 +3,8 @@
 #include "editing/dualdialogue/QSToggleDualDialogueCommand.h"
 
 #include "core/commands/QSUndoMgr.h"
+#include "core/prefs/QSExperimentalSettings.h"
+#include "support/core/ScopedFake.h"
 #include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSPositionSpec.h"
 
@@ -13,6 +15,14 @@
 namespace {
 
 using Range = QSGenericRange<int>;
+
+// Settings in which editing dual dialogue in place is switched off.
+class InPlaceEditingOff : public QSExperimentalSettings {
+public:
+    std::string Get(const std::string& key, const std::string& builtIn) override {
+        return key == QSExperimentalKeys::kDDEditMode ? QSExperimentalValues::kDisabled : builtIn;
+    }
+};
 
 // BOB's speech and MARY's, from BOB's cue to MARY's dialogue.
 constexpr int kBob = 2;
@@ -118,6 +128,27 @@ TEST_F(QSToggleDualDialogueCommandTest, ExpandingOpensTheDualDialogueAtTheSelect
     // Inside the open speeches it answers where they start.
     PutCaret(mStarts[kParenthetical]);
     EXPECT_EQ(expand.ExpandDualDialogue(), start);
+}
+
+TEST_F(QSToggleDualDialogueCommandTest, WithEditingInPlaceOffOpeningOnlySplitsTheSpeeches) {
+    const ScopedFake<QSExperimentalSettings, InPlaceEditingOff> off;
+    const std::u16string speeches = WholeText();
+    const int start = mStarts[kBob];
+    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(start), false, 0, false), start);
+    PutCaret(start);
+    EXPECT_TRUE(QSToggleDualDialogueCommand(*mText, true).Execute());
+
+    EXPECT_EQ(WholeText(), speeches);
+    EXPECT_FALSE(mText->IsDualDialogueOpen());
+    EXPECT_FALSE(mText->GetOpenDualDialogueRange().IsValid());
+    EXPECT_EQ(mText->GetDualDialogueEditSpace(start), 0);
+    // Nothing is open to close: moving the selection away leaves the paragraphs, and the
+    // command at the cue joins them again.
+    PutCaret(0);
+    EXPECT_EQ(WholeText(), speeches);
+    PutCaret(start);
+    EXPECT_TRUE(QSToggleDualDialogueCommand(*mText, true).Execute());
+    EXPECT_TRUE(IsObjectAt(start));
 }
 
 TEST_F(QSToggleDualDialogueCommandTest, ATextThatIsNoScriptHasNothingToToggle) {

@@ -225,3 +225,28 @@ TEST_F(QSSpellCheckedTextPaneTest, IgnoreLeavesOtherOccurrencesMarkedAndIgnoreAl
     EXPECT_EQ(modified.mCount, 2);
     EXPECT_FALSE(mScript->GetUndoMgr().CanUndo());
 }
+
+// Ignore All on a capitalised word: the word as typed for texts of no particular document, and
+// all its case forms for this one.
+TEST_F(QSSpellCheckedTextPaneTest, IgnoreAllIgnoresTheWordAsTypedAndInEveryCaseForm) {
+    mEngine->mMisspelt = {"Eggs"};
+    Finding("Eggs again.", kQSSpellMisspelling, 0, 4);
+    mChecker->Process(100000);
+    const int first = mStarts[4];
+    ASSERT_EQ(AdornmentAt(first, first + 4), -1);
+
+    MenuAt(first + 1);
+    EXPECT_TRUE(Run(QSSpellCheckedTextPane::kIgnoreAllCommand));
+    mChecker->Process(100000);
+
+    const int64_t tag = mChecker->GetManager()->GetDocumentTag();
+    ASSERT_NE(tag, 0);
+    EXPECT_TRUE(mEngine->IsWordIgnored("Eggs", 0));
+    EXPECT_FALSE(mEngine->IsWordIgnored("eggs", 0));
+    for (const char* form : {"Eggs", "EGGS", "eggs"}) {
+        SCOPED_TRACE(form);
+        EXPECT_TRUE(mEngine->IsWordIgnored(form, tag));
+    }
+    EXPECT_EQ(mChecker->GetManager()->GetDocData()->mIgnoredWords.count("Eggs"), 1u);
+    EXPECT_EQ(AdornmentAt(first, first + 4), 0);
+}

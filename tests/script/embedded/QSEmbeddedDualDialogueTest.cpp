@@ -7,6 +7,7 @@
 #include "script/runs/QSSPParagraphRun.h"
 #include "script/scenes/QSScene.h"
 #include "script/scrap/QSSPScrapText.h"
+#include "support/enginetext/TwoWriterTracker.h"
 #include "text/ranges/QSPositionSpec.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +204,69 @@ TEST_F(QSEmbeddedDualDialogueTest, ExpandingAllAndCollapsingGivesBackTheObjects)
     EXPECT_EQ(WholeText(), collapsed);
     EXPECT_TRUE(mText->GetTextData().GetExpandedDualDialogues().empty());
     EXPECT_EQ(mText->GetSelection(), Range(3, 3));
+}
+
+// Change tracking stays suspended from the expansion to the collapse, so that the operation
+// between is nobody's change; a collapse with no expansion before it resumes nothing.
+TEST_F(QSEmbeddedDualDialogueTest, TrackingStaysSuspendedFromExpandingAllToCollapsing) {
+    qs::test::TwoWriterTracker tracker;
+    mText->SetChangeTracker(&tracker);
+    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mStarts[kBob]), true, 0, false),
+              mStarts[kBob]);
+    const std::u16string collapsed = WholeText();
+
+    mText->ExpandAllDualDialogues();
+    EXPECT_EQ(tracker.GetTrackingState(), QSChangeTracker::kSuspended);
+    mText->ExpandAllDualDialogues();
+    mText->InsertText("Hot ", QSRangeSpec(mStarts[1], mStarts[1]), false, false);
+    mText->RemoveText(QSRangeSpec(mStarts[1], mStarts[1] + 4));
+    mText->CollapseAllDualDialogues();
+    EXPECT_EQ(tracker.GetTrackingState(), QSChangeTracker::kTracking);
+    EXPECT_EQ(WholeText(), collapsed);
+    EXPECT_FALSE(mText->HasTrackedChangesAnywhere());
+
+    // A script with no dual dialogue is held the same way.
+    mText->RemoveText(QSRangeSpec(mStarts[kBob], mStarts[kBob] + 2));
+    mText->ExpandAllDualDialogues();
+    EXPECT_EQ(tracker.GetTrackingState(), QSChangeTracker::kSuspended);
+    mText->CollapseAllDualDialogues();
+    EXPECT_EQ(tracker.GetTrackingState(), QSChangeTracker::kTracking);
+
+    tracker.SuspendTracking();
+    mText->CollapseAllDualDialogues();
+    EXPECT_EQ(tracker.GetTrackingState(), QSChangeTracker::kSuspended);
+    tracker.ResumeTracking();
+    mText->SetChangeTracker(nullptr);
+}
+
+// The object the caller read names what is expanded: another object at the position keeps its
+// speeches.
+TEST_F(QSEmbeddedDualDialogueTest, ExpandingWithTheRecordOfAnotherObjectChangesNothing) {
+    Build({{QSElement::kCharacter, "JOHN"},
+           {QSElement::kDialogue, "Hi."},
+           {QSElement::kCharacter, "MARY"},
+           {QSElement::kDialogue, "Hello."},
+           {QSElement::kAction, "They wait."},
+           {QSElement::kCharacter, "BOB"},
+           {QSElement::kDialogue, "Yo."},
+           {QSElement::kCharacter, "ANN"},
+           {QSElement::kDialogue, "Hey."}});
+    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mStarts[5]), true, 0, false), mStarts[5]);
+    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(0), true, 0, false), 0);
+    const std::u16string collapsed = WholeText();
+    const int second = mText->GetParagraphRange(mText->GetParagraphRange(0).end).end;
+    const mem_reference first = mText->GetEmbedRecordAt(0);
+    ASSERT_EQ(mText->GetEmbeddedRefAt(second).GetKind(), QSEmbeddedRef::kDualDialogue);
+
+    QSEmbeddedDualDialogue johnAndMary(mText, first);
+    EXPECT_EQ(mText->ExpandDualDialogue(johnAndMary, QSPositionSpec(second), 0, first, false,
+                                        false),
+              QSSPText::kNothingDone);
+    EXPECT_EQ(WholeText(), collapsed);
+
+    EXPECT_EQ(mText->ExpandDualDialogue(johnAndMary, QSPositionSpec(0), 0, first, false, false),
+              0);
+    EXPECT_EQ(mText->GetText(QSRangeSpec(0, 5), 0), "JOHN\r");
 }
 
 TEST_F(QSEmbeddedDualDialogueTest, ASceneWalkStepsThroughBothColumns) {

@@ -132,6 +132,29 @@ TEST_F(QSSpellCheckTest, AnEngineThatRefusesGetsTheDocumentsWordsAgain) {
     EXPECT_EQ(watcher.mUpdates, 1);
 }
 
+// Ignoring a word as typed keeps its case and its curly quote, and asks for no other form.
+TEST_F(QSSpellCheckTest, IgnoreWordIgnoresTheWordAsTypedUnderTagZero) {
+    mData.mIgnoredWords = {"alpha"};
+    mChecker.IgnoreWord("O\u2019Neill");
+    EXPECT_EQ(mData.mIgnoredWords, (std::set<std::string>{"O\u2019Neill", "alpha"}));
+    EXPECT_EQ(mEngine->mIgnored,
+              (std::vector<std::pair<std::string, int64_t>>{{"O\u2019Neill", 0}}));
+    EXPECT_EQ(mChecker.mInvalidations, 1);
+
+    // An engine that refuses gets the document's words again, under the document's tag.
+    CacheWatcher watcher;
+    mChecker.AddCacheObserver(watcher);
+    mEngine->mIgnored.clear();
+    mEngine->mIgnoreSucceeds = false;
+    mChecker.IgnoreWord("Zed");
+    EXPECT_EQ(watcher.mUpdates, 1);
+    const std::vector<std::pair<std::string, int64_t>> asked = {
+        {"Zed", 0}, {"O\u2019Neill", 42}, {"Zed", 42}, {"alpha", 42}};
+    EXPECT_EQ(mEngine->mIgnored, asked);
+    EXPECT_EQ(mChecker.mInvalidations, 3);
+    mChecker.RemoveCacheObserver(watcher);
+}
+
 TEST_F(QSSpellCheckTest, LearnAndForgetCheckEverythingAgain) {
     mChecker.LearnWordAndRecheck("Zorro");
     mChecker.UnlearnWordAndRecheck("Zorro");
@@ -146,6 +169,7 @@ TEST_F(QSSpellCheckTest, EmptyWordsAndAnEngineStillStartingChangeNothing) {
         mEngine->mInitialized = initialized;
         const std::string word = initialized ? "" : "word";
         mChecker.IgnoreAll(word);
+        mChecker.IgnoreWord(word);
         mChecker.LearnWordAndRecheck(word);
         mChecker.UnlearnWordAndRecheck(word);
     }

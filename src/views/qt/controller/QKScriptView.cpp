@@ -7,6 +7,7 @@
 #include "script/spelling/QSSPTextSpellMgr.h"
 #include "script/text/QSSPText.h"
 #include "text/graphics/QSDrawPrepGuard.h"
+#include "text/spelling/QSSpellCheckDocData.h"
 #include "views/qt/controller/QKRozavTextViewController.h"
 #include "views/qt/panes/QKRozavTextPP.h"
 
@@ -33,6 +34,9 @@ void QKScriptView::AttachSpellChecker() {
         return;
     auto manager = std::make_shared<QSSPTextSpellMgr>(
         script, std::make_shared<QSIgnoreUncapInParentheticals>(script));
+    // The words the writer ignored in this script before it was last saved.
+    if (const QSSpellCheckDocData* data = manager->GetDocData())
+        manager->LoadIgnoredWords(data->mIgnoredWords);
     pane->SetAutoSpellChecker(std::make_shared<QSSPAutoSpellChecker>(script.get(), manager));
     // The document keeps the manager its views share.
     QSPlatformDocument* owner = GetOwner();
