@@ -7,6 +7,9 @@
 #include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/documents/QSPlatformDocument.h"
+#include "core/notify/QSNotification.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
 #include "core/streams/QSIDataStream.h"
 #include "core/strings/QSRomanNumeral.h"
 #include "core/strings/QSStringResourceMgr.h"
@@ -26,6 +29,7 @@
 #include "script/speech/QSActor.h"
 #include "script/text/QSSPText.h"
 #include "script/typing/QSDefaultMacros.h"
+#include "script/undo/QSSPTextUndoMgrDelegate.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/formats/QSParagraphDesc.h"
 #include "text/ranges/QSPositionSpec.h"
@@ -71,6 +75,25 @@ QSSPDocument::QSSPDocument(QSPlatformDocument* platformDocument, std::unique_ptr
 QSSPDocument::~QSSPDocument() {
     // Whoever still shares the text after the document goes edits it untracked.
     mScript->GetSPText()->SetChangeTracker(nullptr);
+}
+
+QSSPDocument::ChangeObserver::ChangeObserver(QSSPDocument& document) : mDocument(document) {
+    QSNotificationCenter& center = QSNotificationCenter::The();
+    QSScript& script = mDocument.GetScript();
+    center.AddObserver(this, QSNotificationNames::kDocModified, &script);
+    center.AddObserver(this, QSNotificationNames::kDocModified, script.GetSPText()->AsSubject());
+}
+
+QSSPDocument::ChangeObserver::~ChangeObserver() {
+    if (QSNotificationCenter* center = QSNotificationCenter::Instance())
+        center->RemoveObserver(this, "");
+}
+
+void QSSPDocument::ChangeObserver::Notify(const QSNotification& notification) {
+    if (notification.GetParam() == QSSPTextUndoMgrDelegate::kHistoryMoved ||
+        mDocument.GetScript().GetUndoMgr().GetState() != QSUndoMgr::kIdle)
+        return;
+    mDocument.SetModified(true);
 }
 
 bool QSSPDocument::ShowsPagedText(const QSMultiPageText& text) const {

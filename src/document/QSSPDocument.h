@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/documents/QSWriterManager.h"
+#include "core/notify/QSObserver.h"
 #include "document/QSRozavDocument.h"
 #include "document/QSSPCommandHndlr.h"
 #include "document/QSSPWindowPanes.h"
@@ -115,6 +116,20 @@ public:
     void SetTitlePageFromItems(const std::vector<QSTitlePageItem>& items);
 
 private:
+    // Hears "Doc Modified" about the script and its text. A change the undo history does not
+    // hold (an ignored spelling, a card's text, a note's data) marks the document edited, so
+    // that closing it asks to save the change; the history's own steps, and the undo objects
+    // replayed by them, leave the edited state to the history.
+    class ChangeObserver : public QSObserver {
+    public:
+        explicit ChangeObserver(QSSPDocument& document);
+        ~ChangeObserver() override;
+        void Notify(const QSNotification& notification) override;
+
+    private:
+        QSSPDocument& mDocument;
+    };
+
     QSSPDocument(QSPlatformDocument* platformDocument, std::unique_ptr<QSScript> script);
 
     std::unique_ptr<QSScript> mScript;
@@ -123,4 +138,6 @@ private:
     QSSavedPanes mKeptPanes;
     std::optional<StHideScriptNotes> mPreviewHidesNotes;
     std::optional<StHideOmittedScenes> mPreviewHidesOmittedScenes;
+    // Last: it goes first, before the script it hears.
+    ChangeObserver mChangeObserver{*this};
 };

@@ -17,6 +17,6 @@ void QSSPTextUndoMgrDelegate::DidRedo(QSUndoMgr&) {
 }
 
 void QSSPTextUndoMgrDelegate::PostDocModified() {
-    QSNotificationCenter::The().PostNotification(QSNotificationNames::kDocModified,
-                                                      mText ? mText->AsSubject() : nullptr);
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kDocModified, kHistoryMoved,
+                                                 mText ? mText->AsSubject() : nullptr);
 }

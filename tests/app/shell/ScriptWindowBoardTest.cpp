@@ -4,6 +4,7 @@
 #include "app/documents/QKSPDocument.h"
 #include "board/items/QSItem.h"
 #include "board/qt/cards/QKItemBox.h"
+#include "board/qt/cards/QKTextEditControl.h"
 #include "board/model/QSDisplayBoard.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/lists/QSListItem.h"
@@ -17,6 +18,7 @@
 #include "views/qt/widgets/QKNSWindow.h"
 
 #include <QImage>
+#include <QTest>
 
 #include <algorithm>
 #include <deque>
@@ -151,6 +153,57 @@ TEST_F(ScriptWindowBoardTest, NewBeatsHideNoCardAndOneFromAnImageShowsIt) {
     ASSERT_NE(field, nullptr) << "the card shows no body";
     ASSERT_NE(field->textEdit().GetRozavText(), nullptr);
     EXPECT_EQ(ObjectsIn(*field->textEdit().GetRozavText()), 1);
+}
+
+TEST_F(ScriptWindowBoardTest, ACardsTitleBeingTypedAsksBeforeClosingAndSavesWithTheScript) {
+    QKSPDocument* document = Open<QKSPDocument>(Script());
+    ASSERT_NE(document, nullptr);
+    QKQuillstoneDocumentWindow& window = WindowOf(*document);
+    ShowRuruRired(*document);
+    const std::shared_ptr<QSDisplayBoard> board = RuruRiredOf(*document);
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(Choose(*document, BoardItem(window, kNewBeat)));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(board->GetSelectedItemIDs().size(), 1u);
+    const QSUUID card = board->GetSelectedItemIDs().front();
+    ASSERT_TRUE(Choose(*document, ItemWithAction(*document, "saveDocument")));
+    ASSERT_FALSE(document->IsModified());
+
+    const QList<QKItemBox*> boxes = window.findChildren<QKItemBox*>();
+    const auto shown = std::find_if(boxes.begin(), boxes.end(),
+                                    [&card](QKItemBox* box) { return box->GetID() == card; });
+    ASSERT_NE(shown, boxes.end());
+    auto* title = qobject_cast<QKTextEditControl*>(
+        (*shown)->ControlForAttributeName(QSListItemKeys::kTitle.GetName()));
+    ASSERT_NE(title, nullptr);
+    board->FindItem(card)->SetEditState(title->editControlID());
+    title->setFocus();
+    title->setSelectionToEnd();
+    QTest::keyClicks(title, "Dawn");
+    // Nothing is in the card's beat yet, nor in the history: the window still knows of it.
+    EXPECT_TRUE(document->IsModified());
+    mDialogs->mPress = "Cancel";
+    mLog.clear();
+    EXPECT_FALSE(window.close());
+    EXPECT_EQ(QuestionsOf(mLog).size(), 1u);
+    EXPECT_TRUE(window.isVisible());
+
+    QTest::keyClick(title, Qt::Key_Return);
+    const std::string typed =
+        board->FindListItem(card)->GetAttributeValue(QSListItemKeys::kTitle)->GetValue();
+    ASSERT_NE(typed.find("Dawn"), std::string::npos) << typed;
+    ASSERT_TRUE(Choose(*document, ItemWithAction(*document, "saveDocument")));
+    EXPECT_FALSE(document->IsModified());
+    Close(*document);
+
+    document = Open<QKSPDocument>(Script());
+    ASSERT_NE(document, nullptr);
+    EXPECT_FALSE(document->IsModified());
+    const std::shared_ptr<QSDisplayBoard> reopened = RuruRiredOf(*document);
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_NE(reopened->FindListItem(card), nullptr);
+    EXPECT_EQ(reopened->FindListItem(card)->GetAttributeValue(QSListItemKeys::kTitle)->GetValue(),
+              typed);
 }
 
 } // namespace
