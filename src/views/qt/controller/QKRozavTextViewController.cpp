@@ -266,10 +266,9 @@ void QKRozavTextViewController::FitTextViewToPage() {
     QKRozavTextPP* pane = textPane();
     if (!text || pane == nullptr || !mPageWell)
         return;
-    // The page area is in points at 100 %; the view draws it at the screen's resolution and
-    // the pane's scaling.
-    const double pixels = text->GetPageAreaBounds().width * mTextView->logicalDpiX() / 72.0 *
-                          pane->GetScaling() / 1000.0;
+    // The page area is in points at 100 %; the view draws it at the text's effective scaling,
+    // the zoom at the screen's resolution.
+    const double pixels = text->GetPageAreaBounds().width * pane->GetBaseScaling() / 1000.0;
     const int spare = pixels > 0 ? mPageWell->width() - static_cast<int>(std::ceil(pixels)) : 0;
     const int margin = std::max(spare / 2, 0);
     for (QWidget* holder : {mPageWell.data(), mRulerWell.data()}) {

@@ -149,8 +149,8 @@ TEST_F(QKRozavTextViewControllerTest, AWidePaneShowsThePageInItsMiddleAndTheRule
     QKRozavTextViewController& controller = shown->Controller();
     QKRozavTextView& view = *controller.rozavTextView();
     const auto pageWidth = [&] {
-        return static_cast<int>(std::ceil(Text().GetPageAreaBounds().width * view.logicalDpiX() /
-                                          72.0 * controller.textPane()->GetScaling() / 1000.0));
+        return static_cast<int>(std::ceil(Text().GetPageAreaBounds().width *
+                                          controller.textPane()->GetBaseScaling() / 1000.0));
     };
     const auto centred = [&] {
         const int well = view.parentWidget()->width();
