@@ -7,7 +7,9 @@
 #include "script/tags/QSTagChangeCodes.h"
 #include "script/text/QSSPText.h"
 #include "script/undo/QSScriptUndoStrings.h"
+#include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeSpec.h"
+#include "text/textinterface/QSEmbeddedRef.h"
 
 namespace {
 
@@ -177,6 +179,20 @@ void QSQuillstoneRozavUndo::RestoreNotes(QSSPText& text) const {
     notes->UpdateNoteData();
 }
 
+void QSQuillstoneRozavUndo::WillUndo() {
+    QSSPText* text = GetSPText();
+    if (!text || mClosedDualDialogue || text->IsDualDialogueOpen())
+        return;
+    const int start = mDualDialogueAfter.start;
+    if (start == QSGenericRange<int>::kInvalidStart || start > text->GetTextLength())
+        return;
+    const int paragraph = text->GetParagraphRange(start).start;
+    if (text->GetEmbeddedRefAt(paragraph).GetKind() != QSEmbeddedRef::kDualDialogue)
+        return;
+    text->SetSelectionRange(QSRangeSpec(paragraph, paragraph), false);
+    text->BeginEditDualDialogue(QSPositionSpec(paragraph), 0, nullptr);
+}
+
 void QSQuillstoneRozavUndo::DidUndo() {
     QSSPText* text = GetSPText();
     if (!text)
@@ -198,5 +214,6 @@ void QSQuillstoneRozavUndo::RecordOpenDualDialogueOnce() {
     std::call_once(mDualDialogueAfterRecorded, [this] {
         if (QSSPText* text = GetSPText())
             mDualDialogueAfter = text->GetOpenDualDialogueRange();
+        mClosedDualDialogue = true;
     });
 }

@@ -45,6 +45,10 @@ public:
     // the engine's.
     void SetValue(std::int32_t kind, std::intptr_t value) override;
     bool WantsUndoHooks() const override { return GetSPText() != nullptr; }
+    // A step that ended with a dual dialogue open for editing, closed since without a step of
+    // its own (the writer clicked away), is undone on the speeches it edited: they open again
+    // first.
+    void WillUndo() override;
     void DidUndo() override;
 
     // Keeps the dual dialogue open for editing as the edit ended, once in the object's life:
@@ -73,6 +77,8 @@ private:
     QSGenericRange<int> mDualDialogueBefore{QSGenericRange<int>::kInvalidStart, 0};
     QSGenericRange<int> mDualDialogueAfter{QSGenericRange<int>::kInvalidStart, 0};
     std::once_flag mDualDialogueAfterRecorded;
+    // Set once the step itself closed the dual dialogue it ended in.
+    bool mClosedDualDialogue = false;
     // An object inside another's step list records every step as the engine's: it would
     // otherwise route a dual-dialogue step into yet another object of its own.
     bool mNested = false;

@@ -60,4 +60,43 @@ TEST_F(DualDialogueUndoObjectTest, UndoingAnEditThatClosedADualDialogueOpensItAg
     EXPECT_FALSE(mText->IsDualDialogueOpen());
 }
 
+// The writer types in the open speeches, then clicks away, which closes them without a step of
+// its own: Undo takes the typing back out of the speeches, and the paragraphs after them keep
+// every character.
+TEST_F(DualDialogueUndoObjectTest, UndoAfterTheSpeechesClosedTakesTheTypingOutOfThem) {
+    QSUndoMgr& undo = mScript->GetUndoMgr();
+    const int start = mStarts[kBob];
+    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(start), false, 0, false), start);
+    const std::u16string before = mText->GetText16(QSRangeSpec(0, mText->GetTextLength()), 0);
+    ASSERT_EQ(mText->BeginEditDualDialogue(QSPositionSpec(start), 0, nullptr), start);
+    const std::u16string open = mText->GetText16(QSRangeSpec(0, mText->GetTextLength()), 0);
+    undo.Clear();
+    {
+        const QSUndoRecordingScope step(*mText, 1);
+        mText->InsertText(" Now.", QSRangeSpec(start + 1, start + 1), false, false);
+    }
+    mText->SetSelectionRange(QSRangeSpec(0, 0), false);
+    ASSERT_EQ(mText->CloseDDsInEdit(false, false), start);
+
+    undo.Undo();
+    EXPECT_EQ(mText->GetText16(QSRangeSpec(0, mText->GetTextLength()), 0), open);
+    EXPECT_TRUE(mText->IsDualDialogueOpen());
+    mText->SetSelectionRange(QSRangeSpec(0, 0), false);
+    mText->CloseDDsInEdit(false, false);
+    EXPECT_EQ(mText->GetText16(QSRangeSpec(0, mText->GetTextLength()), 0), before);
+
+    // Redo types into the speeches again, opening them first as well.
+    undo.Redo();
+    if (!mText->IsDualDialogueOpen())
+        ASSERT_EQ(mText->BeginEditDualDialogue(QSPositionSpec(start), 0, nullptr), start);
+    const std::u16string typed = mText->GetText16(QSRangeSpec(0, mText->GetTextLength()), 0);
+    EXPECT_NE(typed.find(u"B Now.OB"), std::u16string::npos);
+    mText->SetSelectionRange(QSRangeSpec(0, 0), false);
+    mText->CloseDDsInEdit(false, false);
+    undo.Undo();
+    mText->SetSelectionRange(QSRangeSpec(0, 0), false);
+    mText->CloseDDsInEdit(false, false);
+    EXPECT_EQ(mText->GetText16(QSRangeSpec(0, mText->GetTextLength()), 0), before);
+}
+
 } // namespace
