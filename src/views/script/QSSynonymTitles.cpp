@@ -1,6 +1,7 @@
 #include "views/script/QSSynonymTitles.h"
 
 #include "core/strings/QSStringUtils.h"
+#include "core/strings/QSTextEditUtils.h"
 
 namespace {
 
@@ -24,6 +25,10 @@ bool StartsWithCapital(const std::string& word) {
 } // namespace
 
 namespace QSSynonymTitles {
+
+std::string SelectedWord(const std::string& selection) {
+    return QSStringUtils::Trim(selection, "\t\r ");
+}
 
 std::string WordToLookUp(const std::string& word) {
     std::string asked = word;

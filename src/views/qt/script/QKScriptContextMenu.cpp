@@ -4,7 +4,6 @@
 #include "core/base/QSSpellCheckEngine.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSContextMenu.h"
-#include "core/strings/QSTextEditUtils.h"
 #include "core/textstreams/QSLogStream.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/document/QSScript.h"
@@ -200,7 +199,7 @@ void QKScriptContextMenu::AddThesaurusItems(QSContextMenuItems& items) {
     const std::shared_ptr<QSRozavText> text = mView->rozavText();
     if (!text)
         return;
-    const std::string word = QSStringUtils::Trim(text->GetText(range::SELECTION, 0), "\t\r ");
+    const std::string word = QSSynonymTitles::SelectedWord(text->GetText(range::SELECTION, 0));
     if (word.empty())
         return;
     items.push_back(Entry("-", 0, "seperator"));

@@ -6,7 +6,6 @@
 #include "core/base/QSSpellCheckEngine.h"
 #include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommandNumbers.h"
-#include "core/strings/QSTextEditUtils.h"
 #include "enginetext/text/QSInsertSynonymCommand.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/ranges/QSPositionSpec.h"
@@ -46,7 +45,7 @@ void QKRozavTextView::lookUpSelectedWord() {
         return;
     TrackAnalyticsEvent(QSUsageEvents::kEventThesaurusContextMenu, "", "");
     namespace range = qs::textinterface::range;
-    const std::string word = QSStringUtils::Trim(text->GetText(range::SELECTION, 0), "\t\r ");
+    const std::string word = QSSynonymTitles::SelectedWord(text->GetText(range::SELECTION, 0));
     if (word.empty())
         return;
     const std::vector<QSThesaurusEntry> meanings =
