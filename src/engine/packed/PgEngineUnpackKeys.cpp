@@ -398,11 +398,11 @@ void UnpackLinks(pg_value_stream* stream, mem_reference links, pg_link_action ac
     }
     PgEngineSetMemorySize(links, std::max<int64_t>(count, 1));
     PgEngineLocked<link_record> list(links);
-    for (int64_t i = 0; i < list.Count(); ++i) {
+    // All empty before any is read: a stream refused half-way leaves no link unmade.
+    for (int64_t i = 0; i < list.Count(); ++i)
+        list[i] = link_record{};
+    for (int64_t i = 0; i < count; ++i) {
         link_record& link = list[i];
-        link = link_record{};
-        if (i >= count)
-            continue;
         link.begin = PgEngineUnpackValue(stream);
         link.end = PgEngineUnpackValue(stream);
         link.style_id = int16_t(PgEngineUnpackValue(stream));
