@@ -45,19 +45,40 @@ bool UnicodeText(const rozav_rec* rec) {
     return (rec->state_flags & (kPgStateUnicodeText | kPgStateWideText)) != 0;
 }
 
+// The settings that are the record's own business rather than the data's, put back once the
+// settings are read, and also when damaged data stops the read half-way, so that what was read
+// of them writes the same again.
+class OwnSettingsKept {
+public:
+    explicit OwnSettingsKept(rozav_rec* rec)
+        : mRec(rec), mAttributes(rec->attributes),
+          mAppending(rec->state_flags & kPgStateAppendTables) {}
+    OwnSettingsKept(const OwnSettingsKept&) = delete;
+    OwnSettingsKept& operator=(const OwnSettingsKept&) = delete;
+    ~OwnSettingsKept() {
+        // Whether the tables read join the record's own is the reading caller's choice, never
+        // the data's: taken from the data, it would add the record's records to the stored ones
+        // at every read, and the text would grow at each save.
+        mRec->state_flags = (mRec->state_flags & ~kPgStateAppendTables) | mAppending;
+        // Whether the port is borrowed is this record's own business, not the data's.
+        mRec->attributes =
+            (mRec->attributes & ~kPgAttrsNotRead) | (mAttributes & kPgAttrBorrowedPort);
+    }
+
+private:
+    rozav_rec* mRec;
+    uint64_t mAttributes;
+    uint64_t mAppending;
+};
+
 void UnpackSettings(rozav_rec* rec, pg_value_stream* stream) {
     rec->version = PgEngineUnpackValue(stream);
     PgUnpackCoder coder{stream, rec->version};
-    const uint64_t attributes = rec->attributes;
-    const uint64_t appending = rec->state_flags & kPgStateAppendTables;
-    PgCodeSettingsHead(coder, *rec);
-    // Whether the tables read join the record's own is the reading caller's choice, never the
-    // data's: taken from the data, it would add the record's records to the stored ones at
-    // every read, and the text would grow at each save.
-    rec->state_flags = (rec->state_flags & ~kPgStateAppendTables) | appending;
-    // Whether the port is borrowed is this record's own business, not the data's.
-    rec->attributes =
-        (rec->attributes & ~kPgAttrsNotRead) | (attributes & kPgAttrBorrowedPort) | kPgAttrReading;
+    {
+        OwnSettingsKept kept(rec);
+        PgCodeSettingsHead(coder, *rec);
+    }
+    rec->attributes |= kPgAttrReading;
     if (!(rec->attributes & kPgAttrIgnoreScroll))
         rec->draw_scroll = rec->scroll;
     rec->scale_as_set = rec->scale;
