@@ -80,7 +80,11 @@ void QSTextDisplay::PrepareDraw() {
 }
 
 void QSTextDisplay::FinishDraw() {
-    if (QSTextInterface* text = GetTextInterface())
+    QSTextInterface* text = GetTextInterface();
+    // A surface of this display's own view is not put back: it holds the scroll position of
+    // its making, and would scroll the text back to where the display stood then, away from
+    // what it shows now.
+    if (text && mSavedPaintSurface.GetView() != text->GetPaintSurface().GetView())
         text->SetPaintSurface(mSavedPaintSurface, false);
 }
 
@@ -277,6 +281,8 @@ bool QSTextDisplay::HandleKey(QSKeyEvent& event) {
     const bool handled = handler->HandleKey();
     QSNotificationCenter::The().PostNotification(names::kCheckMaxScrollChanged, text);
     SyncSelectionFromText();
+    // A page key, or a caret brought into view, scrolled the text: the display stands there too.
+    SyncScrollPosition();
     return handled;
 }
 

@@ -116,6 +116,26 @@ TEST_F(QKRozavTextPPTest, AKeyKeepsTheScrollPositionTheTextWasScrolledTo) {
     }
 }
 
+// A pass draws with the view's surface and then leaves the text on it: the surface the text had
+// before was made when the pane stood elsewhere, and put back it would scroll the text away from
+// what the pane shows, so that the caret and anything placed by the text's own scroll go astray.
+TEST_F(QKRozavTextPPTest, ADrawingPassLeavesTheTextWhereThePaneIsScrolled) {
+    ShowAndBind();
+    Text().SetScrollPosition({0, 0});
+    Pane().SyncScrollPosition();
+    Pane().ActivatePaintSurface();
+    // The text scrolls itself, as when an edit brings the caret into view, and the pane follows.
+    for (const int y : {120, 40}) {
+        SCOPED_TRACE(y);
+        Text().SetScrollPosition({0, y});
+        Pane().SyncScrollPosition();
+        Pane().PrepareDraw();
+        Pane().FinishDraw();
+        EXPECT_EQ(Text().GetScrollPosition(), (QSGenericPoint<int>{0, y}));
+        EXPECT_EQ(Pane().GetScrollPosition(), (QSGenericPoint<int>{0, y}));
+    }
+}
+
 TEST_F(QKRozavTextPPTest, ThePageIsCentredInAWiderViewAndAtTheLeftOfANarrowerOne) {
     struct Case {
         const char* name;
