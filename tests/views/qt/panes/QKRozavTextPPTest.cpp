@@ -2,6 +2,7 @@
 
 #include "core/base/QSApp.h"
 #include "core/events/QSKeyEvent.h"
+#include "core/events/QSKeyMap.h"
 #include "core/events/QSPlatformInput.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -134,6 +136,26 @@ TEST_F(QKRozavTextPPTest, ADrawingPassLeavesTheTextWhereThePaneIsScrolled) {
         EXPECT_EQ(Text().GetScrollPosition(), (QSGenericPoint<int>{0, y}));
         EXPECT_EQ(Pane().GetScrollPosition(), (QSGenericPoint<int>{0, y}));
     }
+}
+
+// The pane's surfaces carry the pane's scroll position: one left behind by a page key would put
+// the text back where it stood at the next drawing pass.
+TEST_F(QKRozavTextPPTest, APageKeyMovesThePaneWithTheText) {
+    ShowAndBind();
+    std::string more;
+    for (int line = 0; line < 200; ++line)
+        more += "\rHe waits by the door.";
+    Text().InsertText(more, QSRangeSpec(Text().GetTextLength()), false, false);
+    Text().SetSelectionRange(QSRangeSpec(0), false);
+    Text().SetScrollPosition({0, 0});
+    Pane().SyncScrollPosition();
+    Pane().InsertKey(QSKey(QSKeyMap::kPageDown));
+    const QSGenericPoint<int> scrolled = Text().GetScrollPosition();
+    ASSERT_GT(scrolled.y, 0);
+    EXPECT_EQ(Pane().GetScrollPosition(), scrolled);
+    Pane().PrepareDraw();
+    Pane().FinishDraw();
+    EXPECT_EQ(Text().GetScrollPosition(), scrolled);
 }
 
 TEST_F(QKRozavTextPPTest, ThePageIsCentredInAWiderViewAndAtTheLeftOfANarrowerOne) {
