@@ -7,6 +7,7 @@
 #include "script/text/QSSPText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string_view>
 #include <vector>
 
@@ -80,6 +81,14 @@ std::string Trim(const std::string& text, const Characters& set) {
     return Join(characters, start, end);
 }
 
+// A letter or digit: an ASCII one, or any other character of more than one byte that is not
+// one of the separator's own.
+bool StartsWord(std::string_view character, const Characters& separator) {
+    if (character.size() > 1)
+        return !Contains(separator, character);
+    return std::isalnum(static_cast<unsigned char>(character.front())) != 0;
+}
+
 std::string UpperTrimmed(const std::string& name, const Characters& set) {
     std::string upper = name;
     QSStringUtils::ToUpper(upper);
@@ -135,7 +144,13 @@ void QSSceneDynamicSceneHeading::Split(const std::string& heading, const QSRavuz
     } else {
         const auto p = static_cast<size_t>(first - characters.begin());
         mIntro = Join(characters, 0, p);
-        const size_t s = p + CharactersOf(introSeparator).size();
+        // The separator's length is skipped from its first character, but never into the
+        // location's first word: "INT.HOUSE" keeps HOUSE whole.
+        const size_t limit =
+            std::min(p + CharactersOf(introSeparator).size(), characters.size());
+        size_t s = p + 1;
+        while (s < limit && !StartsWord(characters[s], introSet))
+            ++s;
         if (s < characters.size())
             mLocation = Join(characters, s, characters.size());
     }

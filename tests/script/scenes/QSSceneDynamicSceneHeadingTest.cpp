@@ -31,8 +31,13 @@ TEST(QSSceneDynamicSceneHeadingTest, SplitsHeadingsIntoIntroLocationAndTime) {
     };
     const Case cases[] = {
         {"INT. HOUSE - DAY", Lists(". ", " - "), "INT", "HOUSE", "DAY"},
-        // The whole separator is skipped from its first character.
-        {"INT.HOUSE", Lists(". ", " - "), "INT", "OUSE", ""},
+        // The separator's length is skipped from its first character, but never into the
+        // location: a heading typed without the space keeps its location whole.
+        {"INT.HOUSE", Lists(". ", " - "), "INT", "HOUSE", ""},
+        {"INT.HOUSE - DAY", Lists(". ", " - "), "INT", "HOUSE", "DAY"},
+        {"INT - HOUSE", Lists(" - ", " - "), "INT ", "HOUSE", ""},
+        {"INT.9TH STREET", Lists(". ", " - "), "INT", "9TH STREET", ""},
+        {"INT.ÉCOLE", Lists(". ", " - "), "INT", "ÉCOLE", ""},
         {"INT./EXT. HOUSE - NIGHT", Lists(". ", " - "), "INT", "EXT. HOUSE", "NIGHT"},
         {"HOUSE - DAY", Lists(". ", " - "), "", "HOUSE", "DAY"},
         {"INT. HOUSE - KITCHEN", Lists(". ", " - ", {"house - kitchen"}), "INT",
