@@ -2,8 +2,10 @@
 
 #include "board/qt/QKBoardView.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +43,20 @@ void QKBoardScrollView::SyncScrollBars() {
     horizontalScrollBar()->setValue(pixels(origin.x));
     verticalScrollBar()->setValue(pixels(origin.y));
     mSyncing = was;
+}
+
+bool QKBoardScrollView::ScrollSidewaysByWheel(const QWheelEvent& event) {
+    const bool precise = !event.pixelDelta().isNull();
+    const QPoint delta = precise ? event.pixelDelta() : event.angleDelta();
+    if (delta.x() != 0 || delta.y() == 0)
+        return false;
+    // A notch moves as far as the platform's own wheel scrolling would.
+    QScrollBar* bar = horizontalScrollBar();
+    const int step = precise ? delta.y()
+                             : delta.y() * QApplication::wheelScrollLines() * bar->singleStep() /
+                                   QWheelEvent::DefaultDeltasPerStep;
+    bar->setValue(bar->value() - step);
+    return true;
 }
 
 bool QKBoardScrollView::viewportEvent(QEvent* event) {

@@ -20,6 +20,10 @@ public:
     void SyncScrollBars();
     // A wheel movement the board view does not take scrolls the view.
     void ScrollByWheel(QWheelEvent* event) { QAbstractScrollArea::wheelEvent(event); }
+    // A purely vertical wheel movement scrolls a view that scrolls sideways only along its
+    // width, down the wheel being on, within the view's ends. False for any other movement,
+    // which the view then scrolls as usual.
+    bool ScrollSidewaysByWheel(const QWheelEvent& event);
 
 protected:
     // The viewport handles its own events; the area only follows its size.

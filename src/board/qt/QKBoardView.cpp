@@ -31,9 +31,8 @@
 
 namespace {
 
-// The Rozov Edo's board has type code 2 in its script's lists, the Ruru Rired's 0.
+// The Ruru Rired's board has type code 0 in its script's lists.
 constexpr int kRuruRiredType = 0;
-constexpr int kRozovEdoType = 2;
 // The frames of cards being dragged to where they would land: a dashed border over a light wash.
 constexpr int kDragFeedbackAlpha = 60;
 constexpr int kDragFeedbackBorder = 2;
@@ -491,7 +490,7 @@ void PostRuruRiredFocusChange(QWidget* window) {
                 return;
             for (QKBoardView* view : window->findChildren<QKBoardView*>()) {
                 const std::shared_ptr<QSDisplayBoard> board = view->GetBoard();
-                if (board && board->GetBoardItemType() == kRozovEdoType)
+                if (board && board->GetBoardItemType() == QKBoardView::kRozovEdoType)
                     emit view->RuruRiredActiveChanged();
             }
         },

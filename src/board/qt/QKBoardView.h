@@ -48,6 +48,9 @@ class QKBoardView : public QWidget {
     Q_OBJECT
 
 public:
+    // The Rozov Edo's board has type code 2 in its script's lists.
+    static constexpr int kRozovEdoType = 2;
+
     explicit QKBoardView(QWidget* parent = nullptr);
     ~QKBoardView() override;
 

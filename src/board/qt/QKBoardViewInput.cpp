@@ -262,10 +262,18 @@ void QKBoardView::wheelEvent(QWheelEvent* event) {
     const std::shared_ptr<QSDisplayBoard> board = GetBoard();
     const uint32_t flags = QKViewInput::ModifierFlags(event->modifiers());
     if (!board || !(flags & QSPlatformInput::kCommandFlag)) {
-        if (QKBoardScrollView* scroll = GetScrollView())
-            scroll->ScrollByWheel(event);
-        else
+        QKBoardScrollView* scroll = GetScrollView();
+        if (!scroll) {
             event->ignore();
+            return;
+        }
+        // The Rozov Edo scrolls sideways only: a wheel turned up or down moves it along.
+        if (board && board->GetBoardItemType() == kRozovEdoType &&
+            scroll->ScrollSidewaysByWheel(*event)) {
+            event->accept();
+            return;
+        }
+        scroll->ScrollByWheel(event);
         return;
     }
     event->accept();

@@ -28,7 +28,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 #include <vector>
@@ -128,6 +130,41 @@ TEST_F(RozovEdoStripViewTest, TheZoomGoesToTheBoardUntilTheBoardIsGone) {
     EXPECT_EQ(mView->zoomLevel(), -1);
     EXPECT_EQ(mView->displayHeight(), 0);
     mView->setZoomLevel(50);
+}
+
+// The strip has no vertical scroll bar: a wheel turned up or down moves it along instead, within
+// its ends, while a sideways movement scrolls as the platform scrolls it.
+TEST_F(RozovEdoStripViewTest, AWheelTurnedUpOrDownMovesTheStripAlong) {
+    QScrollBar& bar = *mView->scrollView().horizontalScrollBar();
+    ASSERT_GT(bar.maximum(), 0);
+    const int notch = QApplication::wheelScrollLines() * bar.singleStep();
+    const auto turn = [this](QPoint pixels, QPoint angle) {
+        QWidget& view = mView->boardView();
+        QWheelEvent wheel({50, 50}, view.mapToGlobal(QPointF(50, 50)), pixels, angle,
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&view, &wheel);
+    };
+    struct Case {
+        const char* name;
+        int from;
+        QPoint pixels;
+        QPoint angle;
+        int to;
+    };
+    const Case cases[] = {
+        {"a notch down moves on", 0, {}, {0, -120}, notch},
+        {"a notch up moves back", notch, {}, {0, 120}, 0},
+        {"a notch up at the start stays", 0, {}, {0, 120}, 0},
+        {"a precise movement moves by its pixels", 10, {0, -7}, {0, -7}, 17},
+        {"a notch down at the end stays", bar.maximum(), {}, {0, -120}, bar.maximum()},
+        {"a sideways movement scrolls as usual", 0, {}, {-120, 0}, notch},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bar.setValue(c.from);
+        turn(c.pixels, c.angle);
+        EXPECT_EQ(bar.value(), c.to);
+    }
 }
 
 TEST_F(RozovEdoStripViewTest, TheFactoryMakesAStripOnlyForAScriptWithARozovEdo) {
