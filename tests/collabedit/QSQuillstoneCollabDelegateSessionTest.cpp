@@ -6,6 +6,7 @@
 #include "collabedit/QSCollabDocumentOpener.h"
 #include "core/base/QSApp.h"
 #include "core/commands/QSUndoMgr.h"
+#include "core/commands/QSUndoRecordingScope.h"
 #include "core/prefs/QSPrintingPrefs.h"
 #include "core/prefs/QSPreference.h"
 #include "script/document/QSScriptBoardFactory.h"
@@ -347,6 +348,82 @@ TEST_F(CollabDelegateSessionTest, AWriterWhoJoinsLearnsWhichCardsTheOthersHold) 
     EXPECT_FALSE(enabled(2, hosts)) << "the host's own selection";
     EXPECT_TRUE(enabled(2, free));
     EXPECT_TRUE(SentCommands(Writer(1)).empty());
+    EndSessions();
+}
+
+// In a session a board step never enters the undo history: the whole history goes, the text's
+// steps before it too, so that no writer can undo past what the others did on the board. A
+// writer's board step still tells the host where it starts and stops.
+TEST_F(CollabDelegateSessionTest, ABoardStepEmptiesTheUndoHistoryAndAWriterTellsTheHostItsStartAndStop) {
+    StartSession(1);
+    const QSUUID list = QSUUIDTools::Generate();
+    const QSUUID card = QSUUIDTools::Generate();
+    std::vector<std::shared_ptr<QSBeatDisplayBoard>> boards;
+    for (auto& site : mSites) {
+        QSScript& script = site->platform.Script();
+        script.SetListID(0, list);
+        auto board = std::make_shared<QSBeatDisplayBoard>();
+        script.AddBoard(QSScriptBoardFactory::kRuruRired, board, &list);
+        const std::shared_ptr<QSListItem> item = script.CreateListItem(1, card);
+        script.AddListItem(list, item);
+        std::static_pointer_cast<QSItem>(item->GetOrCreateDisplayItem(
+                                             list, board->GetItemFactory()->GetItemType(1),
+                                             board.get()))
+            ->SetRect({40, 40, 200, 100});
+        board->PushListItemToBack(card);
+        QSCollabControllerDelegate& delegate = *site->controller->GetDelegate();
+        delegate.WillEndSession(*site->controller, false, true);
+        delegate.DidStartSession(*site->controller, true);
+        boards.push_back(board);
+    }
+    mHub.Drain();
+    Site& host = Host();
+    QSUndoMgr& undo = *host.Text().GetUndoMgr();
+    host.Text().SetSelection(QSRangeSpec(0), false);
+    for (const char* typed : {"INT. HOUSE", " - DAY"}) {
+        const QSUndoRecordingScope step(host.Text(), 16);
+        host.Text().TypeText(typed);
+    }
+    undo.Undo();
+    ASSERT_TRUE(undo.CanUndo());
+    ASSERT_TRUE(undo.CanRedo());
+
+    // A board step on each copy: the host's, and a writer's, whose start and stop go to the host.
+    struct Case {
+        const char* who;
+        int site;
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {"the host", 0, {"MoveItemRect to 2"}},
+        {"a writer",
+         1,
+         {"DisplayBoardStartUndoRecording to 3", "MoveItemRect to 2",
+          "DisplayBoardStopUndoRecording to 3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
+        Site& site = c.site == 0 ? Host() : Writer(c.site);
+        QSBeatDisplayBoard& board = *boards.at(static_cast<std::size_t>(c.site));
+        QSUndoMgr& history = *site.Text().GetUndoMgr();
+        ASSERT_EQ(board.GetUndoMgr(), &history);
+        if (c.site != 0) {
+            const QSUndoRecordingScope step(site.Text(), 16);
+            site.Text().TypeText("X");
+        }
+        mHub.Drain();
+        site.sent.clear();
+        {
+            const QSUndoRecordingScope step(static_cast<QSUndoable&>(board), 1055);
+            board.SetUndoValue(QSBoardChangeCodes::kBoardChanging,
+                               reinterpret_cast<std::intptr_t>(&board.GetSubscriberID()));
+            board.MoveItemRect(*board.FindItem(card), 10, 0, {0, 0}, false);
+        }
+        EXPECT_FALSE(history.CanUndo()) << "the board step and the text's steps before it";
+        EXPECT_FALSE(history.CanRedo());
+        EXPECT_EQ(SentCommands(site), c.sent);
+        mHub.Drain();
+    }
     EndSessions();
 }
 
