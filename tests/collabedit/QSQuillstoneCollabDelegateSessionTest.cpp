@@ -62,6 +62,29 @@ protected:
             *site.controller, documentID, *xml);
     }
     std::vector<std::string> Alerts() { return AlertsOf(mDialogLog); }
+    // Every site shows the same cards on its Ruru Rired, which the session then takes over.
+    std::vector<std::shared_ptr<QSBeatDisplayBoard>> ShareCards(const QSUUID& list,
+                                                                const std::vector<QSUUID>& cards) {
+        std::vector<std::shared_ptr<QSBeatDisplayBoard>> boards;
+        for (auto& site : mSites) {
+            QSScript& script = site->platform.Script();
+            script.SetListID(0, list);
+            auto board = std::make_shared<QSBeatDisplayBoard>();
+            script.AddBoard(QSScriptBoardFactory::kRuruRired, board, &list);
+            for (const QSUUID& id : cards) {
+                const std::shared_ptr<QSListItem> item = script.CreateListItem(1, id);
+                script.AddListItem(list, item);
+                item->GetOrCreateDisplayItem(list, board->GetItemFactory()->GetItemType(1),
+                                             board.get());
+                board->PushListItemToBack(id);
+            }
+            QSCollabControllerDelegate& delegate = *site->controller->GetDelegate();
+            delegate.WillEndSession(*site->controller, false, true);
+            delegate.DidStartSession(*site->controller, true);
+            boards.push_back(board);
+        }
+        return boards;
+    }
 
     ScopedFake<QSApp, OpeningApp> mApp;
 };
@@ -300,25 +323,8 @@ TEST_F(CollabDelegateSessionTest, AWriterWhoJoinsLearnsWhichCardsTheOthersHold) 
     const QSUUID theirs = QSUUIDTools::Generate();
     const QSUUID hosts = QSUUIDTools::Generate();
     const QSUUID free = QSUUIDTools::Generate();
-    std::vector<std::shared_ptr<QSBeatDisplayBoard>> boards;
-    // Every site shows the same cards on its Ruru Rired, which the session then takes over.
-    for (auto& site : mSites) {
-        QSScript& script = site->platform.Script();
-        script.SetListID(0, list);
-        auto board = std::make_shared<QSBeatDisplayBoard>();
-        script.AddBoard(QSScriptBoardFactory::kRuruRired, board, &list);
-        for (const QSUUID& id : {theirs, hosts, free}) {
-            const std::shared_ptr<QSListItem> item = script.CreateListItem(1, id);
-            script.AddListItem(list, item);
-            item->GetOrCreateDisplayItem(list, board->GetItemFactory()->GetItemType(1),
-                                         board.get());
-            board->PushListItemToBack(id);
-        }
-        QSCollabControllerDelegate& delegate = *site->controller->GetDelegate();
-        delegate.WillEndSession(*site->controller, false, true);
-        delegate.DidStartSession(*site->controller, true);
-        boards.push_back(board);
-    }
+    const std::vector<std::shared_ptr<QSBeatDisplayBoard>> boards =
+        ShareCards(list, {theirs, hosts, free});
     boards[1]->SelectItemByID(theirs);
     boards[0]->SelectItemByID(hosts);
     mHub.Drain();
@@ -354,28 +360,11 @@ TEST_F(CollabDelegateSessionTest, AWriterWhoJoinsLearnsWhichCardsTheOthersHold) 
 // In a session a board step never enters the undo history: the whole history goes, the text's
 // steps before it too, so that no writer can undo past what the others did on the board. A
 // writer's board step still tells the host where it starts and stops.
-TEST_F(CollabDelegateSessionTest, ABoardStepEmptiesTheUndoHistoryAndAWriterTellsTheHostItsStartAndStop) {
+TEST_F(CollabDelegateSessionTest, ABoardStepEmptiesTheUndoHistoryOnEveryCopy) {
     StartSession(1);
     const QSUUID list = QSUUIDTools::Generate();
     const QSUUID card = QSUUIDTools::Generate();
-    std::vector<std::shared_ptr<QSBeatDisplayBoard>> boards;
-    for (auto& site : mSites) {
-        QSScript& script = site->platform.Script();
-        script.SetListID(0, list);
-        auto board = std::make_shared<QSBeatDisplayBoard>();
-        script.AddBoard(QSScriptBoardFactory::kRuruRired, board, &list);
-        const std::shared_ptr<QSListItem> item = script.CreateListItem(1, card);
-        script.AddListItem(list, item);
-        std::static_pointer_cast<QSItem>(item->GetOrCreateDisplayItem(
-                                             list, board->GetItemFactory()->GetItemType(1),
-                                             board.get()))
-            ->SetRect({40, 40, 200, 100});
-        board->PushListItemToBack(card);
-        QSCollabControllerDelegate& delegate = *site->controller->GetDelegate();
-        delegate.WillEndSession(*site->controller, false, true);
-        delegate.DidStartSession(*site->controller, true);
-        boards.push_back(board);
-    }
+    const std::vector<std::shared_ptr<QSBeatDisplayBoard>> boards = ShareCards(list, {card});
     mHub.Drain();
     Site& host = Host();
     QSUndoMgr& undo = *host.Text().GetUndoMgr();
