@@ -20,6 +20,7 @@
 #include "core/strings/QSStringUtils.h"
 #include "editing/commands/QSInsertImageCommand.h"
 #include "editing/dualdialogue/QSToggleDualDialogueCommand.h"
+#include "engine/record/PgEngineRecord.h"
 #include "enginetext/embedded/QSEmbeddedImageToText.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/notes/QSScriptNote.h"
@@ -279,6 +280,9 @@ void QSSPTextCollabCommandDelegate::HandleRemoteCommand(
             SetSavedSelection(saved);
             SetSavedVisibleRange(text.ResolveRange(qs::textinterface::range::VISIBLE));
             const bool keep = KeepsLocalSelection(name);
+            // The engine's record stays where it is while the command works on it: memory
+            // pressure does not purge it half-way. Released after the caret shows again.
+            const PgEngineRecordLock held(text.GetRozavRef());
             std::optional<QSCollabCaretSuppression> caretHidden;
             if (!keep && target.IsValid() &&
                 (saved.start != target.start || saved.end != target.end)) {

@@ -6,6 +6,7 @@
 #include "collabedit/QSCollabDocumentOpener.h"
 #include "core/base/QSApp.h"
 #include "core/commands/QSUndoMgr.h"
+#include "core/commands/QSUndoRecordingScope.h"
 #include "core/prefs/QSPrintingPrefs.h"
 #include "core/prefs/QSPreference.h"
 #include "script/document/QSScriptBoardFactory.h"
@@ -61,6 +62,29 @@ protected:
             *site.controller, documentID, *xml);
     }
     std::vector<std::string> Alerts() { return AlertsOf(mDialogLog); }
+    // Every site shows the same cards on its Ruru Rired, which the session then takes over.
+    std::vector<std::shared_ptr<QSBeatDisplayBoard>> ShareCards(const QSUUID& list,
+                                                                const std::vector<QSUUID>& cards) {
+        std::vector<std::shared_ptr<QSBeatDisplayBoard>> boards;
+        for (auto& site : mSites) {
+            QSScript& script = site->platform.Script();
+            script.SetListID(0, list);
+            auto board = std::make_shared<QSBeatDisplayBoard>();
+            script.AddBoard(QSScriptBoardFactory::kRuruRired, board, &list);
+            for (const QSUUID& id : cards) {
+                const std::shared_ptr<QSListItem> item = script.CreateListItem(1, id);
+                script.AddListItem(list, item);
+                item->GetOrCreateDisplayItem(list, board->GetItemFactory()->GetItemType(1),
+                                             board.get());
+                board->PushListItemToBack(id);
+            }
+            QSCollabControllerDelegate& delegate = *site->controller->GetDelegate();
+            delegate.WillEndSession(*site->controller, false, true);
+            delegate.DidStartSession(*site->controller, true);
+            boards.push_back(board);
+        }
+        return boards;
+    }
 
     ScopedFake<QSApp, OpeningApp> mApp;
 };
@@ -299,25 +323,8 @@ TEST_F(CollabDelegateSessionTest, AWriterWhoJoinsLearnsWhichCardsTheOthersHold) 
     const QSUUID theirs = QSUUIDTools::Generate();
     const QSUUID hosts = QSUUIDTools::Generate();
     const QSUUID free = QSUUIDTools::Generate();
-    std::vector<std::shared_ptr<QSBeatDisplayBoard>> boards;
-    // Every site shows the same cards on its Ruru Rired, which the session then takes over.
-    for (auto& site : mSites) {
-        QSScript& script = site->platform.Script();
-        script.SetListID(0, list);
-        auto board = std::make_shared<QSBeatDisplayBoard>();
-        script.AddBoard(QSScriptBoardFactory::kRuruRired, board, &list);
-        for (const QSUUID& id : {theirs, hosts, free}) {
-            const std::shared_ptr<QSListItem> item = script.CreateListItem(1, id);
-            script.AddListItem(list, item);
-            item->GetOrCreateDisplayItem(list, board->GetItemFactory()->GetItemType(1),
-                                         board.get());
-            board->PushListItemToBack(id);
-        }
-        QSCollabControllerDelegate& delegate = *site->controller->GetDelegate();
-        delegate.WillEndSession(*site->controller, false, true);
-        delegate.DidStartSession(*site->controller, true);
-        boards.push_back(board);
-    }
+    const std::vector<std::shared_ptr<QSBeatDisplayBoard>> boards =
+        ShareCards(list, {theirs, hosts, free});
     boards[1]->SelectItemByID(theirs);
     boards[0]->SelectItemByID(hosts);
     mHub.Drain();
@@ -347,6 +354,65 @@ TEST_F(CollabDelegateSessionTest, AWriterWhoJoinsLearnsWhichCardsTheOthersHold) 
     EXPECT_FALSE(enabled(2, hosts)) << "the host's own selection";
     EXPECT_TRUE(enabled(2, free));
     EXPECT_TRUE(SentCommands(Writer(1)).empty());
+    EndSessions();
+}
+
+// In a session a board step never enters the undo history: the whole history goes, the text's
+// steps before it too, so that no writer can undo past what the others did on the board. A
+// writer's board step still tells the host where it starts and stops.
+TEST_F(CollabDelegateSessionTest, ABoardStepEmptiesTheUndoHistoryOnEveryCopy) {
+    StartSession(1);
+    const QSUUID list = QSUUIDTools::Generate();
+    const QSUUID card = QSUUIDTools::Generate();
+    const std::vector<std::shared_ptr<QSBeatDisplayBoard>> boards = ShareCards(list, {card});
+    mHub.Drain();
+    Site& host = Host();
+    QSUndoMgr& undo = *host.Text().GetUndoMgr();
+    host.Text().SetSelection(QSRangeSpec(0), false);
+    for (const char* typed : {"INT. HOUSE", " - DAY"}) {
+        const QSUndoRecordingScope step(host.Text(), 16);
+        host.Text().TypeText(typed);
+    }
+    undo.Undo();
+    ASSERT_TRUE(undo.CanUndo());
+    ASSERT_TRUE(undo.CanRedo());
+
+    // A board step on each copy: the host's, and a writer's, whose start and stop go to the host.
+    struct Case {
+        const char* who;
+        int site;
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {"the host", 0, {"MoveItemRect to 2"}},
+        {"a writer",
+         1,
+         {"DisplayBoardStartUndoRecording to 3", "MoveItemRect to 2",
+          "DisplayBoardStopUndoRecording to 3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
+        Site& site = c.site == 0 ? Host() : Writer(c.site);
+        QSBeatDisplayBoard& board = *boards.at(static_cast<std::size_t>(c.site));
+        QSUndoMgr& history = *site.Text().GetUndoMgr();
+        ASSERT_EQ(board.GetUndoMgr(), &history);
+        if (c.site != 0) {
+            const QSUndoRecordingScope step(site.Text(), 16);
+            site.Text().TypeText("X");
+        }
+        mHub.Drain();
+        site.sent.clear();
+        {
+            const QSUndoRecordingScope step(static_cast<QSUndoable&>(board), 1055);
+            board.SetUndoValue(QSBoardChangeCodes::kBoardChanging,
+                               reinterpret_cast<std::intptr_t>(&board.GetSubscriberID()));
+            board.MoveItemRect(*board.FindItem(card), 10, 0, {0, 0}, false);
+        }
+        EXPECT_FALSE(history.CanUndo()) << "the board step and the text's steps before it";
+        EXPECT_FALSE(history.CanRedo());
+        EXPECT_EQ(SentCommands(site), c.sent);
+        mHub.Drain();
+    }
     EndSessions();
 }
 

@@ -2,10 +2,12 @@
 
 #include "core/commands/QSCommandNames.h"
 #include "core/commands/QSUndoMgr.h"
+#include "core/commands/QSUndoMgrDelegate.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/events/QSKey.h"
 #include "core/events/QSKeyEvent.h"
 #include "engine/layout/PgEnginePositions.h"
+#include "engine/memory/PgEngineMemory.h"
 #include "enginetext/scrap/QSRozavScrapText.h"
 #include "support/core/FakeCollabController.h"
 #include "support/windows/split/FakeSplitPanes.h"
@@ -320,6 +322,55 @@ TEST_F(CollabBadInputTest, DamagedCommandsAreDroppedOrKeptInsideTheTextOnEveryCo
         EXPECT_LE(selection.end, Host().Text().GetTextLength());
         EXPECT_LE(0, selection.start);
     }
+}
+
+// The engine's record cannot be purged while another writer's command changes it, and is free
+// again afterwards, also after a command that failed half-way.
+TEST_F(CollabBadInputTest, TheRecordIsHeldWhileACommandChangesItAndFreedAfter) {
+    // Asked as each edit's undo step closes, inside the command.
+    class LockWatcher : public QSUndoMgrDelegate {
+    public:
+        explicit LockWatcher(QSSPText& text) : mText(text) {}
+        bool WillStopRecording(QSUndoMgr&, QSUndoable*) override {
+            seen.push_back(PgEngineGetLockCount(mText.GetRozavRef()));
+            return true;
+        }
+        std::vector<std::int64_t> seen;
+
+    private:
+        QSSPText& mText;
+    };
+    StartSession(1);
+    Host().Text().SetSelection(QSRangeSpec(0), false);
+    Host().Text().TypeText("abcdef");
+    mHub.Drain();
+    QSSPText& text = Host().Text();
+    const std::int64_t idle = PgEngineGetLockCount(text.GetRozavRef());
+    std::vector<std::uint8_t> cut = Payload({0, 0}, "TypeText", std::string("xyz"));
+    cut.resize(cut.size() - 2);
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> payload;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"typing", Payload({6, 6}, "TypeText", std::string("gh")), true},
+        {"typing at the start", Payload({0, 0}, "TypeText", std::string("ab")), true},
+        {"a token cut short", cut, false},
+    };
+    LockWatcher watcher(text);
+    text.GetUndoMgr()->PushDelegate(&watcher);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        watcher.seen.clear();
+        Receive(Host(), each.payload);
+        EXPECT_EQ(!watcher.seen.empty(), each.changes);
+        for (const std::int64_t during : watcher.seen)
+            EXPECT_GT(during, idle);
+        EXPECT_EQ(PgEngineGetLockCount(text.GetRozavRef()), idle);
+    }
+    text.GetUndoMgr()->PopDelegate();
+    EXPECT_EQ(Host().Contents(), "ababcdefgh");
 }
 
 } // namespace

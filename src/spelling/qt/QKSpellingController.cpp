@@ -1,7 +1,9 @@
 #include "spelling/qt/QKSpellingController.h"
 
+#include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSSpellCheckEngine.h"
 #include "core/strings/QSStringUtils.h"
+#include "core/ui/QSLocale.h"
 #include "enginetext/text/QSRozavText.h"
 #include "spelling/QSSpellCheckDialog.h"
 #include "text/ranges/QSRangeSpec.h"
@@ -36,6 +38,14 @@ QString LabelOf(int32_t kind) {
     default:
         return QObject::tr("No problem shown.");
     }
+}
+
+// A language as the writer's locale names it; its code when the locale knows no name for it.
+QString LanguageName(const std::string& code) {
+    const QSLocale* locale = QSAbstractSingleton<QSLocale>::Instance();
+    const std::string name =
+        locale != nullptr ? locale->GetDisplayNameForCountryCode(code) : std::string();
+    return Text(name.empty() ? code : name);
 }
 
 } // namespace
@@ -96,8 +106,10 @@ QWidget* QKSpellingController::MakeOptionsTab() {
     mCheckRepeat = new QCheckBox(tr("Check for repeated words"));
     mCheckCap = new QCheckBox(tr("Check capitalisation"));
     mLanguages = new QComboBox;
+    mLanguages->setObjectName(QStringLiteral("languagePopUp"));
+    // Shown by name, chosen by code.
     for (const std::string& language : QSSpellCheckEngine::GetLanguages())
-        mLanguages->addItem(Text(language));
+        mLanguages->addItem(LanguageName(language), Text(language));
     auto* layout = new QFormLayout(tab);
     layout->addRow(mAutoCheck);
     layout->addRow(mCheckRepeat);
@@ -107,7 +119,8 @@ QWidget* QKSpellingController::MakeOptionsTab() {
         connect(box, &QCheckBox::toggled, this, [this] { saveOptions(); });
     connect(mLanguages, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
-            QSSpellCheckEngine::SetSpellingLanguage(mLanguages->itemText(index).toStdString());
+            QSSpellCheckEngine::SetSpellingLanguage(
+                mLanguages->itemData(index).toString().toStdString());
     });
     return tab;
 }
@@ -117,7 +130,7 @@ void QKSpellingController::readOptions() {
     mAutoCheck->setChecked(QSSpellCheckEngine::GetAutoCheck());
     mCheckRepeat->setChecked(QSSpellCheckEngine::GetCheckRepeat());
     mCheckCap->setChecked(QSSpellCheckEngine::GetCheckCap());
-    const int current = mLanguages->findText(Text(QSSpellCheckEngine::GetSpellingLanguage()));
+    const int current = mLanguages->findData(Text(QSSpellCheckEngine::GetSpellingLanguage()));
     if (current >= 0)
         mLanguages->setCurrentIndex(current);
 }

@@ -1,6 +1,9 @@
 #include "spelling/qt/QKSpellCheckDialog.h"
 #include "spelling/qt/QKSpellingController.h"
 
+#include "core/base/QSSpellCheckEngine.h"
+#include "core/ui/QSLocale.h"
+#include "support/core/FakePreferences.h"
 #include "support/core/FakeSpellEngine.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedFake.h"
@@ -8,10 +11,12 @@
 #include "support/script/ScriptTextFixture.h"
 #include "support/views/FakeTextDisplay.h"
 
+#include <QComboBox>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -73,4 +78,41 @@ TEST_F(QKSpellingWindowTest, WithoutATextPaneTheWindowShowsDisabled) {
     EXPECT_FALSE(dialog.GetController().startSkipButton().isEnabled());
     EXPECT_FALSE(dialog.GetController().learnButton().isEnabled());
     EXPECT_FALSE(dialog.HasSpellManager());
+}
+
+namespace {
+
+// Names some languages; the others it does not know.
+class NamingLocale : public QSLocale {
+public:
+    std::string GetDisplayNameForCountryCode(const std::string& code) const override {
+        const auto found = mNames.find(code);
+        return found != mNames.end() ? found->second : std::string();
+    }
+    std::map<std::string, std::string> mNames = {{"en", "English (United States)"},
+                                                 {"fr", "French"}};
+};
+
+} // namespace
+
+TEST_F(QKSpellingWindowTest, TheLanguagesAreShownByNameAndChosenByCode) {
+    FakePreferences preferences;
+    ScopedFake<QSLocale, NamingLocale> locale;
+    mEngine->mLanguages = {"en", "fr", "xx"};
+    QSSpellCheckEngine::SetSpellingLanguage("fr");
+    QKSpellCheckDialog dialog([this] { return &mDisplay; });
+    auto* languages =
+        dialog.GetController().findChild<QComboBox*>(QStringLiteral("languagePopUp"));
+    ASSERT_NE(languages, nullptr);
+    std::vector<std::string> shown;
+    for (int i = 0; i < languages->count(); ++i)
+        shown.push_back(languages->itemText(i).toStdString());
+    EXPECT_EQ(shown, (std::vector<std::string>{"English (United States)", "French", "xx"}))
+        << "a code the locale cannot name is shown as it is";
+    EXPECT_EQ(languages->currentText().toStdString(), "French");
+
+    languages->setCurrentIndex(0);
+    EXPECT_EQ(QSSpellCheckEngine::GetSpellingLanguage(), "en");
+    languages->setCurrentIndex(2);
+    EXPECT_EQ(QSSpellCheckEngine::GetSpellingLanguage(), "xx");
 }

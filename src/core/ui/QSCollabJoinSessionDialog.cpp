@@ -1,5 +1,0 @@
-#include "core/ui/QSCollabJoinSessionDialog.h"
-
-bool QSCollabJoinSessionDialog::Run() {
-    return !GetFirstText().empty() && !GetSecondText().empty() && !GetThirdText().empty();
-}
