@@ -1,6 +1,6 @@
 // Keys handled by an engine text the size of a 120-page script, the caret in its middle: a
-// typed character with the Delete that takes it away again, an arrow step, and typing with the
-// sentence capitaliser fed.
+// typed character with the Delete that takes it away again, an arrow step, a selection extended
+// by Shift and an arrow and taken back, and typing with the sentence capitaliser fed.
 #include "core/events/QSKeyEvent.h"
 #include "core/events/QSKeyMap.h"
 #include "enginetext/text/QSRozavText.h"
@@ -68,5 +68,20 @@ void BM_ArrowStep(benchmark::State& state) {
     benchmark::DoNotOptimize(text.GetSelection());
 }
 BENCHMARK(BM_ArrowStep);
+
+// Each step keeps the selection's moving end in view, which looks at the character beside it.
+void BM_ShiftArrowStep(benchmark::State& state) {
+    QSRozavText& text = Text();
+    const QSKey left(QSKeyMap::kLeftArrow);
+    const QSKey right(QSKeyMap::kRightArrow);
+    for (auto _ : state) {
+        QSKeyEvent extend(false, false, true, 0, right, "", false);
+        text.KeyDown(extend);
+        QSKeyEvent back(false, false, true, 0, left, "", false);
+        text.KeyDown(back);
+    }
+    benchmark::DoNotOptimize(text.GetSelection());
+}
+BENCHMARK(BM_ShiftArrowStep);
 
 } // namespace

@@ -328,6 +328,11 @@ void PgEngineScrollByPixels(mem_reference record, int64_t h, int64_t v, int64_t 
     ScrollBy(rec.Get(), h, v, true, draw_mode == 1 ? 9 : draw_mode);
 }
 
+rectangle PgEngineUnscaledVisible(mem_reference record) {
+    PgEngineRecordLock rec(record);
+    return UnscaledVisible(rec.Get());
+}
+
 bool PgEngineScrollToOffset(mem_reference record, int64_t offset, int64_t h_margin,
                             int64_t v_margin, bool line_align, int64_t draw_mode) {
     PgEngineRecordLock rec(record);

@@ -37,6 +37,9 @@ void PgEngineScrollByVerbs(mem_reference record, int64_t h_verb, int64_t v_verb,
 void PgEngineMeasureScrollByVerbs(mem_reference record, int64_t h_verb, int64_t v_verb, bool keep,
                                   bool move_visible, int64_t* h_moved, int64_t* v_moved);
 void PgEngineScrollByPixels(mem_reference record, int64_t h, int64_t v, int64_t draw_mode);
+// The visible area's bounds in document units, the rectangle scrolling keeps caret rectangles
+// inside.
+rectangle PgEngineUnscaledVisible(mem_reference record);
 // Scrolls until the caret rectangle of the offset is visible, with the margins; true when the
 // position changed.
 bool PgEngineScrollToOffset(mem_reference record, int64_t offset, int64_t h_margin,

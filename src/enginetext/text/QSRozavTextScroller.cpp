@@ -6,6 +6,7 @@
 #include "engine/display/PgEngineScroll.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/record/PgEngineRecord.h"
+#include "engine/selection/PgEngineLocate.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/graphics/QSDrawPrepGuard.h"
@@ -57,10 +58,35 @@ void QSRozavTextScroller::ScrollToSelection() {
                            mText.EffectiveDrawMode(QSRozavText::kDrawNow));
 }
 
+int QSRozavTextScroller::OffsetToShow() {
+    const int active = mText.ResolvePosition(qs::textinterface::range::CARET);
+    const int anchor = mText.ResolvePosition(qs::textinterface::range::ANCHOR);
+    if (active == anchor)
+        return active;
+    // A view as wide as its page has no side edge to pass.
+    if (GetScrollPosition().x == 0 && GetMaxScrollPosition().x == 0)
+        return active;
+    // At a side edge of the view the selected character beside the active end is the one to
+    // show, so long as it stands on the same line.
+    const bool forwards = anchor < active;
+    const int inside = forwards ? active - 1 : active + 1;
+    if (inside > mText.GetTextLength())
+        return active;
+    // Measured as the engine measures the caret it scrolls into view.
+    rectangle end;
+    PgEngineCaretRect(mText.GetRozavRef(), active, &end);
+    const rectangle visible = PgEngineUnscaledVisible(mText.GetRozavRef());
+    if (forwards ? end.left >= visible.left : end.left <= visible.right)
+        return active;
+    rectangle beside;
+    PgEngineCaretRect(mText.GetRozavRef(), inside, &beside);
+    return beside.top == end.top && beside.bottom == end.bottom ? inside : active;
+}
+
 void QSRozavTextScroller::ScrollCaretIntoView() {
     if (!mAutoScrollEnabled)
         return;
-    const int caret = mText.ResolvePosition(qs::textinterface::range::CARET);
+    const int caret = OffsetToShow();
     const QSGenericPoint<int> before = GetScrollPosition();
     bool scrolled = false;
     {

@@ -43,6 +43,10 @@ public:
     bool IsObserving() const { return mObserving; }
 
 private:
+    // The offset ScrollCaretIntoView brings into view: the selection's active end, or the
+    // selected character beside it on its line when the end lies past the view's side edge
+    // (left of it for a selection made forwards, right of it for one made backwards).
+    int OffsetToShow();
     // The view area in which ranges are placed: the paint surface's bounds in engine units.
     QSGenericRect<int> GetViewArea();
     // The vertical step of ScrollToRange for a range whose character rectangle is `range`.

@@ -1,13 +1,18 @@
 #include "enginetext/text/QSRozavTextScroller.h"
 
 #include "core/notify/QSNotificationNames.h"
+#include "engine/display/PgEngineScroll.h"
 #include "engine/layout/PgEnginePositions.h"
+#include "engine/record/PgEngineRecord.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/scrap/QSRozavScrapText.h"
 #include "support/enginetext/EngineTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 using namespace qs::test;
 namespace names = QSNotificationNames;
@@ -56,6 +61,50 @@ TEST_F(QSRozavTextScrollerTest, TheCaretScrollsIntoViewOnlyWithAutomaticScrollin
     mText->ScrollCaretIntoView();
     EXPECT_EQ(recorder.mSeen.size(), 1u);
     EXPECT_GT(mText->GetScrollPosition().y, 0);
+}
+
+// One line of 100 characters, 6 points each, seen through a view 120 points wide: a selection
+// whose active end lies past a side of the view brings the selected character beside that end
+// into view, where the engine would have shown the end alone.
+TEST_F(QSRozavTextScrollerTest, PastASideOfTheViewTheSelectedCharacterBesideTheEndIsShown) {
+    const rectangle page{0, 0, 10000, 1000};
+    const rectangle visible{0, 0, 120, 120};
+    PgEngineSetAreaRects(mText->GetRozavRef(), &page, &visible);
+    mText->InsertText(std::string(100, 'x'), qs::textinterface::range::DOCUMENT, false, false);
+    mText->LayOutTo(mText->GetTextLength());
+
+    struct Case {
+        const char* name;
+        int anchor;
+        int active;
+        int scrolledTo;
+        int shown;
+    };
+    const Case cases[] = {
+        {"made forwards, ending left of the view", 10, 20, 300, 19},
+        {"made backwards, ending right of the view", 50, 40, 0, 41},
+        {"made forwards, ending inside the view", 50, 60, 300, 60},
+        {"a caret right of the view", 40, 40, 0, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto engineShowing = [&](int offset) {
+            mText->SetScrollPosition({c.scrolledTo, 0});
+            PgEngineScrollToOffset(mText->GetRozavRef(), offset, 0, 1, false, 0);
+            return mText->GetScrollPosition();
+        };
+        const QSGenericPoint<int> expected = engineShowing(c.shown);
+        if (c.shown != c.active) {
+            ASSERT_NE(engineShowing(c.active), expected);
+        }
+
+        mText->SetScrollPosition({c.scrolledTo, 0});
+        mText->SetSelectionRange(
+            QSRangeSpec(std::min(c.anchor, c.active), std::max(c.anchor, c.active)), false);
+        PgEngineRecordLock(mText->GetRozavRef())->anchor_offset = c.anchor;
+        mText->ScrollCaretIntoView();
+        EXPECT_EQ(mText->GetScrollPosition(), expected);
+    }
 }
 
 TEST_F(QSRozavTextScrollerTest, ScrollingByUnitsTellsOnceAndMovesTheSurfaceOrigin) {
