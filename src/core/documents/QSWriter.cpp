@@ -34,6 +34,10 @@ QSWriter MakeWriterFromPreferences() {
 } // namespace
 
 std::unique_ptr<QSWriter> QSSingletonCreator<QSWriter>::Create() {
+    // Without preferences nobody is known to be working: the holder stays empty, so that
+    // Instance() answers null as it promises and The() names the missing writer.
+    if (QSAbstractSingleton<QSPreferencesFactory>::Instance() == nullptr)
+        return nullptr;
     return std::make_unique<QSWriter>(MakeWriterFromPreferences());
 }
 

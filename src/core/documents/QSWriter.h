@@ -32,7 +32,8 @@ public:
 
     // The local user, held by QSAbstractSingleton<QSWriter>: made on first use from the
     // preferences "Writer Name", "Writer Color" and "Writer ID"; a new identifier is stored the
-    // first time.
+    // first time. Without installed preferences there is none, and the holder's Instance() is
+    // null.
     static QSWriter& GetCurrentWriter();
     // Replaces the local user and posts a QSWriterResetMessage, so that documents renumber their
     // entry of the old writer to the new one.

@@ -1,5 +1,7 @@
 #include "xml/nodes/QSWritersNode.h"
 
+#include "core/base/QSAbstractSingleton.h"
+#include "core/documents/QSWriter.h"
 #include "core/documents/QSWriterManager.h"
 #include "xml/base/QSXMLCollectionReader.h"
 #include "xml/base/QSXMLNewNode.h"
@@ -78,6 +80,10 @@ void QSWritersNode::Read() {
     QSWriterCollectionReader reader(mXML, mWriters.GetWriters());
     reader.ReadCollection(kWriter);
     mWriters.AssignWriters(reader.GetWriters());
+    // The writer at work may have renamed themselves or chosen another colour since the script
+    // was saved: their entry takes the name and colour they have now.
+    if (QSAbstractSingleton<QSWriter>::Instance() != nullptr)
+        mWriters.ReplaceWithCurrentWriter(0);
     if (reader.GetDroppedCount() > 0)
         std::cerr << "Quillstone: " << reader.GetDroppedCount() << " writers past the "
                   << kMostWriters << " a document can number were left out.\n";

@@ -130,3 +130,11 @@ TEST_F(QSWriterTest, TheCurrentWriterComesFromThePreferencesAndKeepsANewIdentifi
     EXPECT_EQ(std::get<std::string>(preferences.mValues.at(QSPreferenceKeys::kWriterID)),
               current.GetID());
 }
+
+TEST_F(QSWriterTest, WithoutPreferencesNobodyIsAtWork) {
+    EXPECT_EQ(QSAbstractSingleton<QSWriter>::Instance(), nullptr);
+    EXPECT_THROW(QSWriter::GetCurrentWriter(), QSException);
+    // Nothing is left behind that would stand for the writer once preferences are there.
+    FakePreferences preferences;
+    EXPECT_EQ(QSWriter::GetCurrentWriter().GetName(), "Test Writer");
+}

@@ -209,6 +209,27 @@ TEST_F(QSSPXMLDocumentTest, TheFilesPageSettingsReachTheScriptAndItsTitlePage) {
     EXPECT_EQ(document.Get().GetScript().GetSceneCount(), 2);
 }
 
+// Ann renamed herself and chose another colour since she last saved: her changes carry the name
+// she has now, on screen and in the next save, and Ben's entry is as he left it.
+TEST_F(QSSPXMLDocumentTest, TheWriterAtWorkIsListedAsTheyAreNow) {
+    const ScopedFake<QSWriter, QSWriter> ann("Ann Lee", QSColor(0, 0xFFFF, 0), "ann-id");
+    ScriptDocument document;
+    document.Get().ReadXMLFile(
+        QSFile(QSFileSpec(FixturePath("script-with-two-writers-tracked-changes.qsx"))));
+    QSWriterManager& writers = *document.Get().GetWriterManager();
+    EXPECT_EQ(writers.GetCurrentWriterIndex(), 1);
+    EXPECT_EQ(writers.GetWriter(1).GetName(), "Ann Lee");
+    EXPECT_EQ(writers.GetWriter(2).GetName(), "Ben");
+
+    document.Get().SetModified(true);
+    document.Get().SaveToFile(File("renamed.qsx"));
+    const std::string saved = mFolder.ReadFile("renamed.qsx");
+    EXPECT_NE(saved.find("<Writer Color=\"#0000FFFF0000\" Id=\"ann-id\" Name=\"Ann Lee\"/>"),
+              std::string::npos);
+    EXPECT_NE(saved.find("<Writer Color=\"#00000000FFFF\" Id=\"ben-id\" Name=\"Ben\"/>"),
+              std::string::npos);
+}
+
 TEST_F(QSSPXMLDocumentTest, TwoWritersTrackedChangesAreReadWithTrackingOffAndSavedAgain) {
     ScriptDocument document;
     document.Get().ReadXMLFile(

@@ -1,6 +1,7 @@
 #include "xml/nodes/QSWritersNode.h"
 
 #include "core/documents/QSWriterManager.h"
+#include "support/core/ScopedFake.h"
 #include "support/xmltree/XMLTestTrees.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,36 @@ TEST(QSWritersNodeTest, EachWriterIsReadByItsRule) {
         Read(manager, c.children);
         EXPECT_EQ(WritersOf(manager), c.expected);
     }
+}
+
+TEST(QSWritersNodeTest, TheWriterAtWorkKeepsTheNameAndColourTheyHaveNow) {
+    const std::string stored = "<Writers>"
+                               "<Writer Name=\"Ben\" Color=\"#00000000FFFF\" Id=\"ben-id\"/>"
+                               "<Writer Name=\"Ann Then\" Color=\"#FFFF00000000\" Id=\"ann-id\"/>"
+                               "</Writers>";
+    const std::vector<Named> asSaved = {{"Ben", "#00000000FFFF", "ben-id"},
+                                        {"Ann Then", "#FFFF00000000", "ann-id"}};
+    const struct {
+        const char* name;
+        const char* currentID;
+        std::vector<Named> expected;
+    } cases[] = {
+        {"the writer at work is listed", "ann-id",
+         {{"Ben", "#00000000FFFF", "ben-id"}, {"Ann Now", "#00000000FFFF", "ann-id"}}},
+        {"a script the writer at work never touched", "cy-id", asSaved},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScopedFake<QSWriter, QSWriter> current("Ann Now", QSColor(0, 0, 0xFFFF),
+                                                     c.currentID);
+        QSWriterManager manager;
+        Read(manager, stored);
+        EXPECT_EQ(WritersOf(manager), c.expected);
+    }
+    // Without preferences nobody is at work, and the list is read as it was saved.
+    QSWriterManager unknown;
+    Read(unknown, stored);
+    EXPECT_EQ(WritersOf(unknown), asSaved);
 }
 
 TEST(QSWritersNodeTest, WritersPastTheLastSixteenBitNumberAreDropped) {

@@ -5,27 +5,15 @@
 #include "core/notify/QSNotificationNames.h"
 #include "document/QSRozavDocument.h"
 #include "script/text/QSSPText.h"
+#include "text/graphics/QSGraphics.h"
 #include "views/qt/utils/QKViewGeometry.h"
 #include "windows/qt/controllers/QKScriptWindow.h"
 
 #include <QGuiApplication>
-#include <QScreen>
 
 #include <algorithm>
 
 namespace {
-// The usable area of the screen that holds most of the rectangle: the one under its centre,
-// else the first it overlaps, else the primary screen. Null without any screen.
-const QScreen* ScreenForRect(const QRect& rect) {
-    if (const QScreen* screen = QGuiApplication::screenAt(rect.center()))
-        return screen;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        if (screen->geometry().intersects(rect))
-            return screen;
-    }
-    return QGuiApplication::primaryScreen();
-}
-
 // How much of a window's top edge must be on the screen for the writer to reach and drag it.
 constexpr int kReachableWidth = 40;
 
@@ -71,12 +59,12 @@ void QKDocumentWindow::SetFrame(const QSGenericRect<int>& frame) {
         placed.x = now.x;
         placed.y = now.y;
     }
-    const QScreen* screen = ScreenForRect(QKViewGeometry::ToQRect(placed));
-    if (screen == nullptr) {
+    // The usable area of the screen the frame covers most, else of the nearest one.
+    const QSGenericRect<int> area = QSGraphics::GetScreenForRect(placed);
+    if (area.width <= 0 || area.height <= 0) {
         SetFrameUnclamped(placed);
         return;
     }
-    const QSGenericRect<int> area = QKViewGeometry::FromQRect(screen->availableGeometry());
     const QSGenericRect<int> onScreen = QSGenericRect<int>::Intersection(area, placed);
     if (onScreen.width >= 0 && onScreen.height >= 0)
         SetFrameUnclamped(PlacedOn(area, placed));

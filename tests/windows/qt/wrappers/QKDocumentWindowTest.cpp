@@ -1,14 +1,32 @@
 #include "windows/qt/wrappers/QKSinglePanelWindow.h"
 
+#include "core/base/QSGraphicsFactory.h"
+#include "support/core/ScopedFake.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using Rect = QSGenericRect<int>;
+
+// Two screens side by side, as the graphics factory reports their usable areas.
+class TwoScreens : public QSGraphicsFactory {
+public:
+    int CheckCapability(const void*) const override { return 1; }
+    float GetResolution() const override { return 72; }
+    float GetDisplayResolution() const override { return 72; }
+    int GetScreenCount() const override { return static_cast<int>(mScreens.size()); }
+    Rect GetScreenBounds(int index, bool) const override { return mScreens.at(index); }
+    Rect GetDesktopBounds(bool) const override { return Rect::Union(mScreens[0], mScreens[1]); }
+
+    const std::vector<Rect> mScreens = {{0, 0, 800, 600}, {800, 0, 800, 600}};
+};
 
 TEST(DocumentWindowFrameTest, AFrameIsKeptWithinTheUsableAreaOfItsScreen) {
     const QRect usable = QGuiApplication::primaryScreen()->availableGeometry();
@@ -50,6 +68,27 @@ TEST(DocumentWindowFrameTest, AFrameIsKeptWithinTheUsableAreaOfItsScreen) {
         QWidget widget;
         QKSinglePanelWindow window(&widget, nullptr);
         window.SetFrameUnclamped(before);
+        window.SetFrame(c.requested);
+        EXPECT_EQ(window.GetFrame(), c.expected);
+    }
+}
+
+// A frame that reaches across the seam belongs to the screen it covers more, where its top edge
+// can be reached: it stays, instead of being pushed back onto the screen its corner is on.
+TEST(DocumentWindowFrameTest, AFrameAcrossTwoScreensIsPlacedOnTheOneItCoversMore) {
+    const ScopedFake<QSGraphicsFactory, TwoScreens> screens;
+    const struct {
+        const char* name;
+        Rect requested;
+        Rect expected;
+    } cases[] = {
+        {"mostly on the right-hand screen: as given", {790, 100, 300, 200}, {790, 100, 300, 200}},
+        {"mostly on the left-hand screen: as given", {600, 100, 300, 200}, {600, 100, 300, 200}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget widget;
+        QKSinglePanelWindow window(&widget, nullptr);
         window.SetFrame(c.requested);
         EXPECT_EQ(window.GetFrame(), c.expected);
     }
