@@ -87,7 +87,8 @@ bool QKQuillstoneApp::ValidateCommandWithID(int32_t command) {
 
 QMenuBar* QKQuillstoneApp::GetFrontMenuBar() {
     QWidget* window = QApplication::activeWindow();
-    if (window == nullptr) {
+    // A palette, such as the navigator, works on the front document with its menus.
+    if (window == nullptr || window->windowType() == Qt::Tool) {
         if (const std::shared_ptr<QSDocument> front = GetFrontDocument()) {
             if (const auto* qtWindow =
                     dynamic_cast<QKWindow*>(front->GetPlatformDocument()->GetWindow()))

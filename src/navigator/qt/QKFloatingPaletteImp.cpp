@@ -1,11 +1,39 @@
 #include "navigator/qt/QKFloatingPaletteImp.h"
 
+#include "core/base/QSApp.h"
+#include "core/commands/QSCommandNumbers.h"
 #include "views/qt/utils/QKViewGeometry.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QScreen>
 #include <QWidget>
+
+#include <utility>
+
+namespace {
+
+// A palette has no menus of its own: Undo and Redo pressed in it are the front document
+// window's, as they would be where one menu bar serves every window. A field that undoes its
+// own typing takes the keys first.
+void ForwardUndoKeys(QWidget* window) {
+    const std::pair<QKeySequence::StandardKey, int32_t> keys[] = {
+        {QKeySequence::Undo, kQSUndoCommand}, {QKeySequence::Redo, kQSRedoCommand}};
+    for (const auto& [key, command] : keys) {
+        auto* action = new QAction(window);
+        action->setShortcuts(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(action, &QAction::triggered, [command = command] {
+            if (QSApp* app = QSApp::Instance())
+                app->PerformCommandWithID(command, true);
+        });
+        window->addAction(action);
+    }
+}
+
+} // namespace
 
 QKFloatingPaletteImp::QKFloatingPaletteImp(const std::string& name, const std::string& frameKey,
                                            std::function<void()> hide,
@@ -13,6 +41,7 @@ QKFloatingPaletteImp::QKFloatingPaletteImp(const std::string& name, const std::s
     : QKNSWindow(name, frameKey), mHide(std::move(hide)), mActivated(std::move(activated)) {
     GetWindow()->setWindowFlag(Qt::Tool, true);
     GetWindow()->installEventFilter(this);
+    ForwardUndoKeys(GetWindow());
 }
 
 QKFloatingPaletteImp::~QKFloatingPaletteImp() {

@@ -1,6 +1,7 @@
 #include "navigator/qt/QKNavigatorWindow.h"
 #include "navigator/qt/QKNavigatorWindowFactory.h"
 
+#include "core/commands/QSCommandNumbers.h"
 #include "core/documents/QSNullPlatformDocument.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/prefs/QSNamedColor.h"
@@ -18,6 +19,7 @@
 #include "support/core/ScopedFake.h"
 #include "support/enginetext/EngineTextFixture.h"
 #include "support/views/FakeTextDisplay.h"
+#include "support/views/qt/view/CommandApp.h"
 #include "../NavigatorFakes.h"
 
 #include <QCloseEvent>
@@ -111,6 +113,32 @@ TEST_F(QKNavigatorWindowTest, TheSearchFieldTellsTheWindowWhileItHoldsTheKeyboar
     QCoreApplication::processEvents();
     ASSERT_FALSE(search.hasFocus());
     EXPECT_FALSE(window.ControlHasFocus());
+    window.Hide();
+}
+
+// The navigator has no menus: Undo and Redo pressed in it go to the front document window's,
+// unless a field that undoes its own typing holds the keyboard.
+TEST_F(QKNavigatorWindowTest, UndoAndRedoKeysReachTheFrontDocumentUnlessAFieldTakesThem) {
+    std::vector<int32_t> performed;
+    const ScopedFake<QSApp, CommandApp> app(performed);
+    QKNavigatorWindow window;
+    window.Show();
+    QWidget* palette = dynamic_cast<QKNSWindow*>(window.GetImp())->GetWindow();
+    palette->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(palette));
+    QWidget* table = window.GetTopView();
+    table->setFocus(Qt::OtherFocusReason);
+    QTest::keySequence(table, QKeySequence::Undo);
+    QTest::keySequence(table, QKeySequence::Redo);
+    EXPECT_EQ(performed, (std::vector<int32_t>{kQSUndoCommand, kQSRedoCommand}));
+
+    performed.clear();
+    QLineEdit* search = window.GetSearchField();
+    search->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(search, "INT");
+    QTest::keySequence(search, QKeySequence::Undo);
+    EXPECT_TRUE(performed.empty());
+    EXPECT_EQ(search->text(), "");
     window.Hide();
 }
 
