@@ -112,6 +112,9 @@ void QSRozavTextEdit::SetText(const std::string& text) {
     mText->ReplaceRangeWithAttributedText(text, nullptr, range::DOCUMENT);
     mText->SetSelection(QSRangeSpec(0), false);
     DetectLinks(GetText());
+    // Given while the edit draws nothing of its own accord, such as before it first had the
+    // keyboard, the text shows at once all the same.
+    Redraw();
 }
 
 std::u16string QSRozavTextEdit::GetText16() {
@@ -128,6 +131,7 @@ void QSRozavTextEdit::SetAttributedText(const QSAttributedString& string) {
         return;
     mText->SetAttributedString(string);
     DetectLinks(string.GetText());
+    Redraw();
 }
 
 void QSRozavTextEdit::Open(const QSGenericRect<int>& frame, const QSAttributedString& text,
@@ -385,9 +389,8 @@ QSGenericPoint<int> QSRozavTextEdit::GetScrollPosition() {
     Unhandled();
 }
 
-void QSRozavTextEdit::Redraw() {
-    Unhandled();
-}
+// An edit shown nowhere has nothing to draw again.
+void QSRozavTextEdit::Redraw() {}
 
 bool QSRozavTextEdit::IsFocused() {
     Unhandled();

@@ -137,6 +137,7 @@ public:
     // --- The display operations the edit does not support.
     QSGenericPoint<int> GetScrollPosition() override;
     void DidScroll() override {}
+    // Nothing without a view of a platform's.
     void Redraw() override;
     bool IsFocused() override;
     void ActivatePaintSurface() override;

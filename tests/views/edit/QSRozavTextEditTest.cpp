@@ -227,7 +227,10 @@ TEST_F(QSRozavTextEditTest, InsetsAndUnsupportedDisplayOperations) {
 
     QSRozavTextEdit& edit = mEdit;
     EXPECT_THROW(edit.GetScrollPosition(), std::domain_error);
-    EXPECT_THROW(edit.Redraw(), std::domain_error);
+    // Shown nowhere, the edit has nothing to draw again: a text given to it is kept all the same.
+    edit.Redraw();
+    edit.SetText("kept");
+    EXPECT_EQ(edit.GetText(), "kept");
     EXPECT_THROW(edit.GetUndoable(), std::domain_error);
     EXPECT_THROW(edit.ActivatePaintSurface(), std::domain_error);
 }

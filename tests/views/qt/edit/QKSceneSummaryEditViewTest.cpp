@@ -5,6 +5,7 @@
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "enginetext/text/QSRozavText.h"
+#include "text/formats/QSAttributedString.h"
 #include "support/core/InMemoryClipboard.h"
 #include "support/core/RecordingContextMenus.h"
 #include "support/core/ScopedFake.h"
@@ -25,6 +26,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+
+#include <functional>
 
 namespace range = qs::textinterface::range;
 
@@ -143,6 +146,38 @@ TEST_F(QKSceneSummaryEditViewTest, TheTextShowsWithoutTheFocus) {
     // Its start is in sight: the view was made before it had a size, and still scrolls by its
     // own area.
     EXPECT_EQ(Text().GetScrollPosition(), (QSGenericPoint<int>{0, 0}));
+}
+
+// The navigator fills in the summary of the scene it shows, however the summary got its last
+// text and whether or not it ever had the focus: the view draws the new text at once.
+TEST_F(QKSceneSummaryEditViewTest, ATextGivenToTheViewIsDrawnAtOnce) {
+    struct Paints : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            mCount += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+        int mCount = 0;
+    } paints;
+    QKSceneSummaryEditView fresh;
+    fresh.setMinimumSize(300, 80);
+    mWindow.layout()->addWidget(&fresh);
+    QCoreApplication::processEvents();
+    fresh.installEventFilter(&paints);
+    const std::function<void()> gives[] = {
+        [&fresh] { fresh.textEdit().SetText("A summary the navigator shows"); },
+        [&fresh] {
+            QSAttributedString summary;
+            summary.SetText("Another scene's summary");
+            fresh.textEdit().SetAttributedText(summary);
+        },
+    };
+    for (const auto& give : gives) {
+        paints.mCount = 0;
+        give();
+        QCoreApplication::processEvents();
+        EXPECT_GT(paints.mCount, 0);
+    }
+    ASSERT_FALSE(fresh.hasFocus());
 }
 
 TEST_F(QKSceneSummaryEditViewTest, TabAndBacktabMoveTheFocusAndTypeNothing) {
