@@ -19,6 +19,7 @@
 #include "views/qt/controller/QKView.h"
 #include "views/qt/validation/QKCommandValidation.h"
 #include "views/qt/widgets/QKNSWindow.h"
+#include "views/qt/widgets/QKStatusBarControls.h"
 #include "views/qt/widgets/QKStatusBarDelegate.h"
 #include "windows/modes/QSScriptCmdHandler.h"
 #include "windows/modes/QSShowHideRozovEdoCommand.h"
@@ -305,9 +306,9 @@ void QKScriptWindowController::updatePlacards(QObject* paneController) {
         delegate->updateScenePlacard(*mSceneButton);
         delegate->updateStatusText(*mStatusText);
     } else {
-        mSceneButton->setEnabled(false);
         disconnect(mSceneButton, &QPushButton::clicked, nullptr, nullptr);
-        mSceneButton->hide();
+        QKReleaseStatusBarControl(*mSceneButton);
+        mSceneButton->setEnabled(false);
         mStatusText->hide();
     }
     mDistractionFreeButton->update(isInDistractionFreeMode());
