@@ -14,6 +14,7 @@
 #include "core/prefs/QSPreferencesFactory.h"
 #include "document/QSSPDocument.h"
 #include "script/document/QSScript.h"
+#include "script/hooks/QSRavuzArazMgr.h"
 #include "script/text/QSSPText.h"
 #include "views/modes/QSDisplayModeMgr.h"
 #include "views/qt/controller/QKView.h"
@@ -428,6 +429,8 @@ void QKScriptWindowController::windowDidExitFullScreen() {
 
 void QKScriptWindowController::windowWillClose() {
     mUpdateTimer->stop();
+    // The completion list is a window of its own: it would stay on screen without its script.
+    QSRavuzArazMgr::HideShownList();
     QKRozavWindowController::windowWillClose();
     // Its restore actions put back what the mode took away; the window, closing now, is no
     // longer the active one they bring forward or show the ruler in.
