@@ -6,6 +6,7 @@
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/events/QSPlatformInput.h"
+#include "core/notify/QSBoardMessages.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
@@ -136,6 +137,8 @@ public:
         QSNotificationCenter& center = QSNotificationCenter::The();
         center.AddObserver(this, QSNotificationNames::kDocumentWindowActivated, nullptr);
         center.AddObserver(this, QSNotificationNames::kPaneActivated, nullptr);
+        // A board pane's placards tell of its selected cards.
+        center.AddObserver(this, QSBeatSelectionChangedMessage::kName, nullptr);
     }
     ~Observer() override {
         if (QSNotificationCenter* center = QSNotificationCenter::Instance())

@@ -10,6 +10,7 @@
 #include "support/script/completion/NullRavuzArazMgr.h"
 #include "support/windows/qt/controllers/ScriptWindowControllerFixture.h"
 
+#include "core/notify/QSBoardMessages.h"
 #include "core/notify/QSNotificationNames.h"
 
 #include <QLabel>
@@ -107,7 +108,7 @@ TEST_F(QKScriptWindowControllerTest, TheCaptionIsLeftAloneWhileTheWindowIsNotKey
         [&] { return mController.statusBarText().text().toStdString() == elements; }));
 }
 
-TEST_F(QKScriptWindowControllerTest, ActivationOrAPaneActivatedUpdatesThePlacardsOfTheKeyWindow) {
+TEST_F(QKScriptWindowControllerTest, ActivationAPaneOrABoardSelectionUpdatesThePlacardsOfTheKeyWindow) {
     mController.sceneButton().show();
     mController.statusBarText().show();
     // Not key: the notifications leave the placards as they are.
@@ -118,6 +119,10 @@ TEST_F(QKScriptWindowControllerTest, ActivationOrAPaneActivatedUpdatesThePlacard
     // The active pane here has no status bar content, so they are hidden.
     EXPECT_TRUE(mController.sceneButton().isHidden());
     EXPECT_TRUE(mController.statusBarText().isHidden());
+    // A board's selection changing updates them too.
+    mController.sceneButton().show();
+    QSNotificationCenter::The().PostNotification(QSBeatSelectionChangedMessage::kName, nullptr);
+    EXPECT_TRUE(mController.sceneButton().isHidden());
 }
 
 TEST_F(QKScriptWindowControllerTest, TheSavedDisplayModeIsReadAndDropped) {
