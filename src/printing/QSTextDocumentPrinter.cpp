@@ -10,29 +10,37 @@
 #include "text/graphics/QSPrintContext.h"
 
 #include <memory>
+#include <utility>
 
 QSTextDocumentPrinter::QSTextDocumentPrinter(const QSPrintSpec& printSpec, QSRTDocument& document)
-    : QSPrintMgr(printSpec, &document), mTextDocument(document) {}
+    : QSTextDocumentPrinter(printSpec, document, document.GetRTText(), document.GetTitle()) {
+    mOwnText = true;
+}
+
+QSTextDocumentPrinter::QSTextDocumentPrinter(const QSPrintSpec& printSpec, QSDocument& document,
+                                             QSMultiPageText& text, std::string jobName)
+    : QSPrintMgr(printSpec, &document), mDocument(document), mText(text),
+      mJobName(std::move(jobName)) {}
 
 bool QSTextDocumentPrinter::RunDialog() {
     QSCommonDialogFactory* dialogs = QSAbstractSingleton<QSCommonDialogFactory>::Instance();
-    const std::unique_ptr<QSPrintDialog> dialog =
-        dialogs ? dialogs->CreatePrintDialog(mTextDocument) : nullptr;
+    std::unique_ptr<QSPrintDialog> dialog;
+    if (dialogs != nullptr)
+        dialog = mOwnText ? dialogs->CreatePrintDialog(mDocument)
+                          : dialogs->CreateGenericPrintDialog();
     return dialog && dialog->RunPrintPanel(GetPrintSpec(), true);
 }
 
 void QSTextDocumentPrinter::DoPrint() {
-    QSRTText& text = mTextDocument.GetRTText();
     QSPrintSpec spec = GetPrintSpec();
-    spec.SetPaperSize(static_cast<float>(text.GetPaperWidth()),
-                      static_cast<float>(text.GetPaperHeight()));
+    spec.SetPaperSize(static_cast<float>(mText.GetPaperWidth()),
+                      static_cast<float>(mText.GetPaperHeight()));
     QSPrintContext context = QSPrintContext::ForPrintSpec(spec);
-    const std::string title = mTextDocument.GetTitle();
-    QSPrintRozavObject job(context, title, text, spec.GetPageRange());
+    QSPrintRozavObject job(context, mJobName, mText, spec.GetPageRange());
     const bool printed = job.PrintJob();
-    mTextDocument.UpdateAfterPrint();
+    mDocument.UpdateAfterPrint();
     if (!printed)
-        throw QSException("'" + title + "' could not be printed.", 0);
+        throw QSException("'" + mJobName + "' could not be printed.", 0);
     if (job.HasOpenedJob())
         context.Finish();
 }

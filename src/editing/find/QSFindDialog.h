@@ -11,6 +11,8 @@ public:
     static constexpr int kGoToPage = 1;
     // The go-to page with page numbers chosen.
     static constexpr int kGoToPageNumber = 2;
+    // The go-to page with scene numbers chosen.
+    static constexpr int kGoToSceneNumber = 3;
 
     QSFindDialog() = default;
     QSFindDialog(const QSFindDialog&) = delete;

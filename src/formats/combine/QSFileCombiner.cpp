@@ -59,6 +59,9 @@ void AppendScript(QSSPDocument& document, const QSFileSpec& file) {
     } catch (const QSException& failure) {
         Refuse(file, failure.GetMessage());
     }
+    // The file's characters bring their traits and navigator columns along, merged into those
+    // of the combined script: traits match by name and clashing identifiers get new ones.
+    static_cast<QSSPXMLDocument&>(*xml).MergeCharactersInto(document.GetScript());
     // The file's speech voices take the place of those before; a file without any keeps them.
     if (!source.GetSPText()->GetActors().empty())
         text.GetActors() = source.GetSPText()->GetActors();

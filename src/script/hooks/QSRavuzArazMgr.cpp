@@ -16,6 +16,12 @@ QSRavuzArazMgr::QSRavuzArazMgr() {
                                      width, height);
 }
 
+void QSRavuzArazMgr::HideShownList() {
+    QSRavuzArazMgr* lists = QSAbstractSingleton<QSRavuzArazMgr>::Instance();
+    if (lists != nullptr && lists->IsWindowVisible())
+        lists->Reset();
+}
+
 bool QSRavuzArazMgr::IsEnabledForType(int32_t elementType) const {
     switch (elementType) {
     case QSElement::kCharacter:

@@ -117,6 +117,9 @@ public:
 
     // The switch of the element type alone.
     bool IsEnabledForType(int32_t elementType) const;
+    // Hides the installed manager's list, with its session's match, when it shows: for a window
+    // or a pane that goes away while the list stands beside its text.
+    static void HideShownList();
 
     // --- Preferences. Absent keys leave their fields; the character switch is on before
     // reading. The settings dialogs change the fields, then write them all.

@@ -3,6 +3,7 @@
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
+#include "views/panes/QSDisplayPane.h"
 #include "windows/split/QSPaneViewFactory.h"
 #include "windows/split/QSPlatformSplitView.h"
 #include "windows/split/QSSplitViewState.h"
@@ -76,7 +77,8 @@ bool QKSplitView::SetPanel(int16_t index, QSPanelType panelType, int32_t paneMod
     mPlatformView.AdjustSubviews();
     TellViewsTheyShareTheWindow();
     place->Focus();
-    QSNotificationCenter::The().PostNotification(kSwitchPanelType, nullptr);
+    // The navigator rebuilds for the new pane of the active script.
+    QSNotificationCenter::The().PostNotification(kSwitchPanelType, place->GetDisplayPane());
     return true;
 }
 

@@ -404,6 +404,10 @@ bool QSSPXMLDocument::ReadTagCategoriesInto(QSScript& script) {
     return tagData.IsValid() && QSXMLTagDataNode(GetXML(), script).ReadCategories();
 }
 
+void QSSPXMLDocument::MergeCharactersInto(QSScript& script) {
+    QSXMLCharactersNode(GetXML(), script).ReadForMerge();
+}
+
 void QSSPXMLDocument::ReadElementSettings() {
     QSSPDocument& document = GetSPDocument();
     QSElementList elements = document.GetScript().GetElementList();

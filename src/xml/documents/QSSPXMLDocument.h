@@ -32,6 +32,9 @@ public:
     // Adds the categories of the file's "TagData" to the script's tags; false when it has no
     // "TagData" or no categories in it.
     bool ReadTagCategoriesInto(QSScript& script);
+    // Merges the file's character traits and character-table columns into the script's, as
+    // combining scripts does.
+    void MergeCharactersInto(QSScript& script);
 
 protected:
     [[nodiscard]] std::unique_ptr<QSXMLText> NewXMLText() override;

@@ -6,6 +6,7 @@
 #include "core/files/QSFile.h"
 #include "document/QSSPDocument.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "script/characters/QSTraitManager.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
 #include "script/text/QSSPText.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,7 +35,8 @@ public:
 class QSFileCombinerTest : public qs::test::EngineTextTest {
 protected:
     // A script file of scenes, each a heading and a long action, so that a part fills pages.
-    QSFileSpec WriteScript(const std::string& name, const std::string& scene, int scenes) {
+    QSFileSpec WriteScript(const std::string& name, const std::string& scene, int scenes,
+                           const std::function<void(QSScript&)>& dress = {}) {
         QSSPDocument document(nullptr);
         QSSPText& text = *document.GetSPText();
         std::string body;
@@ -50,6 +53,8 @@ protected:
             const size_t next = body.find('\r', static_cast<size_t>(at));
             at = next == std::string::npos ? at : static_cast<int>(next) + 1;
         }
+        if (dress)
+            dress(document.GetScript());
         const QSFileSpec spec = mFolder.Spec(name);
         document.SaveToFile(QSFile(spec));
         return spec;
@@ -126,6 +131,44 @@ TEST_F(QSFileCombinerTest, AContentsLineHasItsRightTabDottedLeaderAndIndent) {
     EXPECT_FALSE(dotted(tab - 1));
     EXPECT_FALSE(dotted(tab + 1));
     EXPECT_TRUE(title.GetParagraphSpec(QSRangeSpec(0, 0)).GetNewPage());
+}
+
+TEST_F(QSFileCombinerTest, TheAppendedFilesCharacterTraitsAndColumnsJoinTheBaseFiles) {
+    const QSFileSpec base = WriteScript("Pilot.qsx", "KITCHEN", 1, [](QSScript& script) {
+        QSTraitManager& traits = script.GetCharacterTraits();
+        traits.AddTrait("Accent");
+        traits.AddValue("Cockney", "Accent");
+        traits.SetCharacterValue("Cockney", "Accent", "ANN");
+        script.SetTableColumns("NavDynCharacters", {{"Character", 150, ""},
+                                                    {"Accent", 60, "TraitColumnType"}});
+    });
+    const QSFileSpec second = WriteScript("Act 2.qsx", "GARDEN", 1, [](QSScript& script) {
+        QSTraitManager& traits = script.GetCharacterTraits();
+        // The same trait in another case, with a value of its own, and a trait the base lacks.
+        traits.AddTrait("accent");
+        traits.AddValue("Scots", "accent");
+        traits.SetCharacterValue("Scots", "accent", "MOIRA");
+        traits.AddTrait("Temper");
+        traits.AddValue("Short", "Temper");
+        traits.SetCharacterValue("Short", "Temper", "MOIRA");
+        script.SetTableColumns("NavDynCharacters", {{"character", 150, ""},
+                                                    {"Temper", 70, "TraitColumnType"}});
+    });
+    RecordedCombiner combiner(base);
+    combiner.AddFile(second);
+    combiner.CombineInto(&mResult);
+
+    QSScript& script = mResult.GetScript();
+    const QSTraitManager& traits = script.GetCharacterTraits();
+    EXPECT_EQ(traits.GetCharacterValue("ANN", "Accent"), "Cockney");
+    EXPECT_EQ(traits.GetCharacterValue("MOIRA", "Accent"), "Scots");
+    EXPECT_EQ(traits.GetCharacterValue("MOIRA", "Temper"), "Short");
+    EXPECT_EQ(traits.GetTraitName("ACCENT"), "Accent");
+    // The base file's columns stay first; the appended file adds only the one they lack.
+    std::vector<std::string> titles;
+    for (const QSTableColumnSetting& column : script.GetTableColumns("NavDynCharacters"))
+        titles.push_back(column.mTitle);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Character", "Accent", "Temper"}));
 }
 
 TEST_F(QSFileCombinerTest, AFileThatIsNoScriptStopsTheCombineNamingIt) {

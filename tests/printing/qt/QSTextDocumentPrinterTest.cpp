@@ -5,12 +5,15 @@
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "document/QSRTDocument.h"
 #include "document/QSRTText.h"
+#include "document/QSSPDocument.h"
+#include "enginetext/pages/QSMultiPageText.h"
 #include "platform/printing/QKPrintFactory.h"
 #include "platform/printing/QKPrintSpec.h"
 #include "support/PDFReader.h"
 #include "support/core/QSTestFolders.h"
 #include "support/core/ScopedFake.h"
 #include "support/printing/FakePrintDialogs.h"
+#include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +85,29 @@ TEST_F(QSTextDocumentPrinterTest, CancelPrintsNothingAndKeepsThePaper) {
     EXPECT_FALSE(std::filesystem::exists(mFile.GetPath()));
     EXPECT_EQ(mRecord->mPaper->mHeight, 792);
     EXPECT_EQ(mPanels->mLog, std::vector<std::string>{"print panel cancelled"});
+}
+
+// A script's title page printed from its own window: its pages alone, under the job's name,
+// through the plain print dialog rather than the script's.
+TEST_F(QSTextDocumentPrinterTest, AnotherTextOfADocumentPrintsAloneThroughThePlainDialog) {
+    QSFlagPlatformDocument owner{new QSSPDocument(&owner)};
+    auto& script = static_cast<QSSPDocument&>(*owner.GetDocument());
+    script.GetSPText()->InsertText("INT. KITCHEN - DAY", QSRangeSpec(0), false, false);
+    QSMultiPageText& titlePage = script.GetTitlePageText();
+    titlePage.InsertText("THE LIGHTHOUSE\rwritten by Ann", QSRangeSpec(0), false, false);
+    QSTextDocumentPrinter(mSpec, script, titlePage, "Title Page").Print();
+    EXPECT_EQ(mPanels->mGenericDialogs, 1);
+    const PDFContents printed = ReadPDF(mFile.GetPath());
+    EXPECT_EQ(printed.mPageSizes.size(), 1u);
+    std::string words;
+    for (const PDFWord& word : printed.mWords)
+        words += word.mText + " ";
+    EXPECT_NE(words.find("LIGHTHOUSE"), std::string::npos) << words;
+    EXPECT_EQ(words.find("KITCHEN"), std::string::npos) << words;
+
+    // The document's own text still goes through the document's dialog.
+    QSTextDocumentPrinter(mSpec, Document()).Print();
+    EXPECT_EQ(mPanels->mGenericDialogs, 1);
 }
 
 } // namespace

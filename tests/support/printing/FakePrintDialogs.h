@@ -40,11 +40,14 @@ public:
         return std::make_unique<AnsweringPrintDialog>(mConfirm, mLog);
     }
     std::unique_ptr<QSPrintDialog> CreateGenericPrintDialog() override {
+        ++mGenericDialogs;
         return std::make_unique<AnsweringPrintDialog>(mConfirm, mLog);
     }
 
     bool mConfirm;
     std::vector<std::string> mLog;
+    // How many of the dialogs made were the plain one, for no document in particular.
+    int mGenericDialogs = 0;
 };
 
 class AnsweringPreScanWindow : public QSPreScanDialogImp {

@@ -29,11 +29,13 @@ public:
     ~PostRecorder() override { QSNotificationCenter::The().RemoveObserver(this, ""); }
     void Notify(const QSNotification& notification) override {
         mNames.push_back(notification.GetName());
+        mSubjects.push_back(notification.GetSubject());
     }
     int Count(const std::string& name) const {
         return static_cast<int>(std::count(mNames.begin(), mNames.end(), name));
     }
     std::vector<std::string> mNames;
+    std::vector<QSSubject*> mSubjects;
 };
 
 class SplitViewTest : public ::testing::Test {
@@ -229,15 +231,21 @@ TEST_F(SplitViewTest, SettingThePanelTypeAPlaceShowsChangesOnlyItsMode) {
 }
 
 TEST_F(SplitViewTest, ANewPanelTypeReplacesThePaneInItsPlaceAndTakesTheFocus) {
+    mSplitter.mViewsHavePanes = true;
     ShowScript();
     mSplitView.SetSplitState(QSSplitView::kStacked);
     mPosts.mNames.clear();
+    mPosts.mSubjects.clear();
     ASSERT_TRUE(mSplitView.SetPanel(1, QSPanelType::kIndexCards, 3));
     EXPECT_EQ(First()->GetPanelType(), QSPanelType::kIndexCards);
     EXPECT_EQ(First()->GetDisplayMode(), 3);
     EXPECT_EQ(mSplitter.mSubviews, (std::vector<QSView*>{First(), Second()}));
     EXPECT_EQ(mSplitView.GetActiveView(), First());
-    EXPECT_EQ(mPosts.Count(kSwitchPanelType), 1);
+    ASSERT_EQ(mPosts.Count(kSwitchPanelType), 1);
+    // Named by the new pane's display pane, which the navigator's rebuild looks at.
+    const auto posted = std::find(mPosts.mNames.begin(), mPosts.mNames.end(), kSwitchPanelType);
+    EXPECT_EQ(mPosts.mSubjects[static_cast<size_t>(posted - mPosts.mNames.begin())],
+              First()->GetDisplayPane());
 }
 
 TEST_F(SplitViewTest, APanelTypeWithoutAViewChangesNothing) {

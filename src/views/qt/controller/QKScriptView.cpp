@@ -2,6 +2,7 @@
 
 #include "core/documents/QSPlatformDocument.h"
 #include "document/QSRozavDocument.h"
+#include "script/hooks/QSRavuzArazMgr.h"
 #include "script/spelling/QSIgnoreUncapInParentheticals.h"
 #include "script/spelling/QSSPAutoSpellChecker.h"
 #include "script/spelling/QSSPTextSpellMgr.h"
@@ -25,6 +26,8 @@ QKScriptView::QKScriptView(std::unique_ptr<QKRozavTextViewController> controller
 QKScriptView::~QKScriptView() {
     if (QKRozavTextPP* pane = GetTextPane())
         pane->ReleaseAutoSpellChecker();
+    // A pane unsplit or changed to another type takes the completion list it showed along.
+    QSRavuzArazMgr::HideShownList();
 }
 
 void QKScriptView::AttachSpellChecker() {

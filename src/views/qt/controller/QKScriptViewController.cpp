@@ -2,7 +2,9 @@
 
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
+#include "core/base/QSAbstractSingleton.h"
 #include "core/strings/QSStringResourceMgr.h"
+#include "editing/find/QSFindDialog.h"
 #include "script/document/QSScript.h"
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "script/text/QSSPText.h"
@@ -65,10 +67,18 @@ std::string QKScriptViewController::ScenePlacardTitle() {
 }
 
 void QKScriptViewController::updateScenePlacard(QAbstractButton& placard) {
-    // The placard opens nothing yet: the Go To page it leads to comes with the find window.
-    TakeControl(placard);
-    placard.setEnabled(false);
+    if (TakeControl(placard))
+        connect(&placard, &QAbstractButton::clicked, this,
+                &QKScriptViewController::performGotoSceneCommand);
+    placard.setEnabled(true);
     placard.setText(QString::fromStdString(ScenePlacardTitle()));
+}
+
+void QKScriptViewController::performGotoSceneCommand() {
+    if (QKRozavTextView* view = rozavTextView())
+        view->setFocus(Qt::OtherFocusReason);
+    if (QSFindDialog* find = QSAbstractSingleton<QSFindDialog>::Instance())
+        find->Show(QSFindDialog::kGoToSceneNumber);
 }
 
 void QKScriptViewController::updateStatusText(QLabel& text) {

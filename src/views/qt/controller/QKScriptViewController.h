@@ -42,6 +42,9 @@ public slots:
     // (2300), step to the next or the previous one (2302, 2303), or edit them (32931), each
     // through the view's pane.
     void bookmarkButtons(QObject* sender);
+    // The scene placard's action: the find window's Go To page for scenes, with the focus back
+    // in the script for when it closes.
+    void performGotoSceneCommand();
 
 private:
     std::string ScenePlacardTitle();

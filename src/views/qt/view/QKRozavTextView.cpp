@@ -1,5 +1,6 @@
 #include "views/qt/view/QKRozavTextView.h"
 
+#include "core/prefs/QSPreference.h"
 #include "core/textstreams/QSLogStream.h"
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
@@ -23,6 +24,8 @@
 #include "views/qt/view/QKTextInput.h"
 #include "views/qt/view/QKTrackChangesHover.h"
 #include "views/qt/widgets/QKResponderChain.h"
+#include "views/zoom/QSScalingMenuCommand.h"
+#include "views/zoom/QSZoomLadder.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -30,6 +33,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QPaintEvent>
 #include <QResizeEvent>
 #include <QWheelEvent>
@@ -487,6 +491,28 @@ void QKRozavTextView::SetTextActive(bool active) {
     setNeedsDisplay();
 }
 
+void QKRozavTextView::magnifyWithEvent(double magnification) {
+    bool disabled = false;
+    QSPreference().GetBool(QSPreferenceKeys::kTrackpadMagnificationDisabled, disabled);
+    QKRozavTextPP* pane = displayPane();
+    if (disabled || pane == nullptr || magnification == 0)
+        return;
+    const int current = pane->GetScaling();
+    const int scaling =
+        magnification > 0 ? QSZoomNextScaling(current) : QSZoomPreviousScaling(current);
+    if (scaling == current)
+        return;
+    // The controller focuses the pane and fits the view and its scrollers to the new scale.
+    QObject* controller = viewController();
+    if (controller != nullptr && QKResponderChain::RespondsToAction(controller, "setZoom")) {
+        QMetaObject::invokeMethod(controller, "setZoom", Q_ARG(int, scaling));
+    } else {
+        pane->Focus();
+        QSScalingMenuCommand(*pane, scaling).Execute();
+    }
+    update();
+}
+
 bool QKRozavTextView::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::UngrabMouse:
@@ -502,6 +528,14 @@ bool QKRozavTextView::event(QEvent* event) {
             return true;
         }
         break;
+    }
+    case QEvent::NativeGesture: {
+        const auto* gesture = static_cast<QNativeGestureEvent*>(event);
+        if (gesture->gestureType() != Qt::ZoomNativeGesture)
+            break;
+        magnifyWithEvent(gesture->value());
+        event->accept();
+        return true;
     }
     case QEvent::ShortcutOverride: {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -249,7 +249,7 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     // A pop-up's grab or the window's deactivation ends a press too. Before any shortcut, a key
-    // may be the pane's key equivalent.
+    // may be the pane's key equivalent. A pinch steps the zoom.
     bool event(QEvent* event) override;
     // The focus ring follows the focus. While the view has the focus in the active window its
     // text shows the caret and a live selection; a menu's pop-up, the menu bar walked by keys
@@ -265,6 +265,10 @@ signals:
     void shownTextChanged();
 
 private:
+    // One step along the zoom ladder per pinch event, outwards for a positive magnification,
+    // unless "Trackpad Magnification Disabled" is set; off the ladder the scaling stays.
+    void magnifyWithEvent(double magnification);
+
     // A new image for the view's size and pixel ratio, all of it to be drawn.
     void MakeGraphicsRef();
     void DrawText(QSRozavText& text, const QRect& dirty);

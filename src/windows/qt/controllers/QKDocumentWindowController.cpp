@@ -12,6 +12,7 @@
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "views/find/QSParDataFinder.h"
 #include "views/qt/widgets/QKResponderChain.h"
+#include "views/qt/widgets/QKStatusBarControls.h"
 #include "views/qt/widgets/QKStatusBarDelegate.h"
 #include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
 #include "windows/qt/toolbar/QKDocumentToolbar.h"
@@ -169,11 +170,12 @@ void QKDocumentWindowController::updatePlacards(QObject* paneController) {
     } else {
         for (QWidget* placard :
              std::initializer_list<QWidget*>{mPageButton, mZoomPopup, mZoomSlider}) {
-            placard->setEnabled(false);
-            placard->hide();
-            // The pane controller that last filled them no longer answers them.
+            // The pane controller that last filled them no longer answers them; released, they
+            // are taken and connected afresh when that controller's pane is active again.
             if (mPlacardTarget)
                 disconnect(placard, nullptr, mPlacardTarget, nullptr);
+            QKReleaseStatusBarControl(*placard);
+            placard->setEnabled(false);
         }
         mPlacardTarget = nullptr;
         mNightModeButton->hide();

@@ -6,6 +6,7 @@
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/events/QSPlatformInput.h"
+#include "core/notify/QSBoardMessages.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
@@ -14,11 +15,13 @@
 #include "core/prefs/QSPreferencesFactory.h"
 #include "document/QSSPDocument.h"
 #include "script/document/QSScript.h"
+#include "script/hooks/QSRavuzArazMgr.h"
 #include "script/text/QSSPText.h"
 #include "views/modes/QSDisplayModeMgr.h"
 #include "views/qt/controller/QKView.h"
 #include "views/qt/validation/QKCommandValidation.h"
 #include "views/qt/widgets/QKNSWindow.h"
+#include "views/qt/widgets/QKStatusBarControls.h"
 #include "views/qt/widgets/QKStatusBarDelegate.h"
 #include "windows/modes/QSScriptCmdHandler.h"
 #include "windows/modes/QSShowHideRozovEdoCommand.h"
@@ -134,6 +137,8 @@ public:
         QSNotificationCenter& center = QSNotificationCenter::The();
         center.AddObserver(this, QSNotificationNames::kDocumentWindowActivated, nullptr);
         center.AddObserver(this, QSNotificationNames::kPaneActivated, nullptr);
+        // A board pane's placards tell of its selected cards.
+        center.AddObserver(this, QSBeatSelectionChangedMessage::kName, nullptr);
     }
     ~Observer() override {
         if (QSNotificationCenter* center = QSNotificationCenter::Instance())
@@ -305,9 +310,9 @@ void QKScriptWindowController::updatePlacards(QObject* paneController) {
         delegate->updateScenePlacard(*mSceneButton);
         delegate->updateStatusText(*mStatusText);
     } else {
-        mSceneButton->setEnabled(false);
         disconnect(mSceneButton, &QPushButton::clicked, nullptr, nullptr);
-        mSceneButton->hide();
+        QKReleaseStatusBarControl(*mSceneButton);
+        mSceneButton->setEnabled(false);
         mStatusText->hide();
     }
     mDistractionFreeButton->update(isInDistractionFreeMode());
@@ -427,6 +432,8 @@ void QKScriptWindowController::windowDidExitFullScreen() {
 
 void QKScriptWindowController::windowWillClose() {
     mUpdateTimer->stop();
+    // The completion list is a window of its own: it would stay on screen without its script.
+    QSRavuzArazMgr::HideShownList();
     QKRozavWindowController::windowWillClose();
     // Its restore actions put back what the mode took away; the window, closing now, is no
     // longer the active one they bring forward or show the ruler in.

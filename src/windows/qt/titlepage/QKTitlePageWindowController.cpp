@@ -1,9 +1,13 @@
 #include "windows/qt/titlepage/QKTitlePageWindowController.h"
 
+#include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSDialogType.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
+#include "core/ui/QSDialogFactory.h"
 #include "document/QSSPDocument.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "printing/QSTextDocumentPrinter.h"
 #include "views/qt/validation/QKMenuValidation.h"
 #include "views/qt/validation/QKCommandValidation.h"
 #include "windows/qt/headers/QKHeaderSheet.h"
@@ -12,7 +16,10 @@
 #include "windows/qt/toolbar/QKDocumentToolbar.h"
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -22,6 +29,7 @@ constexpr int32_t kDisabled[] = {3,    6,    7,    8,    18,   1000, 1001, 1005,
                                  1205, 1211, 1313, 1500, 1655, 2402, 2700, 2701, 52000};
 // What it can: save, print, its own formats and pictures.
 constexpr int32_t kEnabled[] = {5, 9, 1301, 5013};
+constexpr const char* kPrintJobName = "Title Page";
 
 bool IsIn(const int32_t (&table)[19], int32_t command) {
     return std::find(std::begin(table), std::end(table), command) != std::end(table);
@@ -49,6 +57,22 @@ QSSubject* QKTitlePageWindowController::macDocumentWindow() const {
 void QKTitlePageWindowController::saveDocument() {
     if (mSave)
         mSave();
+}
+
+void QKTitlePageWindowController::printDocument() {
+    QSMultiPageText* titlePage = mTitlePage != nullptr ? mTitlePage->GetTitlePageText() : nullptr;
+    if (titlePage == nullptr)
+        return;
+    try {
+        QSTextDocumentPrinter(mDocument.GetPrintSpec(), mDocument, *titlePage, kPrintJobName)
+            .Print();
+    } catch (const std::exception& failure) {
+        if (QSDialogFactory* dialogs = QSAbstractSingleton<QSDialogFactory>::Instance()) {
+            const QSDialogType stop(std::make_unique<QSDialogTypeImp>(0));
+            dialogs->Alert("The title page could not be printed.", failure.what(), 0, stop,
+                           nullptr, std::string(), std::string());
+        }
+    }
 }
 
 void QKTitlePageWindowController::undo() {

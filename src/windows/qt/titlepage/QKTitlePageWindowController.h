@@ -1,5 +1,6 @@
 // The controller of the title page window: it answers the window's Undo and Redo through the
-// title page's own undo manager, Save through the script's document, and validates the
+// title page's own undo manager, Save through the script's document, prints the title page on
+// its own, and validates the
 // window's items by the title page's table.
 #pragma once
 
@@ -33,6 +34,8 @@ public:
     void setCloseAction(std::function<void()> close) { mClose = std::move(close); }
 
     Q_INVOKABLE void saveDocument();
+    // The print dialog, then the title page's chosen pages alone; a failure is alerted.
+    Q_INVOKABLE void printDocument();
     Q_INVOKABLE void undo();
     Q_INVOKABLE void redo();
     // The header and footer of the title page, in a sheet on this window.

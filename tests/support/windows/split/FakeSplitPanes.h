@@ -2,9 +2,10 @@
 // shows them, and a factory that makes a view for the panel types that have one.
 #pragma once
 
+#include "views/panes/QSDisplayPane.h"
+#include "views/wrappers/QSView.h"
 #include "windows/split/QSPaneViewFactory.h"
 #include "windows/split/QSPlatformSplitView.h"
-#include "views/wrappers/QSView.h"
 
 #include <algorithm>
 #include <memory>
@@ -35,8 +36,12 @@ public:
     void RefreshLayout() override { ++mLayoutRefreshes; }
     void ResignFocus() override;
     void SetSharesWindow(bool shares) override { mSharesWindow = shares; }
+    // Only while the splitter says its views show panes: other tests count on none.
+    QSDisplayPane* GetDisplayPane() const override;
 
     QSPanelType mPanelType;
+    // What the view shows, as the notifications about it name it.
+    mutable QSDisplayPane mDisplayPane;
     int32_t mMode = 0;
     int mRedraws = 0;
     int mLayoutRefreshes = 0;
@@ -81,11 +86,16 @@ public:
     // while the pane itself does not (mFocused).
     QSView* mFocused = nullptr;
     QSView* mResponderView = nullptr;
+    bool mViewsHavePanes = false;
 };
 
 inline FakeView::~FakeView() {
     if (mSplitter.mFocused == this)
         mSplitter.mFocused = nullptr;
+}
+
+inline QSDisplayPane* FakeView::GetDisplayPane() const {
+    return mSplitter.mViewsHavePanes ? &mDisplayPane : nullptr;
 }
 
 inline bool FakeView::IsFocused() const {

@@ -2,10 +2,12 @@
 
 #include "core/commands/QSCommandNumbers.h"
 #include "core/strings/QSStringResourceMgr.h"
+#include "editing/find/QSFindDialog.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
 #include "support/core/FakeCommandUIObject.h"
+#include "support/core/ScopedFake.h"
 #include "support/views/qt/controller/ShownController.h"
 #include "views/qt/view/QKRozavTextView.h"
 
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -28,8 +31,17 @@ protected:
 };
 
 // The placard names the scene of the selection by its number, or by its place among the scenes
-// when it has none, and says there is no scene only before the first heading.
-TEST_F(ScriptViewControllerTest, TheScenePlacardNamesTheSceneOfTheSelectionAndOpensNothingYet) {
+// when it has none, and says there is no scene only before the first heading; a click opens the
+// Go To page for scenes.
+TEST_F(ScriptViewControllerTest, TheScenePlacardNamesTheSceneOfTheSelectionAndGoesToScenes) {
+    // A find window that keeps the pages it was shown on.
+    class ShownPages : public QSFindDialog {
+    public:
+        void Show(int page) override { mPages.push_back(page); }
+        void Hide() override {}
+        std::vector<int> mPages;
+    };
+    const ScopedFake<QSFindDialog, ShownPages> find;
     // The sample's scenes carry no numbers; a line before the first heading is in none.
     Text().InsertText("FADE IN:\r", QSRangeSpec(0, 0), false, false);
     Text().GetScript()->ApplyElementOfType(QSElement::kAction, QSRangeSpec(0, 0));
@@ -53,9 +65,14 @@ TEST_F(ScriptViewControllerTest, TheScenePlacardNamesTheSceneOfTheSelectionAndOp
         placard.hide();
         Text().SetSelection(QSRangeSpec(c.offset, c.offset), false);
         mController.updateScenePlacard(placard);
+        // Updated again, as the window does on every activation, it still opens the page once.
+        mController.updateScenePlacard(placard);
         EXPECT_FALSE(placard.isHidden());
-        EXPECT_FALSE(placard.isEnabled());
+        EXPECT_TRUE(placard.isEnabled());
         EXPECT_EQ(placard.text().toStdString(), c.title);
+        find->mPages.clear();
+        placard.click();
+        EXPECT_EQ(find->mPages, std::vector<int>{QSFindDialog::kGoToSceneNumber});
     }
 }
 

@@ -3,10 +3,12 @@
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
+#include "script/spelling/QSAutoSpellChecker.h"
 #include "script/spelling/QSSPTextSpellMgr.h"
 #include "support/views/PaneActivationRecorder.h"
 #include "support/views/qt/controller/ShownController.h"
 #include "views/qt/controller/QKRTView.h"
+#include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
 
 #include <QHBoxLayout>
@@ -96,6 +98,23 @@ TEST_F(QKScriptViewTest, TheViewReachesItsTextAndRulerAndTakesItsPanelAlongWhenD
     const QPointer<QWidget> panel = mFirst->GetViewController()->view();
     mFirst.reset();
     EXPECT_TRUE(panel.isNull());
+}
+
+// The rich-text window's pane and the title page's spell their text as it is typed, by the
+// policy that ignores no word, and let the checker go with the pane.
+TEST_F(QKScriptViewTest, ARichTextPaneSpellsItsText) {
+    auto richText =
+        std::make_unique<QKRTView>(std::make_unique<QKRozavTextViewController>(SharedText()));
+    QKRozavTextPP* pane = richText->GetTextPane();
+    ASSERT_NE(pane, nullptr);
+    const std::shared_ptr<QSAutoSpellChecker> checker = pane->GetAutoSpellChecker();
+    ASSERT_NE(checker, nullptr);
+    EXPECT_TRUE(pane->IsAutoSpellEnabled());
+    ASSERT_NE(checker->GetManager(), nullptr);
+    EXPECT_EQ(dynamic_cast<QSSPTextSpellMgr*>(checker->GetManager().get()), nullptr)
+        << "a rich text's own manager, not a script's";
+    richText.reset();
+    EXPECT_EQ(checker.use_count(), 1) << "the pane let its checker go";
 }
 
 TEST_F(QKScriptViewTest, TheDocumentKeepsTheSpellingManagerOfItsNewestPane) {

@@ -2,6 +2,7 @@
 
 #include "core/events/QSMouseEvent.h"
 #include "core/events/QSMouseListener.h"
+#include "core/prefs/QSPreference.h"
 #include "enginetext/text/QSRozavText.h"
 #include "enginetext/typing/QSRozavMouseListener.h"
 #include "support/views/qt/view/SampleScriptView.h"
@@ -18,6 +19,8 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -211,6 +214,46 @@ TEST_F(QKRozavTextViewWheelTest, NotchesScrollByUnitsAndPixelsStopAtTheTop) {
     EXPECT_EQ(mView->displayPane()->GetScrollPosition().y, oneNotch);
     Wheel({}, {0, 5000});
     EXPECT_EQ(ScrolledTo(), 0);
+}
+
+class QKRozavTextViewPinchTest : public SampleScriptView {
+protected:
+    void SetUp() override {
+        ShowAndBind();
+        QSPreference().Remove(QSPreferenceKeys::kTrackpadMagnificationDisabled);
+    }
+    void TearDown() override {
+        QSPreference().Remove(QSPreferenceKeys::kTrackpadMagnificationDisabled);
+    }
+    void Pinch(double magnification) {
+        QNativeGestureEvent pinch(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(),
+                                  2, QPointF(100, 100), QPointF(100, 100),
+                                  mView->mapToGlobal(QPointF(100, 100)), magnification, QPointF());
+        QCoreApplication::sendEvent(mView, &pinch);
+    }
+    int Scaling() { return Text().GetScaling(); }
+};
+
+// One step of the zoom ladder per pinch event, none past its ends, none off the ladder or while
+// the preference turns pinching off.
+TEST_F(QKRozavTextViewPinchTest, EachPinchStepsTheZoomLadderOnce) {
+    Text().SetScaling(1000);
+    Pinch(0.02);
+    EXPECT_EQ(Scaling(), 1285);
+    Pinch(-0.5);
+    Pinch(-0.5);
+    EXPECT_EQ(Scaling(), 857);
+    Text().SetScaling(2857);
+    Pinch(0.3);
+    EXPECT_EQ(Scaling(), 2857);
+    Text().SetScaling(1100);
+    Pinch(0.3);
+    Pinch(-0.3);
+    EXPECT_EQ(Scaling(), 1100);
+    Text().SetScaling(1000);
+    QSPreference().SetBool(QSPreferenceKeys::kTrackpadMagnificationDisabled, true);
+    Pinch(0.3);
+    EXPECT_EQ(Scaling(), 1000);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "support/views/qt/validation/ValidationApp.h"
 #include "support/windows/qt/ScriptWindowFixture.h"
 #include "support/windows/qt/controllers/ScriptWindowControllerFixture.h"
+#include "views/qt/widgets/QKStatusBarControls.h"
 #include "views/qt/widgets/QKStatusBarDelegate.h"
 #include "windows/qt/wrappers/QKSinglePanelWindow.h"
 
@@ -48,6 +49,29 @@ private:
         mCalls.emplace_back(name);
         placard.setEnabled(true);
         placard.show();
+    }
+};
+
+// A pane controller that takes its placards as the text panes do: it connects a placard only
+// when it takes it from another controller.
+class TakingPaneController : public QObject, public QKStatusBarDelegate {
+    Q_OBJECT
+
+public:
+    void updateScenePlacard(QAbstractButton& button) override { Take(button, mSceneClicks); }
+    void updatePagePlacard(QAbstractButton& button) override { Take(button, mPageClicks); }
+    void updateZoomPlacard(QComboBox&) override {}
+    void updateZoomSlider(QSlider&) override {}
+    void updateNightModeButton(QAbstractButton&) override {}
+    void updateStatusText(QLabel&) override {}
+
+    int mSceneClicks = 0;
+    int mPageClicks = 0;
+
+private:
+    void Take(QAbstractButton& button, int& clicks) {
+        if (QKTakeStatusBarControl(button, *this))
+            connect(&button, &QAbstractButton::clicked, this, [&clicks] { ++clicks; });
     }
 };
 
@@ -106,6 +130,21 @@ TEST_F(QKDocumentWindowControllerTest, WithoutSuchAPaneThePlacardsHideAndLoseThe
     mController.pageButton().setEnabled(true);
     mController.pageButton().click();
     EXPECT_EQ(pane.mPageClicks, 0);
+}
+
+TEST_F(QKDocumentWindowControllerTest, APaneActiveAgainAfterAnotherTakesItsPlacardsBack) {
+    ShowAndActivate();
+    TakingPaneController script;
+    QObject cards;
+    for (QObject* active : {static_cast<QObject*>(&script), &cards, &cards,
+                            static_cast<QObject*>(&script), static_cast<QObject*>(&script)})
+        mController.updatePlacards(active);
+    ASSERT_TRUE(mController.pageButton().isVisible());
+    ASSERT_TRUE(mController.sceneButton().isVisible());
+    mController.pageButton().click();
+    mController.sceneButton().click();
+    EXPECT_EQ(script.mPageClicks, 1);
+    EXPECT_EQ(script.mSceneClicks, 1);
 }
 
 TEST_F(QKDocumentWindowControllerTest, NightModeDarkensEveryWindowAndIsCheckedInTheMenu) {

@@ -1,6 +1,8 @@
 #include "windows/qt/controllers/QKScriptPaneViewFactory.h"
 
 #include "core/notify/QSNotificationNames.h"
+#include "editing/find/QSFindDialog.h"
+#include "support/core/ScopedFake.h"
 #include "support/windows/qt/ScriptWindowFixture.h"
 #include "support/windows/qt/controllers/ScriptWindowControllerFixture.h"
 #include "views/qt/controller/QKRozavTextViewController.h"
@@ -18,6 +20,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -78,6 +81,14 @@ TEST_F(ScriptPaneWindowTest, TheScriptsPaneFillsTheWindow) {
 }
 
 TEST_F(ScriptPaneWindowTest, TheActivePanesControllerFillsThePlacards) {
+    // A find window that keeps the pages it was shown on.
+    class ShownPages : public QSFindDialog {
+    public:
+        void Show(int page) override { mPages.push_back(page); }
+        void Hide() override {}
+        std::vector<int> mPages;
+    };
+    const ScopedFake<QSFindDialog, ShownPages> find;
     mController.window().show();
     mController.window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&mController.window()));
@@ -85,10 +96,13 @@ TEST_F(ScriptPaneWindowTest, TheActivePanesControllerFillsThePlacards) {
     EXPECT_TRUE(mController.zoomPopup().isVisible());
     EXPECT_TRUE(mController.zoomSlider().isVisible());
     EXPECT_TRUE(mController.nightModeButton().isVisible());
-    // A script pane shows its scene and the window's status text; the scene opens nothing yet.
+    // A script pane shows its scene, which leads to the Go To page for scenes, and the window's
+    // status text.
     EXPECT_TRUE(mController.sceneButton().isVisible());
-    EXPECT_FALSE(mController.sceneButton().isEnabled());
+    EXPECT_TRUE(mController.sceneButton().isEnabled());
     EXPECT_TRUE(mController.statusBarText().isVisible());
+    mController.sceneButton().click();
+    EXPECT_EQ(find->mPages, std::vector<int>{QSFindDialog::kGoToSceneNumber});
 }
 
 TEST(QKScriptPaneViewFactoryTest, ARegisteredMakerGivesItsTypeAPane) {

@@ -3,10 +3,14 @@
 #include "core/files/QSFile.h"
 #include "core/prefs/QSPreference.h"
 #include "script/document/QSScript.h"
+#include "script/hooks/QSRavuzArazMgr.h"
 #include "script/elements/QSElement.h"
 #include "script/text/QSSPText.h"
+#include "support/core/ScopedFake.h"
+#include "support/script/completion/NullRavuzArazMgr.h"
 #include "support/windows/qt/controllers/ScriptWindowControllerFixture.h"
 
+#include "core/notify/QSBoardMessages.h"
 #include "core/notify/QSNotificationNames.h"
 
 #include <QLabel>
@@ -104,7 +108,7 @@ TEST_F(QKScriptWindowControllerTest, TheCaptionIsLeftAloneWhileTheWindowIsNotKey
         [&] { return mController.statusBarText().text().toStdString() == elements; }));
 }
 
-TEST_F(QKScriptWindowControllerTest, ActivationOrAPaneActivatedUpdatesThePlacardsOfTheKeyWindow) {
+TEST_F(QKScriptWindowControllerTest, ActivationAPaneOrABoardSelectionUpdatesThePlacardsOfTheKeyWindow) {
     mController.sceneButton().show();
     mController.statusBarText().show();
     // Not key: the notifications leave the placards as they are.
@@ -115,6 +119,10 @@ TEST_F(QKScriptWindowControllerTest, ActivationOrAPaneActivatedUpdatesThePlacard
     // The active pane here has no status bar content, so they are hidden.
     EXPECT_TRUE(mController.sceneButton().isHidden());
     EXPECT_TRUE(mController.statusBarText().isHidden());
+    // A board's selection changing updates them too.
+    mController.sceneButton().show();
+    QSNotificationCenter::The().PostNotification(QSBeatSelectionChangedMessage::kName, nullptr);
+    EXPECT_TRUE(mController.sceneButton().isHidden());
 }
 
 TEST_F(QKScriptWindowControllerTest, TheSavedDisplayModeIsReadAndDropped) {
@@ -124,6 +132,32 @@ TEST_F(QKScriptWindowControllerTest, TheSavedDisplayModeIsReadAndDropped) {
     QSStringMap kept;
     QSPreference().GetStringMap("Display Mode", kept);
     EXPECT_TRUE(kept.empty());
+}
+
+// A completion manager whose list shows or not, and that counts the times it was hidden.
+class ShownListMgr : public qs::test::NullRavuzArazMgr {
+public:
+    bool IsWindowVisible() const override { return mShown; }
+    void Reset() override {
+        ++mResets;
+        mShown = false;
+    }
+    bool mShown = false;
+    int mResets = 0;
+};
+
+TEST_F(QKScriptWindowControllerTest, ClosingTheWindowHidesTheCompletionListItShows) {
+    const ScopedFake<QSRavuzArazMgr, ShownListMgr> lists;
+    ShowAndActivate();
+    Window().close();
+    EXPECT_EQ(lists->mResets, 0) << "no list showed";
+
+    QKScriptWindowController another(Document());
+    another.window().show();
+    lists->mShown = true;
+    another.window().close();
+    EXPECT_EQ(lists->mResets, 1);
+    EXPECT_FALSE(lists->mShown);
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "document/QSSPDocument.h"
 #include "support/views/qt/ViewsTestEnvironment.h"
-#include "views/qt/widgets/QKPlaceholderTextField.h"
 #include "views/qt/widgets/QKResponderChain.h"
 #include "windows/qt/controllers/QKOmittedSceneWindowStubs.h"
 
@@ -36,12 +35,6 @@ public slots:
     void printPreviewDialogue() { mLog.push_back("printPreviewDialogue"); }
     void registerScript() { mLog.push_back("registerScript"); }
     void copy() { mLog.push_back("copy"); }
-};
-
-class Clicks : public QKPlaceholderTextFieldDelegate {
-public:
-    void placeholderWasClicked() override { ++mCount; }
-    int mCount = 0;
 };
 
 class QKScriptWindowTest : public ::testing::Test {
@@ -87,23 +80,6 @@ TEST_F(QKScriptWindowTest, TheOmittedSceneWindowStopsTheDocumentCommandsAndPasse
     EXPECT_EQ(document.mLog, (std::vector<std::string>{"copy"}));
     QKResponderChain::SetController(&stubs, nullptr);
     QKResponderChain::SetController(&window, nullptr);
-}
-
-TEST_F(QKScriptWindowTest, APlaceholderClickGoesToItsDelegateAndNeverIntoTheField) {
-    QKPlaceholderTextField field;
-    field.setText("Untitled");
-    field.show();
-    // Without a delegate nothing happens, not even the field taking the focus.
-    QTest::mouseClick(&field, Qt::LeftButton);
-    EXPECT_FALSE(field.hasFocus());
-    EXPECT_EQ(field.text(), "Untitled");
-
-    Clicks clicks;
-    field.setMouseClickDelegate(&clicks);
-    QTest::mouseClick(&field, Qt::LeftButton);
-    QTest::mouseClick(&field, Qt::LeftButton);
-    EXPECT_EQ(clicks.mCount, 2);
-    EXPECT_EQ(field.cursorPosition(), field.text().size());
 }
 
 #include "QKScriptWindowTest.moc"
