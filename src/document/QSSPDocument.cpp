@@ -21,6 +21,7 @@
 #include "script/document/QSCastListUtils.h"
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
+#include "script/hooks/QSRavuzArazMgr.h"
 #include "script/elements/QSDefaultElementsSource.h"
 #include "script/elements/QSElementList.h"
 #include "script/morecontinued/QSScriptFontNames.h"
@@ -203,6 +204,10 @@ void QSSPDocument::Read(QSIDataStream& stream) {
     // layout of their data.
     GetSPText()->GetScriptNoteMgr()->ConvertEmbeddedNotes();
     GetSPText()->UpdateEmbeddedRefs();
+    // The older file keeps only the characters and transitions of the completion lists; every
+    // list is built again from the script itself, so that its headings complete as well.
+    if (QSRavuzArazMgr* lists = QSAbstractSingleton<QSRavuzArazMgr>::Instance())
+        lists->RebuildLists(GetSPText(), QSRavuzArazMgr::kAllLists);
 }
 
 void QSSPDocument::ApplyMultiCameraElements() {
