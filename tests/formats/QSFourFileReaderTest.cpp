@@ -322,8 +322,9 @@ TEST_F(QSFourFileReaderTest, StringsKeepUTF8ReadMacRomanAndAreCutToTheirField) {
     EXPECT_EQ(characters[2].GetName(), "AB");
 }
 
-// The older file keeps only characters and transitions for completion: a script opened from it
-// completes its headings' parts as well, learnt from its own paragraphs.
+// The older file keeps only characters and transitions for completion, and no heading
+// separators: a script opened from it divides and completes its headings' parts as well, learnt
+// from its own paragraphs.
 TEST_F(QSFourFileReaderTest, TheCompletionListsAreBuiltFromTheScript) {
     ScriptDocument source;
     QSSPText& text = source.Text();
@@ -334,9 +335,6 @@ TEST_F(QSFourFileReaderTest, TheCompletionListsAreBuiltFromTheScript) {
     text.ApplyElementType(QSElement::kCharacter, QSRangeSpec(cue, cue));
     ScopedFake<QSRavuzArazMgr, NullRavuzArazMgr> lists;
     ScriptDocument script;
-    // The separators a heading is split by, as the script's settings give them.
-    script.Text().GetRavuzArazLists().mSceneIntroSeparator = ". ";
-    script.Text().GetRavuzArazLists().mTimeOfDaySeparator = " - ";
     Read(Q4FileHeader() + Q4EngineRecords(text.GetRozavRef()) +
              Q4Record(1799, Q4List({Q4Items().PString("BOB")}).Bytes()) + Q4End(),
          script.Get());
@@ -351,6 +349,8 @@ TEST_F(QSFourFileReaderTest, TheCompletionListsAreBuiltFromTheScript) {
     EXPECT_EQ(names(read.mLocations), std::vector<std::string>{"HOUSE"});
     EXPECT_EQ(names(read.mTimesOfDay), std::vector<std::string>{"DAY"});
     EXPECT_EQ(names(read.mExtensions), std::vector<std::string>{"(V.O.)"});
+    EXPECT_EQ(read.mSceneIntroSeparator, ". ");
+    EXPECT_EQ(read.mTimeOfDaySeparator, " - ");
     // The characters are those that speak in the script.
     ASSERT_EQ(read.mCharacters.size(), 1u);
     EXPECT_EQ(read.mCharacters.front().GetName(), "ANN");
