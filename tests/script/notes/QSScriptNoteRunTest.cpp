@@ -188,7 +188,8 @@ TEST_F(QSScriptNoteRunsMgrTest, AMarkerShowsItsParagraphsCountAndNothingWhileNot
 // The pointer over a marker grows it to its hovered size; moving off, or hiding the notes,
 // shrinks it back.
 TEST_F(QSScriptNoteRunsMgrTest, ThePointerOverAMarkerGrowsIt) {
-    mText->InsertText("A line with a note in it.", qs::textinterface::range::DOCUMENT, false, false);
+    mText->InsertText("A line with a note in it.", qs::textinterface::range::DOCUMENT, false,
+                      false);
     QSScriptNoteMgr& notes = *mText->GetScriptNoteMgr();
     notes.AddNote(1, notes.CreateNote(1), {2, 6});
     const auto run = Runs().GetRun(1);
