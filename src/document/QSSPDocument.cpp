@@ -21,12 +21,14 @@
 #include "script/document/QSCastListUtils.h"
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
+#include "script/hooks/QSRavuzArazMgr.h"
 #include "script/elements/QSDefaultElementsSource.h"
 #include "script/elements/QSElementList.h"
 #include "script/morecontinued/QSScriptFontNames.h"
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "script/speech/QSActor.h"
+#include "script/text/QSRavuzArazLists.h"
 #include "script/text/QSSPText.h"
 #include "script/typing/QSDefaultMacros.h"
 #include "script/undo/QSSPTextUndoMgrDelegate.h"
@@ -41,6 +43,10 @@
 #include <utility>
 
 namespace {
+
+// The heading separators of the screenplay template, which new scripts are made from.
+constexpr const char* kNewScriptSceneIntroSeparator = ". ";
+constexpr const char* kNewScriptTimeOfDaySeparator = " - ";
 
 std::unique_ptr<QSScript> NewScript() {
     auto script = std::make_unique<QSScript>();
@@ -203,6 +209,16 @@ void QSSPDocument::Read(QSIDataStream& stream) {
     // layout of their data.
     GetSPText()->GetScriptNoteMgr()->ConvertEmbeddedNotes();
     GetSPText()->UpdateEmbeddedRefs();
+    // The older file keeps no heading separators and only the characters and transitions of
+    // the completion lists: the script takes a new script's separators, and every list is built
+    // again from the script itself, so that its headings divide and complete as well.
+    QSRavuzArazLists& completion = GetSPText()->GetRavuzArazLists();
+    if (completion.mSceneIntroSeparator.empty())
+        completion.mSceneIntroSeparator = kNewScriptSceneIntroSeparator;
+    if (completion.mTimeOfDaySeparator.empty())
+        completion.mTimeOfDaySeparator = kNewScriptTimeOfDaySeparator;
+    if (QSRavuzArazMgr* lists = QSAbstractSingleton<QSRavuzArazMgr>::Instance())
+        lists->RebuildLists(GetSPText(), QSRavuzArazMgr::kAllLists);
 }
 
 void QSSPDocument::ApplyMultiCameraElements() {

@@ -9,8 +9,11 @@
 #include "core/notify/QSNotificationNames.h"
 #include "core/notify/QSScriptNoteMessages.h"
 #include "core/prefs/QSNamedColor.h"
+#include "core/strings/QSStringUtilsNumbers.h"
 #include "enginetext/text/QSRozavText.h"
 #include "navigator/panes/QSColorMessage.h"
+#include "navigator/tables/QSDynamic.h"
+#include "navigator/tables/QSDynamicTable.h"
 #include "navigator/window/QSNavigator.h"
 #include "navigator/window/QSNavigatorWindow.h"
 #include "notes/QSNotesLookups.h"
@@ -320,6 +323,35 @@ void QSNavScriptNoteController::RemoveNote(std::int32_t selectPrevious) {
 void QSNavScriptNoteController::DeleteCurrentNote(std::int32_t selectPrevious) {
     if (mNoteMgr && mCurrentNote)
         mNoteMgr->DeleteScriptNote(mCurrentNote->GetId(), selectPrevious);
+}
+
+void QSNavScriptNoteController::SelectNeighbour(QSScriptNoteMgr& notes,
+                                                std::int32_t selectPrevious) {
+    QSNavigatorWindow* window = QSNavigator::The().GetNavigatorWindow();
+    if (window == nullptr || dynamic_cast<QSNavScriptNoteController*>(window->GetBottomPane()) ==
+                                 nullptr)
+        return;
+    QSDynamic* dynamic = window->GetCurrentDynamic();
+    QSDynamicTable* table = dynamic != nullptr ? dynamic->GetTable() : nullptr;
+    const int selected = table != nullptr ? table->GetSelectedRow() : -1;
+    if (selected < 0)
+        return;
+    QSNotificationCenter& center = QSNotificationCenter::The();
+    const QSSelectScriptNoteMessage none(-1);
+    center.DispatchNotification(QSNotification(&none, nullptr));
+    // The table rebuilds its rows without the note.
+    QSSPText* text = notes.GetScript();
+    center.PostNotification(QSScriptNoteMgr::kAllUpdatedNotification,
+                            text != nullptr ? text->GetScript() : nullptr);
+    int row = selected;
+    if (selectPrevious == 1)
+        row = selected - 1;
+    else if (selectPrevious == 0 && selected == table->GetRowCount())
+        row = 0;
+    const QSTableTypes::Cell cell = table->GetCell(row, "UniqueId");
+    const QSSelectScriptNoteMessage neighbour(
+        cell.mColumn == "UniqueId" ? QSStringUtils::ToInt(cell.mText) : -1);
+    center.DispatchNotification(QSNotification(&neighbour, nullptr));
 }
 
 void QSNavScriptNoteController::UpdateButtons() {

@@ -67,6 +67,10 @@ public:
     // Deletes the active script pane's current note.
     void RemoveNote(std::int32_t selectPrevious);
     void DeleteCurrentNote(std::int32_t selectPrevious);
+    // After a note of the script left it, the navigator's Script Notes table, while it is shown
+    // with a row selected, selects the row before the one that was selected (selectPrevious 1)
+    // or the one now in its place, and the first row when the last one went (0).
+    static void SelectNeighbour(QSScriptNoteMgr& notes, std::int32_t selectPrevious);
     void UpdateButtons();
     void RefreshBody();
 

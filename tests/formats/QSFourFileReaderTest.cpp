@@ -24,6 +24,7 @@
 #include "script/elements/QSElementList.h"
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/revisions/QSRevisionMgr.h"
+#include "script/text/QSRavuzArazLists.h"
 #include "script/text/QSSPText.h"
 #include "text/formats/QSParagraphDesc.h"
 #include "script/typing/QSMacroObject.h"
@@ -31,6 +32,7 @@
 #include "support/core/QSStreamTestObjects.h"
 #include "support/core/RecordingUserLiason.h"
 #include "support/core/ScopedFake.h"
+#include "support/script/completion/NullRavuzArazMgr.h"
 #include "support/enginetext/EngineTextFixture.h"
 #include "support/formats/OlderScriptWriter.h"
 
@@ -318,6 +320,40 @@ TEST_F(QSFourFileReaderTest, StringsKeepUTF8ReadMacRomanAndAreCutToTheirField) {
     EXPECT_EQ(characters[0].GetName(), "JOS\xC3\x89");
     EXPECT_EQ(characters[1].GetName(), "JOS\xC3\x89");
     EXPECT_EQ(characters[2].GetName(), "AB");
+}
+
+// The older file keeps only characters and transitions for completion, and no heading
+// separators: a script opened from it divides and completes its headings' parts as well, learnt
+// from its own paragraphs.
+TEST_F(QSFourFileReaderTest, TheCompletionListsAreBuiltFromTheScript) {
+    ScriptDocument source;
+    QSSPText& text = source.Text();
+    text.InsertText("INT. HOUSE - DAY\rShe waits.\rANN (V.O.)", qs::textinterface::range::DOCUMENT,
+                    false, false);
+    text.ApplyElementType(QSElement::kSceneHeading, QSRangeSpec(0, 1));
+    const int cue = static_cast<int>(text.GetTextLength()) - 1;
+    text.ApplyElementType(QSElement::kCharacter, QSRangeSpec(cue, cue));
+    ScopedFake<QSRavuzArazMgr, NullRavuzArazMgr> lists;
+    ScriptDocument script;
+    Read(Q4FileHeader() + Q4EngineRecords(text.GetRozavRef()) +
+             Q4Record(1799, Q4List({Q4Items().PString("BOB")}).Bytes()) + Q4End(),
+         script.Get());
+    const QSRavuzArazLists& read = script.Text().GetRavuzArazLists();
+    const auto names = [](const std::vector<QSRavuzArazListItem>& list) {
+        std::vector<std::string> out;
+        for (const QSRavuzArazListItem& item : list)
+            out.push_back(item.GetName());
+        return out;
+    };
+    EXPECT_EQ(names(read.mSceneIntros), std::vector<std::string>{"INT"});
+    EXPECT_EQ(names(read.mLocations), std::vector<std::string>{"HOUSE"});
+    EXPECT_EQ(names(read.mTimesOfDay), std::vector<std::string>{"DAY"});
+    EXPECT_EQ(names(read.mExtensions), std::vector<std::string>{"(V.O.)"});
+    EXPECT_EQ(read.mSceneIntroSeparator, ". ");
+    EXPECT_EQ(read.mTimeOfDaySeparator, " - ");
+    // The characters are those that speak in the script.
+    ASSERT_EQ(read.mCharacters.size(), 1u);
+    EXPECT_EQ(read.mCharacters.front().GetName(), "ANN");
 }
 
 TEST_F(QSFourFileReaderTest, ParagraphRunsKeepWhatTheRecordHoldsInsideTheText) {

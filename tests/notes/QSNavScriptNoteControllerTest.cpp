@@ -8,10 +8,14 @@
 #include "enginetext/text/QSRozavText.h"
 #include "navigator/panes/QSColorMessage.h"
 #include "navigator/panes/QSNavScenePropertiesController.h"
+#include "navigator/tables/QSDynamic.h"
 #include "navigator/window/QSFloatingPalette.h"
 #include "navigator/window/QSNavigator.h"
 #include "navigator/window/QSNavigatorWindow.h"
+#include "notes/QSScriptNoteDynamicTableDelegate.h"
+#include "script/notes/QSScriptNoteMgr.h"
 #include "support/core/FakePeriodicActionFactory.h"
+#include "support/navigator/FakeDynamicTable.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 #include "NotesFixture.h"
 
@@ -66,7 +70,7 @@ public:
     QSFloatingPaletteImp* GetImp() const override { return &mImp; }
     int GetSplitterPosition() const override { return -1; }
     void TabKeyPressed(bool) override {}
-    QSDynamic* GetCurrentDynamic() const override { return nullptr; }
+    QSDynamic* GetCurrentDynamic() const override { return mDynamic; }
     QSNavBottomPaneController* GetBottomPane() const override { return mPane; }
     void SelectTab(const std::string& tab) override { SetOpenTab(tab); }
     void SetSplitterPosition(int) override {}
@@ -74,6 +78,7 @@ public:
 
     mutable PaletteImp mImp;
     QSNavBottomPaneController* mPane = nullptr;
+    QSDynamic* mDynamic = nullptr;
 };
 
 // The window shows the notes' pane only: it asks for no Scene Properties pane.
@@ -138,6 +143,47 @@ TEST_F(QSNavScriptNoteControllerTest, TheScriptsFirstNoteIsShownThenTheSelectedO
     EXPECT_EQ(mPane.mName, "Door");
     EXPECT_EQ(mPane.mType, "None");
     EXPECT_EQ(mPane.GetCurrentNoteId(), door->GetId());
+}
+
+// Deleting the note of the selected row selects a neighbour: the row before it, or the one now
+// in its place, or the first row when the last one went.
+TEST_F(QSNavScriptNoteControllerTest, ADeletionSelectsANeighbouringRow) {
+    struct Case {
+        const char* name;
+        int selectedRow;
+        std::int32_t selectPrevious;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"the row in its place", 1, 0, "Cat"},
+        {"the row before", 1, 1, "Ant"},
+        {"the first row after the last went", 2, 0, "Ant"},
+    };
+    QSScriptNoteMgr::SetNeighbourSelector(&QSNavScriptNoteController::SelectNeighbour);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::shared_ptr<QSScriptNote>> notes = {
+            AddNote(10, 12, "Ant"), AddNote(20, 22, "Bee"), AddNote(30, 32, "Cat")};
+        auto* delegate = new QSScriptNoteDynamicTableDelegate;
+        auto table = std::make_shared<FakePlatformTable>(QSDynamicTable::kScriptNotes, delegate);
+        table->RebuildColumns();
+        table->ApplySavedSort();
+        QSDynamic dynamic(table);
+        Window().mDynamic = &dynamic;
+        dynamic.Refresh();
+        ASSERT_EQ(table->GetRowCount(), 3);
+        table->SelectRow(c.selectedRow);
+
+        Notes().DeleteScriptNote(notes[static_cast<size_t>(c.selectedRow)]->GetId(),
+                                 c.selectPrevious);
+        EXPECT_EQ(table->GetRowCount(), 2);
+        ASSERT_NE(mPane.GetCurrentNote(), nullptr);
+        EXPECT_EQ(mPane.GetCurrentNote()->GetName(), c.shown);
+        Window().mDynamic = nullptr;
+        for (const auto& note : Notes().GetAllNotes())
+            Notes().RemoveNote(note->GetId(), 0);
+    }
+    QSScriptNoteMgr::SetNeighbourSelector(nullptr);
 }
 
 TEST_F(QSNavScriptNoteControllerTest, ATitleTypedIsCommittedBeforeAnotherRowIsShown) {

@@ -2,12 +2,14 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "navigator/qt/QKNavScriptNotesTab.h"
+#include "notes/QSNavScriptNoteController.h"
 #include "notes/QSScriptNoteDialogsMgr.h"
 #include "notes/QSScriptNoteDynamicTableDelegate.h"
 #include "notes/QSScriptNoteUndoObjects.h"
 #include "notes/qt/QKNavScriptNoteController.h"
 #include "notes/qt/QKOmittedSceneWindow.h"
 #include "notes/qt/QKScriptNoteDialogController.h"
+#include "script/notes/QSScriptNoteMgr.h"
 
 namespace {
 
@@ -34,9 +36,11 @@ void QKInstallScriptNotes() {
     QSAbstractSingleton<QSOmittedSceneWindowFactory>::Install(
         std::make_unique<QKOmittedSceneWindowFactory>());
     QSInstallScriptNoteUndoMakers();
+    QSScriptNoteMgr::SetNeighbourSelector(&QSNavScriptNoteController::SelectNeighbour);
 }
 
 void QKRemoveScriptNotes() {
+    QSScriptNoteMgr::SetNeighbourSelector(nullptr);
     QSAbstractSingleton<QSOmittedSceneWindowFactory>::Reset();
     QSAbstractSingleton<QKNavScriptNotesTab>::Reset();
     QSAbstractSingleton<QSScriptNoteDialogFactory>::Reset();

@@ -1,7 +1,9 @@
 #include "notes/qt/QKScriptNoteDialogController.h"
 
 #include "core/documents/QSWriter.h"
+#include "core/prefs/QSAppPrefs.h"
 #include "core/prefs/QSNamedColor.h"
+#include "core/prefs/QSThemes.h"
 #include "enginetext/text/QSRozavText.h"
 #include "navigator/qt/QKFillColorPopup.h"
 #include "notes/QSNotesLookups.h"
@@ -218,6 +220,7 @@ void QKScriptNoteDialogView::refreshDialog() {
     const std::shared_ptr<QSScriptNote> note = controller ? controller->GetScriptNote() : nullptr;
     if (!note)
         return;
+    refreshThemeColors();
     if (!mTitle->hasFocus())
         mTitle->setText(QString::fromStdString(controller->GetTitle()));
     QSScript* script = QSNotesLookups::ActiveScript();
@@ -232,6 +235,17 @@ void QKScriptNoteDialogView::refreshDialog() {
     const QColor tint = QKToQColor(controller->GetDisplayColor());
     for (QWidget* widget : std::initializer_list<QWidget*>{mMenuButton, mPrevious, mNext, mType})
         SetTextColor(*widget, tint);
+}
+
+void QKScriptNoteDialogView::refreshThemeColors() {
+    // White by day; at night the colour of the page the popover stands on.
+    const QColor background =
+        QSAppPrefs::The().IsNightMode()
+            ? QKToQColor(QSThemes::The().GetColor(nullptr, QSThemes::kPageColor))
+            : QColor(Qt::white);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, background);
+    setPalette(palette);
 }
 
 void QKScriptNoteDialogView::refreshType() {

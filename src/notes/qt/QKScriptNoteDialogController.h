@@ -83,6 +83,7 @@ private:
     void refreshType();
     void refreshColors();
     void refreshWriter();
+    void refreshThemeColors();
     void closeForOutside();
 
     std::weak_ptr<QKScriptNoteDialogController> mController;

@@ -1,5 +1,7 @@
 #include "revisions/qt/QKTrackChangesPopoverViewController.h"
 
+#include "core/collab/QSCollabController.h"
+#include "core/collab/QSCollabFactory.h"
 #include "enginetext/styles/QSStyleEntries.h"
 #include "revisions/qt/QKTrackChangesPopoverController.h"
 #include "script/text/QSSPText.h"
@@ -20,6 +22,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -50,6 +55,28 @@ QString TimeStampText(const style_info& style) {
     const qint64 seconds =
         deleted ? style.tracked_deletion_timestamp : style.tracked_addition_timestamp;
     return QLocale().toString(QDateTime::fromSecsSinceEpoch(seconds), QLocale::ShortFormat);
+}
+
+// The name and colour the popover shows for the writer: in a collaboration session those the
+// session knows, and for what it leaves out (an unknown writer, no colour picked) the document's.
+std::pair<std::string, QSColor> ShownWriter(const QSWriter& writer) {
+    std::pair<std::string, QSColor> shown{writer.GetName(), writer.GetColor()};
+    const std::shared_ptr<QSCollabController> session = QSCollabFactory::GetInstalledController();
+    if (!session || !session->IsInSession() || writer.GetID().empty())
+        return shown;
+    for (const auto& [id, user] : session->GetUsersBySessionID()) {
+        if (user.writerID != writer.GetID())
+            continue;
+        if (!user.name.empty())
+            shown.first = user.name;
+        const QSColor* picked = user.color ? &*user.color : nullptr;
+        const bool emptyColor = !picked || (picked->GetRed() == 0 && picked->GetGreen() == 0 &&
+                                            picked->GetBlue() == 0 && picked->GetAlpha() == 0.0);
+        if (!emptyColor)
+            shown.second = *picked;
+        break;
+    }
+    return shown;
 }
 
 void SetTextColor(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
@@ -147,9 +174,9 @@ void QKTrackChangesPopoverViewController::show() {
 
     mChangesField->setText(
         ChangeLine(mData.style, QString::fromStdString(mData.changeText.CStr())));
-    // Out of a collaboration session the writer is the one the document keeps.
-    const QColor writerColor = QKToQColor(mData.writer.GetColor());
-    mWriterField->setText(QString::fromStdString(mData.writer.GetName()));
+    const auto [name, color] = ShownWriter(mData.writer);
+    const QColor writerColor = QKToQColor(color);
+    mWriterField->setText(QString::fromStdString(name));
     SetTextColor(*mWriterField, QPalette::WindowText, writerColor);
     mTimeStampField->setText(TimeStampText(mData.style));
     for (QToolButton* button : {mAcceptButton, mRejectButton})

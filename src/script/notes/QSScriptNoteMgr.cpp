@@ -281,8 +281,8 @@ void QSScriptNoteMgr::RemoveNote(std::int32_t id, std::int32_t selectPrevious) {
 }
 
 void QSScriptNoteMgr::SelectNeighbour(std::int32_t selectPrevious) {
-    if (mNeighbourSelector)
-        mNeighbourSelector(selectPrevious);
+    if (const NeighbourSelector& select = NeighbourSelection())
+        select(*this, selectPrevious);
 }
 
 QSScriptNoteMgr::NotePtr QSScriptNoteMgr::GetNote(std::int32_t id) const {

@@ -95,11 +95,12 @@ public:
     // A copy sharing the note's body, under its own identifier (undo of a deletion).
     void AddNoteCopy(const QSScriptNote& note, const QSGenericRange<int>& range);
     void RemoveNote(std::int32_t id, std::int32_t selectPrevious);
-    // The navigator's notes table chooses the row to select after a removal; nothing happens
-    // without one.
-    using NeighbourSelector = std::function<void(std::int32_t selectPrevious)>;
-    void SetNeighbourSelector(NeighbourSelector selector) {
-        mNeighbourSelector = std::move(selector);
+    // The navigator's notes table chooses the row to select after a removal from any script;
+    // the notes area installs it at start-up, and nothing happens without one.
+    using NeighbourSelector =
+        std::function<void(QSScriptNoteMgr& notes, std::int32_t selectPrevious)>;
+    static void SetNeighbourSelector(NeighbourSelector selector) {
+        NeighbourSelection() = std::move(selector);
     }
 
     NotePtr GetNote(std::int32_t id) const;
@@ -183,6 +184,10 @@ public:
     void Write(QSOStream& stream) const override;
 
 private:
+    static NeighbourSelector& NeighbourSelection() {
+        static NeighbourSelector selector;
+        return selector;
+    }
     QSScriptNoteRunsMgr* GetRunsMgr() const;
     std::string GetSceneText(int position);
     void SelectNeighbour(std::int32_t selectPrevious);
@@ -203,5 +208,4 @@ private:
     QSColor mNextColor = UnsetColor();
     std::string mNextType;
     std::shared_ptr<QSScriptNoteDialogs> mDialogsMgr;
-    NeighbourSelector mNeighbourSelector;
 };

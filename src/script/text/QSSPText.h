@@ -747,6 +747,9 @@ public:
     void SetShouldDisplayHiddenText(QSRozavHiddenText mode) override;
     // A paragraph control of a paragraph in view: its run performs it for a positive count.
     bool IsPointInDrawnControl(const QSGenericPoint<int>& point, int clickCount) override;
+    // The view's pointer moved to the point: the note marker under it grows, and one it left
+    // shrinks back.
+    void HoverNoteMarkers(const QSGenericPoint<int>& point);
     // After a character typed into a cue, the speech that follows is laid out where the engine
     // has not yet placed it under the cue, and drawn again.
     void DidTypeCharacter() override;

@@ -71,6 +71,17 @@ void QSSPText::SetShouldDisplayHiddenText(QSRozavHiddenText mode) {
         mode == kShowHiddenText);
 }
 
+void QSSPText::HoverNoteMarkers(const QSGenericPoint<int>& point) {
+    if (!mScriptNoteRuns)
+        return;
+    const bool hidden = mScriptNoteMgr && mScriptNoteMgr->AreNotesHidden();
+    for (const auto& run : mScriptNoteRuns->GetVisibleRuns()) {
+        const bool over = !hidden && run->HitTest(*this, point, 0);
+        if (over != run->IsHovered())
+            run->SetHovered(*this, over);
+    }
+}
+
 bool QSSPText::IsPointInDrawnControl(const QSGenericPoint<int>& point, int clickCount) {
     // A note's marker first: a click on it opens the note.
     if (mScriptNoteRuns && !(mScriptNoteMgr && mScriptNoteMgr->AreNotesHidden()))

@@ -5,7 +5,9 @@
 #include "notes/qt/QKScriptNoteDialogController.h"
 
 #include "core/base/QSAbstractSingleton.h"
+#include "core/prefs/QSAppPrefs.h"
 #include "core/prefs/QSNamedColor.h"
+#include "core/prefs/QSThemes.h"
 #include "core/ui/QSColorPicker.h"
 #include "enginetext/text/QSRozavText.h"
 #include "notes/QSScriptNoteDialogsMgr.h"
@@ -15,6 +17,7 @@
 #include "support/core/ScopedFake.h"
 #include "support/views/qt/view/SampleScriptView.h"
 #include "text/formats/QSFontSpec.h"
+#include "text/qt/QKStyleBridge.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 #include "views/qt/panes/QKRozavTextPP.h"
 #include "windows/display/QSDisplayMgr.h"
@@ -115,6 +118,26 @@ TEST_F(QKScriptNoteDialogTest, ItOpensBesideTheMarkerInsideTheWindow) {
     const QSGenericRect<int> marker = Notes().GetNoteRect(*mNote);
     const QPoint markerInWindow = mView->mapTo(mView->window(), QPoint(marker.x, marker.y));
     EXPECT_LE(std::abs(popover->geometry().center().y() - markerInWindow.y()), 100);
+}
+
+// The popover stands on the page: white by day, the page's colour at night.
+TEST_F(QKScriptNoteDialogTest, ItsBackgroundFollowsTheTheme) {
+    struct Case {
+        const char* name;
+        bool night;
+    };
+    const bool wasNight = QSAppPrefs::The().IsNightMode();
+    for (const Case& c : {Case{"by day", false}, Case{"at night", true}}) {
+        SCOPED_TRACE(c.name);
+        QSAppPrefs::The().SetNightMode(c.night);
+        Show(mNote);
+        const QColor expected =
+            c.night ? QKToQColor(QSThemes::The().GetColor(nullptr, QSThemes::kPageColor))
+                    : QColor(Qt::white);
+        EXPECT_EQ(Popover()->palette().color(QPalette::Window), expected);
+        Dialogs()->GetDialog()->ClosePopover(true, false);
+    }
+    QSAppPrefs::The().SetNightMode(wasNight);
 }
 
 TEST_F(QKScriptNoteDialogTest, ThePlaceStaysInsideTheWindowAtItsEdges) {

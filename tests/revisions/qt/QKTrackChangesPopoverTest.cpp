@@ -7,6 +7,7 @@
 #include "core/notify/QSNotificationNames.h"
 #include "enginetext/styles/QSStyleEntries.h"
 #include "revisions/qt/QKTrackChangesPopoverViewController.h"
+#include "support/core/FakeCollabController.h"
 #include "support/views/qt/view/SampleScriptView.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/qt/QKStyleBridge.h"
@@ -27,6 +28,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -172,6 +174,44 @@ TEST_F(QKTrackChangesPopoverTest, AnAdditionShowsAddedAndItsTime) {
     EXPECT_EQ(Popover()->changesField()->text(), "<b>Added:</b> " + word);
     EXPECT_EQ(Popover()->timeStampField()->text(),
               QLocale().toString(QDateTime::fromSecsSinceEpoch(1000), QLocale::ShortFormat));
+}
+
+// In a collaboration session the writer is named and coloured as the session knows them; what
+// the session leaves out is taken from the document.
+TEST_F(QKTrackChangesPopoverTest, InASessionTheWriterIsShownAsTheSessionKnowsThem) {
+    const QSColor sessionColor = QSColor::FromRGB8(20, 120, 220);
+    QSColor emptyColor(0, 0, 0);
+    emptyColor.SetAlpha(0.0);
+    struct Case {
+        const char* name;
+        std::string writerID;
+        std::string sessionName;
+        std::optional<QSColor> sessionColor;
+        QString shownName;
+        QSColor shownColor;
+    };
+    const Case cases[] = {
+        {"known to the session", "ann", "Annie", sessionColor, "Annie", sessionColor},
+        {"known without a name", "ann", "", sessionColor, "Ann", sessionColor},
+        {"known with the empty colour", "ann", "Annie", emptyColor, "Annie", kAnnsColor},
+        {"known without a colour", "ann", "Annie", std::nullopt, "Annie", kAnnsColor},
+        {"unknown to the session", "bob", "Bob", sessionColor, "Ann", kAnnsColor},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedCollabController session;
+        QSSessionUser user;
+        user.name = c.sessionName;
+        user.color = c.sessionColor;
+        user.sessionID = 7;
+        user.writerID = c.writerID;
+        session->users[7] = user;
+        ShowAtOnce(mAdded);
+        EXPECT_EQ(Popover()->writerField()->text(), c.shownName);
+        EXPECT_EQ(Popover()->writerField()->palette().color(QPalette::WindowText),
+                  QKToQColor(c.shownColor));
+        mController->HidePopover();
+    }
 }
 
 TEST_F(QKTrackChangesPopoverTest, APopoverWithoutRoomOnTheRightGoesLeft) {

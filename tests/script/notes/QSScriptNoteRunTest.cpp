@@ -8,6 +8,7 @@
 #include "core/notify/QSScriptNoteMessages.h"
 #include "support/script/ScriptTextFixture.h"
 #include "text/graphics/QSGraphics.h"
+#include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +183,37 @@ TEST_F(QSScriptNoteRunsMgrTest, AMarkerShowsItsParagraphsCountAndNothingWhileNot
     const QSGenericRect<int> marker = run->GetMarkerRect(*mText);
     EXPECT_TRUE(run->HitTest(*mText, {marker.x + 1, marker.y + 1}, 0));
     EXPECT_FALSE(run->HitTest(*mText, {marker.x + marker.width, marker.y + 1}, 0));
+}
+
+// The pointer over a marker grows it to its hovered size; moving off, or hiding the notes,
+// shrinks it back.
+TEST_F(QSScriptNoteRunsMgrTest, ThePointerOverAMarkerGrowsIt) {
+    mText->InsertText("A line with a note in it.", qs::textinterface::range::DOCUMENT, false,
+                      false);
+    QSScriptNoteMgr& notes = *mText->GetScriptNoteMgr();
+    notes.AddNote(1, notes.CreateNote(1), {2, 6});
+    const auto run = Runs().GetRun(1);
+    const QSGenericRect<int> line(0, 100, 400, 14);
+    QSGraphics graphics;
+    run->Draw(graphics, *mText, line, 1);
+    const QSGenericRect<int> marker = run->GetMarkerRect(*mText);
+    const QSGenericPoint<int> over(marker.x + marker.width / 2, marker.y + marker.height / 2);
+    const QSGenericPoint<int> beside(marker.x + marker.width + 20, marker.y);
+
+    mText->HoverNoteMarkers(over);
+    EXPECT_TRUE(run->IsHovered());
+    run->Draw(graphics, *mText, line, 1);
+    EXPECT_GT(run->GetMarkerRect(*mText).width, marker.width);
+    mText->HoverNoteMarkers(over);
+    EXPECT_TRUE(run->IsHovered()) << "still over the grown marker";
+
+    mText->HoverNoteMarkers(beside);
+    EXPECT_FALSE(run->IsHovered());
+
+    mText->HoverNoteMarkers(over);
+    notes.SetNotesHidden(true);
+    mText->HoverNoteMarkers(over);
+    EXPECT_FALSE(run->IsHovered()) << "a hidden marker is never hovered";
 }
 
 } // namespace

@@ -194,6 +194,15 @@ void QKScriptRozavTextView::addParAdornmentTracking(QSSPText& text, QKCursorRect
     }
 }
 
+void QKScriptRozavTextView::hoverNoteMarkers(const QSGenericPoint<int>& point) {
+    const auto text = std::dynamic_pointer_cast<QSSPText>(rozavText());
+    if (!text)
+        return;
+    // The markers answer points in this view's coordinates only while the text draws into it.
+    const QSDrawPrepGuard scope(displayPane(), true);
+    text->HoverNoteMarkers(point);
+}
+
 void QKScriptRozavTextView::mouseAction(const QKEventParagraphData& data, bool entered) {
     const auto text = std::dynamic_pointer_cast<QSSPText>(rozavText());
     QSParagraphControls* controls = QSAbstractSingleton<QSParagraphControls>::Instance();
@@ -215,11 +224,15 @@ bool QKScriptRozavTextView::event(QEvent* event) {
         mouseAction(data, entered);
     };
     switch (event->type()) {
-    case QEvent::MouseMove:
-        mTrackingAreas.MouseMovedTo(static_cast<QMouseEvent*>(event)->position().toPoint(), hover);
+    case QEvent::MouseMove: {
+        const QPoint point = static_cast<QMouseEvent*>(event)->position().toPoint();
+        mTrackingAreas.MouseMovedTo(point, hover);
+        hoverNoteMarkers({point.x(), point.y()});
         break;
+    }
     case QEvent::Leave:
         mTrackingAreas.MouseLeft(hover);
+        hoverNoteMarkers({-1, -1});
         break;
     case QEvent::ToolTip: {
         const auto* help = static_cast<QHelpEvent*>(event);

@@ -7,6 +7,7 @@
 #include "views/qt/view/QKRozavTextView.h"
 #include "views/qt/view/QKTrackingAreas.h"
 
+#include "core/geometry/QSGenericPoint.h"
 #include "core/geometry/QSGenericRange.h"
 
 #include <QString>
@@ -45,6 +46,8 @@ public:
     const QKTrackingAreas& trackingAreas() const { return mTrackingAreas; }
     // Draws the adornment in its hover state when the pointer entered it, plainly when it left.
     void mouseAction(const QKEventParagraphData& data, bool entered);
+    // The note marker under the pointer grows; one the pointer left shrinks back.
+    void hoverNoteMarkers(const QSGenericPoint<int>& point);
 
 protected:
     std::unique_ptr<QKRozavTextPP> createDisplayPaneImp() override;
