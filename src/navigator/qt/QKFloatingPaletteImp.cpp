@@ -2,13 +2,11 @@
 
 #include "core/base/QSApp.h"
 #include "core/commands/QSCommandNumbers.h"
-#include "views/qt/utils/QKViewGeometry.h"
+#include "text/graphics/QSGraphics.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeySequence>
-#include <QScreen>
 #include <QWidget>
 
 #include <utility>
@@ -55,12 +53,7 @@ void QKFloatingPaletteImp::Show() {
 }
 
 QSGenericRect<int> QKFloatingPaletteImp::GetScreenFrameFor(const QSGenericRect<int>& frame) const {
-    const QRect rect = QKViewGeometry::ToQRect(frame);
-    const QScreen* screen = QGuiApplication::screenAt(rect.center());
-    if (screen == nullptr)
-        screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? QKViewGeometry::FromQRect(screen->availableGeometry())
-                             : QSGenericRect<int>();
+    return QSGraphics::GetScreenForRect(frame);
 }
 
 void QKFloatingPaletteImp::SetStaysOnTop(bool onTop) {

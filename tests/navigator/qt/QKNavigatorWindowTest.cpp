@@ -13,6 +13,7 @@
 #include "navigator/tables/QSDynamic.h"
 #include "navigator/tables/QSDynamicTable.h"
 #include "navigator/window/QSNavigator.h"
+#include "platform/graphics/QKGraphicsFactory.h"
 #include "script/tags/QSTagManager.h"
 #include "support/core/FakeCollabController.h"
 #include "support/core/FakePreferences.h"
@@ -56,6 +57,8 @@ public:
 
 class QKNavigatorWindowTest : public EngineTextTest {
 protected:
+    // The palette is placed on the screens the platform reports.
+    ScopedFake<QSGraphicsFactory, QKGraphicsFactory> mGraphics;
     FakePreferences mPreferences;
     ScopedPaneTimers mTimers;
     ScopedFake<QSDisplayMgr, FakeDisplays> mDisplays;
