@@ -1,0 +1,78 @@
+#include "sprint/qt/QKSprintTimerController.h"
+
+#include "sprint/qt/QKSprintWindow.h"
+
+#include "core/notify/QSEditMessages.h"
+#include "core/notify/QSNotification.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSystemTrayIcon>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kCompletionTitle = "Writing Sprint Complete";
+// Between the sprint window and the corner of the window it is placed by.
+constexpr int kWindowMargin = 24;
+
+} // namespace
+
+QKSprintTimerController::QKSprintTimerController() = default;
+
+QKSprintTimerController::~QKSprintTimerController() {
+    delete mNotice;
+}
+
+QString QKSprintTimerController::completionText(int minutes) {
+    return QObject::tr("Your %1 minute writing sprint is complete.").arg(std::max(minutes, 0));
+}
+
+void QKSprintTimerController::ShowSprintDialog() {
+    if (!mWindow) {
+        mWindow = std::make_unique<QKSprintWindow>(*this);
+        mWindow->adjustSize();
+        // In the lower right corner of the window the writer works in, over its status bar,
+        // where the sprint button is.
+        if (const QWidget* front = QApplication::activeWindow()) {
+            const QRect frame = front->frameGeometry();
+            mWindow->move(frame.right() - mWindow->width() - kWindowMargin,
+                          frame.bottom() - mWindow->height() - kWindowMargin * 2);
+        }
+    }
+    mWindow->refresh();
+    mWindow->show();
+    mWindow->raise();
+    mWindow->activateWindow();
+}
+
+void QKSprintTimerController::CloseSprintDialog() {
+    if (mWindow)
+        mWindow->hide();
+}
+
+void QKSprintTimerController::PostCompletionNotification() {
+    const QString text = completionText(GetDuration());
+    if (QSystemTrayIcon::isSystemTrayAvailable() && QSystemTrayIcon::supportsMessages()) {
+        if (!mTray) {
+            mTray = std::make_unique<QSystemTrayIcon>(QApplication::windowIcon());
+            mTray->show();
+        }
+        mTray->showMessage(QObject::tr(kCompletionTitle), text);
+        return;
+    }
+    delete mNotice;
+    mNotice = new QMessageBox(QMessageBox::Information, QObject::tr(kCompletionTitle), text,
+                              QMessageBox::Ok);
+    mNotice->setAttribute(Qt::WA_DeleteOnClose);
+    mNotice->setModal(false);
+    mNotice->show();
+}
+
+void QKSprintTimerController::Notify(const QSNotification& notification) {
+    QSSprintTimerController::Notify(notification);
+    if (mWindow && notification.GetName() == QSSprintProgressMessage::kName)
+        mWindow->refresh();
+}
