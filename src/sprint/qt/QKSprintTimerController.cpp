@@ -15,8 +15,10 @@
 namespace {
 
 constexpr const char* kCompletionTitle = "Writing Sprint Complete";
-// Between the sprint window and the corner of the window it is placed by.
+// Between the sprint window and the corner of the window it is placed by, clear of its status
+// bar and of the sprint window's own title bar, which its height leaves out.
 constexpr int kWindowMargin = 24;
+constexpr int kStatusBarClearance = 96;
 
 } // namespace
 
@@ -39,7 +41,7 @@ void QKSprintTimerController::ShowSprintDialog() {
         if (const QWidget* front = QApplication::activeWindow()) {
             const QRect frame = front->frameGeometry();
             mWindow->move(frame.right() - mWindow->width() - kWindowMargin,
-                          frame.bottom() - mWindow->height() - kWindowMargin * 2);
+                          frame.bottom() - mWindow->height() - kStatusBarClearance);
         }
     }
     mWindow->refresh();
