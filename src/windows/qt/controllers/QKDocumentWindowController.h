@@ -1,7 +1,7 @@
 // The base of every document window's controller: it owns the window and the placards of its
-// status bar (page button, zoom pop-up and slider, night-mode and sprint-timer switches), follows the theme and
-// announces the window's activation to the core. It answers after the window in the responder
-// chain, so the window's menu items reach its actions.
+// status bar (page button, zoom pop-up and slider, night-mode and sprint-timer switches), follows
+// the theme and announces the window's activation to the core. It answers after the window in the
+// responder chain, so the window's menu items reach its actions.
 #pragma once
 
 #include "views/qt/controller/QKPlacardOwner.h"
