@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QScreen>
 #include <QSystemTrayIcon>
 
 #include <algorithm>
@@ -20,16 +19,16 @@ constexpr const char* kCompletionTitle = "Writing Sprint Complete";
 constexpr int kWindowMargin = 24;
 constexpr int kStatusBarClearance = 96;
 
+QString CompletionText(int minutes) {
+    return QObject::tr("Your %1 minute writing sprint is complete.").arg(std::max(minutes, 0));
+}
+
 } // namespace
 
 QKSprintTimerController::QKSprintTimerController() = default;
 
 QKSprintTimerController::~QKSprintTimerController() {
     delete mNotice;
-}
-
-QString QKSprintTimerController::completionText(int minutes) {
-    return QObject::tr("Your %1 minute writing sprint is complete.").arg(std::max(minutes, 0));
 }
 
 void QKSprintTimerController::ShowSprintDialog() {
@@ -56,7 +55,7 @@ void QKSprintTimerController::CloseSprintDialog() {
 }
 
 void QKSprintTimerController::PostCompletionNotification() {
-    const QString text = completionText(GetDuration());
+    const QString text = CompletionText(GetDuration());
     if (QSystemTrayIcon::isSystemTrayAvailable() && QSystemTrayIcon::supportsMessages()) {
         if (!mTray) {
             mTray = std::make_unique<QSystemTrayIcon>(QApplication::windowIcon());

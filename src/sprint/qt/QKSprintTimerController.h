@@ -31,8 +31,6 @@ public:
     // The message box of the last completion, while it is open; null with a tray.
     QMessageBox* completionNotice() const { return mNotice; }
 
-    static QString completionText(int minutes);
-
 private:
     std::unique_ptr<QKSprintWindow> mWindow;
     std::unique_ptr<QSystemTrayIcon> mTray;
