@@ -44,6 +44,8 @@
 #include "platform/speech/QKTextToSpeechEngineImp.h"
 #include "text/textinterface/QSTextToSpeechEngine.h"
 #include "spelling/QSInstallSpelling.h"
+#include "sprint/QSSprintMgr.h"
+#include "sprint/qt/QKSprintTimerController.h"
 #include "core/ui/QSLocale.h"
 #include "platform/desktop/QKLocale.h"
 #include "spelling/qt/QKFindDialog.h"
@@ -249,6 +251,8 @@ void QKStartDesktop(QKDocumentController& documents) {
             }));
         QSAbstractSingleton<QSPrintCardsDialogFactory>::Install(
             std::make_unique<QKPrintCardsDialogFactory>(windowOfScript));
+        QSAbstractSingleton<QSSprintMgr>::Install(std::make_unique<QSSprintMgr>(
+            [] { return std::make_shared<QKSprintTimerController>(); }));
     } catch (const QSAssert&) {
         throw;
     } catch (const QSException& failure) {
@@ -257,6 +261,8 @@ void QKStartDesktop(QKDocumentController& documents) {
 }
 
 void QKStopDesktop(QKDocumentController& documents) {
+    // The sprint window goes while the Qt application still stands.
+    QSAbstractSingleton<QSSprintMgr>::Reset();
     QSAbstractSingleton<QSCollabFactory>::Reset();
     QKRemoveReports();
     QKRemoveNavigator();

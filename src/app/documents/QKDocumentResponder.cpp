@@ -45,6 +45,7 @@
 #include "script/tags/QSTagManager.h"
 #include "script/text/QSSPText.h"
 #include "speech/qt/QKSpeechControlDialog.h"
+#include "sprint/QSSprintTimerCommand.h"
 #include "views/panes/StSetDrawPrepMgr.h"
 #include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/validation/QKCommandValidation.h"
@@ -164,6 +165,10 @@ void QKDocumentResponder::reformatDlg() { QKShowReformatDialog(); }
 void QKDocumentResponder::speechControl() {
     TrackAnalyticsEvent(QSUsageEvents::kEventSpeechControl, "", "");
     QKSpeechControlDialog::Show();
+}
+
+void QKDocumentResponder::sprintTimer() {
+    QSSprintTimerCommand().Execute();
 }
 
 void QKDocumentResponder::highlightCharactersDialogue() {

@@ -51,6 +51,8 @@ public:
     Q_INVOKABLE void reformatDlg();
     // The program's Speech Control window, which reads the active script aloud.
     Q_INVOKABLE void speechControl();
+    // The program's Writing Sprint window, as the status bar's sprint button opens it.
+    Q_INVOKABLE void sprintTimer();
     // The script's Highlight Characters window, and the window that orders its cast lists.
     Q_INVOKABLE void highlightCharactersDialogue();
     Q_INVOKABLE void castListDialogue();

@@ -13,6 +13,8 @@ public:
     QSSprintResult(int32_t shareService, const std::string& message, const std::string& link)
         : mShareService(shareService), mMessage(message), mLink(link) {}
 
+    const std::string& GetMessage() const { return mMessage; }
+
     // Posts the message and the link through the service; the record is left as it was, so it
     // can be shared again.
     void Share() const;

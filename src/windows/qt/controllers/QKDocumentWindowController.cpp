@@ -9,13 +9,20 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/prefs/QSAppPrefs.h"
+#include "core/notify/QSEditMessages.h"
+#include "core/notify/QSNotification.h"
+#include "core/notify/QSObserver.h"
 #include "script/scenes/QSSceneNumberMgr.h"
+#include "sprint/QSSprintMgr.h"
+#include "sprint/QSSprintTimerCommand.h"
+#include "sprint/QSSprintTimerController.h"
 #include "views/find/QSParDataFinder.h"
 #include "views/qt/widgets/QKResponderChain.h"
 #include "views/qt/widgets/QKStatusBarControls.h"
 #include "views/qt/widgets/QKStatusBarDelegate.h"
 #include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
 #include "windows/qt/toolbar/QKDocumentToolbar.h"
+#include "windows/display/QSDisplayMgr.h"
 #include "windows/qt/wrappers/QKDocumentWindow.h"
 
 #include <QApplication>
@@ -70,11 +77,34 @@ QPalette NightPalette() {
 
 } // namespace
 
+// Keeps the sprint-timer button in step with the timer and with the display manager's active
+// document, which the manager changes after the window announced its activation.
+class QKDocumentWindowController::SprintObserver : public QSObserver {
+public:
+    explicit SprintObserver(QKDocumentWindowController& controller) : mController(controller) {
+        QSNotificationCenter& center = QSNotificationCenter::The();
+        center.AddObserver(this, QSNotificationNames::kUpdateSprintTimerStatusBar, nullptr);
+        center.AddObserver(this, QSSprintProgressMessage::kName, nullptr);
+        center.AddObserver(this, QSNotificationNames::kActiveDocumentChanged, nullptr);
+    }
+    ~SprintObserver() override {
+        if (QSNotificationCenter* center = QSNotificationCenter::Instance())
+            center->RemoveObserver(this, "");
+    }
+    SprintObserver(const SprintObserver&) = delete;
+    SprintObserver& operator=(const SprintObserver&) = delete;
+
+    void Notify(const QSNotification&) override { mController.updateSprintTimerStatusBarButton(); }
+
+private:
+    QKDocumentWindowController& mController;
+};
+
 QKDocumentWindowController::QKDocumentWindowController(
     std::unique_ptr<QKQuillstoneDocumentWindow> window)
     : mWindow(std::move(window)), mPageButton(new QPushButton), mZoomPopup(new QComboBox),
       mZoomSlider(new QSlider(Qt::Horizontal)), mNightModeButton(new QToolButton),
-      mToolbar(new QKDocumentToolbar) {
+      mSprintTimerButton(new QToolButton), mToolbar(new QKDocumentToolbar) {
     mWindow->addToolBar(Qt::TopToolBarArea, mToolbar);
     mWindow->installEventFilter(this);
     QKResponderChain::SetController(mWindow.get(), this);
@@ -98,6 +128,15 @@ QKDocumentWindowController::QKDocumentWindowController(
     connect(mNightModeButton, &QToolButton::clicked, this,
             &QKDocumentWindowController::toggleNightMode);
     mNightModeButton->setChecked(QSAppPrefs::The().IsNightMode());
+    mSprintTimerButton->setCheckable(true);
+    mSprintTimerButton->setAutoRaise(true);
+    mSprintTimerButton->setFocusPolicy(Qt::NoFocus);
+    mSprintTimerButton->setToolTip(tr("Writing Sprint"));
+    statusBar().addPermanentWidget(mSprintTimerButton);
+    connect(mSprintTimerButton, &QToolButton::clicked, this,
+            &QKDocumentWindowController::showSprintTimer);
+    mSprintObserver = std::make_unique<SprintObserver>(*this);
+    updateSprintTimerStatusBarButton();
     mThemeObserver = std::make_unique<QKThemeObserver>(*this);
     refreshTheme();
     // A new window starts at the default frame, not at the size its widgets ask for (a few
@@ -154,6 +193,22 @@ void QKDocumentWindowController::toggleNightMode() {
     QSThemeCommand(kQSNightModeCommand).Execute();
 }
 
+void QKDocumentWindowController::showSprintTimer() {
+    mSprintTimerButton->setChecked(QSSprintMgr::Instance().IsTimerRunning());
+    QSSprintTimerCommand().Execute();
+}
+
+void QKDocumentWindowController::updateSprintTimerStatusBarButton() {
+    const std::shared_ptr<QSSprintTimerController> timer = QSSprintMgr::Instance().GetTimer();
+    mSprintTimerButton->setChecked(timer && timer->IsRunning());
+    QString title = tr("Sprint");
+    if (timer && timer->IsSprintActive())
+        title += ' ' + QString::fromStdString(timer->GetRemainingText());
+    mSprintTimerButton->setText(title);
+    const QSDisplayMgr* displays = QSAbstractSingleton<QSDisplayMgr>::Instance();
+    mSprintTimerButton->setEnabled(displays != nullptr && displays->GetActiveDocument() != nullptr);
+}
+
 void QKDocumentWindowController::toggleToolbarShown() {
     TrackAnalyticsEvent(QSUsageEvents::kEventShowHideToolbar, "", "");
     mToolbar->setVisible(mToolbar->isHidden());
@@ -181,6 +236,7 @@ void QKDocumentWindowController::updatePlacards(QObject* paneController) {
         mNightModeButton->hide();
     }
     mNightModeButton->setChecked(QSAppPrefs::The().IsNightMode());
+    updateSprintTimerStatusBarButton();
 }
 
 bool QKDocumentWindowController::eventFilter(QObject* watched, QEvent* event) {

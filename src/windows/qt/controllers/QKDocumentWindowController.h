@@ -1,7 +1,7 @@
 // The base of every document window's controller: it owns the window and the placards of its
-// status bar (page button, zoom pop-up and slider, night-mode switch), follows the theme and
-// announces the window's activation to the core. It answers after the window in the responder
-// chain, so the window's menu items reach its actions.
+// status bar (page button, zoom pop-up and slider, night-mode and sprint-timer switches), follows
+// the theme and announces the window's activation to the core. It answers after the window in the
+// responder chain, so the window's menu items reach its actions.
 #pragma once
 
 #include "views/qt/controller/QKPlacardOwner.h"
@@ -60,6 +60,13 @@ public:
     QComboBox& zoomPopup() const { return *mZoomPopup; }
     QSlider& zoomSlider() const { return *mZoomSlider; }
     QToolButton& nightModeButton() const { return *mNightModeButton; }
+    QToolButton& sprintTimerButton() const { return *mSprintTimerButton; }
+
+    // The sprint-timer button is on while a sprint counts down and shows the time left of an
+    // active one; it is enabled while there is an active document.
+    void updateSprintTimerStatusBarButton();
+    // The sprint-timer button's action: opens the sprint window.
+    void showSprintTimer();
 
     // The window's toolbar, at its top; the window controllers fill it.
     QKDocumentToolbar& toolbar() const { return *mToolbar; }
@@ -93,6 +100,8 @@ protected:
     bool updateToolbarCommand(QSCommandUIObject& command) const;
 
 private:
+    class SprintObserver;
+
     void windowDidChangeState();
 
     std::unique_ptr<QKQuillstoneDocumentWindow> mWindow;
@@ -102,8 +111,10 @@ private:
     QComboBox* mZoomPopup;
     QSlider* mZoomSlider;
     QToolButton* mNightModeButton;
+    QToolButton* mSprintTimerButton;
     QKDocumentToolbar* mToolbar;
     // The pane controller that filled the placards last, which their signals reach.
     QPointer<QObject> mPlacardTarget;
     std::unique_ptr<QKThemeObserver> mThemeObserver;
+    std::unique_ptr<SprintObserver> mSprintObserver;
 };

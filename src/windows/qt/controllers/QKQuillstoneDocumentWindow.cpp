@@ -351,6 +351,9 @@ std::vector<Window::MenuItem> BuildMenuItems() {
     // The window that reads the active script aloud.
     items.push_back(
         {Window::kViewMenuTag, "Speech Contro&l…", 0, kNoKey, "speechControl"});
+    // The window that times a writing sprint; every letter of its title is taken.
+    items.push_back(
+        {Window::kViewMenuTag, "Writing Sprint…", 0, kNoKey, "sprintTimer"});
     items.push_back({Window::kViewMenuTag, nullptr, 0, kNoKey, nullptr});
     items.push_back({Window::kViewMenuTag, "Show Na&vigator", kQSShowHideNavigatorCommand,
                      kNoKey, "toggleNavigator"});

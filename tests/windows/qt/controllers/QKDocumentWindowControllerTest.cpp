@@ -2,6 +2,11 @@
 
 #include "core/commands/QSCommandUIObject.h"
 #include "core/notify/QSNotificationNames.h"
+#include "sprint/QSSprintMgr.h"
+#include "sprint/QSSprintTimerController.h"
+#include "support/core/FakeClock.h"
+#include "support/core/FakePeriodicActionFactory.h"
+#include "support/windows/display/FixedDisplays.h"
 #include "support/views/qt/validation/ValidationApp.h"
 #include "support/windows/qt/ScriptWindowFixture.h"
 #include "support/windows/qt/controllers/ScriptWindowControllerFixture.h"
@@ -20,6 +25,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -244,6 +250,60 @@ TEST_F(QKDocumentWindowControllerTest, ClosingIsRecordedOnceAndStopsTheCaption) 
     Window().close();
     EXPECT_TRUE(mController.isClosing());
     EXPECT_FALSE(mController.updateTimer().isActive());
+}
+
+// A sprint timer without a window of its own, which counts the times it is asked to show it.
+class WindowlessTimer : public QSSprintTimerController {
+public:
+    void ShowSprintDialog() override { ++mShown; }
+    void CloseSprintDialog() override {}
+    void PostCompletionNotification() override {}
+
+    int mShown = 0;
+};
+
+TEST_F(QKDocumentWindowControllerTest, TheSprintButtonFollowsTheTimerAndTheActiveDocument) {
+    FakeClock clock;
+    ScopedFake<QSPeriodicActionFactory, FakePeriodicActionFactory> timers;
+    ScopedFake<QSDisplayMgr, qs::test::FixedDisplays> displays;
+    auto timer = std::make_shared<WindowlessTimer>();
+    ScopedFake<QSSprintMgr, QSSprintMgr> sprints([timer] { return timer; });
+    QToolButton& button = mController.sprintTimerButton();
+    const auto activeDocumentChanged = [] {
+        QSNotificationCenter::The().PostNotification(QSNotificationNames::kActiveDocumentChanged,
+                                                     nullptr);
+    };
+
+    activeDocumentChanged();
+    EXPECT_FALSE(button.isEnabled());
+    displays->mDocument = &Document();
+    activeDocumentChanged();
+    ASSERT_TRUE(button.isEnabled());
+    EXPECT_EQ(button.text(), "Sprint");
+
+    button.click();
+    EXPECT_EQ(timer->mShown, 1);
+    EXPECT_FALSE(button.isChecked());
+
+    timer->StartSprint(1);
+    EXPECT_TRUE(button.isChecked());
+    EXPECT_EQ(button.text(), "Sprint 1:00");
+    clock.Advance(30 * kQSClockTicksPerSecond);
+    timers->FireAll();
+    EXPECT_EQ(button.text(), "Sprint 0:30");
+    timer->PauseSprint();
+    EXPECT_FALSE(button.isChecked());
+    EXPECT_EQ(button.text(), "Sprint 0:30");
+    // Clicking the button of a paused sprint leaves it off.
+    button.click();
+    EXPECT_FALSE(button.isChecked());
+    timer->ResumeSprint();
+    clock.Advance(30 * kQSClockTicksPerSecond);
+    timers->FireAll();
+    EXPECT_FALSE(button.isChecked());
+    EXPECT_EQ(button.text(), "Sprint");
+    // The completion showed the sprint window again.
+    EXPECT_EQ(timer->mShown, 3);
 }
 
 } // namespace
