@@ -66,11 +66,12 @@ std::string TrimWord(const std::string& word) {
     return word.substr(start, end - start);
 }
 
-// The share in percent, cut toward zero as the double quotient gives it (29 of 100 is 28).
+// The share in percent, cut toward zero. Whole numbers are kept whole: the double quotient
+// times 100 falls just short of some of them (29 of 100 would be 28).
 int32_t Percent(int32_t part, int32_t whole) {
     if (whole < 1)
         return 0;
-    return static_cast<int32_t>(static_cast<double>(part) / static_cast<double>(whole) * 100.0);
+    return static_cast<int32_t>(static_cast<int64_t>(part) * 100 / whole);
 }
 
 bool IsOutline(int32_t type) {
