@@ -52,6 +52,8 @@ enum : int32_t {
     kQSPageLayoutCommand = 1205,
     kQSMenuItem1206 = 1206,
     kQSInsertNonSpeakingCharacterCommand = 1211,
+    // The context menus' Thesaurus: the meanings of the selected word.
+    kQSLookUpWordCommand = 1272,
     kQSToggleRulerCommand = 1300,
     kQSMenuItem1301 = 1301,
     kQSMenuItem1302 = 1302,

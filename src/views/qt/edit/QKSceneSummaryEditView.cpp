@@ -10,10 +10,13 @@
 #include "engine/display/PgEngineSelectionDisplay.h"
 #include "enginetext/input/QSLanguageUtils.h"
 #include "enginetext/text/QSRozavText.h"
+#include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 #include "views/qt/validation/QKCommandBOOLImp.h"
 #include "views/qt/validation/QKMenuValidation.h"
+#include "views/qt/view/QKThesaurusMeanings.h"
+#include "views/script/QSSynonymTitles.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -21,6 +24,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -315,6 +319,35 @@ QSContextMenuItems QKSceneSummaryEditView::getContextMenuItems() {
             MenuItem("Paste", kQSPasteCommand, pastable)};
 }
 
+QSContextMenuItems QKSceneSummaryEditView::getSpellCheckerContextMenuItems() {
+    QSRozavText* text = rozavText();
+    return text != nullptr ? textEdit().GetSpellingContextMenuItems(*text) : QSContextMenuItems();
+}
+
+QSContextMenuItems QKSceneSummaryEditView::getThesaurusContextMenuItems() {
+    QSRozavText* text = rozavText();
+    if (text == nullptr || QSSynonymTitles::SelectedWord(text->GetText(range::SELECTION, 0)).empty())
+        return {};
+    auto separator = MenuItem("-", 0, true);
+    separator->mKind = "seperator";
+    auto thesaurus = MenuItem("Thesaurus", kQSLookUpWordCommand, true);
+    thesaurus->mKind = "command";
+    return {separator, thesaurus};
+}
+
+void QKSceneSummaryEditView::lookupWord() {
+    QSRozavText* text = rozavText();
+    if (text == nullptr)
+        return;
+    const std::string word = QSSynonymTitles::SelectedWord(text->GetText(range::SELECTION, 0));
+    if (word.empty())
+        return;
+    const QSGenericRect<int> at =
+        text->GetCharRect(true, true, QSPositionSpec(text->GetSelection().start));
+    QToolTip::showText(mapToGlobal(QPoint(at.x, at.y + at.height)), QKThesaurusMeanings(word),
+                       this);
+}
+
 void QKSceneSummaryEditView::setRozavSelection(const QPoint& point) {
     QSRozavText* text = rozavText();
     if (text == nullptr || text->IsReadOnly())
@@ -345,6 +378,9 @@ void QKSceneSummaryEditView::executeCommand(int32_t commandId) {
     if (text == nullptr)
         return;
     switch (commandId) {
+    case kQSLookUpWordCommand:
+        lookupWord();
+        return;
     case kQSCutCommand:
     case kQSPasteCommand:
     case kQSClearCommand: {
