@@ -10,7 +10,6 @@
 #include "engine/display/PgEngineSelectionDisplay.h"
 #include "enginetext/input/QSLanguageUtils.h"
 #include "enginetext/text/QSRozavText.h"
-#include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 #include "views/qt/validation/QKCommandBOOLImp.h"
@@ -24,7 +23,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
-#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -336,16 +334,8 @@ QSContextMenuItems QKSceneSummaryEditView::getThesaurusContextMenuItems() {
 }
 
 void QKSceneSummaryEditView::lookupWord() {
-    QSRozavText* text = rozavText();
-    if (text == nullptr)
-        return;
-    const std::string word = QSSynonymTitles::SelectedWord(text->GetText(range::SELECTION, 0));
-    if (word.empty())
-        return;
-    const QSGenericRect<int> at =
-        text->GetCharRect(true, true, QSPositionSpec(text->GetSelection().start));
-    QToolTip::showText(mapToGlobal(QPoint(at.x, at.y + at.height)), QKThesaurusMeanings(word),
-                       this);
+    if (QSRozavText* text = rozavText())
+        QKShowThesaurusMeanings(*text, *this);
 }
 
 void QKSceneSummaryEditView::setRozavSelection(const QPoint& point) {

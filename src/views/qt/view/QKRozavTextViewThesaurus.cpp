@@ -7,13 +7,8 @@
 #include "core/commands/QSCommandNumbers.h"
 #include "enginetext/text/QSInsertSynonymCommand.h"
 #include "enginetext/text/QSRozavText.h"
-#include "text/ranges/QSPositionSpec.h"
-#include "text/ranges/QSRangeConstants.h"
 #include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/view/QKThesaurusMeanings.h"
-#include "views/script/QSSynonymTitles.h"
-
-#include <QToolTip>
 
 void QKRozavTextView::insertNonSpeakingCharacter() {
     ExecuteCommand(kQSInsertNonSpeakingCharacterCommand);
@@ -24,14 +19,7 @@ void QKRozavTextView::lookUpSelectedWord() {
     if (!text)
         return;
     TrackAnalyticsEvent(QSUsageEvents::kEventThesaurusContextMenu, "", "");
-    namespace range = qs::textinterface::range;
-    const std::string word = QSSynonymTitles::SelectedWord(text->GetText(range::SELECTION, 0));
-    if (word.empty())
-        return;
-    const QSGenericRect<int> at =
-        text->GetCharRect(true, true, QSPositionSpec(text->GetSelection().start));
-    QToolTip::showText(mapToGlobal(QPoint(at.x, at.y + at.height)), QKThesaurusMeanings(word),
-                       this);
+    QKShowThesaurusMeanings(*text, *this);
 }
 
 void QKRozavTextView::replaceSelectionWithString(const std::string& synonym) {

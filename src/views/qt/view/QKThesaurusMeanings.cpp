@@ -1,10 +1,15 @@
 #include "views/qt/view/QKThesaurusMeanings.h"
 
 #include "core/base/QSSpellCheckEngine.h"
+#include "enginetext/text/QSRozavText.h"
+#include "text/ranges/QSPositionSpec.h"
+#include "text/ranges/QSRangeConstants.h"
 #include "views/script/QSSynonymTitles.h"
 
 #include <QObject>
 #include <QStringList>
+#include <QToolTip>
+#include <QWidget>
 
 #include <vector>
 
@@ -22,4 +27,15 @@ QString QKThesaurusMeanings(const std::string& word) {
                      synonyms.join(QStringLiteral(", ")));
     }
     return lines.join(u'\n');
+}
+
+void QKShowThesaurusMeanings(QSRozavText& text, QWidget& view) {
+    namespace range = qs::textinterface::range;
+    const std::string word = QSSynonymTitles::SelectedWord(text.GetText(range::SELECTION, 0));
+    if (word.empty())
+        return;
+    const QSGenericRect<int> at =
+        text.GetCharRect(true, true, QSPositionSpec(text.GetSelection().start));
+    QToolTip::showText(view.mapToGlobal(QPoint(at.x, at.y + at.height)), QKThesaurusMeanings(word),
+                       &view);
 }
