@@ -7,6 +7,12 @@
 #include <string>
 #include <vector>
 
+// The share of a part in percent, cut toward zero; 0 of an empty whole. Worked in integers, so a
+// whole percentage stays whole (a double quotient times 100 would make 57 of 100 into 56).
+inline int32_t QSPercentOf(int32_t part, int32_t whole) {
+    return whole < 1 ? 0 : static_cast<int32_t>(static_cast<int64_t>(part) * 100 / whole);
+}
+
 // One scene a character is counted in: a cue or a silent appearance each count once.
 struct QSCharacterSceneEntry {
     std::string mHeading;

@@ -66,13 +66,6 @@ std::string TrimWord(const std::string& word) {
     return word.substr(start, end - start);
 }
 
-// The share in percent, cut toward zero as the double quotient gives it (29 of 100 is 28).
-int32_t Percent(int32_t part, int32_t whole) {
-    if (whole < 1)
-        return 0;
-    return static_cast<int32_t>(static_cast<double>(part) / static_cast<double>(whole) * 100.0);
-}
-
 bool IsOutline(int32_t type) {
     return type >= QSElement::kOutline1 && type <= QSElement::kOutlineBody;
 }
@@ -275,7 +268,7 @@ void QSStatisticsGetter::Finish() {
                 mStatistics.mElementParagraphCounts.push_back(
                     paragraphs != mElementParagraphs.end() ? paragraphs->second : 0);
                 mStatistics.mElementWordPercents.push_back(
-                    Percent(words != mElementWords.end() ? words->second : 0, mWordCount));
+                    QSPercentOf(words != mElementWords.end() ? words->second : 0, mWordCount));
             }
         }
     }
@@ -335,8 +328,8 @@ QSStatisticsGetter::FinishCharacters(const std::vector<QSSceneStatistics>& scene
         character.mNonSpeakingScenes = speaker.mNonSpeakingScenes;
         character.mDialogueWords = speaker.mDialogueWords;
         character.mSpeechCount = speaker.mSpeeches;
-        character.mSpeechPercent = Percent(speaker.mSpeeches, mSpeechTotal);
-        character.mDialogueWordPercent = Percent(speaker.mDialogueWords, dialogueWords);
+        character.mSpeechPercent = QSPercentOf(speaker.mSpeeches, mSpeechTotal);
+        character.mDialogueWordPercent = QSPercentOf(speaker.mDialogueWords, dialogueWords);
         for (int32_t page : speaker.mLongSpeechPages)
             if (character.mLongSpeechPages.empty() || character.mLongSpeechPages.back() != page)
                 character.mLongSpeechPages.push_back(page);

@@ -220,11 +220,7 @@ void QSStatisticsReport::WriteScenes(const QSScriptStatistics& statistics, const
         InsertStyledText("\r" + scene.mHeading + "\r");
 
         Apply(styles.mBody2);
-        const int share =
-            statistics.mTotalWords == 0
-                ? 0
-                : static_cast<int>(static_cast<double>(scene.mWords) /
-                                   static_cast<double>(statistics.mTotalWords) * 100.0);
+        const int share = QSPercentOf(scene.mWords, statistics.mTotalWords);
         InsertText(R(strings::kScenePageLabel) + " #" + Page(scene.mPage) + "   " +
                    QSStringUtils::FromInt(scene.mWords) + R(strings::kWordsLabel) +
                    QSStringUtils::FromInt(share) + "%)\r");

@@ -116,6 +116,9 @@ TEST_F(StatisticsGetterTest, FiguresOfSmallScripts) {
           "character 'MARY' speeches 1 33% words 3 50% silent 0 partner 'JOHN' long [] "
           "scenes [INT. HOUSE - DAY@0x1]",
           "scene INT. HOUSE - DAY words 14 page 0 cast [JOHN,MARY] same []"}},
+        {"a share that is a whole percentage is reported whole",
+         {{S::kAction, Words(29)}, {S::kAction, Words(28)}, {S::kDialogue, Words(43)}},
+         {"total 100 words 3 paragraphs", "element Action 2 57%", "element Dialogue 1 43%"}},
         {"dialogue before any cue belongs to the empty name",
          {{S::kDialogue, "Nobody said this."}},
          {"character '' speeches 0 0% words 3 100% silent 0 partner '' long [] scenes []"}},

@@ -2,12 +2,14 @@
 
 #include "collab/controller/QSCollabPayloads.h"
 #include "core/prefs/QSAppPrefs.h"
+#include "views/qt/widgets/QKTextField.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +23,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
 #include <vector>
 
@@ -64,6 +67,28 @@ QIcon Swatch(const QSColor& color) {
     return QIcon(pixmap);
 }
 
+// Return sends the message; Shift+Return starts a new line in it.
+class SendOnReturn : public QObject {
+public:
+    SendOnReturn(QObject* parent, std::function<void()> send)
+        : QObject(parent), mSend(std::move(send)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                !(key->modifiers() & Qt::ShiftModifier)) {
+                mSend();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> mSend;
+};
+
 QToolButton* Button(const QString& label, const char* icon, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setText(label);
@@ -93,10 +118,10 @@ void QKCollabChatDialog::Open(bool asGuest, const std::string&) {
     mUsers = new QListWidget(mWindow);
     mUsers->setMaximumHeight(110);
     mTranscript = new QTextBrowser(mWindow);
-    mMessage = new QLineEdit(mWindow);
+    mMessage = new QKTextField(mWindow);
     mMessage->setPlaceholderText(QStringLiteral("Message"));
-    QObject::connect(mMessage, &QLineEdit::returnPressed, mWindow,
-                     [this] { PostMessage(mMessage->text()); });
+    mMessage->installEventFilter(
+        new SendOnReturn(mMessage, [this] { PostMessage(mMessage->toPlainText()); }));
     auto* buttons = new QHBoxLayout;
     mLeave = Button(QStringLiteral("Leave"), "system-log-out", mWindow);
     mSound = Button(QStringLiteral("Sound"), "audio-volume-high", mWindow);

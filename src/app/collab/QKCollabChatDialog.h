@@ -1,5 +1,5 @@
 // The chat window of a collaboration session on Qt: a tool window with the transcript, the
-// message line, the writers with their colours (a pencil marks who holds the editing role), the
+// message field (Return sends, Shift+Return starts a new line; it grows to five lines), the writers with their colours (a pencil marks who holds the editing role), the
 // session ID to copy, the shared script's caption and the Leave/End, Sound and Refresh/Edit
 // buttons.
 #pragma once
@@ -16,6 +16,7 @@
 
 class QKCollabChatWindow;
 class QLabel;
+class QKTextField;
 class QLineEdit;
 class QListWidget;
 class QTextBrowser;
@@ -63,7 +64,7 @@ private:
 
     QPointer<QKCollabChatWindow> mWindow;
     QTextBrowser* mTranscript = nullptr;
-    QLineEdit* mMessage = nullptr;
+    QKTextField* mMessage = nullptr;
     QListWidget* mUsers = nullptr;
     QLineEdit* mRoom = nullptr;
     QLabel* mScript = nullptr;

@@ -52,6 +52,8 @@ enum : int32_t {
     kQSPageLayoutCommand = 1205,
     kQSMenuItem1206 = 1206,
     kQSInsertNonSpeakingCharacterCommand = 1211,
+    // The context menus' Thesaurus: the meanings of the selected word.
+    kQSLookUpWordCommand = 1272,
     kQSToggleRulerCommand = 1300,
     kQSMenuItem1301 = 1301,
     kQSMenuItem1302 = 1302,
@@ -101,8 +103,10 @@ enum : int32_t {
     kQSRevisionItem2207 = 2207,
     kQSTagAllCharactersCommand = 2208,
 
-    // Bookmarks: the segments of the bookmark control run from add to previous.
+    // Bookmarks: the segments of the bookmark control run from add to previous; selecting the
+    // scene at the caret sits among them, an action of the script text's pane as they are.
     kQSAddBookmarkCommand = 2300,
+    kQSSelectSceneCommand = 2301,
     kQSNextBookmarkCommand = 2302,
     kQSPreviousBookmarkCommand = 2303,
     // The bookmark control's Edit Bookmarks… entry.

@@ -2,6 +2,7 @@
 
 #include "core/base/QSSpellCheckEngine.h"
 #include "core/base/QSSpellResult.h"
+#include "core/commands/QSContextMenuItemList.h"
 #include "core/strings/QSStringResource.h"
 #include "enginetext/spelling/QSRozavTextSpellMgr.h"
 #include "enginetext/text/QSRozavText.h"
@@ -11,8 +12,6 @@
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 #include "text/spelling/QSIgnoreUncapPolicy.h"
 #include "text/textinterface/QSTextInterface.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -26,20 +25,13 @@ constexpr int kDeleteRepeatedTitle = 61560;
 // The disabled entry's id, which no command takes.
 constexpr int32_t kNoProblemId = 61558;
 
-const char* const kSeparatorKind = kQSContextMenuItemKinds[0];
 const char* const kSpellingKind = kQSContextMenuItemKinds[2];
 const char* const kCommandKind = kQSContextMenuItemKinds[5];
 
-// An item equal to one the list holds is not added again.
+// An item whose title the menu shows already is dropped: a guess that repeats another, or a
+// guess spelt as a command, would be a second entry doing something else under the same text.
 bool AddItem(QSContextMenuItems& items, QSContextMenuItem item) {
-    const bool held = std::any_of(items.begin(), items.end(), [&item](const auto& other) {
-        return other->mTitle == item.mTitle && other->mCommandId == item.mCommandId &&
-               other->mEnabled == item.mEnabled && other->mKind == item.mKind;
-    });
-    if (held)
-        return false;
-    items.push_back(std::make_shared<QSContextMenuItem>(std::move(item)));
-    return true;
+    return AddUniqueContextMenuItem(items, std::make_shared<QSContextMenuItem>(std::move(item)));
 }
 
 QSContextMenuItem MakeItem(std::string title, int32_t id, bool enabled, std::string kind) {
@@ -52,7 +44,7 @@ QSContextMenuItem MakeItem(std::string title, int32_t id, bool enabled, std::str
 }
 
 void AddSeparator(QSContextMenuItems& items) {
-    AddItem(items, MakeItem("-", 0, true, kSeparatorKind));
+    AddContextMenuSeparator(items);
 }
 
 void AddCommand(QSContextMenuItems& items, int title, int32_t id) {

@@ -38,10 +38,11 @@ int32_t ModeOfCommand(int32_t id) {
     }
 }
 
-// Adds, steps to the next or the previous, or edits the bookmarks of the pane; always enabled.
-class BookmarkCommand : public QSCommandImp {
+// Adds, steps to the next or the previous, or edits the bookmarks of the pane, or selects the
+// scene at the caret; always enabled.
+class HandlerCommand : public QSCommandImp {
 public:
-    BookmarkCommand(QSTextDisplay& pane, int32_t id) : mPane(pane), mID(id) {}
+    HandlerCommand(QSTextDisplay& pane, int32_t id) : mPane(pane), mID(id) {}
 
     bool Execute() override {
         QSScriptPaneCommandHandler handler(mPane);
@@ -51,6 +52,8 @@ public:
             handler.NextBookmark();
         else if (mID == kQSEditBookmarksCommand)
             handler.EditBookmarks();
+        else if (mID == kQSSelectSceneCommand)
+            handler.SelectScene();
         else
             handler.PreviousBookmark();
         return true;
@@ -73,9 +76,10 @@ QSCommand QSScriptPaneCommandFactory::MakeCommand(int32_t id, QSEditingPane& pan
     if (display != nullptr && mode >= 0)
         return QSCommand(std::make_unique<QSChangeDisplayModeCommand>(*display, mode));
     if (id == kQSAddBookmarkCommand || id == kQSNextBookmarkCommand ||
-        id == kQSPreviousBookmarkCommand || id == kQSEditBookmarksCommand) {
+        id == kQSPreviousBookmarkCommand || id == kQSEditBookmarksCommand ||
+        id == kQSSelectSceneCommand) {
         if (auto* textPane = dynamic_cast<QSTextDisplay*>(&pane))
-            return QSCommand(std::make_unique<BookmarkCommand>(*textPane, id));
+            return QSCommand(std::make_unique<HandlerCommand>(*textPane, id));
     }
     if (display != nullptr && (id == kQSNextRevisionCommand || id == kQSPreviousRevisionCommand))
         return QSCommand(std::make_unique<QSFindCommand>(

@@ -5,11 +5,13 @@
 #include "collab/controller/QSCollabPayloads.h"
 #include "platform/QKPreferencesFactory.h"
 #include "support/core/FakePreferences.h"
+#include "views/qt/widgets/QKTextField.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -108,15 +110,20 @@ TEST_F(QKCollabChatDialogTest, TheWritersAndTheButtonsFollowTheEditingRole) {
     dialog.SetScriptName("Pilot");
     EXPECT_EQ(dialog.GetScriptName(), "Shared Script: Pilot");
 
-    // Posting empties the line, also when nothing could be sent.
-    QLineEdit* message = nullptr;
-    for (auto* field : window->findChildren<QLineEdit*>())
+    // Shift+Return starts a new line of the message; Return posts it and empties the field,
+    // also when nothing could be sent.
+    QKTextField* message = nullptr;
+    for (auto* field : window->findChildren<QKTextField*>())
         if (field->placeholderText() == "Message")
             message = field;
     ASSERT_NE(message, nullptr);
-    message->setText("anyone?");
+    message->setPlainText("anyone");
+    message->moveCursor(QTextCursor::End);
+    QTest::keyClick(message, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(message, "there?");
+    EXPECT_EQ(message->toPlainText(), "anyone\nthere?");
     QTest::keyClick(message, Qt::Key_Return);
-    EXPECT_TRUE(message->text().isEmpty());
+    EXPECT_TRUE(message->toPlainText().isEmpty());
     EXPECT_TRUE(dialog.IsSoundOn());
     dialog.ToggleSound();
     EXPECT_FALSE(dialog.IsSoundOn());

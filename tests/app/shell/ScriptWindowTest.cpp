@@ -11,12 +11,14 @@
 #include "script/text/QSSPText.h"
 #include "support/app/shell/DocumentWindowFixture.h"
 #include "text/formats/QSFontDesc.h"
+#include "text/ranges/QSRangeSpec.h"
 #include "views/qt/validation/QKMenuValidation.h"
 #include "views/qt/view/QKRozavTextView.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
+#include <QString>
 
 #include <algorithm>
 #include <filesystem>
@@ -150,6 +152,17 @@ TEST_F(ScriptWindowTest, TheEditAndViewMenusActOnTheFocusedScript) {
     EXPECT_LT(TextOf(*document).size(), original.size());
     EXPECT_TRUE(Choose(*document, window.itemWithTag(kQSUndoCommand)));
     EXPECT_EQ(TextOf(*document), original);
+
+    // Select Scene takes the whole scene around the caret, from its heading to the next one.
+    const int second = static_cast<int>(
+        QString::fromStdString(original).indexOf(QStringLiteral("EXT. LIGHTHOUSE GALLERY")));
+    ASSERT_GT(second, 0);
+    text->SetSelectionRange(QSRangeSpec(second - 5, second - 5), false);
+    EXPECT_TRUE(Choose(*document, window.itemWithTag(kQSSelectSceneCommand)));
+    EXPECT_EQ(text->GetSelection(), QSGenericRange<int>(0, second));
+    text->SetSelectionRange(QSRangeSpec(second + 40, second + 40), false);
+    EXPECT_TRUE(Choose(*document, window.itemWithTag(kQSSelectSceneCommand)));
+    EXPECT_EQ(text->GetSelection(), QSGenericRange<int>(second, text->GetTextLength()));
 
     // The view modes, each checked while it is the pane's.
     const struct Mode {

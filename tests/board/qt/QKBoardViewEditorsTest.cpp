@@ -19,6 +19,7 @@
 #include "script/text/QSSPText.h"
 #include "support/core/FakePeriodicActionFactory.h"
 #include "support/core/FakeSpellEngine.h"
+#include "support/core/NumberedTexts.h"
 #include "support/core/ScopedFake.h"
 #include "views/qt/edit/QKRozavControl.h"
 #include "text/graphics/QSGraphics.h"
@@ -573,6 +574,42 @@ TEST_F(EditorsTest, ACardsBodyIsCheckedForSpellingWhileItIsEdited) {
     edit.FocusIn();
     EXPECT_EQ(edit.GetAutoSpellChecker(), nullptr);
     edit.FocusOut();
+}
+
+TEST_F(EditorsTest, ACardsBodyOffersTheSpellingAndThesaurusOfItsWordInItsMenu) {
+    const ScopedFake<QSPeriodicActionFactory, FakePeriodicActionFactory> timers;
+    const ScopedFake<QSStringResourceFactory, qs::test::NumberedTexts> titles;
+    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> engine;
+    QSSpellResult finding;
+    finding.mKind = kQSSpellMisspelling;
+    finding.mRange = {0, 3};
+    engine->mFindings["Teh eggs are cold."].push_back(finding);
+    engine->mGuesses["Teh"] = {"The", "Ten"};
+    auto* content = mScript.FindListItem(mB)->GetAttributeValue(QSListItemKeys::kContent);
+    ASSERT_NE(content, nullptr);
+    auto scrap = std::make_shared<QSSPScrapText>();
+    scrap->SetText(std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true));
+    QSRozavText& text = *scrap->GetText();
+    text.InsertText("Teh eggs are cold.", QSRangeSpec(0, 0), false, false);
+    content->SetValue(scrap);
+
+    QKItemBox* box = BringUpInForeground(mB);
+    ASSERT_NE(box, nullptr);
+    auto* body = qobject_cast<QKRozavControl*>(box->ControlForAttributeName("Content"));
+    ASSERT_NE(body, nullptr);
+    body->textEdit().FocusIn();
+    // A right click on the word selects it.
+    text.SetSelection(QSRangeSpec(0, 3), false);
+    std::vector<int32_t> ids;
+    for (const auto& item : body->getContextMenuItems())
+        ids.push_back(item->mCommandId);
+    // Cut, Copy, Paste, the separator and Insert Image, then the spelling items with their
+    // guesses, then the thesaurus.
+    EXPECT_EQ(ids, (std::vector<int32_t>{12, 13, 14, 0, 5013, 0, 10000, 10001, 10003, 0, 1250,
+                                         1251, 0, 1272}));
+    body->executeCommand(1250);
+    EXPECT_EQ(text.GetText(QSRangeSpec(0, text.GetTextLength()), 0), "The eggs are cold.");
+    body->textEdit().FocusOut();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "enginetext/spelling/QSRozavTextSpellMgr.h"
 #include "script/spelling/QSAutoSpellChecker.h"
 #include "support/core/FakeSpellEngine.h"
+#include "support/core/NumberedTexts.h"
 #include "support/core/ScopedStringTables.h"
 #include "support/core/ScopedFake.h"
 #include "support/editing/FakeEditingPane.h"
@@ -79,6 +80,8 @@ protected:
 
     ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> mEngine;
     const ScopedStringTables mTables;
+    // The menu's titles are numbered texts, each its own, as the program's tables give them.
+    const ScopedFake<QSStringResourceFactory, NumberedTexts> mTitles;
     std::unique_ptr<SpellingPane> mPane;
     std::shared_ptr<QSAutoSpellChecker> mChecker;
 };
@@ -130,24 +133,38 @@ TEST_F(QSSpellCheckedTextPaneTest, EachKindOfProblemOffersItsFixes) {
                                          {Title(61558), 10000, true, "command"},
                                          {Title(3), 10004, true, "command"}});
 
-    // Fourteen guesses: nine items, 1250 to 1258.
+    // Fourteen guesses: nine items, 1250 to 1258, after a separator of their own.
     std::vector<std::string> guesses = {"cook"};
     for (int n = 0; n < 13; ++n)
         guesses.push_back("guess" + std::to_string(n));
     mEngine->mGuesses["cooks"] = guesses;
-    // The separator before the guesses equals the first one, which the list holds already.
     const std::vector<Item> misspelt = Items(MenuAt(mStarts[1] + 6));
-    ASSERT_EQ(misspelt.size(), 13u);
+    ASSERT_EQ(misspelt.size(), 14u);
     EXPECT_EQ(misspelt[1].id, 10000);
     EXPECT_EQ(misspelt[2].id, 10001);
     EXPECT_EQ(misspelt[3].id, 10003);
-    EXPECT_EQ(misspelt[4].title, "cook");
+    EXPECT_EQ(misspelt[4].title, "-");
+    EXPECT_EQ(misspelt[4].kind, "seperator");
+    EXPECT_EQ(misspelt[5].title, "cook");
     for (int n = 0; n < 9; ++n) {
-        EXPECT_EQ(misspelt[4 + n].id, 1250 + n);
-        EXPECT_EQ(misspelt[4 + n].kind, "spelling");
+        EXPECT_EQ(misspelt[5 + n].id, 1250 + n);
+        EXPECT_EQ(misspelt[5 + n].kind, "spelling");
     }
-    EXPECT_EQ(misspelt[5].title, "guess0");
-    EXPECT_EQ(misspelt[12].title, "guess7");
+    EXPECT_EQ(misspelt[6].title, "guess0");
+    EXPECT_EQ(misspelt[13].title, "guess7");
+}
+
+TEST_F(QSSpellCheckedTextPaneTest, AGuessWhoseTitleTheMenuHoldsTakesNoPlaceAndNoNumber) {
+    Finding("Bob cooks.", kQSSpellMisspelling, 4, 9);
+    // A repeated guess, and one spelt as the Ignore command, are dropped; the next guess takes
+    // the number the dropped ones would have had.
+    mEngine->mGuesses["cooks"] = {"cook", "cook", Title(61558), "crooks"};
+    const std::vector<Item> misspelt = Items(MenuAt(mStarts[1] + 6));
+    ASSERT_EQ(misspelt.size(), 7u);
+    EXPECT_EQ(misspelt[5].title, "cook");
+    EXPECT_EQ(misspelt[5].id, 1250);
+    EXPECT_EQ(misspelt[6].title, "crooks");
+    EXPECT_EQ(misspelt[6].id, 1251);
 }
 
 TEST_F(QSSpellCheckedTextPaneTest, WithoutACheckerThereAreNoSpellingItems) {

@@ -11,6 +11,7 @@
 #include "script/document/QSScriptUtils.h"
 #include "script/text/QSSPText.h"
 #include "core/strings/QSStringResource.h"
+#include "support/core/NumberedTexts.h"
 #include "support/core/ScopedFake.h"
 #include "support/enginetext/EngineTextFixture.h"
 #include "text/ranges/QSRangeSpec.h"
@@ -22,21 +23,6 @@
 #include <utility>
 
 namespace qs::test {
-
-// Numbered texts read "text " and their number, so that a test sees which text was asked for.
-class NumberedTexts : public QSStringResourceFactory {
-public:
-    std::unique_ptr<QSStringResourceImp> CreateResource(unsigned id) override {
-        return std::make_unique<Text>(id);
-    }
-
-private:
-    class Text : public QSStringResourceImp {
-    public:
-        explicit Text(unsigned id) : QSStringResourceImp(static_cast<int>(id)) {}
-        std::string GetString() override { return "text " + std::to_string(mID); }
-    };
-};
 
 // A document whose text is the fixture's script, with a name and, when it is given one, a file.
 class ExportedDocument : public QSDocument {

@@ -143,6 +143,9 @@ TEST_F(QSScriptPaneCommandHandlerTest, SteppingGoesPastTheCaretsBookmarkAndBeeps
 }
 
 TEST_F(QSScriptPaneCommandHandlerTest, SelectSceneSelectsTheWholeSceneAtTheCaretOrBeeps) {
+    const auto selectScene = [](QSTextDisplay& display) {
+        return QSScriptPaneCommandFactory().MakeCommand(kQSSelectSceneCommand, display).Execute();
+    };
     mScript->RebuildSceneList();
     FakeTextDisplay display(mText);
     struct Case {
@@ -158,7 +161,7 @@ TEST_F(QSScriptPaneCommandHandlerTest, SelectSceneSelectsTheWholeSceneAtTheCaret
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         display.SetSelection(QSRangeSpec(c.caret, c.caret), false);
-        QSScriptPaneCommandHandler(display).SelectScene();
+        EXPECT_TRUE(selectScene(display));
         const QSGenericRange<int> scene = mScript->GetScene(c.scene).GetRange();
         EXPECT_EQ(display.GetSelectionRange(), QSResolvedRange(scene.start, scene.end));
     }
@@ -169,7 +172,7 @@ TEST_F(QSScriptPaneCommandHandlerTest, SelectSceneSelectsTheWholeSceneAtTheCaret
     mScript->RebuildSceneList();
     FakeTextDisplay bare(mText);
     bare.SetSelection(QSRangeSpec(3, 3), false);
-    QSScriptPaneCommandHandler(bare).SelectScene();
+    EXPECT_TRUE(selectScene(bare));
     EXPECT_EQ(mLiaison->mBeeps.size(), 1u);
     EXPECT_EQ(bare.GetSelectionRange(), QSResolvedRange(3, 3));
 }

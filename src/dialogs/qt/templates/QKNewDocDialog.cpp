@@ -101,13 +101,12 @@ void QKNewDocDialogController::BuildWindow() {
     mImageBrowser->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     mTemplateItems = new QStandardItemModel(mDialog.get());
-    mTemplateItemsTable = new QTableView;
+    mTemplateItemsTable = new QKHoverTableView(this);
     mTemplateItemsTable->setObjectName("templateItemsTable");
     mTemplateItemsTable->setModel(mTemplateItems);
     mTemplateItemsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     mTemplateItemsTable->setSelectionMode(QAbstractItemView::SingleSelection);
     mTemplateItemsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    mTemplateItemsTable->setMouseTracking(true);
     mTemplateItemsTable->horizontalHeader()->hide();
     mTemplateItemsTable->verticalHeader()->hide();
 
@@ -163,10 +162,6 @@ void QKNewDocDialogController::BuildWindow() {
                 UpdateSelectedTemplateUI();
                 RefreshDeleteIcons();
             });
-    connect(mTemplateItemsTable, &QTableView::entered, this,
-            [this](const QModelIndex& index) { hoverChanged(index.row()); });
-    connect(mTemplateItemsTable, &QTableView::clicked, this,
-            [this](const QModelIndex& index) { mouseDownInTable(index.row(), index.column()); });
     connect(mTemplateItemsTable, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) {
                 if (index.isValid() && !mTemplateNames.empty())

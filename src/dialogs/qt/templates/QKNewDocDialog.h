@@ -6,6 +6,7 @@
 #include "core/files/QSFileSpec.h"
 #include "dialogs/templates/QSTemplateChooser.h"
 #include "dialogs/templates/QSTemplatePreviewMgr.h"
+#include "views/qt/widgets/QKHoverTableView.h"
 
 #include <QObject>
 
@@ -20,9 +21,8 @@ class QListView;
 class QModelIndex;
 class QPushButton;
 class QStandardItemModel;
-class QTableView;
 
-class QKNewDocDialogController : public QObject {
+class QKNewDocDialogController : public QObject, public QKHoverTableDelegate {
     Q_OBJECT
 
 public:
@@ -54,6 +54,14 @@ public:
     void cancel();
     bool mouseDownInTable(int row, int column);
     void hoverChanged(int row);
+    // The template table tells which row the mouse is over, and offers a press to the row's
+    // delete cell first.
+    void hoverChangedForTable(QKHoverTableView&, int toRow, int, int, int) override {
+        hoverChanged(toRow);
+    }
+    bool mouseDownInTable(QKHoverTableView&, int row, int column) override {
+        return mouseDownInTable(row, column);
+    }
     bool ShowingUserTemplates() const;
 
 private:
@@ -67,7 +75,7 @@ private:
     QStandardItemModel* mCategoryItems = nullptr;
     QStandardItemModel* mTemplateItems = nullptr;
     QListView* mImageBrowser = nullptr;
-    QTableView* mTemplateItemsTable = nullptr;
+    QKHoverTableView* mTemplateItemsTable = nullptr;
     QLabel* mSelectedTemplateTitle = nullptr;
     QLabel* mSelectedTemplateDesc = nullptr;
     QLabel* mSelectedTemplatePreviewImage = nullptr;

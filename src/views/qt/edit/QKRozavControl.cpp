@@ -344,6 +344,9 @@ QSContextMenuItems QKRozavControl::getContextMenuItems() {
     insertImage->mEnabled = true;
     insertImage->mKind = "plain";
     items.push_back(insertImage);
+    for (const QSContextMenuItems& more :
+         {getSpellCheckerContextMenuItems(), getThesaurusContextMenuItems()})
+        items.insert(items.end(), more.begin(), more.end());
     return items;
 }
 
@@ -438,6 +441,9 @@ void QKRozavControl::keyPressEvent(QKeyEvent* event) {
 
 void QKRozavControl::mousePressEvent(QMouseEvent* event) {
     if (hasFocus() && event->button() == Qt::RightButton) {
+        // As in the summary editor: the word clicked is the one the spelling and thesaurus
+        // items are about. The press's own point: a card on a board may be shown transformed.
+        setRozavSelection(event->position().toPoint());
         rightMouseDown(event->globalPosition().toPoint());
         event->accept();
         return;

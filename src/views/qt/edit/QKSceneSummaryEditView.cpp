@@ -14,6 +14,8 @@
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 #include "views/qt/validation/QKCommandBOOLImp.h"
 #include "views/qt/validation/QKMenuValidation.h"
+#include "views/qt/view/QKThesaurusMeanings.h"
+#include "views/script/QSSynonymTitles.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -315,6 +317,27 @@ QSContextMenuItems QKSceneSummaryEditView::getContextMenuItems() {
             MenuItem("Paste", kQSPasteCommand, pastable)};
 }
 
+QSContextMenuItems QKSceneSummaryEditView::getSpellCheckerContextMenuItems() {
+    QSRozavText* text = rozavText();
+    return text != nullptr ? textEdit().GetSpellingContextMenuItems(*text) : QSContextMenuItems();
+}
+
+QSContextMenuItems QKSceneSummaryEditView::getThesaurusContextMenuItems() {
+    QSRozavText* text = rozavText();
+    if (text == nullptr || QSSynonymTitles::SelectedWord(text->GetText(range::SELECTION, 0)).empty())
+        return {};
+    auto separator = MenuItem("-", 0, true);
+    separator->mKind = "seperator";
+    auto thesaurus = MenuItem("Thesaurus", kQSLookUpWordCommand, true);
+    thesaurus->mKind = "command";
+    return {separator, thesaurus};
+}
+
+void QKSceneSummaryEditView::lookupWord() {
+    if (QSRozavText* text = rozavText())
+        QKShowThesaurusMeanings(*text, *this);
+}
+
 void QKSceneSummaryEditView::setRozavSelection(const QPoint& point) {
     QSRozavText* text = rozavText();
     if (text == nullptr || text->IsReadOnly())
@@ -345,6 +368,9 @@ void QKSceneSummaryEditView::executeCommand(int32_t commandId) {
     if (text == nullptr)
         return;
     switch (commandId) {
+    case kQSLookUpWordCommand:
+        lookupWord();
+        return;
     case kQSCutCommand:
     case kQSPasteCommand:
     case kQSClearCommand: {

@@ -43,10 +43,17 @@ public:
 
     // Cut, Copy and Paste, the first two for a selection, Paste for text on the clipboard.
     QSContextMenuItems getContextMenuItems();
+    // The spelling items the edit offers for the word at the caret: none without a checker.
+    QSContextMenuItems getSpellCheckerContextMenuItems();
+    // A separator and "Thesaurus" when the selected word is not blank; nothing otherwise.
+    QSContextMenuItems getThesaurusContextMenuItems();
+    // Shows the thesaurus's meanings of the selected word in a tip below it.
+    void lookupWord();
     // A right click: the caret goes past the paragraph's end when the click lies there, else the
     // word under it is selected; inside the selection, or in a read-only text, nothing changes.
     void setRozavSelection(const QPoint& point);
-    // Cut, Copy and Paste by their command numbers; any other goes to the edit.
+    // Cut, Copy and Paste by their command numbers, Thesaurus by its own; any other goes to the
+    // edit.
     void executeCommand(int32_t commandId);
     // The editing actions (Cut, Copy, Paste, Delete, Select All) as the edit enables them; any
     // other action is not the view's.

@@ -37,7 +37,7 @@ constexpr int32_t kEditMenuTag = -4;
 constexpr int32_t kScriptMenuTag = -7;
 
 // The thesaurus entry, the synonyms' submenu and its first synonym.
-constexpr int32_t kThesaurusCommand = 1272;
+constexpr int32_t kThesaurusCommand = kQSLookUpWordCommand;
 constexpr int32_t kSynonymsCommand = 1273;
 constexpr int32_t kFirstSynonymCommand = 1274;
 

@@ -3,37 +3,12 @@
 #include "views/qt/view/QKRozavTextView.h"
 
 #include "core/base/QSAnalytics.h"
-#include "core/base/QSSpellCheckEngine.h"
 #include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "enginetext/text/QSInsertSynonymCommand.h"
 #include "enginetext/text/QSRozavText.h"
-#include "text/ranges/QSPositionSpec.h"
-#include "text/ranges/QSRangeConstants.h"
 #include "views/qt/panes/QKRozavTextPP.h"
-#include "views/script/QSSynonymTitles.h"
-
-#include <QStringList>
-#include <QToolTip>
-
-namespace {
-
-// One line per meaning: its definition, then its synonyms.
-QString MeaningsText(const std::string& word, const std::vector<QSThesaurusEntry>& meanings) {
-    if (meanings.empty())
-        return QObject::tr("“%1” is not in the thesaurus.").arg(QString::fromStdString(word));
-    QStringList lines;
-    for (const QSThesaurusEntry& meaning : meanings) {
-        QStringList synonyms;
-        for (const std::string& synonym : meaning.mSynonyms)
-            synonyms.append(QString::fromStdString(synonym));
-        lines.append(QString::fromStdString(meaning.mDefinition) + QStringLiteral(": ") +
-                     synonyms.join(QStringLiteral(", ")));
-    }
-    return lines.join(u'\n');
-}
-
-} // namespace
+#include "views/qt/view/QKThesaurusMeanings.h"
 
 void QKRozavTextView::insertNonSpeakingCharacter() {
     ExecuteCommand(kQSInsertNonSpeakingCharacterCommand);
@@ -44,16 +19,7 @@ void QKRozavTextView::lookUpSelectedWord() {
     if (!text)
         return;
     TrackAnalyticsEvent(QSUsageEvents::kEventThesaurusContextMenu, "", "");
-    namespace range = qs::textinterface::range;
-    const std::string word = QSSynonymTitles::SelectedWord(text->GetText(range::SELECTION, 0));
-    if (word.empty())
-        return;
-    const std::vector<QSThesaurusEntry> meanings =
-        QSSpellCheckEngine::GetThesaurusEntries(QSSynonymTitles::WordToLookUp(word));
-    const QSGenericRect<int> at =
-        text->GetCharRect(true, true, QSPositionSpec(text->GetSelection().start));
-    QToolTip::showText(mapToGlobal(QPoint(at.x, at.y + at.height)), MeaningsText(word, meanings),
-                       this);
+    QKShowThesaurusMeanings(*text, *this);
 }
 
 void QKRozavTextView::replaceSelectionWithString(const std::string& synonym) {

@@ -277,6 +277,8 @@ std::vector<Window::MenuItem> BuildMenuItems() {
         {Window::kEditMenuTag, "&Delete", kQSClearCommand, kNoKey, "deleteSelection"},
         {Window::kEditMenuTag, "Select &All", kQSSelectAllCommand, QKeySequence::SelectAll,
          "selectAll"},
+        {Window::kEditMenuTag, "Select Scene", kQSSelectSceneCommand, kNoKey,
+         "processCommandFactoryCommand"},
         {Window::kEditMenuTag, "Convert Clip&board to Script", kQSConvertClipboardToScriptCommand,
          kNoKey, "convertClipboardToScript"},
         {Window::kEditMenuTag, nullptr, 0, kNoKey, nullptr},

@@ -13,9 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTest>
 
 #include <filesystem>
 #include <fstream>
@@ -138,6 +141,27 @@ TEST_F(QKNewDocDialogTest, OnlyTheWritersOwnTemplatesCanBeDeleted) {
     mDialogs->mAlertAnswer = 1;
     EXPECT_TRUE(chooser.mouseDownInTable(0, QKNewDocDialogController::kDeleteColumn));
     EXPECT_TRUE(fs::exists(UserTemplates() / "Mine 2.qsxt"));
+}
+
+TEST_F(QKNewDocDialogTest, APressOnTheDeleteCellTheMouseIsOverAsksToDeleteThatTemplate) {
+    QKNewDocDialogController chooser;
+    chooser.SelectCategory(IndexOf(chooser, "Templates"));
+    ASSERT_TRUE(chooser.ShowingUserTemplates());
+    chooser.GetDialog().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser.GetDialog()));
+    auto* table = chooser.GetDialog().findChild<QKHoverTableView*>("templateItemsTable");
+    ASSERT_NE(table, nullptr);
+    const QPoint cell =
+        table->visualRect(table->model()->index(1, QKNewDocDialogController::kDeleteColumn))
+            .center();
+    QMouseEvent move(QEvent::MouseMove, cell, table->viewport()->mapToGlobal(cell), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(table->viewport(), &move);
+    EXPECT_EQ(table->hoverRow(), 1);
+    QTest::mousePress(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+    ASSERT_EQ(mAlerts.size(), 1u);
+    EXPECT_NE(mAlerts[0].find("Mine 2.qsxt"), std::string::npos) << mAlerts[0];
+    EXPECT_FALSE(fs::exists(UserTemplates() / "Mine 2.qsxt"));
 }
 
 // The template page's address, as a program that ships one would hold it.

@@ -235,7 +235,7 @@ TEST_F(QKRozavControlTest, TheFieldValidatesTheFormatCommandsOfItsSelection) {
     }
 }
 
-TEST_F(QKRozavControlTest, ARightClickOnTheFocusedFieldOffersToInsertAnImage) {
+TEST_F(QKRozavControlTest, ARightClickOnTheFocusedFieldOffersToInsertAnImageAndTheThesaurus) {
     ScopedFake<QSContextMenuFactory, RecordingContextMenus> menus;
     QTest::mouseClick(mSummary, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
     ASSERT_TRUE(mSummary->hasFocus());
@@ -244,9 +244,11 @@ TEST_F(QKRozavControlTest, ARightClickOnTheFocusedFieldOffersToInsertAnImage) {
     std::vector<std::string> titles;
     for (const auto& item : menus->mShown[0].items)
         titles.push_back(item->mTitle + " " + std::to_string(item->mCommandId));
-    // The summary editor's items come first, then the field's own.
+    // The summary editor's items come first, then the field's own, then the thesaurus of the
+    // word the click selected (there is no spelling checker here).
     EXPECT_EQ(titles, (std::vector<std::string>{"Cut 12", "Copy 13", "Paste 14", "None 0",
-                                                "Insert Image... 5013"}));
+                                                "Insert Image... 5013", "- 0", "Thesaurus 1272"}));
+    EXPECT_EQ(mSummary->rozavText()->GetSelection(), QSGenericRange<int>(0, 4));
 }
 
 TEST_F(QKRozavControlTest, AValueThatHoldsNoTextIsRefused) {

@@ -5,11 +5,12 @@
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "enginetext/text/QSRozavText.h"
-#include "text/formats/QSAttributedString.h"
+#include "support/core/FakeSpellEngine.h"
 #include "support/core/InMemoryClipboard.h"
 #include "support/core/RecordingContextMenus.h"
 #include "support/core/ScopedFake.h"
 #include "support/enginetext/FakeLanguages.h"
+#include "text/formats/QSAttributedString.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "views/qt/validation/QKMenuValidation.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -307,6 +309,26 @@ TEST_F(QKSceneSummaryEditViewTest, CuttingEverythingFromTheMenuLeavesAnEmptyText
     ASSERT_EQ(menus->mShown.size(), 1u);
     EXPECT_EQ(Content(), "");
     EXPECT_TRUE(clipboard->HasData(kQSPlainTextClipboardType, kQSGeneralClipboard));
+}
+
+TEST_F(QKSceneSummaryEditViewTest, TheThesaurusIsOfferedForASelectedWordAndShowsItsMeanings) {
+    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> engine;
+    engine->mThesaurus["storm"] = {{"violent weather", {"tempest", "gale"}}};
+    Type("A  storm ");
+    // Blanks around the word make no difference; blanks alone offer nothing.
+    Select(1, 9);
+    const QSContextMenuItems items = mSummary->getThesaurusContextMenuItems();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0]->mKind, "seperator");
+    EXPECT_EQ(items[1]->mTitle, "Thesaurus");
+    EXPECT_EQ(items[1]->mCommandId, kQSLookUpWordCommand);
+    mSummary->executeCommand(kQSLookUpWordCommand);
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("violent weather: gale, tempest")))
+        << QToolTip::text().toStdString();
+    Select(1, 3);
+    EXPECT_TRUE(mSummary->getThesaurusContextMenuItems().empty());
+    // Without a spelling checker the edit offers no spelling items.
+    EXPECT_TRUE(mSummary->getSpellCheckerContextMenuItems().empty());
 }
 
 TEST_F(QKSceneSummaryEditViewTest, InputMethodsReplaceExactlyTheRangeTheyName) {
