@@ -524,6 +524,8 @@ public:
     // list's default element, and its new elements get style sheets of their own.
     void ReplaceElements(QSElementList& elements, bool redefine);
     void MoveParagraphsToElement(const QSElement& from, const QSElement& to);
+    // Every macro that names the element, as its element or its transition, names the other.
+    void RenameElementInMacros(const std::string& from, const std::string& to);
 
     // --- Walks over the paragraphs by element; paragraphs whose style names no element are
     // skipped.
