@@ -199,7 +199,7 @@ public:
 
     // --- Mouse and typed keys.
     // False while the text is not active or no RavuzAraz lists take the event.
-    bool HandleMouseEvent(const QSMouseEvent& event);
+    bool HandleMouseEvent(const QSMouseEvent& event) override;
     // Around a typed key's edit: when the selection runs over a paragraph's return, the
     // paragraph where it began keeps its style sheet and format.
     void WillReplaceSelection() override;
