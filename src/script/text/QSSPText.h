@@ -548,6 +548,10 @@ public:
     // A script scrap, of the source's kind when one is given.
     [[nodiscard]] std::unique_ptr<QSRozavScrapText>
     NewScrap(const QSRozavScrapBase* source) override;
+    // After a cut copied the range and before it deletes it: the notes anchored inside the
+    // range go with its text, each as the "DeleteScriptNote" command; the clipboard keeps a copy,
+    // which a paste brings back as a note.
+    void PrepareCut(const QSRangeSpec& range);
     // Only a script scrap can take a range of script text.
     void PrepareTextForScrap(QSRozavScrapText& scrap, const QSRangeSpec& range,
                              bool restyle) override;
