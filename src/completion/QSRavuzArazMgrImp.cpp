@@ -29,6 +29,8 @@ namespace {
 // The undo step of a completion typed for the writer, and of the chooser's element change.
 constexpr int32_t kTypedCompletionUndoAction = 7;
 constexpr int32_t kElementChoiceUndoAction = 1010;
+// The title of the list of a speech's texts.
+constexpr const char* kAlternatesTitle = "Current Alts";
 
 } // namespace
 
@@ -182,7 +184,7 @@ QSGenericPoint<int> QSRavuzArazMgrImp::GetWindowPosition() {
     if (!text)
         return stored;
     if (GetState() == kAlternates)
-        return text->GetPaintSurface().ViewToScreen(stored);
+        return text->GetPaintSurface().ViewToScreen(mAlternatesPlace);
     const QSGenericRect<int> caret =
         text->GetCharRect(true, true, QSPositionSpec(text->GetSelection().start));
     return text->GetPaintSurface().ViewToScreen(
@@ -407,10 +409,8 @@ void QSRavuzArazMgrImp::EraseMatch() {
 void QSRavuzArazMgrImp::ChooseListItem(bool byKeyboard) {
     switch (GetState()) {
     case kAlternates:
-        if (IsWindowVisible()) {
+        if (IsWindowVisible())
             ChooseAlternate();
-            EndPopup();
-        }
         break;
     case kElementChooser:
         if (!byKeyboard)
@@ -426,9 +426,31 @@ void QSRavuzArazMgrImp::ChooseListItem(bool byKeyboard) {
     }
 }
 
+void QSRavuzArazMgrImp::ShowAlternates(QSSPText& text, const std::vector<std::string>& texts,
+                                        int current, const QSGenericPoint<int>& place) {
+    if (!ShouldUseWindow() || !mWindow || texts.empty() || text.IsReadOnly())
+        return;
+    // The session the keys of the speech will reach.
+    SelectSession(&text, text.GetElementTypeInRange(QSRangeSpec(text.GetSelection().start)));
+    SetState(kAlternates);
+    mAlternatesPlace = place;
+    std::vector<QSRavuzArazListItem> items;
+    items.reserve(texts.size());
+    for (const std::string& shown : texts)
+        items.emplace_back(shown);
+    mWindow->SetItems(items);
+    mWindow->SelectRow(current);
+    mWindow->Show(kAlternatesTitle, true);
+}
+
 void QSRavuzArazMgrImp::ChooseAlternate() {
-    // Nothing lists a dialogue's alternates in the window yet, so none is chosen here.
     TrackAnalyticsEvent(QSUsageEvents::kEventClkAltinTable, "", "");
+    QSSPText* text = mCurrentSession ? mCurrentSession->mText : nullptr;
+    const int row = IsWindowVisible() ? mWindow->GetSelectedRow() : -1;
+    // The list goes first: the text changes with the window hidden and the state idle.
+    EndPopup();
+    if (text && row >= 0 && !text->IsReadOnly())
+        text->ChooseAltAtSelection(row);
 }
 
 void QSRavuzArazMgrImp::ApplyElementChoice() {

@@ -50,6 +50,8 @@ public:
     void SetListIndex(int32_t index) override;
     int32_t GetSessionPart() override;
     std::string GetCharacterSessionText() const override;
+    void ShowAlternates(QSSPText& text, const std::vector<std::string>& texts, int current,
+                        const QSGenericPoint<int>& place) override;
     // A cue learnt counts one more dialogue for its name in the character session's tally.
     void LearnParagraph(const std::string& paragraph, QSSPText* text, int32_t type) override;
     // A character list made again brings the current character session's tally in line.
@@ -92,5 +94,7 @@ private:
     std::unique_ptr<QSCharacterRavuzArazSession> mCharacterSession;
     std::unique_ptr<QSRavuzArazSession> mTransitionSession;
     int mExpectedCaret = 0;
+    // Where the list of a speech's texts stands, in the text's view.
+    QSGenericPoint<int> mAlternatesPlace;
     bool mToldMissingList = false;
 };

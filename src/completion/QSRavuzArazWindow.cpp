@@ -74,9 +74,12 @@ void QSRavuzArazWindow::Show(const std::string& title, bool autoSize) {
 void QSRavuzArazWindow::Hide() {
     if (!mVisible)
         return;
-    mMgr.mWindowRect = GetFrame();
-    if (QSAbstractSingleton<QSPreferencesFactory>::Instance())
-        mMgr.WritePreferences();
+    // A speech's texts are listed at the speech: the place the writer keeps for the lists stays.
+    if (mMgr.GetState() != QSRavuzArazMgr::kAlternates) {
+        mMgr.mWindowRect = GetFrame();
+        if (QSAbstractSingleton<QSPreferencesFactory>::Instance())
+            mMgr.WritePreferences();
+    }
     PlatformHide();
     mVisible = false;
     mKind = kPlainList;

@@ -72,6 +72,8 @@ bool QSCutCommand::Execute() {
     const int32_t action = dynamic_cast<QSSPText*>(text.get()) ? kScriptCutAction : kCutAction;
     QSUndoRecordingScope step(*text, action);
     CopyRange(*text, selection, mSourceKind);
+    if (auto* script = dynamic_cast<QSSPText*>(text.get()))
+        script->PrepareCut(QSRangeSpec(selection));
     text->DeleteText(QSRangeSpec(selection), -1);
     return true;
 }

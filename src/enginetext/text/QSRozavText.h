@@ -39,6 +39,7 @@ class QSEmbeddedRefMsgHandler;
 class QSHeaderDialog;
 class QSKeyEvent;
 class QSLanguageUtils;
+class QSMouseEvent;
 class QSMultiPageText;
 class QSRozavScrapBase;
 class QSRozavScrapText;
@@ -638,6 +639,8 @@ public:
     // Whether the view point hits a control the text draws itself; a positive click count
     // also performs it.
     virtual bool IsPointInDrawnControl(const QSGenericPoint<int>&, int) { return false; }
+    // A press in the view that no drawn control took, before it moves the selection.
+    virtual bool HandleMouseEvent(const QSMouseEvent&) { return false; }
     // Told by the keys after a typed character went into the text.
     virtual void DidTypeCharacter() {}
     virtual int GetPageBreakHeightAt(int) { return 0; }

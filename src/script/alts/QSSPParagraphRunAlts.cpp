@@ -1,6 +1,7 @@
 // The alternates commands of a paragraph run: add, next, previous, remove and choose.
 #include "script/runs/QSSPParagraphRun.h"
 
+#include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/notify/QSNotificationNames.h"
@@ -9,6 +10,7 @@
 #include "script/alts/QSAltUndoObject.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
+#include "script/hooks/QSRavuzArazMgr.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"
@@ -16,6 +18,8 @@
 #include "text/textinterface/StSuspendTextDrawing.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace range = qs::textinterface::range;
 
@@ -231,6 +235,21 @@ void QSSPParagraphRun::ChooseAlt(QSSPText& text, int& index) {
     BringIn(text, start, chosen);
 }
 
-void QSSPParagraphRun::ShowAltList(QSSPText&, int&) {
-    // The list is shown in the RavuzAraz lists' pop-up, which they do not have yet.
+void QSSPParagraphRun::ShowAltList(QSSPText& text, int&) {
+    QSRavuzArazMgr* completion = QSAbstractSingleton<QSRavuzArazMgr>::Instance();
+    if (completion == nullptr)
+        return;
+    QSAltManager& alts = text.GetTextData().GetAltManager();
+    std::vector<std::string> texts;
+    for (const int32_t id : mFields->mAlts)
+        if (QSRozavText* alt = alts.FindAlt(id))
+            texts.push_back(alt->GetText(range::DOCUMENT, 0));
+    // The shown text stands at its place in the cycle, so that a row's index is what ChooseAlt
+    // takes.
+    const int current = std::clamp(GetCurrentAlt(), 0, static_cast<int>(texts.size()));
+    texts.insert(texts.begin() + current, text.GetText(QSRangeSpec(GetDialogueRange(text)), 0));
+    const int start = GetRange().start;
+    text.SetSelection(QSRangeSpec(start), false);
+    const QSGenericRect<int> line = text.GetCharRect(true, true, QSPositionSpec(start));
+    completion->ShowAlternates(text, texts, current, {line.x, line.y + line.height});
 }

@@ -114,6 +114,10 @@ public:
     virtual void SetListIndex(int32_t index) = 0;
     virtual int32_t GetSessionPart() = 0;
     virtual std::string GetCharacterSessionText() const = 0;
+    // Lists a speech's texts, the one shown at the index of the current, in the window at the
+    // view point given, for the writer to choose one (the script text's ChooseAltAtSelection).
+    virtual void ShowAlternates(QSSPText& text, const std::vector<std::string>& texts,
+                                int current, const QSGenericPoint<int>& place) = 0;
 
     // The switch of the element type alone.
     bool IsEnabledForType(int32_t elementType) const;

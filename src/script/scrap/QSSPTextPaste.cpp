@@ -14,6 +14,8 @@
 #include "script/alts/QSAltManager.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
+#include "script/notes/QSScriptNoteMgr.h"
+#include "script/notes/QSScriptNoteRunsMgr.h"
 #include "script/notes/QSScriptNoteScrap.h"
 #include "script/scrap/QSSPScrapText.h"
 #include "script/scrap/QSSPTextPasteState.h"
@@ -22,6 +24,7 @@
 #include "text/textinterface/StSuspendTextDrawing.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -103,6 +106,25 @@ std::unique_ptr<QSRozavScrapText> QSSPText::NewScrap(const QSRozavScrapBase* sou
     if (source)
         scrap->SetScrapKind(QSFourCharCode(source->GetScrapKind()));
     return scrap;
+}
+
+void QSSPText::PrepareCut(const QSRangeSpec& range) {
+    if (!mScriptNoteMgr || !mScriptNoteRuns)
+        return;
+    const Range cut = ResolveRange(range);
+    if (cut.IsEmpty())
+        return;
+    std::vector<std::int32_t> ids;
+    for (const auto& run : mScriptNoteRuns->GetRunsInRange(cut, false)) {
+        const QSGenericRange<int>& anchor = run->GetRange();
+        // A marker at either end of the cut stays with the text beside it.
+        const bool inside = anchor.IsEmpty() ? cut.start < anchor.start && anchor.start < cut.end
+                                             : cut.start <= anchor.start && anchor.end <= cut.end;
+        if (inside && !run->IsInDualDialogue())
+            ids.push_back(run->GetNoteId());
+    }
+    for (const std::int32_t id : ids)
+        mScriptNoteMgr->DeleteScriptNote(id, 0);
 }
 
 void QSSPText::PrepareTextForScrap(QSRozavScrapText& scrap, const QSRangeSpec& range,

@@ -199,7 +199,7 @@ public:
 
     // --- Mouse and typed keys.
     // False while the text is not active or no RavuzAraz lists take the event.
-    bool HandleMouseEvent(const QSMouseEvent& event);
+    bool HandleMouseEvent(const QSMouseEvent& event) override;
     // Around a typed key's edit: when the selection runs over a paragraph's return, the
     // paragraph where it began keeps its style sheet and format.
     void WillReplaceSelection() override;
@@ -524,6 +524,8 @@ public:
     // list's default element, and its new elements get style sheets of their own.
     void ReplaceElements(QSElementList& elements, bool redefine);
     void MoveParagraphsToElement(const QSElement& from, const QSElement& to);
+    // Every macro that names the element, as its element or its transition, names the other.
+    void RenameElementInMacros(const std::string& from, const std::string& to);
 
     // --- Walks over the paragraphs by element; paragraphs whose style names no element are
     // skipped.
@@ -546,6 +548,10 @@ public:
     // A script scrap, of the source's kind when one is given.
     [[nodiscard]] std::unique_ptr<QSRozavScrapText>
     NewScrap(const QSRozavScrapBase* source) override;
+    // After a cut copied the range and before it deletes it: the notes anchored inside the
+    // range go with its text, each as the "DeleteScriptNote" command; the clipboard keeps a copy,
+    // which a paste brings back as a note.
+    void PrepareCut(const QSRangeSpec& range);
     // Only a script scrap can take a range of script text.
     void PrepareTextForScrap(QSRozavScrapText& scrap, const QSRangeSpec& range,
                              bool restyle) override;

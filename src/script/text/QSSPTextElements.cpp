@@ -4,9 +4,12 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSDialogType.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
 #include "core/ui/QSDialogFactory.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
+#include "script/typing/QSMacroObject.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
@@ -63,8 +66,14 @@ void QSSPText::ReplaceElements(QSElementList& elements, bool redefine) {
     for (const QSElement& old : current->GetElements()) {
         const bool kept = std::any_of(elements.GetElements().begin(), elements.GetElements().end(),
                                       [&](const QSElement& e) { return SameStyleSheetID(e, old); });
+        if (kept)
+            continue;
+        // Macros name their elements: one whose name the new list still has keeps it, as a
+        // file read over the defaults does; else the macro keeps no element the script lacks.
+        if (elements.FindElementByName(old.GetName()) == nullptr)
+            RenameElementInMacros(old.GetName(), std::string());
         // A list without an Action element leaves the paragraphs of removed elements as they are.
-        if (!kept && fallback && &old != fallback)
+        if (fallback && &old != fallback)
             MoveParagraphsToElement(old, *fallback);
     }
     for (QSElement& added : elements.GetElements()) {
@@ -76,6 +85,18 @@ void QSSPText::ReplaceElements(QSElementList& elements, bool redefine) {
     }
     *current = elements;
     mScript->RedefineElementStyles(redefine);
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kElementsChanged, AsSubject());
+}
+
+void QSSPText::RenameElementInMacros(const std::string& from, const std::string& to) {
+    if (from == to)
+        return;
+    for (QSMacroObject& macro : GetMacros()) {
+        if (macro.GetElement() == from)
+            macro.SetElement(to);
+        if (macro.GetTransition() == from)
+            macro.SetTransition(to);
+    }
 }
 
 void QSSPText::MoveParagraphsToElement(const QSElement& from, const QSElement& to) {

@@ -4,6 +4,8 @@
 #include "script/text/QSSPText.h"
 
 #include "core/base/QSAbstractSingleton.h"
+#include "core/base/QSAnalytics.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/strings/QSStringResourceID.h"
 #include "core/strings/QSStringResourceMgr.h"
@@ -162,6 +164,7 @@ void QSSPText::PromptUnomit(const QSPositionSpec& position) {
     if (answer != QSDialogFactory::kFirstButton || !mScript)
         return;
     mScript->RebuildSceneList();
+    TrackAnalyticsEvent(QSUsageEvents::kEventUnomit, QSUsageEvents::kCategoryOmitScene, "");
     const QSUndoRecordingScope recording(*this, QSTypingUndoActions::kUnomit);
     QSScene scene = mScript->GetScene(mScript->FindSceneIndex(ResolvePosition(position)));
     scene.Unomit();

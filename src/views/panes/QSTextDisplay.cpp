@@ -241,6 +241,9 @@ void QSTextDisplay::HandleMouseDown(const QSMouseEvent& event) {
                           text->IsPointInDrawnControl(event.GetLocation(), event.GetClickCount());
         if (mPressOnControl)
             return;
+        // The completion window hears of the press before the selection moves.
+        if (text != nullptr)
+            text->HandleMouseEvent(event);
         GetMouseListener().MouseDown(event);
         SyncSelectionFromText();
     } catch (...) {

@@ -2,6 +2,7 @@
 
 #include "core/bytestreams/QSMemObject.h"
 #include "core/commands/QSUndoMgr.h"
+#include "core/documents/QSWriter.h"
 #include "core/streams/QSIStream.h"
 #include "core/ui/QSClipboard.h"
 #include "editing/commands/QSCopyPasteUtils.h"
@@ -9,7 +10,10 @@
 #include "editing/keys/QSKeyHandlerFactory.h"
 #include "enginetext/scrap/QSRozavScrapText.h"
 #include "enginetext/undo/QSRozavUndo.h"
+#include "script/notes/QSScriptNoteMgr.h"
+#include "support/core/FakePreferences.h"
 #include "support/core/InMemoryClipboard.h"
+#include "support/core/ScopedFake.h"
 #include "support/core/ScopedStringTables.h"
 #include "support/editing/FakeEditingPane.h"
 #include "support/enginetext/EngineTextFixture.h"
@@ -256,4 +260,31 @@ TEST_F(QSScriptPaneCutTest, ACutOrDeleteInAScriptIsItsOwnKindOfStepAndItsPlainTe
     EXPECT_EQ(dynamic_cast<QSRozavUndo&>(*undo.GetTopUndo()).GetActionId(), 12);
     ASSERT_TRUE(factory.MakeCommand(kQSUndoCommand, pane).Execute());
     EXPECT_EQ(mText->GetText(range::DOCUMENT, 0), before);
+}
+
+TEST_F(QSScriptPaneCutTest, ANoteInsideTheCutGoesWithItsTextAndAPasteBringsItBackOnce) {
+    FakePreferences preferences;
+    ScopedService<QSWriter> writer;
+    FakeEditingPane pane(mText);
+    QSTextPaneCommandFactory factory;
+    QSScriptNoteMgr& notes = *mText->GetScriptNoteMgr();
+    mText->SetSelection(QSRangeSpec(mStarts[1] + 1, mStarts[1] + 4), false);
+    notes.InsertScriptNote(false, -1);
+    mText->SetSelection(QSRangeSpec(mStarts[4], mStarts[4] + 3), false);
+    notes.InsertScriptNote(false, -1);
+    QSUndoMgr& undo = mScript->GetUndoMgr();
+    undo.Clear();
+
+    mText->SetSelection(QSRangeSpec(mStarts[1], mStarts[1] + 6), false);
+    ASSERT_TRUE(factory.MakeCommand(kQSCutCommand, pane).Execute());
+    EXPECT_EQ(notes.GetNoteCount(), 1) << "the note outside the cut stays";
+    EXPECT_EQ(undo.GetUndoCount(), 1u) << "the cut is one step";
+    ASSERT_TRUE(factory.MakeCommand(kQSUndoCommand, pane).Execute());
+    EXPECT_EQ(notes.GetNoteCount(), 2);
+    ASSERT_TRUE(factory.MakeCommand(kQSRedoCommand, pane).Execute());
+    EXPECT_EQ(notes.GetNoteCount(), 1);
+
+    mText->SetSelection(QSRangeSpec(0, 0), false);
+    ASSERT_TRUE(factory.MakeCommand(kQSPasteCommand, pane).Execute());
+    EXPECT_EQ(notes.GetNoteCount(), 2) << "the pasted text has its note, and only one";
 }

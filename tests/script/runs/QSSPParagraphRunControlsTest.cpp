@@ -1,9 +1,9 @@
 #include "script/runs/QSSPParagraphRun.h"
 
 #include "core/prefs/QSAppPrefs.h"
-#include "script/alts/QSAltManager.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/ScriptTextFixture.h"
+#include "support/script/alts/StoredAlternates.h"
 #include "support/text/RecordingGraphicsImp.h"
 #include "text/ranges/QSRangeConstants.h"
 
@@ -35,17 +35,7 @@ protected:
     }
     void CaretInSpeech() { mText->SetSelection(QSRangeSpec(Start() + 2, Start() + 2), false); }
     // Two alternates with stored texts, the paragraph's own text shown first.
-    void GiveTwoAlternates() {
-        QSAltManager& alts = mText->GetTextData().GetAltManager();
-        std::vector<int32_t> ids;
-        for (const char* words : {"Toast.", "Tea."}) {
-            auto stored = std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, false);
-            stored->InsertText(words, qs::textinterface::range::DOCUMENT, false, false);
-            ids.push_back(alts.AddAlt(stored));
-        }
-        Speech().SetAlts(ids);
-        Speech().SetCurrentAlt(0);
-    }
+    void GiveTwoAlternates() { StoreAlternates(*mText, Speech(), {"Toast.", "Tea."}, 0); }
     QSGenericRect<int> Line() { return mText->GetLineRect(true, false, QSPositionSpec(Start())); }
     // Draws the speech's first line and answers the texts drawn, in order.
     std::vector<std::string> Draw(int lineStart) {

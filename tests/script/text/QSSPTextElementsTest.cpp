@@ -1,4 +1,6 @@
+#include "core/notify/QSNotificationNames.h"
 #include "script/elements/QSElementList.h"
+#include "script/typing/QSMacroObject.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/ScriptTextFixture.h"
@@ -57,9 +59,19 @@ TEST_F(SPTextElementsTest, ReplacingTheElementsMovesRemovedOnesToActionAndStyles
     added.SetName("Insert");
     added.GetParagraphSpec().SetStyleSheetID(QSStyleSheetID(9999, 9999, true));
     elements.push_back(added);
+    mText->GetMacros() = {QSMacroObject("cut", "CUT TO:", "Action", "Transition", ""),
+                          QSMacroObject("fade", "FADE OUT.", "Transition", "Character", "")};
+    NotificationRecorder changes({QSNotificationNames::kElementsChanged});
 
     mText->ReplaceElements(replacement, true);
 
+    // The toolbar's element menu and the find dialog's list are built again.
+    EXPECT_EQ(changes.mSeen.size(), 1u);
+    // A macro names no element the script lost, as its element or as its transition.
+    EXPECT_EQ(mText->GetMacros()[0].GetElement(), "Action");
+    EXPECT_EQ(mText->GetMacros()[0].GetTransition(), "");
+    EXPECT_EQ(mText->GetMacros()[1].GetElement(), "");
+    EXPECT_EQ(mText->GetMacros()[1].GetTransition(), "Character");
     EXPECT_EQ(TypeAt(7), QSElement::kAction);
     // A renamed element keeps its paragraphs: its paragraph style is the same.
     EXPECT_EQ(mText->GetElementInRange(QSRangeSpec(mStarts[2], mStarts[2])).GetName(), "Speaker");

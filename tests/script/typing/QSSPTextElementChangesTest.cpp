@@ -152,10 +152,15 @@ TEST_F(QSSPTextElementChangesTest, TheOmittedSceneQuestionActsOnTheChosenButton)
         const char* press;
         bool unomitted;
         int windowsShown;
-    } cases[] = {{"Unomit", true, 0}, {"View", false, 1}, {"Cancel", false, 0}};
+        std::vector<std::string> events;
+    } cases[] = {{"Unomit", true, 0, {"Unomit"}},
+                 {"View", false, 1, {"View"}},
+                 {"Cancel", false, 0, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.press);
         ScopedFake<QSOmittedSceneWindowFactory, CountingOmittedSceneWindows> windows;
+        std::vector<std::string> events;
+        ScopedFake<QSAnalyticsTracker, EventRecorder> tracker{events};
         Build(TenParagraphs());
         const std::string before = mText->GetText(qs::textinterface::range::DOCUMENT, 0);
         QSScene first = mScript->GetScene(0);
@@ -171,6 +176,7 @@ TEST_F(QSSPTextElementChangesTest, TheOmittedSceneQuestionActsOnTheChosenButton)
         EXPECT_EQ(mText->GetText(qs::textinterface::range::DOCUMENT, 0),
                   c.unomitted ? before : omitted);
         EXPECT_EQ(windows->mShown, c.windowsShown);
+        EXPECT_EQ(events, c.events);
     }
 }
 

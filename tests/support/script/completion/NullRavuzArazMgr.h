@@ -13,6 +13,8 @@ public:
     void ElementApplied(QSSPText*) override {}
     void ChooseListItem(bool) override {}
     void CancelSession() override {}
+    void ShowAlternates(QSSPText&, const std::vector<std::string>&, int,
+                        const QSGenericPoint<int>&) override {}
     void PostKey(const QSTextKeyEvent&) override {}
     bool PreKey(const QSTextKeyEvent&) override { return false; }
     void MouseDown(const QSTextMouseEvent&) override {}
