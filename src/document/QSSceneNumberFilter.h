@@ -1,0 +1,24 @@
+// What the scene number dialog takes: a number such as 12, 12A, A12 or 12.3 that no other scene
+// carries, or nothing at all, which takes the scene's number away.
+#pragma once
+
+#include "core/ui/QSInputFilter.h"
+
+#include <string>
+
+class QSSPText;
+
+class QSSceneNumberFilter : public Filter {
+public:
+    // The scene is the one whose heading begins at the offset.
+    QSSceneNumberFilter(QSSPText& text, int heading) : mText(text), mHeading(heading) {}
+
+    // Why the entry, trimmed, cannot be the scene's number; empty when it can.
+    std::string CheckEntry(const std::string& entry) const;
+    // A refusal alerts with the reason and keeps the dialog open.
+    bool AcceptEntry(const std::string& entry) const override;
+
+private:
+    QSSPText& mText;
+    int mHeading;
+};
