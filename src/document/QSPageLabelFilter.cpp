@@ -2,20 +2,10 @@
 
 #include "core/strings/QSStringUtils.h"
 #include "core/strings/QSTextEditUtils.h"
-#include "document/QSEntryRefusal.h"
 #include "script/pages/QSLockedPageMgr.h"
 
 #include <algorithm>
 #include <cctype>
-
-namespace {
-
-std::string Upper(std::string text) {
-    QSStringUtils::ToUpper(text);
-    return text;
-}
-
-} // namespace
 
 std::string QSPageLabelFilter::CheckEntry(const std::string& entry) const {
     const std::string label = QSStringUtils::Trim(entry);
@@ -27,16 +17,8 @@ std::string QSPageLabelFilter::CheckEntry(const std::string& entry) const {
     });
     if (!plain || std::isdigit(static_cast<unsigned char>(label.front())) == 0)
         return "A page number begins with its digits, such as 12, 12A or 12-13.";
-    const std::string wanted = Upper(label);
     for (const QSPageRun& run : mPages.GetPageRuns())
-        if (run.mStart != mStart && Upper(run.mLabel) == wanted)
+        if (run.mStart != mStart && QSStringUtils::EqualsNoCase(run.mLabel, label))
             return "Another locked page is numbered " + label + " already.";
     return {};
-}
-
-bool QSPageLabelFilter::AcceptEntry(const std::string& entry) const {
-    const std::string reason = CheckEntry(entry);
-    if (!reason.empty())
-        QSShowEntryRefusal(reason);
-    return reason.empty();
 }

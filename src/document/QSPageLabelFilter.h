@@ -2,21 +2,19 @@
 // with its digits, that no other locked page carries.
 #pragma once
 
-#include "core/ui/QSInputFilter.h"
+#include "document/QSCheckedEntryFilter.h"
 
 #include <string>
 
 class QSLockedPageMgr;
 
-class QSPageLabelFilter : public Filter {
+class QSPageLabelFilter : public QSCheckedEntryFilter {
 public:
     // The page is the locked page that begins at the offset.
     QSPageLabelFilter(const QSLockedPageMgr& pages, int start) : mPages(pages), mStart(start) {}
 
     // Why the entry, trimmed, cannot be the page's number; empty when it can.
-    std::string CheckEntry(const std::string& entry) const;
-    // A refusal alerts with the reason and keeps the dialog open.
-    bool AcceptEntry(const std::string& entry) const override;
+    std::string CheckEntry(const std::string& entry) const override;
 
 private:
     const QSLockedPageMgr& mPages;

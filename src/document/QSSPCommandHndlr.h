@@ -1,6 +1,7 @@
 // What the script document's menu commands do to its script, each at the selection of the
 // script text: alternates of a speech, omitting a scene, scene numbers, paragraph labels, locked
-// pages and the extensions of a character cue. Each edit is one undo step; without a script text every command does nothing.
+// pages and the extensions of a character cue. Each edit is one undo step; without a script text
+// every command does nothing.
 #pragma once
 
 #include <string>

@@ -2,7 +2,6 @@
 
 #include "core/strings/QSStringUtils.h"
 #include "core/strings/QSTextEditUtils.h"
-#include "document/QSEntryRefusal.h"
 #include "script/elements/QSElement.h"
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "script/text/QSSPText.h"
@@ -11,15 +10,6 @@
 
 #include <algorithm>
 #include <cctype>
-
-namespace {
-
-std::string Upper(std::string text) {
-    QSStringUtils::ToUpper(text);
-    return text;
-}
-
-} // namespace
 
 std::string QSSceneNumberFilter::CheckEntry(const std::string& entry) const {
     const std::string number = QSStringUtils::Trim(entry);
@@ -30,28 +20,21 @@ std::string QSSceneNumberFilter::CheckEntry(const std::string& entry) const {
     const bool plain = std::all_of(number.begin(), number.end(), [](char c) {
         return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '-';
     });
-    const bool digits = std::any_of(number.begin(), number.end(),
-                                    [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    const bool digits = std::any_of(number.begin(), number.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) != 0;
+    });
     if (!plain || !digits)
         return "A scene number is made of digits and letters, such as 12, 12A or A12.";
     // Two scenes of one number cannot be told apart in a shooting script.
     QSSceneNumberMgr& numbers = mText.GetSceneNumberMgr();
-    const std::string wanted = Upper(number);
     for (int at = 0;;) {
         const QSParDataInfo found =
             numbers.GetParData(QSSceneNumberMgr::kNumber, QSPositionSpec(at), true, nullptr);
         if (found.mStart < 0)
             return {};
-        if (found.mStart != mHeading && Upper(found.mText) == wanted &&
+        if (found.mStart != mHeading && QSStringUtils::EqualsNoCase(found.mText, number) &&
             mText.GetElementTypeInRange(QSRangeSpec(found.mStart)) == QSElement::kSceneHeading)
             return "Another scene is numbered " + number + " already.";
         at = std::max(mText.GetParagraphRange(found.mStart).end, found.mStart + 1);
     }
-}
-
-bool QSSceneNumberFilter::AcceptEntry(const std::string& entry) const {
-    const std::string reason = CheckEntry(entry);
-    if (!reason.empty())
-        QSShowEntryRefusal(reason);
-    return reason.empty();
 }

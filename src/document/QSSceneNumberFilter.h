@@ -2,21 +2,19 @@
 // carries, or nothing at all, which takes the scene's number away.
 #pragma once
 
-#include "core/ui/QSInputFilter.h"
+#include "document/QSCheckedEntryFilter.h"
 
 #include <string>
 
 class QSSPText;
 
-class QSSceneNumberFilter : public Filter {
+class QSSceneNumberFilter : public QSCheckedEntryFilter {
 public:
     // The scene is the one whose heading begins at the offset.
     QSSceneNumberFilter(QSSPText& text, int heading) : mText(text), mHeading(heading) {}
 
     // Why the entry, trimmed, cannot be the scene's number; empty when it can.
-    std::string CheckEntry(const std::string& entry) const;
-    // A refusal alerts with the reason and keeps the dialog open.
-    bool AcceptEntry(const std::string& entry) const override;
+    std::string CheckEntry(const std::string& entry) const override;
 
 private:
     QSSPText& mText;
