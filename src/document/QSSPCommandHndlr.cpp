@@ -34,6 +34,8 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace range = qs::textinterface::range;
@@ -92,22 +94,34 @@ std::optional<std::string> AskFor(const std::string& prompt, const std::string& 
     return QSStringUtils::Trim(answer.text);
 }
 
-// Undoes a step that changed only the paragraph data or the locked pages: the engine has nothing
-// of it to restore, and the script text's step puts both back as they were when it began. Its
-// redo, made just before, keeps them as the change left them and undoes the same way.
-QSUndoObject::Handler DataOnlyUndo() {
-    return [](QSUndoObject& undo, QSUndoObject& redo) {
+// Gives the script text one value: a scene number, a label or a locked page's number, and tells
+// whoever shows it.
+using ValueSetter = std::function<void(QSSPText&, const std::string&)>;
+
+// Undoes a step that changed one such value alone, of which the engine has nothing to restore:
+// the value goes back to what it was, and the script text's step then puts back the rest of its
+// snapshot, which holds the same. Its redo gives the value the step gave.
+QSUndoObject::Handler ValueUndo(std::weak_ptr<QSRozavText> weak, ValueSetter set,
+                                std::string restored, std::string undone) {
+    return [weak, set, restored, undone](QSUndoObject& undo, QSUndoObject& redo) {
         if (auto* recorded = dynamic_cast<QSRozavUndo*>(&undo))
             recorded->Restore(redo);
-        redo.SetUndoHandler(DataOnlyUndo());
+        if (auto* text = dynamic_cast<QSSPText*>(weak.lock().get()))
+            set(*text, restored);
+        redo.SetUndoHandler(ValueUndo(weak, set, undone, restored));
     };
 }
 
-// Makes the change one undo step.
-template <typename Change> void AsDataStep(QSSPText& text, Change change) {
+// The value changed from one to the other as one undo step.
+void SetAsOneStep(QSSPText& text, const ValueSetter& set, const std::string& before,
+                  const std::string& after) {
     const QSUndoRecordingScope step(text, kDataAction);
-    text.SetUndoHandler(DataOnlyUndo());
-    change();
+    text.SetUndoHandler(ValueUndo(text.weak_from_this(), set, before, after));
+    set(text, after);
+}
+
+void Post(const char* name, QSSPText& text) {
+    QSNotificationCenter::The().PostNotification(name, &text);
 }
 
 } // namespace
@@ -237,10 +251,14 @@ void QSSPCommandHndlr::EditSceneNumber() {
         AskFor("Scene Number:", "Edit Scene Number", number, filter);
     if (!entry || *entry == number)
         return;
-    AsDataStep(*text, [&] {
-        numbers.SetParData(QSSceneNumberMgr::kNumber, *entry, QSPositionSpec(heading));
-    });
-    QSNotificationCenter::The().PostNotification(QSNotificationNames::kSceneNumbersChanged, text);
+    SetAsOneStep(
+        *text,
+        [heading](QSSPText& script, const std::string& value) {
+            script.GetSceneNumberMgr().SetParData(QSSceneNumberMgr::kNumber, value,
+                                                  QSPositionSpec(heading));
+            Post(QSNotificationNames::kSceneNumbersChanged, script);
+        },
+        number, *entry);
 }
 
 void QSSPCommandHndlr::Label() {
@@ -256,10 +274,14 @@ void QSSPCommandHndlr::Label() {
         AskFor("Paragraph Label:", "Label", label, Filter());
     if (!entry || *entry == label)
         return;
-    AsDataStep(*text, [&] {
-        numbers.SetParData(QSSceneNumberMgr::kLabel, *entry, QSPositionSpec(start));
-    });
-    QSNotificationCenter::The().PostNotification(QSNotificationNames::kScriptChanged, text);
+    SetAsOneStep(
+        *text,
+        [start](QSSPText& script, const std::string& value) {
+            script.GetSceneNumberMgr().SetParData(QSSceneNumberMgr::kLabel, value,
+                                                  QSPositionSpec(start));
+            Post(QSNotificationNames::kScriptChanged, script);
+        },
+        label, *entry);
 }
 
 void QSSPCommandHndlr::RevertParagraph(bool everySelected) {
@@ -377,7 +399,13 @@ void QSSPCommandHndlr::EditLockedPageNumber() {
         AskFor("Page Number:", "Edit Locked Page Number", label, filter);
     if (!entry || *entry == label)
         return;
-    AsDataStep(*text, [&] { pages.SetPageLabel(QSPositionSpec(start), *entry); });
+    SetAsOneStep(
+        *text,
+        [start](QSSPText& script, const std::string& value) {
+            script.GetLockedPageMgr().SetPageLabel(QSPositionSpec(start), value);
+            Post(QSNotificationNames::kScriptChanged, script);
+        },
+        label, *entry);
 }
 
 void QSSPCommandHndlr::AddContinuedExtension() {

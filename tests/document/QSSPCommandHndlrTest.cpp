@@ -2,6 +2,7 @@
 
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
+#include "core/notify/QSNotificationNames.h"
 #include "script/document/QSScript.h"
 #include "script/pages/QSLockedPageMgr.h"
 #include "script/pages/QSRelockPageDialog.h"
@@ -11,6 +12,7 @@
 #include "script/scenes/QSScene.h"
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "support/core/EventRecorder.h"
+#include "support/enginetext/EngineTextFixture.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/RecordingUserLiason.h"
 #include "support/core/ScopedFake.h"
@@ -406,16 +408,19 @@ TEST_F(QSSPCommandHndlrNumbersTest, TheScenesNumberIsAskedForAndABadOneChangesNo
                   "ask string 'Scene Number:' 'Edit Scene Number' '" + shown + "' [OK] filtered");
         EXPECT_EQ(AlertsOf(mLog),
                   c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
-        // A change is one step, which undo takes back and redo makes again.
+        // A change is one step, which undo takes back and redo makes again, each time telling
+        // the views that show the numbers.
         const bool changed = c.numbers != std::vector<std::string>{"1", "2"};
         EXPECT_EQ(mUndo->CanUndo(), changed);
         if (changed) {
+            NotificationRecorder told({QSNotificationNames::kSceneNumbersChanged});
             mUndo->Undo();
             EXPECT_EQ(SceneNumbers(), (std::vector<std::string>{"1", "2"}));
             mUndo->Redo();
             EXPECT_EQ(SceneNumbers(), c.numbers);
             mUndo->Undo();
             mUndo->Clear();
+            EXPECT_EQ(told.mSeen.size(), 3U);
         }
     }
     EXPECT_TRUE(mLiaison->mBeeps.empty());
