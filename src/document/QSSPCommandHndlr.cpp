@@ -1,10 +1,19 @@
 #include "document/QSSPCommandHndlr.h"
 
+#include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSUndoRecordingScope.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "core/strings/QSTextEditUtils.h"
+#include "core/ui/QSDialogFactory.h"
+#include "core/ui/QSUserLiason.h"
+#include "document/QSPageLabelFilter.h"
+#include "document/QSSceneNumberFilter.h"
+#include "enginetext/undo/QSRozavUndo.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSCharacterElement.h"
 #include "script/elements/QSElement.h"
@@ -16,13 +25,18 @@
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/runs/QSSPParagraphRun.h"
 #include "script/scenes/QSScene.h"
+#include "script/scenes/QSSceneNumberMgr.h"
 #include "script/text/QSSPText.h"
 #include "script/undo/QSOmitSceneUndoObject.h"
 #include "text/ranges/QSRangeConstants.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace range = qs::textinterface::range;
 
@@ -32,6 +46,12 @@ namespace {
 constexpr std::int32_t kEditAction = 22;
 // The undo step of marking or clearing revisions ("Change Revision").
 constexpr std::int32_t kMarkRevisionsAction = 25;
+
+// The undo step of a change to the paragraph data or the locked pages alone ("Script Change").
+constexpr std::int32_t kDataAction = 1000;
+
+// The undo step of a paragraph given its element's look again ("Revert Paragraph").
+constexpr std::int32_t kRevertParagraphAction = 1014;
 
 // The extensions the menu gives a cue, which one of them replaces.
 constexpr std::array<const char*, 2> kPlaceExtensions = {"O.S.", "V.O."};
@@ -59,6 +79,49 @@ void ReplaceCue(QSSPText& text, const std::string& cue) {
     text.InsertText(cue, QSRangeSpec(paragraph.start, paragraph.end), true, false);
     const int end = text.ResolveRange(range::PARAGRAPH_TEXT).end;
     text.SetSelection(QSRangeSpec(end, end), false);
+}
+
+// The writer's entry, trimmed; nothing when the dialog was cancelled or there is no factory.
+std::optional<std::string> AskFor(const std::string& prompt, const std::string& title,
+                                  const std::string& initial, const Filter& filter) {
+    QSDialogFactory* dialogs = QSAbstractSingleton<QSDialogFactory>::Instance();
+    if (dialogs == nullptr)
+        return std::nullopt;
+    const QSDialogFactory::StringAnswer answer =
+        dialogs->AskForString(prompt, title, initial, "OK", &filter);
+    if (answer.response != QSDialogFactory::kConfirmed)
+        return std::nullopt;
+    return QSStringUtils::Trim(answer.text);
+}
+
+// Gives the script text one value: a scene number, a label or a locked page's number, and tells
+// whoever shows it.
+using ValueSetter = std::function<void(QSSPText&, const std::string&)>;
+
+// Undoes a step that changed one such value alone, of which the engine has nothing to restore:
+// the value goes back to what it was, and the script text's step then puts back the rest of its
+// snapshot, which holds the same. Its redo gives the value the step gave.
+QSUndoObject::Handler ValueUndo(std::weak_ptr<QSRozavText> weak, ValueSetter set,
+                                std::string restored, std::string undone) {
+    return [weak, set, restored, undone](QSUndoObject& undo, QSUndoObject& redo) {
+        if (auto* recorded = dynamic_cast<QSRozavUndo*>(&undo))
+            recorded->Restore(redo);
+        if (auto* text = dynamic_cast<QSSPText*>(weak.lock().get()))
+            set(*text, restored);
+        redo.SetUndoHandler(ValueUndo(weak, set, undone, restored));
+    };
+}
+
+// The value changed from one to the other as one undo step.
+void SetAsOneStep(QSSPText& text, const ValueSetter& set, const std::string& before,
+                  const std::string& after) {
+    const QSUndoRecordingScope step(text, kDataAction);
+    text.SetUndoHandler(ValueUndo(text.weak_from_this(), set, before, after));
+    set(text, after);
+}
+
+void Post(const char* name, QSSPText& text) {
+    QSNotificationCenter::The().PostNotification(name, &text);
 }
 
 } // namespace
@@ -95,7 +158,13 @@ bool QSSPCommandHndlr::Update(QSCommandUIObject& command) {
     case kQSAddLowerVOExtensionCommand:
         command.SetEnabled(TextInElement(QSElement::kCharacter) != nullptr);
         return true;
+    case kQSEditSceneNumberCommand:
+        command.SetEnabled(text != nullptr && text->GetSceneNumberMgr().GetSceneHeadingStart(
+                                                  range::START_OF_SELECTION) >= 0);
+        return true;
     case kQSOmitSceneCommand:
+    case kQSLabelCommand:
+    case kQSRevertParagraphCommand:
     case kQSLockPagesCommand:
     case kQSMarkRevisedCommand:
     case kQSClearRevisedCommand:
@@ -113,6 +182,7 @@ bool QSSPCommandHndlr::Update(QSCommandUIObject& command) {
     case kQSAdjustLockedPageCommand:
     case kQSAddLockedPageCommand:
     case kQSUnlockPageCommand:
+    case kQSEditLockedPageNumberCommand:
         command.SetEnabled(text != nullptr && text->GetLockedPageMgr().ArePagesLocked());
         return true;
     default:
@@ -162,6 +232,74 @@ void QSSPCommandHndlr::OmitScene() {
             scene.Omit();
     }
     script->RebuildSceneList();
+}
+
+void QSSPCommandHndlr::EditSceneNumber() {
+    QSSPText* text = GetSPText();
+    if (text == nullptr)
+        return;
+    QSSceneNumberMgr& numbers = text->GetSceneNumberMgr();
+    const int heading = numbers.GetSceneHeadingStart(range::START_OF_SELECTION);
+    if (heading < 0) {
+        QSBeep();
+        return;
+    }
+    const std::string number =
+        numbers.GetSceneNumberAtParagraph(QSSceneNumberMgr::kNumber, QSPositionSpec(heading));
+    const QSSceneNumberFilter filter(*text, heading);
+    const std::optional<std::string> entry =
+        AskFor("Scene Number:", "Edit Scene Number", number, filter);
+    if (!entry || *entry == number)
+        return;
+    SetAsOneStep(
+        *text,
+        [heading](QSSPText& script, const std::string& value) {
+            script.GetSceneNumberMgr().SetParData(QSSceneNumberMgr::kNumber, value,
+                                                  QSPositionSpec(heading));
+            Post(QSNotificationNames::kSceneNumbersChanged, script);
+        },
+        number, *entry);
+}
+
+void QSSPCommandHndlr::Label() {
+    TrackAnalyticsEvent(QSUsageEvents::kEventLabel, "", "");
+    QSSPText* text = GetSPText();
+    if (text == nullptr)
+        return;
+    QSSceneNumberMgr& numbers = text->GetSceneNumberMgr();
+    const int start = text->ResolveRange(range::PARAGRAPH).start;
+    const std::string label =
+        numbers.GetSceneNumberAtParagraph(QSSceneNumberMgr::kLabel, QSPositionSpec(start));
+    const std::optional<std::string> entry =
+        AskFor("Paragraph Label:", "Label", label, Filter());
+    if (!entry || *entry == label)
+        return;
+    SetAsOneStep(
+        *text,
+        [start](QSSPText& script, const std::string& value) {
+            script.GetSceneNumberMgr().SetParData(QSSceneNumberMgr::kLabel, value,
+                                                  QSPositionSpec(start));
+            Post(QSNotificationNames::kScriptChanged, script);
+        },
+        label, *entry);
+}
+
+void QSSPCommandHndlr::RevertParagraph(bool everySelected) {
+    QSSPText* text = GetSPText();
+    QSScript* script = text != nullptr ? text->GetScript() : nullptr;
+    if (script == nullptr)
+        return;
+    const QSGenericRange<int> selection = text->GetSelection();
+    const int last = everySelected ? std::max(selection.start, selection.end - 1) : selection.start;
+    const QSUndoRecordingScope step(*text, kRevertParagraphAction);
+    for (int at = text->GetParagraphRange(selection.start).start; at <= last;) {
+        const QSGenericRange<int> paragraph = text->GetParagraphRange(at);
+        if (const QSElement* element = script->GetElementInRange(QSRangeSpec(paragraph.start)))
+            text->ApplyElement(element, QSRangeSpec(paragraph.start, paragraph.start), false);
+        if (paragraph.end <= at)
+            break;
+        at = paragraph.end;
+    }
 }
 
 void QSSPCommandHndlr::ToggleRevisionMode() {
@@ -236,6 +374,38 @@ void QSSPCommandHndlr::UnlockPage() {
     TrackAnalyticsEvent(QSUsageEvents::kEventUnlockPage, "", "");
     if (QSSPText* text = GetSPText())
         text->GetLockedPageMgr().UnlockPageAt(range::START_OF_SELECTION);
+}
+
+void QSSPCommandHndlr::EditLockedPageNumber() {
+    TrackAnalyticsEvent(QSUsageEvents::kEventEditLockedPage, "", "");
+    QSSPText* text = GetSPText();
+    if (text == nullptr)
+        return;
+    QSLockedPageMgr& pages = text->GetLockedPageMgr();
+    // The locked page that holds the selection: the last to begin at or before it.
+    const int caret = text->ResolvePosition(range::START_OF_SELECTION);
+    const QSPageRun* locked = nullptr;
+    for (const QSPageRun& run : pages.GetPageRuns())
+        if (run.mStart >= 0 && run.mStart <= caret)
+            locked = &run;
+    if (locked == nullptr)
+        return;
+    const int start = locked->mStart;
+    const std::string label = locked->mLabel.empty()
+                                  ? pages.GetPageLabel(QSPositionSpec(start), true)
+                                  : locked->mLabel;
+    const QSPageLabelFilter filter(pages, start);
+    const std::optional<std::string> entry =
+        AskFor("Page Number:", "Edit Locked Page Number", label, filter);
+    if (!entry || *entry == label)
+        return;
+    SetAsOneStep(
+        *text,
+        [start](QSSPText& script, const std::string& value) {
+            script.GetLockedPageMgr().SetPageLabel(QSPositionSpec(start), value);
+            Post(QSNotificationNames::kScriptChanged, script);
+        },
+        label, *entry);
 }
 
 void QSSPCommandHndlr::AddContinuedExtension() {

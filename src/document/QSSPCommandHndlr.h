@@ -1,6 +1,7 @@
 // What the script document's menu commands do to its script, each at the selection of the
-// script text: alternates of a speech, omitting a scene, locked pages and the extensions of a
-// character cue. Each edit is one undo step; without a script text every command does nothing.
+// script text: alternates of a speech, omitting a scene, scene numbers, paragraph labels, locked
+// pages and the extensions of a character cue. Each edit is one undo step; without a script text
+// every command does nothing.
 #pragma once
 
 #include <string>
@@ -25,6 +26,14 @@ public:
     void RemoveAlternate();
     // Omits the scene at the selection, or gives an omitted one its text back.
     void OmitScene();
+    // Asks for the number of the scene at the selection; an empty entry takes the number away.
+    // Outside a scene it beeps.
+    void EditSceneNumber();
+    // Asks for the label of the paragraph at the selection; an empty entry takes it away.
+    void Label();
+    // The paragraph at the selection takes the format and font of its element again, as one
+    // step; with everySelected, each paragraph the selection touches takes its own element's.
+    void RevertParagraph(bool everySelected);
 
     void LockPages();
     void UnlockAPages();
@@ -37,6 +46,8 @@ public:
     // Locks a page starting at the selection; unlocks the locked page that holds it.
     void AddLockedPage();
     void UnlockPage();
+    // Asks for the number of the locked page that holds the selection.
+    void EditLockedPageNumber();
 
     // Revision mode on or off; turned on, the script has a set to mark with.
     void ToggleRevisionMode();

@@ -2,6 +2,7 @@
 
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
+#include "core/notify/QSNotificationNames.h"
 #include "script/document/QSScript.h"
 #include "script/pages/QSLockedPageMgr.h"
 #include "script/pages/QSRelockPageDialog.h"
@@ -9,15 +10,21 @@
 #include "script/revisions/QSRevisionMgr.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/scenes/QSScene.h"
+#include "script/scenes/QSSceneNumberMgr.h"
 #include "support/core/EventRecorder.h"
+#include "support/enginetext/EngineTextFixture.h"
+#include "support/core/RecordingDialogFactory.h"
 #include "support/core/RecordingUserLiason.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/undo/ScriptUndoFixture.h"
+#include "text/formats/QSFontDesc.h"
+#include "text/formats/QSFontSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -205,6 +212,40 @@ TEST_F(QSSPCommandHndlrTest, TheLockedPageItemsFollowTheLock) {
     EXPECT_EQ(Enabled(kQSSaveCommand), -1);
 }
 
+TEST_F(QSSPCommandHndlrTest, RevertParagraphGivesTheParagraphsTheLookOfTheirElementsAgain) {
+    const ScriptState plain = State();
+    const auto bold = [this](size_t paragraph) {
+        const int at = mStarts[paragraph] + 1;
+        return (mText->GetFontSpec(QSRangeSpec(at, at + 1)).GetStyle() & QSFontSpec::kBold) != 0;
+    };
+    // The action and the cue after it made bold by hand.
+    mText->ApplyFontSpec(QSFontDesc::MakeAddStyle(int(QSFontSpec::kBold)),
+                         QSRangeSpec(mStarts[1], mStarts[3] - 1), false);
+    mUndo->Clear();
+    ASSERT_TRUE(bold(1) && bold(2));
+    const QSRangeSpec bothSelected(mStarts[1] + 2, mStarts[2] + 1);
+
+    mText->SetSelection(bothSelected, false);
+    mHandler.RevertParagraph(false);
+    EXPECT_FALSE(bold(1));
+    EXPECT_TRUE(bold(2));
+    mUndo->Undo();
+    EXPECT_TRUE(bold(1));
+    EXPECT_FALSE(mUndo->CanUndo());
+
+    // Each paragraph of the selection keeps its own element.
+    mText->SetSelection(bothSelected, false);
+    mHandler.RevertParagraph(true);
+    const ScriptState reverted = State();
+    EXPECT_EQ(reverted.text, plain.text);
+    EXPECT_EQ(reverted.types, plain.types);
+    EXPECT_EQ(reverted.formats, plain.formats);
+    EXPECT_EQ(reverted.styles, plain.styles);
+    mUndo->Undo();
+    EXPECT_TRUE(bold(1) && bold(2));
+    EXPECT_EQ(Enabled(kQSRevertParagraphCommand), 1);
+}
+
 // A page chooser that keeps the labels it was offered and gives the answer it was told.
 class AnsweringPageChooser : public QSRelockPageDialog {
 public:
@@ -294,6 +335,198 @@ TEST_F(QSSPCommandHndlrAdjustPageTest, TheItemNeedsLockedPages) {
     // With nothing locked there is nothing to choose from.
     mHandler.AdjustCurrentLockedPage();
     EXPECT_TRUE(mChooser->mOffered.empty());
+}
+
+// The two scenes numbered 1 and 2, and a writer who types into the dialogs what the case says.
+class QSSPCommandHndlrNumbersTest : public QSSPCommandHndlrTest {
+protected:
+    void SetUp() override {
+        QSSPCommandHndlrTest::SetUp();
+        Numbers().SetParData(QSSceneNumberMgr::kNumber, "1", QSPositionSpec(mStarts[0]));
+        Numbers().SetParData(QSSceneNumberMgr::kNumber, "2", QSPositionSpec(mStarts[8]));
+        mUndo->Clear();
+    }
+    QSSceneNumberMgr& Numbers() { return mText->GetSceneNumberMgr(); }
+    std::string DataAt(int kind, size_t paragraph) {
+        return Numbers().GetSceneNumberAtParagraph(kind, QSPositionSpec(mStarts[paragraph]));
+    }
+    std::vector<std::string> SceneNumbers() {
+        return {DataAt(QSSceneNumberMgr::kNumber, 0), DataAt(QSSceneNumberMgr::kNumber, 8)};
+    }
+    std::vector<std::string> PageLabels() {
+        std::vector<std::string> labels;
+        for (const QSPageRun& run : mText->GetLockedPageMgr().GetPageRuns())
+            labels.push_back(run.mLabel);
+        return labels;
+    }
+    void Answer(std::optional<std::string> typed) {
+        mLog.clear();
+        mDialogs->mStringAnswer = std::move(typed);
+    }
+    // What the dialogs showed: the questions asked and the refusals.
+    std::vector<std::string> mLog;
+    ScopedFake<QSDialogFactory, RecordingDialogFactory> mDialogs{mLog};
+    std::vector<std::string> mEvents;
+    ScopedFake<QSAnalyticsTracker, EventRecorder> mTracker{mEvents};
+    ScopedFake<QSUserLiason, RecordingUserLiason> mLiaison;
+};
+
+TEST_F(QSSPCommandHndlrNumbersTest, TheScenesNumberIsAskedForAndABadOneChangesNothing) {
+    const char* const kOtherScene = "alert Another scene is numbered 2 already. [] 0 kind 0 [|]";
+    const char* const kNotANumber =
+        "alert A scene number is made of digits and letters, such as 12, 12A or A12. [] 0 kind "
+        "0 [|]";
+    struct Case {
+        const char* what;
+        size_t caretParagraph;
+        std::optional<std::string> typed;
+        std::vector<std::string> numbers;
+        const char* refusal;
+    };
+    const std::vector<Case> cases = {
+        {"a number with a letter", 3, "1A", {"1A", "2"}, nullptr},
+        {"the blanks around it go", 1, " 7 ", {"7", "2"}, nullptr},
+        {"the second scene", 9, "A2", {"1", "A2"}, nullptr},
+        {"the heading itself", 8, "3.1", {"1", "3.1"}, nullptr},
+        {"nothing takes the number away", 2, "", {"", "2"}, nullptr},
+        {"the number of the other scene", 2, "2", {"1", "2"}, kOtherScene},
+        {"letters without a digit", 2, "AB", {"1", "2"}, kNotANumber},
+        {"a blank inside", 2, "1 2", {"1", "2"}, kNotANumber},
+        {"a character of a margin's own", 2, "1/2", {"1", "2"}, kNotANumber},
+        {"the number it has", 2, "1", {"1", "2"}, nullptr},
+        {"cancelled", 2, std::nullopt, {"1", "2"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Caret(mStarts[c.caretParagraph] + 1);
+        Answer(c.typed);
+        mHandler.EditSceneNumber();
+        EXPECT_EQ(SceneNumbers(), c.numbers);
+        const std::string shown = c.caretParagraph < 8 ? "1" : "2";
+        ASSERT_FALSE(mLog.empty());
+        EXPECT_EQ(mLog.front(),
+                  "ask string 'Scene Number:' 'Edit Scene Number' '" + shown + "' [OK] filtered");
+        EXPECT_EQ(AlertsOf(mLog),
+                  c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
+        // A change is one step, which undo takes back and redo makes again, each time telling
+        // the views that show the numbers.
+        const bool changed = c.numbers != std::vector<std::string>{"1", "2"};
+        EXPECT_EQ(mUndo->CanUndo(), changed);
+        if (changed) {
+            NotificationRecorder told({QSNotificationNames::kSceneNumbersChanged});
+            mUndo->Undo();
+            EXPECT_EQ(SceneNumbers(), (std::vector<std::string>{"1", "2"}));
+            mUndo->Redo();
+            EXPECT_EQ(SceneNumbers(), c.numbers);
+            mUndo->Undo();
+            mUndo->Clear();
+            EXPECT_EQ(told.mSeen.size(), 3U);
+        }
+    }
+    EXPECT_TRUE(mLiaison->mBeeps.empty());
+}
+
+TEST_F(QSSPCommandHndlrNumbersTest, BeforeTheFirstSceneThereIsNoNumberToEdit) {
+    mScript->ApplyElementOfType(QSElement::kAction, QSRangeSpec(mStarts[0]));
+    Caret(mStarts[1] + 1);
+    EXPECT_EQ(Enabled(kQSEditSceneNumberCommand), 0);
+    Answer("5");
+    mHandler.EditSceneNumber();
+    EXPECT_TRUE(mLog.empty());
+    EXPECT_EQ(mLiaison->mBeeps.size(), 1U);
+    EXPECT_FALSE(mUndo->CanUndo());
+    // In the scene that follows it there is.
+    Caret(mStarts[9]);
+    EXPECT_EQ(Enabled(kQSEditSceneNumberCommand), 1);
+    // Without a script text it is off.
+    Handler none(nullptr);
+    auto item = std::make_shared<Item>(kQSEditSceneNumberCommand);
+    item->mEnabled = true;
+    QSCommandUIObject object(item);
+    EXPECT_TRUE(none.Update(object));
+    EXPECT_FALSE(item->mEnabled);
+}
+
+TEST_F(QSSPCommandHndlrNumbersTest, TheLockedPagesNumberIsAskedForAndABadOneChangesNothing) {
+    EXPECT_EQ(Enabled(kQSEditLockedPageNumberCommand), 0);
+    Answer("9");
+    mHandler.EditLockedPageNumber();
+    EXPECT_EQ(mLog, std::vector<std::string>{});
+
+    const auto refused = [](const std::string& why) {
+        return "alert " + why + " [] 0 kind 0 [|]";
+    };
+    const std::string kOtherPage = refused("Another locked page is numbered 1 already.");
+    const std::string kNoDigits =
+        refused("A page number begins with its digits, such as 12, 12A or 12-13.");
+    struct Case {
+        const char* what;
+        size_t caretParagraph;
+        std::optional<std::string> typed;
+        std::vector<std::string> labels;
+        std::string refusal;
+    };
+    const std::vector<Case> cases = {
+        {"the second page", 7, "5", {"1", "5"}, ""},
+        {"an A-page's number", 5, "1A", {"1", "1A"}, ""},
+        {"a range", 6, " 2-3 ", {"1", "2-3"}, ""},
+        {"the first page", 2, "10", {"10", "2"}, ""},
+        {"the other page's number", 7, "1", {"1", "2"}, kOtherPage},
+        {"letters first", 7, "A2", {"1", "2"}, kNoDigits},
+        {"a blank inside", 7, "2 B", {"1", "2"}, kNoDigits},
+        {"nothing", 7, "", {"1", "2"}, refused("A locked page needs a number.")},
+        {"cancelled", 7, std::nullopt, {"1", "2"}, ""},
+    };
+    mText->GetLockedPageMgr().SetPageRuns(
+        {QSPageRun(0, 0, 0, "1"), QSPageRun(mStarts[5], 1, 0, "2")});
+    EXPECT_EQ(Enabled(kQSEditLockedPageNumberCommand), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Caret(mStarts[c.caretParagraph] + 1);
+        Answer(c.typed);
+        mEvents.clear();
+        mHandler.EditLockedPageNumber();
+        EXPECT_EQ(PageLabels(), c.labels);
+        const std::string shown = c.caretParagraph < 5 ? "1" : "2";
+        ASSERT_FALSE(mLog.empty());
+        EXPECT_EQ(mLog.front(), "ask string 'Page Number:' 'Edit Locked Page Number' '" + shown +
+                                    "' [OK] filtered");
+        EXPECT_EQ(AlertsOf(mLog), c.refusal.empty() ? std::vector<std::string>{}
+                                                    : std::vector<std::string>{c.refusal});
+        EXPECT_EQ(mEvents, std::vector<std::string>{"Edit Locked Page #"});
+        const bool changed = c.labels != std::vector<std::string>{"1", "2"};
+        EXPECT_EQ(mUndo->CanUndo(), changed);
+        if (changed) {
+            mUndo->Undo();
+            EXPECT_EQ(PageLabels(), (std::vector<std::string>{"1", "2"}));
+            mUndo->Redo();
+            EXPECT_EQ(PageLabels(), c.labels);
+            mUndo->Undo();
+            mUndo->Clear();
+        }
+    }
+}
+
+TEST_F(QSSPCommandHndlrNumbersTest, AParagraphsLabelIsSetAndTakenAwayEachAsOneStep) {
+    EXPECT_EQ(Enabled(kQSLabelCommand), 1);
+    Caret(mStarts[4] + 2);
+    Answer(" Breakfast ");
+    mHandler.Label();
+    EXPECT_EQ(mLog.front(), "ask string 'Paragraph Label:' 'Label' '' [OK] filtered");
+    EXPECT_EQ(DataAt(QSSceneNumberMgr::kLabel, 4), "Breakfast");
+    EXPECT_EQ(mEvents, std::vector<std::string>{"Label"});
+    // The label asked for next is the paragraph's own.
+    Answer("");
+    mHandler.Label();
+    EXPECT_EQ(mLog.front(), "ask string 'Paragraph Label:' 'Label' 'Breakfast' [OK] filtered");
+    EXPECT_EQ(DataAt(QSSceneNumberMgr::kLabel, 4), "");
+    mUndo->Undo();
+    EXPECT_EQ(DataAt(QSSceneNumberMgr::kLabel, 4), "Breakfast");
+    mUndo->Undo();
+    EXPECT_EQ(DataAt(QSSceneNumberMgr::kLabel, 4), "");
+    EXPECT_FALSE(mUndo->CanUndo());
+    // The scene numbers stay as they were throughout.
+    EXPECT_EQ(SceneNumbers(), (std::vector<std::string>{"1", "2"}));
 }
 
 // Sets 2 and 4 (4 active); BOB's cue marked with 2, a place of 2 in the first action and one in

@@ -26,6 +26,7 @@
 #include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSRevertCommand.h"
+#include "core/events/QSPlatformInput.h"
 #include "core/textstreams/QSLogStream.h"
 #include "core/ui/QSDialogFactory.h"
 #include "dialogs/qt/elements/QKEditElementsDialogController.h"
@@ -303,6 +304,29 @@ void QKDocumentResponder::RunScriptCommand(const char* name,
 
 void QKDocumentResponder::omitScene() {
     RunScriptCommand("Omit Scene", [](QSSPDocument& script) { script.OmitScene(); });
+}
+
+void QKDocumentResponder::editSceneNumber() {
+    if (dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument()) != nullptr)
+        TrackAnalyticsEvent(QSUsageEvents::kEventEditSceneNumber, "", "");
+    RunScriptCommand("Edit Scene Number", [](QSSPDocument& script) { script.EditSceneNumber(); });
+}
+
+void QKDocumentResponder::label() {
+    RunScriptCommand("Label", [](QSSPDocument& script) { script.Label(); });
+}
+
+void QKDocumentResponder::editLockedPageNumber() {
+    RunScriptCommand("Edit Locked Page Number",
+                     [](QSSPDocument& script) { script.EditLockedPageNumber(); });
+}
+
+void QKDocumentResponder::revertParagraph() {
+    // Option on the keyboards the key codes name: Alt here.
+    constexpr int32_t kOptionKey = 0x3A;
+    const bool option = QSIsModifierKeyDown(kOptionKey);
+    RunScriptCommand("Revert Paragraph",
+                     [option](QSSPDocument& script) { script.RevertParagraph(option); });
 }
 
 void QKDocumentResponder::lockPages() {

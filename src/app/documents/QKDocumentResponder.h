@@ -1,8 +1,8 @@
 // The document in its window's responder chain: it answers Save, Save As, Revert to Saved, Undo
 // and Redo after the window's controller, as a document answers after the controller of its
 // window, and the document's own menu commands: saving as a template or a PDF, the title page,
-// and the script commands (omitting a scene, locked pages, alternates, cue extensions, revision
-// mode and revision marks).
+// and the script commands (omitting a scene, scene numbers, paragraph labels, locked pages,
+// alternates, cue extensions, revision mode and revision marks).
 #pragma once
 
 #include "views/qt/widgets/QKCommandValidator.h"
@@ -81,6 +81,14 @@ public:
 
     // The script commands, at the selection of the script text, drawn by the window's pane.
     Q_INVOKABLE void omitScene();
+    // The number of the scene at the caret, the label of the caret's paragraph and the number
+    // of the caret's locked page, each asked for in a small dialog.
+    Q_INVOKABLE void editSceneNumber();
+    Q_INVOKABLE void label();
+    Q_INVOKABLE void editLockedPageNumber();
+    // The caret's paragraph takes its element's look again; with Alt held, every paragraph of
+    // the selection does.
+    Q_INVOKABLE void revertParagraph();
     Q_INVOKABLE void lockPages();
     Q_INVOKABLE void unlockAPages();
     Q_INVOKABLE void unlockAllPages();

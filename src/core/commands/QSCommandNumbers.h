@@ -184,6 +184,11 @@ enum : int32_t {
     // Script: the title page, omitting a scene and the locked pages.
     kQSTitlePageCommand = 1210,
     kQSOmitSceneCommand = 1212,
+    // The number of the scene at the caret, and the label of the caret's paragraph.
+    kQSEditSceneNumberCommand = 1213,
+    kQSLabelCommand = 1214,
+    // The paragraph at the caret given its element's look again.
+    kQSRevertParagraphCommand = 1215,
     kQSLockPagesCommand = 2801,
     kQSUnlockAPagesCommand = 2802,
     kQSUnlockAllPagesCommand = 2803,
@@ -191,6 +196,7 @@ enum : int32_t {
     kQSAddLockedPageCommand = 2805,
     kQSUnlockPageCommand = 2806,
     kQSAdjustLockedPageCommand = 2807,
+    kQSEditLockedPageNumberCommand = 2808,
     // The script's target length in pages, asked for by the script window and the strip.
     kQSTargetScriptLengthCommand = 2900,
     // View: the navigator shown or hidden, and one of its tabs brought up.

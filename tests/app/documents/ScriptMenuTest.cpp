@@ -9,6 +9,7 @@
 #include "revisions/qt/QKRelockPageDialog.h"
 #include "script/document/QSScript.h"
 #include "script/pages/QSLockedPageMgr.h"
+#include "script/scenes/QSSceneNumberMgr.h"
 #include "script/text/QSSPText.h"
 #include "support/platform/dialogs/AnswerNextDialog.h"
 #include "support/app/shell/DocumentWindowFixture.h"
@@ -181,6 +182,61 @@ TEST_F(ScriptMenuTest, TargetScriptLengthAsksForTheLengthAndTheNewOneIsSavedWith
     }
 }
 
+TEST_F(ScriptMenuTest, ASceneNumberALockedPageNumberAndALabelAreSavedWithTheScript) {
+    std::vector<std::string> events;
+    ScopedFake<QSAnalyticsTracker, EventRecorder> tracker(events);
+    QKSPDocument* document = Open<QKSPDocument>(Sample());
+    ASSERT_NE(document, nullptr);
+    QKQuillstoneDocumentWindow& window = WindowOf(*document);
+    const auto at = [](QKSPDocument& script, const std::string& words) {
+        return QSPositionSpec(static_cast<int>(TextOf(script).find(words)) + 1);
+    };
+    const auto sceneNumber = [&](QKSPDocument& script) {
+        return script.GetSPDocument().GetSPText()->GetSceneNumberMgr().GetSceneNumberOfScene(
+            at(script, "Wind rattles"));
+    };
+    const auto label = [&](QKSPDocument& script) {
+        return script.GetSPDocument().GetSPText()->GetSceneNumberMgr().GetSceneNumberAtParagraph(
+            QSSceneNumberMgr::kLabel, at(script, "He drops"));
+    };
+    const auto pageNumber = [&](QKSPDocument& script) {
+        return script.GetSPDocument().GetSPText()->GetLockedPageMgr().GetPageLabel(
+            at(script, "He drops"), true);
+    };
+
+    CaretInto(*document, "Wind rattles");
+    mDialogs->mStringAnswer = "7A";
+    ASSERT_TRUE(Choose(*document, window.itemWithTag(kQSEditSceneNumberCommand)));
+    EXPECT_EQ(sceneNumber(*document), "7A");
+    EXPECT_TRUE(document->IsModified());
+    ASSERT_TRUE(Choose(*document, window.itemWithTag(kQSUndoCommand)));
+    EXPECT_EQ(sceneNumber(*document), "");
+    ASSERT_TRUE(Choose(*document, window.itemWithTag(kQSEditSceneNumberCommand)));
+
+    CaretInto(*document, "He drops");
+    mDialogs->mStringAnswer = "Rope";
+    ASSERT_TRUE(Choose(*document, window.itemWithTag(kQSLabelCommand)));
+    EXPECT_EQ(label(*document), "Rope");
+
+    EXPECT_FALSE(Choose(*document, window.itemWithTag(kQSEditLockedPageNumberCommand)))
+        << "nothing is locked yet";
+    ASSERT_TRUE(Choose(*document, window.itemWithTag(kQSLockPagesCommand)));
+    CaretInto(*document, "He drops");
+    mDialogs->mStringAnswer = "12";
+    ASSERT_TRUE(Choose(*document, window.itemWithTag(kQSEditLockedPageNumberCommand)));
+    EXPECT_EQ(pageNumber(*document), "12");
+    for (const char* event : {"Edit Scene Number", "Label", "Edit Locked Page #"})
+        EXPECT_NE(std::find(events.begin(), events.end(), event), events.end()) << event;
+
+    ASSERT_TRUE(mController->SaveDocument(*document));
+    Close(*document);
+    QKSPDocument* reopened = Open<QKSPDocument>(Sample());
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(sceneNumber(*reopened), "7A");
+    EXPECT_EQ(label(*reopened), "Rope");
+    EXPECT_EQ(pageNumber(*reopened), "12");
+}
+
 TEST_F(ScriptMenuTest, ATextDocumentHasTheScriptItemsDisabled) {
     const fs::path text = mFolder.Path() / "text.qsx";
     fs::copy_file(fs::path(QS_SOURCE_DIR) / "tests/app/data/text-document.qsx", text);
@@ -189,7 +245,8 @@ TEST_F(ScriptMenuTest, ATextDocumentHasTheScriptItemsDisabled) {
     QKQuillstoneDocumentWindow& window = WindowOf(*document);
     for (const int32_t command :
          {kQSTitlePageCommand, kQSTargetScriptLengthCommand, kQSOmitSceneCommand,
-          kQSLockPagesCommand,
+          kQSEditSceneNumberCommand, kQSLabelCommand, kQSRevertParagraphCommand,
+          kQSLockPagesCommand, kQSEditLockedPageNumberCommand,
           kQSDialogueAlternatesCommand, kQSAddVOExtensionCommand, kQSSaveToTemplateCommand}) {
         QAction* item = window.itemWithTag(command);
         ASSERT_NE(item, nullptr) << command;

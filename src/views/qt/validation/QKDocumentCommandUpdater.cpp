@@ -214,6 +214,9 @@ bool QKDocumentCommandUpdater::UpdateCommandRT(QSCommandUIObject& command) {
     // The script menu's commands have no meaning for a rich text.
     case kQSTitlePageCommand:
     case kQSOmitSceneCommand:
+    case kQSEditSceneNumberCommand:
+    case kQSLabelCommand:
+    case kQSRevertParagraphCommand:
     case kQSLockPagesCommand:
     case kQSUnlockAPagesCommand:
     case kQSUnlockAllPagesCommand:
@@ -221,6 +224,7 @@ bool QKDocumentCommandUpdater::UpdateCommandRT(QSCommandUIObject& command) {
     case kQSAdjustLockedPageCommand:
     case kQSAddLockedPageCommand:
     case kQSUnlockPageCommand:
+    case kQSEditLockedPageNumberCommand:
     case kQSAddContinuedExtensionCommand:
     case kQSAddOSExtensionCommand:
     case kQSAddLowerOSExtensionCommand:

@@ -103,6 +103,8 @@ void AddFormatItems(std::vector<Window::MenuItem>& items) {
     items.push_back({format, nullptr, 0, kNoKey, nullptr});
     items.push_back({format, "&Change Case", 1405, kNoKey, "toggleCase"});
     items.push_back({format, "Page Brea&k", 1413, kNoKey, "insertPageBreak"});
+    items.push_back(
+        {format, "Revert Paragraph", kQSRevertParagraphCommand, kNoKey, "revertParagraph"});
     items.push_back({format, "Show &Invisibles", 1102, kNoKey, "toggleTextInvisibles"});
     items.push_back({format, "Show O&utline in Script", 1470, kNoKey, "toggleHiddenTextRuns"});
     items.push_back({format, nullptr, 0, kNoKey, nullptr});
@@ -121,8 +123,8 @@ void AddFormatItems(std::vector<Window::MenuItem>& items) {
     items.push_back({format, "Names &Database…", 0, kNoKey, "namesDatabase"});
 }
 
-// The Script menu: the title page, omitting a scene, the locked pages, the alternates of a
-// speech and the extensions of a cue.
+// The Script menu: the title page, omitting a scene, scene numbers and labels, the locked pages,
+// the alternates of a speech and the extensions of a cue.
 void AddScriptItems(std::vector<Window::MenuItem>& items) {
     constexpr int32_t script = Window::kScriptMenuTag;
     const std::vector<Window::MenuItem> rows = {
@@ -136,6 +138,8 @@ void AddScriptItems(std::vector<Window::MenuItem>& items) {
          "insertNonSpeakingCharacter"},
         {script, nullptr, 0, kNoKey, nullptr},
         {script, "&Omit Scene", kQSOmitSceneCommand, kNoKey, "omitScene"},
+        {script, "Edit Scene Nu&mber…", kQSEditSceneNumberCommand, kNoKey, "editSceneNumber"},
+        {script, "La&bel…", kQSLabelCommand, kNoKey, "label"},
         {script, nullptr, 0, kNoKey, nullptr},
         {script, "&Lock Pages", kQSLockPagesCommand, kNoKey, "lockPages"},
         {script, "Unlock '&A' Pages", kQSUnlockAPagesCommand, kNoKey, "unlockAPages"},
@@ -145,6 +149,8 @@ void AddScriptItems(std::vector<Window::MenuItem>& items) {
          "adjustCurrentLockedPage"},
         {script, "Lock Ne&w Page", kQSAddLockedPageCommand, kNoKey, "addLockedPage"},
         {script, "Unlock &Page", kQSUnlockPageCommand, kNoKey, "unlockPage"},
+        {script, "Edit Locked Page Number…", kQSEditLockedPageNumberCommand, kNoKey,
+         "editLockedPageNumber"},
         {script, nullptr, 0, kNoKey, nullptr},
         {script, "Add Alternat&e", kQSDialogueAlternatesCommand, kNoKey, "AddAlt"},
         {script, "Remo&ve Alternate", kQSCycleAlternatesCommand, kNoKey, "RemoveAlt"},
