@@ -274,11 +274,15 @@ void QSSPWindow::HandOnSceneDrop(QSDisplayPane& source) {
     const std::list<QSResolvedRange> dropped = SelectedSceneStarts(source);
     if (pane == nullptr || dropped.empty())
         return;
-    // The script shows where the first scene went; a scene pane selects them all.
-    if (receiver->GetPanelType() == QSPanelType::kScript)
-        pane->SetSelections({dropped.front()});
-    else
+    // The script shows where the first scene went, as going to a scene does; a scene pane
+    // selects them all.
+    if (auto* display = dynamic_cast<QSTextDisplay*>(pane)) {
+        display->SetSelection(QSRangeSpec(dropped.front()), false);
+        display->BoundsChanged();
+        display->ShowRange(0, QSSelectionRangeSpec());
+    } else {
         pane->SetSelections(dropped);
+    }
 }
 
 void QSSPWindow::MarkDocumentModified() const {
