@@ -3,6 +3,8 @@
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommandNumbers.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
 #include "outline/QSScenePaneArea.h"
 #include "outline/QSScenePaneCommands.h"
 #include "script/items/QSSceneItem.h"
@@ -136,4 +138,10 @@ void QSIndexCardPane::SetCardsAcross(int count) {
         text->GetTextData().SetCardsAcross(count);
     SetColumnCount(count);
     SetModified();
+}
+
+void QSIndexCardPane::SceneDoubleClicked() {
+    QSScenePane::SceneDoubleClicked();
+    if (GetCurrentSceneIndex() != -1)
+        QSNotificationCenter::The().PostNotification(QSNotificationNames::kGotToScene, this);
 }

@@ -39,6 +39,8 @@ public:
     bool IsLastEditingArea() override;
     void EditNextArea(int kind, int index) override;
     void EditPreviousArea(int kind, int index) override;
+    // A double-clicked card also asks for its scene in the script pane beside the cards.
+    void SceneDoubleClicked() override;
 
     // --- The platform half.
     virtual QSGenericPoint<int> GetCellSize() = 0;

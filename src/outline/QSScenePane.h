@@ -212,7 +212,8 @@ public:
     void RedrawScene(const QSScene& scene) override;
     void DrawItem(QSGraphics graphics, int index, const QSGenericPoint<int>& size,
                   bool highlighted);
-    void SceneDoubleClicked();
+    // Posts "scene double click", then ends editing.
+    virtual void SceneDoubleClicked();
     void PostSceneDoubleClick();
 
     // --- Notifications: a changed script refreshes the cells and keeps the selection.

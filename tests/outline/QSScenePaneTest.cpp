@@ -11,11 +11,13 @@
 #include "outline/QSScenePaneArea.h"
 #include "script/scrap/QSSceneCopyScrap.h"
 #include "script/undo/QSScenePropertyUndoObject.h"
+#include "support/enginetext/EngineTextFixture.h"
 #include "views/panes/QSPaneNavigator.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -180,6 +182,27 @@ TEST_F(QSScenePaneTest, TheNavigatorSelectsAndShowsTheScene) {
     navigator->NavigateToScene(9);
     EXPECT_EQ(mPane->mSelection, (std::vector<int>{9}));
     EXPECT_EQ(mPane->mScrolls.back(), 300);
+}
+
+TEST_F(QSScenePaneTest, ADoubleClickedCardAlsoAsksForItsSceneBesideTheCards) {
+    using namespace QSNotificationNames;
+    struct Case {
+        const char* name;
+        std::vector<int> selection;
+        std::vector<std::string> posted;
+    } cases[] = {
+        {"a card", {4}, {kSceneDoubleClick, kGotToScene}},
+        {"no card", {}, {kSceneDoubleClick}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mPane->mSelection = c.selection;
+        NotificationRecorder posts({kSceneDoubleClick, kGotToScene});
+        mPane->SceneDoubleClicked();
+        EXPECT_EQ(posts.mSeen, c.posted);
+        for (QSSubject* subject : posts.mSubjects)
+            EXPECT_EQ(subject, static_cast<QSSubject*>(mPane.get()));
+    }
 }
 
 TEST_F(QSScenePaneTest, RedrawingASceneDrawsItsItemAtTheCellsSize) {

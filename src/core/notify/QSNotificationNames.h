@@ -60,6 +60,8 @@ inline constexpr const char* kRuruRiredWasEdited = "Ruru Rired Was Edited";
 inline constexpr const char* kSplitViewChanged = "Split View Changed";
 inline constexpr const char* kBeatChangedSubbedTo = "Beat Changed SubbedTo";
 inline constexpr const char* kDragAndDropScene = "Drag and Drop Scene";
+// Posted by an index-card pane whose current card's scene the script pane beside it shows.
+inline constexpr const char* kGotToScene = "Got To Scene";
 inline constexpr const char* kBeatValueChanged = "Beat value changed";
 inline constexpr const char* kCastListChanged = "Cast List Changed";
 inline constexpr const char* kDualDialoguesRestored = "Dual Dialogues Restored";

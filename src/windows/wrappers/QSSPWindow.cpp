@@ -6,7 +6,9 @@
 #include "document/QSSPDocument.h"
 #include "script/document/QSScript.h"
 #include "script/text/QSSPText.h"
+#include "text/ranges/QSRangeSpecKinds.h"
 #include "views/panes/QSDisplayPane.h"
+#include "views/panes/QSScriptPaneInterface.h"
 #include "views/panes/QSTextDisplay.h"
 #include "windows/split/QSSplitView.h"
 #include "windows/split/QSSplitViewState.h"
@@ -21,6 +23,31 @@ namespace {
 constexpr int32_t kPageViewMode = 0;
 constexpr int32_t kSpeedViewMode = 1;
 constexpr int32_t kNormalViewMode = 2;
+
+bool ShowsScenes(const QSView& view) {
+    const QSPanelType type = view.GetPanelType();
+    return type == QSPanelType::kIndexCards || type == QSPanelType::kOldOutline ||
+           type == QSPanelType::kOutline;
+}
+
+bool ShowsCards(const QSView& view) {
+    const QSPanelType type = view.GetPanelType();
+    return type == QSPanelType::kIndexCards || type == QSPanelType::kOldOutline;
+}
+
+// A caret at the start of each scene the pane has selected, in its order; none for a pane
+// without scenes.
+std::list<QSResolvedRange> SelectedSceneStarts(QSDisplayPane& pane) {
+    std::list<QSResolvedRange> starts;
+    auto* scenes = dynamic_cast<QSScriptPaneInterface*>(&pane);
+    if (scenes == nullptr)
+        return starts;
+    for (const QSScene& scene : scenes->GetSelectedScenes()) {
+        if (scene.IsValid())
+            starts.emplace_back(scene.GetRange().start, scene.GetRange().start);
+    }
+    return starts;
+}
 } // namespace
 
 QSSPWindow::QSSPWindow() = default;
@@ -47,6 +74,8 @@ void QSSPWindow::RegisterForNotifications() {
     // script document, those of every script are heard.
     QSSPDocument* document = GetSPDocument();
     QSSPText* text = document != nullptr ? document->GetSPText() : nullptr;
+    center.AddObserver(this, kGotToScene, nullptr);
+    center.AddObserver(this, kDragAndDropScene, nullptr);
     center.AddObserver(this, kScriptChanged, text != nullptr ? text->AsSubject() : nullptr);
     center.AddObserver(this, kSplitViewChanged, nullptr);
     center.AddObserver(this, kChangeDisplayMode, nullptr);
@@ -59,7 +88,15 @@ void QSSPWindow::Notify(const QSNotification& notification) {
     if (splitView == nullptr)
         return;
     const std::string name = notification.GetName();
-    if (name == kScriptChanged) {
+    if (name == kGotToScene) {
+        if (auto* pane = dynamic_cast<QSDisplayPane*>(notification.GetSubject()))
+            GoToScene(*pane);
+    } else if (name == kDragAndDropScene) {
+        // Only scene panes drop scenes.
+        auto* pane = dynamic_cast<QSDisplayPane*>(notification.GetSubject());
+        if (pane != nullptr && dynamic_cast<QSScriptPaneInterface*>(pane) != nullptr)
+            HandOnSceneDrop(*pane);
+    } else if (name == kScriptChanged) {
         QSView* other = splitView->GetOtherView();
         QSView* active = splitView->GetActiveView();
         if (other == nullptr || other == active)
@@ -196,6 +233,56 @@ void QSSPWindow::SyncSelection(int pane) {
 void QSSPWindow::RefreshText(int pane) {
     if (QSTextDisplay* display = GetPaneTextDisplay(pane))
         display->RefreshAll();
+}
+
+void QSSPWindow::GoToScene(const QSDisplayPane& source) {
+    QSSplitView& splitView = *GetSplitView();
+    QSView* active = splitView.GetActiveView();
+    QSView* other = splitView.GetOtherView();
+    if (!splitView.IsSplit() || active == nullptr || other == nullptr || other == active ||
+        other->GetPanelType() != QSPanelType::kScript || active->GetDisplayPane() != &source ||
+        !ShowsCards(*active))
+        return;
+    auto* cards = dynamic_cast<QSScriptPaneInterface*>(active->GetDisplayPane());
+    auto* display = dynamic_cast<QSTextDisplay*>(other->GetDisplayPane());
+    if (cards == nullptr || display == nullptr)
+        return;
+    const QSScene scene = cards->GetCurrentScene();
+    if (!scene.IsValid())
+        return;
+    display->SetSelection(QSRangeSpec(scene.GetRange().start), false);
+    splitView.ActivateView(other);
+    display->BoundsChanged();
+    display->ShowRange(0, QSSelectionRangeSpec());
+}
+
+void QSSPWindow::HandOnSceneDrop(QSDisplayPane& source) {
+    QSSplitView& splitView = *GetSplitView();
+    QSView* active = splitView.GetActiveView();
+    QSView* other = splitView.GetOtherView();
+    if (active == nullptr || other == nullptr || other == active)
+        return;
+    QSView* receiver = nullptr;
+    if (active->GetDisplayPane() == &source &&
+        (other->GetPanelType() == QSPanelType::kScript || ShowsScenes(*other)))
+        receiver = other;
+    else if (other->GetDisplayPane() == &source &&
+             active->GetPanelType() != QSPanelType::kScript && ShowsCards(*other) &&
+             ShowsScenes(*active))
+        receiver = active;
+    QSDisplayPane* pane = receiver != nullptr ? receiver->GetDisplayPane() : nullptr;
+    const std::list<QSResolvedRange> dropped = SelectedSceneStarts(source);
+    if (pane == nullptr || dropped.empty())
+        return;
+    // The script shows where the first scene went, as going to a scene does; a scene pane
+    // selects them all.
+    if (auto* display = dynamic_cast<QSTextDisplay*>(pane)) {
+        display->SetSelection(QSRangeSpec(dropped.front()), false);
+        display->BoundsChanged();
+        display->ShowRange(0, QSSelectionRangeSpec());
+    } else {
+        pane->SetSelections(dropped);
+    }
 }
 
 void QSSPWindow::MarkDocumentModified() const {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+class QSDisplayPane;
 class QSScript;
 class QSSPDocument;
 class QSSplitView;
@@ -29,6 +30,8 @@ public:
     QSSPWindow(const QSSPWindow&) = delete;
     QSSPWindow& operator=(const QSSPWindow&) = delete;
 
+    // "Got To Scene" from the active pane shows its current scene in the script pane beside it;
+    // "Drag and Drop Scene" from one pane has the pane beside it show the scenes dropped;
     // "Script Changed" refreshes the other pane unless both panes show the script; "Split View
     // Changed" from this window's split view and "change display mode" from one of its panes
     // mark the script document modified. Everything else is ignored.
@@ -74,6 +77,8 @@ private:
     // Null for a pane without a view, and for any number but 1 and 2.
     QSView* GetPaneView(int pane) const;
     QSTextDisplay* GetPaneTextDisplay(int pane) const;
+    void GoToScene(const QSDisplayPane& source);
+    void HandOnSceneDrop(QSDisplayPane& source);
     void MarkDocumentModified() const;
     bool IsDisplayPaneOfAView(const QSSubject* subject) const;
 

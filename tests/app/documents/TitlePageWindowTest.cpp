@@ -1,16 +1,24 @@
 // A script's title page in its own window, opened from the Script menu: its title, its own undo
-// apart from the script's, the items it answers, and its editor let go once it closes.
+// apart from the script's, the items it answers, its printing and spelling, and its editor let
+// go once it closes.
 #include "app/documents/QKSPDocument.h"
 #include "core/commands/QSCommand.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSUndoMgr.h"
+#include "core/ui/QSCommonDialogFactory.h"
+#include "core/ui/QSIndeterminateProgressDlg.h"
+#include "dialogs/qt/toolbar/QKScriptToolbarItems.h"
 #include "document/QSSPDocument.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "platform/printing/QKGenericPrintDialog.h"
+#include "script/text/QSSPText.h"
+#include "support/PDFReader.h"
 #include "script/document/QSScript.h"
 #include "support/app/shell/DocumentWindowFixture.h"
 #include "views/modes/QSDisplayModeMgr.h"
 #include "views/qt/headers/QKHeaderFooterViewController.h"
 #include "views/qt/headers/QKHeaderSheetDialogController.h"
+#include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/validation/QKMenuValidation.h"
 #include "windows/qt/headers/QKHeaderSheet.h"
 #include "windows/qt/titlepage/QKTitlePageDlg.h"
@@ -18,6 +26,8 @@
 #include "windows/qt/toolbar/QKDocumentToolbar.h"
 
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 #include <filesystem>
@@ -26,6 +36,29 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The plain print dialog sends the pages into a file; the script's own dialog is not there, so
+// that printing the title page through it prints nothing.
+class PrintIntoFileFactory : public QSCommonDialogFactory {
+public:
+    explicit PrintIntoFileFactory(fs::path file) : mFile(std::move(file)) {}
+    bool ShowFontDialog() override { return false; }
+    std::unique_ptr<QSIndeterminateProgressDlg>
+    CreateIndeterminateProgressDlg(const std::string&, const std::string&, std::int32_t,
+                                   bool) override {
+        return nullptr;
+    }
+    std::unique_ptr<QSPrintDialog> CreatePrintDialog(QSDocument&) override { return nullptr; }
+    std::unique_ptr<QSPrintDialog> CreateGenericPrintDialog() override {
+        return std::make_unique<QKGenericPrintDialog>([this](QPrintDialog& panel) {
+            panel.printer()->setOutputFormat(QPrinter::PdfFormat);
+            panel.printer()->setOutputFileName(QString::fromStdString(mFile.string()));
+            return int(QDialog::Accepted);
+        });
+    }
+
+    fs::path mFile;
+};
 
 class TitlePageWindowTest : public DocumentWindowFixture {
 protected:
@@ -55,6 +88,8 @@ protected:
         return item != nullptr && QKMenuValidation::ValidateItem(*item, &window) &&
                window.performItem(item);
     }
+
+    ScopedFake<QKToolbarItemFactory, QKScriptToolbarItems> mToolbarItems;
 };
 
 } // namespace
@@ -65,7 +100,11 @@ TEST_F(TitlePageWindowTest, TheWindowIsTitledByTheScriptAndOpensOnce) {
     QKQuillstoneDocumentWindow* window = OpenTitlePage(*document);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle().toStdString(), "Title Page - sample");
-    EXPECT_TRUE(document->GetTitlePageEditor()->GetController().toolbar().isHidden());
+    // Its toolbar holds the one document item that acts on a title page.
+    const QKDocumentToolbar& toolbar = document->GetTitlePageEditor()->GetController().toolbar();
+    EXPECT_FALSE(toolbar.isHidden());
+    EXPECT_NE(toolbar.findChild<QWidget*>(QStringLiteral("PrintToolbarItem")), nullptr);
+    EXPECT_EQ(toolbar.findChild<QWidget*>(QStringLiteral("ChangeElementToolbarItem")), nullptr);
     QKTitlePageDlg* editor = document->GetTitlePageEditor();
     EXPECT_EQ(editor->GetText(), &document->GetSPDocument().GetTitlePageText());
 
@@ -168,4 +207,36 @@ TEST_F(TitlePageWindowTest, HeaderAndFooterEditsTheTitlePagesOwnInATitlePageShee
     EXPECT_TRUE(sheet->GetStartPage()->isHidden());
     EXPECT_TRUE(sheet->GetHeaderEditor()->sceneBtn()->isHidden());
     sheet->cancel();
+}
+
+TEST_F(TitlePageWindowTest, PrintPrintsTheTitlePageAloneAndSpellingChecksItAsTyped) {
+    QKSPDocument* document = OpenSample();
+    ASSERT_NE(document, nullptr);
+    QKQuillstoneDocumentWindow* window = OpenTitlePage(*document);
+    ASSERT_NE(window, nullptr);
+    QKRozavTextPP* pane = document->GetTitlePageEditor()->GetActiveTextPane();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->IsAutoSpellEnabled());
+
+    ASSERT_NE(window->focusWidget(), nullptr);
+    QTest::keyClicks(window->focusWidget(), "Blueprint");
+    QTRY_VERIFY(TitlePageOf(*document).find("Blueprint") != std::string::npos);
+    const fs::path pdf = mFolder.Path() / "title.pdf";
+    ScopedFake<QSCommonDialogFactory, PrintIntoFileFactory> panels(pdf);
+    ASSERT_TRUE(ChooseIn(*window, kQSPrintCommand));
+
+    const PDFContents printed = ReadPDF(pdf.string());
+    ASSERT_TRUE(printed.mLoaded);
+    EXPECT_EQ(printed.mTitle, "Title Page");
+    EXPECT_EQ(printed.mPageSizes.size(),
+              static_cast<size_t>(document->GetSPDocument().GetTitlePageText().GetPageCount(true)));
+    std::string words;
+    for (const PDFWord& word : printed.mWords)
+        words += word.mText + " ";
+    EXPECT_NE(words.find("Blueprint"), std::string::npos) << words;
+    // Not a word of the script's: its first page would start with its first scene.
+    const std::string script = TextOf(*document);
+    const std::string firstWord = script.substr(0, script.find_first_of(" \r"));
+    EXPECT_EQ(words.find(firstWord), std::string::npos) << words;
+    EXPECT_TRUE(AlertsOf(mLog).empty());
 }

@@ -14,6 +14,7 @@
 #include "windows/qt/titlepage/QKTitlePageDlg.h"
 #include "windows/qt/titlepage/QKTitlePageWindow.h"
 #include "windows/qt/toolbar/QKDocumentToolbar.h"
+#include "windows/qt/toolbar/QKToolbarItemFactory.h"
 
 #include <algorithm>
 #include <exception>
@@ -40,8 +41,12 @@ bool IsIn(const int32_t (&table)[19], int32_t command) {
 QKTitlePageWindowController::QKTitlePageWindowController(QSSPDocument& document)
     : QKDocumentWindowController(std::make_unique<QKTitlePageWindow>(document)),
       mDocument(document) {
-    // None of the document toolbar's items acts on a title page: an empty bar would only take room.
-    toolbar().hide();
+    // Of the document toolbar's items only Print acts on a title page; without the program's
+    // items (a window made on its own) an empty bar would only take room.
+    if (QKToolbarItemFactory* items = QSAbstractSingleton<QKToolbarItemFactory>::Instance())
+        items->AddItem(QKToolbarItemFactory::Item::kPrintButton, toolbar());
+    else
+        toolbar().hide();
 }
 
 QKTitlePageWindowController::~QKTitlePageWindowController() = default;

@@ -1,7 +1,6 @@
 // The controller of the title page window: it answers the window's Undo and Redo through the
 // title page's own undo manager, Save through the script's document, prints the title page on
-// its own, and validates the
-// window's items by the title page's table.
+// its own, and validates the window's items by the title page's table.
 #pragma once
 
 #include "views/qt/widgets/QKCommandValidator.h"
