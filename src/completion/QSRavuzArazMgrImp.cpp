@@ -29,6 +29,7 @@ namespace {
 // The undo step of a completion typed for the writer, and of the chooser's element change.
 constexpr int32_t kTypedCompletionUndoAction = 7;
 constexpr int32_t kElementChoiceUndoAction = 1010;
+constexpr const char* kAlternatesTitle = "Current Alts";
 
 } // namespace
 
@@ -407,10 +408,8 @@ void QSRavuzArazMgrImp::EraseMatch() {
 void QSRavuzArazMgrImp::ChooseListItem(bool byKeyboard) {
     switch (GetState()) {
     case kAlternates:
-        if (IsWindowVisible()) {
+        if (IsWindowVisible())
             ChooseAlternate();
-            EndPopup();
-        }
         break;
     case kElementChooser:
         if (!byKeyboard)
@@ -426,9 +425,35 @@ void QSRavuzArazMgrImp::ChooseListItem(bool byKeyboard) {
     }
 }
 
+bool QSRavuzArazMgrImp::ShowAlternatesPopup(QSSPText* text,
+                                            const std::vector<QSRavuzArazListItem>& entries,
+                                            int selected, const QSGenericRect<int>& line) {
+    if (!mWindow || !text)
+        return false;
+    SelectSession(text, QSElement::kDialogue);
+    mWindow->SetKind(QSRavuzArazWindow::kAlternatesList);
+    mWindow->SetItems(entries);
+    mWindow->SelectRow(selected);
+    mCurrentSession->SetState(kAlternates);
+    // Under the line and as wide as it while the window is laid out; the other lists keep the
+    // placement they had.
+    const QSGenericRect<int> stored = mWindowRect;
+    mWindowRect = QSGenericRect<int>(line.x, line.y + line.height, line.width, stored.height);
+    mWindow->Show(kAlternatesTitle, false);
+    mWindowRect = stored;
+    return true;
+}
+
 void QSRavuzArazMgrImp::ChooseAlternate() {
-    // Nothing lists a dialogue's alternates in the window yet, so none is chosen here.
     TrackAnalyticsEvent(QSUsageEvents::kEventClkAltinTable, "", "");
+    QSSPText* text = mCurrentSession ? mCurrentSession->mText : nullptr;
+    // The selected row itself: two alternates may read alike but for their letter case.
+    const int position = mWindow ? mWindow->GetSelectedRow() : -1;
+    // The list goes first, so that the window is hidden and the state idle before the text
+    // changes.
+    EndPopup();
+    if (text && position >= 0 && !text->IsReadOnly())
+        text->ChooseAltAtSelection(position);
 }
 
 void QSRavuzArazMgrImp::ApplyElementChoice() {

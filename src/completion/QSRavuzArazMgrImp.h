@@ -50,6 +50,10 @@ public:
     void SetListIndex(int32_t index) override;
     int32_t GetSessionPart() override;
     std::string GetCharacterSessionText() const override;
+    // The window takes the alternates' kind, a fixed size and the title "Current Alts"; the
+    // stored placement is the line's only while the window is laid out for it.
+    bool ShowAlternatesPopup(QSSPText* text, const std::vector<QSRavuzArazListItem>& entries,
+                             int selected, const QSGenericRect<int>& line) override;
     // A cue learnt counts one more dialogue for its name in the character session's tally.
     void LearnParagraph(const std::string& paragraph, QSSPText* text, int32_t type) override;
     // A character list made again brings the current character session's tally in line.
@@ -69,6 +73,8 @@ private:
     void UpdateMatch(const QSTextKeyEvent& event);
     // Accepts the match: inserts what is left of the entry at the end of its part.
     void AcceptMatch();
+    // The alternate at the selected row's position becomes the dialogue's text, once the list
+    // is closed.
     void ChooseAlternate();
     // The typed part the session completes, stored in the session.
     std::string GetMatchText();

@@ -198,7 +198,6 @@ bool QSRavuzArazMgrImp::ChooserKey(const QSTextKeyEvent& event) {
 bool QSRavuzArazMgrImp::AlternatesKey(const QSTextKeyEvent& event) {
     if (IsKey(event, QSKeyMap::kEnter)) {
         ChooseAlternate();
-        EndPopup();
         return true;
     }
     EndPopup();

@@ -1,6 +1,8 @@
-// The alternates commands of a paragraph run: add, next, previous, remove and choose.
+// The alternates commands of a paragraph run: add, next, previous, remove and choose, and the
+// list to choose from.
 #include "script/runs/QSSPParagraphRun.h"
 
+#include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/notify/QSNotificationNames.h"
@@ -9,6 +11,7 @@
 #include "script/alts/QSAltUndoObject.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
+#include "script/hooks/QSRavuzArazMgr.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"
@@ -231,6 +234,27 @@ void QSSPParagraphRun::ChooseAlt(QSSPText& text, int& index) {
     BringIn(text, start, chosen);
 }
 
-void QSSPParagraphRun::ShowAltList(QSSPText&, int&) {
-    // The list is shown in the RavuzAraz lists' pop-up, which they do not have yet.
+void QSSPParagraphRun::ShowAltList(QSSPText& text, int& argument) {
+    if (argument <= 0)
+        return;
+    QSRavuzArazMgr* lists = QSAbstractSingleton<QSRavuzArazMgr>::Instance();
+    if (lists == nullptr || lists->GetWindow() == nullptr)
+        return;
+    const QSAltManager& alts = text.GetTextData().GetAltManager();
+    std::vector<QSRavuzArazListItem> entries;
+    entries.reserve(mFields->mAlts.size() + 1);
+    for (const int32_t id : mFields->mAlts) {
+        // An alternate whose text is missing keeps its place, empty, so that each entry's
+        // position is the one choosing brings in.
+        QSRozavText* stored = alts.FindAlt(id);
+        entries.emplace_back(stored != nullptr ? stored->GetText(range::DOCUMENT, 0)
+                                               : std::string());
+    }
+    const int current = std::clamp(GetCurrentAlt(), 0, static_cast<int>(entries.size()));
+    const QSGenericRange<int> dialogue = GetDialogueRange(text);
+    entries.emplace(entries.begin() + current,
+                    dialogue.IsEmpty() ? std::string() : text.GetText(QSRangeSpec(dialogue), 0));
+    const int start = GetRange().start;
+    text.SetSelection(QSRangeSpec(start, start), false);
+    lists->ShowAlternatesPopup(&text, entries, current, GetFirstLineBand(text));
 }

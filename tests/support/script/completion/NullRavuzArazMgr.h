@@ -39,6 +39,10 @@ public:
     void SetListIndex(int32_t) override {}
     int32_t GetSessionPart() override { return -1; }
     std::string GetCharacterSessionText() const override { return {}; }
+    bool ShowAlternatesPopup(QSSPText*, const std::vector<QSRavuzArazListItem>&, int,
+                             const QSGenericRect<int>&) override {
+        return false;
+    }
 };
 
 } // namespace qs::test
