@@ -15,6 +15,8 @@
 #include "script/elements/QSCharacterElement.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
+#include "script/runs/QSSPParagraphDataMgr.h"
+#include "script/runs/QSSPParagraphRun.h"
 #include "script/text/QSSPText.h"
 #include "script/typing/QSTextKeyEvent.h"
 #include "text/formats/QSFontSpec.h"
@@ -449,11 +451,27 @@ void QSRavuzArazMgrImp::ChooseAlternate() {
     QSSPText* text = mCurrentSession ? mCurrentSession->mText : nullptr;
     // The selected row itself: two alternates may read alike but for their letter case.
     const int position = mWindow ? mWindow->GetSelectedRow() : -1;
+    // A list the text changed under since it was shown (an undo from the menu) no longer
+    // tells what its rows bring in: it picks nothing.
+    const bool current = text && mWindow && ListsAlternatesAtSelection(*text);
     // The list goes first, so that the window is hidden and the state idle before the text
     // changes.
     EndPopup();
-    if (text && position >= 0 && !text->IsReadOnly())
+    if (current && position >= 0 && !text->IsReadOnly())
         text->ChooseAltAtSelection(position);
+}
+
+bool QSRavuzArazMgrImp::ListsAlternatesAtSelection(QSSPText& text) const {
+    const QSSPParagraphRun* run =
+        text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(text.GetSelection().start));
+    if (!run)
+        return false;
+    const std::vector<QSRavuzArazListItem> entries = run->GetAltListEntries(text);
+    const std::vector<QSRavuzArazListItem>& shown = mWindow->GetItems();
+    return std::equal(entries.begin(), entries.end(), shown.begin(), shown.end(),
+                      [](const QSRavuzArazListItem& a, const QSRavuzArazListItem& b) {
+                          return a.GetName() == b.GetName();
+                      });
 }
 
 void QSRavuzArazMgrImp::ApplyElementChoice() {

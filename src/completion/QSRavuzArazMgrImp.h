@@ -76,6 +76,8 @@ private:
     // The alternate at the selected row's position becomes the dialogue's text, once the list
     // is closed.
     void ChooseAlternate();
+    // Whether the window still shows the entries of the alternates at the text's selection.
+    bool ListsAlternatesAtSelection(QSSPText& text) const;
     // The typed part the session completes, stored in the session.
     std::string GetMatchText();
     // The first entry of the current list that starts with the typed part, upper-cased.

@@ -185,6 +185,21 @@ TEST_F(CompletionAlternatesTest, EscOrAnotherKeyClosesTheListAndChangesNothing) 
     }
 }
 
+// An undo from the menu reaches the text without a key, so the list it changed stays up.
+TEST_F(CompletionAlternatesTest, AListTheTextChangedUnderPicksNothing) {
+    Type("y");
+    ClickCounter();
+    ASSERT_EQ(Selected(), "Eggys again.");
+    mScript->GetUndoMgr().Undo();
+    ASSERT_EQ(SpeechText(), "Eggs again.");
+    Window().SelectRow(0);
+    mMgr->ChooseListItem(false);
+    EXPECT_FALSE(Window().IsVisible());
+    EXPECT_EQ(mMgr->GetState(), QSRavuzArazMgr::kIdle);
+    EXPECT_EQ(SpeechText(), "Eggs again.");
+    EXPECT_EQ(Cycle(), (Names{"Toast.", "", "Tea."}));
+}
+
 TEST_F(CompletionAlternatesTest, AMissingTextKeepsItsPlaceSoTheRowsStayTheAlternates) {
     Alts().RemoveAlt(Speech().GetAlts()[0]);
     ClickCounter();

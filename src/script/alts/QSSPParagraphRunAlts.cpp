@@ -240,6 +240,14 @@ void QSSPParagraphRun::ShowAltList(QSSPText& text, int& argument) {
     QSRavuzArazMgr* lists = QSAbstractSingleton<QSRavuzArazMgr>::Instance();
     if (lists == nullptr || lists->GetWindow() == nullptr)
         return;
+    const std::vector<QSRavuzArazListItem> entries = GetAltListEntries(text);
+    const int start = GetRange().start;
+    text.SetSelection(QSRangeSpec(start, start), false);
+    const int current = std::clamp(GetCurrentAlt(), 0, static_cast<int>(mFields->mAlts.size()));
+    lists->ShowAlternatesPopup(&text, entries, current, GetFirstLineBand(text));
+}
+
+std::vector<QSRavuzArazListItem> QSSPParagraphRun::GetAltListEntries(QSSPText& text) const {
     const QSAltManager& alts = text.GetTextData().GetAltManager();
     std::vector<QSRavuzArazListItem> entries;
     entries.reserve(mFields->mAlts.size() + 1);
@@ -254,7 +262,5 @@ void QSSPParagraphRun::ShowAltList(QSSPText& text, int& argument) {
     const QSGenericRange<int> dialogue = GetDialogueRange(text);
     entries.emplace(entries.begin() + current,
                     dialogue.IsEmpty() ? std::string() : text.GetText(QSRangeSpec(dialogue), 0));
-    const int start = GetRange().start;
-    text.SetSelection(QSRangeSpec(start, start), false);
-    lists->ShowAlternatesPopup(&text, entries, current, GetFirstLineBand(text));
+    return entries;
 }

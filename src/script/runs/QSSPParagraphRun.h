@@ -10,6 +10,7 @@
 #include "core/streams/QSStructuredStream.h"
 #include "script/links/QSSPLink.h"
 #include "script/runs/QSCastList.h"
+#include "script/text/QSRavuzArazLists.h"
 #include "text/formats/QSAttributedString.h"
 #include "xmltree/QSAbstractParagraphRun.h"
 
@@ -118,6 +119,9 @@ public:
     // The cycle's texts listed in the completion window to pick from, the shown one selected,
     // with the caret at the paragraph's start; nothing without a window to list them in.
     void ShowAltList(QSSPText& text, int& argument);
+    // The entries of that list: each alternate's plain text in order (empty for one whose text
+    // is missing), the paragraph's own text at the current index.
+    std::vector<QSRavuzArazListItem> GetAltListEntries(QSSPText& text) const;
     // The run's paragraph's text when it is dialogue; the empty range otherwise.
     QSGenericRange<int> GetDialogueRange(QSSPText& text) const;
 
