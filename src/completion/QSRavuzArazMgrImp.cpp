@@ -15,6 +15,8 @@
 #include "script/elements/QSCharacterElement.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
+#include "script/runs/QSSPParagraphDataMgr.h"
+#include "script/runs/QSSPParagraphRun.h"
 #include "script/text/QSSPText.h"
 #include "script/typing/QSTextKeyEvent.h"
 #include "text/formats/QSFontSpec.h"
@@ -29,7 +31,6 @@ namespace {
 // The undo step of a completion typed for the writer, and of the chooser's element change.
 constexpr int32_t kTypedCompletionUndoAction = 7;
 constexpr int32_t kElementChoiceUndoAction = 1010;
-// The title of the list of a speech's texts.
 constexpr const char* kAlternatesTitle = "Current Alts";
 
 } // namespace
@@ -184,7 +185,7 @@ QSGenericPoint<int> QSRavuzArazMgrImp::GetWindowPosition() {
     if (!text)
         return stored;
     if (GetState() == kAlternates)
-        return text->GetPaintSurface().ViewToScreen(mAlternatesPlace);
+        return text->GetPaintSurface().ViewToScreen(stored);
     const QSGenericRect<int> caret =
         text->GetCharRect(true, true, QSPositionSpec(text->GetSelection().start));
     return text->GetPaintSurface().ViewToScreen(
@@ -426,31 +427,51 @@ void QSRavuzArazMgrImp::ChooseListItem(bool byKeyboard) {
     }
 }
 
-void QSRavuzArazMgrImp::ShowAlternates(QSSPText& text, const std::vector<std::string>& texts,
-                                        int current, const QSGenericPoint<int>& place) {
-    if (!ShouldUseWindow() || !mWindow || texts.empty() || text.IsReadOnly())
-        return;
-    // The session the keys of the speech will reach.
-    SelectSession(&text, text.GetElementTypeInRange(QSRangeSpec(text.GetSelection().start)));
-    SetState(kAlternates);
-    mAlternatesPlace = place;
-    std::vector<QSRavuzArazListItem> items;
-    items.reserve(texts.size());
-    for (const std::string& shown : texts)
-        items.emplace_back(shown);
-    mWindow->SetItems(items);
-    mWindow->SelectRow(current);
-    mWindow->Show(kAlternatesTitle, true);
+bool QSRavuzArazMgrImp::ShowAlternatesPopup(QSSPText* text,
+                                            const std::vector<QSRavuzArazListItem>& entries,
+                                            int selected, const QSGenericRect<int>& line) {
+    if (!mWindow || !text)
+        return false;
+    SelectSession(text, QSElement::kDialogue);
+    mWindow->SetKind(QSRavuzArazWindow::kAlternatesList);
+    mWindow->SetItems(entries);
+    mWindow->SelectRow(selected);
+    mCurrentSession->SetState(kAlternates);
+    // Under the line and as wide as it while the window is laid out; the other lists keep the
+    // placement they had.
+    const QSGenericRect<int> stored = mWindowRect;
+    mWindowRect = QSGenericRect<int>(line.x, line.y + line.height, line.width, stored.height);
+    mWindow->Show(kAlternatesTitle, false);
+    mWindowRect = stored;
+    return true;
 }
 
 void QSRavuzArazMgrImp::ChooseAlternate() {
     TrackAnalyticsEvent(QSUsageEvents::kEventClkAltinTable, "", "");
     QSSPText* text = mCurrentSession ? mCurrentSession->mText : nullptr;
-    const int row = IsWindowVisible() ? mWindow->GetSelectedRow() : -1;
-    // The list goes first: the text changes with the window hidden and the state idle.
+    // The selected row itself: two alternates may read alike but for their letter case.
+    const int position = mWindow ? mWindow->GetSelectedRow() : -1;
+    // A list the text changed under since it was shown (an undo from the menu) no longer
+    // tells what its rows bring in: it picks nothing.
+    const bool current = text && mWindow && ListsAlternatesAtSelection(*text);
+    // The list goes first, so that the window is hidden and the state idle before the text
+    // changes.
     EndPopup();
-    if (text && row >= 0 && !text->IsReadOnly())
-        text->ChooseAltAtSelection(row);
+    if (current && position >= 0 && !text->IsReadOnly())
+        text->ChooseAltAtSelection(position);
+}
+
+bool QSRavuzArazMgrImp::ListsAlternatesAtSelection(QSSPText& text) const {
+    const QSSPParagraphRun* run =
+        text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(text.GetSelection().start));
+    if (!run)
+        return false;
+    const std::vector<QSRavuzArazListItem> entries = run->GetAltListEntries(text);
+    const std::vector<QSRavuzArazListItem>& shown = mWindow->GetItems();
+    return std::equal(entries.begin(), entries.end(), shown.begin(), shown.end(),
+                      [](const QSRavuzArazListItem& a, const QSRavuzArazListItem& b) {
+                          return a.GetName() == b.GetName();
+                      });
 }
 
 void QSRavuzArazMgrImp::ApplyElementChoice() {

@@ -50,8 +50,10 @@ public:
     void SetListIndex(int32_t index) override;
     int32_t GetSessionPart() override;
     std::string GetCharacterSessionText() const override;
-    void ShowAlternates(QSSPText& text, const std::vector<std::string>& texts, int current,
-                        const QSGenericPoint<int>& place) override;
+    // The window takes the alternates' kind, a fixed size and the title "Current Alts"; the
+    // stored placement is the line's only while the window is laid out for it.
+    bool ShowAlternatesPopup(QSSPText* text, const std::vector<QSRavuzArazListItem>& entries,
+                             int selected, const QSGenericRect<int>& line) override;
     // A cue learnt counts one more dialogue for its name in the character session's tally.
     void LearnParagraph(const std::string& paragraph, QSSPText* text, int32_t type) override;
     // A character list made again brings the current character session's tally in line.
@@ -71,7 +73,11 @@ private:
     void UpdateMatch(const QSTextKeyEvent& event);
     // Accepts the match: inserts what is left of the entry at the end of its part.
     void AcceptMatch();
+    // The alternate at the selected row's position becomes the dialogue's text, once the list
+    // is closed.
     void ChooseAlternate();
+    // Whether the window still shows the entries of the alternates at the text's selection.
+    bool ListsAlternatesAtSelection(QSSPText& text) const;
     // The typed part the session completes, stored in the session.
     std::string GetMatchText();
     // The first entry of the current list that starts with the typed part, upper-cased.
@@ -94,7 +100,5 @@ private:
     std::unique_ptr<QSCharacterRavuzArazSession> mCharacterSession;
     std::unique_ptr<QSRavuzArazSession> mTransitionSession;
     int mExpectedCaret = 0;
-    // Where the list of a speech's texts stands, in the text's view.
-    QSGenericPoint<int> mAlternatesPlace;
     bool mToldMissingList = false;
 };

@@ -212,7 +212,7 @@ void QSRavuzArazSession::DrawMatch() {
 }
 
 void QSRavuzArazSession::Finish() {
-    if (mState == QSRavuzArazMgr::kElementChooser)
+    if (mState == QSRavuzArazMgr::kElementChooser || mState == QSRavuzArazMgr::kAlternates)
         mMgr.EndPopup();
     else if (mState == QSRavuzArazMgr::kMatching)
         mMgr.EndMatch(true);

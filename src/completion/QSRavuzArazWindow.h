@@ -21,6 +21,7 @@ class QSRavuzArazWindow {
 public:
     // A plain list; any other kind numbers its rows with a badge picture (the alternates use 4).
     static constexpr int32_t kPlainList = 10;
+    static constexpr int32_t kAlternatesList = 4;
     // The rows shown at most before the list scrolls, and at least.
     static constexpr int kMostRows = 18;
     static constexpr int kFewestRows = 3;

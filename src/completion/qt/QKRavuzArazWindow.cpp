@@ -137,17 +137,21 @@ QSize QKRavuzArazWindow::ComputeSize() const {
             width = stored.width;
         height = row * VisibleRows(static_cast<int>(items.size()));
     } else {
-        width = stored.width;
-        const int column = std::max(1, static_cast<int>(width - kFrameWidth));
-        height = row;
+        width = std::max(stored.width, mMinWidth);
         for (const QSRavuzArazListItem& item : items)
-            height += metrics
-                          .boundingRect(QRect(0, 0, column, 1 << 20), Qt::TextWordWrap,
-                                        QString::fromStdString(RowText(item)))
-                          .height();
+            height += WrappedRowHeight(item, width);
         height = std::min(height, screen.height() - chrome);
     }
     return QSize(std::max(width, mMinWidth), height + chrome);
+}
+
+int QKRavuzArazWindow::WrappedRowHeight(const QSRavuzArazListItem& item, int width) const {
+    const int badge = GetKind() != kPlainList ? kImageColumnWidth : 0;
+    const int column = std::max(1, static_cast<int>(width - kFrameWidth) - badge);
+    const QRect wrapped = QFontMetrics(mTable->font())
+                              .boundingRect(QRect(0, 0, column, 1 << 20), Qt::TextWordWrap,
+                                            QString::fromStdString(RowText(item)));
+    return std::max(RowHeight(), wrapped.height() + kRowPadding);
 }
 
 void QKRavuzArazWindow::LayOut() {
@@ -159,8 +163,13 @@ void QKRavuzArazWindow::LayOut() {
     mWidget->move(corner.x, corner.y);
     mTable->setColumnHidden(kImageColumn, GetKind() == kPlainList);
     mTable->setShowGrid(GetKind() != kPlainList);
-    if (!IsAutoSize())
-        mTable->resizeRowsToContents();
+    // A window of fixed width gives each row the lines its entry wraps onto, as its size
+    // counted them.
+    if (!IsAutoSize()) {
+        const std::vector<QSRavuzArazListItem>& items = GetItems();
+        for (size_t row = 0; row < items.size(); ++row)
+            mTable->setRowHeight(static_cast<int>(row), WrappedRowHeight(items[row], size.width()));
+    }
 }
 
 QSGenericRect<int> QKRavuzArazWindow::GetFrame() const {

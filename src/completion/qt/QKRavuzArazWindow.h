@@ -51,6 +51,8 @@ private:
     void ApplyFont();
     void LayOut();
     int RowHeight() const;
+    // The height of the entry's row, wrapped to the text column of a window that wide.
+    int WrappedRowHeight(const QSRavuzArazListItem& item, int width) const;
 
     QPointer<QWidget> mWidget;
     QLabel* mTitle = nullptr;

@@ -1,4 +1,5 @@
-// The alternates commands of a paragraph run: add, next, previous, remove and choose.
+// The alternates commands of a paragraph run: add, next, previous, remove and choose, and the
+// list to choose from.
 #include "script/runs/QSSPParagraphRun.h"
 
 #include "core/base/QSAbstractSingleton.h"
@@ -18,8 +19,6 @@
 #include "text/textinterface/StSuspendTextDrawing.h"
 
 #include <algorithm>
-#include <string>
-#include <vector>
 
 namespace range = qs::textinterface::range;
 
@@ -235,21 +234,33 @@ void QSSPParagraphRun::ChooseAlt(QSSPText& text, int& index) {
     BringIn(text, start, chosen);
 }
 
-void QSSPParagraphRun::ShowAltList(QSSPText& text, int&) {
-    QSRavuzArazMgr* completion = QSAbstractSingleton<QSRavuzArazMgr>::Instance();
-    if (completion == nullptr)
+void QSSPParagraphRun::ShowAltList(QSSPText& text, int& argument) {
+    if (argument <= 0)
         return;
-    QSAltManager& alts = text.GetTextData().GetAltManager();
-    std::vector<std::string> texts;
-    for (const int32_t id : mFields->mAlts)
-        if (QSRozavText* alt = alts.FindAlt(id))
-            texts.push_back(alt->GetText(range::DOCUMENT, 0));
-    // The shown text stands at its place in the cycle, so that a row's index is what ChooseAlt
-    // takes.
-    const int current = std::clamp(GetCurrentAlt(), 0, static_cast<int>(texts.size()));
-    texts.insert(texts.begin() + current, text.GetText(QSRangeSpec(GetDialogueRange(text)), 0));
+    QSRavuzArazMgr* lists = QSAbstractSingleton<QSRavuzArazMgr>::Instance();
+    if (lists == nullptr || lists->GetWindow() == nullptr)
+        return;
+    const std::vector<QSRavuzArazListItem> entries = GetAltListEntries(text);
     const int start = GetRange().start;
-    text.SetSelection(QSRangeSpec(start), false);
-    const QSGenericRect<int> line = text.GetCharRect(true, true, QSPositionSpec(start));
-    completion->ShowAlternates(text, texts, current, {line.x, line.y + line.height});
+    text.SetSelection(QSRangeSpec(start, start), false);
+    const int current = std::clamp(GetCurrentAlt(), 0, static_cast<int>(mFields->mAlts.size()));
+    lists->ShowAlternatesPopup(&text, entries, current, GetFirstLineBand(text));
+}
+
+std::vector<QSRavuzArazListItem> QSSPParagraphRun::GetAltListEntries(QSSPText& text) const {
+    const QSAltManager& alts = text.GetTextData().GetAltManager();
+    std::vector<QSRavuzArazListItem> entries;
+    entries.reserve(mFields->mAlts.size() + 1);
+    for (const int32_t id : mFields->mAlts) {
+        // An alternate whose text is missing keeps its place, empty, so that each entry's
+        // position is the one choosing brings in.
+        QSRozavText* stored = alts.FindAlt(id);
+        entries.emplace_back(stored != nullptr ? stored->GetText(range::DOCUMENT, 0)
+                                               : std::string());
+    }
+    const int current = std::clamp(GetCurrentAlt(), 0, static_cast<int>(entries.size()));
+    const QSGenericRange<int> dialogue = GetDialogueRange(text);
+    entries.emplace(entries.begin() + current,
+                    dialogue.IsEmpty() ? std::string() : text.GetText(QSRangeSpec(dialogue), 0));
+    return entries;
 }

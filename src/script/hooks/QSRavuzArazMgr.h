@@ -114,10 +114,13 @@ public:
     virtual void SetListIndex(int32_t index) = 0;
     virtual int32_t GetSessionPart() = 0;
     virtual std::string GetCharacterSessionText() const = 0;
-    // Lists a speech's texts, the one shown at the index of the current, in the window at the
-    // view point given, for the writer to choose one (the script text's ChooseAltAtSelection).
-    virtual void ShowAlternates(QSSPText& text, const std::vector<std::string>& texts,
-                                int current, const QSGenericPoint<int>& place) = 0;
+    // Lists a dialogue's alternates in the window with the entry at the position selected, under
+    // the band of the dialogue's first line (view coordinates) and as wide as it; the text's
+    // session takes the alternates state, and a pick makes the entry at its position the
+    // dialogue's text (QSSPText::ChooseAltAtSelection). False when there is no window.
+    virtual bool ShowAlternatesPopup(QSSPText* text,
+                                     const std::vector<QSRavuzArazListItem>& entries, int selected,
+                                     const QSGenericRect<int>& line) = 0;
 
     // The switch of the element type alone.
     bool IsEnabledForType(int32_t elementType) const;

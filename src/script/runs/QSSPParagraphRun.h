@@ -10,6 +10,7 @@
 #include "core/streams/QSStructuredStream.h"
 #include "script/links/QSSPLink.h"
 #include "script/runs/QSCastList.h"
+#include "script/text/QSRavuzArazLists.h"
 #include "text/formats/QSAttributedString.h"
 #include "xmltree/QSAbstractParagraphRun.h"
 
@@ -115,9 +116,12 @@ public:
     void RemoveAlt(QSSPText& text, int& argument);
     // The text at the position of the list ShowAltList shows (0 to the number of identifiers).
     void ChooseAlt(QSSPText& text, int& index);
-    // The list of the cycle's texts to pick from, in the RavuzAraz pop-up; nothing while the
-    // lists have no pop-up to show it in.
+    // The cycle's texts listed in the completion window to pick from, the shown one selected,
+    // with the caret at the paragraph's start; nothing without a window to list them in.
     void ShowAltList(QSSPText& text, int& argument);
+    // The entries of that list: each alternate's plain text in order (empty for one whose text
+    // is missing), the paragraph's own text at the current index.
+    std::vector<QSRavuzArazListItem> GetAltListEntries(QSSPText& text) const;
     // The run's paragraph's text when it is dialogue; the empty range otherwise.
     QSGenericRange<int> GetDialogueRange(QSSPText& text) const;
 
@@ -148,6 +152,9 @@ public:
     ControlRects GetControlRects(QSSPText& text,
                                  const std::optional<QSGenericRect<int>>& line = std::nullopt,
                                  bool scaled = false);
+    // The band of the first line from the paragraph's left indent to its right indent, in the
+    // view's scale.
+    QSGenericRect<int> GetFirstLineBand(QSSPText& text);
     // Performs the first drawn control that holds the point (in the view's scale); false when
     // none does. A click count of 0 only tests the point.
     bool HandleControlClick(QSSPText& text, const QSGenericPoint<int>& point, int clickCount);

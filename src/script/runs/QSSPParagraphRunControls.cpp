@@ -15,6 +15,7 @@
 #include "text/graphics/QSGraphics.h"
 #include "text/ranges/QSPositionSpec.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -327,6 +328,15 @@ void QSSPParagraphRun::DrawControls(QSGraphics& graphics, QSSPText& text,
         graphics.DrawTextInRect(shown, Centred(graphics.GetTextExtent(shown, font), rect), 2, font,
                                 false);
     }
+}
+
+QSGenericRect<int> QSSPParagraphRun::GetFirstLineBand(QSSPText& text) {
+    const int start = GetRange().start;
+    const Placement place = PlacementOf(text, start);
+    const Rect line = text.GetLineRect(true, false, QSPositionSpec(start));
+    const int left = place.mPageLeft + place.mFormat.GetLeftIndent() - place.mOrigin;
+    const int right = place.mPageLeft + place.mFormat.GetRightIndent() - place.mOrigin;
+    return text.ToScreenRect(Rect(left, line.y, std::max(0, right - left), line.height));
 }
 
 bool QSSPParagraphRun::HandleControlClick(QSSPText& text, const QSGenericPoint<int>& point,

@@ -170,6 +170,25 @@ TEST_F(QKRavuzArazWindowTest, AStoredNarrowWindowWrapsItsEntriesAndGrows) {
     mWindow.Hide();
 }
 
+// The alternates of a dialogue, laid out as wide as its column: each row takes the lines its
+// entry wraps onto beside the number, and the window is tall enough for all of them.
+TEST_F(QKRavuzArazWindowTest, AFixedWidthNumberedListShowsEveryWrappedRowWhole) {
+    mWindow.SetKind(QSRavuzArazWindow::kAlternatesList);
+    mWindow.SetItems({QSRavuzArazListItem("The road's flooded past the chapel and the bridge, "
+                                          "and nobody has come up the hill since noon."),
+                      QSRavuzArazListItem(""), QSRavuzArazListItem("Bridge is out.")});
+    mMgr.mWindowRect = QSGenericRect<int>(0, 0, 260, 10);
+    mWindow.Show("Current Alts", false);
+    mWindow.GetWidget()->layout()->activate();
+    QTableView* table = mWindow.GetTable();
+    EXPECT_GT(table->rowHeight(0), table->rowHeight(2)) << "the long entry wraps";
+    EXPECT_EQ(table->rowHeight(1), table->rowHeight(2));
+    const int rows = table->rowHeight(0) + table->rowHeight(1) + table->rowHeight(2);
+    EXPECT_LE(rows, table->viewport()->height());
+    EXPECT_EQ(mWindow.GetWidget()->width(), 260);
+    mWindow.Hide();
+}
+
 TEST_F(QKRavuzArazWindowTest, TheNumberedKindsScaleTheirFontAsTheActiveScriptIsShown) {
     ScopedFake<QSDisplayMgr, ActiveDocument> displays;
     ScriptPlatformDocument script;

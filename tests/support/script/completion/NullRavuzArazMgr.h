@@ -13,8 +13,6 @@ public:
     void ElementApplied(QSSPText*) override {}
     void ChooseListItem(bool) override {}
     void CancelSession() override {}
-    void ShowAlternates(QSSPText&, const std::vector<std::string>&, int,
-                        const QSGenericPoint<int>&) override {}
     void PostKey(const QSTextKeyEvent&) override {}
     bool PreKey(const QSTextKeyEvent&) override { return false; }
     void MouseDown(const QSTextMouseEvent&) override {}
@@ -41,6 +39,10 @@ public:
     void SetListIndex(int32_t) override {}
     int32_t GetSessionPart() override { return -1; }
     std::string GetCharacterSessionText() const override { return {}; }
+    bool ShowAlternatesPopup(QSSPText*, const std::vector<QSRavuzArazListItem>&, int,
+                             const QSGenericRect<int>&) override {
+        return false;
+    }
 };
 
 } // namespace qs::test
