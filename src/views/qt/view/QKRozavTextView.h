@@ -159,9 +159,16 @@ public:
     Q_INVOKABLE void toggleShowHideImages();
     // Script ▸ Non-Speaking Character: the selected name, or a new one, joins the scene's cast.
     Q_INVOKABLE void insertNonSpeakingCharacter();
-    // The thesaurus's meanings of the selected word, shown beside it; counted as a usage event
-    // of the context menu, the only place it is offered.
-    void lookUpSelectedWord();
+    // The command of Edit ▸ Thesaurus… and of the context menu's "Thesaurus".
+    static constexpr int32_t kThesaurusCommand = 1272;
+    // Where the writer asked for the thesaurus, which its usage event names.
+    enum class LookUpSource { kMenu, kToolbar, kContextMenu, kUncounted };
+    // The thesaurus's meanings of the selected word, shown beside it.
+    void lookUpSelectedWord(LookUpSource source);
+    // Edit ▸ Thesaurus…: the look-up, counted for a menu item or a button as its sender.
+    Q_INVOKABLE void lookupWord(QObject* sender);
+    // Whether the selection holds a word to look up, not only spaces, tabs and returns.
+    bool hasSelectedWord() const;
     // The synonym in place of the selection, in the selection's font, as one undo step.
     void replaceSelectionWithString(const std::string& synonym);
     // The view mode of the sender, a menu item carrying its command number (Normal 50309, Page
