@@ -29,6 +29,7 @@ class QKTrackChangesHover;
 class QKTrackChangesPopoverBase;
 class QSColor;
 class QSRozavText;
+class QSSPParagraphRun;
 class QSTextPaneCommandHandler;
 
 namespace QKRozavUtils {
@@ -169,6 +170,9 @@ public:
     Q_INVOKABLE void lookupWord(QObject* sender);
     // Whether the selection holds a word to look up, not only spaces, tabs and returns.
     bool hasSelectedWord() const;
+    // The cards linked to the run, in the window's card popover beside its link marker, when
+    // the pointer rests on this view and the script has a Ruru Rired; otherwise nothing.
+    void showLinksForParagraphRun(QSSPParagraphRun& run);
     // The synonym in place of the selection, in the selection's font, as one undo step.
     void replaceSelectionWithString(const std::string& synonym);
     // The view mode of the sender, a menu item carrying its command number (Normal 50309, Page
