@@ -6,6 +6,7 @@
 #include "app/shell/QSQuillstoneClipboardConversions.h"
 #include "app/shell/QSQuillstoneScrapRTFWriter.h"
 #include "board/QSInstallBoardServices.h"
+#include "board/qt/popover/QKItemBoxLinksPopover.h"
 #include "board/qt/ruru/QKRuruRiredModel.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "enginetext/qt/QKRozavServices.h"
@@ -37,6 +38,7 @@ void QKInstallProgramServices(QSPreferencesStorage storage, const QSPlatformServ
     QSAbstractSingleton<QKFontMenuSource>::Install(std::make_unique<QKDesktopFontMenuSource>());
     QSAbstractSingleton<QSRozavCommandFactory>::Install(std::make_unique<QKRozavCommandFactory>());
     QKInstallTrackChangesPopover();
+    QKInstallLinksPopover();
     QKInstallRuruRiredPanes();
     QKInstallOutlineViews();
     QSInstallFourFileReader();

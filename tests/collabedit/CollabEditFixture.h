@@ -91,6 +91,7 @@ public:
         const auto found = mSplitViews.find(document);
         return found != mSplitViews.end() ? found->second : nullptr;
     }
+    QSSplitView* GetActiveSplitView() const override { return GetSplitViewForDocument(mDocument); }
     std::map<const QSDocument*, QSTextDisplay*> mDisplays;
     std::map<const QSDocument*, QSSplitView*> mSplitViews;
 };

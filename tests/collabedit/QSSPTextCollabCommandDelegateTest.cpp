@@ -462,6 +462,43 @@ TEST_F(CollabPanelTest, AWritersPanelChangeReachesEveryCopysSharedWindowWithoutU
     EXPECT_EQ(UndoSteps(Writer(1).Text()), 0u);
 }
 
+TEST_F(CollabPanelTest, AnUndonePanelChangeReachesEveryCopyAsTheChangeDid) {
+    for (const int site : {0, 1}) {
+        SCOPED_TRACE(site);
+        StartSessionWithWindows(1);
+        EXPECT_TRUE(Apply(0, QSPanelType::kRuruRired, 6));
+        Deliver();
+        ASSERT_EQ(Panes(1).GetFirstView()->GetPanelType(), QSPanelType::kRuruRired);
+        Host().sent.clear();
+        Writer(1).sent.clear();
+
+        // A step back to the page view, as the undo manager's factory fills it, undone in the
+        // site's copy while its shared window is the active one.
+        QSChangePanelUndoObject step(QSChangePanelTypeCommand::kPanelChangeAction,
+                                     &Writer(site).platform.Script());
+        step.SetValue(QSChangePanelTypeCommand::kPanelChangeAction, 0);
+        step.SetValue(QSChangePanelTypeCommand::kPreviousTypeValue,
+                      static_cast<std::int16_t>(QSPanelType::kScript));
+        step.SetValue(QSChangePanelTypeCommand::kPreviousModeValue, 0);
+        step.SetValue(QSChangePanelTypeCommand::kActivePaneValue, 1);
+        mDisplays->mDocument = &*Writer(site).platform.GetDocument();
+        mApplication->turn = Writer(site).controller;
+        const std::unique_ptr<QSUndoObject> redo = step.Undo();
+        EXPECT_EQ(redo != nullptr, site == 0) << "a writer who does not host waits for the host";
+        EXPECT_EQ(SentCommands(Writer(site)),
+                  (std::vector<std::string>{site == 0 ? "ChangePanelType to 2"
+                                                      : "ChangePanelType to 3"}));
+        Deliver();
+        for (const int each : {0, 1}) {
+            EXPECT_EQ(Panes(each).GetFirstView()->GetPanelType(), QSPanelType::kScript) << each;
+            EXPECT_EQ(Panes(each).GetFirstView()->GetDisplayMode(), 0) << each;
+        }
+        EndSessions();
+        mDisplays->mSplitViews.clear();
+        mWindows.clear();
+    }
+}
+
 // The host's text shown in its view, ten lines high, with the caret at the top of a script of
 // three hundred.
 class CollabViewTest : public CollabConflictTest {

@@ -37,6 +37,10 @@ public:
     std::shared_ptr<QSDocument> ReloadDocumentFromXML(QSDocument&, QSXMLDocument&) override {
         return nullptr;
     }
+    // While the active document is a collaboration session's script, its window's other views,
+    // splitting and swapping are barred: each would change the window of every writer. Only its
+    // page view and the Ruru Rired stay open. Nothing is barred outside a session.
+    bool IsCommandDisabled(int32_t command) override;
 
     // "Courier Quillstone", the script font of every new text.
     std::string GetDefaultFontName() override;

@@ -3,6 +3,21 @@
 #include "collab/controller/QSCollabControllerWAMP.h"
 #include "collabedit/QSQuillstoneCollabDelegate.h"
 #include "core/collab/QSCollabFactory.h"
+#include "core/commands/QSCommandNumbers.h"
+#include "windows/display/QSSharedDocument.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// What the split view's command factory also disables for the shared script.
+constexpr std::array<int32_t, 9> kBarredDuringSession = {
+    kQSSpeedViewCommand,       kQSNormalViewCommand,   kQSIndexCardsViewCommand,
+    kQSIndexCardsScriptViewCommand, kQSOutlineViewCommand, kQSSplitSideBySideCommand,
+    kQSSplitStackedCommand,    kQSUnsplitCommand,      kQSSwapPanelsCommand};
+
+} // namespace
 
 std::shared_ptr<QSCollabControllerWAMP> QSQuillstoneApp::GetCollabController() {
     const auto controller =
@@ -17,4 +32,10 @@ void QSQuillstoneApp::EndCollaborationSession() {
         std::dynamic_pointer_cast<QSCollabControllerWAMP>(QSCollabFactory::GetInstalledController());
     if (controller && controller->IsInSession())
         controller->EndSession(false, false);
+}
+
+bool QSQuillstoneApp::IsCommandDisabled(int32_t command) {
+    return std::find(kBarredDuringSession.begin(), kBarredDuringSession.end(), command) !=
+               kBarredDuringSession.end() &&
+           QSIsActiveDocumentShared();
 }

@@ -55,7 +55,9 @@ std::unique_ptr<QSUndoObject> QSChangePanelUndoObject::Undo() {
     if (pane == nullptr)
         return nullptr;
 
-    PanelTypeToken token(text, QSChangePanelTypeCommand::kTokenName, false, mPanelType,
+    // Held like the change it takes back, so that a session's delegate sends it to the other
+    // writers instead of granting it as part of another command.
+    PanelTypeToken token(text, QSChangePanelTypeCommand::kTokenName, true, mPanelType,
                          mPaneState);
     if (!token.TryAcquire())
         return nullptr;

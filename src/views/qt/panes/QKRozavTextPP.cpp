@@ -6,6 +6,7 @@
 #include "core/events/QSKeyEvent.h"
 #include "core/events/QSMouseEvent.h"
 #include "core/events/QSPlatformInput.h"
+#include "core/notify/QSBoardMessages.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
@@ -17,6 +18,8 @@
 #include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/text/QSRozavText.h"
 #include "enginetext/typing/QSRozavMouseListener.h"
+#include "script/runs/QSSPParagraphDataMgr.h"
+#include "script/text/QSSPText.h"
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/textinterface/QSTextEvent.h"
@@ -93,6 +96,8 @@ void QKRozavTextPP::Init() {
     center.AddObserver(this, kAppearanceChanged, subject);
     center.AddObserver(this, kPaneDeactivated, subject);
     center.AddObserver(this, kPaneActivated, subject);
+    // Every text's: the pane may get its text only later.
+    center.AddObserver(this, QSShowLinkMessage::kName, nullptr);
 }
 
 void QKRozavTextPP::Connect(std::weak_ptr<QSRozavText> text) {
@@ -110,8 +115,29 @@ void QKRozavTextPP::Rebind(std::weak_ptr<QSRozavText> text) {
 void QKRozavTextPP::Notify(const QSNotification& notification) {
     if (notification.GetName() == kAppearanceChanged)
         SyncSelectionFromText();
+    else if (notification.GetName() == QSShowLinkMessage::kName)
+        ShowLinks(notification);
     else
         QSTextDisplay::Notify(notification);
+}
+
+void QKRozavTextPP::ShowLinks(const QSNotification& notification) {
+    const std::shared_ptr<QSRozavText> text = Lock();
+    auto* script = dynamic_cast<QSSPText*>(text.get());
+    const auto* message = dynamic_cast<const QSShowLinkMessage*>(notification.GetMessage());
+    if (script == nullptr || message == nullptr || message->GetLink() == nullptr || !mView ||
+        notification.GetSubject() != text->AsSubject())
+        return;
+    QSSPParagraphRun* shown = nullptr;
+    script->GetParagraphDataMgr().VisitParagraphRuns(
+        qs::textinterface::range::DOCUMENT, [&](QSSPParagraphRun& run) {
+            for (const auto& [id, link] : run.GetLinks())
+                if (&link == message->GetLink())
+                    shown = &run;
+            return shown != nullptr ? kVisitStop : kVisitContinue;
+        });
+    if (shown != nullptr)
+        mView->showLinksForParagraphRun(*shown);
 }
 
 bool QKRozavTextPP::IsFocused() { return mView && mView->window()->focusWidget() == mView; }

@@ -36,8 +36,7 @@ namespace {
 constexpr int32_t kEditMenuTag = -4;
 constexpr int32_t kScriptMenuTag = -7;
 
-// The thesaurus entry, the synonyms' submenu and its first synonym.
-constexpr int32_t kThesaurusCommand = kQSLookUpWordCommand;
+// The synonyms' submenu and its first synonym, after the thesaurus entry.
 constexpr int32_t kSynonymsCommand = 1273;
 constexpr int32_t kFirstSynonymCommand = 1274;
 
@@ -203,7 +202,7 @@ void QKScriptContextMenu::AddThesaurusItems(QSContextMenuItems& items) {
     if (word.empty())
         return;
     items.push_back(Entry("-", 0, "seperator"));
-    items.push_back(Entry("Thesaurus", kThesaurusCommand));
+    items.push_back(Entry("Thesaurus", QKRozavTextView::kThesaurusCommand));
     const std::vector<QSThesaurusEntry> meanings =
         QSSpellCheckEngine::GetThesaurusEntries(QSSynonymTitles::WordToLookUp(word));
     if (meanings.empty())
@@ -318,8 +317,8 @@ void QKScriptContextMenu::Dispatch(const QSContextMenuItem& chosen) {
         pane->RefreshAll();
         return;
     }
-    if (command == kThesaurusCommand) {
-        mView->lookUpSelectedWord();
+    if (command == QKRozavTextView::kThesaurusCommand) {
+        mView->lookUpSelectedWord(QKRozavTextView::LookUpSource::kContextMenu);
         return;
     }
     if (command >= kFirstSynonymCommand &&

@@ -1,5 +1,6 @@
 #include "views/qt/view/QKRozavTextView.h"
 
+#include "core/commands/QSCommandUIObject.h"
 #include "core/prefs/QSPreference.h"
 #include "core/textstreams/QSLogStream.h"
 #include "engine/display/PgEngineDisplay.h"
@@ -279,6 +280,10 @@ void QKRozavTextView::setSharesWindow(bool shares) {
 }
 
 bool QKRozavTextView::updateCommand(QSCommandUIObject& command) {
+    if (command.GetTag() == kThesaurusCommand) {
+        command.SetEnabled(hasSelectedWord());
+        return true;
+    }
     return updateFormatCommand(command) || mDisplayPane->UpdateCommand(command);
 }
 

@@ -2,6 +2,7 @@
 // own, and the view shows that image. The engine measures with the same image's painter.
 #pragma once
 
+#include "core/commands/QSCommandNumbers.h"
 #include "core/geometry/QSGenericRange.h"
 #include "text/graphics/QSPaintSurface.h"
 #include "views/qt/widgets/QKCommandValidator.h"
@@ -29,6 +30,7 @@ class QKTrackChangesHover;
 class QKTrackChangesPopoverBase;
 class QSColor;
 class QSRozavText;
+class QSSPParagraphRun;
 class QSTextPaneCommandHandler;
 
 namespace QKRozavUtils {
@@ -159,9 +161,19 @@ public:
     Q_INVOKABLE void toggleShowHideImages();
     // Script ▸ Non-Speaking Character: the selected name, or a new one, joins the scene's cast.
     Q_INVOKABLE void insertNonSpeakingCharacter();
-    // The thesaurus's meanings of the selected word, shown beside it; counted as a usage event
-    // of the context menu, the only place it is offered.
-    void lookUpSelectedWord();
+    // The command of Edit ▸ Thesaurus… and of the context menu's "Thesaurus".
+    static constexpr int32_t kThesaurusCommand = kQSLookUpWordCommand;
+    // Where the writer asked for the thesaurus, which its usage event names.
+    enum class LookUpSource { kMenu, kToolbar, kContextMenu, kUncounted };
+    // The thesaurus's meanings of the selected word, shown beside it.
+    void lookUpSelectedWord(LookUpSource source);
+    // Edit ▸ Thesaurus…: the look-up, counted for a menu item or a button as its sender.
+    Q_INVOKABLE void lookupWord(QObject* sender);
+    // Whether the selection holds a word to look up, not only spaces, tabs and returns.
+    bool hasSelectedWord() const;
+    // The cards linked to the run, in the window's card popover beside its link marker, when
+    // the pointer rests on this view and the script has a Ruru Rired; otherwise nothing.
+    void showLinksForParagraphRun(QSSPParagraphRun& run);
     // The synonym in place of the selection, in the selection's font, as one undo step.
     void replaceSelectionWithString(const std::string& synonym);
     // The view mode of the sender, a menu item carrying its command number (Normal 50309, Page

@@ -7,6 +7,7 @@
 #include "document/QSRozavDocument.h"
 #include "text/qt/QKColorPill.h"
 #include "views/qt/validation/QKMenuValidation.h"
+#include "views/qt/view/QKRozavTextView.h"
 #include "views/qt/widgets/QKNSWindow.h"
 #include "views/qt/widgets/QKResponderChain.h"
 #include "views/zoom/QSZoomLadder.h"
@@ -298,6 +299,8 @@ std::vector<Window::MenuItem> BuildMenuItems() {
         {Window::kEditMenuTag, "Previous Revisi&on", kQSPreviousRevisionCommand, kNoKey,
          "toolbarRevisionButtons"},
         {Window::kEditMenuTag, "Spe&lling…", 0, kNoKey, "spellcheckDialog"},
+        {Window::kEditMenuTag, "T&hesaurus…", QKRozavTextView::kThesaurusCommand, kNoKey,
+         "lookupWord"},
         {Window::kEditMenuTag, "For&mat Assistant…", 0, kNoKey, "formatAssistant"},
         {Window::kEditMenuTag, "Pr&eferences…", 0, QKeySequence::Preferences, "showPreferences"},
         {Window::kEditMenuTag, nullptr, 0, kNoKey, nullptr},

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolButton>
 
 #include <string>
 #include <vector>
@@ -67,7 +68,8 @@ protected:
                      {"Copy", kQSCopyCommand, "copy"},
                      {"Paste", kQSPasteCommand, "paste"},
                      {"Delete", kQSClearCommand, "deleteSelection"},
-                     {"Select All", kQSSelectAllCommand, "selectAll"}};
+                     {"Select All", kQSSelectAllCommand, "selectAll"},
+                     {"Thesaurus…", QKRozavTextView::kThesaurusCommand, "lookupWord"}};
         for (const auto& item : items) {
             QAction* action = edit->addAction(item.title);
             action->setProperty(QKNSWindow::kTagProperty, item.command);
@@ -262,4 +264,33 @@ TEST_F(QKScriptContextMenuTest, AChosenSynonymReplacesTheWordInOneUndoStep) {
     menu.RunMenu(menu.BuildItems());
     EXPECT_EQ(events, std::vector<std::string>{"ThesaurusContextMenu"});
     EXPECT_EQ(Text().GetText(QSRangeSpec(start, start + 4), 0), "Wind");
+}
+
+// Edit ▸ Thesaurus… looks the selected word up as the context menu's entry does, and counts as
+// the menu's look-up; a button sending it counts as the toolbar's. A blank selection turns it off.
+TEST_F(QKScriptContextMenuTest, TheEditMenusThesaurusIsOnForASelectedWordAndCountsAsTheMenus) {
+    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> engine;
+    engine->mThesaurus["Wind"] = {{"air", {"breeze", "gale"}}};
+    std::vector<std::string> events;
+    ScopedFake<QSAnalyticsTracker, EventRecorder> tracker(events);
+    QAction* thesaurus = nullptr;
+    for (QMenu* menu : mWindow.findChildren<QMenu*>())
+        for (QAction* item : menu->actions())
+            if (item->property(QKNSWindow::kTagProperty).toInt() ==
+                QKRozavTextView::kThesaurusCommand)
+                thesaurus = item;
+    ASSERT_NE(thesaurus, nullptr);
+
+    const int start = ParagraphStart(1);
+    Select(start, start + 4);
+    ASSERT_TRUE(QKMenuValidation::ValidateItem(*thesaurus, &mWindow));
+    ASSERT_TRUE(QKMenuValidation::PerformItem(*thesaurus, &mWindow));
+    QToolButton button;
+    mView->lookupWord(&button);
+    EXPECT_EQ(events, (std::vector<std::string>{"ThesaurusMenu", "ThesaurusToolbar"}));
+    EXPECT_EQ(Text().GetText(QSRangeSpec(start, start + 4), 0), "Wind");
+
+    const int blank = ParagraphStart(1) + 4;
+    Select(blank, blank + 1);
+    EXPECT_FALSE(QKMenuValidation::ValidateItem(*thesaurus, &mWindow));
 }
