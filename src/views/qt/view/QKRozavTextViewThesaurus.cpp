@@ -8,6 +8,7 @@
 #include "core/commands/QSCommandNumbers.h"
 #include "enginetext/text/QSInsertSynonymCommand.h"
 #include "enginetext/text/QSRozavText.h"
+#include "text/ranges/QSRangeConstants.h"
 #include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/view/QKThesaurusMeanings.h"
 #include "views/script/QSSynonymTitles.h"
