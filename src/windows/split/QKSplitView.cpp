@@ -7,7 +7,6 @@
 #include "windows/split/QSPaneViewFactory.h"
 #include "windows/split/QSPlatformSplitView.h"
 #include "windows/split/QSSplitViewState.h"
-#include "views/panes/QSDisplayPane.h"
 #include "views/wrappers/QSView.h"
 
 #include <utility>
@@ -70,14 +69,10 @@ bool QKSplitView::SetPanel(int16_t index, QSPanelType panelType, int32_t paneMod
         return false;
     view->SetDisplayMode(paneMode);
     std::unique_ptr<QSView> old = std::exchange(place, std::move(view));
-    if (old) {
+    if (old)
         mPlatformView.ReplaceSubview(*old, *place);
-        QSDisplayPane* from = old->GetDisplayPane();
-        if (QSDisplayPane* to = place->GetDisplayPane(); from != nullptr && to != nullptr)
-            QSDisplayPane::CopySettings(*to, *from);
-    } else {
+    else
         mPlatformView.AddSubview(*place);
-    }
     old.reset();
     mPlatformView.AdjustSubviews();
     TellViewsTheyShareTheWindow();

@@ -15,7 +15,6 @@
 #include "support/core/FakeCollabController.h"
 #include "support/core/FakeCommandUIObject.h"
 #include "support/windows/split/FakeSplitPanes.h"
-#include "views/panes/QSDisplayPane.h"
 #include "windows/display/QSDisplayMgr.h"
 #include "windows/split/QKSplitView.h"
 #include "windows/split/QSChangePanelTypeCommand.h"
@@ -23,7 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -168,49 +166,6 @@ TEST_F(SplitViewCommandTest, ChangingTheScriptForIndexCardsRecordsTheFiveValuesI
     EXPECT_EQ(mSplitView.GetFirstView()->GetDisplayMode(), 4);
     // The values went to the outer recording, which keeps no step of its own.
     EXPECT_EQ(Undo().GetUndoCount(), 0u);
-}
-
-TEST_F(SplitViewCommandTest, APaneGivenAnotherPanelTypeTakesOverWhatTheOldOneHadSelected) {
-    // Views whose panes keep the selections they are given.
-    struct SelectionsPane : QSDisplayPane {
-        std::list<QSResolvedRange> GetSelections() override { return mSelections; }
-        void SetSelections(const std::list<QSResolvedRange>& ranges) override {
-            mSelections = ranges;
-        }
-        std::list<QSResolvedRange> mSelections;
-    };
-    struct SelectingView : FakeView {
-        using FakeView::FakeView;
-        QSDisplayPane* GetDisplayPane() const override { return &mPane; }
-        mutable SelectionsPane mPane;
-    };
-    struct SelectingFactory : FakePaneFactory {
-        explicit SelectingFactory(FakeSplitter& splitter)
-            : FakePaneFactory(splitter), mPanesSplitter(splitter) {}
-        std::unique_ptr<QSView> CreateView(QSPanelType type, QSSplitView&) override {
-            if (!MakesViewOf(type))
-                return nullptr;
-            return std::make_unique<SelectingView>(type, mPanesSplitter, mLog);
-        }
-        FakeSplitter& mPanesSplitter;
-    };
-    FakeSplitter splitter;
-    SelectingFactory factory(splitter);
-    QKSplitView panes(splitter, factory);
-    ASSERT_TRUE(panes.SetPanel(1, QSPanelType::kScript, 0));
-    const std::list<QSResolvedRange> selected = {{120, 134}};
-    panes.GetFirstView()->GetDisplayPane()->SetSelections(selected);
-
-    ASSERT_TRUE(panes.ExecuteCommand(kQSIndexCardsViewCommand));
-    ASSERT_EQ(panes.GetFirstView()->GetPanelType(), QSPanelType::kIndexCards);
-    EXPECT_EQ(panes.GetFirstView()->GetDisplayPane()->GetSelections(), selected);
-
-    // Back to the script, the script pane takes the cards' selection in turn.
-    const std::list<QSResolvedRange> cards = {{300, 300}, {410, 410}};
-    panes.GetFirstView()->GetDisplayPane()->SetSelections(cards);
-    ASSERT_TRUE(panes.ExecuteCommand(kQSPageViewCommand));
-    ASSERT_EQ(panes.GetFirstView()->GetPanelType(), QSPanelType::kScript);
-    EXPECT_EQ(panes.GetFirstView()->GetDisplayPane()->GetSelections(), cards);
 }
 
 TEST_F(SplitViewCommandTest, AChangeTheScriptsDelegateRefusesIsHandledButNotMade) {
