@@ -28,6 +28,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
@@ -607,7 +608,13 @@ TEST_F(EditorsTest, ACardsBodyOffersTheSpellingAndThesaurusOfItsWordInItsMenu) {
     // guesses, then the thesaurus.
     EXPECT_EQ(ids, (std::vector<int32_t>{12, 13, 14, 0, 5013, 0, 10000, 10001, 10003, 0, 1250,
                                          1251, 0, 1272}));
+    // The menu takes the focus while it is open, and gives it back after the choice: the card
+    // goes on being edited, with its spelling, so that the fix chosen is carried out.
+    QFocusEvent menuOpens(QEvent::FocusOut, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(body, &menuOpens);
     body->executeCommand(1250);
+    QFocusEvent menuCloses(QEvent::FocusIn, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(body, &menuCloses);
     EXPECT_EQ(text.GetText(QSRangeSpec(0, text.GetTextLength()), 0), "The eggs are cold.");
     body->textEdit().FocusOut();
 }

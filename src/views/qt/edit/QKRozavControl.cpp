@@ -471,6 +471,10 @@ void QKRozavControl::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void QKRozavControl::focusInEvent(QFocusEvent* event) {
+    if (event->reason() == Qt::PopupFocusReason) {
+        QKRozavEditView::focusInEvent(event);
+        return;
+    }
     if (!acceptsFirstResponder()) {
         clearFocus();
         return;
@@ -481,6 +485,11 @@ void QKRozavControl::focusInEvent(QFocusEvent* event) {
 }
 
 void QKRozavControl::focusOutEvent(QFocusEvent* event) {
+    // The field's own context menu does not end the card's editing.
+    if (event->reason() == Qt::PopupFocusReason) {
+        QKRozavEditView::focusOutEvent(event);
+        return;
+    }
     emit didEndEditing();
     resignFirstResponder();
     QKRozavEditView::focusOutEvent(event);

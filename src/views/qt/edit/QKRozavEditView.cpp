@@ -103,12 +103,17 @@ void QKRozavEditView::mouseReleaseEvent(QMouseEvent* event) {
 
 void QKRozavEditView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    mEdit->FocusIn();
+    // Back from a menu that opened over the edit, which never stopped editing.
+    if (event->reason() != Qt::PopupFocusReason)
+        mEdit->FocusIn();
 }
 
 void QKRozavEditView::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
-    mEdit->FocusOut();
+    // A menu over the edit, its context menu among them, leaves the editing, and the spelling
+    // the menu's fixes work on, as they are.
+    if (event->reason() != Qt::PopupFocusReason)
+        mEdit->FocusOut();
 }
 
 void QKRozavEditView::resizeEvent(QResizeEvent* event) {

@@ -284,10 +284,17 @@ void QKSceneSummaryEditView::wheelEvent(QWheelEvent* event) {
 
 void QKSceneSummaryEditView::focusInEvent(QFocusEvent* event) {
     QKRozavEditView::focusInEvent(event);
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
     QSNotificationCenter::The().PostNotification(kControlGainedFocus, nullptr);
 }
 
 void QKSceneSummaryEditView::focusOutEvent(QFocusEvent* event) {
+    // The view's own context menu does not end the editing.
+    if (event->reason() == Qt::PopupFocusReason) {
+        QKRozavEditView::focusOutEvent(event);
+        return;
+    }
     if (mMarkedStart >= 0) {
         // A composition left unfinished stays as typed.
         mMarkedStart = -1;
