@@ -61,8 +61,9 @@ protected:
 } // namespace
 
 TEST_F(PreferencesRoadTest, ANewWriterNameShowsAtTheNextOpening) {
-    ASSERT_NE(Open<QKRozavDocument>(Sample()), nullptr);
+    // The writer at work is named before the script opens: the script lists them as they are.
     mPreferences.mValues["Writer Name"] = std::string("Ann");
+    ASSERT_NE(Open<QKRozavDocument>(Sample()), nullptr);
     AnswerPreferences("Zed", "okButton");
     ShowPreferences();
     AnswerPreferences("", "cancelButton");
