@@ -1,6 +1,7 @@
 #include "app/shell/QKQuillstoneApplication.h"
 
 #include "app/collab/QKCollaborateCommand.h"
+#include "app/shell/QKAcknowledgmentsWindow.h"
 #include "app/shell/QKDocumentController.h"
 #include "app/shell/QKQuillstoneApp.h"
 #include "app/shell/QKSessionEnd.h"
@@ -81,6 +82,10 @@ void QKQuillstoneApplication::orderFrontStandardAboutPanel() {
     const QString version = app ? QString::fromStdString(app->GetVersionText()) : QString();
     QMessageBox::about(activeWindow(), tr("About Quillstone"),
                        tr("Quillstone %1\nA word processor for screenwriters.").arg(version));
+}
+
+void QKQuillstoneApplication::showAcknowledgments() {
+    QKAcknowledgmentsWindow::Show();
 }
 
 void QKQuillstoneApplication::toggleNavigator() {

@@ -25,6 +25,8 @@ public:
     Q_INVOKABLE void terminate();
     // Help ▸ About: the program's name and version, over the active window.
     Q_INVOKABLE void orderFrontStandardAboutPanel();
+    // Help ▸ Acknowledgments: the libraries and data the program is built on.
+    Q_INVOKABLE void showAcknowledgments();
     // View ▸ Show Navigator and View ▸ Navigator's tabs.
     Q_INVOKABLE void toggleNavigator();
     Q_INVOKABLE void showSceneNavigator();

@@ -3,6 +3,7 @@
 // window's menu ends the run, and what the run leaves in the preferences opens at the next one.
 // The test binary's application is the program's own, so the menu's Quit reaches it; the
 // recording dialogs answer for the writer.
+#include "app/shell/QKAcknowledgmentsWindow.h"
 #include "core/files/QSFileSpec.h"
 #include "core/prefs/QSPreference.h"
 #include "support/app/shell/DocumentWindowFixture.h"
@@ -178,6 +179,27 @@ TEST_F(LaunchedProgramTest, HelpAboutNamesTheProgramAndItsVersion) {
               0);
     EXPECT_EQ(shown, "Quillstone " + QSQuillstoneApp::Get()->GetVersionText() +
                          "\nA word processor for screenwriters.");
+}
+
+TEST_F(LaunchedProgramTest, HelpAcknowledgmentsShowsTheLibrariesInOneWindowAtATime) {
+    EXPECT_EQ(Run({File("first.qsx")},
+                  [&] {
+                      QAction* item = ItemWithAction(FrontDocument(), "showAcknowledgments");
+                      ASSERT_NE(item, nullptr);
+                      EXPECT_TRUE(Choose(FrontDocument(), item));
+                      QKAcknowledgmentsWindow* shown = QKAcknowledgmentsWindow::Shown();
+                      ASSERT_NE(shown, nullptr);
+                      EXPECT_TRUE(shown->isVisible());
+                      EXPECT_TRUE(shown->text().contains("Hunspell"));
+                      // Asked again, the same window comes up; closed, it is gone.
+                      EXPECT_TRUE(Choose(FrontDocument(), item));
+                      EXPECT_EQ(QKAcknowledgmentsWindow::Shown(), shown);
+                      shown->close();
+                      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                      EXPECT_EQ(QKAcknowledgmentsWindow::Shown(), nullptr);
+                      ChooseQuit();
+                  }),
+              0);
 }
 
 TEST_F(LaunchedProgramTest, ClosingTheLastWindowEndsTheRun) {

@@ -391,6 +391,8 @@ std::vector<Window::MenuItem> BuildMenuItems() {
                      kNoKey, "tagAllCharacters"});
     items.push_back(
         {Window::kHelpMenuTag, "&About Quillstone", 0, kNoKey, "orderFrontStandardAboutPanel"});
+    items.push_back(
+        {Window::kHelpMenuTag, "A&cknowledgments", 0, kNoKey, "showAcknowledgments"});
     return items;
 }
 
