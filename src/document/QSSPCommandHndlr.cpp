@@ -235,6 +235,7 @@ void QSSPCommandHndlr::OmitScene() {
 }
 
 void QSSPCommandHndlr::EditSceneNumber() {
+    TrackAnalyticsEvent(QSUsageEvents::kEventEditSceneNumber, "", "");
     QSSPText* text = GetSPText();
     if (text == nullptr)
         return;

@@ -307,8 +307,6 @@ void QKDocumentResponder::omitScene() {
 }
 
 void QKDocumentResponder::editSceneNumber() {
-    if (dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument()) != nullptr)
-        TrackAnalyticsEvent(QSUsageEvents::kEventEditSceneNumber, "", "");
     RunScriptCommand("Edit Scene Number", [](QSSPDocument& script) { script.EditSceneNumber(); });
 }
 
