@@ -13,6 +13,8 @@
 #include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
+#include "core/files/QKRecentOpenedMgr.h"
+#include "core/files/QSFileSpec.h"
 #include "core/ui/QSClipboard.h"
 #include "core/ui/QSClipboardImp.h"
 #include "dialogs/qt/preferences/QKAppPreferencesDialogController.h"
@@ -22,6 +24,7 @@
 #include "spelling/qt/QKSpellCheckDialog.h"
 #include "views/qt/validation/QKMenuValidation.h"
 #include "views/qt/widgets/QKNSWindow.h"
+#include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
 #include "navigator/window/QSPaletteCommands.h"
 #include "views/qt/validation/QKMenuCommandUIObject.h"
 
@@ -48,6 +51,21 @@ QKQuillstoneApplication::QKQuillstoneApplication(int& argc, char** argv)
 
 void QKQuillstoneApplication::openDocument() {
     QKDocumentController::The().RunOpenDocumentPanel();
+}
+
+void QKQuillstoneApplication::openRecentDocument(QAction* sender) {
+    const QVariant path = sender->property(QKQuillstoneDocumentWindow::kRecentPathProperty);
+    if (!path.isValid())
+        return;
+    TrackAnalyticsEvent(QSUsageEvents::kEventOpenRecent, std::string(), std::string());
+    const std::vector<QSFileSpec> files = {QSFileSpec(path.toString().toStdString())};
+    // After the menu has closed, as the Open panel's files are opened.
+    QMetaObject::invokeMethod(
+        this, [files] { QKDocumentController::The().OpenURLs(files); }, Qt::QueuedConnection);
+}
+
+void QKQuillstoneApplication::clearRecentDocuments() {
+    QKRecentOpenedMgr().Clear();
 }
 
 void QKQuillstoneApplication::newFromTemplate() {
@@ -147,6 +165,9 @@ bool QKQuillstoneApplication::validateUserInterfaceItem(QAction& item) {
         const QKFindDialog* find = FindWindow();
         return find != nullptr && !find->GetFindText().empty();
     }
+    if (item.property(QKMenuValidation::kActionProperty).toString() ==
+        QStringLiteral("clearRecentDocuments"))
+        return !QKRecentOpenedMgr().GetFiles().empty();
     if (QKMenuCommandUIObject::TagOf(item) == kQSConvertClipboardToScriptCommand)
         return QSClipboard::HasData(kQSPlainTextClipboardType, kQSGeneralClipboard);
     if (QKMenuCommandUIObject::TagOf(item) != kQSShowHideNavigatorCommand)

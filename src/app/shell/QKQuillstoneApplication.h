@@ -17,6 +17,9 @@ public:
 
     // File ▸ Open.
     Q_INVOKABLE void openDocument();
+    // File ▸ Open Recent: opens the document whose path the item carries, and forgets them all.
+    Q_INVOKABLE void openRecentDocument(QAction* sender);
+    Q_INVOKABLE void clearRecentDocuments();
     // File ▸ New from Template…: the template chooser.
     Q_INVOKABLE void newFromTemplate();
     // File ▸ Collaborate…: hosts the front script or joins a session by its ID.

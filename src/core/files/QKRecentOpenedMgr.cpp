@@ -51,6 +51,11 @@ void QKRecentOpenedMgr::AddFile(const std::string& path) {
     Store();
 }
 
+void QKRecentOpenedMgr::Clear() {
+    mFiles.clear();
+    Store();
+}
+
 void QKRecentOpenedMgr::Store() const {
     if (!HasStore())
         return;

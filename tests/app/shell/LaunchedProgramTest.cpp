@@ -4,6 +4,7 @@
 // The test binary's application is the program's own, so the menu's Quit reaches it; the
 // recording dialogs answer for the writer.
 #include "app/shell/QKAcknowledgmentsWindow.h"
+#include "core/files/QKRecentOpenedMgr.h"
 #include "core/files/QSFileSpec.h"
 #include "core/prefs/QSPreference.h"
 #include "support/app/shell/DocumentWindowFixture.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -77,6 +79,20 @@ protected:
     void ChooseQuit() {
         ASSERT_FALSE(mController->GetDocuments().empty());
         EXPECT_TRUE(Choose(FrontDocument(), ItemWithAction(FrontDocument(), "terminate")));
+    }
+    // File ▸ Open Recent as it opens: the documents opened last, newest first, then Clear Menu.
+    static std::vector<QAction*> OpenRecentItems(QKRozavDocument& document) {
+        using Window = QKQuillstoneDocumentWindow;
+        QMenu* recent = nullptr;
+        for (QAction* item : WindowOf(document).menuWithTag(Window::kFileMenuTag)->actions()) {
+            if (item->menu() != nullptr && item->text() == Window::kRecentMenuTitle)
+                recent = item->menu();
+        }
+        if (recent == nullptr)
+            return {};
+        emit recent->aboutToShow();
+        const QList<QAction*> items = recent->actions();
+        return {items.begin(), items.end()};
     }
 };
 
@@ -200,6 +216,40 @@ TEST_F(LaunchedProgramTest, HelpAcknowledgmentsShowsTheLibrariesInOneWindowAtATi
                       ChooseQuit();
                   }),
               0);
+}
+
+TEST_F(LaunchedProgramTest, OpenRecentListsTheDocumentsOpenedLastAndOpensOne) {
+    // The list that earlier runs of the process left goes first.
+    QKRecentOpenedMgr earlier;
+    earlier.Clear();
+    earlier.AddFile(File("second.qsx").string());
+    EXPECT_EQ(Run({File("first.qsx")},
+                  [&] {
+                      std::vector<QAction*> items = OpenRecentItems(FrontDocument());
+                      ASSERT_EQ(items.size(), 4u);
+                      EXPECT_EQ(items[0]->text(), "first.qsx");
+                      EXPECT_EQ(items[1]->text(), "second.qsx");
+                      EXPECT_TRUE(items[2]->isSeparator());
+                      EXPECT_EQ(items[3]->text(), "Clear Menu");
+                      EXPECT_TRUE(Choose(FrontDocument(), items[1]));
+                      QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+                      EXPECT_EQ(OpenFiles(),
+                                (std::vector<fs::path>{File("first.qsx"), File("second.qsx")}));
+
+                      // Opened again, the menu is made anew; cleared, it holds Clear Menu
+                      // alone, which has nothing left to clear.
+                      items = OpenRecentItems(FrontDocument());
+                      ASSERT_EQ(items.size(), 4u);
+                      EXPECT_EQ(items[0]->text(), "second.qsx");
+                      EXPECT_TRUE(Choose(FrontDocument(), items[3]));
+                      items = OpenRecentItems(FrontDocument());
+                      ASSERT_EQ(items.size(), 1u);
+                      EXPECT_FALSE(Choose(FrontDocument(), items[0]));
+                      ChooseQuit();
+                  }),
+              0);
+    EXPECT_TRUE(QKRecentOpenedMgr().GetFiles().empty());
+    EXPECT_TRUE(AlertsOf(mLog).empty());
 }
 
 TEST_F(LaunchedProgramTest, ClosingTheLastWindowEndsTheRun) {

@@ -1,6 +1,7 @@
 #include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
 
 #include "core/base/QSAbstractSingleton.h"
+#include "core/files/QKRecentOpenedMgr.h"
 #include "core/commands/QSCommand.h"
 #include "core/prefs/QSColor.h"
 #include "core/prefs/QSNamedColor.h"
@@ -17,7 +18,10 @@
 #include <QMenuBar>
 #include <QVariant>
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -54,6 +58,21 @@ constexpr std::array<const char*, 4> kSpacesBefore = {"0", "1", "2", "3"};
 constexpr int32_t kFontNameItem = 50001;
 constexpr const char* kFontMenuTitle = "&Font";
 constexpr const char* kSetFontAction = "performSetFont";
+constexpr const char* kOpenRecentAction = "openRecentDocument";
+
+// The titles of the recent documents: each file's name, or its whole path where another of them
+// has the same name.
+std::vector<QString> RecentDocumentTitles(const std::vector<std::string>& files) {
+    std::vector<QString> names;
+    for (const std::string& file : files)
+        names.push_back(QString::fromStdString(std::filesystem::path(file).filename().string()));
+    std::vector<QString> titles;
+    for (size_t i = 0; i < files.size(); ++i) {
+        const bool shared = std::count(names.begin(), names.end(), names[i]) > 1;
+        titles.push_back(shared ? QString::fromStdString(files[i]) : names[i]);
+    }
+    return titles;
+}
 
 // The Format menu: its submenus of sizes, styles, paragraph formats and colours, then the
 // items on the selection.
@@ -258,6 +277,8 @@ std::vector<Window::MenuItem> BuildMenuItems() {
     std::vector<Window::MenuItem> items = {
         {Window::kFileMenuTag, "New from &Template…", 0, kNoKey, "newFromTemplate"},
         {Window::kFileMenuTag, "&Open…", 0, QKeySequence::Open, "openDocument"},
+        {Window::kFileMenuTag, "Clear Menu", 0, kNoKey, "clearRecentDocuments",
+         Window::kRecentMenuTitle},
         {Window::kFileMenuTag, "&Save", kQSSaveCommand, QKeySequence::Save, "saveDocument"},
         {Window::kFileMenuTag, "Save &As…", 0, QKeySequence::SaveAs, "saveDocumentAs"},
         {Window::kFileMenuTag, "Re&vert to Saved", kQSRevertCommand, kNoKey,
@@ -469,6 +490,7 @@ void QKQuillstoneDocumentWindow::BuildMenus() {
             item->setShortcuts(KeysOf(entry.key));
         connect(item, &QAction::triggered, this, [this, item] { performItem(item); });
     }
+    AddRecentMenu();
     QKMenuValidation::WatchMenuBar(*menuBar());
 }
 
@@ -483,6 +505,30 @@ void QKQuillstoneDocumentWindow::AddFontMenu() {
             *fonts, [this](QAction* item) { performItem(item); }, kFontNameItem);
         for (QAction* item : fonts->actions())
             item->setProperty(QKMenuValidation::kActionProperty, QString::fromUtf8(kSetFontAction));
+    });
+}
+
+void QKQuillstoneDocumentWindow::AddRecentMenu() {
+    QMenu* recent = SubmenuOf(*menuWithTag(kFileMenuTag), QString::fromUtf8(kRecentMenuTitle));
+    // Connected before the menu bar's validation, which then validates the fresh items.
+    connect(recent, &QMenu::aboutToShow, this, [this, recent] {
+        for (QAction* item : recent->actions()) {
+            if (item->property(kRecentPathProperty).isValid())
+                delete item;
+        }
+        QAction* clear = recent->actions().value(0);
+        const std::vector<std::string> files = QKRecentOpenedMgr().GetFiles();
+        const std::vector<QString> titles = RecentDocumentTitles(files);
+        for (size_t i = 0; i < files.size(); ++i) {
+            auto* item = new QAction(titles[i], recent);
+            item->setProperty(kRecentPathProperty, QString::fromStdString(files[i]));
+            item->setProperty(QKMenuValidation::kActionProperty,
+                              QString::fromUtf8(kOpenRecentAction));
+            connect(item, &QAction::triggered, this, [this, item] { performItem(item); });
+            recent->insertAction(clear, item);
+        }
+        if (!files.empty())
+            recent->insertSeparator(clear)->setProperty(kRecentPathProperty, QString());
     });
 }
 

@@ -50,6 +50,10 @@ public:
     };
     static std::span<const Menu> Menus();
     static std::span<const MenuItem> MenuItems();
+    // The File menu's submenu of the documents opened last, filled each time it opens: one item
+    // per document, newest first, carrying its path under this property, then "Clear Menu".
+    static constexpr const char* kRecentMenuTitle = "Open &Recent";
+    static constexpr const char* kRecentPathProperty = "qsRecentPath";
 
     // The document is not owned: it owns the controller that owns this window.
     explicit QKQuillstoneDocumentWindow(QSRozavDocument& document, QWidget* parent = nullptr);
@@ -86,6 +90,7 @@ private:
     void BuildMenus();
     // Format ▸ Font, filled with the installed families each time it opens.
     void AddFontMenu();
+    void AddRecentMenu();
 
     std::weak_ptr<QSDocument> mDocument;
     std::function<bool()> mCloseGuard;
