@@ -23,6 +23,16 @@
 
 namespace {
 
+// The width that shows every column of the table whole, headers included.
+int WidthOfColumns(const QTableView& table) {
+    const QAbstractItemView& cells = table;
+    int width = 0;
+    for (int column = 0; column < table.model()->columnCount(); ++column)
+        width += std::max(cells.sizeHintForColumn(column),
+                          table.horizontalHeader()->sectionSizeHint(column));
+    return width;
+}
+
 // The furthest the marks may go from the left of the page area, in inches.
 constexpr double kMaxMarkLocation = 20.0;
 
@@ -136,6 +146,9 @@ void QKRevisionsWindowController::Initialize() {
         UpdateButtons();
     });
     RegenerateList();
+    // The table opens wide enough for every column, none of them behind its scroll bar.
+    mTable->resizeColumnsToContents();
+    mTable->setMinimumWidth(WidthOfColumns(*mTable) + 2 * mTable->frameWidth());
     SelectActiveRevision();
     UpdateButtons();
     mAnalytics = QSRevDlgAnalytics();

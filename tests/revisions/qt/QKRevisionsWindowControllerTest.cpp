@@ -22,6 +22,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 
@@ -94,6 +95,16 @@ TEST_F(QKRevisionsWindowControllerTest, AScriptWithoutSetsShowsTheDefaultSet) {
     EXPECT_EQ(window->selectedRow(), 0);
     window->cancelButton().click();
     EXPECT_TRUE(mText->GetRevisionMgr().GetRevisions()->empty()) << "Cancel leaves the script";
+}
+
+TEST_F(QKRevisionsWindowControllerTest, EveryColumnShowsWholeWhenTheWindowOpens) {
+    SetSets({"Blue", "A revision set with a rather long label", "Yellow"});
+    auto window = Open();
+    window->show();
+    QCoreApplication::processEvents();
+    const QTableView& table = window->revisionNumberTable();
+    EXPECT_EQ(table.horizontalScrollBar()->maximum(), 0) << "no column behind the scroll bar";
+    window->cancelButton().click();
 }
 
 TEST_F(QKRevisionsWindowControllerTest, StepButtonsFollowTheActiveSet) {
