@@ -49,7 +49,8 @@ public:
     virtual void ConvertSummaryFrame(QSGenericRect<int>& frame) = 0;
     virtual void AdjustSummaryFrame(QSGenericRect<int>& frame) = 0;
 
-    void BeginEditingSummary(int index, const QSGenericPoint<int>& point);
+    // The summary's editing area; the platform half edits the card's own summary instead.
+    virtual void BeginEditingSummary(int index, const QSGenericPoint<int>& point);
     // Stores the count with the script and gives the grid as many columns; a count outside 1 to
     // 11 is the default 2.
     void SetCardsAcross(int count);

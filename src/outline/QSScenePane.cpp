@@ -86,7 +86,7 @@ void QSScenePane::AttachToScript(QSScript* script) {
          {QSNotificationNames::kScriptChanged, QSNotificationNames::kScriptDestroyed,
           QSNotificationNames::kSceneColorChanged, QSNotificationNames::kScenePropertiesChanged})
         center.AddObserver(this, name, mScript);
-    if (QSRozavTextEdit* editor = GetEditor())
+    if (QSEdit* editor = GetEditor())
         mEditorHandler.SetDispatcher(editor);
 }
 
@@ -456,7 +456,7 @@ void QSScenePane::EndEditing() {
 
 void QSScenePane::StartEditingArea(int index, const QSGenericPoint<int>& point) {
     if (IsEditing())
-        if (QSRozavTextEdit* editor = GetEditor())
+        if (auto* editor = dynamic_cast<QSRozavTextEdit*>(GetEditor()))
             editor->Close();
     mCurrentArea = CreateEditingArea(index, point);
     mCurrentArea->ScheduleStartEditing();

@@ -25,8 +25,8 @@
 
 class QSCommandUIObject;
 class QSKeyEvent;
+class QSEdit;
 class QSRangeSpec;
-class QSRozavTextEdit;
 class QSSceneCopyScrap;
 class QSSceneItemImp;
 class QSScenePane;
@@ -102,7 +102,10 @@ public:
     virtual void ScrollTo(int y) = 0;
     virtual void AlignScrollTo(int) {}
     virtual void ScrollBy(int delta) = 0;
-    virtual QSRozavTextEdit* GetEditor() = 0;
+    // The edit of the field being edited: an engine text edit opened over the field, or the
+    // platform pane's adapter over its cards' own fields. The editing areas work only with an
+    // engine text edit.
+    virtual QSEdit* GetEditor() = 0;
     virtual QSGenericPoint<int> GetEmptySpacePoint() = 0;
     virtual void AddSceneToSelection(int index) = 0;
     virtual void RemoveSceneFromSelection(int index) = 0;

@@ -67,7 +67,7 @@ void QSScenePaneEditableArea::StartEditingIfFocused() {
 }
 
 QSRozavTextEdit* QSScenePaneEditableArea::GetEditor() const {
-    return GetPane() ? GetPane()->GetEditor() : nullptr;
+    return GetPane() ? dynamic_cast<QSRozavTextEdit*>(GetPane()->GetEditor()) : nullptr;
 }
 
 QSScene QSScenePaneEditableArea::GetScene() const {

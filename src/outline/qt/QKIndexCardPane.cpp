@@ -94,24 +94,14 @@ QSGenericPoint<int> QKIndexCardPane::GetEmptySpacePoint() {
     return {inWindow.x(), inWindow.y()};
 }
 
-void QKIndexCardPane::FocusField(int index, bool summary) {
-    VZCollectionView* view = GetCollectionView();
-    if (view == nullptr || index < 0 || uint64_t(index) >= view->numberOfCells())
-        return;
-    view->scrollToCellAtIndex(index);
-    if (!view->isCellSelectedAtIndex(uint64_t(index)))
-        view->selectCellAtIndex(uint64_t(index), true);
-    auto* card = qobject_cast<QKIndexCardCellView*>(view->cellAtIndex(uint64_t(index)));
-    if (card == nullptr)
-        return;
-    QWidget* field = summary ? static_cast<QWidget*>(card->summaryView()) : card->sceneHeading();
-    if (!field->isHidden())
-        field->setFocus(Qt::OtherFocusReason);
-}
-
 void QKIndexCardPane::BeginEditSceneHeading(int index, const QSGenericPoint<int>&) {
     SetEditingState(kHeadingField);
-    FocusField(index, false);
+    mEdit.BeginEdit(this, index);
+}
+
+void QKIndexCardPane::BeginEditingSummary(int index, const QSGenericPoint<int>&) {
+    SetEditingState(kSummaryField);
+    mEdit.BeginEdit(this, index);
 }
 
 void QKIndexCardPane::AdjustHeadingRect(QSGenericRect<int>& rect) {

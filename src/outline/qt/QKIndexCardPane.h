@@ -1,8 +1,10 @@
 // The index cards on Qt: the cards' core pane joined with the platform half that drives its grid
-// of cards. The cards' fields edit in place; there is no separate editor.
+// of cards. The cards' fields edit in place; the pane's card edit stands for the field being
+// edited.
 #pragma once
 
 #include "outline/QSIndexCardPane.h"
+#include "outline/qt/QKIndexCardPaneEdit.h"
 #include "outline/qt/QKScenePane.h"
 
 class QKIndexCardPaneViewController;
@@ -25,8 +27,11 @@ public:
     // Below the last card when there is room under it, else right of it; an error when the
     // shown rows are full.
     QSGenericPoint<int> GetEmptySpacePoint() override;
-    QSRozavTextEdit* GetEditor() override { return nullptr; }
+    QSEdit* GetEditor() override { return &mEdit; }
+    QKScenePaneEdit& GetCardEdit() override { return mEdit; }
+    // The card at the index shown, selected and its heading (or summary) focused.
     void BeginEditSceneHeading(int index, const QSGenericPoint<int>& point) override;
+    void BeginEditingSummary(int index, const QSGenericPoint<int>& point) override;
     void AdjustHeadingRect(QSGenericRect<int>& rect) override;
     // Commits the field being edited.
     void CommitEditing() override;
@@ -40,6 +45,5 @@ public:
     void AdjustSummaryFrame(QSGenericRect<int>& frame) override;
 
 private:
-    // Gives the card's heading or summary the focus, once the card is the only one selected.
-    void FocusField(int index, bool summary);
+    QKIndexCardPaneEdit mEdit;
 };

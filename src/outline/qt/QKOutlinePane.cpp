@@ -92,28 +92,14 @@ int QKOutlinePane::GetFirstVisibleSceneIndex() {
     return GetViewController() ? GetViewController()->firstVisibleSceneIndex() : -1;
 }
 
-void QKOutlinePane::FocusField(int index, bool title) {
-    VZCollectionView* view = GetCollectionView();
-    if (view == nullptr || index < 0 || uint64_t(index) >= view->numberOfCells())
-        return;
-    view->scrollToCellAtIndex(index);
-    if (!view->isCellSelectedAtIndex(uint64_t(index)))
-        view->selectCellAtIndex(uint64_t(index), true);
-    if (auto* cell = qobject_cast<QKOutlineCellView*>(view->cellAtIndex(uint64_t(index)))) {
-        QLineEdit* field = title ? cell->titleText() : cell->sceneHeading();
-        if (!field->isHidden() && !field->isReadOnly())
-            field->setFocus(Qt::OtherFocusReason);
-    }
-}
-
 void QKOutlinePane::BeginEditSceneHeading(int index, const QSGenericPoint<int>&) {
     SetEditingState(kHeadingField);
-    FocusField(index, false);
+    mEdit.BeginEdit(this, index);
 }
 
 void QKOutlinePane::BeginEditTitle(int index, const QSGenericRect<int>&) {
     SetEditingState(kTitleField);
-    FocusField(index, true);
+    mEdit.BeginEdit(this, index);
 }
 
 void QKOutlinePane::OutlineFieldsChanged() {

@@ -1,8 +1,10 @@
 // The outline on Qt: the outline's core pane joined with the platform half that drives its grid
-// of row cells. Its rows are edited through the cells' own fields.
+// of row cells. Its rows are edited through the cells' own fields, which the pane's card edit
+// stands for.
 #pragma once
 
 #include "outline/QSOutlinePane.h"
+#include "outline/qt/QKOutlinePaneEdit.h"
 #include "outline/qt/QKScenePane.h"
 
 class QKOutlinePaneViewController;
@@ -22,8 +24,9 @@ public:
     QSGenericRect<int> GetTitleRect(int index) override;
     QSGenericPoint<int> GetEmptySpacePoint() override;
     int GetFirstVisibleSceneIndex() override;
-    // The rows' fields edit in place; there is no separate editor.
-    QSRozavTextEdit* GetEditor() override { return nullptr; }
+    QSEdit* GetEditor() override { return &mEdit; }
+    QKScenePaneEdit& GetCardEdit() override { return mEdit; }
+    // The row at the index shown, selected and its heading (or title) focused.
     void BeginEditSceneHeading(int index, const QSGenericPoint<int>& point) override;
     void BeginEditTitle(int index, const QSGenericRect<int>& rect) override;
     // Every row made again at its new height.
@@ -35,6 +38,5 @@ public:
     void Print() override;
 
 private:
-    // Gives the row's heading or title field the focus.
-    void FocusField(int index, bool title);
+    QKOutlinePaneEdit mEdit;
 };

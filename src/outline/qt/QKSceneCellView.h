@@ -6,6 +6,7 @@
 
 #include "outline/qt/VZCollectionViewCell.h"
 #include "script/scenes/QSScene.h"
+#include "windows/qt/split/QKScenePaneEdit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +16,7 @@
 
 class QSFontSpec;
 
-class QKSceneCellView : public VZCollectionViewCell {
+class QKSceneCellView : public VZCollectionViewCell, public QKSceneCardCell {
     Q_OBJECT
 
 public:
@@ -48,7 +49,8 @@ public:
     int displayMode() const { return mDisplayMode; }
     void setDisplayMode(int mode) { mDisplayMode = mode; }
     QLabel* sceneNumber() const { return mSceneNumber; }
-    QLineEdit* sceneHeading() const { return mSceneHeading; }
+    QWidget* cellView() const override { return const_cast<QKSceneCellView*>(this); }
+    QLineEdit* sceneHeading() const override { return mSceneHeading; }
     QLabel* pageNumber() const { return mPageNumber; }
 
     QRectF contentBounds() const override;
@@ -66,6 +68,8 @@ public:
     // followed wherever the edits of others move it.
     void beginFieldEdit(QWidget& field, const char* name);
     bool isEditing() const { return mEditedOffset.has_value(); }
+    // The field being edited, or null.
+    QWidget* editedField() const { return mEditedField; }
     // The edited scene's index now, moved by the edits of others; -1 once it is gone.
     int followEditedScene() const;
 

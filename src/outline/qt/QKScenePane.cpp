@@ -2,6 +2,7 @@
 
 #include "core/notify/QSNotificationNames.h"
 #include "outline/QSScenePane.h"
+#include "outline/qt/QKSceneCellView.h"
 #include "outline/qt/QKScenePaneViewController.h"
 #include "outline/qt/VZCollectionView.h"
 #include "outline/qt/VZCollectionViewCell.h"
@@ -59,13 +60,34 @@ void QKScenePaneBase::PostSelectedSceneChanged() {
 }
 
 void QKScenePaneBase::EndFieldEditing() {
+    QKScenePaneEdit& edit = GetCardEdit();
+    const auto* cell =
+        edit.GetPane() == this ? dynamic_cast<QKSceneCellView*>(cellAtIndex(edit.GetIndex()))
+                               : nullptr;
+    const bool editedThroughEdit = cell != nullptr && cell->isEditing();
     if (mViewController)
         mViewController->endEditing();
     SetEditingState(QSScenePane::kNoField);
+    if (editedThroughEdit)
+        edit.EndEdit();
 }
 
 bool QKScenePaneBase::IsEditingState() const {
     return mEditingState != QSScenePane::kNoField;
+}
+
+void QKScenePaneBase::selectCard(int32_t index) {
+    VZCollectionView* view = GetCollectionView();
+    if (view != nullptr && index >= 0 && uint64_t(index) < view->numberOfCells() &&
+        !view->isCellSelectedAtIndex(uint64_t(index)))
+        view->selectCellAtIndex(uint64_t(index), true);
+}
+
+QKSceneCardCell* QKScenePaneBase::cellAtIndex(int32_t index) const {
+    VZCollectionView* view = GetCollectionView();
+    if (view == nullptr || index < 0)
+        return nullptr;
+    return qobject_cast<QKSceneCellView*>(view->cellAtIndex(uint64_t(index)));
 }
 
 void QKScenePaneBase::PrepareForMenuCommand() {

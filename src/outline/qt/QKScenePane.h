@@ -7,21 +7,21 @@
 #include "core/geometry/QSGenericPoint.h"
 #include "core/geometry/QSGenericRect.h"
 #include "text/graphics/QSGraphics.h"
+#include "windows/qt/split/QKScenePaneEdit.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 class QKScenePaneViewController;
-class QSRozavTextEdit;
 class QSScenePane;
 class QSScript;
 class VZCollectionView;
 
-class QKScenePaneBase {
+class QKScenePaneBase : public QKSceneCardPane {
 public:
     QKScenePaneBase();
-    virtual ~QKScenePaneBase();
+    ~QKScenePaneBase() override;
     QKScenePaneBase(const QKScenePaneBase&) = delete;
     QKScenePaneBase& operator=(const QKScenePaneBase&) = delete;
 
@@ -48,12 +48,24 @@ public:
     void SetEditingState(int state) { mEditingState = state; }
     int GetEditingState() const { return mEditingState; }
 
-    // Ends the edit of any cell's field (the cells commit their own), and the editing state.
+    // Ends the edit of any cell's field (the cells commit their own), and the editing state. The
+    // card edit gives its card the focus, but only while that card's field was being edited: a
+    // pane that edits nothing leaves the focus where it is, in another pane perhaps.
     void EndFieldEditing();
+    // The edit that stands for the field being edited; the concrete pane owns it.
+    virtual QKScenePaneEdit& GetCardEdit() = 0;
 
     // Before a menu's action runs: the pane's window in front, its focus on the grid.
     void PrepareForMenuCommand();
     void DropCompleted() {}
+
+    // --- What the pane's card edit asks of it.
+    void scrollToCard(int32_t index) override { ScrollIntoView(index); }
+    // Selects the card alone unless it is selected already.
+    void selectCard(int32_t index) override;
+    int32_t editedArea() const override { return mEditingState; }
+    // The card placed at the index, or null.
+    QKSceneCardCell* cellAtIndex(int32_t index) const override;
 
 protected:
     // The concrete pane's constructor, once its core half exists.

@@ -22,6 +22,11 @@ public:
     virtual void Activate() {}
     virtual std::list<QSResolvedRange> GetSelections() { return {}; }
     virtual void SetSelections(const std::list<QSResolvedRange>&) {}
+    // The new pane takes over what the old one had selected, so that a pane given another
+    // panel type goes on showing the same part of the script.
+    static void CopySettings(QSDisplayPane& to, QSDisplayPane& from) {
+        to.SetSelections(from.GetSelections());
+    }
     // The navigator of a pane that is no text display; none by default.
     [[nodiscard]] virtual std::unique_ptr<QSPaneNavigator> CreateNavigator();
 };

@@ -69,10 +69,14 @@ bool QKSplitView::SetPanel(int16_t index, QSPanelType panelType, int32_t paneMod
         return false;
     view->SetDisplayMode(paneMode);
     std::unique_ptr<QSView> old = std::exchange(place, std::move(view));
-    if (old)
+    if (old) {
         mPlatformView.ReplaceSubview(*old, *place);
-    else
+        QSDisplayPane* from = old->GetDisplayPane();
+        if (QSDisplayPane* to = place->GetDisplayPane(); from != nullptr && to != nullptr)
+            QSDisplayPane::CopySettings(*to, *from);
+    } else {
         mPlatformView.AddSubview(*place);
+    }
     old.reset();
     mPlatformView.AdjustSubviews();
     TellViewsTheyShareTheWindow();

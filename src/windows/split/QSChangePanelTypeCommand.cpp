@@ -16,10 +16,12 @@
 #include "script/document/QSScript.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"
+#include "views/panes/QSDisplayPane.h"
 #include "views/panes/QSTextDisplay.h"
 #include "windows/display/QSDisplayMgr.h"
 #include "windows/split/QSSplitView.h"
 
+#include <list>
 #include <memory>
 #include <optional>
 
@@ -107,6 +109,11 @@ bool QSChangePanelTypeCommand::ApplyPanelType(QSSplitView& splitView, QSPanelTyp
                                  QSExperimentalBuiltIns::kCollabRuruRiredUndo) ==
         QSExperimentalValues::kEnabled;
     std::optional<QSUndoRecordingScope> recording;
+    // The new pane takes over the old one's selection; the undo puts back the selection itself,
+    // which the new pane may hold only roughly (a card stands for its whole scene).
+    QSDisplayPane* oldPane = view->GetDisplayPane();
+    const std::list<QSResolvedRange> oldSelections =
+        oldPane != nullptr ? oldPane->GetSelections() : std::list<QSResolvedRange>();
     if ((sessionUndo || !inSession) &&
         (oldType != QSPanelType::kScript || panelType != QSPanelType::kScript)) {
         recording.emplace(*text, kPanelChangeAction);
@@ -115,6 +122,8 @@ bool QSChangePanelTypeCommand::ApplyPanelType(QSSplitView& splitView, QSPanelTyp
         text->SetUndoValue(kPreviousTypeValue, static_cast<int16_t>(oldType));
         text->SetUndoValue(kPreviousModeValue, oldMode);
         text->SetUndoValue(kActivePaneValue, index);
+        text->SetUndoValue(kPreviousSelectionsValue,
+                           reinterpret_cast<std::intptr_t>(&oldSelections));
     }
 
     splitView.SetPanel(index, panelType, mode);

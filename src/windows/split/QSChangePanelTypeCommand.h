@@ -20,6 +20,8 @@ public:
         kPreviousTypeValue = 1044,
         kPreviousModeValue = 1045,
         kActivePaneValue = 1046,
+        // A pointer to the list of ranges the pane had selected, which its undo gives back.
+        kPreviousSelectionsValue = 1047,
     };
     static constexpr const char* kTokenName = "ChangePanelType";
 

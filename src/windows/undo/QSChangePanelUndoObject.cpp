@@ -7,6 +7,7 @@
 #include "script/document/QSScript.h"
 #include "script/text/QSSPText.h"
 #include "script/undo/QSScriptUndoMakers.h"
+#include "views/panes/QSDisplayPane.h"
 #include "views/wrappers/QSView.h"
 #include "windows/display/QSDisplayMgr.h"
 #include "windows/split/QSChangePanelTypeCommand.h"
@@ -32,6 +33,10 @@ void QSChangePanelUndoObject::SetValue(std::int32_t code, std::intptr_t value) {
         return;
     case Values::kActivePaneValue:
         mPane = static_cast<std::int32_t>(value);
+        return;
+    case Values::kPreviousSelectionsValue:
+        if (value != 0)
+            mSelections = *reinterpret_cast<const std::list<QSResolvedRange>*>(value);
         return;
     default:
         return;
@@ -66,10 +71,19 @@ std::unique_ptr<QSUndoObject> QSChangePanelUndoObject::Undo() {
     redo->SetValue(Values::kPreviousTypeValue, static_cast<std::int16_t>(pane->GetPanelType()));
     redo->SetValue(Values::kPreviousModeValue, pane->GetDisplayMode());
     redo->SetValue(Values::kActivePaneValue, mPane);
+    if (QSDisplayPane* shown = pane->GetDisplayPane()) {
+        const std::list<QSResolvedRange> selections = shown->GetSelections();
+        redo->SetValue(Values::kPreviousSelectionsValue,
+                       reinterpret_cast<std::intptr_t>(&selections));
+    }
 
     splitView->ActivateView(pane);
     splitView->SetPanel(static_cast<std::int16_t>(mPane), static_cast<QSPanelType>(mPanelType),
                         mPaneState);
+    QSView* restored = mPane == 1 ? splitView->GetFirstView() : splitView->GetSecondView();
+    if (QSDisplayPane* display = restored != nullptr ? restored->GetDisplayPane() : nullptr;
+        display != nullptr && !mSelections.empty())
+        display->SetSelections(mSelections);
     QSNotificationCenter::The().PostNotification(QSNotificationNames::kSplitViewChanged,
                                                  splitView);
     return redo;

@@ -22,6 +22,7 @@
 #include "support/core/ScopedFake.h"
 #include "support/script/ScriptTextFixture.h"
 #include "support/views/qt/view/PaintCounter.h"
+#include "views/edit/QSEdit.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -221,6 +222,70 @@ TEST_F(QKIndexCardPaneTest, ASummaryTypedOnACardCommitsToItsSceneInOneUndoStep) 
     EditSummary(4);
     EndEdit();
     EXPECT_FALSE(mScript->GetUndoMgr().CanUndo());
+}
+
+TEST_F(QKIndexCardPaneTest, TheCardEditReadsAndWritesTheFieldItsEditBeganOn) {
+    QSEdit* edit = mPane->GetEditor();
+    ASSERT_NE(edit, nullptr);
+    // Before any edit there is no text, and writing changes nothing.
+    EXPECT_EQ(edit->GetText(), "");
+    edit->SetText("Nobody reads this");
+    EXPECT_FALSE(mScript->GetUndoMgr().CanUndo());
+
+    // Editing the summary of a card shows it, selects it alone and focuses its summary.
+    Grid().selectCellAtIndex(0, true);
+    mScript->GetScene(5).SetSummaryText("Old plan");
+    mScript->GetUndoMgr().ClearUndo();
+    mPane->ReloadData();
+    mPane->BeginEditingSummary(5, {0, 0});
+    QApplication::processEvents();
+    EXPECT_EQ(Grid().selection(), (std::set<uint64_t>{5}));
+    ASSERT_TRUE(Card(5)->summaryView()->hasFocus());
+    EXPECT_EQ(mPane->GetEditingFieldKind(), QSScenePane::kSummaryField);
+    EXPECT_EQ(edit->GetText(), "Old plan");
+    edit->SetText("They run");
+    EXPECT_EQ(mScript->GetScene(5).GetSummaryText(), "They run");
+    // The summary goes on being edited, the caret at its start, and what is typed next is kept
+    // too.
+    QTest::keyClicks(Card(5)->summaryView(), "Now ");
+    mPane->EndEditing();
+    EXPECT_EQ(mScript->GetScene(5).GetSummaryText(), "Now They run");
+    // The card, not its field, has the focus once the edit ends.
+    EXPECT_TRUE(Card(5)->hasFocus());
+    mScript->GetUndoMgr().Undo();
+    mScript->GetUndoMgr().Undo();
+    EXPECT_EQ(mScript->GetScene(5).GetSummaryText(), "Old plan");
+    EXPECT_FALSE(mScript->GetUndoMgr().CanUndo());
+
+    // The heading, upper-cased as typing it would be.
+    mPane->BeginEditSceneHeading(2, {0, 0});
+    QApplication::processEvents();
+    ASSERT_TRUE(Card(2)->sceneHeading()->hasFocus());
+    EXPECT_EQ(edit->GetText(), "S2");
+    edit->SetText("int. roof");
+    EXPECT_EQ(mScript->GetScene(2).GetSceneHeading(), "INT. ROOF");
+    mScript->GetUndoMgr().Undo();
+    EXPECT_EQ(mScript->GetScene(2).GetSceneHeading(), "S2");
+    EXPECT_FALSE(mScript->GetUndoMgr().CanUndo());
+}
+
+TEST_F(QKIndexCardPaneTest, EndingGivesTheFocusOnlyToACardTheCardEditIsEditing) {
+    mPane->BeginEditSceneHeading(1, {0, 0});
+    EndEdit();
+    // Another card's summary, edited by a click rather than through the pane.
+    EditSummary(4);
+    mPane->EndEditing();
+    EXPECT_TRUE(Grid().hasFocus());
+    EXPECT_FALSE(Card(1)->hasFocus());
+
+    // Nothing edited: a widget elsewhere keeps the focus.
+    QLineEdit elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    elsewhere.setFocus();
+    mPane->EndEditing();
+    EXPECT_TRUE(elsewhere.hasFocus());
 }
 
 TEST_F(QKIndexCardPaneTest, ASummaryEditStaysWithItsSceneWhenAnotherPaneInsertsOneBeforeIt) {

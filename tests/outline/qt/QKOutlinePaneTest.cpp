@@ -11,6 +11,7 @@
 #include "support/core/InMemoryClipboard.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/ScriptTextFixture.h"
+#include "views/edit/QSEdit.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -163,6 +164,50 @@ TEST_F(QKOutlinePaneTest, AHeadingTypedInLowerCaseCommitsUpperCaseInOneUndoStep)
     EXPECT_FALSE(mScript->GetUndoMgr().CanUndo());
     // The row shows the scene as the undo left it.
     EXPECT_EQ(Row(2)->sceneHeading()->text(), "S2");
+}
+
+TEST_F(QKOutlinePaneTest, TheCardEditReadsAndWritesTheTitleOrHeadingItsEditBeganOn) {
+    QSEdit* edit = mPane->GetEditor();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->GetText(), "");
+    edit->SetText("Nobody reads this");
+    EXPECT_FALSE(mScript->GetUndoMgr().CanUndo());
+
+    // A title is written and stored with its scene, as the heading is.
+    mPane->BeginEditTitle(3, {});
+    QApplication::processEvents();
+    EXPECT_EQ(Grid().selection(), (std::set<uint64_t>{3}));
+    ASSERT_TRUE(Row(3)->titleText()->hasFocus());
+    EXPECT_EQ(edit->GetText(), "");
+    edit->SetText("The chase");
+    EXPECT_EQ(mScript->GetScene(3).GetTitle(), "The chase");
+    EXPECT_EQ(mPane->GetEditingFieldKind(), QSScenePane::kNoField);
+    EXPECT_EQ(edit->GetText(), "The chase");
+    mScript->GetUndoMgr().Undo();
+    EXPECT_EQ(mScript->GetScene(3).GetTitle(), "");
+    EXPECT_FALSE(mScript->GetUndoMgr().CanUndo());
+
+    mPane->BeginEditSceneHeading(5, {0, 0});
+    QApplication::processEvents();
+    ASSERT_TRUE(Row(5)->sceneHeading()->hasFocus());
+    EXPECT_EQ(edit->GetText(), "S5");
+    edit->SetText("ext. roof");
+    EXPECT_EQ(mScript->GetScene(5).GetSceneHeading(), "EXT. ROOF");
+    mScript->GetUndoMgr().Undo();
+    EXPECT_EQ(Headings(), "S0 S1 S2 S3 S4 S5 S6 S7");
+}
+
+TEST_F(QKOutlinePaneTest, EndingAnEditCommitsWhatWasTypedAndFocusesTheRow) {
+    mPane->BeginEditSceneHeading(2, {0, 0});
+    QApplication::processEvents();
+    QLineEdit& heading = *Row(2)->sceneHeading();
+    ASSERT_TRUE(heading.hasFocus());
+    heading.setCursorPosition(2);
+    QTest::keyClicks(&heading, "x");
+    mPane->EndEditing();
+    EXPECT_EQ(mScript->GetScene(2).GetSceneHeading(), "S2X");
+    EXPECT_TRUE(Row(2)->hasFocus());
+    EXPECT_EQ(mPane->GetEditingFieldKind(), QSScenePane::kNoField);
 }
 
 TEST_F(QKOutlinePaneTest, AnUnchangedHeadingCommitsNothing) {

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-void QKScenePaneEdit::BeginEdit(QKScenePane* pane, int32_t index) {
+void QKScenePaneEdit::BeginEdit(QKSceneCardPane* pane, int32_t index) {
     mPane = pane;
     mIndex = index;
     if (mPane == nullptr)
@@ -30,7 +30,8 @@ QKSceneCardCell* QKScenePaneEdit::GetCell() const {
 }
 
 void QKScenePaneEdit::Focus(QWidget* field) {
-    if (field == nullptr)
+    // A field the card does not show is not edited.
+    if (field == nullptr || field->isHidden())
         return;
     QWidget* window = field->window();
     window->raise();

@@ -19,9 +19,9 @@ public:
 };
 
 // What the edit asks of the index-card or outline pane whose card it edits.
-class QKScenePane {
+class QKSceneCardPane {
 public:
-    virtual ~QKScenePane() = default;
+    virtual ~QKSceneCardPane() = default;
     virtual void scrollToCard(int32_t index) = 0;
     virtual void selectCard(int32_t index) = 0;
     // The area of the card being edited, one of QKScenePaneEdit's areas.
@@ -37,13 +37,13 @@ public:
     // Shows and selects the card at the index, takes the area the pane says is being edited as
     // both the area and the start area, and puts the focus in the heading field when that is it.
     // The subclasses focus their own areas after this.
-    virtual void BeginEdit(QKScenePane* pane, int32_t index);
+    virtual void BeginEdit(QKSceneCardPane* pane, int32_t index);
     // Gives the focus back to the card, when the pane still has it, and leaves no area edited.
     virtual void EndEdit();
     // The scene-heading field of the card, or null.
     QWidget* GetHeadingField() const;
 
-    QKScenePane* GetPane() const { return mPane; }
+    QKSceneCardPane* GetPane() const { return mPane; }
     int32_t GetIndex() const { return mIndex; }
     int32_t GetArea() const { return mArea; }
     int32_t GetStartArea() const { return mStartArea; }
@@ -53,11 +53,11 @@ protected:
 
     // The card at the edited index, or null.
     QKSceneCardCell* GetCell() const;
-    // Brings the field's window to the front and gives the field the focus.
+    // Brings the field's window to the front and gives the field the focus, unless it is hidden.
     static void Focus(QWidget* field);
 
 private:
-    QKScenePane* mPane = nullptr;
+    QKSceneCardPane* mPane = nullptr;
     int32_t mIndex = 0;
     int32_t mArea = kNoArea;
     int32_t mStartArea = kNoArea;

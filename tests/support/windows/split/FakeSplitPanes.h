@@ -8,6 +8,7 @@
 #include "windows/split/QSPlatformSplitView.h"
 
 #include <algorithm>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,10 +17,32 @@ namespace qs::test {
 
 class FakeSplitter;
 
+// A pane that keeps the ranges it is given. A scene pane keeps only the start of each range's
+// scene, as cards do (here a scene starts every 100 characters).
+class FakeSelectionsPane : public QSDisplayPane {
+public:
+    static constexpr int kSceneLength = 100;
+
+    explicit FakeSelectionsPane(bool byScene) : mByScene(byScene) {}
+    std::list<QSResolvedRange> GetSelections() override { return mSelections; }
+    void SetSelections(const std::list<QSResolvedRange>& ranges) override {
+        mSelections = ranges;
+        if (mByScene)
+            for (QSResolvedRange& range : mSelections)
+                range.start = range.end = range.start - range.start % kSceneLength;
+    }
+
+    std::list<QSResolvedRange> mSelections;
+
+private:
+    bool mByScene;
+};
+
 class FakeView : public QSView {
 public:
     FakeView(QSPanelType panelType, FakeSplitter& splitter, std::vector<std::string>& log)
-        : mPanelType(panelType), mSplitter(splitter), mLog(log) {}
+        : mPanelType(panelType), mDisplayPane(panelType != QSPanelType::kScript),
+          mSplitter(splitter), mLog(log) {}
     ~FakeView() override;
 
     QSPanelType GetPanelType() const override { return mPanelType; }
@@ -41,7 +64,7 @@ public:
 
     QSPanelType mPanelType;
     // What the view shows, as the notifications about it name it.
-    mutable QSDisplayPane mDisplayPane;
+    mutable FakeSelectionsPane mDisplayPane;
     int32_t mMode = 0;
     int mRedraws = 0;
     int mLayoutRefreshes = 0;

@@ -15,6 +15,7 @@
 #include "support/core/FakeCollabController.h"
 #include "support/core/FakeCommandUIObject.h"
 #include "support/windows/split/FakeSplitPanes.h"
+#include "views/panes/QSDisplayPane.h"
 #include "windows/display/QSDisplayMgr.h"
 #include "windows/split/QKSplitView.h"
 #include "windows/split/QSChangePanelTypeCommand.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -152,10 +154,15 @@ TEST_F(SplitViewCommandTest, MovingBetweenTheScriptsViewsRecordsNoUndo) {
     EXPECT_FALSE(Update(kQSPageViewCommand).mChecked);
 }
 
-TEST_F(SplitViewCommandTest, ChangingTheScriptForIndexCardsRecordsTheFiveValuesInOrder) {
+TEST_F(SplitViewCommandTest, ChangingTheScriptForIndexCardsRecordsItsValuesInOrder) {
     bool handled = false;
-    const auto values = ExecuteRecording(kQSIndexCardsScriptViewCommand, handled);
+    auto values = ExecuteRecording(kQSIndexCardsScriptViewCommand, handled);
     EXPECT_TRUE(handled);
+    // The last is the address of the pane's selections, gone with the change.
+    ASSERT_EQ(values.size(), 6u);
+    EXPECT_EQ(values.back().first, 1047);
+    EXPECT_NE(values.back().second, 0);
+    values.pop_back();
     const std::vector<std::pair<int32_t, std::intptr_t>> expected = {
         {1042, 0}, {1043, reinterpret_cast<std::intptr_t>(static_cast<QSSplitView*>(&mSplitView))},
         {1044, 1}, {1045, 0},
@@ -166,6 +173,25 @@ TEST_F(SplitViewCommandTest, ChangingTheScriptForIndexCardsRecordsTheFiveValuesI
     EXPECT_EQ(mSplitView.GetFirstView()->GetDisplayMode(), 4);
     // The values went to the outer recording, which keeps no step of its own.
     EXPECT_EQ(Undo().GetUndoCount(), 0u);
+}
+
+TEST_F(SplitViewCommandTest, APaneGivenAnotherPanelTypeTakesOverWhatTheOldOneHadSelected) {
+    mSplitter.mViewsHavePanes = true;
+    const std::list<QSResolvedRange> selected = {{120, 134}};
+    mSplitView.GetFirstView()->GetDisplayPane()->SetSelections(selected);
+
+    // The cards select the scene of the selection.
+    ASSERT_TRUE(mSplitView.ExecuteCommand(kQSIndexCardsViewCommand));
+    ASSERT_EQ(mSplitView.GetFirstView()->GetPanelType(), QSPanelType::kIndexCards);
+    EXPECT_EQ(mSplitView.GetFirstView()->GetDisplayPane()->GetSelections(),
+              (std::list<QSResolvedRange>{{100, 100}}));
+
+    // Back to the script, the script pane takes the cards' selection in turn.
+    const std::list<QSResolvedRange> cards = {{300, 300}, {400, 400}};
+    mSplitView.GetFirstView()->GetDisplayPane()->SetSelections(cards);
+    ASSERT_TRUE(mSplitView.ExecuteCommand(kQSPageViewCommand));
+    ASSERT_EQ(mSplitView.GetFirstView()->GetPanelType(), QSPanelType::kScript);
+    EXPECT_EQ(mSplitView.GetFirstView()->GetDisplayPane()->GetSelections(), cards);
 }
 
 TEST_F(SplitViewCommandTest, AChangeTheScriptsDelegateRefusesIsHandledButNotMade) {
@@ -342,7 +368,7 @@ TEST_F(SessionPanelCommandTest, TheSameChangeOutsideTheSessionIsTheActiveScripts
         handled = QSChangePanelTypeCommand::ApplyPanelType(mSplitView, QSPanelType::kRuruRired, 6);
     });
     EXPECT_TRUE(handled);
-    ASSERT_EQ(values.size(), 5u);
+    ASSERT_EQ(values.size(), 6u);
     EXPECT_EQ(values[2], (std::pair<int32_t, std::intptr_t>{1044, 1}));
 }
 

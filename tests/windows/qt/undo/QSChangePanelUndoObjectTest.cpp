@@ -13,6 +13,7 @@
 #include "script/text/QSSPText.h"
 #include "support/enginetext/EngineTextFixture.h"
 #include "support/windows/split/FakeSplitPanes.h"
+#include "views/panes/QSDisplayPane.h"
 #include "windows/display/QSDisplayMgr.h"
 #include "windows/split/QKSplitView.h"
 #include "windows/split/QSChangePanelTypeCommand.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +97,28 @@ TEST_F(ChangePanelUndoTest, ASwitchedPanelIsUndoneAndRedone) {
     EXPECT_EQ(mSplitView.GetFirstView()->GetPanelType(), QSPanelType::kIndexCards);
     EXPECT_EQ(mSplitView.GetFirstView()->GetDisplayMode(), 4);
     EXPECT_EQ(Undo().GetUndoCount(), 1u);
+}
+
+TEST_F(ChangePanelUndoTest, UndoGivesThePaneBackWhatItHadSelectedAndRedoWhatTheNewOneHad) {
+    mSplitter.mViewsHavePanes = true;
+    const auto selectionsOfFirst = [this] {
+        return mSplitView.GetFirstView()->GetDisplayPane()->GetSelections();
+    };
+    const std::list<QSResolvedRange> word = {{120, 134}};
+    mSplitView.GetFirstView()->GetDisplayPane()->SetSelections(word);
+    ASSERT_TRUE(mSplitView.ExecuteCommand(kQSIndexCardsScriptViewCommand));
+    // The cards hold the selection only as its scene, which the script pane would take back.
+    ASSERT_EQ(selectionsOfFirst(), (std::list<QSResolvedRange>{{100, 100}}));
+    const std::list<QSResolvedRange> cards = {{200, 200}, {300, 300}};
+    mSplitView.GetFirstView()->GetDisplayPane()->SetSelections(cards);
+
+    Undo().Undo();
+    ASSERT_EQ(mSplitView.GetFirstView()->GetPanelType(), QSPanelType::kScript);
+    EXPECT_EQ(selectionsOfFirst(), word);
+
+    Undo().Redo();
+    ASSERT_EQ(mSplitView.GetFirstView()->GetPanelType(), QSPanelType::kIndexCards);
+    EXPECT_EQ(selectionsOfFirst(), cards);
 }
 
 TEST_F(ChangePanelUndoTest, AStepWhoseSecondPaneIsGoneRestoresIntoTheFirst) {
