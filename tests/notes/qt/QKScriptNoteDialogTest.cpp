@@ -22,9 +22,13 @@
 #include "views/qt/panes/QKRozavTextPP.h"
 #include "windows/display/QSDisplayMgr.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -224,6 +228,35 @@ TEST_F(QKScriptNoteDialogTest, AClickInTheTitleThroughTheWindowKeepsItOpen) {
 
 TEST_F(QKScriptNoteDialogTest, APressOutsideClosesIt) {
     Show(mNote);
+    QTest::mousePress(mView, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(Dialogs()->GetDialog(), nullptr);
+}
+
+// The right press that opens the body's context menu, and the menu, a window of its own that
+// may take the activation while it is up, must not close the popover the menu acts on.
+TEST_F(QKScriptNoteDialogTest, TheBodysContextMenuLeavesItOpen) {
+    mNote->GetBody()->InsertText("Boil the kettel", QSRangeSpec(0, 0), false, false);
+    Show(mNote);
+    QKRTFNSTextView* body = Popover()->bodyField();
+    body->setFocus();
+    bool openWhileShown = false;
+    QTimer::singleShot(0, body, [&] {
+        QWidget* menu = QApplication::activePopupWidget();
+        openWhileShown = menu != nullptr && Popover()->isVisible();
+        if (menu != nullptr)
+            menu->close();
+    });
+    const QPoint at = body->cursorRect().center();
+    // The body leaves the right press to its parents, and so it reaches the window too.
+    QTest::mousePress(body->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    ASSERT_NE(Dialogs()->GetDialog(), nullptr);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, body->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(body->viewport(), &click);
+    EXPECT_TRUE(openWhileShown);
+    ASSERT_NE(Dialogs()->GetDialog(), nullptr);
+    EXPECT_TRUE(Popover()->isVisible());
+
+    // A press elsewhere in the window still closes it.
     QTest::mousePress(mView, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_EQ(Dialogs()->GetDialog(), nullptr);
 }
