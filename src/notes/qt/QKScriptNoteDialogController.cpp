@@ -8,7 +8,6 @@
 #include "navigator/qt/QKFillColorPopup.h"
 #include "notes/QSNotesLookups.h"
 #include "notes/qt/QKPickNoteColor.h"
-#include "script/document/QSScript.h"
 #include "script/notes/QSScriptNote.h"
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/notes/QSScriptNoteRun.h"
@@ -223,9 +222,7 @@ void QKScriptNoteDialogView::refreshDialog() {
     refreshThemeColors();
     if (!mTitle->hasFocus())
         mTitle->setText(QString::fromStdString(controller->GetTitle()));
-    QSScript* script = QSNotesLookups::ActiveScript();
-    mBody->setElements(script != nullptr ? &script->GetElementList() : nullptr);
-    mBody->setUndoMgr(script != nullptr ? &script->GetUndoMgr() : nullptr);
+    mBody->setScript(QSNotesLookups::ActiveScript());
     if (!mBody->hasFocus())
         mBody->setRozavText(note->GetBody());
     refreshType();

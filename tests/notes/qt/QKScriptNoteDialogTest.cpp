@@ -1,7 +1,7 @@
 // The note popover over the sample script in its view: it opens beside the note's marker inside
 // the window, Return in the title moves to the body, a bold body is kept on closing, Escape on
-// an empty anchor gives the text its selection back, a cancelled colour changes nothing, and
-// one note's Previous and Next do nothing.
+// an empty anchor gives the text its selection back, a cancelled colour changes nothing, one
+// note's Previous and Next do nothing, and only a press outside closes it.
 #include "notes/qt/QKScriptNoteDialogController.h"
 
 #include "core/base/QSAbstractSingleton.h"
@@ -12,6 +12,7 @@
 #include "enginetext/text/QSRozavText.h"
 #include "notes/QSScriptNoteDialogsMgr.h"
 #include "notes/QSScriptNoteUndoObjects.h"
+#include "platform/desktop/QKContextMenuImp.h"
 #include "script/notes/QSScriptNote.h"
 #include "script/notes/QSScriptNoteMgr.h"
 #include "support/core/ScopedFake.h"
@@ -235,6 +236,7 @@ TEST_F(QKScriptNoteDialogTest, APressOutsideClosesIt) {
 // The right press that opens the body's context menu, and the menu, a window of its own that
 // may take the activation while it is up, must not close the popover the menu acts on.
 TEST_F(QKScriptNoteDialogTest, TheBodysContextMenuLeavesItOpen) {
+    ScopedFake<QSContextMenuFactory, QKContextMenuFactory> menus;
     mNote->GetBody()->InsertText("Boil the kettel", QSRangeSpec(0, 0), false, false);
     Show(mNote);
     QKRTFNSTextView* body = Popover()->bodyField();
