@@ -20,7 +20,14 @@ void QSHighlightCharactersDlg::ToggleHighlight(std::size_t row) {
 }
 
 void QSHighlightCharactersDlg::ChooseColor(std::size_t row, const QSColor& color) {
-    if (row >= mCharacterHighlight.Count() || mCharacterHighlight.At(row).mHighlightColor == color)
+    if (row >= mCharacterHighlight.Count())
+        return;
+    if (color == QSColor::kNone) {
+        if (mCharacterHighlight.At(row).mHighlighted)
+            ToggleHighlight(row);
+        return;
+    }
+    if (mCharacterHighlight.At(row).mHighlightColor == color)
         return;
     mCharacterHighlight.SetHighlightColor(row, color);
     mDocumentIsDirty = true;

@@ -26,7 +26,9 @@ public:
 
     // The row's check box. Rows past the end change nothing.
     void ToggleHighlight(std::size_t row);
-    // A colour chosen for the row, which turns it on; the colour it has changes nothing.
+    // A colour chosen for the row, which turns it on; the colour it has changes nothing. "None"
+    // is no highlight: it turns the row off and keeps its colour, since a speech drawn in it
+    // would be white on the page.
     void ChooseColor(std::size_t row, const QSColor& color);
     // Every row on, or off.
     void DisplayAll(bool on);

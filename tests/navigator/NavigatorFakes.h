@@ -1,10 +1,14 @@
 // The fakes the navigator's tests share: a display manager whose active pane, document and
 // split view a test sets, a script pane, a table that logs what it is asked, a bottom pane
-// that logs its calls, and a palette implementation on a screen of the test's choosing.
+// that logs its calls, a palette implementation on a screen of the test's choosing, and plain
+// save panels into which a test types a name.
 #pragma once
 
 #include "core/documents/QSDocument.h"
 #include "core/documents/QSNullPlatformDocument.h"
+#include "core/ui/QSCommonDialogFactory.h"
+#include "core/ui/QSGenericSaveAsDialog.h"
+#include "core/ui/QSIndeterminateProgressDlg.h"
 #include "document/QSSPDocument.h"
 #include "navigator/panes/QSNavBottomPaneController.h"
 #include "navigator/panes/QSNavScenePropertiesController.h"
@@ -191,6 +195,44 @@ public:
     }
 
 private:
+    std::vector<std::string>& mLog;
+};
+
+// Plain save panels without a writer: each logs the name it proposes and answers the name the
+// test typed, as the writer typed it; an empty name cancels the panel.
+class TypedSavePanels : public QSCommonDialogFactory {
+public:
+    explicit TypedSavePanels(std::vector<std::string>& log) : mLog(log) {}
+    bool ShowFontDialog() override { return false; }
+    std::unique_ptr<QSIndeterminateProgressDlg>
+    CreateIndeterminateProgressDlg(const std::string&, const std::string&, std::int32_t,
+                                   bool) override {
+        return nullptr;
+    }
+    std::unique_ptr<QSGenericSaveAsDialog>
+    CreateGenericSaveAsDialog(const std::string& defaultName) override {
+        mLog.push_back("save panel '" + defaultName + "'");
+        return std::make_unique<Panel>(mTyped);
+    }
+
+    std::string mTyped;
+
+private:
+    class Panel : public QSGenericSaveAsDialog {
+    public:
+        explicit Panel(std::string typed) : mTyped(std::move(typed)) {}
+        bool Run() override { return !mTyped.empty(); }
+        std::shared_ptr<QSFileSpec> GetFileSpec() override {
+            return std::make_shared<QSFileSpec>(mTyped);
+        }
+        std::shared_ptr<QSFileSpec> GetFileSpecWithExtension(const std::string& extension) override {
+            return std::make_shared<QSFileSpec>(WithExtension(QSFileSpec(mTyped), extension));
+        }
+
+    private:
+        std::string mTyped;
+    };
+
     std::vector<std::string>& mLog;
 };
 

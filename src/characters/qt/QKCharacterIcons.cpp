@@ -18,18 +18,13 @@ QPixmap Blank(int width, int height) {
     return pixmap;
 }
 
-} // namespace
-
 QColor ToQColor(const QSColor& color) {
     return QColor::fromRgba64(static_cast<quint16>(color.GetRed()),
                               static_cast<quint16>(color.GetGreen()),
                               static_cast<quint16>(color.GetBlue()));
 }
 
-QSColor FromQColor(const QColor& color) {
-    const QRgba64 rgb = color.rgba64();
-    return QSColor(rgb.red(), rgb.green(), rgb.blue());
-}
+} // namespace
 
 QIcon SpeakingIcon(bool speaking) {
     QPixmap pixmap = Blank(kIconSize, kIconSize);

@@ -12,7 +12,5 @@ namespace QKCharacterIcons {
 QIcon SpeakingIcon(bool speaking);
 // A rounded swatch of the colour.
 QIcon ColorPill(const QSColor& color);
-QColor ToQColor(const QSColor& color);
-QSColor FromQColor(const QColor& color);
 
 } // namespace QKCharacterIcons

@@ -1,22 +1,20 @@
 #include "characters/qt/QKHighlightCharactersDlg.h"
 
 #include "characters/qt/QKCastHighlightingTableViewController.h"
-#include "characters/qt/QKCharacterIcons.h"
+#include "core/base/QSAbstractSingleton.h"
 #include "core/prefs/QSColorMenuMgr.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QCursor>
 #include <QDialogButtonBox>
 #include <QHeaderView>
-#include <QMenu>
 #include <QTableView>
 #include <QVBoxLayout>
 
 QKHighlightCharactersDlg::QKHighlightCharactersDlg(QSScript& script, QWidget* parent)
-    : QDialog(parent), mDialog(script), mChooser(&QKChooseHighlightColor) {
+    : QDialog(parent), mDialog(script) {
     setObjectName(QStringLiteral("HighlightCharacters"));
     setWindowTitle(tr("Highlight Characters"));
     setWindowModality(Qt::WindowModal);
@@ -61,11 +59,13 @@ void QKHighlightCharactersDlg::UpdateDisplayAll() {
 void QKHighlightCharactersDlg::ClickColor(int row, const QPoint& at) {
     if (row < 0 || row >= mModel->rowCount())
         return;
+    QSColorMenuMgrFactory* menus = QSAbstractSingleton<QSColorMenuMgrFactory>::Instance();
+    const std::unique_ptr<QSColorMenuMgr> menu = menus != nullptr ? menus->Create() : nullptr;
+    if (!menu)
+        return;
     const QSColor current =
         mDialog.GetCharacterHighlight().At(static_cast<std::size_t>(row)).mHighlightColor;
-    QSColor chosen = current;
-    if (!mChooser || !mChooser(this, at, current, chosen))
-        return;
+    const QSColor chosen = menu->PopupColorMenu({at.x(), at.y()}, current);
     // The colour the row has changes nothing.
     mDialog.ChooseColor(static_cast<std::size_t>(row), chosen);
     mModel->Reload();
@@ -81,35 +81,4 @@ void QKHighlightCharactersDlgFactory::RunHighlightCharactersDialog(QSScript& scr
     auto* dialog = new QKHighlightCharactersDlg(script, QApplication::activeWindow());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
-}
-
-bool QKChooseHighlightColor(QWidget* owner, const QPoint& at, const QSColor& current,
-                            QSColor& chosen) {
-    QMenu menu(owner);
-    for (const auto& item : QSColorMenuMgr::BuildColorMenuItems(0, &current)) {
-        const QSColor color = QSColorMenuMgr::GetColorOfName(item->mTitle);
-        // No colour is no highlight.
-        if (item->mKind == "color" && color == QSColorMenuMgr::GetDefaultColor())
-            continue;
-        QAction* action = menu.addAction(QString::fromStdString(item->mTitle));
-        action->setData(QString::fromStdString(item->mKind));
-        if (item->mKind == "color") {
-            action->setIcon(QKCharacterIcons::ColorPill(color));
-            action->setCheckable(true);
-            action->setChecked(item->mChecked);
-        }
-    }
-    const QAction* picked = menu.exec(at);
-    if (picked == nullptr)
-        return false;
-    if (picked->data().toString() != QLatin1String("color")) {
-        const QColor custom = QColorDialog::getColor(QKCharacterIcons::ToQColor(current), owner,
-                                                     QObject::tr("Highlight Colour"));
-        if (!custom.isValid())
-            return false;
-        chosen = QKCharacterIcons::FromQColor(custom);
-        return true;
-    }
-    chosen = QSColorMenuMgr::GetColorOfName(picked->text().toStdString());
-    return true;
 }

@@ -7,8 +7,6 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class QCheckBox;
 class QKCastHighlightingTableViewController;
 class QTableView;
@@ -16,10 +14,6 @@ class QTableView;
 class QKHighlightCharactersDlg : public QDialog {
     Q_OBJECT
 public:
-    // Offers the colours at the point, the current one marked: the chosen colour, or false.
-    using ColorChooser =
-        std::function<bool(QWidget* owner, const QPoint& at, const QSColor& current, QSColor& chosen)>;
-
     // The script must outlive the window.
     QKHighlightCharactersDlg(QSScript& script, QWidget* parent);
     ~QKHighlightCharactersDlg() override;
@@ -28,9 +22,9 @@ public:
     QTableView* GetTable() const { return mTable; }
     QCheckBox* GetDisplayAllBox() const { return mDisplayAll; }
     QKCastHighlightingTableViewController* GetModel() const { return mModel; }
-    void SetColorChooser(ColorChooser chooser) { mChooser = std::move(chooser); }
 
-    // A click on a row's colour offers the colours there.
+    // A click on a row's colour pops the colour menu up at the point, on the screen, with the
+    // row's colour checked; a colour chosen other than the row's own is the row's.
     void ClickColor(int row, const QPoint& at);
     void accept() override;
 
@@ -41,7 +35,6 @@ private:
     QTableView* mTable = nullptr;
     QKCastHighlightingTableViewController* mModel = nullptr;
     QCheckBox* mDisplayAll = nullptr;
-    ColorChooser mChooser;
 };
 
 // Opens the window over the active window and returns at once.
@@ -49,7 +42,3 @@ class QKHighlightCharactersDlgFactory : public QSHighlightCharactersDlgFactory {
 public:
     void RunHighlightCharactersDialog(QSScript& script) override;
 };
-
-// The named colours in a menu at the point, then "Custom..." through the colour panel.
-bool QKChooseHighlightColor(QWidget* owner, const QPoint& at, const QSColor& current,
-                            QSColor& chosen);

@@ -51,8 +51,8 @@ public:
     const QSGenericRange<int>& GetProblemRange() const { return mProblemRange; }
     // The spelling problem at the text's caret and its fixes; nothing without a checker.
     QSContextMenuItems GetSpellingContextMenuItems(QSTextInterface& text);
-    // The fixes for a word selected in a small editor.
-    QSContextMenuItems GetWordContextMenuItems(const std::string& word);
+    // The fixes for a word selected in a small editor, which needs no checker for them.
+    static QSContextMenuItems GetWordContextMenuItems(const std::string& word);
     // Adds up to `maximum` guesses (all below 1) with ids from `firstId`; a guess the list
     // holds already takes no id.
     static void AddGuessItems(QSContextMenuItems& items, const std::vector<std::string>& guesses,

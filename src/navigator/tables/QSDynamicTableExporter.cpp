@@ -5,11 +5,13 @@
 #include "core/base/QSUsageEvents.h"
 #include "core/documents/QSDocument.h"
 #include "core/files/QSAtomicFileWriter.h"
-#include "core/ui/QSDialogFactory.h"
+#include "core/ui/QSCommonDialogFactory.h"
+#include "core/ui/QSGenericSaveAsDialog.h"
 #include "windows/display/QSDisplayMgr.h"
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -77,15 +79,17 @@ QSExportResult QSDynamicTableExporter::Export(const QSDynamicTable& table,
         return {false, "No document."};
     const std::string proposed =
         WithoutExtension(document->GetDisplayName()) + " " + GetExportName(table);
-    QSDialogFactory* dialogs = QSAbstractSingleton<QSDialogFactory>::Instance();
-    const std::string path =
-        dialogs != nullptr ? dialogs->RunSavePanel(proposed, std::string(".") + kExtension, nullptr)
-                           : std::string();
-    if (path.empty())
+    QSCommonDialogFactory* dialogs = QSAbstractSingleton<QSCommonDialogFactory>::Instance();
+    const std::unique_ptr<QSGenericSaveAsDialog> panel =
+        dialogs != nullptr ? dialogs->CreateGenericSaveAsDialog(proposed, kExtension) : nullptr;
+    if (!panel || !panel->Run())
+        return {true, "Canceled export to CSV"};
+    const std::shared_ptr<QSFileSpec> file = panel->GetFileSpecWithExtension(kExtension);
+    if (!file || file->IsEmpty())
         return {true, "Canceled export to CSV"};
     try {
         const std::string bytes = FormatRows(rows);
-        QSAtomicFileWriter writer{QSFileSpec(path)};
+        QSAtomicFileWriter writer{*file};
         writer.Write(bytes.data(), bytes.size());
         writer.Commit();
     } catch (const std::exception& failure) {

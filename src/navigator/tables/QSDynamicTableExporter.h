@@ -19,8 +19,10 @@ public:
     // Every field is quoted, its quotes doubled; line breaks stay inside the field.
     virtual std::string Quote(const std::string& text) const;
     virtual std::string QuoteCell(const QSDynamicTableCell& cell) const;
-    // Asks for the file and writes it whole or not at all: a failed write keeps the old file
-    // and answers false with the reason.
+    // Asks for the file in the plain save panel, which proposes the document's name and the
+    // export name with ".csv" and gives the file ".csv" unless it ends so already (x.txt is
+    // written as x.txt.csv), and writes it whole or not at all: a failed write keeps the old
+    // file and answers false with the reason.
     virtual QSExportResult Export(const QSDynamicTable& table, const QSDynamicTableRows& rows);
 
     // The bytes of the file for the rows (rows without cells are left out).

@@ -9,7 +9,6 @@
 #include "navigator/window/QSNavigatorWindow.h"
 #include "notes/QSNotesLookups.h"
 #include "notes/qt/QKPickNoteColor.h"
-#include "script/document/QSScript.h"
 #include "script/notes/QSScriptNoteMgr.h"
 
 #include <QComboBox>
@@ -159,9 +158,7 @@ void QKNavScriptNoteController::ReloadTypesAndBody() {
         for (const std::string& type : notes->GetTypeNames(false))
             mType->addItem(QString::fromStdString(type));
     mType->addItem(QString::fromLatin1(QSScriptNoteMgr::kNewType));
-    QSScript* script = QSNotesLookups::ActiveScript();
-    mBody->setElements(script != nullptr ? &script->GetElementList() : nullptr);
-    mBody->setUndoMgr(script != nullptr ? &script->GetUndoMgr() : nullptr);
+    mBody->setScript(QSNotesLookups::ActiveScript());
 }
 
 void QKNavScriptNoteController::ChangeColorFromPopup() {

@@ -8,7 +8,6 @@
 #include "navigator/qt/QKFillColorPopup.h"
 #include "notes/QSNotesLookups.h"
 #include "notes/qt/QKPickNoteColor.h"
-#include "script/document/QSScript.h"
 #include "script/notes/QSScriptNote.h"
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/notes/QSScriptNoteRun.h"
@@ -223,9 +222,7 @@ void QKScriptNoteDialogView::refreshDialog() {
     refreshThemeColors();
     if (!mTitle->hasFocus())
         mTitle->setText(QString::fromStdString(controller->GetTitle()));
-    QSScript* script = QSNotesLookups::ActiveScript();
-    mBody->setElements(script != nullptr ? &script->GetElementList() : nullptr);
-    mBody->setUndoMgr(script != nullptr ? &script->GetUndoMgr() : nullptr);
+    mBody->setScript(QSNotesLookups::ActiveScript());
     if (!mBody->hasFocus())
         mBody->setRozavText(note->GetBody());
     refreshType();
@@ -392,15 +389,21 @@ bool QKScriptNoteDialogView::eventFilter(QObject* watched, QEvent* event) {
     if (!isVisible() || mHeldOpen)
         return QFrame::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonPress) {
-        // A press reaches the window's QWindow first and the widget under it after: only the
-        // widget says where it was. The pop-ups of its own combo boxes and menu are windows of
-        // their own.
+        // A press reaches the window's QWindow first and the widget under it after, and a press
+        // that widget leaves goes on up to its parents, the window last (the body's right press
+        // does): only the point it landed on says whether it was outside. The pop-ups of its
+        // own combo boxes and menus are windows of their own.
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget != nullptr && widget != this && !isAncestorOf(widget) &&
-            widget->window() == window())
+        const QPoint at =
+            mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        if (widget != nullptr && widget->window() == window() && !rect().contains(at))
             closeForOutside();
     } else if (event->type() == QEvent::WindowDeactivate && watched == window()) {
-        closeForOutside();
+        // A pop-up menu, such as the body's context menu, may take the activation while it is
+        // up; the popover stays for the menu to act on.
+        const QWidget* active = QApplication::activeWindow();
+        if (active == nullptr || active->windowType() != Qt::Popup)
+            closeForOutside();
     }
     return QFrame::eventFilter(watched, event);
 }

@@ -2,8 +2,9 @@
 // the writer edits the note's title and body, picks its type and colour, sees who changed it
 // last and when, deletes it from a small menu and steps to the previous or next note. It is a
 // child frame of 280 by 168 laid over the script view's window, kept inside it, and transient:
-// a press outside it, Escape or the window's deactivation closes it, except while its type
-// prompt or colour panel is up.
+// a press outside it, Escape or the window's deactivation (but for a pop-up menu of its own,
+// such as the body's context menu) closes it, except while its type prompt or colour panel is
+// up.
 #pragma once
 
 #include "core/geometry/QSGenericRange.h"

@@ -43,6 +43,7 @@ TEST(QSNavBottomPaneControllerTest, TheAuxiliaryButtonAlertsOnlyWhenTheExportFai
     FakePreferences preferences;
     ScopedFake<QSDisplayMgr, FakeDisplays> displays;
     ScopedFake<QSDialogFactory, RecordingDialogFactory> dialogs{log};
+    ScopedFake<QSCommonDialogFactory, TypedSavePanels> panels{log};
     ScopedFake<QSNavigatorWindowFactory, FakeWindowFactory> factory{log};
     ScopedService<QSNavigator> navigator;
     NamedDocument document("Pilot.qsx");
@@ -61,7 +62,7 @@ TEST(QSNavBottomPaneControllerTest, TheAuxiliaryButtonAlertsOnlyWhenTheExportFai
     table->SetRows({{QSDynamicTableCell("Name", "ANN", 0)}});
     pane.PerformAuxiliaryAction();
     EXPECT_TRUE(AlertsOf(log).empty());
-    EXPECT_EQ(log.back(), "save panel 'Pilot Scenes' .csv");
+    EXPECT_EQ(log.back(), "save panel 'Pilot Scenes.csv'");
 }
 
 class QSNavBottomPaneObserverTest : public ScriptTextTest {

@@ -2,7 +2,6 @@
 
 #include "core/base/QSAnalytics.h"
 #include "support/core/QSTestFolders.h"
-#include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedFake.h"
 #include "support/core/TestData.h"
 #include "../NavigatorFakes.h"
@@ -38,7 +37,7 @@ class QSDynamicTableExporterTest : public ::testing::Test {
 protected:
     QSDynamicTableExporterTest() {
         mDisplays->mDocument = &mDocument;
-        mDialogs->mSaveChoice = (mFolder.Path() / "out.csv").string();
+        mPanels->mTyped = (mFolder.Path() / "out.csv").string();
     }
 
     QSExportResult Export(LoggingTable& table) { return table.Export(); }
@@ -48,7 +47,7 @@ protected:
     QSTemporaryFolder mFolder;
     NamedDocument mDocument{"Pilot.qsx"};
     ScopedFake<QSDisplayMgr, FakeDisplays> mDisplays;
-    ScopedFake<QSDialogFactory, RecordingDialogFactory> mDialogs{mLog};
+    ScopedFake<QSCommonDialogFactory, TypedSavePanels> mPanels{mLog};
     ScopedFake<QSAnalyticsTracker, EventLog> mTracker{mEvents};
 };
 
@@ -89,13 +88,13 @@ TEST_F(QSDynamicTableExporterTest, ProposesTheDocumentNameAndTheExportName) {
     };
     const Case cases[] = {
         {QSDynamicTable::kScenes, std::make_shared<QSSceneDynamicExporter>(),
-         "save panel 'Pilot Scenes' .csv", false},
+         "save panel 'Pilot Scenes.csv'", false},
         {QSDynamicTable::kTags, std::make_shared<QSSceneDynamicExporter>(),
-         "save panel 'Pilot Scenes' .csv", false},
+         "save panel 'Pilot Scenes.csv'", false},
         {QSDynamicTable::kCharacters, std::make_shared<QSCharacterDynamicExporter>(),
-         "save panel 'Pilot Characters Traits' .csv", true},
+         "save panel 'Pilot Characters Traits.csv'", true},
         {QSDynamicTable::kScriptNotes, std::make_shared<QSDynamicTableExporter>(),
-         "save panel 'Pilot SN' .csv", false},
+         "save panel 'Pilot SN.csv'", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
@@ -108,6 +107,25 @@ TEST_F(QSDynamicTableExporterTest, ProposesTheDocumentNameAndTheExportName) {
         EXPECT_EQ(mLog.back(), c.panel);
         EXPECT_EQ(mEvents, c.tracked ? std::vector<std::string>{"ExportCSV/CharacterTraits/"}
                                      : std::vector<std::string>{});
+    }
+}
+
+// The file gets ".csv" unless the writer typed a name that ends with it, in that case.
+TEST_F(QSDynamicTableExporterTest, TheTypedNameEndsInCsv) {
+    struct Case {
+        const char* typed;
+        const char* written;
+    };
+    for (const Case& c : {Case{"x.txt", "x.txt.csv"}, Case{"Pilot", "Pilot.csv"},
+                          Case{"Report.csv", "Report.csv"}, Case{"Report.CSV", "Report.CSV.csv"}}) {
+        SCOPED_TRACE(c.typed);
+        mPanels->mTyped = (mFolder.Path() / c.typed).string();
+        LoggingTable table(mLog, QSDynamicTable::kTags, std::make_shared<QSSceneDynamicExporter>());
+        table.SetRows({Row({{"Name", "ANN"}})});
+        EXPECT_EQ(Export(table), (QSExportResult{true, "Exported to CSV."}));
+        EXPECT_EQ(mFolder.ReadFile(c.written), "\xEF\xBB\xBF\"Name\"\n\"ANN\"");
+        if (std::string(c.typed) != c.written)
+            EXPECT_FALSE(std::filesystem::exists(mFolder.Path() / c.typed));
     }
 }
 
@@ -134,7 +152,7 @@ TEST_F(QSDynamicTableExporterTest, AnswersWhyNothingWasWritten) {
 
     LoggingTable table(mLog, QSDynamicTable::kScenes, std::make_shared<QSSceneDynamicExporter>());
     table.SetRows({Row({{"Name", "ANN"}})});
-    mDialogs->mSaveChoice.clear();
+    mPanels->mTyped.clear();
     EXPECT_EQ(Export(table), (QSExportResult{true, "Canceled export to CSV"}));
     EXPECT_EQ(QSEntryCount(mFolder.Path()), 0);
 
@@ -145,7 +163,7 @@ TEST_F(QSDynamicTableExporterTest, AnswersWhyNothingWasWritten) {
 TEST_F(QSDynamicTableExporterTest, ATargetThatCannotBeReplacedStaysAndTheFailureIsSaid) {
     std::filesystem::create_directory(mFolder.Path() / "taken.csv");
     mFolder.WriteFile("taken.csv/inside", "kept");
-    mDialogs->mSaveChoice = (mFolder.Path() / "taken.csv").string();
+    mPanels->mTyped = (mFolder.Path() / "taken.csv").string();
     LoggingTable table(mLog, QSDynamicTable::kScenes, std::make_shared<QSSceneDynamicExporter>());
     table.SetRows({Row({{"Name", "ANN"}})});
     const QSExportResult result = Export(table);

@@ -1,7 +1,7 @@
 // The note popover over the sample script in its view: it opens beside the note's marker inside
 // the window, Return in the title moves to the body, a bold body is kept on closing, Escape on
-// an empty anchor gives the text its selection back, a cancelled colour changes nothing, and
-// one note's Previous and Next do nothing.
+// an empty anchor gives the text its selection back, a cancelled colour changes nothing, one
+// note's Previous and Next do nothing, and only a press outside closes it.
 #include "notes/qt/QKScriptNoteDialogController.h"
 
 #include "core/base/QSAbstractSingleton.h"
@@ -12,6 +12,7 @@
 #include "enginetext/text/QSRozavText.h"
 #include "notes/QSScriptNoteDialogsMgr.h"
 #include "notes/QSScriptNoteUndoObjects.h"
+#include "platform/desktop/QKContextMenuImp.h"
 #include "script/notes/QSScriptNote.h"
 #include "script/notes/QSScriptNoteMgr.h"
 #include "support/core/ScopedFake.h"
@@ -22,9 +23,13 @@
 #include "views/qt/panes/QKRozavTextPP.h"
 #include "windows/display/QSDisplayMgr.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -224,6 +229,36 @@ TEST_F(QKScriptNoteDialogTest, AClickInTheTitleThroughTheWindowKeepsItOpen) {
 
 TEST_F(QKScriptNoteDialogTest, APressOutsideClosesIt) {
     Show(mNote);
+    QTest::mousePress(mView, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(Dialogs()->GetDialog(), nullptr);
+}
+
+// The right press that opens the body's context menu, and the menu, a window of its own that
+// may take the activation while it is up, must not close the popover the menu acts on.
+TEST_F(QKScriptNoteDialogTest, TheBodysContextMenuLeavesItOpen) {
+    ScopedFake<QSContextMenuFactory, QKContextMenuFactory> menus;
+    mNote->GetBody()->InsertText("Boil the kettel", QSRangeSpec(0, 0), false, false);
+    Show(mNote);
+    QKRTFNSTextView* body = Popover()->bodyField();
+    body->setFocus();
+    bool openWhileShown = false;
+    QTimer::singleShot(0, body, [&] {
+        QWidget* menu = QApplication::activePopupWidget();
+        openWhileShown = menu != nullptr && Popover()->isVisible();
+        if (menu != nullptr)
+            menu->close();
+    });
+    const QPoint at = body->cursorRect().center();
+    // The body leaves the right press to its parents, and so it reaches the window too.
+    QTest::mousePress(body->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    ASSERT_NE(Dialogs()->GetDialog(), nullptr);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, body->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(body->viewport(), &click);
+    EXPECT_TRUE(openWhileShown);
+    ASSERT_NE(Dialogs()->GetDialog(), nullptr);
+    EXPECT_TRUE(Popover()->isVisible());
+
+    // A press elsewhere in the window still closes it.
     QTest::mousePress(mView, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_EQ(Dialogs()->GetDialog(), nullptr);
 }

@@ -2,7 +2,9 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
+#include "core/base/QSSpellCheckEngine.h"
 #include "core/bytestreams/QSMemObject.h"
+#include "core/commands/QSContextMenu.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -11,16 +13,17 @@
 #include "core/strings/QSStringUtilsNumbers.h"
 #include "core/ui/QSClipboard.h"
 #include "editing/commands/QSClipboardConversions.h"
+#include "editing/spelling/QSSpellCheckedTextPane.h"
 #include "enginetext/text/QSRozavText.h"
+#include "script/document/QSScript.h"
 #include "script/qt/QKAttributedString.h"
+#include "script/text/QSSPText.h"
 #include "text/qt/QKStyleBridge.h"
-#include "views/qt/widgets/QKNSWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QScrollBar>
@@ -29,6 +32,7 @@
 #include <QTextDocumentFragment>
 #include <QUrl>
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 
@@ -39,11 +43,16 @@ constexpr int kTypingSize = 12;
 constexpr const char* kPasteStepName = "Paste";
 constexpr const char* kOtherSizeTitle = "Other";
 
-QAction* AddItem(QMenu& menu, const char* title, int32_t tag, bool enabled) {
-    QAction* item = menu.addAction(QString::fromUtf8(title));
-    item->setProperty(QKNSWindow::kTagProperty, tag);
-    item->setEnabled(enabled);
+QSContextMenuItems::value_type MenuItem(const char* title, int32_t tag, bool enabled) {
+    auto item = std::make_shared<QSContextMenuItem>();
+    item->mTitle = title;
+    item->mCommandId = tag;
+    item->mEnabled = enabled;
     return item;
+}
+
+bool HoldsWhiteSpace(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
 }
 
 // The first paragraph of a fragment joins the block it is inserted into; every format of the
@@ -123,6 +132,13 @@ void QKRTFNSTextView::setElements(const QSElementList* elements) {
     mElements = elements != nullptr ? *elements : QSElementList();
 }
 
+void QKRTFNSTextView::setScript(QSScript* script) {
+    setElements(script != nullptr ? &script->GetElementList() : nullptr);
+    setUndoMgr(script != nullptr ? &script->GetUndoMgr() : nullptr);
+    const std::shared_ptr<QSSPText>& text = script != nullptr ? script->GetSPText() : nullptr;
+    setDocumentTag(text ? text->GetSpellCheckDocData().mDocumentTag : 0);
+}
+
 void QKRTFNSTextView::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers =
         event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
@@ -165,20 +181,30 @@ void QKRTFNSTextView::selectForContextClick(const QPoint& point) {
     setTextCursor(cursor);
 }
 
-std::unique_ptr<QMenu> QKRTFNSTextView::createContextMenu() {
-    auto menu = std::make_unique<QMenu>();
-    const bool selection = textCursor().hasSelection();
+QSContextMenuItems QKRTFNSTextView::contextMenuItems() {
+    const QString selected = textCursor().selectedText();
     const bool pastable = QSClipboard::HasData(kQSRichTextClipboardType, kQSGeneralClipboard) ||
                           QSClipboard::HasData(kQSPlainTextClipboardType, kQSGeneralClipboard);
-    AddItem(*menu, "Cut", kCutTag, selection);
-    AddItem(*menu, "Copy", kCopyTag, selection);
-    AddItem(*menu, "Paste", kPasteTag, pastable);
-    connect(menu.get(), &QMenu::triggered, this, &QKRTFNSTextView::selectMenuItem);
-    return menu;
+    QSContextMenuItems items{MenuItem("Cut", kCutTag, !selected.isEmpty()),
+                             MenuItem("Copy", kCopyTag, !selected.isEmpty()),
+                             MenuItem("Paste", kPasteTag, pastable)};
+    if (HoldsWhiteSpace(selected))
+        return items;
+    // Ignoring one occurrence means nothing in a text that marks none.
+    for (auto& item : QSSpellCheckedTextPane::GetWordContextMenuItems(selected.toStdString()))
+        if (item->mCommandId != QSSpellCheckedTextPane::kIgnoreWordCommand)
+            items.push_back(std::move(item));
+    return items;
 }
 
-void QKRTFNSTextView::selectMenuItem(QAction* item) {
-    switch (item != nullptr ? item->property(QKNSWindow::kTagProperty).toInt() : 0) {
+void QKRTFNSTextView::selectMenuItem(const QSContextMenuItem& item) {
+    const int32_t tag = item.mCommandId;
+    if (tag >= QSSpellCheckedTextPane::kFirstGuessCommand &&
+        tag <= QSSpellCheckedTextPane::kLastGuessCommand) {
+        ReplaceSelectedWord(QString::fromStdString(item.mTitle));
+        return;
+    }
+    switch (tag) {
     case kCutTag:
         cut();
         break;
@@ -188,16 +214,52 @@ void QKRTFNSTextView::selectMenuItem(QAction* item) {
     case kPasteTag:
         paste();
         break;
+    case QSSpellCheckedTextPane::kLearnCommand:
+        LearnSelectedWord();
+        break;
+    case QSSpellCheckedTextPane::kIgnoreAllCommand:
+        IgnoreSelectedWordEverywhere();
+        break;
     default:
         break;
     }
 }
 
+void QKRTFNSTextView::ReplaceSelectedWord(const QString& guess) {
+    QTextCursor cursor = textCursor();
+    if (isReadOnly() || !cursor.hasSelection() || guess.isEmpty())
+        return;
+    // One edit of the document, undone as one step.
+    cursor.insertText(guess);
+    setTextCursor(cursor);
+}
+
+void QKRTFNSTextView::LearnSelectedWord() {
+    const std::string word = textCursor().selectedText().toStdString();
+    if (!word.empty() && QSSpellCheckEngine::IsEngineInitialized())
+        QSSpellCheckEngine::LearnWord(word);
+}
+
+void QKRTFNSTextView::IgnoreSelectedWordEverywhere() {
+    const std::string selected = textCursor().selectedText().toStdString();
+    if (selected.empty())
+        return;
+    // The view checks its words under no document of its own; the script's document ignores
+    // the word as well.
+    std::string word = selected;
+    if (mDocumentTag != 0)
+        QSSpellCheckEngineImp::IgnoreWordInAllCases(word, mDocumentTag);
+    word = selected;
+    QSSpellCheckEngineImp::IgnoreWordInAllCases(word, 0);
+}
+
 void QKRTFNSTextView::contextMenuEvent(QContextMenuEvent* event) {
     setFocus(Qt::MouseFocusReason);
     selectForContextClick(event->pos());
-    const std::unique_ptr<QMenu> menu = createContextMenu();
-    menu->exec(event->globalPos());
+    const QSContextMenuItem chosen = QSContextMenu().PopupItems(
+        contextMenuItems(), {event->globalPos().x(), event->globalPos().y()}, false);
+    if (chosen.IsValid())
+        selectMenuItem(chosen);
     event->accept();
 }
 

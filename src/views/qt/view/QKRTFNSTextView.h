@@ -1,23 +1,26 @@
 // A small piece of formatted text edited outside the engine, such as the body of a script note:
 // a rich-text edit that converts to and from an engine text with the script's elements, so that
 // its paragraphs keep their element names. It shows a grey placeholder while empty, builds its
-// own context menu, copies and pastes RTF (with the script scrap beside it, so that a copy pastes
-// into a script with its elements) and records a paste in its owner's undo manager when it has
-// one. Everything else it undoes through its own document.
+// own context menu with the spelling fixes of the selected word, copies and pastes RTF (with the
+// script scrap beside it, so that a copy pastes into a script with its elements) and records a
+// paste in its owner's undo manager when it has one. Everything else it undoes through its own
+// document.
 #pragma once
 
+#include "core/commands/QSContextMenuItem.h"
 #include "core/notify/QSObserver.h"
 #include "script/elements/QSElementList.h"
 
 #include <QTextCharFormat>
 #include <QTextEdit>
 
+#include <cstdint>
 #include <memory>
 
 class QAction;
 class QKAttributedString;
-class QMenu;
 class QSRozavText;
+class QSScript;
 class QSUndoMgr;
 class QSUndoObject;
 
@@ -47,6 +50,12 @@ public:
     void setRozavText(QSRozavText* text);
     // Copied; null gives an empty list.
     void setElements(const QSElementList* elements);
+    // The spelling document of the script the text belongs to, whose ignored words Ignore All
+    // adds to as well; 0 for none.
+    void setDocumentTag(int64_t tag) { mDocumentTag = tag; }
+    // The script's elements, undo manager and spelling document, as the three setters take
+    // them; null for none of them.
+    void setScript(QSScript* script);
 
     void setPlaceholderStr(const QString& placeholder) { setPlaceholderText(placeholder); }
     QString placeholderStr() const { return placeholderText(); }
@@ -69,10 +78,13 @@ public:
     // selection selects the word there.
     void selectForContextClick(const QPoint& point);
     // "Cut", "Copy" and "Paste" (12, 13, 14): the first two for a selection, Paste while the
-    // clipboard holds RTF or plain text. The caller owns the menu.
-    [[nodiscard]] std::unique_ptr<QMenu> createContextMenu();
-    // Runs the context menu's item by its tag.
-    void selectMenuItem(QAction* item);
+    // clipboard holds RTF or plain text. While the selection holds no white space (one word, or
+    // nothing) the spelling items of the selected word follow: for a misspelt word Learn,
+    // Ignore All and up to nine guesses, else the disabled item that says it is spelt right.
+    [[nodiscard]] QSContextMenuItems contextMenuItems();
+    // Runs the context menu's item by its command: a guess replaces the selected word in one
+    // undo step of the view's document; Learn and Ignore All tell the spelling engine.
+    void selectMenuItem(const QSContextMenuItem& item);
 
     // The item's title is the size ("14" or "14 pt"); "Other" and a title that names no size
     // change nothing. It applies to the selection, or to what is typed next.
@@ -105,8 +117,12 @@ private:
     void PlaceCaret(int point);
     // Whether the lines the selection touches hold more than white space.
     bool SelectionLinesHoldWords() const;
+    void ReplaceSelectedWord(const QString& guess);
+    void LearnSelectedWord();
+    void IgnoreSelectedWordEverywhere();
 
     QSElementList mElements;
     QSUndoMgr* mUndoMgr = nullptr;
     QKRTFNSTextViewDelegate* mDelegate = nullptr;
+    int64_t mDocumentTag = 0;
 };

@@ -9,25 +9,27 @@
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
 #include "script/qt/QKAttributedString.h"
+#include "support/core/FakeSpellEngine.h"
 #include "support/core/InMemoryClipboard.h"
+#include "support/core/RecordingContextMenus.h"
 #include "support/core/ScopedFake.h"
 #include "text/qt/QKStyleBridge.h"
 #include "text/ranges/QSRangeConstants.h"
-#include "views/qt/widgets/QKNSWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 #include <QTextBlock>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,9 +147,9 @@ TEST_F(QKRTFNSTextViewTest, AContextClickKeepsTheSelectionItMeetsAndOtherwiseSel
     // Cut and Copy need a selection; Paste something on the clipboard.
     const auto enabledOf = [this]() {
         std::vector<std::pair<int, bool>> items;
-        const std::unique_ptr<QMenu> menu = mView->createContextMenu();
-        for (QAction* item : menu->actions())
-            items.emplace_back(item->property(QKNSWindow::kTagProperty).toInt(), item->isEnabled());
+        for (const auto& item : mView->contextMenuItems())
+            if (items.size() < 3)
+                items.emplace_back(item->mCommandId, item->mEnabled);
         return items;
     };
     EXPECT_EQ(enabledOf(),
@@ -158,9 +160,66 @@ TEST_F(QKRTFNSTextViewTest, AContextClickKeepsTheSelectionItMeetsAndOtherwiseSel
               (std::vector<std::pair<int, bool>>{{12, false}, {13, false}, {14, true}}));
 
     // Paste (14) from the menu pastes.
-    const std::unique_ptr<QMenu> menu = mView->createContextMenu();
-    menu->actions().at(2)->trigger();
+    mView->selectMenuItem(*mView->contextMenuItems().at(2));
     EXPECT_EQ(Text(), "HarbTernour notes and gulls");
+}
+
+// The context menu of a selected word offers the spelling engine's fixes for it: a guess
+// replaces the word in one undo step, Learn and Ignore All tell the engine. The one-occurrence
+// Ignore is not offered, since the view marks nothing to ignore.
+TEST_F(QKRTFNSTextViewTest, TheMenuOfAMisspeltWordOffersItsFixes) {
+    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> engine;
+    ScopedFake<QSContextMenuFactory, RecordingContextMenus> menus;
+    engine->mMisspelt = {"kettel"};
+    engine->mGuesses["kettel"] = {"kettle", "kestrel", "kennel"};
+    mView->setPlainText("Boil the kettel now");
+    const auto spellingOf = [this](int start, int end) {
+        Select(start, end);
+        std::vector<std::pair<int, std::string>> items;
+        const QSContextMenuItems all = mView->contextMenuItems();
+        for (size_t i = 3; i < all.size(); ++i)
+            items.emplace_back(all[i]->mCommandId, all[i]->mKind);
+        return items;
+    };
+    using Items = std::vector<std::pair<int, std::string>>;
+    EXPECT_EQ(spellingOf(9, 15), (Items{{0, "seperator"},
+                                        {10001, "command"},
+                                        {10003, "command"},
+                                        {0, "seperator"},
+                                        {1250, "spelling"},
+                                        {1251, "spelling"},
+                                        {1252, "spelling"}}));
+    const Items rightlySpelt = spellingOf(0, 4);
+    ASSERT_EQ(rightlySpelt.size(), 2u);
+    EXPECT_FALSE(mView->contextMenuItems().back()->mEnabled);
+    EXPECT_TRUE(spellingOf(5, 15).empty());
+
+    // The writer right-clicks the word and picks the first guess.
+    Select(0, 0);
+    QTextCursor caret = mView->textCursor();
+    caret.setPosition(11);
+    const QPoint at = mView->cursorRect(caret).center();
+    menus->mChoice = 1250;
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, mView->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(mView->viewport(), &click);
+    ASSERT_EQ(menus->mShown.size(), 1u);
+    EXPECT_EQ(Text(), "Boil the kettle now");
+    mView->document()->undo();
+    EXPECT_EQ(Text(), "Boil the kettel now");
+
+    Select(9, 15);
+    mView->setDocumentTag(7);
+    for (const auto& item : mView->contextMenuItems())
+        if (item->mCommandId == 10001 || item->mCommandId == 10003)
+            mView->selectMenuItem(*item);
+    EXPECT_EQ(engine->mLearned, std::vector<std::string>{"kettel"});
+    const std::vector<std::pair<std::string, int64_t>> ignored = engine->mIgnored;
+    for (const int64_t tag : {int64_t{7}, int64_t{0}})
+        for (const char* form : {"kettel", "KETTEL", "Kettel"})
+            EXPECT_NE(std::find(ignored.begin(), ignored.end(), std::make_pair(std::string(form), tag)),
+                      ignored.end())
+                << form << " under " << tag;
+    EXPECT_EQ(Text(), "Boil the kettel now");
 }
 
 TEST_F(QKRTFNSTextViewTest, CopyPutsTheSelectionAsRTFWithItsScriptFormAndCutRemovesIt) {
