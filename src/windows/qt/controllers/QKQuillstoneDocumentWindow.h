@@ -52,7 +52,7 @@ public:
     static std::span<const MenuItem> MenuItems();
     // The File menu's submenu of the documents opened last, filled each time it opens: one item
     // per document, newest first, carrying its path under this property, then "Clear Menu".
-    static constexpr const char* kRecentMenuTitle = "Open &Recent";
+    static constexpr const char* kRecentMenuTitle = "Open Rece&nt";
     static constexpr const char* kRecentPathProperty = "qsRecentPath";
 
     // The document is not owned: it owns the controller that owns this window.
