@@ -1,6 +1,8 @@
 // The whole-script passes over the scenes of a synthetic 120-page script: making the scene list,
-// deciding every cue's automatic CONT'D as printing does first, and renumbering every scene.
+// deciding every cue's automatic CONT'D as printing does first, renumbering every scene, and
+// the range of every scene, as the navigator's scene table asks for it.
 #include "script/processors/QSAutoContinuedsProcessor.h"
+#include "script/scenes/QSScene.h"
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "support/script/SyntheticScript.h"
 #include "text/ranges/QSPositionSpec.h"
@@ -39,5 +41,15 @@ void BM_RenumberScenes(benchmark::State& state) {
                                               nullptr);
 }
 BENCHMARK(BM_RenumberScenes)->Unit(benchmark::kMillisecond);
+
+void BM_EveryScenesRange(benchmark::State& state) {
+    const std::unique_ptr<QSScript> script = qs::bench::BuildScript(kParagraphs);
+    const int count = script->GetSceneCount();
+    for (auto _ : state)
+        for (int n = 0; n < count; ++n)
+            benchmark::DoNotOptimize(script->GetScene(n).GetRange());
+    state.counters["scenes"] = count;
+}
+BENCHMARK(BM_EveryScenesRange)->Unit(benchmark::kMillisecond);
 
 } // namespace

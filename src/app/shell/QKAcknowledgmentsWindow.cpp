@@ -3,13 +3,13 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/files/QSDirectoryFactory.h"
 #include "core/files/QSFile.h"
+#include "platform/QKCoreUtils.h"
 
 #include <QFile>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QScreen>
+#include <QRect>
 #include <QVBoxLayout>
 
 namespace {
@@ -46,8 +46,9 @@ QKAcknowledgmentsWindow::QKAcknowledgmentsWindow() : mText(new QPlainTextEdit(th
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(mText);
     resize(kWidth, kHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    const QSGenericRect<int> screen = QKCoreUtils::GetMainScreenRect();
+    if (screen.width > 0 && screen.height > 0)
+        move(QRect(screen.x, screen.y, screen.width, screen.height).center() - rect().center());
 }
 
 QKAcknowledgmentsWindow::~QKAcknowledgmentsWindow() = default;

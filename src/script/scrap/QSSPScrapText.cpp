@@ -11,13 +11,12 @@
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
+#include "text/textinterface/QSTextSelection.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
-
-constexpr char16_t kReturn = u'\r';
 
 // The piece of the stream that a member's reader is handed, as a nested object.
 class MemberObject : public QSStreamObject {
@@ -98,21 +97,21 @@ bool QSSPScrapText::NeedsSpeaker(QSScript& script, const QSGenericRange<int>& ra
     if (range.IsEmpty())
         return false;
     QSSPText& text = *script.GetSPText();
+    const QSTextSelection copied(text, QSRangeSpec(range));
     const int a = range.start;
     const int b = range.end;
     const QSGenericRange<int> first = text.ResolveRange(
         QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(a)));
     if (text.GetElementTypeInRange(QSRangeSpec(first.start)) == QSElement::kCharacter)
         return a == first.end;
-    const bool endsWithBreak = text.GetCharAtPosition(QSPositionSpec(b - 1)) == kReturn;
-    const int32_t last = text.GetElementTypeInRange(QSRangeSpec(endsWithBreak ? b - 1 : b));
+    const int32_t last =
+        text.GetElementTypeInRange(QSRangeSpec(copied.EndsWithParagraphBreak() ? b - 1 : b));
     if (last != QSElement::kParenthetical && last != QSElement::kDialogue)
         return false;
-    const QSGenericRange<int> whole = text.ResolveRange(
-        QSParagraphRangeSpec(QSParagraphRangeSpec::kWholeParagraph, QSRangeSpec(a)));
-    if (StartsAtParagraphStart() && EndsAtParagraphEnd() && b <= whole.end)
+    if (StartsAtParagraphStart() && EndsAtParagraphEnd() &&
+        b <= copied.GetStartParagraphRange().end)
         return true;
-    int at = text.GetCharAtPosition(QSPositionSpec(a)) == kReturn ? a + 1 : a;
+    int at = copied.StartsWithParagraphBreak() ? a + 1 : a;
     while (at < b) {
         const int32_t type = text.GetElementTypeInRange(QSRangeSpec(at));
         if (type != QSElement::kDialogue && type != QSElement::kParenthetical)

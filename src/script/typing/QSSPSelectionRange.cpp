@@ -5,42 +5,18 @@
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 
-namespace {
-
-constexpr uint16_t kReturn = '\r';
-
-} // namespace
-
 QSSPSelectionRange::QSSPSelectionRange(QSScript& script)
-    : mScript(&script), mRange(script.GetSPText()->GetSelection()) {}
+    : mScript(&script), mSelection(*script.GetSPText()) {}
 
 QSSPSelectionRange::QSSPSelectionRange(QSScript& script, const QSRangeSpec& range)
-    : mScript(&script), mRange(script.GetSPText()->ResolveRange(range)) {}
+    : mScript(&script), mSelection(*script.GetSPText(), range) {}
 
 QSSPText& QSSPSelectionRange::Text() const {
     return *mScript->GetSPText();
 }
 
-QSGenericRange<int> QSSPSelectionRange::StartParagraph() const {
-    return Text().ResolveRange(QSParagraphRangeSpec(QSParagraphRangeSpec::kWholeParagraph,
-                                                    QSRangeSpec(mRange.start, mRange.start)));
-}
-
-QSGenericRange<int> QSSPSelectionRange::EndParagraph() const {
-    return Text().ResolveRange(QSParagraphRangeSpec(QSParagraphRangeSpec::kWholeParagraph,
-                                                    QSRangeSpec(mRange.end, mRange.end)));
-}
-
 uint16_t QSSPSelectionRange::CharAt(int offset) const {
     return Text().GetCharAtPosition(QSPositionSpec(offset));
-}
-
-bool QSSPSelectionRange::EndsWithReturn() const {
-    return mRange.start < mRange.end && CharAt(mRange.end - 1) == kReturn;
-}
-
-bool QSSPSelectionRange::StartsWithReturn() const {
-    return mRange.start < mRange.end && CharAt(mRange.start) == kReturn;
 }
 
 int32_t QSSPSelectionRange::TypeAt(int offset) const {
@@ -49,27 +25,28 @@ int32_t QSSPSelectionRange::TypeAt(int offset) const {
 }
 
 int32_t QSSPSelectionRange::GetElementTypeAtEnd() const {
-    return TypeAt(EndsWithReturn() ? mRange.end - 1 : mRange.end);
+    const int end = mSelection.mRange.end;
+    return TypeAt(mSelection.EndsWithParagraphBreak() ? end - 1 : end);
 }
 
 int32_t QSSPSelectionRange::GetElementTypeAtStart() const {
-    return TypeAt(mRange.start);
+    return TypeAt(mSelection.mRange.start);
 }
 
 int32_t QSSPSelectionRange::GetElementTypeAfterEnd() const {
     // The end's paragraph ends with its return, so its end is where the next one starts.
-    const QSGenericRange<int> last = EndParagraph();
+    const QSGenericRange<int> last = mSelection.GetEndParagraphRange();
     return last.end >= Text().GetTextLength() ? 0 : TypeAt(last.end);
 }
 
 bool QSSPSelectionRange::StartMayLeadIntoDialogue() const {
     const int32_t type = GetElementTypeAtStart();
-    return (type == QSElement::kCharacter && !StartsWithReturn()) ||
+    return (type == QSElement::kCharacter && !mSelection.StartsWithParagraphBreak()) ||
            type == QSElement::kParenthetical;
 }
 
 void QSSPSelectionRange::TrimForDeletion() {
-    if (EndsWithReturn())
+    if (mSelection.EndsWithParagraphBreak())
         return;
     const int32_t atEnd = GetElementTypeAtEnd();
     if (atEnd == QSElement::kDialogue) {
@@ -81,47 +58,50 @@ void QSSPSelectionRange::TrimForDeletion() {
 }
 
 void QSSPSelectionRange::ApplyDialogueRule() {
-    const QSGenericRange<int> first = StartParagraph();
-    const QSGenericRange<int> last = EndParagraph();
-    if (mRange.start == first.start || mRange.start == first.end - 1) {
+    QSGenericRange<int>& range = mSelection.mRange;
+    const QSGenericRange<int> first = mSelection.GetStartParagraphRange();
+    const QSGenericRange<int> last = mSelection.GetEndParagraphRange();
+    if (range.start == first.start || range.start == first.end - 1) {
         // From an edge of the first paragraph only the part in the last one goes.
-        if (mRange.end < last.end - 1)
-            mRange.start = last.start;
+        if (range.end < last.end - 1)
+            range.start = last.start;
         else if (GetElementTypeAtEnd() == QSElement::kParenthetical)
-            mRange.start = first.end - 1;
+            range.start = first.end - 1;
         return;
     }
     // From inside the first paragraph: what follows its return goes now, and the key removes
     // the rest of the first paragraph's text.
     QSSPText& text = Text();
     const int end =
-        text.ResolveRange(QSSmartExtendRangeSpec(QSRangeSpec(first.end, mRange.end), false)).end;
+        text.ResolveRange(QSSmartExtendRangeSpec(QSRangeSpec(first.end, range.end), false)).end;
     int from = first.end;
     if (GetElementTypeAtEnd() == QSElement::kParenthetical && CharAt(from) == '(')
         ++from;
     if (from < end)
         text.RemoveTextWithNotices({from, end});
-    mRange.end = first.end - 1;
+    range.end = first.end - 1;
     if (GetElementTypeAtEnd() == QSElement::kParenthetical)
         ApplyParentheticalRule();
 }
 
 void QSSPSelectionRange::ApplyParentheticalRule() {
+    QSGenericRange<int>& range = mSelection.mRange;
     {
-        const QSGenericRange<int> last = EndParagraph();
-        if ((GetElementTypeAfterEnd() == QSElement::kDialogue || mRange.end < last.end - 1) &&
-            GetElementTypeAtStart() == QSElement::kCharacter && !StartsWithReturn())
+        const QSGenericRange<int> last = mSelection.GetEndParagraphRange();
+        if ((GetElementTypeAfterEnd() == QSElement::kDialogue || range.end < last.end - 1) &&
+            GetElementTypeAtStart() == QSElement::kCharacter &&
+            !mSelection.StartsWithParagraphBreak())
             ApplyDialogueRule();
     }
     if (GetElementTypeAtStart() != QSElement::kParenthetical)
         return;
-    const QSGenericRange<int> first = StartParagraph();
-    const QSGenericRange<int> last = EndParagraph();
-    if (mRange.start <= first.start && mRange.end >= last.end - 1)
+    const QSGenericRange<int> first = mSelection.GetStartParagraphRange();
+    const QSGenericRange<int> last = mSelection.GetEndParagraphRange();
+    if (range.start <= first.start && range.end >= last.end - 1)
         return;
     // The brackets stay.
-    if (mRange.end == last.end - 1 && first.end >= 2 && CharAt(first.end - 2) == ')')
-        mRange.end = last.end - 2;
-    if (mRange.start == first.start && CharAt(first.start) == '(')
-        ++mRange.start;
+    if (range.end == last.end - 1 && first.end >= 2 && CharAt(first.end - 2) == ')')
+        range.end = last.end - 2;
+    if (range.start == first.start && CharAt(first.start) == '(')
+        ++range.start;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/geometry/QSGenericRange.h"
+#include "text/textinterface/QSTextSelection.h"
 
 #include <cstdint>
 
@@ -24,7 +25,7 @@ public:
     void TrimForDeletion();
 
     QSScript* GetScript() const { return mScript; }
-    const QSGenericRange<int>& GetRange() const { return mRange; }
+    const QSGenericRange<int>& GetRange() const { return mSelection.mRange; }
 
     // The element types at the end (before a final return), at the start, and of the paragraph
     // after the end's; 0 for none.
@@ -36,16 +37,12 @@ public:
 
 private:
     QSSPText& Text() const;
-    // The paragraphs, returns included, that hold the start and the end.
-    QSGenericRange<int> StartParagraph() const;
-    QSGenericRange<int> EndParagraph() const;
-    bool EndsWithReturn() const;
-    bool StartsWithReturn() const;
     uint16_t CharAt(int offset) const;
     int32_t TypeAt(int offset) const;
     void ApplyDialogueRule();
     void ApplyParentheticalRule();
 
     QSScript* mScript; // not owned
-    QSGenericRange<int> mRange;
+    // The paragraphs that hold its ends, and its returns at either end, are asked of it.
+    QSTextSelection mSelection;
 };
