@@ -152,7 +152,9 @@ void PgEngineMeasureLine(rozav_rec* rec, line_build_state* s) {
     PgEngineRewindLine(s);
     const int64_t first = s->line_start;
     s->start_number = s->rect_number;
-    PgEngineWalkTo(&s->walk, s->block_begin + std::min(first, std::max<int64_t>(0, s->length - 1)));
+    // The empty line after the text's final return is measured in the format of the paragraph
+    // it starts: where a caret there stands and where the first character typed goes.
+    PgEngineWalkTo(&s->walk, s->block_begin + first);
     par_info* format = s->walk.cur_par;
     const bool starts_par = (s->prev_flags & kPgRunLastParLine) != 0;
     const bool continues_row = first == 0 && (s->prev_flags & 0x0001);

@@ -1,6 +1,9 @@
 #include "engine/layout/PgEngineMeasureLine.h"
 
+#include "engine/styles/PgEngineStyleSelection.h"
 #include "support/engine/LayoutTestRecord.h"
+
+#include <cstring>
 
 class PgEngineMeasureLineTest : public LayoutTestRecord {};
 
@@ -132,4 +135,45 @@ TEST_F(PgEngineMeasureLineTest, LineBreaksEndLinesUnlessTheRecordSaysOtherwise) 
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[0].flags & kPgRunEndsAtMark, kPgRunEndsAtMark);
     EXPECT_EQ(records[1].flags & 0xE000, 0xE000);
+}
+
+// In a record that keeps the empty paragraph after a final return as a paragraph of its own,
+// the empty last line is laid out in that paragraph's format, not the one above it: the caret
+// stands there where the first character typed will go.
+TEST_F(PgEngineMeasureLineTest, TheEmptyLastLineTakesTheFormatOfTheParagraphItStarts) {
+    struct Case {
+        const char* name;
+        int64_t left;
+        int64_t right;
+        int64_t before;
+        rectangle line;
+    };
+    const Case cases[] = {
+        {"its indents", 20, 10, 0, {12, 20, 24, 50}},
+        {"its space before", 0, 0, 5, {12, 0, 29, 60}},
+    };
+    par_info mask;
+    std::memset(static_cast<void*>(&mask), 0, sizeof mask);
+    std::memset(static_cast<void*>(&mask.left_indent), 0xFF, sizeof mask.left_indent);
+    std::memset(static_cast<void*>(&mask.right_indent), 0xFF, sizeof mask.right_indent);
+    std::memset(static_cast<void*>(&mask.space_before), 0xFF, sizeof mask.space_before);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewRecord();
+        SetPage({0, 0, 100000, 60});
+        PgEngineSetAttributes(mRecord, PgEngineGetAttributes(mRecord) | kPgAttrKeepTrailingPar);
+        Insert(0, "one\r");
+        par_info format{};
+        format.left_indent = c.left;
+        format.right_indent = c.right;
+        format.space_before = c.before;
+        const select_pair last{4, 4};
+        PgEngineSetParInfo(mRecord, &last, &format, &mask, 0);
+        LayOut();
+        const std::vector<Record> lines = Lines();
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0].bounds, (rectangle{0, 0, 12, 18})) << "the line above keeps its own";
+        EXPECT_EQ(lines[1].offset, 4);
+        EXPECT_EQ(lines[1].bounds, c.line);
+    }
 }

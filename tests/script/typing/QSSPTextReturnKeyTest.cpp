@@ -2,6 +2,9 @@
 // the beep in an empty paragraph and the soft line break with Shift.
 #include "support/script/typing/TypingFixture.h"
 
+#include "engine/display/PgEngineScroll.h"
+#include "engine/display/PgEngineSelectionDisplay.h"
+
 #include <gtest/gtest.h>
 
 using namespace qs::test;
@@ -10,6 +13,19 @@ namespace {
 
 class QSSPTextReturnKeyTest : public TypingTest {
 protected:
+    // The caret's rectangle in the document, whatever the text scrolled to.
+    pg_device_rect CaretInDocument() {
+        pg_device_rect caret;
+        EXPECT_TRUE(PgEngineGetCaretRect(mText->GetRozavRef(), &caret));
+        co_ordinate scroll{};
+        PgEngineGetScrollPosition(mText->GetRozavRef(), &scroll);
+        caret.left += double(scroll.h);
+        caret.right += double(scroll.h);
+        caret.top += double(scroll.v);
+        caret.bottom += double(scroll.v);
+        return caret;
+    }
+
     void SetUp() override {
         TypingTest::SetUp();
         Build({{QSElement::kCharacter, "MARY"},
@@ -134,8 +150,17 @@ TEST_F(QSSPTextReturnKeyTest, ReturnAtTheEndOfTheScriptStartsTheElementThatFollo
         EXPECT_EQ(style.GetParagraphStyleID(),
                   next->GetParagraphSpec().GetStyleSheetID().GetParagraphStyleID());
 
+        // The caret in the empty paragraph stands where the first letter typed goes.
+        const pg_device_rect returnedCaret = CaretInDocument();
+
         Type("x");
         EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(end + 1)), c.next);
+        mText->SetSelection(QSRangeSpec(end + 1), false);
+        const pg_device_rect letter = CaretInDocument();
+        EXPECT_EQ(returnedCaret.left, letter.left);
+        EXPECT_EQ(returnedCaret.top, letter.top);
+        EXPECT_EQ(returnedCaret.bottom, letter.bottom);
+        mText->SetSelection(QSRangeSpec(end + 2), false);
         QSUndoMgr& undo = mScript->GetUndoMgr();
         undo.Undo();
         EXPECT_EQ(Paragraphs(), returned);
