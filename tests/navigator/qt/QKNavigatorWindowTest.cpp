@@ -19,9 +19,9 @@
 #include "support/core/FakePreferences.h"
 #include "support/core/ScopedFake.h"
 #include "support/enginetext/EngineTextFixture.h"
+#include "support/navigator/NavigatorFakes.h"
 #include "support/views/FakeTextDisplay.h"
 #include "support/views/qt/view/CommandApp.h"
-#include "../NavigatorFakes.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -5,7 +5,7 @@
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedFake.h"
 #include "support/core/TestData.h"
-#include "../NavigatorFakes.h"
+#include "support/navigator/NavigatorFakes.h"
 
 #include <gtest/gtest.h>
 
