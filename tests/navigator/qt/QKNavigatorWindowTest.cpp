@@ -318,8 +318,9 @@ TEST_F(QKNavigatorWindowTest, EachTabShowsItsPanesAndItsAuxiliaryButton) {
         EXPECT_EQ(window.GetBottomPane() != nullptr, c.pane);
         QToolButton* button = window.GetAuxiliaryButton();
         EXPECT_EQ(button->isVisibleTo(button->window()), *c.toolTip != '\0');
-        if (*c.toolTip != '\0')
+        if (*c.toolTip != '\0') {
             EXPECT_EQ(button->toolTip().toStdString(), c.toolTip);
+        }
     }
     // The tags-mode switch shows whether tag mode is on.
     window.SelectTab("Tags");
