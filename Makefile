@@ -8,7 +8,8 @@ deps:
 	tools/install-deps
 
 # Debug build with AddressSanitizer and UndefinedBehaviorSanitizer, then every test, then every
-# test binary once more in a shuffled order (SHUFFLE_SEED=N replays an order; the seed is printed).
+# test binary once more, its tests twice over in shuffled orders (SHUFFLE_SEED=N replays the
+# orders; the seed is printed).
 # WERROR=ON makes every compiler warning an error, as CI builds.
 WERROR ?= OFF
 
