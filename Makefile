@@ -8,9 +8,14 @@ deps:
 	tools/install-deps
 
 # Debug build with AddressSanitizer and UndefinedBehaviorSanitizer, then every test, then every
-# test binary once more in a shuffled order (SHUFFLE_SEED=N replays an order; the seed is printed).
+# test binary once more, its tests twice over in shuffled orders (SHUFFLE_SEED=N replays the
+# orders; the seed is printed).
+# WERROR=ON makes every compiler warning an error, as CI builds.
+WERROR ?= OFF
+
 test: deps
-	cmake -S . -B build/debug $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DQS_SANITIZE=ON
+	cmake -S . -B build/debug $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DQS_SANITIZE=ON \
+		-DQS_WERROR=$(WERROR)
 	cmake --build build/debug -j $(JOBS)
 	cd build/debug && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -72,8 +72,9 @@ TEST_F(QSCollabCaretHooksTest, ALineShowsTheCaretsOfTheOtherWritersWhoseSelectio
         mDevice.ClearDrawing();
         DrawLine(c.lineStart, c.lineEnd);
         ASSERT_EQ(mDevice.mFills.size(), c.bars);
-        if (c.bars == 1)
+        if (c.bars == 1) {
             EXPECT_EQ(mDevice.mFillColors[0].blue, ToRozavColor(QSColor::kBlue).blue);
+        }
     }
 }
 

@@ -516,8 +516,9 @@ TEST_F(QKDocumentControllerTest, ASaveOverAFileChangedByAnotherProgramAsksFirst)
         }
         EXPECT_EQ(ReadBytes(Sample()), c.file == Result::kOurs ? ours : theirs);
         EXPECT_EQ(fs::exists(elsewhere), c.file == Result::kElsewhere);
-        if (c.file == Result::kElsewhere)
+        if (c.file == Result::kElsewhere) {
             EXPECT_EQ(ReadBytes(elsewhere), ours);
+        }
         // A reopen puts a new document of the file as it is in the old one's place.
         ASSERT_EQ(mController->GetDocuments().size(), 1u);
         QKRozavDocument* now = mController->GetDocuments().front();

@@ -51,9 +51,11 @@ protected:
         const QSUUID list = Script().GetDefaultSubscriberID(0);
         Script().AddBoard(1, mRuru, &list);
         mController->sessionID = kLocal;
-        mController->users[kLocal] = {"Me", QSColor(65535, 0, 0)};
-        mController->users[kOther] = {"Ann", QSColor(0, 65535, 0)};
-        mController->users[kThird] = {"Bo", std::nullopt};
+        mController->users[kLocal].name = "Me";
+        mController->users[kLocal].color = QSColor(65535, 0, 0);
+        mController->users[kOther].name = "Ann";
+        mController->users[kOther].color = QSColor(0, 65535, 0);
+        mController->users[kThird].name = "Bo";
         Share(kLocal);
     }
     ~CollabBoardTest() override {

@@ -41,9 +41,11 @@ protected:
                                                                            card);
             granted = token.TryAcquire();
         }
+        Outcome outcome;
+        outcome.runsHere = granted;
         if (!mController.controller)
-            return {granted, {}};
-        Outcome outcome{granted, SentNames()};
+            return outcome;
+        outcome.sent = SentNames();
         if (!mController->sent.empty()) {
             outcome.author = QSRemoteCommandState::FromCommandPayload(
                                  mController->sent.front().GetPayload(), 0, nullptr)

@@ -433,8 +433,9 @@ TEST_F(CardViewTest, ZonesFollowWhatTheCardAllowsAndStayInsideTheView) {
             EXPECT_EQ(zones[i].boundary, c.zones[i].boundary);
             EXPECT_EQ(zones[i].rect, c.zones[i].rect);
         }
-        if (c.zones.empty())
+        if (c.zones.empty()) {
             EXPECT_EQ(box.BoundaryForPoint({100, 50}), 0);
+        }
     }
 }
 

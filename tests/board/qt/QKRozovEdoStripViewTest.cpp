@@ -264,8 +264,9 @@ TEST_F(RozovEdoStripViewTest,
         view.RefreshItemBoxCache(true);
         for (std::size_t n = 0; n < beats.size(); ++n) {
             const QKCachedItemBox* fresh = view.FindCachedItemBox(beats[n]->GetUUID());
-            if (!shown[n].isNull() && fresh != nullptr)
+            if (!shown[n].isNull() && fresh != nullptr) {
                 EXPECT_EQ(fresh->picture.toImage(), shown[n]) << "card " << n;
+            }
         }
         // Each card pictured alone, by a card view of its own, looks as the step showed it.
         const QKItemBox* liveNow = view.GetForegroundEditor();

@@ -52,8 +52,9 @@ TEST(QSCollabPacketTest, ByteFormIsLengthNameDestinationBigEndianLengthPayloadAn
     };
     for (const Case& c : cases) {
         const Bytes bytes = WritePacket(c.packet);
-        if (c.bytes != nullptr)
+        if (c.bytes != nullptr) {
             EXPECT_EQ(Hex(bytes), c.bytes) << c.packet.GetType();
+        }
         EXPECT_EQ(bytes.size(), 10 + c.packet.GetType().size() + c.packet.GetPayload().size() + 1);
         EXPECT_EQ(bytes.back(), 0);
 

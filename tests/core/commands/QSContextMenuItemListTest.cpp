@@ -44,8 +44,9 @@ TEST(QSContextMenuItemList, UniqueItemsAreKeptApartByTheirExactTitle) {
         const size_t before = items.size();
         EXPECT_EQ(AddUniqueContextMenuItem(items, item), c.added);
         EXPECT_EQ(items.size(), before + (c.added ? 1 : 0));
-        if (c.added)
+        if (c.added) {
             EXPECT_EQ(items.back(), item);
+        }
     }
     EXPECT_EQ(Titles(items), (std::vector<std::string>{"Cut", "Spelling", "cut", "Cut ", "Ignore", ""}));
     EXPECT_FALSE(AddUniqueContextMenuItem(items, nullptr));

@@ -137,7 +137,7 @@ TEST_F(TemplateChooserTest, APreviewIsReadOncePerPath) {
 }
 
 TEST_F(TemplateChooserTest, BrokenOrPreviewlessTemplatesGiveNoPreview) {
-    for (const std::string bytes :
+    for (const std::string& bytes :
          {std::string(), std::string("<Quill"), std::string("<a><Preview/></a>"),
           std::string("<a><Preview><Image>\x01\x02</Image></Preview></a>"),
           std::string("<a><b>text</b></a>")}) {

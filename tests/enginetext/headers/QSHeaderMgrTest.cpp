@@ -160,10 +160,10 @@ TEST_F(QSHeaderMgrTest, MeasuringAndCopyingKeepTheTextsOwnFormats) {
     footer.SetParagraphSpec(AlignedParagraph(QSParagraphSpec::kAlignRight, 72, 504),
                             QSRangeSpec(7));
     EXPECT_EQ(manager.GetFooterHeight(kPageArea), 24);
-    manager.NewFooterText({0, 744, 612, 24});
+    const std::unique_ptr<QSRozavText> laidOut = manager.NewFooterText({0, 744, 612, 24});
     QSHeaderMgr copy;
     copy.CopyFrom(&manager);
-    for (QSRozavText* text : {manager.GetFooterText(), copy.GetFooterText()}) {
+    for (QSRozavText* text : {manager.GetFooterText(), laidOut.get(), copy.GetFooterText()}) {
         const QSParagraphDesc first = text->GetParagraphSpec(QSRangeSpec(0));
         EXPECT_EQ(first.GetAlignment(), QSParagraphSpec::kAlignCenter);
         EXPECT_EQ(first.GetLeftIndent(), 108);

@@ -9,10 +9,10 @@
 #include "support/core/FakePreferences.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedFake.h"
+#include "support/navigator/NavigatorFakes.h"
 #include "support/script/ScriptTextFixture.h"
 #include "support/views/FakeTextDisplay.h"
 #include "support/windows/split/TwoPaneWindow.h"
-#include "../NavigatorFakes.h"
 
 #include <gtest/gtest.h>
 

@@ -12,10 +12,10 @@
 #include "support/core/FakePreferences.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedStringTables.h"
+#include "support/navigator/NavigatorFakes.h"
 #include "support/script/ScriptTextFixture.h"
 #include "support/views/FakeTextDisplay.h"
 #include "views/edit/QSRozavTextEdit.h"
-#include "../NavigatorFakes.h"
 
 #include <gtest/gtest.h>
 

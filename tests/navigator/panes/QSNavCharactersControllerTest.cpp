@@ -10,8 +10,8 @@
 #include "support/core/EventRecorder.h"
 #include "support/core/FakeCollabController.h"
 #include "support/core/FakePreferences.h"
+#include "support/navigator/NavigatorFakes.h"
 #include "support/script/ScriptTextFixture.h"
-#include "../NavigatorFakes.h"
 
 #include <gtest/gtest.h>
 

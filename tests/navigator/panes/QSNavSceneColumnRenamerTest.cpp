@@ -12,8 +12,8 @@
 #include "support/core/FakePreferences.h"
 #include "support/core/ScopedFake.h"
 #include "support/navigator/FakeDynamicTable.h"
+#include "support/navigator/NavigatorFakes.h"
 #include "support/script/ScriptTextFixture.h"
-#include "../NavigatorFakes.h"
 
 #include <gtest/gtest.h>
 

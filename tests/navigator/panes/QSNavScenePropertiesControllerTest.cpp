@@ -9,11 +9,11 @@
 #include "script/undo/QSScenePropertyUndoObject.h"
 #include "support/core/FakePreferences.h"
 #include "support/core/ScopedStringTables.h"
+#include "support/navigator/NavigatorFakes.h"
 #include "support/script/ScriptTextFixture.h"
 #include "support/text/RecordingGraphicsImp.h"
 #include "support/views/FakeTextDisplay.h"
 #include "views/edit/QSRozavTextEdit.h"
-#include "../NavigatorFakes.h"
 
 #include <gtest/gtest.h>
 

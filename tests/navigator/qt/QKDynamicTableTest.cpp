@@ -1,13 +1,13 @@
 #include "navigator/qt/QKDynamicTable.h"
 
 #include "navigator/tables/QSTableContextMenu.h"
-#include "text/formats/QSFontDesc.h"
 #include "support/core/FakePreferences.h"
 #include "support/core/RecordingContextMenus.h"
 #include "support/core/ScopedFake.h"
-#include "support/script/ScriptTextFixture.h"
 #include "support/navigator/FakeDynamicTable.h"
-#include "../NavigatorFakes.h"
+#include "support/navigator/NavigatorFakes.h"
+#include "support/script/ScriptTextFixture.h"
+#include "text/formats/QSFontDesc.h"
 
 #include <QApplication>
 #include <QComboBox>

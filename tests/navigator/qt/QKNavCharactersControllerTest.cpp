@@ -11,8 +11,8 @@
 #include "support/core/QSTestFolders.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/RecordingLauncher.h"
+#include "support/navigator/NavigatorFakes.h"
 #include "support/script/ScriptTextFixture.h"
-#include "../NavigatorFakes.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -5,13 +5,13 @@
 #include "core/prefs/QSNamedColor.h"
 #include "script/undo/QSScenePropertyUndoObject.h"
 #include "support/core/FakePreferences.h"
+#include "support/core/ScopedStringTables.h"
+#include "support/navigator/NavigatorFakes.h"
+#include "support/script/ScriptTextFixture.h"
+#include "support/views/FakeTextDisplay.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/textinterface/QSTextInterface.h"
 #include "views/edit/QSRozavTextEdit.h"
-#include "support/core/ScopedStringTables.h"
-#include "support/script/ScriptTextFixture.h"
-#include "support/views/FakeTextDisplay.h"
-#include "../NavigatorFakes.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -19,9 +19,9 @@
 #include "support/core/FakePreferences.h"
 #include "support/core/ScopedFake.h"
 #include "support/enginetext/EngineTextFixture.h"
+#include "support/navigator/NavigatorFakes.h"
 #include "support/views/FakeTextDisplay.h"
 #include "support/views/qt/view/CommandApp.h"
-#include "../NavigatorFakes.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -318,8 +318,9 @@ TEST_F(QKNavigatorWindowTest, EachTabShowsItsPanesAndItsAuxiliaryButton) {
         EXPECT_EQ(window.GetBottomPane() != nullptr, c.pane);
         QToolButton* button = window.GetAuxiliaryButton();
         EXPECT_EQ(button->isVisibleTo(button->window()), *c.toolTip != '\0');
-        if (*c.toolTip != '\0')
+        if (*c.toolTip != '\0') {
             EXPECT_EQ(button->toolTip().toStdString(), c.toolTip);
+        }
     }
     // The tags-mode switch shows whether tag mode is on.
     window.SelectTab("Tags");

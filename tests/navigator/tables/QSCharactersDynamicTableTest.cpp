@@ -13,9 +13,9 @@
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedFake.h"
 #include "support/navigator/FakeDynamicTable.h"
+#include "support/navigator/NavigatorFakes.h"
 #include "support/script/ScriptTextFixture.h"
 #include "support/views/FakeTextDisplay.h"
-#include "../NavigatorFakes.h"
 
 #include <gtest/gtest.h>
 

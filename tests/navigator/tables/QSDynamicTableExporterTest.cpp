@@ -4,7 +4,7 @@
 #include "support/core/QSTestFolders.h"
 #include "support/core/ScopedFake.h"
 #include "support/core/TestData.h"
-#include "../NavigatorFakes.h"
+#include "support/navigator/NavigatorFakes.h"
 
 #include <gtest/gtest.h>
 

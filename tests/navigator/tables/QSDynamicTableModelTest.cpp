@@ -9,9 +9,9 @@
 #include "support/core/RecordingContextMenus.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedFake.h"
-#include "support/script/ScriptTextFixture.h"
 #include "support/navigator/FakeDynamicTable.h"
-#include "../NavigatorFakes.h"
+#include "support/navigator/NavigatorFakes.h"
+#include "support/script/ScriptTextFixture.h"
 
 #include <gtest/gtest.h>
 

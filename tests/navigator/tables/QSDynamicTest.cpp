@@ -3,7 +3,7 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "support/core/ScopedFake.h"
 #include "support/enginetext/EngineTextFixture.h"
-#include "../NavigatorFakes.h"
+#include "support/navigator/NavigatorFakes.h"
 
 #include <gtest/gtest.h>
 

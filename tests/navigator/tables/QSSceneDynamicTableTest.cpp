@@ -14,9 +14,9 @@
 #include "script/scenes/QSScene.h"
 #include "support/core/FakePreferences.h"
 #include "support/core/ScopedFake.h"
-#include "support/script/ScriptTextFixture.h"
 #include "support/navigator/FakeDynamicTable.h"
-#include "../NavigatorFakes.h"
+#include "support/navigator/NavigatorFakes.h"
+#include "support/script/ScriptTextFixture.h"
 
 #include <gtest/gtest.h>
 

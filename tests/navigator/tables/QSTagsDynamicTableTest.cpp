@@ -9,10 +9,10 @@
 #include "support/core/FakePreferences.h"
 #include "support/core/ScopedFake.h"
 #include "support/navigator/FakeDynamicTable.h"
+#include "support/navigator/NavigatorFakes.h"
 #include "support/script/ScriptTextFixture.h"
 #include "text/formats/QSFontDesc.h"
 #include "windows/tags/QSTagsPickerDlgFactory.h"
-#include "../NavigatorFakes.h"
 
 #include <gtest/gtest.h>
 

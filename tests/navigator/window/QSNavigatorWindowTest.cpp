@@ -10,7 +10,7 @@
 #include "support/core/FakePreferences.h"
 #include "support/core/ScopedFake.h"
 #include "support/enginetext/EngineTextFixture.h"
-#include "../NavigatorFakes.h"
+#include "support/navigator/NavigatorFakes.h"
 
 #include <gtest/gtest.h>
 

@@ -66,7 +66,7 @@ TEST_F(QSSPScrapNoteScrapItemTest, Version11TakesOneOffsetAndAPair) {
 
 TEST_F(QSSPScrapNoteScrapItemTest, AVersion11PairThatSpansNoAnchorIsRefused) {
     // Backwards, and further apart than any length.
-    for (const auto [first, second] : {std::pair{9, 2}, std::pair{-2130628607, 758219137}}) {
+    for (const auto& [first, second] : {std::pair{9, 2}, std::pair{-2130628607, 758219137}}) {
         const auto memory = Version11Item(5, first, second);
         QSIStream stream(memory.get());
         stream.SetVersion(11);

@@ -443,8 +443,9 @@ TEST_F(QKAttributedStringTest, WhatWasReadWritesTheSameRTFOnceReadBack) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QKAttributedString first = QKAttributedString::StringWithRTF(c.rtf);
-        if (!c.text.empty())
+        if (!c.text.empty()) {
             EXPECT_EQ(first.GetString().toStdString(), c.text);
+        }
         const std::string written = first.RTFData();
         const QKAttributedString second = QKAttributedString::StringWithRTF(written);
         EXPECT_EQ(second.GetString(), first.GetString());

@@ -253,7 +253,7 @@ TEST(QSSPTextDataTest, TheIndexCardSettingsStreamInTheirSlot) {
     const std::string fontOnly = written.substr(12, written.size() - 12 -
                                                         std::string(kDefaultIndexCardTail).size());
     const int32_t length = static_cast<int32_t>(QSBytesFromHex(fontOnly).size());
-    char frame[12];
+    char frame[13];
     std::snprintf(frame, sizeof frame, "%02X %02X %02X %02X ", (length >> 24) & 0xFF,
                   (length >> 16) & 0xFF, (length >> 8) & 0xFF, length & 0xFF);
     QSSPTextData cut;

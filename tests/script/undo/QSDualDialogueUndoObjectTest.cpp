@@ -87,8 +87,9 @@ TEST_F(DualDialogueUndoObjectTest, UndoAfterTheSpeechesClosedTakesTheTypingOutOf
 
     // Redo types into the speeches again, opening them first as well.
     undo.Redo();
-    if (!mText->IsDualDialogueOpen())
+    if (!mText->IsDualDialogueOpen()) {
         ASSERT_EQ(mText->BeginEditDualDialogue(QSPositionSpec(start), 0, nullptr), start);
+    }
     const std::u16string typed = mText->GetText16(QSRangeSpec(0, mText->GetTextLength()), 0);
     EXPECT_NE(typed.find(u"B Now.OB"), std::u16string::npos);
     mText->SetSelectionRange(QSRangeSpec(0, 0), false);

@@ -372,8 +372,9 @@ TEST_F(QSSPXMLDocumentTest, EveryExampleSavesTheSameBytesWithItsWordsMarkedMissp
         for (const bool marked : {false, true}) {
             ScriptDocument document;
             document.Get().ReadXMLFile(QSFile(QSFileSpec(entry.path())));
-            if (marked)
+            if (marked) {
                 ASSERT_GT(MarkWordsMisspelt(*document.Get().GetSPText()), 0u);
+            }
             document.Get().SetModified(true);
             document.Get().SaveToFile(File(name));
             saved[marked] = WithStableMarkupIds(mFolder.ReadFile(name));

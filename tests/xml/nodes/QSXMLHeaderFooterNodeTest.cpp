@@ -260,7 +260,7 @@ TEST_F(QSXMLHeaderFooterNodeTest, AParagraphsFormatIsWrittenBackAsItWasRead) {
                            format + "><Text>Draft</Text></Paragraph></Footer></HeaderAndFooter>");
         mManager.GetHeaderHeight({0, 0, 612, 792});
         mManager.GetFooterHeight({0, 0, 595, 842});
-        mManager.NewHeaderText({0, 36, 612, 12});
+        EXPECT_NE(mManager.NewHeaderText({0, 36, 612, 12}), nullptr);
         std::unique_ptr<QSXML> xml = Written(mManager);
         ASSERT_TRUE(xml->MoveToChild("HeaderAndFooter"));
         for (const char* part : {"Header", "Footer"}) {

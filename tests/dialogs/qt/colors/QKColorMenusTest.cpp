@@ -54,7 +54,11 @@ TEST(QKColorMenus, TheNamedColoursAreThePanelsCustomColoursAttachedOnce) {
     QKAttachColorList();
     EXPECT_EQ(QColorDialog::customColor(1), QKToQColor(QSColor::kPink));
     EXPECT_EQ(QColorDialog::customColor(12), QKToQColor(QSColor::kGray));
+    const QColor attached = QColorDialog::customColor(1);
     QColorDialog::setCustomColor(1, Qt::cyan);
     QKAttachColorList();
     EXPECT_EQ(QColorDialog::customColor(1), QColor(Qt::cyan)) << "attached only once";
+    // The panel's custom colours live as long as the process, and so does the attach: the
+    // panel is left as the attach made it, for the tests after this one and this one run again.
+    QColorDialog::setCustomColor(1, attached);
 }

@@ -36,7 +36,8 @@ std::vector<Heard>& HeardEvents() {
 }
 
 void Hear(QAccessibleEvent* event) {
-    Heard heard{event->type()};
+    Heard heard;
+    heard.type = event->type();
     switch (event->type()) {
     case QAccessible::TextInserted: {
         auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);

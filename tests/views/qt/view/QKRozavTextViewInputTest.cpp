@@ -111,7 +111,6 @@ TEST_F(QKDeferredPressTest, TheFirstDragDeliversThePressAndADoubleClickCountsTwo
 }
 
 TEST_F(QKDeferredPressTest, MetaClickIsTheRightButtonOnTheDeferredRoadAndTheRightButtonIsAtOnce) {
-    using Call = RecordingListener::Call;
     QTest::mousePress(mView, Qt::LeftButton, Qt::MetaModifier, {40, 50});
     EXPECT_TRUE(mView->isMouseDownPending());
     QTest::mouseRelease(mView, Qt::LeftButton, Qt::MetaModifier, {40, 50});
@@ -124,7 +123,6 @@ TEST_F(QKDeferredPressTest, MetaClickIsTheRightButtonOnTheDeferredRoadAndTheRigh
 }
 
 TEST_F(QKDeferredPressTest, APressWhoseReleaseIsLostEndsAtItsLastPoint) {
-    using Call = RecordingListener::Call;
     struct Case {
         const char* name;
         std::function<void(QKRozavTextView&)> lose;

@@ -106,8 +106,9 @@ TEST_F(QKQuillstoneDocumentWindowTest, TheMenuBarIsTheTableInItsOrder) {
                   row.submenu ? row.submenu
                               : mWindow.menuWithTag(row.menuTag)->title().toStdString());
         // Where the desktop names the standard key; Save As has its own below.
-        if (!QKeySequence::keyBindings(row.key).isEmpty())
+        if (!QKeySequence::keyBindings(row.key).isEmpty()) {
             EXPECT_EQ(items[index]->shortcut(), QKeySequence(row.key));
+        }
         // Until their commands validate them, items stay enabled so that shortcuts reach them.
         EXPECT_TRUE(items[index]->isEnabled());
     }

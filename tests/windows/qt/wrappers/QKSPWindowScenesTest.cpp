@@ -174,8 +174,9 @@ TEST_F(ScriptWindowScenesTest, GoingToASceneNeedsActiveCardsAndTheScriptBeside) 
         Post(kGotToScene, ScenesOf(c.poster));
         EXPECT_EQ(SplitView().GetActiveView(), active);
         for (int pane = 1; pane <= 2; ++pane) {
-            if (QSTextDisplay* script = ScriptOf(pane))
+            if (QSTextDisplay* script = ScriptOf(pane)) {
                 EXPECT_EQ(script->GetSelectionRange(), QSResolvedRange(0, 0));
+            }
         }
     }
 }
@@ -210,12 +211,14 @@ TEST_F(ScriptWindowScenesTest, ScenesDroppedInOnePaneAreShownInThePaneBeside) {
             if (pane == c.dropPane)
                 continue;
             // The script shows where the first scene went; a scene pane selects them all.
-            if (ScenesPane* scenes = ScenesOf(pane))
+            if (ScenesPane* scenes = ScenesOf(pane)) {
                 EXPECT_EQ(scenes->mGiven,
                           pane == c.receiver ? dropped : std::list<QSResolvedRange>{});
-            if (QSTextDisplay* script = ScriptOf(pane))
+            }
+            if (QSTextDisplay* script = ScriptOf(pane)) {
                 EXPECT_EQ(script->GetSelectionRange().start,
                           pane == c.receiver ? SceneStart(1) : 0);
+            }
         }
     }
 }
