@@ -79,7 +79,13 @@ void QSXMLSPRunText::StylePendingParagraph() {
     const PendingParagraph pending = std::move(*mPending);
     mPending.reset();
     const QSGenericRange<int> paragraph(pending.mStart, mText.GetTextLength());
-    if (pending.mElement != nullptr && !paragraph.IsEmpty()) {
+    if (pending.mElement != nullptr && paragraph.IsEmpty() && paragraph.start > 0) {
+        // The empty paragraph a writer left at the end has no characters to carry its element:
+        // it takes the element's sheet as the paragraph after the final return, as Return there
+        // gives it. (The one paragraph of an empty text keeps the text's own format.)
+        mText.ApplyStyleSheetToParagraphs(pending.mElement->GetParagraphSpec().GetStyleSheetID(),
+                                          QSRangeSpec(paragraph.start), true);
+    } else if (pending.mElement != nullptr && !paragraph.IsEmpty()) {
         if (mPendingRunsFormatted) {
             ApplyElementStyle(paragraph, *pending.mElement);
         } else {

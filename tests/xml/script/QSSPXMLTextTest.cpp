@@ -328,6 +328,32 @@ TEST_F(QSSPXMLTextTest, ATypeThatNamesNoElementGivesAction) {
               (std::vector<int32_t>{QSElement::kAction, QSElement::kAction}));
 }
 
+// The empty paragraph a writer left at the end of the script reads back as the element it was
+// saved as, not as the one before it.
+TEST_F(QSSPXMLTextTest, AnEmptyLastParagraphKeepsItsElement) {
+    const struct Case {
+        const char* name;
+        const char* paragraphs;
+        std::vector<int32_t> types;
+    } cases[] = {
+        {"after a transition",
+         "<Paragraph Type=\"Transition\"><Text>CUT TO:</Text></Paragraph>"
+         "<Paragraph Type=\"Action\"><Text></Text></Paragraph>",
+         {QSElement::kTransition, QSElement::kAction}},
+        {"after a cue",
+         "<Paragraph Type=\"Character\"><Text>BOB</Text></Paragraph>"
+         "<Paragraph Type=\"Dialogue\"></Paragraph>",
+         {QSElement::kCharacter, QSElement::kDialogue}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<QSScript> read = ReadContent(c.paragraphs);
+        EXPECT_EQ(Types(*read->GetSPText()), c.types);
+        const std::unique_ptr<QSXML> saved = Saved(*read->GetSPText());
+        EXPECT_EQ(Types(*Read(*saved)->GetSPText()), c.types) << WrittenElements(*saved);
+    }
+}
+
 TEST_F(QSSPXMLTextTest, EmbeddedObjectsAreReadIntoTheirParagraphsAndNotesAreTheScripts) {
     std::set<std::string> unread;
     const std::unique_ptr<QSScript> read = ReadContent(
