@@ -5,6 +5,8 @@
 // its own. Opening for a window also pays the layout of every page, so the same opens are timed
 // again with the pagination that follows, at 120 and 960 pages. And a script of 120 pages with a
 // scene every half page, 60 alternate lines and 200 beats, beside the same scenes without them.
+// The script written like a real one, whose every scene has a summary and an arc beat, is opened
+// at 120 and 600 pages.
 #include "core/files/QSFile.h"
 #include "document/QSSPDocument.h"
 #include "script/text/QSSPText.h"
@@ -35,13 +37,8 @@ SyntheticScriptShape WithDetails(bool details) {
             .beats = details ? 200 : 0};
 }
 
-void OpenScript(benchmark::State& state, const SyntheticScriptShape& shape, bool paginated) {
-    QSInstallHeadlessDocuments();
-    const BenchFolder folder;
-    if (!folder.IsReady(state))
-        return;
-    const QSFile file(QSFileSpec(folder.File("script.qsx")));
-    WriteSyntheticScript(file, shape);
+// Opens the file again and again, each time into a new document.
+void TimeOpens(benchmark::State& state, const QSFile& file, bool paginated) {
     int pages = 0;
     for (auto _ : state) {
         WindowlessScriptDocument document;
@@ -57,6 +54,16 @@ void OpenScript(benchmark::State& state, const SyntheticScriptShape& shape, bool
     state.counters["time_per_page"] = benchmark::Counter(
         pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["file bytes"] = double(std::filesystem::file_size(file.GetSpec().GetPath()));
+}
+
+void OpenScript(benchmark::State& state, const SyntheticScriptShape& shape, bool paginated) {
+    QSInstallHeadlessDocuments();
+    const BenchFolder folder;
+    if (!folder.IsReady(state))
+        return;
+    const QSFile file(QSFileSpec(folder.File("script.qsx")));
+    WriteSyntheticScript(file, shape);
+    TimeOpens(state, file, paginated);
 }
 
 void SaveScript(benchmark::State& state, const SyntheticScriptShape& shape) {
@@ -79,6 +86,17 @@ void BM_OpenScriptDocument(benchmark::State& state) {
     OpenScript(state, Uniform(state, false), false);
 }
 BENCHMARK(BM_OpenScriptDocument)->Arg(30)->Arg(120)->Arg(480)->Unit(benchmark::kMillisecond);
+
+void BM_OpenRealisticScript(benchmark::State& state) {
+    QSInstallHeadlessDocuments();
+    const BenchFolder folder;
+    if (!folder.IsReady(state))
+        return;
+    const QSFile file(QSFileSpec(folder.File("script.qsx")));
+    qs::bench::WriteRealisticScript(file, int(state.range(0)));
+    TimeOpens(state, file, false);
+}
+BENCHMARK(BM_OpenRealisticScript)->Arg(120)->Arg(600)->Unit(benchmark::kMillisecond);
 
 void BM_OpenAndPaginateScript(benchmark::State& state) {
     OpenScript(state, Uniform(state, false), true);

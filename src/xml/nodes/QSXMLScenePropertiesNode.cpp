@@ -30,9 +30,11 @@ constexpr const char* kPageGoal = "PageGoal";
 // Relation numbers are stored with three decimals.
 constexpr int kNumberDecimals = 3;
 
-// A text of its own for writing or reading paragraphs of an attributed string.
+// A text of its own for writing or reading paragraphs of an attributed string. It is never
+// shown, so it does not observe scrolling: a scene's summary and arc beats would otherwise add
+// and remove an observer each, in every read and save.
 std::unique_ptr<QSRozavText> MakeScratchText() {
-    return std::make_unique<QSRozavText>(nullptr, nullptr, nullptr, true);
+    return std::make_unique<QSRozavText>(nullptr, nullptr, nullptr, false);
 }
 
 QSAttributedString WholeText(QSRozavText& text) {

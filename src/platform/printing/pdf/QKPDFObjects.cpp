@@ -2,9 +2,8 @@
 
 #include "core/base/QSException.h"
 
-#include <libdeflate.h>
-
 #include <algorithm>
+#include <chrono>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -16,6 +15,31 @@ namespace {
 constexpr int kCompressionLevel = 4;
 
 constexpr size_t kUnwritten = std::string::npos;
+// Written, and waiting in the queue for its place in the file.
+constexpr size_t kQueued = kUnwritten - 1;
+
+void AppendObject(std::string& object, int number, std::string_view body) {
+    object += std::to_string(number);
+    object += " 0 obj\n";
+    object += body;
+    object += "\nendobj\n";
+}
+
+void AppendStream(std::string& object, int number, std::string_view entries,
+                  std::string_view data, bool compressed) {
+    object += std::to_string(number);
+    object += " 0 obj\n<< /Length ";
+    object += std::to_string(data.size());
+    if (compressed)
+        object += " /Filter /FlateDecode";
+    if (!entries.empty()) {
+        object += ' ';
+        object += entries;
+    }
+    object += " >>\nstream\n";
+    object += data;
+    object += "\nendstream\nendobj\n";
+}
 
 bool IsRegularNameCharacter(unsigned char c) {
     if (c <= ' ' || c >= 0x7f)
@@ -37,13 +61,7 @@ void AppendHexByte(std::string& out, unsigned value) {
 
 } // namespace
 
-void QKPDFObjects::FreeCompressor::operator()(libdeflate_compressor* compressor) const {
-    libdeflate_free_compressor(compressor);
-}
-
-QKPDFObjects::QKPDFObjects() : mCompressor(libdeflate_alloc_compressor(kCompressionLevel)) {
-    if (!mCompressor)
-        throw QSException("There is no memory to compress the PDF's streams", 0);
+QKPDFObjects::QKPDFObjects() : mPacker(kCompressionLevel) {
     // The comment of binary bytes tells readers that the file is not text.
     mFile = "%PDF-1.6\n%\xE2\xE3\xCF\xD3\n";
 }
@@ -53,55 +71,74 @@ int QKPDFObjects::Reserve() {
     return static_cast<int>(mOffsets.size());
 }
 
-std::string_view QKPDFObjects::Deflate(std::string_view data) {
-    const size_t bound = libdeflate_zlib_compress_bound(mCompressor.get(), data.size());
-    if (mPacked.size() < bound)
-        mPacked.resize(bound);
-    const size_t length = libdeflate_zlib_compress(mCompressor.get(), data.data(), data.size(),
-                                                   mPacked.data(), mPacked.size());
-    // Within the bound the data always fits: none is a fault of the compressor.
-    if (length == 0)
-        throw QSException("A PDF stream could not be compressed", 0);
-    return std::string_view(mPacked.data(), length);
-}
-
 std::string QKPDFObjects::Reference(int number) {
     return std::to_string(number) + " 0 R";
 }
 
-void QKPDFObjects::Begin(int number) {
+void QKPDFObjects::Claim(int number) {
     if (number < 1 || size_t(number) > mOffsets.size() || mOffsets[size_t(number) - 1] != kUnwritten)
         throw QSException("A PDF object was written twice or never reserved", number);
+    mOffsets[size_t(number) - 1] = kQueued;
+}
+
+void QKPDFObjects::BeginAppending(int number) {
     mOffsets[size_t(number) - 1] = mFile.size();
-    mFile += std::to_string(number);
-    mFile += " 0 obj\n";
+}
+
+void QKPDFObjects::TakeQueued(bool wait) {
+    while (!mQueue.empty()) {
+        Queued& head = mQueue.front();
+        if (head.mPacked.valid()) {
+            if (!wait &&
+                head.mPacked.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+                return;
+            // A stream that failed to pack leaves the queue with its failure.
+            Queued stream = std::move(head);
+            mQueue.pop_front();
+            const std::string packed = stream.mPacked.get();
+            BeginAppending(stream.mNumber);
+            AppendStream(mFile, stream.mNumber, stream.mText, packed, true);
+            continue;
+        }
+        BeginAppending(head.mNumber);
+        mFile += head.mText;
+        mQueue.pop_front();
+    }
 }
 
 void QKPDFObjects::Write(int number, std::string_view body) {
-    Begin(number);
-    mFile += body;
-    mFile += "\nendobj\n";
+    Claim(number);
+    TakeQueued(false);
+    if (mQueue.empty()) {
+        BeginAppending(number);
+        AppendObject(mFile, number, body);
+        return;
+    }
+    Queued object{number, {}, {}};
+    AppendObject(object.mText, number, body);
+    mQueue.push_back(std::move(object));
 }
 
 void QKPDFObjects::WriteStream(int number, std::string_view entries, std::string_view data,
                                bool compress) {
-    if (compress)
-        data = Deflate(data);
-    Begin(number);
-    mFile += "<< /Length ";
-    mFile += std::to_string(data.size());
-    if (compress)
-        mFile += " /Filter /FlateDecode";
-    if (!entries.empty()) {
-        mFile += ' ';
-        mFile += entries;
+    Claim(number);
+    TakeQueued(false);
+    if (compress) {
+        mQueue.push_back({number, std::string(entries), mPacker.Pack(std::string(data))});
+        return;
     }
-    mFile += " >>\nstream\n";
-    mFile += data;
-    mFile += "\nendstream\nendobj\n";
+    if (mQueue.empty()) {
+        BeginAppending(number);
+        AppendStream(mFile, number, entries, data, false);
+        return;
+    }
+    Queued object{number, {}, {}};
+    AppendStream(object.mText, number, entries, data, false);
+    mQueue.push_back(std::move(object));
 }
 
 std::string QKPDFObjects::Finish(int catalog, int info) {
+    TakeQueued(true);
     for (size_t i = 0; i < mOffsets.size(); ++i) {
         if (mOffsets[i] == kUnwritten)
             throw QSException("A PDF object was reserved and never written", int(i + 1));

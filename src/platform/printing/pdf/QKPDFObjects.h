@@ -3,16 +3,17 @@
 // whole once the last is written and the catalog and information dictionary are named.
 #pragma once
 
+#include "platform/printing/pdf/QKPDFStreamPacker.h"
+
 #include <QColor>
 #include <QStringView>
 
 #include <cstddef>
-#include <memory>
+#include <deque>
+#include <future>
 #include <string>
 #include <string_view>
 #include <vector>
-
-struct libdeflate_compressor;
 
 class QKPDFObjects {
 public:
@@ -23,7 +24,9 @@ public:
     // The object's body: a dictionary, an array, a number... Each reserved object is written once.
     void Write(int number, std::string_view body);
     // A stream object: `entries` are the dictionary's entries other than /Length and /Filter; the
-    // data is compressed with Flate when `compress`.
+    // data is compressed with Flate when `compress`, on the packer's thread: the objects written
+    // after it go into the file behind it once it is packed, in the order they were written. A
+    // failure to pack is raised by a later call, at the latest by Finish.
     void WriteStream(int number, std::string_view entries, std::string_view data,
                      bool compress = true);
     // The file: its objects, cross-reference table and trailer. Raises a QSException when an
@@ -34,19 +37,28 @@ public:
     static std::string Reference(int number);
 
 private:
-    struct FreeCompressor {
-        void operator()(libdeflate_compressor* compressor) const;
+    // An object waiting for a stream written before it, or a stream being packed.
+    struct Queued {
+        int mNumber;
+        // The whole object; a packed stream's entries.
+        std::string mText;
+        std::future<std::string> mPacked;
     };
 
-    void Begin(int number);
-    // The data packed in the zlib format, in a buffer that the next call overwrites.
-    std::string_view Deflate(std::string_view data);
+    // Marks the object as written, or raises a QSException when it was already or was never
+    // reserved.
+    void Claim(int number);
+    // Notes that the object begins at the file's end.
+    void BeginAppending(int number);
+    // Moves the objects at the head of the queue into the file: those packed so far, or all
+    // of them, waiting for each stream in turn.
+    void TakeQueued(bool wait);
 
-    std::unique_ptr<libdeflate_compressor, FreeCompressor> mCompressor;
-    std::vector<char> mPacked;
     std::string mFile;
     // The offset of each object in the file, by number less one; npos while unwritten.
     std::vector<size_t> mOffsets;
+    QKPDFStreamPacker mPacker;
+    std::deque<Queued> mQueue;
 };
 
 // A number as PDF writes it: no exponent, at most `decimals` digits after the point, no trailing

@@ -8,9 +8,12 @@
 #include <QString>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -62,6 +65,60 @@ TEST(QKPDFObjectsTest, AFileOfObjectsWrittenOutOfOrderIsReadWhole) {
         const std::unique_ptr<poppler::page> page(document->create_page(0));
         EXPECT_DOUBLE_EQ(page->page_rect(poppler::media_box).width(), 612);
         EXPECT_DOUBLE_EQ(page->page_rect(poppler::media_box).height(), 792.5);
+    }
+}
+
+// Streams are packed on another thread while the objects after them are written: the file holds
+// every object in the order it was written, each where the table says, each packed stream
+// inflating to its data. The streams are of many sizes, so that small ones written after large
+// ones are packed first.
+TEST(QKPDFObjectsTest, ObjectsWrittenWhileStreamsArePackedKeepTheirOrderAndPlace) {
+    QKPDFObjects objects;
+    constexpr int kObjects = 120;
+    std::vector<int> numbers;
+    for (int i = 0; i < kObjects; ++i)
+        numbers.push_back(objects.Reserve());
+    std::vector<std::string> data(kObjects);
+    std::vector<int> order;
+    // Every second number first, then the rest: the file's order is not the numbers' order.
+    for (int i = 0; i < kObjects; i += 2)
+        order.push_back(i);
+    for (int i = 1; i < kObjects; i += 2)
+        order.push_back(i);
+    for (const int i : order) {
+        const size_t repeats = i % 7 == 0 ? 40000 : size_t(1 + i % 5);
+        for (size_t r = 0; r < repeats; ++r)
+            data[size_t(i)] += "BT /F1 12 Tf " + std::to_string(i * 31 + int(r)) + " Td ET\n";
+        if (i % 3 == 0)
+            objects.WriteStream(numbers[size_t(i)], "/Kind " + std::to_string(i), data[size_t(i)]);
+        else if (i % 3 == 1)
+            objects.Write(numbers[size_t(i)], "<< /Kind " + std::to_string(i) + " >>");
+        else
+            objects.WriteStream(numbers[size_t(i)], {}, data[size_t(i)], false);
+    }
+    const std::string file = objects.Finish(numbers[0], numbers[1]);
+
+    const size_t table = file.find("xref\n0 " + std::to_string(kObjects + 1) + "\n");
+    ASSERT_NE(table, std::string::npos);
+    size_t previous = 0;
+    for (const int i : order) {
+        SCOPED_TRACE(i);
+        const size_t entry = table + file.substr(table).find('\n', 6) + 1 + size_t(i + 1) * 20;
+        const size_t offset = std::strtoull(file.c_str() + entry, nullptr, 10);
+        ASSERT_GT(offset, previous);
+        previous = offset;
+        const std::string head = std::to_string(numbers[size_t(i)]) + " 0 obj\n";
+        ASSERT_EQ(file.compare(offset, head.size(), head), 0);
+        if (i % 3 != 0)
+            continue;
+        const size_t start = file.find(">>\nstream\n", offset) + 10;
+        const size_t end = file.find("\nendstream", start);
+        std::string inflated(data[size_t(i)].size() + 1, '\0');
+        uLongf length = inflated.size();
+        ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(inflated.data()), &length,
+                             reinterpret_cast<const Bytef*>(file.data() + start), end - start),
+                  Z_OK);
+        EXPECT_EQ(inflated.substr(0, length), data[size_t(i)]);
     }
 }
 
