@@ -6,7 +6,8 @@
 // script text view has painted after handling the key: idle work that does not give way to the
 // key counts in it, as the writer sees it. At 120 and 5,000 pages, after pauses of 0.3 to 2 s.
 // The program's whole desktop start runs first, so that every idle and timed handler of the
-// program is there (the navigator's rebuild among them); run it with a fresh HOME.
+// program is there (the navigator's rebuild among them), with a home folder of its own that
+// keeps the writer's preferences out of it.
 #include "app/documents/QKSPDocument.h"
 #include "app/shell/QKDocumentController.h"
 #include "core/files/QSFile.h"
@@ -20,6 +21,7 @@
 #include "text/ranges/QSRangeSpec.h"
 #include "views/qt/view/QKRozavTextView.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
@@ -169,6 +171,9 @@ BENCHMARK(BM_KeyAfterPause)
 
 int main(int argc, char** argv) {
     gQtHandler = qInstallMessageHandler(&DropOffscreenNotices);
+    const BenchFolder home;
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        qputenv(name, QByteArray::fromStdString(home.File(name).string()));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QUILLSTONE_DATA_DIR", QS_SOURCE_DIR "/resources");
     const QKQuillstoneApplication application(argc, argv);
