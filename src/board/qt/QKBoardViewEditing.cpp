@@ -52,6 +52,16 @@ void QKBoardView::RefreshCard(const QSUUID& id) {
         update();
         return;
     }
+    // An item the board draws itself (a scene of the strip) has no picture to take: it is laid
+    // out again and drawn. Bringing up an editor for it would cost a card view per scene each
+    // time the strip places its scenes.
+    const std::shared_ptr<QSDisplayBoard> board = GetBoard();
+    if (const std::shared_ptr<QSItem> item = board ? board->FindItem(id) : nullptr;
+        item && !item->HasCardView()) {
+        item->InvalidateLayout();
+        update();
+        return;
+    }
     RepictureCard(id);
 }
 

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <unordered_set>
 
 using namespace QSListItemKeys;
 
@@ -259,8 +260,9 @@ std::list<QSUUID> QSRozovEdoDisplayBoard::GetSceneItemIdList() {
     for (int scene = 0; scene < scenes; ++scene)
         TakeSceneCard(GetSceneRange(*script, scene).start, counter, reusable, reuse, result);
     // The cards no scene took any more.
+    const std::unordered_set<QSUUID, QSUUIDHash> taken(result.begin(), result.end());
     for (const QSUUID& id : cards)
-        if (std::find(result.begin(), result.end(), id) == result.end())
+        if (!taken.contains(id))
             script->RemoveListItem(GetSubscriberID(), id);
     return result;
 }

@@ -540,7 +540,10 @@ void QKDynamicTable::SetSort(const std::string& column, bool ascending) {
     mView->horizontalHeader()->setSortIndicator(logical,
                                                 ascending ? Qt::AscendingOrder
                                                           : Qt::DescendingOrder);
-    RebuildRows();
+    // Out of sight the rows it has are only put in the new order: the navigator rebuilds them
+    // as it shows.
+    if (IsVisible())
+        RebuildRows();
     Resort();
 }
 

@@ -59,6 +59,11 @@ QSDynamic::~QSDynamic() {
 void QSDynamic::Refresh() {
     if (mSuspended || !mTable)
         return;
+    // A table out of sight waits: the navigator rebuilds every table as it shows (its filter
+    // reaches them all), and a rebuild walks the whole script, which a long one feels at every
+    // change while the navigator is closed.
+    if (!mTable->IsVisible())
+        return;
     mTable->RebuildRows();
     SyncSelection(nullptr);
 }

@@ -26,7 +26,8 @@ public:
     QSDynamic& operator=(const QSDynamic&) = delete;
 
     void Notify(const QSNotification& notification) override;
-    // Reloads the rows and then follows the active pane; nothing while suspended.
+    // Reloads the rows and then follows the active pane; nothing while suspended or while the
+    // table is out of sight.
     void Refresh() override;
     QSDynamicTable* GetTable() const override { return mTable.get(); }
 

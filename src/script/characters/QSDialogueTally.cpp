@@ -58,6 +58,9 @@ QSDialogueTally::QSDialogueTally(std::weak_ptr<QSSPText> text) : mText(std::move
         SortByName();
 }
 
+QSDialogueTally::QSDialogueTally(std::weak_ptr<QSSPText> text, Uncounted)
+    : mText(std::move(text)) {}
+
 std::pair<std::shared_ptr<QSSPText>, QSSPText*> QSDialogueTally::GetText() const {
     std::shared_ptr<QSSPText> text = mText.lock();
     QSSPText* raw = text.get();
@@ -68,7 +71,7 @@ void QSDialogueTally::CountCue(const std::string& cue) {
     Count(Upper(QSCharacterElement::GetNameWithoutExtension(cue, true)), true);
 }
 
-QSDialogueTally::Entries QSDialogueTally::GatherStep(int& offset) {
+const QSDialogueTally::Entries& QSDialogueTally::GatherStep(int& offset) {
     const std::shared_ptr<QSSPText> text = mText.lock();
     if (!text)
         return mEntries;

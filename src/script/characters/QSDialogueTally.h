@@ -30,10 +30,13 @@ public:
 
     // Counts the whole text, then orders the entries as the completion preferences say.
     explicit QSDialogueTally(std::weak_ptr<QSSPText> text);
+    // Takes the text without counting it, for a caller that walks it with GatherStep itself.
+    struct Uncounted {};
+    QSDialogueTally(std::weak_ptr<QSSPText> text, Uncounted);
 
     // Counts up to a step of paragraphs from the offset, which it moves on; from 0 it starts
     // over. Nothing when the text is gone.
-    Entries GatherStep(int& offset);
+    const Entries& GatherStep(int& offset);
     void GatherAll();
     // One cue (dialogue) or presence of the name in the current scene; nothing for an empty one.
     void Count(const std::string& name, bool dialogue);
@@ -57,7 +60,7 @@ public:
 
     // The text and its pointer while the reference holds it; empty when it is gone.
     std::pair<std::shared_ptr<QSSPText>, QSSPText*> GetText() const;
-    Entries GetEntries() const { return mEntries; }
+    const Entries& GetEntries() const { return mEntries; }
     Entries& GetMutableEntries() { return mEntries; }
 
 private:

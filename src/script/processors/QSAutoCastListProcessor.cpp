@@ -1,5 +1,6 @@
 #include "script/processors/QSAutoCastListProcessor.h"
 
+#include "core/base/QSScopedAction.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -107,6 +108,9 @@ void QSAutoCastListProcessor::Process(int budget) {
     if (!mScript.GetSPText()->IsTextActive())
         return;
     mScript.UpdateSceneList();
+    // The queue may hold many ranges after the last cast list: each would search on to the end
+    // of the script, so the pass remembers where none is left, and forgets it when it ends.
+    const QSScopedAction forgetAfterPass([] {}, [this] { mNoCastListFrom = -1; });
     QSTextProcessor::Process(budget);
 }
 
@@ -114,6 +118,19 @@ int QSAutoCastListProcessor::FindCastList(const QSStyleSheetID& style, int offse
     QSSPText& text = *mScript.GetSPText();
     return text.FindParagraphOfStyle(style, false, QSStyleSheetID(), nullptr,
                                      QSPositionSpec(std::clamp(offset, 0, text.GetTextLength())));
+}
+
+int QSAutoCastListProcessor::FindCastListInPass(const QSStyleSheetID& style, int offset) {
+    const int from = std::max(offset, 0);
+    if (mNoCastListFrom >= 0 && style.GetParagraphStyleID() == mNoCastListStyle &&
+        from >= mNoCastListFrom)
+        return -1;
+    const int found = FindCastList(style, from);
+    if (found < 0) {
+        mNoCastListFrom = from;
+        mNoCastListStyle = style.GetParagraphStyleID();
+    }
+    return found;
 }
 
 int QSAutoCastListProcessor::FindCastListIn(const Range& range) const {
@@ -159,6 +176,8 @@ int QSAutoCastListProcessor::UpdateCastList(int paragraphStart, const std::strin
                            false);
     NoteDisplayChange(text.GetParagraphRange(paragraphStart));
     mSceneListDirty = true;
+    // The text after it moved: what the pass knew of it goes.
+    mNoCastListFrom = -1;
     return change;
 }
 
@@ -181,7 +200,7 @@ void QSAutoCastListProcessor::ProcessText(const Range& range, std::vector<Range>
 
     bool first = true;
     for (int at = anchor;;) {
-        at = FindCastList(style, at);
+        at = FindCastListInPass(style, at);
         if (at < 0 || (!first && at >= paragraphs.end))
             break;
         // A cast list before the first scene belongs to none: it is left as the writer wrote it.

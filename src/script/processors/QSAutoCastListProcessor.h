@@ -51,6 +51,9 @@ private:
     // The start of the cast-list paragraph that holds the offset, else of the next one; -1 when
     // there is none.
     int FindCastList(const QSStyleSheetID& style, int offset) const;
+    // FindCastList within a pass, which rewrites the text only where it finds a cast list: a
+    // search that found none after an offset answers for every later offset until then.
+    int FindCastListInPass(const QSStyleSheetID& style, int offset);
     // The first cast-list paragraph that starts in the range; -1 for none.
     int FindCastListIn(const Range& range) const;
     // Answers the change of the paragraph's length.
@@ -59,4 +62,7 @@ private:
     QSScript& mScript;
     // A paragraph was rewritten in this pass: the scene list is made again after it.
     bool mSceneListDirty = false;
+    // In a pass, the offset from which no paragraph of the style starts; -1 while unknown.
+    int mNoCastListFrom = -1;
+    int mNoCastListStyle = 0;
 };

@@ -14,6 +14,10 @@
 #include "navigator/tables/QSDynamicTable.h"
 #include "navigator/window/QSNavigator.h"
 #include "platform/graphics/QKGraphicsFactory.h"
+#include "script/document/QSScript.h"
+#include "script/document/QSScriptUtils.h"
+#include "script/elements/QSElement.h"
+#include "script/text/QSSPText.h"
 #include "script/tags/QSTagManager.h"
 #include "support/core/FakeCollabController.h"
 #include "support/core/FakePreferences.h"
@@ -374,6 +378,34 @@ TEST_F(QKNavigatorWindowTest, SwitchingToScenesAnnouncesItAndSelectsTheCaretsSce
                                              "Navigator Did Replace Panel"}));
     // The old table's filter goes with the writer to the new one.
     EXPECT_EQ(window.GetCurrentDynamic()->GetTable()->GetFilterText(), "bob");
+    mDisplays->mDocument = nullptr;
+}
+
+// A closed navigator leaves its tables as they were, since each rebuild walks the whole script:
+// showing it brings every table up to the script as it is then.
+TEST_F(QKNavigatorWindowTest, ShowingTheNavigatorBringsItsTablesUpToTheScript) {
+    ScriptPlatformDocument document;
+    mDisplays->mDocument = document.GetDocument();
+    QSScript& script = document.Script();
+    QSScriptUtils::MakeDefaultElements(script.GetElementList());
+    script.RedefineElementStyles(true);
+    QKNavigatorWindow window;
+    window.SelectTab("Scenes");
+    QSDynamicTable& scenes = *window.GetCurrentDynamic()->GetTable();
+    const int before = scenes.GetRowCount();
+
+    const std::string first = "INT. KITCHEN - DAY\r";
+    QSSPText& text = *script.GetSPText();
+    text.InsertText(first + "EXT. YARD - DAY", QSRangeSpec(0, 0), false, false);
+    for (const int at : {0, int(first.size())})
+        script.ApplyElementOfType(QSElement::kSceneHeading, QSRangeSpec(at, at));
+    script.RebuildSceneList();
+    QSNotificationCenter::The().PostNotification("Buffered Script Changed Message", &script);
+    EXPECT_EQ(scenes.GetRowCount(), before);
+
+    window.Show();
+    EXPECT_EQ(scenes.GetRowCount(), 2);
+    window.Hide();
     mDisplays->mDocument = nullptr;
 }
 

@@ -39,6 +39,19 @@ TEST_F(QSDynamicTest, NothingReloadsTheTableWhileADocumentOpens) {
     EXPECT_EQ(mTableLog, (std::vector<std::string>{"rebuild", "select for pane"}));
 }
 
+// A rebuild walks the whole script: a closed navigator's tables wait for the filter that its
+// showing posts to every table, and take the changes made meanwhile then.
+TEST_F(QSDynamicTest, ATableOutOfSightIsRebuiltOnlyWhenTheNavigatorShowsIt) {
+    mTable->mVisible = false;
+    for (const char* change : {"Buffered Script Changed Message", "Scene Numbers Changed",
+                               "Cast List Changed", "Navigator Update Filter"})
+        Post(change, mTable.get());
+    EXPECT_TRUE(mTableLog.empty());
+    mTable->mVisible = true;
+    Post("Navigator Update Filter", mTable.get());
+    EXPECT_EQ(mTableLog, (std::vector<std::string>{"rebuild", "select for pane"}));
+}
+
 TEST_F(QSDynamicTest, TheFilterTextReachesEveryListeningTableLowerCased) {
     std::vector<std::string> otherLog;
     auto other = std::make_shared<LoggingTable>(otherLog, QSDynamicTable::kCharacters);

@@ -180,3 +180,27 @@ TEST_F(QSAutoCastListProcessorTest, ACastListBeforeTheFirstSceneIsLeftAsWritten)
     RunPasses();
     EXPECT_EQ(CastLists(), std::vector<std::string>{"(EVERYONE)"});
 }
+
+// A pass remembers where it found no cast list after a range, so that the ranges queued after it
+// do not search the rest of the script again; what it learnt goes with the pass, and a cue typed
+// after it reaches the list in the next.
+TEST_F(QSAutoCastListProcessorTest, RangesQueuedApartAfterTheLastListAreEachWrittenOnce) {
+    QueueAll();
+    RunPasses();
+    // A key in each line of the hall's dialogue queues them apart, after the last list.
+    for (const char* line : {"Hi.", "Hello."}) {
+        const std::string all = mText->GetText(qs::textinterface::range::DOCUMENT, 0);
+        mText->SetSelection(QSRangeSpec(int(all.find(line)) + 1), false);
+        Type("x");
+    }
+    RunPasses();
+    EXPECT_EQ(CastLists(), (std::vector<std::string>{"(BOB, MARY)", "", "(john, mary)"}));
+
+    const std::string all = mText->GetText(qs::textinterface::range::DOCUMENT, 0);
+    mText->SetSelection(QSRangeSpec(int(all.find("Hxi.")) + 4), false);
+    Press(QSKeyMap::kEnter);
+    QSChangeCurrentElementCommand(mScript.get(), "Character").Execute();
+    Type("ANN");
+    RunPasses();
+    EXPECT_EQ(CastLists(), (std::vector<std::string>{"(BOB, MARY)", "", "(ANN, JOHN, MARY)"}));
+}
