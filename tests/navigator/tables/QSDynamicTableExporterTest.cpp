@@ -124,8 +124,9 @@ TEST_F(QSDynamicTableExporterTest, TheTypedNameEndsInCsv) {
         table.SetRows({Row({{"Name", "ANN"}})});
         EXPECT_EQ(Export(table), (QSExportResult{true, "Exported to CSV."}));
         EXPECT_EQ(mFolder.ReadFile(c.written), "\xEF\xBB\xBF\"Name\"\n\"ANN\"");
-        if (std::string(c.typed) != c.written)
+        if (std::string(c.typed) != c.written) {
             EXPECT_FALSE(std::filesystem::exists(mFolder.Path() / c.typed));
+        }
     }
 }
 
