@@ -186,6 +186,4 @@ void QSSPText::Invalidate(int reasons, bool immediate) {
     if (reasons & (kTextChangedReason | kAppearanceReason))
         mPageBands.ScheduleHeaderFooterRedraw();
     QSMultiPageText::Invalidate(reasons, immediate);
-    if (reasons == kTextChangedReason)
-        GiveTheEndAnElement();
 }

@@ -180,17 +180,6 @@ const QSElement* QSSPText::FindElementInRange(const QSRangeSpec& range) {
         GetStyleSheetId(QSRangeSpec(start, start)).GetParagraphStyleID());
 }
 
-void QSSPText::GiveTheEndAnElement() {
-    // Applying General changes the text again; a General that still leaves the end without an
-    // element must not try once more.
-    if (!mScript || mGivingTheEndAnElement || mScript->GetElementList().GetElements().empty() ||
-        FindElementInRange(qs::textinterface::range::END_OF_DOCUMENT))
-        return;
-    mGivingTheEndAnElement = true;
-    mScript->ApplyElementOfType(QSElement::kGeneral, qs::textinterface::range::END_OF_DOCUMENT);
-    mGivingTheEndAnElement = false;
-}
-
 int32_t QSSPText::GetElementTypeAt(int offset) {
     const QSElement* element = FindElementInRange(QSRangeSpec(offset));
     return element ? element->GetType() : 0;

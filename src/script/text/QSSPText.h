@@ -194,9 +194,7 @@ public:
     }
     // Marks the rectangle of the text's view for display.
     virtual void InvalidateRect(const QSGenericRect<int>& rect);
-    // Changed text or appearance also schedules the header and footer redraw. A change of the
-    // text alone (an undo, an edit away from the selection) gives the end of the text General
-    // when it is in no element.
+    // Changed text or appearance also schedules the header and footer redraw.
     void Invalidate(int reasons, bool immediate) override;
 
     // --- Mouse and typed keys.
@@ -840,7 +838,6 @@ private:
     void InstallScriptHooks();
     void ObserveNotifications();
     void SwitchView(const std::function<void()>& switchView, bool speed);
-    void GiveTheEndAnElement();
 
     QSScript* mScript; // not owned; owns the text
     QSSPTextData mTextData;
@@ -867,7 +864,6 @@ private:
     // While the highlighted selection is deleted.
     bool mDeletingSelection = false;
     bool mContinuedRefresh = false;
-    bool mGivingTheEndAnElement = false;
     QSSPTextDualDialogues mDualDialogues;
     bool mComparisonText = false;
     bool mDrawSceneNumbers = true;
