@@ -7,6 +7,7 @@
 #include "outline/qt/QKSceneViewController.h"
 #include "outline/qt/VZCollectionView.h"
 #include "script/text/QSSPTextData.h"
+#include "script/undo/QSScenePropertyUndoObject.h"
 #include "support/core/FakeCommandUIObject.h"
 #include "support/core/InMemoryClipboard.h"
 #include "support/core/ScopedFake.h"
@@ -43,7 +44,11 @@ public:
 // An outline of scenes "S0" … with an action line each, in a shown panel.
 class QKOutlinePaneTest : public ScriptTextTest {
 protected:
-    void SetUp() override { BuildScenes(8); }
+    // The title's undo step is the program's own, installed as the program's start does.
+    void SetUp() override {
+        QSInstallSceneUndoMakers();
+        BuildScenes(8);
+    }
     void TearDown() override {
         mPane.reset();
         mController.reset();
