@@ -1,6 +1,7 @@
 // The whole-script passes over the scenes of a synthetic 120-page script: making the scene list,
 // deciding every cue's automatic CONT'D as printing does first, renumbering every scene, and
-// the range of every scene, as the navigator's scene table asks for it.
+// the range of every scene, as the navigator's scene table asks for it; and the scene list's
+// answer after a typed key, as the status bar asks for the caret's scene.
 #include "script/processors/QSAutoContinuedsProcessor.h"
 #include "script/scenes/QSScene.h"
 #include "script/scenes/QSSceneNumberMgr.h"
@@ -23,6 +24,20 @@ void BM_RebuildSceneList(benchmark::State& state) {
     state.counters["scenes"] = script->GetSceneCount();
 }
 BENCHMARK(BM_RebuildSceneList)->Unit(benchmark::kMillisecond);
+
+void BM_SceneAfterATypedKey(benchmark::State& state) {
+    const std::unique_ptr<QSScript> script = qs::bench::BuildScript(kParagraphs);
+    QSSPText& text = *script->GetSPText();
+    const int middle = text.GetTextLength() / 2;
+    script->RebuildSceneList();
+    for (auto _ : state) {
+        text.InsertText("x", QSRangeSpec(middle, middle), false, false);
+        benchmark::DoNotOptimize(script->FindSceneIndex(middle));
+        text.DeleteText(QSRangeSpec(middle, middle + 1), -1);
+        benchmark::DoNotOptimize(script->FindSceneIndex(middle));
+    }
+}
+BENCHMARK(BM_SceneAfterATypedKey)->Unit(benchmark::kMicrosecond);
 
 void BM_AutomaticContinuedsOverTheScript(benchmark::State& state) {
     const std::unique_ptr<QSScript> script = qs::bench::BuildScript(kParagraphs);

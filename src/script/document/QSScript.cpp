@@ -23,6 +23,13 @@
 
 namespace {
 
+// An empty last paragraph is a scene of its own once it is a heading, as a new scene is.
+bool EndsInEmptySceneHeading(QSSPText& text) {
+    const int length = text.GetTextLength();
+    return (length == 0 || text.GetText(QSRangeSpec(length - 1, length), 0) == "\r") &&
+           text.GetElementTypeInRange(QSRangeSpec(length, length)) == QSElement::kSceneHeading;
+}
+
 std::vector<QSNamedColor> MakeNamedColors() {
     std::vector<QSNamedColor> colors;
     for (const QSColor& color : QSNamedColor::GetColorList())
@@ -159,9 +166,59 @@ void QSScript::RebuildSceneList() {
     UpdateSceneList();
 }
 
-void QSScript::UpdateSceneList() {
-    if (!mSceneListNeedsRebuild)
+void QSScript::NoteSceneListEdit(int position, int delta) {
+    if (mSceneListNeedsRebuild)
         return;
+    // What stood after the edit moves with it; what it removed stands where it was removed.
+    const auto moved = [position, delta](int offset) {
+        return offset > position ? std::max(offset + delta, position) : offset;
+    };
+    for (auto start = std::upper_bound(mSceneStarts.begin(), mSceneStarts.end(), position);
+         start != mSceneStarts.end(); ++start)
+        *start = moved(*start);
+    const int reach = position + std::max(delta, 0);
+    if (!mSceneListEdits.IsValid()) {
+        mSceneListEdits = QSGenericRange<int>(position, reach);
+        return;
+    }
+    mSceneListEdits.start = std::min(moved(mSceneListEdits.start), position);
+    mSceneListEdits.end = std::max(moved(mSceneListEdits.end), reach);
+}
+
+void QSScript::RepairSceneList(const QSGenericRange<int>& edited) {
+    const int length = mText->GetTextLength();
+    const int from = mText->GetParagraphRange(std::clamp(edited.start, 0, length)).start;
+    // The headings of the paragraphs from the one that holds the span's start to the one that
+    // holds its end, the paragraph that begins right at its end included.
+    std::vector<int> found;
+    int at = std::min(from, length);
+    while (at < length && at <= edited.end) {
+        if (mText->GetElementTypeInRange(QSRangeSpec(at, at)) == QSElement::kSceneHeading)
+            found.push_back(at);
+        const int next = mText->GetParagraphRange(at).end;
+        if (next <= at)
+            break;
+        at = next;
+    }
+    const bool reachedEnd = at >= length;
+    if (reachedEnd && EndsInEmptySceneHeading(*mText))
+        found.push_back(length);
+    const auto first = std::lower_bound(mSceneStarts.begin(), mSceneStarts.end(), from);
+    const auto last = reachedEnd ? mSceneStarts.end()
+                                 : std::lower_bound(first, mSceneStarts.end(), at);
+    mSceneStarts.insert(mSceneStarts.erase(first, last), found.begin(), found.end());
+}
+
+void QSScript::UpdateSceneList() {
+    if (!mSceneListNeedsRebuild) {
+        if (mSceneListEdits.IsValid()) {
+            const QSGenericRange<int> edited = mSceneListEdits;
+            mSceneListEdits = QSGenericRange<int>();
+            RepairSceneList(edited);
+        }
+        return;
+    }
+    mSceneListEdits = QSGenericRange<int>();
     mSceneStarts.clear();
     const int length = mText->GetTextLength();
     int at = 0;
@@ -173,11 +230,7 @@ void QSScript::UpdateSceneList() {
             break;
         at = next;
     }
-    // An empty last paragraph is a scene of its own once it is a heading, as a new scene is.
-    const bool endsInEmptyParagraph =
-        length == 0 || mText->GetText(QSRangeSpec(length - 1, length), 0) == "\r";
-    if (at == length && endsInEmptyParagraph &&
-        mText->GetElementTypeInRange(QSRangeSpec(length, length)) == QSElement::kSceneHeading)
+    if (at == length && EndsInEmptySceneHeading(*mText))
         mSceneStarts.push_back(length);
     mSceneListNeedsRebuild = false;
 }

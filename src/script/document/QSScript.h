@@ -215,6 +215,10 @@ public:
     void RebuildSceneList();
     // The list waits to be made again until it is next asked for.
     void SetSceneListNeedsRebuild() { mSceneListNeedsRebuild = true; }
+    // The script's own text changed by delta characters at the position: the scenes after it
+    // move with the text at once, and the paragraphs the edit touched are looked at again on
+    // the next question, so that an edit inside a long script does not walk all of it.
+    void NoteSceneListEdit(int position, int delta);
     bool DoesSceneListNeedRebuild() const { return mSceneListNeedsRebuild; }
     int GetSceneCount();
     // An invalid scene for an index that names none.
@@ -335,6 +339,8 @@ public:
     QSTagManager& GetTagManager() { return *mTagManager; }
 
 private:
+    // Looks again at the paragraphs of the edited span only.
+    void RepairSceneList(const QSGenericRange<int>& edited);
     // The script as an undo target.
     class Undoable : public QSUndoable {
     public:
@@ -372,6 +378,9 @@ private:
     // The offsets of the scene headings, in text order.
     std::vector<int> mSceneStarts;
     bool mSceneListNeedsRebuild = true;
+    // The span of the text whose paragraphs edits touched since the list was last right;
+    // invalid for none.
+    QSGenericRange<int> mSceneListEdits;
     int mCastListSortType = 0;
     std::vector<std::string> mCastListOrder;
     // What edits touched since the cast lists were last built; invalid for nothing.

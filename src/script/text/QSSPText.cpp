@@ -244,7 +244,11 @@ void QSSPText::InsertDelete(int position, int delta, mem_reference record) {
         // A linked copy shares the script's places but not its characters.
         if (mScript != nullptr && mScript->GetSPText().get() == this)
             mScript->GetDeletionMgr().AdjustForEdit(delta, position);
-        if (mScript != nullptr)
+        // The list holds offsets of the script's own text: a linked copy's edit has it made
+        // again.
+        if (mScript != nullptr && mScript->GetSPText().get() == this)
+            mScript->NoteSceneListEdit(position, delta);
+        else if (mScript != nullptr)
             mScript->SetSceneListNeedsRebuild();
         if (mScript != nullptr && mScript->GetSPText().get() == this)
             mScript->NoteCastListEdit(position, delta);

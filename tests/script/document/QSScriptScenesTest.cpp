@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -178,4 +180,54 @@ TEST_F(QSScriptScenesTest, SceneRangesFromTheListAreTheScenesOwn) {
     // After an edit the list is made again first.
     mText->InsertText("more ", QSRangeSpec(mStarts[2], mStarts[2]), false, false);
     EXPECT_EQ(mScript->GetSceneRange(0).end, mScript->GetScene(0).GetRange().end);
+}
+
+// The scene list follows edits of the script's text without walking all of it: after each edit
+// it answers what a list made again from the whole text answers. "S1" starts at 6, its return
+// is at 8, "a1" at 9.
+TEST_F(QSScriptScenesTest, TheSceneListFollowsEditsAsAListMadeAgainDoes) {
+    using Edit = std::function<void(QSSPText&)>;
+    const auto insert = [](int at, const char* what) {
+        return [at, what](QSSPText& text) {
+            text.InsertText(what, QSRangeSpec(at, at), false, false);
+        };
+    };
+    const auto remove = [](int from, int to) {
+        return [from, to](QSSPText& text) { text.DeleteText(QSRangeSpec(from, to), -1); };
+    };
+    const struct Case {
+        const char* name;
+        std::vector<Edit> edits;
+    } cases[] = {
+        {"typing inside a heading", {insert(7, "X")}},
+        {"typing at a heading's start", {insert(6, "X")}},
+        {"typing in an action", {insert(4, "X")}},
+        {"a return splitting a heading", {insert(7, "\r")}},
+        {"a return at the end of an action", {insert(5, "\r")}},
+        {"text with returns pasted over scenes", {insert(4, "x\rINT. Y\rz")}},
+        {"a heading's paragraph deleted whole", {remove(6, 9)}},
+        {"an action joined to the heading after it", {remove(5, 6)}},
+        {"a heading joined to the action after it", {remove(8, 9)}},
+        {"a deletion across scenes", {remove(4, 16)}},
+        {"edits far apart before one question", {insert(1, "X"), remove(20, 22), insert(30, "\r")}},
+        {"typing at the end", {insert(35, "X")}},
+        {"a return at the end", {insert(35, "\r")}},
+        {"the whole text deleted", {remove(0, 35)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ASSERT_EQ(mText->GetTextLength(), 35);
+        ASSERT_EQ(mScript->GetSceneCount(), 6);
+        for (const Edit& edit : c.edits)
+            edit(*mText);
+        std::vector<int> followed;
+        for (int n = 0; n < mScript->GetSceneCount(); ++n)
+            followed.push_back(mScript->GetScene(n).GetParagraphIndex());
+        mScript->RebuildSceneList();
+        std::vector<int> made;
+        for (int n = 0; n < mScript->GetSceneCount(); ++n)
+            made.push_back(mScript->GetScene(n).GetParagraphIndex());
+        EXPECT_EQ(followed, made);
+    }
 }
