@@ -9,7 +9,6 @@
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QRect>
 #include <QVBoxLayout>
 
 namespace {
@@ -48,7 +47,7 @@ QKAcknowledgmentsWindow::QKAcknowledgmentsWindow() : mText(new QPlainTextEdit(th
     resize(kWidth, kHeight);
     const QSGenericRect<int> screen = QKCoreUtils::GetMainScreenRect();
     if (screen.width > 0 && screen.height > 0)
-        move(QRect(screen.x, screen.y, screen.width, screen.height).center() - rect().center());
+        move(QKCoreUtils::QRectFFromRect(screen).center().toPoint() - rect().center());
 }
 
 QKAcknowledgmentsWindow::~QKAcknowledgmentsWindow() = default;

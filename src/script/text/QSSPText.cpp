@@ -241,17 +241,16 @@ void QSSPText::InsertDelete(int position, int delta, mem_reference record) {
         if (!AreRunsRestoredByUndo())
             mTextData.GetParagraphDataMgr().UpdateArray(delta, QSPositionSpec(position));
         mTextData.GetLockedPageMgr().TextChanged(delta, position);
-        // A linked copy shares the script's places but not its characters.
-        if (mScript != nullptr && mScript->GetSPText().get() == this)
+        // A linked copy shares the script's places but not its characters: the scene list,
+        // which holds offsets of the script's own text, is made again after its edits.
+        const bool scriptsOwn = mScript != nullptr && mScript->GetSPText().get() == this;
+        if (scriptsOwn) {
             mScript->GetDeletionMgr().AdjustForEdit(delta, position);
-        // The list holds offsets of the script's own text: a linked copy's edit has it made
-        // again.
-        if (mScript != nullptr && mScript->GetSPText().get() == this)
             mScript->NoteSceneListEdit(position, delta);
-        else if (mScript != nullptr)
-            mScript->SetSceneListNeedsRebuild();
-        if (mScript != nullptr && mScript->GetSPText().get() == this)
             mScript->NoteCastListEdit(position, delta);
+        } else if (mScript != nullptr) {
+            mScript->SetSceneListNeedsRebuild();
+        }
         AdjustOpenDualDialogue(position, delta);
         if (mScriptNoteRuns)
             mScriptNoteRuns->ShiftRuns(position, delta);
