@@ -2,7 +2,7 @@
 // deciding every cue's automatic CONT'D as printing does first, renumbering every scene, and
 // the range of every scene, as the navigator's scene table asks for it; and the scene list's
 // answer after a typed key, as the status bar asks for the caret's scene.
-#include "script/processors/QSAutoContinuedsProcessor.h"
+#include "script/continueds/QSAutoContinuedsProcessor.h"
 #include "script/scenes/QSScene.h"
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "support/script/SyntheticScript.h"

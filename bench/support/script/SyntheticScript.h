@@ -11,10 +11,10 @@
 #include "engine/utility/PgEngineUtility.h"
 #include "enginetext/bridge/QKRozavDependancyMgr.h"
 #include "enginetext/bridge/QSRozavConversions.h"
+#include "script/continueds/QSMoreContinued.h"
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
 #include "script/elements/QSElementList.h"
-#include "script/morecontinued/QSMoreContinued.h"
 #include "script/text/QSSPText.h"
 #include "support/enginetext/HeadlessGraphics.h"
 

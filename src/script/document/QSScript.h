@@ -11,11 +11,11 @@
 #include "core/notify/QSObserver.h"
 #include "core/notify/QSSubject.h"
 #include "core/prefs/QSNamedColor.h"
+#include "script/continueds/QSMoreContinued.h"
 #include "script/deletions/QSDeletionMgr.h"
 #include "script/document/QSScriptTableSettings.h"
 #include "script/document/QSWriterMarkups.h"
 #include "script/elements/QSElementList.h"
-#include "script/morecontinued/QSMoreContinued.h"
 #include "script/scenes/QSScene.h"
 #include "xmltree/QSXMLUserDataCollection.h"
 

@@ -1,6 +1,6 @@
 #include "script/elements/QSCharacterElement.h"
 
-#include "script/morecontinued/QSMoreContinued.h"
+#include "script/continueds/QSMoreContinued.h"
 #include "script/text/QSSPText.h"
 
 #include <algorithm>

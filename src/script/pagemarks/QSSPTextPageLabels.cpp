@@ -4,9 +4,9 @@
 // page's text.
 #include "script/text/QSSPText.h"
 
+#include "script/continueds/QSMoreContinued.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
-#include "script/morecontinued/QSMoreContinued.h"
 #include "script/pagemarks/QSScriptParagraphLookups.h"
 #include "script/pages/QSLockedPageMgr.h"
 #include "script/scenes/QSSceneNumberMgr.h"

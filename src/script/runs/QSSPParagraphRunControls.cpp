@@ -10,7 +10,7 @@
 #include "core/strings/QSDefaultFontNames.h"
 #include "enginetext/graphics/QSRozavFactory.h"
 #include "script/elements/QSElement.h"
-#include "script/morecontinued/QSScriptFontNames.h"
+#include "script/runs/QSScriptFontNames.h"
 #include "script/text/QSSPText.h"
 #include "text/graphics/QSGraphics.h"
 #include "text/ranges/QSPositionSpec.h"

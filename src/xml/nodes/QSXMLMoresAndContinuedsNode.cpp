@@ -1,7 +1,7 @@
 #include "xml/nodes/QSXMLMoresAndContinuedsNode.h"
 
 #include "core/strings/QSStringUtils.h"
-#include "script/morecontinued/QSMoreContinued.h"
+#include "script/continueds/QSMoreContinued.h"
 #include "text/formats/QSFontDesc.h"
 #include "xml/base/QSXMLNewNode.h"
 #include "xml/base/QSXMLReadNode.h"

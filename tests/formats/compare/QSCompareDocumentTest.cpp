@@ -3,8 +3,8 @@
 #include "formats/compare/QSCompareDocument.h"
 
 #include "core/ui/QSDialogFactory.h"
+#include "script/continueds/QSMoreContinued.h"
 #include "script/elements/QSElementList.h"
-#include "script/morecontinued/QSMoreContinued.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/formats/CompareScripts.h"
 #include "text/ranges/QSPositionSpec.h"

@@ -4,11 +4,11 @@
 
 #include "platform/printing/QKPrintFactory.h"
 #include "platform/printing/QKPrintToPDFContext.h"
+#include "script/continueds/QSMoreContinued.h"
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
-#include "script/morecontinued/QSMoreContinued.h"
 #include "script/text/QSSPText.h"
 #include "support/PDFReader.h"
 #include "support/core/QSTestFolders.h"

@@ -1,5 +1,6 @@
 // A dual dialogue laid out and drawn on the fixed-width device: two columns side by side across
 // the holder's line, each speech where its elements put it within its half.
+#include "script/continueds/QSMoreContinued.h"
 #include "script/embedded/QSDualDialogueLayout.h"
 #include "support/script/ScriptTextFixture.h"
 #include "engine/display/PgEngineDisplay.h"
@@ -11,7 +12,6 @@
 #include "script/elements/QSElementList.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/embedded/QSEmbeddedQSSPTextMsgHandler.h"
-#include "script/morecontinued/QSMoreContinued.h"
 #include "script/revisions/QSRevisionMgr.h"
 #include "core/prefs/QSPrintingPrefs.h"
 #include "support/core/FakePreferences.h"

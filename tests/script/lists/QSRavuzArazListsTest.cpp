@@ -1,9 +1,9 @@
 // The completion lists of a script text: what leaving a paragraph teaches them, how they are
 // rebuilt from the script and replaced, how a character's rename reaches them, and which entries
 // start with what is typed.
+#include "script/continueds/QSMoreContinued.h"
 #include "script/elements/QSElementList.h"
 #include "script/hooks/QSRavuzArazMgr.h"
-#include "script/morecontinued/QSMoreContinued.h"
 #include "support/core/FakePreferences.h"
 #include "support/script/completion/NullRavuzArazMgr.h"
 #include "support/script/ScriptTextFixture.h"

@@ -1,10 +1,10 @@
 #include "script/pagemarks/QSSPTextPageBands.h"
 
 #include "core/events/QSTimeHandler.h"
+#include "script/continueds/QSMoreContinued.h"
 #include "script/headers/QSHeaderFooterTimeHandler.h"
 #include "script/hooks/QSRavuzArazMgr.h"
 #include "support/script/completion/NullRavuzArazMgr.h"
-#include "script/morecontinued/QSMoreContinued.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/ScriptTextFixture.h"
 

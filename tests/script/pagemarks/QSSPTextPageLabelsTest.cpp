@@ -1,6 +1,6 @@
 #include "engine/record/PgEngineRecord.h"
 #include "engine/record/PgEngineRecordAccess.h"
-#include "script/morecontinued/QSMoreContinued.h"
+#include "script/continueds/QSMoreContinued.h"
 #include "script/pages/QSLockedPageMgr.h"
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "support/script/ScriptTextFixture.h"

@@ -5,7 +5,7 @@
 #include "completion/QSRavuzArazMgrImp.h"
 #include "completion/QSRavuzArazSession.h"
 #include "completion/QSRavuzArazWindow.h"
-#include "script/morecontinued/QSMoreContinued.h"
+#include "script/continueds/QSMoreContinued.h"
 #include "support/core/FakePreferences.h"
 #include "support/script/typing/TypingFixture.h"
 

@@ -1,6 +1,6 @@
 #include "xml/nodes/QSXMLMoresAndContinuedsNode.h"
 
-#include "script/morecontinued/QSMoreContinued.h"
+#include "script/continueds/QSMoreContinued.h"
 #include "support/xmltree/XMLTestTrees.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "views/qt/view/QKRozavTextAccessible.h"
 
 #include "enginetext/text/QSRozavText.h"
-#include "script/morecontinued/QSMoreContinued.h"
+#include "script/continueds/QSMoreContinued.h"
 #include "support/views/qt/view/BuiltScriptView.h"
 #include "support/views/qt/view/SampleScriptView.h"
 #include "views/qt/script/QKScriptRozavTextView.h"

@@ -6,7 +6,7 @@
 // at idle time over the visible scenes, or at once over the whole text before printing.
 #pragma once
 
-#include "script/processors/QSContinuedCues.h"
+#include "script/continueds/QSContinuedCues.h"
 #include "script/processors/QSTextProcessor.h"
 
 #include <functional>

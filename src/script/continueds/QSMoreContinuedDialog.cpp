@@ -1,4 +1,4 @@
-#include "script/morecontinued/QSMoreContinuedDialog.h"
+#include "script/continueds/QSMoreContinuedDialog.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/notify/QSNotificationCenter.h"

@@ -1,4 +1,4 @@
-#include "script/morecontinued/QSMoreContinued.h"
+#include "script/continueds/QSMoreContinued.h"
 
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"

@@ -1,10 +1,10 @@
-#include "script/morecontinued/QSMoreContinued.h"
+#include "script/continueds/QSMoreContinued.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
 #include "core/streams/QSStreamFields.h"
 #include "core/strings/QSStringUtils.h"
-#include "script/morecontinued/QSScriptFontNames.h"
+#include "script/runs/QSScriptFontNames.h"
 #include "text/formats/QSFontMappingMgr.h"
 
 #include <utility>

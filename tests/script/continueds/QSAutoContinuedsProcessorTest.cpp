@@ -2,8 +2,8 @@
 // the cue that holds the caret, a script without cues, and typed marks that give way to the
 // automatic ones when a script is loaded.
 #include "core/notify/QSNotificationNames.h"
+#include "script/continueds/QSAutoContinuedsProcessor.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
-#include "script/processors/QSAutoContinuedsProcessor.h"
 #include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSPositionSpec.h"
 

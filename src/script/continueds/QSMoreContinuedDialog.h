@@ -3,7 +3,7 @@
 // nothing.
 #pragma once
 
-#include "script/morecontinued/QSMoreContinued.h"
+#include "script/continueds/QSMoreContinued.h"
 
 class QSScript;
 

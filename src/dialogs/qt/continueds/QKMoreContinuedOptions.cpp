@@ -1,4 +1,4 @@
-#include "dialogs/qt/morecontinued/QKMoreContinuedOptions.h"
+#include "dialogs/qt/continueds/QKMoreContinuedOptions.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "dialogs/fonts/QSFontDialogDataSource.h"
