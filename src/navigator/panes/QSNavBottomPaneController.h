@@ -23,8 +23,6 @@ public:
     virtual void SyncWithSelection() {}
     // Attaches the handler to the pane's text editor.
     virtual void SetMessageHandler(QSMessageHandler* /*handler*/) {}
-    virtual void ReservedHookA() {}
-    virtual void ReservedHookB() {}
     virtual void StartObserving() {}
     virtual void StopObserving() {}
     virtual int GetSceneIndexFor(QSScriptPaneInterface* /*pane*/) { return 0; }

@@ -296,22 +296,6 @@ bool QSGraphics::IsOutputOnly() const {
     return mImp->IsOutputOnly() || IsEngineDrawing();
 }
 
-void QSGraphics::ReservedA() {
-    mImp->ReservedA();
-}
-
-void QSGraphics::ReservedB() {
-    mImp->ReservedB();
-}
-
-void QSGraphics::ReservedC() {
-    mImp->ReservedC();
-}
-
-void QSGraphics::ReservedD() {
-    mImp->ReservedD();
-}
-
 void QSGraphics::SetEngineDrawing(bool drawing) {
     QSAbstractSingleton<QSEngineDrawing>::The().mActive = drawing;
 }

@@ -104,10 +104,6 @@ public:
     void SetDarkenOnly(bool on);
     // True also while an engine text draws through the engine's graphics port.
     bool IsOutputOnly() const;
-    void ReservedA();
-    void ReservedB();
-    void ReservedC();
-    void ReservedD();
 
     // Set by the engine's graphics port for the length of one engine drawing.
     static void SetEngineDrawing(bool drawing);

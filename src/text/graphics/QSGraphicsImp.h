@@ -29,8 +29,6 @@ class QSGraphicsImp {
 public:
     virtual ~QSGraphicsImp() = default;
 
-    // Never called; kept so that the slots stay in their order.
-    virtual void ReservedA() {}
     // Makes a private bitmap of the rectangle's size and draws into it from then on; false when
     // the size is empty or the bitmap cannot be made.
     virtual bool CreateOffscreenContext(const QSGenericRect<int>& rect) = 0;
@@ -66,8 +64,6 @@ public:
                                const QSGenericPoint<int>& cornerSize, const QSPen& pen,
                                const QSBrush& brush) = 0;
     virtual void FillRect(const QSGenericRect<int>& rect, const QSColor& color) = 0;
-    // Never called; kept so that the slots stay in their order.
-    virtual void ReservedB() {}
     // The sunken grey frame of a text field, inside the rectangle.
     virtual void DrawInsetFrame(const QSGenericRect<int>& rect) = 0;
     virtual void DrawTextAt(const std::string& text, const QSGenericPoint<int>& point,
@@ -75,7 +71,6 @@ public:
     // The alignment takes the values of a paragraph spec's alignment.
     virtual void DrawTextInRect(const std::string& text, const QSGenericRect<int>& rect,
                                 int alignment, const QSFontSpec& font, bool truncate) = 0;
-    virtual void ReservedC() {}
     // DrawTextInRect without truncation, unrotated.
     virtual void DrawRotatedText(const std::string& text, const QSGenericRect<int>& rect,
                                  int alignment, const QSFontSpec& font, int angleDegrees);
@@ -91,8 +86,6 @@ public:
     virtual QSGenericPoint<int> GetDrawOrigin() const = 0;
     // The zoom factor in thousandths, truncated and exact: 1000 and 1000.0 at 100 %.
     virtual void GetScale(int& perMille, double& exactPerMille) const = 0;
-    // Never called; kept so that the slots stay in their order.
-    virtual void ReservedD() {}
     // True for a destination that is only written, such as a printed page.
     virtual bool IsOutputOnly() const = 0;
     virtual void SetClipRegion(const QSRegion& region) = 0;
