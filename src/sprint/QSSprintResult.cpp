@@ -1,4 +1,4 @@
-#include "core/base/QSSprintResult.h"
+#include "sprint/QSSprintResult.h"
 
 #include "core/base/QSTweetShare.h"
 
