@@ -1,7 +1,7 @@
 #include "collabedit/QSCollabRozavMouseListener.h"
 
-#include "core/commands/QSSPTextCommandDelegate.h"
 #include "script/text/QSSPText.h"
+#include "script/text/QSSPTextCommandDelegate.h"
 
 QSCollabRozavMouseListener::QSCollabRozavMouseListener(QSSPText& text)
     : mText(text.weak_from_this()) {}

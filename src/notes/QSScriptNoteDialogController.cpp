@@ -3,13 +3,12 @@
 #include "core/collab/QSCollabController.h"
 #include "core/collab/QSCollabDocumentInfo.h"
 #include "core/collab/QSCollabFactory.h"
-#include "core/commands/QSSPTextCommandDelegate.h"
 #include "core/documents/QSWriter.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
-#include "core/notify/QSScriptNoteMessages.h"
 #include "core/prefs/QSColor.h"
+#include "script/notes/QSScriptNoteMessages.h"
 #include "core/prefs/QSNamedColor.h"
 #include "core/prefs/QSThemes.h"
 #include "core/strings/QSTextEditUtils.h"
@@ -22,6 +21,7 @@
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/notes/QSScriptNoteUndoCodes.h"
 #include "script/text/QSSPText.h"
+#include "script/text/QSSPTextCommandDelegate.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 
 namespace {

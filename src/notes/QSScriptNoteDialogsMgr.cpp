@@ -2,10 +2,10 @@
 
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
-#include "core/notify/QSScriptNoteMessages.h"
 #include "notes/QSNotesLookups.h"
 #include "notes/QSScriptNoteDialogController.h"
 #include "script/notes/QSScriptNote.h"
+#include "script/notes/QSScriptNoteMessages.h"
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/text/QSSPText.h"
 #include "core/documents/QSWriter.h"

@@ -2,7 +2,6 @@
 
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
-#include "core/notify/QSScriptNoteMessages.h"
 #include "core/strings/QSStringUtils.h"
 #include "core/strings/QSStringUtilsNumbers.h"
 #include "enginetext/text/QSRozavText.h"
@@ -10,6 +9,7 @@
 #include "navigator/tables/QSDynamicTableDelegatePrefs.h"
 #include "notes/QSNotesLookups.h"
 #include "script/notes/QSScriptNote.h"
+#include "script/notes/QSScriptNoteMessages.h"
 #include "script/notes/QSScriptNoteMgr.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 

@@ -1,8 +1,8 @@
 #include "sprint/QSSprintMgr.h"
 
 #include "core/base/QSAnalytics.h"
-#include "core/base/QSSprintResult.h"
 #include "core/base/QSUsageEvents.h"
+#include "sprint/QSSprintResult.h"
 #include "sprint/QSSprintTimerController.h"
 
 bool QSSprintMgr::IsTimerRunning() const {

@@ -4,9 +4,9 @@
 // adds the sprint window and the completion notice.
 #pragma once
 
-#include "core/base/QSSprintResult.h"
 #include "core/events/QSPeriodicAction.h"
-#include "core/ui/QSSprintController.h"
+#include "sprint/QSSprintController.h"
+#include "sprint/QSSprintResult.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "notes/QSScriptNoteDynamicTableDelegate.h"
 
-#include "core/notify/QSScriptNoteMessages.h"
 #include "enginetext/text/QSRozavText.h"
 #include "navigator/tables/QSDynamicTableDelegatePrefs.h"
+#include "script/notes/QSScriptNoteMessages.h"
 #include "support/navigator/FakeDynamicTable.h"
 #include "NotesFixture.h"
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/base/QSUUID.h"
-#include "core/tables/QSTableColumnSetting.h"
+#include "script/document/QSTableColumnSetting.h"
 
 #include <map>
 #include <string>

@@ -2,7 +2,7 @@
 // column and its sort order, by table identifier.
 #pragma once
 
-#include "core/tables/QSTableColumnSetting.h"
+#include "script/document/QSTableColumnSetting.h"
 
 #include <map>
 #include <string>

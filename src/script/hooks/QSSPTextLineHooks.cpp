@@ -1,7 +1,6 @@
 #include "script/hooks/QSSPTextLineHooks.h"
 
 #include "core/base/QSAbstractSingleton.h"
-#include "core/commands/QSSPTextCommandDelegate.h"
 #include "engine/blocks/PgEnginePages.h"
 #include "engine/blocks/PgEnginePointStart.h"
 #include "engine/display/PgEngineDisplay.h"
@@ -22,6 +21,7 @@
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "script/scenes/QSSceneNumberPlaces.h"
 #include "script/text/QSSPText.h"
+#include "script/text/QSSPTextCommandDelegate.h"
 #include "text/graphics/QSFontMetrics.h"
 
 #include <algorithm>

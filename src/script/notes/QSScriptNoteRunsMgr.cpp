@@ -2,7 +2,7 @@
 
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
-#include "core/notify/QSScriptNoteMessages.h"
+#include "script/notes/QSScriptNoteMessages.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSPositionSpec.h"
 

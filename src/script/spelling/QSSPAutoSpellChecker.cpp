@@ -2,7 +2,6 @@
 
 #include "core/base/QSException.h"
 #include "core/base/QSSpellCheckEngine.h"
-#include "core/commands/QSSPTextCommandDelegate.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
@@ -11,6 +10,7 @@
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/scrap/QSSPScrapText.h"
 #include "script/text/QSSPText.h"
+#include "script/text/QSSPTextCommandDelegate.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"

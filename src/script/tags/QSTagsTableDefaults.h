@@ -2,7 +2,7 @@
 // kept under in the script.
 #pragma once
 
-#include "core/tables/QSTableColumnSetting.h"
+#include "script/document/QSTableColumnSetting.h"
 
 #include <vector>
 

@@ -6,7 +6,6 @@
 #pragma once
 
 #include "core/commands/QSObjectDelegateToken.h"
-#include "core/commands/QSSPTextCommandDelegate.h"
 #include "core/events/QSTimeHandler.h"
 #include "core/notify/QSObserver.h"
 #include "enginetext/pages/QSMultiPageText.h"
@@ -17,6 +16,7 @@
 #include "script/pagemarks/QSSPTextRevisionMarks.h"
 #include "script/pages/QSLockedPageText.h"
 #include "script/revisions/QSPendingRevisionMarks.h"
+#include "script/text/QSSPTextCommandDelegate.h"
 #include "script/text/QSSPTextData.h"
 #include "text/formats/QSStyleSheetID.h"
 #include "text/ranges/QSPositionSpec.h"

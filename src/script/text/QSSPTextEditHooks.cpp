@@ -2,7 +2,6 @@
 // engine text calls around its edits.
 #include "script/text/QSSPText.h"
 
-#include "core/commands/QSSPTextCommandDelegate.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/record/PgEngineRecord.h"
@@ -11,6 +10,7 @@
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/notes/QSScriptNoteRunsMgr.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
+#include "script/text/QSSPTextCommandDelegate.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"

@@ -1,9 +1,9 @@
 // What the find engines ask of a script text.
 #include "script/text/QSSPText.h"
 
-#include "core/commands/QSSPTextCommandDelegate.h"
 #include "enginetext/styles/QSRozavStyleRun.h"
 #include "enginetext/styles/QSRozavStyleWalker.h"
+#include "script/text/QSSPTextCommandDelegate.h"
 
 bool QSSPText::CanOpenDualDialogueAt(int offset) {
     if (offset < 0 || offset + 2 > GetTextLength())

@@ -2,7 +2,7 @@
 // may run at once.
 #pragma once
 
-#include "core/commands/QSSPTextCommandDelegate.h"
+#include "script/text/QSSPTextCommandDelegate.h"
 #include "text/regions/QSRangeRegion.h"
 
 class QSSPTextLocalCommandDelegate : public QSSPTextCommandDelegate {

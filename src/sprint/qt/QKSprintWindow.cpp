@@ -3,7 +3,7 @@
 #include "sprint/QSSprintMgr.h"
 #include "sprint/QSSprintTimerController.h"
 
-#include "core/base/QSSprintResult.h"
+#include "sprint/QSSprintResult.h"
 
 #include <QFont>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "xml/nodes/QSXMLScenesNode.h"
 
-#include "core/tables/QSTableColumnSetting.h"
 #include "script/document/QSScript.h"
+#include "script/document/QSTableColumnSetting.h"
 #include "xml/base/QSXMLNewNode.h"
 #include "xml/base/QSXMLReadNode.h"
 #include "xml/base/QSXMLUtils.h"

@@ -3,7 +3,7 @@
 // of the characters embed them.
 #pragma once
 
-#include "core/tables/QSTableColumnSetting.h"
+#include "script/document/QSTableColumnSetting.h"
 
 #include <string>
 #include <vector>

@@ -2,9 +2,9 @@
 
 #include "core/bytestreams/QSMemObject.h"
 #include "core/commands/QSCommandDelegate.h"
-#include "core/commands/QSSPTextCommandDelegate.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
+#include "script/text/QSSPTextCommandDelegate.h"
 
 #include <gtest/gtest.h>
 

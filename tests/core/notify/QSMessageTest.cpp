@@ -4,8 +4,8 @@
 #include "core/notify/QSEditMessages.h"
 #include "core/notify/QSNavigatorMessages.h"
 #include "core/notify/QSNotificationNames.h"
-#include "core/notify/QSScriptNoteMessages.h"
 #include "core/notify/QSSubject.h"
+#include "script/notes/QSScriptNoteMessages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/commands/QSSPTextCommandDelegate.h"
+#include "script/text/QSSPTextCommandDelegate.h"
 #include "core/notify/QSNotificationNames.h"
 #include "enginetext/undo/QSRozavUndo.h"
 #include "support/script/ScriptTextFixture.h"

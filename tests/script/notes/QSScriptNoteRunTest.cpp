@@ -1,11 +1,11 @@
 // The runs that anchor notes follow every insertion and deletion, and answer which notes a
 // range holds.
+#include "script/notes/QSScriptNoteMessages.h"
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/notes/QSScriptNoteRun.h"
 #include "script/notes/QSScriptNoteRunsMgr.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
-#include "core/notify/QSScriptNoteMessages.h"
 #include "support/script/ScriptTextFixture.h"
 #include "text/graphics/QSGraphics.h"
 #include "text/ranges/QSRangeConstants.h"

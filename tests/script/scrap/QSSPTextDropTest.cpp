@@ -2,9 +2,9 @@
 #include "script/text/QSSPText.h"
 
 #include "core/base/QSAnalytics.h"
-#include "core/commands/QSSPTextCommandDelegate.h"
 #include "core/ui/QSClipboardImp.h"
 #include "enginetext/text/QSRozavText.h"
+#include "script/text/QSSPTextCommandDelegate.h"
 #include "support/core/RecordingUserLiason.h"
 #include "support/core/ScopedFake.h"
 #include "support/core/WrittenMemory.h"

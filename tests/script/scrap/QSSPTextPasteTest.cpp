@@ -1,10 +1,10 @@
 #include "script/text/QSSPText.h"
 
-#include "core/commands/QSSPTextCommandDelegate.h"
 #include "script/alts/QSAltManager.h"
 #include "script/document/QSScriptUtils.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/scrap/QSSPScrapText.h"
+#include "script/text/QSSPTextCommandDelegate.h"
 #include "script/text/QSSPTextData.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "support/script/scrap/ScriptScrapFixture.h"

@@ -1,6 +1,6 @@
 #include "spelling/QSSpellCheckDialog.h"
 
-#include "core/commands/QSSPTextCommandDelegate.h"
+#include "script/text/QSSPTextCommandDelegate.h"
 #include "support/core/FakeSpellEngine.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/RecordingUserLiason.h"

@@ -2,7 +2,6 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSCommandNumbers.h"
-#include "core/commands/QSSPTextCommandDelegate.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/notify/QSNotification.h"
@@ -12,6 +11,7 @@
 #include "document/QSSPDocument.h"
 #include "script/document/QSScript.h"
 #include "script/text/QSSPText.h"
+#include "script/text/QSSPTextCommandDelegate.h"
 #include "support/core/FakeCollabController.h"
 #include "support/core/FakeCommandUIObject.h"
 #include "support/windows/split/FakeSplitPanes.h"

@@ -1,4 +1,4 @@
-#include "core/ui/QSSprintController.h"
+#include "sprint/QSSprintController.h"
 
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSUsageEvents.h"

@@ -1,4 +1,4 @@
-#include "core/commands/QSSPTextCommandDelegate.h"
+#include "script/text/QSSPTextCommandDelegate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/base/QSTweetShare.h"
+#include "sprint/QSTweetShare.h"
 
 #include "core/base/QSApplicationLauncher.h"
 

@@ -1,4 +1,4 @@
-#include "core/ui/QSSprintController.h"
+#include "sprint/QSSprintController.h"
 
 #include "core/notify/QSEditMessages.h"
 #include "core/notify/QSNotification.h"

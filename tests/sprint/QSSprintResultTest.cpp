@@ -1,4 +1,4 @@
-#include "core/base/QSSprintResult.h"
+#include "sprint/QSSprintResult.h"
 
 #include "support/core/RecordingLauncher.h"
 #include "support/core/ScopedFake.h"

@@ -1,6 +1,6 @@
-#include "core/base/QSSprintResult.h"
+#include "sprint/QSSprintResult.h"
 
-#include "core/base/QSTweetShare.h"
+#include "sprint/QSTweetShare.h"
 
 void QSSprintResult::Share() const {
     if (mShareService != kTwitter)
