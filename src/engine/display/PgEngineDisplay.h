@@ -117,12 +117,10 @@ void PgEngineDrawToTarget(mem_reference record, pg_port* target, const co_ordina
                           mem_reference clip, int64_t draw_mode);
 
 // The platform steps under display: a rectangle filled with the record's background, the
-// steps of redrawing one rectangle of a region, the decoration under a word span, the
-// default port hook (0 prepares, 1 releases) and the mode typed characters are drawn in.
+// steps of redrawing one rectangle of a region, the default port hook (0 prepares, 1 releases)
+// and the mode typed characters are drawn in.
 void PgEngineEraseRect(rozav_rec* rec, const rectangle* rect, int64_t draw_mode);
 void PgEngineDrawRegionBegin(rozav_rec* rec, const rectangle* rect, int64_t draw_mode);
 bool PgEngineDrawRegionNext(rozav_rec* rec, const rectangle* rect, int64_t draw_mode);
-void PgEngineDrawDecoration(rozav_rec* rec, const co_ordinate* position, int64_t width,
-                            style_walk* walk, int64_t flags);
 void PgEngineDefaultPortHook(rozav_rec* rec, int64_t verb, void* port, int64_t extra);
 int64_t PgEngineChooseTypingDrawMode();

@@ -5,7 +5,6 @@
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/blocks/PgEnginePages.h"
 #include "engine/device/PgEngineDevice.h"
-#include "engine/device/PgEngineStyleProcs.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/memory/PgEngineLocked.h"
@@ -266,12 +265,6 @@ void PgEngineDrawRegionBegin(rozav_rec* rec, const rectangle* rect, int64_t draw
 
 bool PgEngineDrawRegionNext(rozav_rec*, const rectangle*, int64_t) {
     return true;
-}
-
-void PgEngineDrawDecoration(rozav_rec* rec, const co_ordinate* position, int64_t width,
-                            style_walk* walk, int64_t flags) {
-    PgEngineDrawUnderline(rec, {double(position->h), double(position->v)}, double(width),
-                          &walk->composite_style, flags);
 }
 
 void PgEngineDefaultPortHook(rozav_rec*, int64_t verb, void* port, int64_t) {

@@ -4,6 +4,7 @@
 // it, and the mouse.
 #include "engine/embed/PgEngineEmbedImpl.h"
 
+#include "engine/blocks/PgEnginePointStart.h"
 #include "engine/device/PgEngineDevice.h"
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/memory/PgEngineLocked.h"

@@ -14,6 +14,7 @@
 #include "engine/record/PgEngineHandlers.h"
 #include "engine/selection/PgEngineSelect.h"
 #include "engine/styles/PgEngineStyles.h"
+#include "engine/utility/PgEngineSmallServices.h"
 
 #include <algorithm>
 #include <vector>
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr int64_t kThisPlatform = 0x10000001;
-constexpr uint64_t kForeignPlatformBits = 0x0FFFFF00;
 constexpr uint16_t kFontForeign = 0x0100;
 
 void AppendEmptyBlock(rozav_rec* rec, int64_t begin) {
@@ -197,7 +197,7 @@ void MarkForeignFonts(rozav_rec* rec) {
     PgEngineLocked<font_record> fonts(rec->font_table);
     for (int64_t i = 0; i < fonts.Count(); ++i) {
         font_record& font = fonts[i];
-        if ((font.platform[0] & kForeignPlatformBits) != 0) {
+        if (!PgEngineIsByteValue(int64_t(font.platform[0]))) {
             font.font_words[0] &= uint16_t(~kPgFontUseAltName);
             font.platform[6] = font.platform[1];
             font.font_words[0] |= kFontForeign;

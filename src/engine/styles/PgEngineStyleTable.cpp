@@ -3,6 +3,7 @@
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/styles/PgEngineRuns.h"
+#include "engine/utility/PgEngineSmallServices.h"
 
 #include <cstddef>
 #include <cstring>
@@ -30,7 +31,7 @@ template <typename T>
 int64_t FindEqualForm(const T* records, const T& form, int64_t first_index, int64_t count) {
     for (int64_t i = first_index; i < count; ++i)
         if (records[i].style_sheet_id == form.style_sheet_id &&
-            std::memcmp(&records[i], &form, size_t(offsetof(T, maintenance))) == 0)
+            PgEngineSameWords(&records[i], &form, offsetof(T, maintenance)))
             return i + 1;
     return 0;
 }
@@ -104,7 +105,7 @@ int64_t PgEngineFindEqualRecord(mem_reference table, const void* candidate, int6
                               first_index, count);
     } else {
         for (int64_t i = first_index; i < count && !found; ++i)
-            if (std::memcmp(base + i * rec_size, candidate, size_t(compare_bytes)) == 0)
+            if (PgEngineSameWords(base + i * rec_size, candidate, compare_bytes))
                 found = i + 1;
     }
     PgEngineUnlockMemory(table);

@@ -13,6 +13,7 @@
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineRuns.h"
 #include "engine/styles/PgEngineStyleSelection.h"
+#include "engine/utility/PgEngineSmallServices.h"
 
 #include <algorithm>
 #include <cstring>
@@ -120,7 +121,7 @@ void PutBackKeys(mem_reference record, const undo_rec& undo, int64_t at) {
             present = *PgEngineParInfoAt(rec.Get(), at + i);
             PgEngineUnlockMemory(rec->par_table);
         }
-        if (std::memcmp(&present, &format, size_t(kPgParCompareBytes)) != 0) {
+        if (!PgEngineSameWords(&present, &format, kPgParCompareBytes)) {
             const select_pair range{at + i, at + i + 1};
             PgEngineSetParInfo(record, &range, &format, &all_formats, 0);
         }

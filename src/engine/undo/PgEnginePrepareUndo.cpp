@@ -9,9 +9,9 @@
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineRuns.h"
 #include "engine/styles/PgEngineStyleSelection.h"
+#include "engine/utility/PgEngineSmallServices.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -35,7 +35,7 @@ uint16_t FindOrAppend(mem_reference list, const Record& record, int64_t compared
     {
         PgEngineLocked<Record> records(list);
         for (int64_t i = 0; i < records.Count(); ++i)
-            if (std::memcmp(&records[i], &record, size_t(compared)) == 0)
+            if (PgEngineSameWords(&records[i], &record, compared))
                 return uint16_t(i);
     }
     const int64_t index = PgEngineGetMemorySize(list);

@@ -6,6 +6,7 @@
 #include "engine/packed/PgEnginePacked.h"
 #include "engine/record/PgEngineHandlers.h"
 #include "engine/utility/PgEngineUtility.h"
+#include "engine/utility/PgEngineSmallServices.h"
 #include "enginetext/bridge/QSRozavWrapper.h"
 #include "enginetext/bridge/QSUTF16Text.h"
 #include "text/formats/QSFontMappingMgr.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int64_t kTextKey = 2;
 constexpr int64_t kFixupKey = 24;
-constexpr uint64_t kForeignPlatform = 0x0FFFFF00;
 constexpr uint64_t kThisPlatform = 0x10000001;
 constexpr uint16_t kFontNameGiven = 0x0004;
 constexpr uint16_t kFontSubstituted = 0x0020;
@@ -68,7 +68,7 @@ int64_t ReadTextBlockHook(rozav_rec* rec, int64_t key, mem_reference data, int64
     const int64_t result = PgEngineUnpackKey(rec, key, data, count, position, extra);
     QSRozavReadState& state = QSAbstractSingleton<QSRozavReadState>::The();
     state.mLegacyTextIsMacRoman = true;
-    if ((uint64_t(rec->text_code) & kForeignPlatform) == 0)
+    if (PgEngineIsByteValue(rec->text_code))
         return result;
     {
         PgEngineLocked<text_block> blocks(rec->text_blocks);

@@ -5,6 +5,7 @@
 #include "enginetext/bridge/QSRozavTextAccess.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
+#include "text/textinterface/QSTextSelection.h"
 
 #include <array>
 #include <functional>
@@ -25,24 +26,28 @@ template <typename State> auto StreamOrder(State& state) {
 } // namespace
 
 QSSmartCopyPasteState::QSSmartCopyPasteState(QSRozavText& text, const QSRangeSpec& range) {
-    const QSGenericRange<int> resolved = text.GetRange(range);
-    const int start = resolved.start;
-    const int end = resolved.end;
-    const QSGenericRange<int> first =
-        text.GetRange(QSParagraphRangeSpec(QSParagraphRangeSpec::kWholeParagraph,
-                                           QSRangeSpec(start)));
+    const QSTextSelection copied(text, range);
+    const int start = copied.mRange.start;
+    const int end = copied.mRange.end;
+    const QSGenericRange<int> first = copied.GetStartParagraphRange();
     const QSGenericRange<int> last = text.GetRange(
         QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(end)));
     mStartsAtParagraphStart = start == first.start;
     mEndsAtParagraphEnd = end == first.end || end == last.end;
-    const mem_reference record = text.GetRozavRef();
-    mEndsWithReturn = end > 0 && GetRozavCharAt(record, end - 1) == kReturn;
-    mStartsWithReturn = GetRozavCharAt(record, start) == kReturn;
+    if (copied.GetLength() <= 0) {
+        // An empty copy tells the returns on either side of its caret: scraps on the
+        // clipboard carry that answer, and pastes in other documents read it so.
+        const mem_reference record = text.GetRozavRef();
+        mEndsWithReturn = end > 0 && GetRozavCharAt(record, end - 1) == kReturn;
+        mStartsWithReturn = GetRozavCharAt(record, start) == kReturn;
+    } else {
+        mEndsWithReturn = copied.EndsWithParagraphBreak();
+        mStartsWithReturn = copied.StartsWithParagraphBreak();
+    }
     mSeparatorBefore = start <= 0 || IsPunctOrSpaceAt(text, start - 1);
     mSeparatorAfter = end >= text.QSRozavWrapper::GetTextLength() || IsPunctOrSpaceAt(text, end);
     mWholeSentence = CoversWholeSentence(text, range);
-    const QSGenericRange<int> document = text.GetDocumentRange();
-    mPartOfText = start != document.start || end != document.end;
+    mPartOfText = !copied.StartsAtTextStart() || !copied.EndsAtTextEnd();
 }
 
 void QSSmartCopyPasteState::Reset() {

@@ -3,12 +3,15 @@
 #include "script/text/QSSPText.h"
 
 #include "script/scrap/QSPasteSelectionInfo.h"
+#include "text/textinterface/QSTextSelection.h"
 
 void QSSPText::SavePasteSelection() {
-    const QSGenericRange<int> selection = GetSelection();
-    mPasteSelection = std::make_unique<QSPasteSelectionInfo>(
-        QSPasteSelectionInfo{GetParagraphRange(selection.start), selection,
-                             GetElementTypeInRange(QSRangeSpec(selection.start))});
+    // The selection asks the text as it is when asked, and the paste is about to change it,
+    // so the snapshot keeps its answers from before.
+    const QSTextSelection selection(*this);
+    mPasteSelection = std::make_unique<QSPasteSelectionInfo>(QSPasteSelectionInfo{
+        selection.GetStartParagraphRange(), selection.mRange,
+        GetElementTypeInRange(QSRangeSpec(selection.mRange.start))});
 }
 
 void QSSPText::ClearPasteSelection() {

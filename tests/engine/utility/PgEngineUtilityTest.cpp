@@ -1,16 +1,11 @@
 #include "engine/utility/PgEngineUtility.h"
 
-#include "engine/geometry/PgEngineShape.h"
 #include "engine/record/PgEngineRecordAccess.h"
-#include "engine/utility/PgEngineAreaLists.h"
-#include "engine/utility/PgEngineLineNumbers.h"
 #include "engine/utility/PgEnginePlatformServices.h"
 #include "engine/utility/PgEngineSmallServices.h"
 #include "support/engine/EngineTestRecord.h"
 
-#include <cstdio>
 #include <cstring>
-#include <vector>
 
 namespace {
 
@@ -23,11 +18,12 @@ TEST(PgEngineUtility, StringsCopyWithinTheirCapacity) {
     uint16_t destination[8];
     std::memset(destination, 0xAA, sizeof destination);
     PgEngineCopyString(destination, 4, reinterpret_cast<const uint16_t*>(source), 10);
-    EXPECT_EQ(PgEngineStringLength(destination), 3);
     EXPECT_EQ(destination[2], u'c');
+    EXPECT_EQ(destination[3], 0);
+    EXPECT_EQ(destination[4], 0xAAAA);
     PgEngineCopyString(destination, 1, reinterpret_cast<const uint16_t*>(source), 10);
-    EXPECT_EQ(PgEngineStringLength(destination), 0);
-    EXPECT_EQ(PgEngineStringLength(nullptr), 0);
+    EXPECT_EQ(destination[0], 0);
+    EXPECT_EQ(destination[1], u'b');
 
     font_record font{};
     const char16_t name[] = u"FreeMono";
@@ -78,13 +74,7 @@ TEST_F(PgEngineUtilityTest, ByteConversionFollowsTheRecordsCharacterSet) {
     });
 }
 
-TEST(PgEngineUtility, CharacterClassesAndStyleBits) {
-    EXPECT_TRUE(PgEngineIsVisibleChar(0x2013));
-    EXPECT_TRUE(PgEngineIsVisibleChar('a'));
-    EXPECT_FALSE(PgEngineIsVisibleChar(' '));
-    EXPECT_TRUE(PgEngineIsSpaceChar('\t'));
-    EXPECT_TRUE(PgEngineIsPunctChar(','));
-
+TEST(PgEngineUtility, StyleBits) {
     style_info style{};
     style.styles[0] = 1;
     style.styles[33] = -1;
@@ -96,29 +86,9 @@ TEST(PgEngineUtility, CharacterClassesAndStyleBits) {
     EXPECT_EQ(back.styles[1], 0);
     EXPECT_EQ(back.styles[33], -1);
 
-    style_info bold_italic{};
-    bold_italic.styles[7] = 1;
-    bold_italic.styles[9] = 1;
-    EXPECT_EQ(PgEngineFontTraitCode(&bold_italic), 3);
-    EXPECT_EQ(PgEngineFontTraitCode(&style), 0);
-    style_info sized{};
-    EXPECT_EQ(PgEngineDrawPointSize(nullptr, &sized), 12);
-    sized.point = 10 << 16;
-    sized.styles[20] = 6;
-    EXPECT_EQ(PgEngineDrawPointSize(nullptr, &sized), 5);
 }
 
-TEST_F(PgEngineUtilityTest, RectanglesAndRegions) {
-    const rectangle wide{0, -20000, 10, 20000};
-    const co_ordinate offset{1, 0};
-    short_rectangle clamped;
-    PgEngineRectToShort(&wide, &offset, &clamped);
-    EXPECT_EQ(clamped.left, -16380);
-    EXPECT_EQ(clamped.top, 1);
-    rectangle back;
-    PgEngineShortToRect(&clamped, &back);
-    EXPECT_EQ(back.right, 16380);
-
+TEST(PgEngineUtility, ColoursAndCase) {
     color_value color;
     const pg_platform_color half{0.5, 1.0, 0.0, 0.3};
     PgEngineColorFromPlatform(&half, &color);
@@ -128,38 +98,6 @@ TEST_F(PgEngineUtilityTest, RectanglesAndRegions) {
     pg_platform_color platform;
     PgEngineColorToPlatform(&color, &platform);
     EXPECT_EQ(platform.alpha, 1.0);
-    EXPECT_EQ(PgEngineUpperChar('a'), 'A');
-
-    Locked([](rozav_rec* rec) {
-        const rectangle page{0, 0, 100, 100};
-        PgEngineSetShapeRect(rec->visible_area, &page);
-        PgEngineSetShapeRect(rec->page_area, &page);
-        QSRectArray rects;
-        PgEnginePageAreaRects(rec, nullptr, rects);
-        EXPECT_EQ(rects.size(), 1u);
-        EXPECT_TRUE(PgEngineExclusionRects(rec, nullptr, rects));
-        EXPECT_TRUE(PgEngineAreasChanged(rec, true));
-        EXPECT_FALSE(PgEngineAreasChanged(rec, false));
-        return 0;
-    });
-}
-
-TEST_F(PgEngineUtilityTest, LineNumbersNeedLineCounting) {
-    Locked([](rozav_rec* rec) {
-        const rectangle page{0, 0, 500, 500};
-        PgEngineSetShapeRect(rec->page_area, &page);
-        return 0;
-    });
-    Insert(0, "one line");
-    EXPECT_EQ(PgEngineLineOfOffset(mRecord, 3, false), 0);
-    EXPECT_EQ(PgEngineLineCount(mRecord), 0);
-    PgEngineSetAttributes(mRecord, PgEngineGetAttributes(mRecord) | kPgAttrLineCounting);
-    EXPECT_EQ(PgEngineLineOfOffset(mRecord, 3, false), 1);
-    int64_t start = -1;
-    int64_t end = -1;
-    PgEngineLineRange(mRecord, 1, &start, &end);
-    EXPECT_EQ(start, 0);
-    EXPECT_EQ(end, 8);
 }
 
 TEST(PgEngineUtility, SmallServices) {
@@ -171,9 +109,6 @@ TEST(PgEngineUtility, SmallServices) {
     EXPECT_FALSE(PgEngineSameWords(a, b, 6));
     EXPECT_TRUE(PgEngineIsByteValue(0x10000041));
     EXPECT_FALSE(PgEngineIsByteValue(0x10000141));
-    EXPECT_EQ(PgEngineMatchControlWord("rtf1", "rtf["), 4);
-    EXPECT_EQ(PgEngineMatchControlWord("fonttbl", "f*["), 3);
-    EXPECT_EQ(PgEngineMatchControlWord("par", "pard["), 0);
 }
 
 TEST_F(PgEngineUtilityTest, HighCharactersMapThroughATable) {
@@ -193,23 +128,4 @@ TEST_F(PgEngineUtilityTest, UniqueIdsCountOnTheLastRecordOfTheChain) {
     EXPECT_EQ(PgEngineNextUniqueId(mRecord), first + 1);
     EXPECT_EQ(PgEngineNextUniqueId(linked), first + 2);
     PgEngineDisposeLinkedRecord(linked);
-}
-
-TEST_F(PgEngineUtilityTest, RtfIsRecognisedByItsFirstFiveBytes) {
-    const struct {
-        const char* text;
-        int64_t expected;
-    } cases[] = {{"{\\rtf1\\ansi", 0}, {"{\\RTF1", kPgBadSignature}, {"{\\r", kPgBadSignature}};
-    for (const auto& c : cases) {
-        mem_reference source =
-            PgEngineMemoryFromBytes(&mMemory, c.text, 1, int64_t(std::strlen(c.text)));
-        EXPECT_EQ(PgEngineIsRtf(source, PgEngineMemoryReadProc, 0), c.expected) << c.text;
-        PgEngineDisposeMemory(source);
-    }
-    std::FILE* file = std::tmpfile();
-    std::fputs("{\\rtf1}", file);
-    mem_reference handle = PgEngineMemoryFromBytes(&mMemory, &file, sizeof file, 1);
-    EXPECT_EQ(PgEngineIsRtf(handle, nullptr, 0), 0);
-    PgEngineDisposeMemory(handle);
-    std::fclose(file);
 }

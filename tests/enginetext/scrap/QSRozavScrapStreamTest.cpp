@@ -107,3 +107,49 @@ TEST_F(QSRozavScrapStreamTest, DamagedScrapsAreRefused) {
         EXPECT_THROW(read.Read(input), QSException);
     }
 }
+
+// The nine flags a copy writes after its text are what another document (or another program
+// reading the clipboard) pastes by, so they must not drift: each case pins them as written.
+TEST_F(QSRozavScrapStreamTest, TheFlagsACopyWritesAfterItsText) {
+    struct Case {
+        const char* name;
+        int start;
+        int end;
+        // In stream order: paragraph start, paragraph end, separator before, separator after,
+        // whole sentence, starts with a return, ends with a return, paragraph-aware, part.
+        const char* flags;
+    };
+    // "One." 0-4, return 4, "Two three." 5-15, return 15, "Four." 16-21.
+    const Case cases[] = {
+        {"nothing, just after a return", 5, 5, "101000111"},
+        {"nothing, just before a return", 4, 4, "011101011"},
+        {"a paragraph with its return", 0, 5, "111010111"},
+        {"a word inside a paragraph", 9, 14, "001100011"},
+        {"two whole paragraphs with their returns", 0, 16, "101010111"},
+        {"from inside one paragraph into the next", 2, 18, "000010011"},
+        {"two paragraphs to the end", 5, 21, "111110011"},
+    };
+    const std::shared_ptr<QSRozavText> source = NewText();
+    source->InsertText("One.\rTwo three.\rFour.", range::DOCUMENT, false, false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QSRozavScrapText> scrap =
+            source->MakeScrap(QSRangeSpec(c.start, c.end), false);
+        QSMemObject memory(256, 256);
+        {
+            QSOStream output(&memory);
+            scrap->Write(output);
+        }
+        const char* bytes = memory.GetData();
+        ASSERT_GE(memory.GetLength(), 48);
+        const int state = 48 + BigEndian(bytes + 44);
+        ASSERT_EQ(memory.GetLength(), state + 4 + 18 + 4);
+        ASSERT_EQ(BigEndian(bytes + state), 18);
+        std::string written;
+        for (int flag = 0; flag < 9; ++flag) {
+            EXPECT_EQ(bytes[state + 4 + 2 * flag], 0) << "flag " << flag;
+            written += bytes[state + 4 + 2 * flag + 1] ? '1' : '0';
+        }
+        EXPECT_EQ(written, c.flags);
+    }
+}
