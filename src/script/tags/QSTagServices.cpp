@@ -1,6 +1,7 @@
 #include "script/tags/QSTagServices.h"
 
+#include "core/base/QSAbstractSingleton.h"
+
 QSTagServices& QSTagServices::The() {
-    static QSTagServices services;
-    return services;
+    return QSAbstractSingleton<QSTagServices>::The();
 }

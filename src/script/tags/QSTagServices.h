@@ -17,6 +17,6 @@ struct QSTagServices {
     // pane show the script's tags again.
     std::function<void(QSScript&)> mRefreshTagDisplay;
 
-    // The process's one set.
+    // The set held by QSAbstractSingleton<QSTagServices>, made empty on first use.
     static QSTagServices& The();
 };
