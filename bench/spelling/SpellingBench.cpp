@@ -9,7 +9,7 @@
 #include "script/spelling/QSSPAutoSpellChecker.h"
 #include "script/spelling/QSSPTextSpellMgr.h"
 #include "script/text/QSSPText.h"
-#include "spelling/QKNSSpellCheckEngine.h"
+#include "spelling/QKHunspellChecker.h"
 #include "support/script/SyntheticScript.h"
 #include "text/ranges/QSRangeConstants.h"
 
@@ -44,7 +44,7 @@ void InstallDebianEngine() {
         QKSpellingPaths paths;
         paths.mDictionaryFolders = {"/usr/share/hunspell"};
         QSAbstractSingleton<QSSpellCheckEngineImp>::Install(
-            std::make_unique<QKNSSpellCheckEngine>(paths));
+            std::make_unique<QKHunspellChecker>(paths));
         return QSSpellCheckEngine::IsEngineInitialized();
     }();
     if (!installed)
