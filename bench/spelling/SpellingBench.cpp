@@ -2,7 +2,7 @@
 // checked through its spelling manager, as the spelling window and a change of options do, one
 // sentence through the engine, and one idle pass of spelling as you type.
 #include "core/base/QSAbstractSingleton.h"
-#include "core/base/QSSpellCheckEngine.h"
+#include "core/spelling/QSSpellCheckEngine.h"
 #include "core/strings/QSStringResource.h"
 #include "enginetext/spelling/QSRozavTextSpellMgr.h"
 #include "script/spelling/QSIgnoreUncapInParentheticals.h"

@@ -7,8 +7,8 @@
 #include "core/textstreams/QSLogStream.h"
 #include "enginetext/text/QSRozavText.h"
 #include "spelling/QSLearnedWords.h"
+#include "spelling/QSSpellingDataFolder.h"
 #include "spelling/QSSpellTextScan.h"
-#include "text/spelling/QSSpellingDataFolder.h"
 #include "views/panes/QSTextDisplay.h"
 #include "windows/display/QSDisplayMgr.h"
 

@@ -2,7 +2,7 @@
 // installs, or those of the program's "Spelling and Thesaurus" data folder.
 #pragma once
 
-#include "core/base/QSSpellCheckEngineImp.h"
+#include "core/spelling/QSSpellCheckEngineImp.h"
 
 #include <filesystem>
 #include <functional>

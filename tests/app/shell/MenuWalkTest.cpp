@@ -7,8 +7,8 @@
 // there again once the script is saved and reopened. The items that cannot keep one of these yet
 // are listed in kExclusions with the reason, one row for each item and promise.
 #include "app/documents/QKSPDocument.h"
-#include "core/base/QSSpellCheckEngineImp.h"
 #include "core/commands/QSCommandNumbers.h"
+#include "core/spelling/QSSpellCheckEngineImp.h"
 #include "script/spelling/QSAutoSpellChecker.h"
 #include "spelling/QKHunspellChecker.h"
 #include "support/app/shell/DocumentWindowFixture.h"
