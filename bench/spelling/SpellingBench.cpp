@@ -2,14 +2,14 @@
 // checked through its spelling manager, as the spelling window and a change of options do, one
 // sentence through the engine, and one idle pass of spelling as you type.
 #include "core/base/QSAbstractSingleton.h"
-#include "core/base/QSSpellCheckEngine.h"
+#include "core/spelling/QSSpellCheckEngine.h"
 #include "core/strings/QSStringResource.h"
 #include "enginetext/spelling/QSRozavTextSpellMgr.h"
 #include "script/spelling/QSIgnoreUncapInParentheticals.h"
 #include "script/spelling/QSSPAutoSpellChecker.h"
 #include "script/spelling/QSSPTextSpellMgr.h"
 #include "script/text/QSSPText.h"
-#include "spelling/QKNSSpellCheckEngine.h"
+#include "spelling/QKHunspellChecker.h"
 #include "support/script/SyntheticScript.h"
 #include "text/ranges/QSRangeConstants.h"
 
@@ -44,7 +44,7 @@ void InstallDebianEngine() {
         QKSpellingPaths paths;
         paths.mDictionaryFolders = {"/usr/share/hunspell"};
         QSAbstractSingleton<QSSpellCheckEngineImp>::Install(
-            std::make_unique<QKNSSpellCheckEngine>(paths));
+            std::make_unique<QKHunspellChecker>(paths));
         return QSSpellCheckEngine::IsEngineInitialized();
     }();
     if (!installed)

@@ -1,13 +1,13 @@
 #include "spelling/QSInstallSpelling.h"
 
 #include "core/base/QSAbstractSingleton.h"
-#include "spelling/QKNSSpellCheckEngine.h"
+#include "spelling/QKHunspellChecker.h"
 
 #include <memory>
 
 void QSInstallSpelling() {
     QSAbstractSingleton<QSSpellCheckEngineImp>::Install(
-        std::make_unique<QKNSSpellCheckEngine>(&QKSpellingPaths::ForProgram));
+        std::make_unique<QKHunspellChecker>(&QKSpellingPaths::ForProgram));
 }
 
 void QSRemoveSpelling() {

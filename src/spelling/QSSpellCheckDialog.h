@@ -5,8 +5,8 @@
 // window implements the controls.
 #pragma once
 
-#include "core/base/QSSpellResult.h"
 #include "core/notify/QSObserver.h"
+#include "core/spelling/QSSpellResult.h"
 #include "editing/find/QSFindReplaceCommon.h"
 #include "views/find/QSRozavFindReplace.h"
 

@@ -3,7 +3,7 @@
 // sentences that start in lower case. Offsets count UTF-16 units.
 #pragma once
 
-#include "core/base/QSSpellResult.h"
+#include "core/spelling/QSSpellResult.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "editing/spelling/QSSpellCheckedTextPane.h"
 
-#include "core/base/QSSpellCheckEngine.h"
-#include "core/base/QSSpellResult.h"
 #include "core/commands/QSContextMenuItemList.h"
+#include "core/spelling/QSSpellCheckEngine.h"
+#include "core/spelling/QSSpellResult.h"
 #include "core/strings/QSStringResource.h"
 #include "enginetext/spelling/QSRozavTextSpellMgr.h"
 #include "enginetext/text/QSRozavText.h"

@@ -1,11 +1,11 @@
 #include "editing/spelling/QSSpellingCommands.h"
 
 #include "core/base/QSAnalytics.h"
-#include "core/base/QSSpellCheckEngine.h"
 #include "core/base/QSUsageEvents.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
+#include "core/spelling/QSSpellCheckEngine.h"
 #include "core/strings/QSStringUtils.h"
 #include "editing/QSEditingPane.h"
 #include "editing/spelling/QSSpellCheckedTextPane.h"

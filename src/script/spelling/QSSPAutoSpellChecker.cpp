@@ -1,10 +1,10 @@
 #include "script/spelling/QSSPAutoSpellChecker.h"
 
 #include "core/base/QSException.h"
-#include "core/base/QSSpellCheckEngine.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
+#include "core/spelling/QSSpellCheckEngine.h"
 #include "enginetext/spelling/QSRozavTextSpellMgr.h"
 #include "script/document/QSScript.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"

@@ -1,6 +1,6 @@
 #include "script/spelling/QSSpellCheckProcessor.h"
 
-#include "core/base/QSSpellCheckEngine.h"
+#include "core/spelling/QSSpellCheckEngine.h"
 #include "enginetext/spelling/QSRozavTextSpellMgr.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSRangeConstants.h"

@@ -3,8 +3,8 @@
 // caret alone while the writer is in it.
 #pragma once
 
-#include "core/base/QSSpellCheckEngineImp.h"
 #include "core/notify/QSObserver.h"
+#include "core/spelling/QSSpellCheckEngineImp.h"
 #include "script/processors/QSTextProcessor.h"
 
 #include <memory>

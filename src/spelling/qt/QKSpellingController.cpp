@@ -1,7 +1,7 @@
 #include "spelling/qt/QKSpellingController.h"
 
 #include "core/base/QSAbstractSingleton.h"
-#include "core/base/QSSpellCheckEngine.h"
+#include "core/spelling/QSSpellCheckEngine.h"
 #include "core/strings/QSStringUtils.h"
 #include "core/ui/QSLocale.h"
 #include "enginetext/text/QSRozavText.h"

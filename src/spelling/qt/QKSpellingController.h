@@ -2,7 +2,7 @@
 // that carry out the writer's choice, and a tab of the spelling options and language.
 #pragma once
 
-#include "core/base/QSSpellResult.h"
+#include "core/spelling/QSSpellResult.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "text/spelling/QSSpellCheck.h"
 
 #include "core/base/QSAbstractSingleton.h"
-#include "core/base/QSSpellCheckEngine.h"
+#include "core/spelling/QSSpellCheckEngine.h"
 #include "core/strings/QSStringUtils.h"
 #include "core/strings/QSTextEditUtils.h"
 #include "text/ranges/QSRangeConstants.h"

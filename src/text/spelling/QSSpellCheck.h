@@ -3,9 +3,9 @@
 // finding pass.
 #pragma once
 
-#include "core/base/QSSpellCheckEngineImp.h"
 #include "core/geometry/QSGenericRange.h"
 #include "core/notify/QSNotificationCenter.h"
+#include "core/spelling/QSSpellCheckEngineImp.h"
 #include "text/spelling/QSWordScanner.h"
 
 #include <cstdint>

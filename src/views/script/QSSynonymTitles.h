@@ -2,7 +2,7 @@
 // in order, cased as the word is cased, at most ten.
 #pragma once
 
-#include "core/base/QSSpellResult.h"
+#include "core/spelling/QSSpellResult.h"
 
 #include <cstddef>
 #include <string>

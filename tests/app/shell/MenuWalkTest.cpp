@@ -7,10 +7,10 @@
 // there again once the script is saved and reopened. The items that cannot keep one of these yet
 // are listed in kExclusions with the reason, one row for each item and promise.
 #include "app/documents/QKSPDocument.h"
-#include "core/base/QSSpellCheckEngineImp.h"
 #include "core/commands/QSCommandNumbers.h"
+#include "core/spelling/QSSpellCheckEngineImp.h"
 #include "script/spelling/QSAutoSpellChecker.h"
-#include "spelling/QKNSSpellCheckEngine.h"
+#include "spelling/QKHunspellChecker.h"
 #include "support/app/shell/DocumentWindowFixture.h"
 #include "support/core/RecordingContextMenus.h"
 #include "views/qt/panes/QKRozavTextPP.h"
@@ -205,7 +205,7 @@ protected:
         if (!mSpeller) {
             QKSpellingPaths paths = QKSpellingPaths::ForProgram();
             paths.mLearnedWordsFile = mFolder.Path() / ("learned-" + std::to_string(mCopies));
-            mSpeller = std::make_unique<ScopedFake<QSSpellCheckEngineImp, QKNSSpellCheckEngine>>(
+            mSpeller = std::make_unique<ScopedFake<QSSpellCheckEngineImp, QKHunspellChecker>>(
                 std::move(paths));
         }
         fs::copy_file(fs::path(QS_TEST_DATA_DIR) / "menu-walk.qsx", Copy(),
@@ -335,7 +335,7 @@ protected:
 
     static constexpr const char* kSelected = "recieve";
     QKSPDocument* mDocument = nullptr;
-    std::unique_ptr<ScopedFake<QSSpellCheckEngineImp, QKNSSpellCheckEngine>> mSpeller;
+    std::unique_ptr<ScopedFake<QSSpellCheckEngineImp, QKHunspellChecker>> mSpeller;
     int mCopies = 0;
     // The windows there are while the copy is fresh.
     qsizetype mTopLevels = 0;

@@ -1,7 +1,7 @@
 #include "spelling/qt/QKSpellCheckDialog.h"
 #include "spelling/qt/QKSpellingController.h"
 
-#include "core/base/QSSpellCheckEngine.h"
+#include "core/spelling/QSSpellCheckEngine.h"
 #include "core/ui/QSLocale.h"
 #include "support/core/FakePreferences.h"
 #include "support/core/FakeSpellEngine.h"

@@ -3,7 +3,7 @@
 // ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine>.
 #pragma once
 
-#include "core/base/QSSpellCheckEngineImp.h"
+#include "core/spelling/QSSpellCheckEngineImp.h"
 
 #include <cstdint>
 #include <map>

@@ -1,8 +1,8 @@
 #include "text/spelling/QSSpellCheck.h"
 
-#include "core/base/QSSpellCheckEngineImp.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSObserver.h"
+#include "core/spelling/QSSpellCheckEngineImp.h"
 #include "support/core/FakeSpellEngine.h"
 #include "support/core/ScopedFake.h"
 #include "support/text/MemoryTextInterface.h"
@@ -10,7 +10,7 @@
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "text/spelling/QSSpellCheckDocData.h"
-#include "core/base/QSSpellResult.h"
+#include "core/spelling/QSSpellResult.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "views/qt/script/QKScriptContextMenu.h"
 
 #include "core/base/QSApp.h"
-#include "core/base/QSSpellCheckEngine.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSContextMenu.h"
+#include "core/spelling/QSSpellCheckEngine.h"
 #include "core/textstreams/QSLogStream.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/document/QSScript.h"

@@ -2,7 +2,6 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
-#include "core/base/QSSpellCheckEngine.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/commands/QSContextMenu.h"
 #include "core/commands/QSUndoMgr.h"
@@ -10,6 +9,7 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/prefs/QSThemes.h"
+#include "core/spelling/QSSpellCheckEngine.h"
 #include "core/strings/QSStringUtilsNumbers.h"
 #include "core/ui/QSClipboard.h"
 #include "editing/commands/QSClipboardConversions.h"

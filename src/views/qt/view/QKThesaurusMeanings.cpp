@@ -1,6 +1,6 @@
 #include "views/qt/view/QKThesaurusMeanings.h"
 
-#include "core/base/QSSpellCheckEngine.h"
+#include "core/spelling/QSSpellCheckEngine.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"

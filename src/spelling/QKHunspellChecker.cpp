@@ -1,4 +1,4 @@
-#include "spelling/QKNSSpellCheckEngine.h"
+#include "spelling/QKHunspellChecker.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
@@ -7,8 +7,8 @@
 #include "core/textstreams/QSLogStream.h"
 #include "enginetext/text/QSRozavText.h"
 #include "spelling/QSLearnedWords.h"
+#include "spelling/QSSpellingDataFolder.h"
 #include "spelling/QSSpellTextScan.h"
-#include "text/spelling/QSSpellingDataFolder.h"
 #include "views/panes/QSTextDisplay.h"
 #include "windows/display/QSDisplayMgr.h"
 
@@ -106,24 +106,24 @@ QKSpellingPaths QKSpellingPaths::ForProgram() {
     return paths;
 }
 
-QKNSSpellCheckEngine::QKNSSpellCheckEngine(QKSpellingPaths paths) : mPaths(std::move(paths)) {
+QKHunspellChecker::QKHunspellChecker(QKSpellingPaths paths) : mPaths(std::move(paths)) {
     mLearnedWords = QSLearnedWords::Read(mPaths.mLearnedWordsFile);
     LoadThesaurus();
 }
 
-QKNSSpellCheckEngine::QKNSSpellCheckEngine(std::function<QKSpellingPaths()> findPaths)
+QKHunspellChecker::QKHunspellChecker(std::function<QKSpellingPaths()> findPaths)
     : mFindPaths(std::move(findPaths)) {}
 
-QKNSSpellCheckEngine::~QKNSSpellCheckEngine() = default;
+QKHunspellChecker::~QKHunspellChecker() = default;
 
-const std::vector<std::string>& QKNSSpellCheckEngine::GetSupportedLanguages() {
+const std::vector<std::string>& QKHunspellChecker::GetSupportedLanguages() {
     static const std::vector<std::string> languages = {
         "en", "en_AU", "en_GB", "en_CA", "en_IN", "da", "de", "es", "fr",
         "it", "nb",    "nl",    "pl",    "pt_BR", "pt_PT", "sv", "tr"};
     return languages;
 }
 
-std::string QKNSSpellCheckEngine::GetDictionaryName(const std::string& language) {
+std::string QKHunspellChecker::GetDictionaryName(const std::string& language) {
     static const std::map<std::string, std::string> names = {
         {"en", "en_US"}, {"da", "da_DK"}, {"de", "de_DE"}, {"es", "es_ES"},
         {"fr", "fr_FR"}, {"it", "it_IT"}, {"nb", "nb_NO"}, {"nl", "nl_NL"},
@@ -132,8 +132,8 @@ std::string QKNSSpellCheckEngine::GetDictionaryName(const std::string& language)
     return found != names.end() ? found->second : language;
 }
 
-bool QKNSSpellCheckEngine::FindDictionary(const std::string& name, fs::path& aff,
-                                          fs::path& dic) const {
+bool QKHunspellChecker::FindDictionary(const std::string& name, fs::path& aff,
+                                       fs::path& dic) const {
     // A code is a name, never a path.
     if (name.empty() || name.find_first_of("/\\") != std::string::npos || name[0] == '.')
         return false;
@@ -146,7 +146,7 @@ bool QKNSSpellCheckEngine::FindDictionary(const std::string& name, fs::path& aff
     return false;
 }
 
-void QKNSSpellCheckEngine::LoadThesaurus() {
+void QKHunspellChecker::LoadThesaurus() {
     mThesaurus.reset();
     fs::path index;
     fs::path data;
@@ -188,11 +188,11 @@ void QKNSSpellCheckEngine::LoadThesaurus() {
         mThesaurus.reset();
 }
 
-void QKNSSpellCheckEngine::CloseDocument(int64_t tag) {
+void QKHunspellChecker::CloseDocument(int64_t tag) {
     mIgnoredWords.erase(tag);
 }
 
-bool QKNSSpellCheckEngine::IgnoreWord(const std::string& word, int64_t tag) {
+bool QKHunspellChecker::IgnoreWord(const std::string& word, int64_t tag) {
     std::string trimmed = word;
     if (!trimmed.empty() && (trimmed.back() == '!' || trimmed.back() == '.' || trimmed.back() == '?'))
         trimmed.pop_back();
@@ -205,7 +205,7 @@ bool QKNSSpellCheckEngine::IgnoreWord(const std::string& word, int64_t tag) {
     return true;
 }
 
-bool QKNSSpellCheckEngine::IsWordIgnored(const std::string& word, int64_t tag) {
+bool QKHunspellChecker::IsWordIgnored(const std::string& word, int64_t tag) {
     const auto found = mIgnoredWords.find(tag);
     if (found == mIgnoredWords.end())
         return false;
@@ -214,7 +214,7 @@ bool QKNSSpellCheckEngine::IsWordIgnored(const std::string& word, int64_t tag) {
     });
 }
 
-bool QKNSSpellCheckEngine::LearnWord(const std::string& word) {
+bool QKHunspellChecker::LearnWord(const std::string& word) {
     if (!CanLearn(word) || mLearnedWords.count(word) != 0)
         return false;
     mLearnedWords.insert(word);
@@ -224,7 +224,7 @@ bool QKNSSpellCheckEngine::LearnWord(const std::string& word) {
     return true;
 }
 
-bool QKNSSpellCheckEngine::UnlearnWord(const std::string& word) {
+bool QKHunspellChecker::UnlearnWord(const std::string& word) {
     if (mLearnedWords.erase(word) == 0)
         return false;
     if (mHunspell)
@@ -233,7 +233,7 @@ bool QKNSSpellCheckEngine::UnlearnWord(const std::string& word) {
     return true;
 }
 
-void QKNSSpellCheckEngine::SaveLearnedWords() {
+void QKHunspellChecker::SaveLearnedWords() {
     if (mPaths.mLearnedWordsFile.empty())
         return;
     try {
@@ -243,7 +243,7 @@ void QKNSSpellCheckEngine::SaveLearnedWords() {
     }
 }
 
-void QKNSSpellCheckEngine::UnignoreWord(const std::string& word, int64_t tag) {
+void QKHunspellChecker::UnignoreWord(const std::string& word, int64_t tag) {
     if (word.empty())
         return;
     const auto found = mIgnoredWords.find(tag);
@@ -257,8 +257,8 @@ void QKNSSpellCheckEngine::UnignoreWord(const std::string& word, int64_t tag) {
         words.erase(match);
 }
 
-bool QKNSSpellCheckEngine::UnignoreWordInRange(const std::string& word,
-                                               const QSGenericRange<int>& range, int64_t tag) {
+bool QKHunspellChecker::UnignoreWordInRange(const std::string& word,
+                                            const QSGenericRange<int>& range, int64_t tag) {
     if (word.empty())
         return true;
     UnignoreWord(word, tag);
@@ -272,11 +272,11 @@ bool QKNSSpellCheckEngine::UnignoreWordInRange(const std::string& word,
     return ranges.Remove(range);
 }
 
-void QKNSSpellCheckEngine::ClearIgnoredWords(int64_t tag) {
+void QKHunspellChecker::ClearIgnoredWords(int64_t tag) {
     mIgnoredWords.erase(tag);
 }
 
-void QKNSSpellCheckEngine::Initialize() {
+void QKHunspellChecker::Initialize() {
     if (mFindPaths) {
         mPaths = std::exchange(mFindPaths, nullptr)();
         mLearnedWords = QSLearnedWords::Read(mPaths.mLearnedWordsFile);
@@ -295,21 +295,21 @@ void QKNSSpellCheckEngine::Initialize() {
     LoadThesaurus();
 }
 
-void QKNSSpellCheckEngine::Shutdown() {}
+void QKHunspellChecker::Shutdown() {}
 
-bool QKNSSpellCheckEngine::IsEngineInitialized() const {
+bool QKHunspellChecker::IsEngineInitialized() const {
     return mHunspell != nullptr;
 }
 
-bool QKNSSpellCheckEngine::HasThesaurus() const {
+bool QKHunspellChecker::HasThesaurus() const {
     return mThesaurus != nullptr;
 }
 
-void QKNSSpellCheckEngine::StartCheck(bool, QSSpellCheckContextType) {}
+void QKHunspellChecker::StartCheck(bool, QSSpellCheckContextType) {}
 
-void QKNSSpellCheckEngine::SetCheckContext(QSSpellCheckContextType) {}
+void QKHunspellChecker::SetCheckContext(QSSpellCheckContextType) {}
 
-std::vector<std::string> QKNSSpellCheckEngine::GetLanguages() {
+std::vector<std::string> QKHunspellChecker::GetLanguages() {
     std::vector<std::string> languages;
     fs::path aff;
     fs::path dic;
@@ -319,14 +319,14 @@ std::vector<std::string> QKNSSpellCheckEngine::GetLanguages() {
     return languages;
 }
 
-bool QKNSSpellCheckEngine::IsCorrect(const std::string& word, int64_t tag) {
+bool QKHunspellChecker::IsCorrect(const std::string& word, int64_t tag) {
     if (IsWordIgnored(word, tag) || (tag != 0 && IsWordIgnored(word, 0)))
         return true;
     return mHunspell->spell(ToDictionary(*mHunspell, word));
 }
 
-int32_t QKNSSpellCheckEngine::CheckWord(const std::string& word, QSSpellCheckContextType,
-                                        int64_t tag) {
+int32_t QKHunspellChecker::CheckWord(const std::string& word, QSSpellCheckContextType,
+                                     int64_t tag) {
     if (!mHunspell)
         return kQSSpellCorrect;
     std::string straight = word;
@@ -338,7 +338,7 @@ int32_t QKNSSpellCheckEngine::CheckWord(const std::string& word, QSSpellCheckCon
     return IsCorrect(straight, tag) ? kQSSpellCorrect : kQSSpellMisspelling;
 }
 
-std::vector<std::string> QKNSSpellCheckEngine::GetGuesses(const std::string& word, int64_t) {
+std::vector<std::string> QKHunspellChecker::GetGuesses(const std::string& word, int64_t) {
     if (!mHunspell)
         return {};
     std::string asked = word;
@@ -355,7 +355,7 @@ std::vector<std::string> QKNSSpellCheckEngine::GetGuesses(const std::string& wor
     return guesses;
 }
 
-std::vector<QSThesaurusEntry> QKNSSpellCheckEngine::GetThesaurusEntries(const std::string& word) {
+std::vector<QSThesaurusEntry> QKHunspellChecker::GetThesaurusEntries(const std::string& word) {
     if (!mThesaurus)
         return {};
     std::string lower = word;
@@ -380,9 +380,9 @@ std::vector<QSThesaurusEntry> QKNSSpellCheckEngine::GetThesaurusEntries(const st
     return entries;
 }
 
-std::vector<QSSpellResult> QKNSSpellCheckEngine::CheckText(const std::string& text,
-                                                           QSSpellCheckContextType context,
-                                                           int64_t tag) {
+std::vector<QSSpellResult> QKHunspellChecker::CheckText(const std::string& text,
+                                                        QSSpellCheckContextType context,
+                                                        int64_t tag) {
     std::vector<QSSpellResult> found;
     std::string copy = text;
     while (!copy.empty() && (copy.back() == '\t' || copy.back() == '\r' || copy.back() == ' '))

@@ -1,4 +1,4 @@
-#include "spelling/QKNSSpellCheckEngine.h"
+#include "spelling/QKHunspellChecker.h"
 
 #include "core/prefs/QSPreference.h"
 #include "support/core/FakePreferences.h"
@@ -27,14 +27,14 @@ protected:
         mPaths.mDictionaryFolders = {kData / "dictionaries"};
         mPaths.mThesaurusFolder = kData / "thesaurus" / "en_US";
         mPaths.mLearnedWordsFile = mFolder.Path() / "Spelling and Thesaurus" / "Learned Words.txt";
-        mEngine = std::make_unique<QKNSSpellCheckEngine>(mPaths);
+        mEngine = std::make_unique<QKHunspellChecker>(mPaths);
         mEngine->Initialize();
     }
 
     FakePreferences mPreferences;
     QSTemporaryFolder mFolder;
     QKSpellingPaths mPaths;
-    std::unique_ptr<QKNSSpellCheckEngine> mEngine;
+    std::unique_ptr<QKHunspellChecker> mEngine;
 };
 
 std::string Describe(const std::vector<QSSpellResult>& results) {
@@ -123,8 +123,8 @@ TEST_F(SpellEngineTest, CheckTextFindsMisspeltDoubledAndLowerCaseStarts) {
 
 TEST_F(SpellEngineTest, LanguagesAreTheSupportedCodesWithADictionaryInTheirOrder) {
     EXPECT_EQ(mEngine->GetLanguages(), (std::vector<std::string>{"en", "de"}));
-    EXPECT_EQ(QKNSSpellCheckEngine::GetDictionaryName("nb"), "nb_NO");
-    EXPECT_EQ(QKNSSpellCheckEngine::GetDictionaryName("en_GB"), "en_GB");
+    EXPECT_EQ(QKHunspellChecker::GetDictionaryName("nb"), "nb_NO");
+    EXPECT_EQ(QKHunspellChecker::GetDictionaryName("en_GB"), "en_GB");
 }
 
 TEST_F(SpellEngineTest, AMissingDictionaryLeavesTheEngineUninitialised) {
@@ -145,7 +145,7 @@ TEST_F(SpellEngineTest, LearnedWordsSurviveARestart) {
     EXPECT_FALSE(mEngine->LearnWord("Quillstonia"));
     EXPECT_FALSE(mEngine->LearnWord("two\nlines"));
     EXPECT_EQ(mEngine->CheckWord("Quillstonia", kQSSpellContextTyping, 0), kQSSpellCorrect);
-    mEngine = std::make_unique<QKNSSpellCheckEngine>(mPaths);
+    mEngine = std::make_unique<QKHunspellChecker>(mPaths);
     mEngine->Initialize();
     EXPECT_EQ(mEngine->CheckWord("Quillstonia", kQSSpellContextTyping, 0), kQSSpellCorrect);
     EXPECT_TRUE(mEngine->UnlearnWord("Quillstonia"));
@@ -160,7 +160,7 @@ TEST_F(SpellEngineTest, LearnedWordsSurviveARestart) {
 TEST_F(SpellEngineTest, AnEngineMadeEarlyFindsItsFoldersWhenItFirstStarts) {
     ASSERT_TRUE(mEngine->LearnWord("Quillstonia"));
     int asked = 0;
-    QKNSSpellCheckEngine early([&] {
+    QKHunspellChecker early([&] {
         ++asked;
         return mPaths;
     });
@@ -205,21 +205,21 @@ TEST_F(SpellEngineTest, TheThesaurusComesFromTheLanguagesFolderOrDebiansFiles) {
         QKSpellingPaths paths = mPaths;
         paths.mThesaurusFolder = c.folder;
         paths.mThesaurusFallbackFolder = c.fallback;
-        QKNSSpellCheckEngine engine(paths);
+        QKHunspellChecker engine(paths);
         EXPECT_EQ(engine.HasThesaurus(), c.has);
         EXPECT_EQ(engine.GetThesaurusEntries("sad").size(), c.has ? 1u : 0u);
     }
 }
 
 // Debian's dictionary, which tools/install-deps installs.
-TEST(QKNSSpellCheckEngine, ChecksWithDebiansAmericanEnglish) {
+TEST(QKHunspellChecker, ChecksWithDebiansAmericanEnglish) {
     ASSERT_TRUE(fs::exists("/usr/share/hunspell/en_US.dic"))
         << "Debian's hunspell-en-us is missing: run tools/install-deps";
     FakePreferences preferences;
     QSPreference().SetString(kQSSpellingLanguagePreference, "en");
     QKSpellingPaths paths;
     paths.mDictionaryFolders = {"/usr/share/hunspell"};
-    QKNSSpellCheckEngine engine(paths);
+    QKHunspellChecker engine(paths);
     engine.Initialize();
     ASSERT_TRUE(engine.IsEngineInitialized());
     EXPECT_EQ(engine.CheckWord("receive", kQSSpellContextTyping, 0), kQSSpellCorrect);

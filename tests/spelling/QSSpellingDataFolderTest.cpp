@@ -1,4 +1,4 @@
-#include "text/spelling/QSSpellingDataFolder.h"
+#include "spelling/QSSpellingDataFolder.h"
 
 #include "support/core/QSTestFolders.h"
 #include "support/core/ScopedFake.h"

@@ -1,4 +1,4 @@
-#include "core/base/QSSpellCheckEngine.h"
+#include "core/spelling/QSSpellCheckEngine.h"
 
 #include "core/base/QSAbstractSingleton.h"
 

@@ -1,4 +1,4 @@
-#include "text/spelling/QSSpellingDataFolder.h"
+#include "spelling/QSSpellingDataFolder.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/files/QSDirectoryFactory.h"

@@ -1,4 +1,4 @@
-#include "core/base/QSSpellCheckEngineImp.h"
+#include "core/spelling/QSSpellCheckEngineImp.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/notify/QSNotificationCenter.h"

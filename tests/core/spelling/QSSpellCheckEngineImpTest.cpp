@@ -1,9 +1,9 @@
-#include "core/base/QSSpellCheckEngineImp.h"
+#include "core/spelling/QSSpellCheckEngineImp.h"
 
-#include "core/base/QSSpellCheckEngine.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSObserver.h"
+#include "core/spelling/QSSpellCheckEngine.h"
 #include "core/streams/QSOStream.h"
 #include "support/core/FakePreferences.h"
 #include "support/core/FakePrefsDataStore.h"

@@ -2,8 +2,8 @@
 // checker, and the three spelling options the writer sets.
 #pragma once
 
-#include "core/base/QSSpellResult.h"
 #include "core/geometry/QSGenericRange.h"
+#include "core/spelling/QSSpellResult.h"
 #include "core/streams/QSStreamObject.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // installs, or those of the program's "Spelling and Thesaurus" data folder.
 #pragma once
 
-#include "core/base/QSSpellCheckEngineImp.h"
+#include "core/spelling/QSSpellCheckEngineImp.h"
 
 #include <filesystem>
 #include <functional>
@@ -29,12 +29,12 @@ struct QKSpellingPaths {
     static QKSpellingPaths ForProgram();
 };
 
-class QKNSSpellCheckEngine : public QSSpellCheckEngineImp {
+class QKHunspellChecker : public QSSpellCheckEngineImp {
 public:
-    explicit QKNSSpellCheckEngine(QKSpellingPaths paths);
+    explicit QKHunspellChecker(QKSpellingPaths paths);
     // Finds its folders, and reads its learned words and thesaurus, when it first initializes.
-    explicit QKNSSpellCheckEngine(std::function<QKSpellingPaths()> findPaths);
-    ~QKNSSpellCheckEngine() override;
+    explicit QKHunspellChecker(std::function<QKSpellingPaths()> findPaths);
+    ~QKHunspellChecker() override;
 
     // The supported language codes, in the order the language menu lists them.
     static const std::vector<std::string>& GetSupportedLanguages();

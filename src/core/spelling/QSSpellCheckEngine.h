@@ -2,7 +2,7 @@
 // started on first use, and answers "nothing" when none is installed.
 #pragma once
 
-#include "core/base/QSSpellCheckEngineImp.h"
+#include "core/spelling/QSSpellCheckEngineImp.h"
 
 #include <cstdint>
 #include <string>
