@@ -6,15 +6,37 @@
 #include "app/QSConversionChecks.h"
 #include "app/QSMessageLine.h"
 #include "app/QSPDFConversion.h"
+#include "xmltree/QSXercesXMLFactory.h"
 
 #include <QGuiApplication>
 
+#include <exception>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
+// The two longest steps of a short conversion's start run side by side: the XML library sets
+// itself up on a thread of its own while the headless start finds the fonts. The script is read
+// only after both; a failure of the library's set-up is raised here, after the start's own.
+void StartHeadlessBesideTheXMLLibrary() {
+    std::exception_ptr xmlFailure;
+    {
+        const std::jthread xmlStart([&xmlFailure] {
+            try {
+                QSXercesXMLFactory::InitializeLibrary();
+            } catch (...) {
+                xmlFailure = std::current_exception();
+            }
+        });
+        QKStartHeadless();
+    }
+    if (xmlFailure)
+        std::rethrow_exception(xmlFailure);
+}
+
 int RunConversion(const QSCommandLine& commandLine, char* programName) {
     if (const std::optional<int> status = commandLine.AnswerAlone(std::cout, std::cerr))
         return *status;
@@ -28,7 +50,7 @@ int RunConversion(const QSCommandLine& commandLine, char* programName) {
     int qtArgc = 1;
     char* qtArgv[] = {programName, nullptr};
     QGuiApplication application(qtArgc, qtArgv);
-    QKStartHeadless();
+    StartHeadlessBesideTheXMLLibrary();
     QSConvertScriptToPDF(request, QSAfterConversion::kEndProcess);
     return kQSExitSuccess;
 }

@@ -1,8 +1,9 @@
 // The program's entry: the help, the version and usage errors are answered here; a conversion
 // of a script to PDF without a window, or the program with its windows, runs in the program
-// module, opened only then.
+// module, opened only then, while fontconfig reads the fonts' configuration beside it.
 #include "app/QKProgramEntry.h"
 #include "app/QSCommandLine.h"
+#include "app/QSFontConfigurationStart.h"
 #include "app/QSMessageLine.h"
 #include "core/files/QSModulePath.h"
 
@@ -26,8 +27,11 @@ int main(int argc, char** argv) {
     }
     // Its symbols stay its own: the module links every library it needs. The functions of the
     // libraries it brings are bound when first called, as when a program starts: binding all of
-    // them at once, most never called in a run, cost a conversion 2 ms.
+    // them at once, most never called in a run, cost a conversion 2 ms. The fonts' configuration
+    // is read meanwhile, and released once the program's run is over.
+    QSFontConfigurationStart fonts;
     void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    fonts.WaitUntilRead();
     if (module == nullptr) {
         const char* why = dlerror();
         QSWriteMessageLine(std::cerr,
