@@ -6,7 +6,7 @@
 // again with the pagination that follows, at 120 and 960 pages. And a script of 120 pages with a
 // scene every half page, 60 alternate lines and 200 beats, beside the same scenes without them.
 // The script written like a real one, whose every scene has a summary and an arc beat, is opened
-// at 120 and 600 pages.
+// at 120, 600 and 5,000 pages: what an open costs each paragraph must not grow with the script.
 #include "core/files/QSFile.h"
 #include "document/QSSPDocument.h"
 #include "script/text/QSSPText.h"
@@ -96,7 +96,11 @@ void BM_OpenRealisticScript(benchmark::State& state) {
     qs::bench::WriteRealisticScript(file, int(state.range(0)));
     TimeOpens(state, file, false);
 }
-BENCHMARK(BM_OpenRealisticScript)->Arg(120)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenRealisticScript)
+    ->Arg(120)
+    ->Arg(600)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_OpenAndPaginateScript(benchmark::State& state) {
     OpenScript(state, Uniform(state, false), true);
