@@ -1,6 +1,6 @@
 #include "script/QSAdditionalStrings.h"
 
-#include "script/QSUnnamedStringsImpl.h"
+#include "script/QSUnnamedStringsInternals.h"
 
 namespace {
 constexpr const char* kTable = "Additional Strings";

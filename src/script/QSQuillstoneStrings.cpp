@@ -1,6 +1,6 @@
 #include "script/QSQuillstoneStrings.h"
 
-#include "script/QSUnnamedStringsImpl.h"
+#include "script/QSUnnamedStringsInternals.h"
 
 namespace {
 constexpr const char* kTable = "Quillstone";

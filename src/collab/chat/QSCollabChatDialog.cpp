@@ -1,13 +1,13 @@
 #include "collab/chat/QSCollabChatDialog.h"
 
 #include "collab/chat/QSCollabChatController.h"
-#include "collab/controller/QSCollabControllerImpl.h"
+#include "collab/controller/QSCollabControllerInternals.h"
 #include "collab/controller/QSCollabPayloads.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSDialogType.h"
 #include "core/ui/QSDialogFactory.h"
 
-using QSCollabControllerImpl::Entry;
+using QSCollabControllerInternals::Entry;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "collab/chat/QSCollabChatController.h"
 #include "collab/chat/QSCollabChatDialog.h"
 #include "collab/client/QSCollabClientBase.h"
-#include "collab/controller/QSCollabControllerImpl.h"
+#include "collab/controller/QSCollabControllerInternals.h"
 #include "collab/controller/QSCollabNames.h"
 #include "collab/controller/QSCollabPayloads.h"
 #include "core/base/QSAbstractSingleton.h"
@@ -20,7 +20,7 @@
 #include <iostream>
 
 using namespace QSCollabPacketType;
-using namespace QSCollabControllerImpl;
+using namespace QSCollabControllerInternals;
 
 // Routing --------------------------------------------------------------------------------
 

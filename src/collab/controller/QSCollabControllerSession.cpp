@@ -4,7 +4,7 @@
 
 #include "collab/chat/QSCollabChatController.h"
 #include "collab/client/QSCollabClient.h"
-#include "collab/controller/QSCollabControllerImpl.h"
+#include "collab/controller/QSCollabControllerInternals.h"
 #include "collab/controller/QSCollabPayloads.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSDialogType.h"
@@ -34,7 +34,7 @@ void EndOnMainThread(std::shared_ptr<QSCollabControllerWAMP> controller) {
 } // namespace
 
 using namespace QSCollabPacketType;
-using namespace QSCollabControllerImpl;
+using namespace QSCollabControllerInternals;
 
 // Session start ---------------------------------------------------------------------------
 

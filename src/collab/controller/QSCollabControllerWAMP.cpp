@@ -2,7 +2,7 @@
 
 #include "collab/chat/QSCollabChatController.h"
 #include "collab/client/QSCollabClient.h"
-#include "collab/controller/QSCollabControllerImpl.h"
+#include "collab/controller/QSCollabControllerInternals.h"
 #include "collab/controller/QSCollabNames.h"
 #include "collab/controller/QSCollabPayloads.h"
 #include "core/base/QSAbstractSingleton.h"
@@ -21,7 +21,7 @@
 #include <thread>
 
 using namespace QSCollabPacketType;
-using namespace QSCollabControllerImpl;
+using namespace QSCollabControllerInternals;
 
 std::atomic<bool> QSCollabControllerWAMP::sHosting{false};
 

@@ -4,7 +4,7 @@
 #include "core/base/QSDialogType.h"
 #include "core/events/QSClock.h"
 #include "core/strings/QSMeasurement.h"
-#include "core/strings/QSNumberScanImpl.h"
+#include "core/strings/QSNumberScanInternals.h"
 #include "core/ui/QSDialogFactory.h"
 
 #include <boost/date_time/c_local_time_adjustor.hpp>

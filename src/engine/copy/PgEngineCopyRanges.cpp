@@ -1,6 +1,6 @@
 #include "engine/copy/PgEngineCopy.h"
 
-#include "engine/copy/PgEngineCopyImpl.h"
+#include "engine/copy/PgEngineCopyInternals.h"
 #include "engine/editing/PgEngineInsertText.h"
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/memory/PgEngineFailure.h"

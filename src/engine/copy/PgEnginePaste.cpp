@@ -1,7 +1,7 @@
 #include "engine/copy/PgEngineCopy.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
-#include "engine/copy/PgEngineCopyImpl.h"
+#include "engine/copy/PgEngineCopyInternals.h"
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
 #include "engine/editing/PgEngineInsertText.h"

@@ -4,7 +4,7 @@
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
 #include "engine/editing/PgEngineInsertText.h"
-#include "engine/embed/PgEngineEmbedImpl.h"
+#include "engine/embed/PgEngineEmbedInternals.h"
 #include "engine/layout/PgEngineMeasureCache.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"

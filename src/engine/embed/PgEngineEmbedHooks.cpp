@@ -2,7 +2,7 @@
 // spread over its units, character classes that keep the caret off its inside, its drawing
 // through the callback, the counting of the styles that share it, the plain text typed after
 // it, and the mouse.
-#include "engine/embed/PgEngineEmbedImpl.h"
+#include "engine/embed/PgEngineEmbedInternals.h"
 
 #include "engine/blocks/PgEnginePointStart.h"
 #include "engine/device/PgEngineDevice.h"

@@ -3,7 +3,7 @@
 #include "engine/embed/PgEngineEmbed.h"
 
 #include "engine/editing/PgEngineInsertText.h"
-#include "engine/embed/PgEngineEmbedImpl.h"
+#include "engine/embed/PgEngineEmbedInternals.h"
 #include "engine/layout/PgEngineMeasureCache.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/selection/PgEngineSelection.h"

@@ -4,7 +4,7 @@
 // port's open outline, and every other placeholder draws nothing.
 #include "engine/embed/PgEngineEmbed.h"
 
-#include "engine/embed/PgEngineEmbedImpl.h"
+#include "engine/embed/PgEngineEmbedInternals.h"
 #include "engine/embed/PgEnginePicture.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/selection/PgEngineSelection.h"

@@ -3,7 +3,7 @@
 
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/display/PgEngineDisplay.h"
-#include "engine/embed/PgEngineEmbedImpl.h"
+#include "engine/embed/PgEngineEmbedInternals.h"
 #include "engine/layout/PgEngineMeasureCache.h"
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/memory/PgEngineLocked.h"

@@ -1,7 +1,7 @@
 // Making, disposing and framing embedded objects, and calling their callbacks.
 #include "engine/embed/PgEngineEmbed.h"
 
-#include "engine/embed/PgEngineEmbedImpl.h"
+#include "engine/embed/PgEngineEmbedInternals.h"
 #include "engine/embed/PgEnginePicture.h"
 #include "engine/geometry/PgEngineFixed.h"
 #include "engine/memory/PgEngineLocked.h"

@@ -1,6 +1,6 @@
 #include "engine/memory/PgEngineMemory.h"
 
-#include "engine/memory/PgEngineMemoryImpl.h"
+#include "engine/memory/PgEngineMemoryInternals.h"
 
 #include "core/base/QSException.h"
 

@@ -2,7 +2,7 @@
 // default purge procedure that keeps purged records in a scratch file.
 #include "engine/memory/PgEngineMemory.h"
 
-#include "engine/memory/PgEngineMemoryImpl.h"
+#include "engine/memory/PgEngineMemoryInternals.h"
 
 #include "core/base/QSException.h"
 

@@ -3,14 +3,14 @@
 // exactly their text, runs are ordered within the text and name records of their tables,
 // selections, links and ranges lie inside the text, and no style names an object that the
 // read did not attach.
-#include "engine/packed/PgEngineReadPackedImpl.h"
+#include "engine/packed/PgEngineReadPackedInternals.h"
 
 #include "engine/blocks/PgEngineAreas.h"
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/packed/PgEnginePacked.h"
 #include "engine/packed/PgEnginePackedFields.h"
-#include "engine/packed/PgEnginePackedImpl.h"
+#include "engine/packed/PgEnginePackedInternals.h"
 #include "engine/record/PgEngineHandlers.h"
 #include "engine/selection/PgEngineSelect.h"
 #include "engine/styles/PgEngineStyles.h"

@@ -1,6 +1,6 @@
 #include "engine/packed/PgEnginePacked.h"
 
-#include "engine/packed/PgEnginePackedImpl.h"
+#include "engine/packed/PgEnginePackedInternals.h"
 #include "engine/record/PgEngineHandlers.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/links/PgEngineLinks.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/packed/PgEnginePackedFields.h"
-#include "engine/packed/PgEnginePackedImpl.h"
+#include "engine/packed/PgEnginePackedInternals.h"
 
 #include <cstring>
 #include <string>

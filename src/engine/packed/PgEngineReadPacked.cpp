@@ -5,8 +5,8 @@
 #include "engine/layout/PgEngineMeasureCache.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/packed/PgEngineHex.h"
-#include "engine/packed/PgEnginePackedImpl.h"
-#include "engine/packed/PgEngineReadPackedImpl.h"
+#include "engine/packed/PgEnginePackedInternals.h"
+#include "engine/packed/PgEngineReadPackedInternals.h"
 #include "engine/record/PgEngineHandlers.h"
 
 #include <algorithm>

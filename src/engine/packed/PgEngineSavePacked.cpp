@@ -5,7 +5,7 @@
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/packed/PgEnginePackWriter.h"
 #include "engine/packed/PgEnginePackedFields.h"
-#include "engine/packed/PgEnginePackedImpl.h"
+#include "engine/packed/PgEnginePackedInternals.h"
 #include "engine/record/PgEngineHandlers.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "engine/links/PgEngineLinks.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/packed/PgEnginePackedFields.h"
-#include "engine/packed/PgEnginePackedImpl.h"
+#include "engine/packed/PgEnginePackedInternals.h"
 #include "engine/utility/PgEngineUtility.h"
 
 #include <algorithm>

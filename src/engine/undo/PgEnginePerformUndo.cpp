@@ -1,6 +1,6 @@
 // Performing undo records: the text, formats, areas or page settings put back, and the record
 // that redoes the edit made first from what is about to be replaced.
-#include "engine/undo/PgEngineUndoImpl.h"
+#include "engine/undo/PgEngineUndoInternals.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/copy/PgEngineCopy.h"

@@ -1,9 +1,9 @@
 // Preparing undo records: what each kind keeps of the text before its edit runs.
-#include "engine/undo/PgEngineUndoImpl.h"
+#include "engine/undo/PgEngineUndoInternals.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/copy/PgEngineCopy.h"
-#include "engine/copy/PgEngineCopyImpl.h"
+#include "engine/copy/PgEngineCopyInternals.h"
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/selection/PgEngineSelection.h"

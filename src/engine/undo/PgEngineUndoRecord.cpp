@@ -1,4 +1,4 @@
-#include "engine/undo/PgEngineUndoImpl.h"
+#include "engine/undo/PgEngineUndoInternals.h"
 
 #include "engine/copy/PgEngineCopy.h"
 #include "engine/record/PgEngineGlobals.h"

@@ -1,7 +1,7 @@
 #include "text/formats/QSFontDesc.h"
 
 #include "core/streams/QSStreamFields.h"
-#include "text/formats/QSFormatImpl.h"
+#include "text/formats/QSFormatInternals.h"
 
 QSFontDesc::QSFontDesc() : QSFontSpec(MakeApplicationFont()) {}
 

@@ -2,7 +2,7 @@
 
 #include "core/base/QSApp.h"
 #include "core/streams/QSStreamFields.h"
-#include "text/formats/QSFormatImpl.h"
+#include "text/formats/QSFormatInternals.h"
 
 const QSFontSpec QSFontSpec::DefaultGuiFont("DefaultGuiFont", -1, 0, QSColor::Black(),
                                             QSColor::White(), 0, 0, 0, 0, 0, 0, 0);

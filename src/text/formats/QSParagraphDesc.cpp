@@ -1,7 +1,7 @@
 #include "text/formats/QSParagraphDesc.h"
 
 #include "core/streams/QSStreamFields.h"
-#include "text/formats/QSFormatImpl.h"
+#include "text/formats/QSFormatInternals.h"
 
 QSParagraphDesc::QSParagraphDesc(const QSParagraphSpec& spec) : QSParagraphSpec(spec) {
     SetAllValid(true);

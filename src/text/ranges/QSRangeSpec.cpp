@@ -2,7 +2,7 @@
 
 #include "core/base/QSException.h"
 #include "text/ranges/QSRangeSpecAccessor.h"
-#include "text/ranges/QSRangeSpecImpl.h"
+#include "text/ranges/QSRangeSpecInternals.h"
 
 QSGenericRange<int> QSRangeSpec::GetRange(QSRangeSpecAccessor& accessor) const {
     if (mPosition != nullptr) {

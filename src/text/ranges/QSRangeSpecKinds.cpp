@@ -1,7 +1,7 @@
 #include "text/ranges/QSRangeSpecKinds.h"
 
 #include "text/ranges/QSRangeSpecAccessor.h"
-#include "text/ranges/QSRangeSpecImpl.h"
+#include "text/ranges/QSRangeSpecInternals.h"
 
 using qs::rangespec::SameKind;
 

@@ -3,7 +3,7 @@
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpecAccessor.h"
-#include "text/ranges/QSRangeSpecImpl.h"
+#include "text/ranges/QSRangeSpecInternals.h"
 #include "text/textinterface/QSTextInterface.h"
 
 #include <cstdint>

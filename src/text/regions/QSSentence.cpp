@@ -1,6 +1,6 @@
 #include "text/regions/QSSentence.h"
 
-#include "text/ranges/QSRangeSpecImpl.h"
+#include "text/ranges/QSRangeSpecInternals.h"
 
 #include <cstdint>
 

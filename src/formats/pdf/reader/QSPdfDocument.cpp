@@ -1,6 +1,6 @@
 #include "formats/pdf/QSPdf.h"
 
-#include "formats/pdf/reader/QSPdfImpl.h"
+#include "formats/pdf/reader/QSPdfInternals.h"
 
 #include <poppler/cpp/poppler-embedded-file.h>
 

@@ -2,7 +2,7 @@
 // the other layouts are the layer's, from the same word boxes that the word lists give.
 #include "formats/pdf/QSPdf.h"
 
-#include "formats/pdf/reader/QSPdfImpl.h"
+#include "formats/pdf/reader/QSPdfInternals.h"
 #include "formats/pdf/reader/QSPdfLayout.h"
 
 #include <algorithm>

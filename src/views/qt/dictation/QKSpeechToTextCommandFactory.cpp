@@ -2,7 +2,7 @@
 
 #include "views/qt/dictation/QKSpeechToTextCharacterDialogueCommand.h"
 #include "views/qt/dictation/QKSpeechToTextKeyCommands.h"
-#include "views/qt/dictation/QKSpeechToTextMatchImpl.h"
+#include "views/qt/dictation/QKSpeechToTextMatchInternals.h"
 #include "views/qt/dictation/QKSpeechToTextNewElementCommand.h"
 #include "views/qt/dictation/QKSpeechToTextSceneCommand.h"
 #include "views/qt/dictation/QKSpeechToTextTransitionCommand.h"

@@ -5,7 +5,7 @@
 #include "script/elements/QSElementList.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"
-#include "views/qt/dictation/QKSpeechToTextMatchImpl.h"
+#include "views/qt/dictation/QKSpeechToTextMatchInternals.h"
 
 #include <utility>
 

@@ -8,7 +8,7 @@
 #include "script/elements/QSElement.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"
-#include "views/qt/dictation/QKSpeechToTextMatchImpl.h"
+#include "views/qt/dictation/QKSpeechToTextMatchInternals.h"
 
 #include <utility>
 

@@ -6,7 +6,7 @@
 #include "engine/packed/PgEnginePackWriter.h"
 #include "engine/packed/PgEnginePacked.h"
 #include "engine/packed/PgEnginePackedFields.h"
-#include "engine/packed/PgEnginePackedImpl.h"
+#include "engine/packed/PgEnginePackedInternals.h"
 #include "engine/record/PgEngineRecordAccess.h"
 
 #include <cstdio>

@@ -18,7 +18,7 @@ struct QSWelcomeWait {
     bool cancelled = false;
 };
 
-namespace QSCollabControllerImpl {
+namespace QSCollabControllerInternals {
 
 constexpr std::uint64_t kEveryone = QSCollabController::kEveryWriter;
 
@@ -38,4 +38,4 @@ QSCollabPacket Addressed(QSCollabPacket packet, std::uint64_t recipient);
 // "" for none.
 std::string DescribeConnectionFailure(const std::string& failure);
 
-} // namespace QSCollabControllerImpl
+} // namespace QSCollabControllerInternals

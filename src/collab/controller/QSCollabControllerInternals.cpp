@@ -1,4 +1,4 @@
-#include "collab/controller/QSCollabControllerImpl.h"
+#include "collab/controller/QSCollabControllerInternals.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSDialogType.h"
@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace QSCollabControllerImpl {
+namespace QSCollabControllerInternals {
 
 std::string Entry(int number) {
     return QSStringResource(static_cast<unsigned>(number)).GetString();
@@ -77,4 +77,4 @@ std::string DescribeConnectionFailure(const std::string& failure) {
     return "The connection failed: " + failure + ".";
 }
 
-} // namespace QSCollabControllerImpl
+} // namespace QSCollabControllerInternals
