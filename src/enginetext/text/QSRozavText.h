@@ -373,10 +373,6 @@ public:
     int FindParagraphOfStyle(const QSStyleSheetID& wanted, bool skipCurrent,
                              const QSStyleSheetID& second, bool* secondFound,
                              const QSPositionSpec& position);
-    // The start of the first paragraph of the wanted style that holds or follows the offset
-    // from and starts no later than last; -1 when there is none. The search ends at last, so
-    // asking about a stretch of a long text costs only that stretch.
-    int FindParagraphOfStyleUntil(const QSStyleSheetID& wanted, int from, int last);
     // The first paragraph of the style from the position: its text without the return or
     // embedded objects goes into text, and the answer is its end, where a next search goes
     // on; -1, with text left as it was, when there is none.
@@ -731,10 +727,6 @@ private:
     QSGenericRange<int> ResolveTrackedChanges(const QSRangeSpec& range, bool accept);
     // The part of GetText16 that reads the style runs.
     void TransformText(std::u16string& text, int start, int end, int options);
-    // Paragraphs that start after last are not looked at.
-    int FindParagraphOfStyle(const QSStyleSheetID& wanted, bool skipCurrent,
-                             const QSStyleSheetID& second, bool* secondFound,
-                             const QSPositionSpec& position, int last);
 
     QSUndoMgr* mUndoMgr = nullptr;
     QSDrawPrepMgr* mDrawPrepMgr = nullptr;

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 
 namespace {
 
@@ -157,18 +156,6 @@ int QSRozavText::FindParagraphEndBefore(const QSStyleSheetID& id, const QSPositi
 int QSRozavText::FindParagraphOfStyle(const QSStyleSheetID& wanted, bool skipCurrent,
                                       const QSStyleSheetID& second, bool* secondFound,
                                       const QSPositionSpec& position) {
-    return FindParagraphOfStyle(wanted, skipCurrent, second, secondFound, position,
-                                std::numeric_limits<int>::max());
-}
-
-int QSRozavText::FindParagraphOfStyleUntil(const QSStyleSheetID& wanted, int from, int last) {
-    return FindParagraphOfStyle(wanted, false, QSStyleSheetID(), nullptr, QSPositionSpec(from),
-                                last);
-}
-
-int QSRozavText::FindParagraphOfStyle(const QSStyleSheetID& wanted, bool skipCurrent,
-                                      const QSStyleSheetID& second, bool* secondFound,
-                                      const QSPositionSpec& position, int last) {
     if (secondFound)
         *secondFound = false;
     const int at = ResolvePosition(position);
@@ -188,8 +175,7 @@ int QSRozavText::FindParagraphOfStyle(const QSStyleSheetID& wanted, bool skipCur
             *secondFound = true;
         ++i;
     }
-    // A run that starts after the last offset asked for holds no paragraph that is wanted.
-    for (; i < runs.Count() && runs.Start(i) <= std::min(length, last); ++i) {
+    for (; i < runs.Count() && runs.Start(i) <= length; ++i) {
         if (runs.Is(i, wanted))
             return runs.Start(i) > at ? runs.Start(i) : paragraph.start;
         if (runs.Is(i, second) && secondFound)

@@ -137,12 +137,8 @@ int QSAutoCastListProcessor::FindCastListIn(const Range& range) const {
     const QSElement* castList = mScript.GetElementList().FindElementByName(kCastListElement);
     if (castList == nullptr)
         return -1;
-    // Each edit asks about its own scenes: a search on to the end of the script would make
-    // every edit of a script without a cast list cost the whole script.
-    QSSPText& text = *mScript.GetSPText();
-    const int length = text.GetTextLength();
-    return text.FindParagraphOfStyleUntil(castList->GetParagraphSpec().GetStyleSheetID(),
-                                          std::clamp(range.start, 0, length), range.end);
+    const int found = FindCastList(castList->GetParagraphSpec().GetStyleSheetID(), range.start);
+    return found > range.end ? -1 : found;
 }
 
 std::string QSAutoCastListProcessor::GetCastListText(int offset) {

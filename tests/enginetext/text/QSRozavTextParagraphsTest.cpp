@@ -157,29 +157,6 @@ TEST_F(QSRozavTextParagraphsTest, TheNextParagraphOfAStyleIsFoundAndTheSecondSty
     EXPECT_EQ(mText->FindParagraphOfStyle(mHeading, false, mAction, nullptr, QSPositionSpec(4)), 9);
 }
 
-TEST_F(QSRozavTextParagraphsTest, ASearchForAParagraphOfAStyleStopsAtItsLastOffset) {
-    struct Case {
-        const char* name;
-        bool heading;
-        int from;
-        int last;
-        int start;
-    };
-    const Case cases[] = {
-        {"the paragraph that holds the start", true, 10, 10, 9},
-        {"a run that starts at the last offset", true, 4, 9, 9},
-        {"a run that starts after it", true, 4, 8, -1},
-        {"a later run of the style", false, 10, 20, 15},
-        {"none of the style before the end", false, 19, 20, -1},
-        {"a last offset past the end", true, 13, 100, 12},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(mText->FindParagraphOfStyleUntil(c.heading ? mHeading : mAction, c.from, c.last),
-                  c.start);
-    }
-}
-
 TEST_F(QSRozavTextParagraphsTest, ParagraphsOfAStyleAreReadOneAfterAnother) {
     QSEmbeddedRef object(QSEmbeddedRef::kOmittedScene);
     mText->InsertEmbeddedRefAt(object, QSPositionSpec(4), false);
