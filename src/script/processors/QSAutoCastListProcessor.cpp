@@ -91,7 +91,10 @@ void QSAutoCastListProcessor::AddRange(const Range& range, bool priority) {
         mScript.GetScenesFromRange(QSRangeSpec(range.start, range.end));
     if (scenes.empty())
         return;
-    const Range scenesRange(scenes.front().GetRange().start, scenes.back().GetRange().end);
+    // A scene's range walks its paragraphs to find its end: an edit inside one scene asks once.
+    const Range first = scenes.front().GetRange();
+    const Range scenesRange(first.start, scenes.size() == 1 ? first.end
+                                                            : scenes.back().GetRange().end);
     if (FindCastListIn(scenesRange) >= 0)
         QSTextProcessor::AddRange(scenesRange, priority);
 }
