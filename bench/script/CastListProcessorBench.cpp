@@ -12,15 +12,17 @@
 
 namespace {
 
-// Scenes of a heading, their cast list, action and two speeches.
-std::unique_ptr<QSScript> BuildCastListScript(int scenes) {
+// Scenes of a heading, their cast list, action and two speeches; with castListsInAll unset only
+// the first scene has a cast list.
+std::unique_ptr<QSScript> BuildCastListScript(int scenes, bool castListsInAll = true) {
     std::unique_ptr<QSScript> script = qs::bench::BuildScript(0);
     QSSPText& text = *script->GetSPText();
     text.SuspendDrawing();
     for (int n = 0; n < scenes; ++n) {
         using qs::bench::AppendParagraph;
         AppendParagraph(*script, QSElement::kSceneHeading, u"INT. KITCHEN - NIGHT");
-        AppendParagraph(*script, QSElement::kCastList, u"");
+        if (castListsInAll || n == 0)
+            AppendParagraph(*script, QSElement::kCastList, u"");
         AppendParagraph(*script, QSElement::kAction,
                         u"She pours the coffee, looks at the clock over the sink and waits.");
         AppendParagraph(*script, QSElement::kCharacter, n % 2 ? u"MARGARET" : u"TOM");
@@ -51,6 +53,20 @@ void BM_KeystrokeNoticeToTheCastLists(benchmark::State& state) {
     state.counters["scenes"] = double(state.range(0));
 }
 BENCHMARK(BM_KeystrokeNoticeToTheCastLists)->Arg(40)->Arg(150)->Arg(600);
+
+// The notice of a deletion in a script whose scene list is current, as the load's removal of
+// typed continueds gives one per cue, where no cast list follows: only the scenes it touches
+// are searched for one.
+void BM_DeletionNoticeAfterTheLastCastList(benchmark::State& state) {
+    const std::unique_ptr<QSScript> script = BuildCastListScript(int(state.range(0)), false);
+    QSSPText& text = *script->GetSPText();
+    script->UpdateSceneList();
+    const int middle = text.GetTextLength() / 2;
+    for (auto _ : state)
+        QSTextProcessor::NotifyTextChanged(&text, middle, -1);
+    state.counters["scenes"] = double(state.range(0));
+}
+BENCHMARK(BM_DeletionNoticeAfterTheLastCastList)->Arg(40)->Arg(150)->Arg(600);
 
 void BM_PassesOverCurrentCastLists(benchmark::State& state) {
     const std::unique_ptr<QSScript> script = BuildCastListScript(int(state.range(0)));

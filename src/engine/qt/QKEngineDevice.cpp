@@ -81,25 +81,28 @@ void QKEngineDevice::DrawRun(const pg_font_request& font, const color_value& col
         return;
     }
     const QKEngineLineCache::Line& line = QKEngineLineCache::The().Get(*entry.mFace, units, count);
-    QList<QPointF> placed;
-    placed.reserve(line.mGlyphs.size());
-    std::vector<int> offsets;
-    offsets.reserve(size_t(line.mGlyphs.size()));
+    // The buffers of the run before are filled again: the glyph run below shares the positions
+    // only until it goes, so clearing them keeps their room.
+    mPlaced.clear();
+    mOffsets.clear();
     for (qsizetype g = 0; g < line.mGlyphs.size(); ++g) {
         const int64_t unit = line.mUnitOfGlyph[size_t(g)];
-        placed.append(QPointF(double(positions[unit]), 0));
-        offsets.push_back(int(unit));
+        mPlaced.append(QPointF(double(positions[unit]), 0));
+        mOffsets.push_back(int(unit));
     }
     QGlyphRun run;
     // A raw font made from the Qt font, never from a file, so that a PDF embeds the face.
     run.setRawFont(entry.mFace->GetRawFont(font.size));
     run.setGlyphIndexes(line.mGlyphs);
-    run.setPositions(placed);
-    mPainter->save();
+    run.setPositions(mPlaced);
+    // Only the pen changes, so only the pen is put back, instead of the painter saving and
+    // restoring its whole state (clip, transform, font, brush) for each run.
+    const QPen kept = mPainter->pen();
     mPainter->setPen(pen);
     QKDrawGlyphRun(*mPainter, QPointF(origin.h, origin.v), run,
-                   QStringView(reinterpret_cast<const char16_t*>(units), qsizetype(count)), offsets);
-    mPainter->restore();
+                   QStringView(reinterpret_cast<const char16_t*>(units), qsizetype(count)),
+                   mOffsets);
+    mPainter->setPen(kept);
 }
 
 void QKEngineDevice::FillRect(const pg_device_rect& rect, const color_value& color) {

@@ -4,7 +4,11 @@
 
 #include "engine/device/PgEngineDevice.h"
 
+#include <QList>
 #include <QPainter>
+#include <QPointF>
+
+#include <vector>
 
 class QKEngineDevice : public PgEngineDevice {
 public:
@@ -34,6 +38,9 @@ public:
 
 private:
     QPainter* mPainter;
+    // Where DrawRun places a run's glyphs and the unit each stands for, kept between runs.
+    QList<QPointF> mPlaced;
+    std::vector<int> mOffsets;
 };
 
 // An engine colour as a Qt colour: components of 0 to 65535, opaque.

@@ -1,6 +1,7 @@
 // Paragraph spacing in lines, tab stops, and finding paragraphs by their paragraph style: what
 // screenplay formatting speaks of, in the engine's points and style runs.
 #include "enginetext/text/QSRozavText.h"
+#include "enginetext/text/QSParagraphStyleSearch.h"
 
 #include "engine/layout/PgEngineTabs.h"
 #include "engine/memory/PgEngineLocked.h"
@@ -64,6 +65,21 @@ private:
     PgEngineLocked<run_record> mRuns;
     PgEngineLocked<par_info> mFormats;
 };
+
+// The start of the paragraph of the wanted style in the first run from i on that has it, `at`'s
+// own paragraph when that run holds `at`; -1 when no run up to `last` has it. A run of the
+// second style on the way sets secondFound.
+int FindRunOfStyle(const ParagraphRuns& runs, int64_t i, int at, int paragraphStart, int last,
+                   const QSStyleSheetID& wanted, const QSStyleSheetID& second,
+                   bool* secondFound) {
+    for (; i < runs.Count() && runs.Start(i) <= last; ++i) {
+        if (runs.Is(i, wanted))
+            return runs.Start(i) > at ? runs.Start(i) : paragraphStart;
+        if (runs.Is(i, second) && secondFound)
+            *secondFound = true;
+    }
+    return -1;
+}
 
 } // namespace
 
@@ -175,13 +191,17 @@ int QSRozavText::FindParagraphOfStyle(const QSStyleSheetID& wanted, bool skipCur
             *secondFound = true;
         ++i;
     }
-    for (; i < runs.Count() && runs.Start(i) <= length; ++i) {
-        if (runs.Is(i, wanted))
-            return runs.Start(i) > at ? runs.Start(i) : paragraph.start;
-        if (runs.Is(i, second) && secondFound)
-            *secondFound = true;
-    }
-    return -1;
+    return FindRunOfStyle(runs, i, at, paragraph.start, length, wanted, second, secondFound);
+}
+
+int QSFindParagraphOfStyleUpTo(QSRozavText& text, const QSStyleSheetID& wanted, int from,
+                               int last) {
+    const int length = text.GetTextLength();
+    if (from < 0 || from > length)
+        return -1;
+    const ParagraphRuns runs(text.GetRozavRef());
+    return FindRunOfStyle(runs, runs.IndexAt(from), from, text.GetParagraphRange(from).start,
+                          std::min(length, last), wanted, QSStyleSheetID(), nullptr);
 }
 
 int QSRozavText::FindParagraphWithStyle(const QSStyleSheetID& id, std::string& text,

@@ -6,6 +6,7 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/strings/QSStringUtils.h"
+#include "enginetext/text/QSParagraphStyleSearch.h"
 #include "script/document/QSCastListUtils.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
@@ -90,7 +91,10 @@ void QSAutoCastListProcessor::AddRange(const Range& range, bool priority) {
         mScript.GetScenesFromRange(QSRangeSpec(range.start, range.end));
     if (scenes.empty())
         return;
-    const Range scenesRange(scenes.front().GetRange().start, scenes.back().GetRange().end);
+    // A scene's range walks its paragraphs to find its end: an edit inside one scene asks once.
+    const Range first = scenes.front().GetRange();
+    const Range scenesRange(first.start, scenes.size() == 1 ? first.end
+                                                            : scenes.back().GetRange().end);
     if (FindCastListIn(scenesRange) >= 0)
         QSTextProcessor::AddRange(scenesRange, priority);
 }
@@ -137,8 +141,11 @@ int QSAutoCastListProcessor::FindCastListIn(const Range& range) const {
     const QSElement* castList = mScript.GetElementList().FindElementByName(kCastListElement);
     if (castList == nullptr)
         return -1;
-    const int found = FindCastList(castList->GetParagraphSpec().GetStyleSheetID(), range.start);
-    return found > range.end ? -1 : found;
+    QSSPText& text = *mScript.GetSPText();
+    // The search stops at the range's end: each edit asks about its own scenes, and reading on
+    // to the end of the script made the deletions of a long script's load quadratic.
+    return QSFindParagraphOfStyleUpTo(text, castList->GetParagraphSpec().GetStyleSheetID(),
+                                      std::clamp(range.start, 0, text.GetTextLength()), range.end);
 }
 
 std::string QSAutoCastListProcessor::GetCastListText(int offset) {

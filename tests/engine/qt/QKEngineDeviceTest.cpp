@@ -8,6 +8,8 @@
 
 #include <QImage>
 
+#include <string>
+
 class QKEngineDeviceTest : public QtEngineRecord {
 protected:
     QKEngineDeviceTest() : mImage(200, 60, QImage::Format_ARGB32_Premultiplied) {
@@ -55,6 +57,25 @@ TEST_F(QKEngineDeviceTest, TextIsDrawnAtItsMeasuredPositions) {
     const std::vector<int> second = DarkColumns(12, 24);
     ASSERT_FALSE(second.empty());
     EXPECT_LT(second.back(), 7);
+}
+
+TEST_F(QKEngineDeviceTest, DrawingARunLeavesThePaintersPenAsItWas) {
+    const QPen given(QColor(10, 200, 30), 3, Qt::DashLine);
+    mPainter.setPen(given);
+    const std::u16string family = u"Courier Quillstone";
+    pg_font_request font;
+    font.name = reinterpret_cast<const uint16_t*>(family.data());
+    font.name_length = int64_t(family.size());
+    const uint16_t units[] = {'t', 'e', 'x', 't'};
+    const float positions[] = {0, 7, 14, 21, 28};
+    mDevice.DrawRun(font, color_value{0, 0, 0, 0xFFFF}, units, 4, positions, {0, 10});
+    EXPECT_EQ(mPainter.pen(), given);
+    // The run itself was drawn in its own colour, black, not in the given pen's green.
+    bool black = false;
+    for (int x = 0; x < mImage.width() && !black; ++x)
+        for (int y = 0; y < 12 && !black; ++y)
+            black = qGreen(mImage.pixel(x, y)) < 64;
+    EXPECT_TRUE(black);
 }
 
 TEST_F(QKEngineDeviceTest, TheCaretInvertsAndShowingItTwicePutsBackThePixels) {

@@ -1,4 +1,5 @@
 #include "enginetext/text/QSRozavText.h"
+#include "enginetext/text/QSParagraphStyleSearch.h"
 
 #include "engine/layout/PgEngineTabs.h"
 #include "engine/record/PgEngineGlobals.h"
@@ -155,6 +156,32 @@ TEST_F(QSRozavTextParagraphsTest, TheNextParagraphOfAStyleIsFoundAndTheSecondSty
         EXPECT_EQ(secondFound, c.secondFound);
     }
     EXPECT_EQ(mText->FindParagraphOfStyle(mHeading, false, mAction, nullptr, QSPositionSpec(4)), 9);
+}
+
+TEST_F(QSRozavTextParagraphsTest, ABoundedSearchFindsOnlyParagraphsStartingUpToItsLastOffset) {
+    struct Case {
+        const char* name;
+        bool heading;
+        int from;
+        int last;
+        int start;
+    };
+    const Case cases[] = {
+        {"the next run of the style, starting at the bound", true, 4, 9, 9},
+        {"the next run of the style, starting past the bound", true, 4, 8, -1},
+        {"the paragraph that holds the start, whatever the bound", true, 13, 13, 12},
+        {"a run that begins before the start", false, 7, 7, 6},
+        {"a bound past the end", true, 16, 100, 18},
+        {"none of the style ahead", false, 19, 100, -1},
+        {"a start past the end", true, 21, 100, -1},
+        {"a start before the text", true, -1, 100, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(QSFindParagraphOfStyleUpTo(*mText, c.heading ? mHeading : mAction, c.from,
+                                             c.last),
+                  c.start);
+    }
 }
 
 TEST_F(QSRozavTextParagraphsTest, ParagraphsOfAStyleAreReadOneAfterAnother) {
