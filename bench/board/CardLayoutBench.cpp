@@ -42,20 +42,23 @@ struct CardPlane : HeadlessServices {
             for (int column = 0; column < kColumns; ++column)
                 cards.push_back(Add(1, {column * 300, row * 150, 240, 100}));
         for (int i = 0; i < kLinks; ++i) {
-            const std::shared_ptr<QSListItem> link = script.CreateListItem(6, QSUUIDTools::Generate());
+            const std::shared_ptr<QSListItem> link =
+                script.CreateListItem(6, QSUUIDTools::Generate());
             link->GetAttributeValue(kPeerLinks)->SetValue(
                 {cards[i]->GetID(), cards[(i * 7 + 13) % cards.size()]->GetID()});
             links.push_back(std::static_pointer_cast<QSItem>(Show(link, 8)));
         }
     }
     std::shared_ptr<QSItem> Add(QSListItemType kind, const QSGenericRect<int>& rect) {
-        const std::shared_ptr<QSListItem> item = script.CreateListItem(kind, QSUUIDTools::Generate());
+        const std::shared_ptr<QSListItem> item =
+            script.CreateListItem(kind, QSUUIDTools::Generate());
         item->GetAttributeValue(kPageGoal)->SetValue(2.5);
         auto shown = std::static_pointer_cast<QSItem>(Show(item, 2));
         shown->SetRect(rect);
         return shown;
     }
-    std::shared_ptr<QSDisplayDataBase> Show(const std::shared_ptr<QSListItem>& item, QSItemType kind) {
+    std::shared_ptr<QSDisplayDataBase> Show(const std::shared_ptr<QSListItem>& item,
+                                            QSItemType kind) {
         auto shown = item->GetOrCreateDisplayItem(board->GetSubscriberID(), kind, board.get());
         board->AddListItem(item);
         return shown;

@@ -52,7 +52,8 @@ void BM_CharactersPaneRefresh(benchmark::State& state) {
         data->push_back({name, n % 17, {}, {}});
     }
     ScriptPane pane(*script);
-    QSAbstractSingleton<QSDisplayMgr>::Install(std::make_unique<qs::test::FixedDisplays>(nullptr, &pane));
+    QSAbstractSingleton<QSDisplayMgr>::Install(
+        std::make_unique<qs::test::FixedDisplays>(nullptr, &pane));
     {
         QSNavCharactersController controller;
         controller.StartObserving();

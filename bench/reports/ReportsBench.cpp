@@ -50,8 +50,8 @@ std::unique_ptr<QSScript> BuildReportScript() {
         note->GetBody()->InsertText("Check the continuity of this moment " + std::to_string(n),
                                     QSRangeSpec(0, 0), false, false);
         notes.InsertNote(note, {n * step, n * step + 4, false}, "Note " + std::to_string(n),
-                         n % 3 == 0 ? "Props" : "", QSColor::Black(), QSWriter("Margaret", QSColor::Black(), "margaret"),
-                         now, now, false);
+                         n % 3 == 0 ? "Props" : "", QSColor::Black(),
+                         QSWriter("Margaret", QSColor::Black(), "margaret"), now, now, false);
         note->SetNumber(n);
         note->SetPageText(std::to_string(n * 2 + 1));
     }

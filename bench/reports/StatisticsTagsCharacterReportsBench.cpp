@@ -137,8 +137,8 @@ void TagsReport(benchmark::State& state, int32_t format) {
         QSScript output;
         QSScriptUtils::MakeDefaultElements(output.GetElementList());
         qs::bench::DefineElementStyles(output);
-        const std::shared_ptr<QSReportImp> report =
-            QSMakeTagsReport(*script.GetSPText(), output.GetSPText().get(), &prefs, "Synthetic.qsx");
+        const std::shared_ptr<QSReportImp> report = QSMakeTagsReport(
+            *script.GetSPText(), output.GetSPText().get(), &prefs, "Synthetic.qsx");
         Generate(*report, nullptr);
         benchmark::DoNotOptimize(output.GetSPText()->GetTextLength());
     }

@@ -58,7 +58,8 @@ void BM_CheckRangeOverA120PageScript(benchmark::State& state) {
     QSRozavTextSpellMgr manager(script->GetSPText(), nullptr);
     size_t findings = 0;
     for (auto _ : state) {
-        findings = manager.CheckRange(qs::textinterface::range::DOCUMENT, kQSSpellContextWalk).size();
+        findings =
+            manager.CheckRange(qs::textinterface::range::DOCUMENT, kQSSpellContextWalk).size();
         benchmark::DoNotOptimize(findings);
     }
     state.counters["findings"] = double(findings);

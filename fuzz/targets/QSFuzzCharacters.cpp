@@ -29,7 +29,8 @@ public:
 
 int QSFuzzCharacters(const uint8_t* data, size_t size) {
     QSFuzzEnvironment::Ensure();
-    return QSFuzzFramedObject(kTarget, data, size, [] { return std::make_unique<CharacterList>(); });
+    return QSFuzzFramedObject(kTarget, data, size,
+                              [] { return std::make_unique<CharacterList>(); });
 }
 
 std::vector<QSFuzzSeed> QSFuzzCharactersSeeds() {

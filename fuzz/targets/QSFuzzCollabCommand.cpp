@@ -59,7 +59,8 @@ struct SharedScript {
         QSSPText& text = Text();
         text.TypeText("INT. HOUSE - DAY\rShe waits.");
         controller->SetUser(id == kHost ? "Host" : "Joiner", QSColor(0, 0, 65535), "w-me");
-        controller->AddUser(id == kHost ? kJoiner : kHost, "Other", QSColor(65535, 0, 0), "w-other");
+        controller->AddUser(id == kHost ? kJoiner : kHost, "Other", QSColor(65535, 0, 0),
+                            "w-other");
         controller->SetState(QSCollabControllerWAMP::kInSession);
         controller->SetWelcomed(true);
         QSCollabDocumentInfo info;

@@ -79,8 +79,9 @@ int QSFuzzCollabPayloads(const uint8_t* data, size_t size) {
         const std::string& type = Types()[static_cast<unsigned char>(input[0]) % Types().size()];
         if (!QSAbstractSingleton<QSCollabFactory>::IsInstalled())
             QSAbstractSingleton<QSCollabFactory>::Install(std::make_unique<ReadingChatFactory>());
-        auto controller = std::make_shared<QSCollabControllerWAMP>(
-            [](QSCollabControllerWAMP& c) { return std::make_shared<SilentCollabClient>(&c, 100, "ROOM"); });
+        auto controller = std::make_shared<QSCollabControllerWAMP>([](QSCollabControllerWAMP& c) {
+            return std::make_shared<SilentCollabClient>(&c, 100, "ROOM");
+        });
         // The session's chat, with its window.
         controller->ResetSession();
         controller->SetUser("Host", QSColor::kRed, "writer-host");

@@ -20,7 +20,8 @@ constexpr const char* kTarget = "DeletionPlaces";
 
 int QSFuzzDeletionPlaces(const uint8_t* data, size_t size) {
     QSFuzzEnvironment::Ensure();
-    return QSFuzzFramedObject(kTarget, data, size, [] { return std::make_unique<QSDeletionMgr>(); });
+    return QSFuzzFramedObject(kTarget, data, size,
+                              [] { return std::make_unique<QSDeletionMgr>(); });
 }
 
 std::vector<QSFuzzSeed> QSFuzzDeletionPlacesSeeds() {

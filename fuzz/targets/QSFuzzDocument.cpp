@@ -405,8 +405,8 @@ std::vector<QSFuzzSeed> QSFuzzDocumentSeeds() {
         tags.AddLink(gun, holster);
         tags.AddTag(gun, QSGenericRange<int>(20, 23), true);
         tags.AddTag(holster, QSGenericRange<int>(29, 36), false);
-        script.Get().GetScript().SetTableColumns("NavDynTags", {{"Tags", 300, ""},
-                                                               {"Props", -1, "CategoryColumnType"}});
+        script.Get().GetScript().SetTableColumns(
+            "NavDynTags", {{"Tags", 300, ""}, {"Props", -1, "CategoryColumnType"}});
         seeds.push_back({"script-with-tags", Saved(script.Get(), ".qsx")});
     }
     // Tags read damaged: a definition refused, bad tag numbers, repeated columns.

@@ -51,8 +51,8 @@ std::string OpenedAndSaved(const std::string& xml) {
         reopened.Get().ReadXMLFile(source.Write(xml));
         return QSFuzzSavedScript(reopened.Get());
     } catch (const QSException& error) {
-        throw QSFuzzMismatch(kTarget, std::string("what was read saves a file that does not open: ") +
-                                          error.what());
+        throw QSFuzzMismatch(
+            kTarget, std::string("what was read saves a file that does not open: ") + error.what());
     }
 }
 

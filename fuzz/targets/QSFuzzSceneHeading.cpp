@@ -84,8 +84,8 @@ std::vector<QSFuzzSeed> QSFuzzSceneHeadingSeeds() {
         {"two-intros", ". \n - \nINT./EXT. HOUSE - NIGHT"},
         {"location-holding-the-separator", ". \n - \nINT. HOUSE - KITCHEN\nDAY\nHOUSE - KITCHEN"},
         {"bare-separator", ". \n - \nINT. HOUSE - "},
-        {"accented-with-multi-byte-separators",
-         "\xC2\xB7 \n \xE2\x80\x94 \n\xC2\xA1HOLA\xC2\xB7 CAF\xC3\x89 \xE2\x80\x94 \xC3\x89T\xC3\x89"
-         "\n\xC3\xA9t\xC3\xA9"},
+        {"accented-with-multi-byte-separators", "\xC2\xB7 \n \xE2\x80\x94 \n\xC2\xA1HOLA\xC2\xB7 "
+                                                "CAF\xC3\x89 \xE2\x80\x94 \xC3\x89T\xC3\x89"
+                                                "\n\xC3\xA9t\xC3\xA9"},
     };
 }

@@ -34,7 +34,9 @@ constexpr int32_t kOlderItemsVersion = 11;
 // The definitions as the manager keeps them, as one stream object.
 class Definitions : public QSStreamObject {
 public:
-    void Read(QSIStream& stream) override { QSStreamObjectVector<QSNoteMarker>(&mMarkers).Read(stream); }
+    void Read(QSIStream& stream) override {
+        QSStreamObjectVector<QSNoteMarker>(&mMarkers).Read(stream);
+    }
     void Write(QSOStream& stream) const override {
         std::vector<QSNoteMarker> copy = mMarkers;
         QSStreamObjectVector<QSNoteMarker>(&copy).Write(stream);
@@ -99,7 +101,8 @@ private:
 
 int QSFuzzScriptNote(const uint8_t* data, size_t size) {
     QSFuzzEnvironment::EnsureEngineText();
-    return QSFuzzFramedObject(kNoteTarget, data, size, [] { return std::make_unique<QSScriptNote>(); });
+    return QSFuzzFramedObject(kNoteTarget, data, size,
+                              [] { return std::make_unique<QSScriptNote>(); });
 }
 
 std::vector<QSFuzzSeed> QSFuzzScriptNoteSeeds() {

@@ -20,13 +20,15 @@ namespace {
 constexpr const char* kTarget = "TemplatePreview";
 
 std::string ShippedTemplate() {
-    std::ifstream in(std::filesystem::path(QS_SOURCE_DIR) / "resources/Templates/Script/Screenplay.qsxt",
+    std::ifstream in(std::filesystem::path(QS_SOURCE_DIR) /
+                         "resources/Templates/Script/Screenplay.qsxt",
                      std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 std::string WithPreview(const std::string& description, const std::string& image) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QuillstoneTemplate><Preview><Description>" +
+    return "<?xml version=\"1.0\" "
+           "encoding=\"UTF-8\"?>\n<QuillstoneTemplate><Preview><Description>" +
            description + "</Description><Image>" + QSXMLBase85::Encode(image) +
            "</Image></Preview></QuillstoneTemplate>\n";
 }

@@ -32,7 +32,8 @@ void Ensure() {
         QSFuzzEnvironment::Ensure();
         QSInstallHeadlessDocuments();
         // The import learns the script's characters as it goes.
-        QSAbstractSingleton<QSRavuzArazMgr>::Install(std::make_unique<qs::test::NullRavuzArazMgr>());
+        QSAbstractSingleton<QSRavuzArazMgr>::Install(
+            std::make_unique<qs::test::NullRavuzArazMgr>());
         return true;
     }();
     (void)installed;

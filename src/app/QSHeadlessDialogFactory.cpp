@@ -31,7 +31,8 @@ void QSHeadlessDialogFactory::AlertAsync(const std::string& message,
                                          const std::string& firstButton,
                                          const std::string& secondButton,
                                          std::function<void(int)> completion) {
-    const int answer = Alert(message, informativeText, code, kind, owner, firstButton, secondButton);
+    const int answer =
+        Alert(message, informativeText, code, kind, owner, firstButton, secondButton);
     if (completion)
         completion(answer);
 }

@@ -248,7 +248,8 @@ void QSReplaceCharacterDlg::ReplaceInListItems(const std::string& oldName,
                         ReplaceInWholeText(oldName, newName, scrap->GetText());
             if (item->HasAttribute(QSListItemKeys::kTitle))
                 if (auto* title = item->GetAttributeValue(QSListItemKeys::kTitle)) {
-                    const std::string replaced = ReplaceInString(title->GetValue(), oldName, newName);
+                    const std::string replaced =
+                        ReplaceInString(title->GetValue(), oldName, newName);
                     if (replaced != title->GetValue())
                         title->SetValue(replaced);
                 }

@@ -13,7 +13,8 @@ namespace {
 constexpr std::uint32_t kMainDocument = 0;
 
 void ShowBar(rozav_rec* rec, t_select* selection) {
-    const std::shared_ptr<QSCollabController> controller = QSCollabFactory::GetInstalledController();
+    const std::shared_ptr<QSCollabController> controller =
+        QSCollabFactory::GetInstalledController();
     if (!controller)
         return;
     DrawCaretBar(rec, selection, 0, ToRozavColor(controller->GetLocalUserColor()));

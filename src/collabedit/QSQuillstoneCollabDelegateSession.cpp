@@ -99,7 +99,8 @@ bool QSQuillstoneCollabDelegate::DidReceiveDocument(QSCollabController&, std::ui
     try {
         if (opener == nullptr) {
             why = "This program opens no windows.";
-        } else if (const std::shared_ptr<QSDocument> existing = controller->GetDocument(documentID)) {
+        } else if (const std::shared_ptr<QSDocument> existing =
+                       controller->GetDocument(documentID)) {
             if (const auto info = controller->FindDocumentInfo(documentID)) {
                 mTextDelegate.DetachFromDocument(*info);
                 mBoardDelegate.EndSessionForDocument();

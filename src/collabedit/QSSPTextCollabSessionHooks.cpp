@@ -21,10 +21,12 @@ void QSSPTextCollabCommandDelegate::InstallSessionHooks(QSSPText* text) {
     if (text == nullptr || !controller)
         return;
     if (!mSavedMouseListener) {
-        const std::shared_ptr<QSCollabDocumentInfo> info = controller->FindDocumentInfo(kMainDocument);
+        const std::shared_ptr<QSCollabDocumentInfo> info =
+            controller->FindDocumentInfo(kMainDocument);
         if (QSTextDisplay* display = info ? GetDisplayForDocument(*info) : nullptr) {
             mSavedMouseListener = std::make_shared<QSCollabRozavMouseListener>(*text);
-            mSavedMouseListener->SetPaneListener(display->ExchangeMouseListener(mSavedMouseListener));
+            mSavedMouseListener->SetPaneListener(
+                display->ExchangeMouseListener(mSavedMouseListener));
         }
     }
     if (mSavedCaretHook == nullptr) {

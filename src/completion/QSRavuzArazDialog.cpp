@@ -211,9 +211,10 @@ void QSRavuzArazDialog::ReplaceEntries(const std::vector<std::string>& names) {
         for (const std::string& name : names) {
             replaced.emplace_back(name);
             if constexpr (std::is_same_v<Entry, QSCharacter>) {
-                const auto earlier = std::find_if(list.begin(), list.end(), [&name](const Entry& e) {
-                    return QSStringUtils::EqualsNoCase(e.GetName(), name);
-                });
+                const auto earlier =
+                    std::find_if(list.begin(), list.end(), [&name](const Entry& e) {
+                        return QSStringUtils::EqualsNoCase(e.GetName(), name);
+                    });
                 if (earlier != list.end())
                     replaced.back().mActor = earlier->mActor;
             }

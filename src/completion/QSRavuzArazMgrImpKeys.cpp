@@ -36,7 +36,8 @@ bool EndsCompletion(const QSTextKeyEvent& event) {
 bool SameLetterNoCase(char16_t a, char16_t b) {
     if (a > 0x7F || b > 0x7F)
         return a == b;
-    return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+    return std::toupper(static_cast<unsigned char>(a)) ==
+           std::toupper(static_cast<unsigned char>(b));
 }
 
 } // namespace
@@ -307,7 +308,8 @@ void QSRavuzArazMgrImp::UpdateMatch(const QSTextKeyEvent& event) {
     }
     FillWindow(list, typed);
     const int count = mWindow ? static_cast<int>(mWindow->GetItems().size()) : 0;
-    if (IsWindowVisible() && SameLetterNoCase(event.GetKey().GetCharacter(), session.mFirstTypedChar)) {
+    if (IsWindowVisible() &&
+        SameLetterNoCase(event.GetKey().GetCharacter(), session.mFirstTypedChar)) {
         if (session.mCycleCount >= count)
             session.mCycleCount = 0;
         mWindow->SelectRow(session.mCycleCount);

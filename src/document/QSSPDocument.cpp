@@ -288,8 +288,9 @@ void QSSPDocument::RunReport(int command) {
         {kQSStatisticsReportCommand, &QSUsageEvents::kEventStatisticsReport},
         {kQSTagsReportCommand, &QSUsageEvents::kEventTagsReport},
     };
-    const auto event = std::find_if(std::begin(kEvents), std::end(kEvents),
-                                    [command](const auto& entry) { return entry.first == command; });
+    const auto event =
+        std::find_if(std::begin(kEvents), std::end(kEvents),
+                     [command](const auto& entry) { return entry.first == command; });
     if (event == std::end(kEvents))
         return;
     TrackAnalyticsEvent(*event->second, "", "");

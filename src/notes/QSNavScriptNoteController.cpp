@@ -59,11 +59,14 @@ QSAttributedString WholeText(QSRozavText& text) {
 }
 
 int NoteIdOf(const QSNotification& notification) {
-    if (const auto* select = dynamic_cast<const QSSelectScriptNoteMessage*>(notification.GetMessage()))
+    if (const auto* select =
+            dynamic_cast<const QSSelectScriptNoteMessage*>(notification.GetMessage()))
         return select->GetNote();
-    if (const auto* shown = dynamic_cast<const QSDidShowScriptNoteDialogMessage*>(notification.GetMessage()))
+    if (const auto* shown =
+            dynamic_cast<const QSDidShowScriptNoteDialogMessage*>(notification.GetMessage()))
         return shown->GetNote();
-    if (const auto* go = dynamic_cast<const QSNavigateScriptNoteMessage*>(notification.GetMessage()))
+    if (const auto* go =
+            dynamic_cast<const QSNavigateScriptNoteMessage*>(notification.GetMessage()))
         return go->GetNote();
     if (const auto* still =
             dynamic_cast<const QSNavigateScriptNoteNoScrollMessage*>(notification.GetMessage()))
@@ -218,7 +221,8 @@ void QSNavScriptNoteController::CommitEdits() {
 
 void QSNavScriptNoteController::Notify(const QSNotification& notification) {
     const std::string name = notification.GetName();
-    if (name == QSScriptNoteMessageNames::kDidShowDialog || name == QSScriptNoteMessageNames::kSelect) {
+    if (name == QSScriptNoteMessageNames::kDidShowDialog ||
+        name == QSScriptNoteMessageNames::kSelect) {
         SelectNoteById(NoteIdOf(notification));
         if (QSScriptPaneInterface* pane = QSNotesLookups::ActiveScriptPane())
             QSNotificationCenter::The().PostNotification(
@@ -244,7 +248,8 @@ void QSNavScriptNoteController::Notify(const QSNotification& notification) {
         if (other == nullptr)
             return;
         const int scene = scenes->GetCurrentSceneIndex();
-        std::unique_ptr<QSPaneNavigator> navigator = QSPaneNavigator::Create(other->GetDisplayPane());
+        std::unique_ptr<QSPaneNavigator> navigator =
+            QSPaneNavigator::Create(other->GetDisplayPane());
         split->ActivateView(other);
         if (navigator)
             navigator->NavigateToScene(scene);

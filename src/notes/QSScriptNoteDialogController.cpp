@@ -85,7 +85,8 @@ void QSScriptNoteDialogController::Notify(const QSNotification& notification) {
         const std::shared_ptr<QSScriptNote> note = GetScriptNote();
         if (!note)
             ClosePopover(false, true);
-        else if (message != nullptr && (message->GetNote() == -1 || message->GetNote() == note->GetId()))
+        else if (message != nullptr &&
+                 (message->GetNote() == -1 || message->GetNote() == note->GetId()))
             ClosePopover(true, true);
     } else if (name == QSScriptNote::kDataUpdatedNotification) {
         RefreshDialog();
@@ -132,7 +133,8 @@ QSColor QSScriptNoteDialogController::GetDisplayColor() const {
     const QSColor color = note ? note->GetColor() : QSColor::kNone;
     if (color != QSColor::kNone)
         return color;
-    return QSThemes::The().GetCurrentThemeName() == kNightMode ? QSColor::White() : QSColor::Black();
+    return QSThemes::The().GetCurrentThemeName() == kNightMode ? QSColor::White()
+                                                               : QSColor::Black();
 }
 
 void QSScriptNoteDialogController::SetTitle(const std::string& title) {

@@ -19,7 +19,8 @@ class QSSPText;
 class QSScriptNoteDialogFactory {
 public:
     virtual ~QSScriptNoteDialogFactory() = default;
-    [[nodiscard]] virtual std::shared_ptr<QSScriptNoteDialogController> CreateDialogController() = 0;
+    [[nodiscard]] virtual std::shared_ptr<QSScriptNoteDialogController>
+    CreateDialogController() = 0;
 };
 
 class QSScriptNoteDialogsMgr : public QSScriptNoteDialogs {

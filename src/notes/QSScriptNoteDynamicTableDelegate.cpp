@@ -145,7 +145,8 @@ bool QSScriptNoteDynamicTableDelegate::IsAfter(const QSTableTypes::Row& a,
         if (first != second)
             return first > second;
     } else if (column != "Order" && column != "Page") {
-        const int order = QSStringUtils::CompareNoCase(GetCellText(a, column), GetCellText(b, column));
+        const int order =
+            QSStringUtils::CompareNoCase(GetCellText(a, column), GetCellText(b, column));
         if (order != 0)
             return order > 0;
     }

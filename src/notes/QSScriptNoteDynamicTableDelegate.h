@@ -38,7 +38,8 @@ public:
     QSTableTypes::Row GetRowAt(int index, QSScript* script, QSDynamicTable* table,
                                bool forExport) override;
     // "Navigate ScriptNote" with the row's note.
-    void DoubleClicked(const QSTableTypes::Row& row, const QSTableTypes::ColumnDesc& column) override;
+    void DoubleClicked(const QSTableTypes::Row& row,
+                       const QSTableTypes::ColumnDesc& column) override;
     // "Select ScriptNote" with the row's note.
     void Selected(const QSTableTypes::Row& row, const QSTableTypes::ColumnDesc& column) override;
     // The row of the selected note ("Select ScriptNote"), else of the note whose dialog is

@@ -123,8 +123,8 @@ int QSOutlinePane::GetRowHeight() {
     return row.GetRect().height;
 }
 
-std::shared_ptr<QSScenePaneArea> QSOutlinePane::CreateEditingArea(int index,
-                                                                  const QSGenericPoint<int>& point) {
+std::shared_ptr<QSScenePaneArea>
+QSOutlinePane::CreateEditingArea(int index, const QSGenericPoint<int>& point) {
     if (index < 0 || index >= GetSceneCount())
         return std::make_shared<QSInactiveEditableArea>();
     if (Inside(GetHeadingTextRect(index), point) && !GetScene(index).IsOmitted())
@@ -163,8 +163,8 @@ void QSOutlinePane::EditPreviousArea(int kind, int index) {
 }
 
 void QSOutlinePane::BeginEditTitle(int index, const QSGenericRect<int>& rect) {
-    BeginEditingArea(
-        std::make_shared<QSSceneTitleEditableArea>(this, index, QSGenericPoint<int>{rect.x, rect.y}));
+    BeginEditingArea(std::make_shared<QSSceneTitleEditableArea>(
+        this, index, QSGenericPoint<int>{rect.x, rect.y}));
 }
 
 void QSOutlinePane::OutlineFieldsChanged() {

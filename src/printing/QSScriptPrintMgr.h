@@ -17,8 +17,8 @@ public:
     // Checks the header and footer margins against the job's printable area, prints the script
     // on paper of its page size in the printing colours, with the title page when the
     // preferences ask for it, and finishes the job. The script's theme and output flags are as
-    // before however it ends. Raises QSException when the job could not be opened or ended, and whatever
-    // printing or writing the destination raised.
+    // before however it ends. Raises QSException when the job could not be opened or ended, and
+    // whatever printing or writing the destination raised.
     void DoPrint() override;
 
 private:

@@ -42,9 +42,10 @@ int Present(const Entry& entry) {
 
 QSCastReport::QSCastReport(QSSPText& source, QSMultiPageText* output, QSReportPrefs* prefs,
                            const std::string& documentTitle)
-    : QSReportImp(source, output, prefs, documentTitle), mData(SharedText(source), QSDialogueTally::Uncounted()),
-      mTitle(GetElement(1)), mHeading1(GetElement(4)), mHeading2(GetElement(3)),
-      mLine(GetElement(6)), mHeader(GetElement(8)), mFooter(GetElement(9)),
+    : QSReportImp(source, output, prefs, documentTitle),
+      mData(SharedText(source), QSDialogueTally::Uncounted()), mTitle(GetElement(1)),
+      mHeading1(GetElement(4)), mHeading2(GetElement(3)), mLine(GetElement(6)),
+      mHeader(GetElement(8)), mFooter(GetElement(9)),
       mNameHeading(Text(QSReportStrings::kCastNameHeading)) {
     mHeadings1[kDialogues] = Text(QSReportStrings::kCastDialoguesHeading1);
     mHeadings2[kDialogues] = Text(QSReportStrings::kCastDialoguesHeading2);

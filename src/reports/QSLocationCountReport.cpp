@@ -258,7 +258,8 @@ void QSLocationCountReport::WriteHeadingLine(const QSReportElement& line, const 
     const std::string& time = entry.GetPartText(Entry::kTimePart);
     const std::string heading =
         (intro.empty() ? std::string() : intro + source.GetSceneIntroSeparator()) + location;
-    const std::string timeText = time.empty() ? std::string() : source.GetTimeOfDaySeparator() + time;
+    const std::string timeText =
+        time.empty() ? std::string() : source.GetTimeOfDaySeparator() + time;
     const std::string countText = count > 0 ? CountText(static_cast<size_t>(count)) : std::string();
 
     const QSFontSpec font = line.GetFontSpec();

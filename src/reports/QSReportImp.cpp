@@ -169,9 +169,10 @@ void QSReportImp::FinishInsertion(int start) {
         // for since reach them.
         if (mTabsCleared)
             for (QSTabstop tab : mOutput->GetTabStops(QSRangeSpec(start, start)))
-                if (std::none_of(mOutputTabs.begin(), mOutputTabs.end(), [&](const QSTabstop& kept) {
-                        return kept.GetPosition() == tab.GetPosition();
-                    })) {
+                if (std::none_of(mOutputTabs.begin(), mOutputTabs.end(),
+                                 [&](const QSTabstop& kept) {
+                                     return kept.GetPosition() == tab.GetPosition();
+                                 })) {
                     tab.SetKind(0);
                     mOutput->SetTabStop(tab, inserted);
                 }

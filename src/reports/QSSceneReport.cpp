@@ -210,9 +210,10 @@ void QSSceneReport::AddPrologueRecord() {
     QSSceneRecord record;
     record.mNumber = "0";
     const int usable = QSScriptUtils::GetUsablePageHeight(source);
-    record.mLength = usable > 0 ? static_cast<double>(QSScriptUtils::GetRangeHeight(source, prologue)) /
-                                      static_cast<double>(usable)
-                                : 0.0;
+    record.mLength = usable > 0
+                         ? static_cast<double>(QSScriptUtils::GetRangeHeight(source, prologue)) /
+                               static_cast<double>(usable)
+                         : 0.0;
     record.mLengthText =
         hasScenes ? QSScriptUtils::GetRangeLengthText(source, prologue) : std::string("0");
     record.mStartPage = source.FormatPageNumberAt(source, QSPositionSpec(0));
@@ -274,8 +275,9 @@ void QSSceneReport::ComputeColumnWidths() {
         int lengthText = 0;
         for (const QSSceneRecord& record : mRecords)
             lengthText = std::max(lengthText, extent(record.mLengthText + "0"));
-        mLengthWidth = std::max(lengthText + kColumnPadding,
-                                extent(Text(QSReportStrings::kSceneLengthCaption)) + kColumnPadding);
+        mLengthWidth =
+            std::max(lengthText + kColumnPadding,
+                     extent(Text(QSReportStrings::kSceneLengthCaption)) + kColumnPadding);
         mPageWidth = extent(Text(QSReportStrings::kScenePageCaption)) + kColumnPadding;
         if (HasSceneNumbers())
             mNumberWidth = extent(Text(QSReportStrings::kSceneNumberCaption));

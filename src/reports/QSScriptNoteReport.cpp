@@ -46,9 +46,13 @@ bool NumberedBefore(const std::string& a, const std::string& b) {
 
 Before BeforeFor(const std::string& sortBy) {
     if (sortBy == "Title")
-        return [](const Note& a, const Note& b) { return Lowered(a.GetName()) < Lowered(b.GetName()); };
+        return [](const Note& a, const Note& b) {
+            return Lowered(a.GetName()) < Lowered(b.GetName());
+        };
     if (sortBy == "Type")
-        return [](const Note& a, const Note& b) { return Lowered(a.GetType()) < Lowered(b.GetType()); };
+        return [](const Note& a, const Note& b) {
+            return Lowered(a.GetType()) < Lowered(b.GetType());
+        };
     if (sortBy == "Page")
         return [](const Note& a, const Note& b) {
             return NumberedBefore(a.GetPageText(), b.GetPageText());

@@ -145,7 +145,8 @@ void QSScriptReport::WriteScriptParagraph(int start, int end) {
     if (numbered)
         number = numbers.GetSceneNumberAtParagraph(kSceneNumberKind, QSPositionSpec(start));
     const int at = output.GetTextLength();
-    const std::unique_ptr<QSRozavText> copy = source.CopyRangeToNewText(QSRangeSpec(start, end), true);
+    const std::unique_ptr<QSRozavText> copy =
+        source.CopyRangeToNewText(QSRangeSpec(start, end), true);
     output.QSRozavText::PasteText(*copy, QSRangeSpec(at, at), false, false, 0);
     const QSElement element = source.GetElementInRange(QSRangeSpec(start, start));
     if (const QSElement* own = output.GetElementList()->FindElementByName(element.GetName()))

@@ -204,9 +204,9 @@ void QSStatisticsReport::WriteCharacters(const QSScriptStatistics& statistics,
         Apply(styles.mBody3);
         std::string entries;
         for (const QSCharacterSceneEntry& entry : character.mSceneEntries)
-            entries += entry.mHeading +
-                       QSStringUtils::Format(entry.mCount == 1 ? once.c_str() : severalTimes.c_str(),
-                                             "", Page(entry.mPage).c_str(), entry.mCount);
+            entries += entry.mHeading + QSStringUtils::Format(
+                                            entry.mCount == 1 ? once.c_str() : severalTimes.c_str(),
+                                            "", Page(entry.mPage).c_str(), entry.mCount);
         InsertStyledText(entries);
     }
     InsertText("\r");

@@ -150,10 +150,11 @@ bool QSTagsReportByTag::DoTakeAction(int& progress) {
         AppendParagraph(detail.mTagName, kTag);
     }
     if (IncludesSceneHeadings())
-        AppendParagraph(detail.mSceneIndex < 0
-                            ? std::string(kPreScene)
-                            : GetSourceScript()->GetScene(detail.mSceneIndex).GetNumberedSceneHeading(),
-                        kInScene);
+        AppendParagraph(
+            detail.mSceneIndex < 0
+                ? std::string(kPreScene)
+                : GetSourceScript()->GetScene(detail.mSceneIndex).GetNumberedSceneHeading(),
+            kInScene);
     mPrevious = &detail;
     ++mNext;
     const int old = progress++;

@@ -34,7 +34,8 @@ void VisitTagNumbers(QSScript& script, const QSGenericRange<int>& range,
         return;
     QSStyleDiver().DiveRange(script.GetSPText().get(), QSRangeSpec(range),
                              [&visit](QSStyleRun* run, QSStyledText*, int) {
-                                 if (const auto* rozav = dynamic_cast<const QSRozavStyleRun*>(run)) {
+                                 if (const auto* rozav =
+                                         dynamic_cast<const QSRozavStyleRun*>(run)) {
                                      const std::uint32_t number = rozav->GetTagNum();
                                      if (QSTagManager::IsValidTagNumber(number))
                                          visit(static_cast<std::uint16_t>(number));
@@ -70,9 +71,9 @@ void GetTagDefIdsInRange(QSScript& script, const QSGenericRange<int>& range,
     std::vector<Entry> entries;
     for (const QSUUID& id : *ids) {
         const QSTagDefinition* definition = tags.FindDefinition(id);
-        entries.push_back(Entry{id, definition,
-                                definition != nullptr ? tags.FindCategory(definition->GetCategoryID())
-                                                      : nullptr});
+        entries.push_back(Entry{
+            id, definition,
+            definition != nullptr ? tags.FindCategory(definition->GetCategoryID()) : nullptr});
     }
     // Entries the caller brought that name nothing keep their place after all others.
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {

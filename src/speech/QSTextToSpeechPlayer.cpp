@@ -317,8 +317,9 @@ bool QSTextToSpeechPlayer::PreviousParagraph() {
     for (;;) {
         const int start =
             ParagraphOf(*text, mCurrent, QSParagraphRangeSpec::kWholeParagraph).start;
-        mCurrent =
-            start < 1 ? 0 : ParagraphOf(*text, start - 1, QSParagraphRangeSpec::kWholeParagraph).start;
+        mCurrent = start < 1
+                       ? 0
+                       : ParagraphOf(*text, start - 1, QSParagraphRangeSpec::kWholeParagraph).start;
         const QSElement element = text->GetElementInRange(QSRangeSpec(mCurrent, mCurrent));
         SelectCaret(mCurrent);
         if (mCurrent == 0 || ShouldSpeakElement(*text, element.GetName()))

@@ -152,7 +152,8 @@ void QKHunspellChecker::LoadThesaurus() {
     fs::path data;
     std::error_code error;
     if (!mPaths.mThesaurusFolder.empty()) {
-        for (const fs::directory_entry& entry : fs::directory_iterator(mPaths.mThesaurusFolder, error)) {
+        for (const fs::directory_entry& entry :
+             fs::directory_iterator(mPaths.mThesaurusFolder, error)) {
             if (entry.path().extension() == ".idx")
                 index = entry.path();
             else if (entry.path().extension() == ".dat")
@@ -194,7 +195,8 @@ void QKHunspellChecker::CloseDocument(int64_t tag) {
 
 bool QKHunspellChecker::IgnoreWord(const std::string& word, int64_t tag) {
     std::string trimmed = word;
-    if (!trimmed.empty() && (trimmed.back() == '!' || trimmed.back() == '.' || trimmed.back() == '?'))
+    if (!trimmed.empty() &&
+        (trimmed.back() == '!' || trimmed.back() == '.' || trimmed.back() == '?'))
         trimmed.pop_back();
     if (!trimmed.empty() && trimmed.back() == '\'')
         trimmed.pop_back();
@@ -402,8 +404,9 @@ std::vector<QSSpellResult> QKHunspellChecker::CheckText(const std::string& text,
     }
     for (QSSpellResult& problem : QSSpellTextScan::FindGrammarProblems(units, words))
         found.push_back(problem);
-    std::stable_sort(found.begin(), found.end(), [](const QSSpellResult& a, const QSSpellResult& b) {
-        return a.mRange.start < b.mRange.start;
-    });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const QSSpellResult& a, const QSSpellResult& b) {
+                         return a.mRange.start < b.mRange.start;
+                     });
     return found;
 }

@@ -70,7 +70,8 @@ bool Ask(int resource, int kind) {
 
 } // namespace
 
-QSSpellCheckDialog::QSSpellCheckDialog() : QSSpellCheckDialog(&QSDocFindReplace::ActiveTextDisplay) {}
+QSSpellCheckDialog::QSSpellCheckDialog()
+    : QSSpellCheckDialog(&QSDocFindReplace::ActiveTextDisplay) {}
 
 QSSpellCheckDialog::QSSpellCheckDialog(DisplaySource display)
     : QSRozavFindReplace(std::move(display)), mCheckRange(kNoRange), mProblemRange(kNoRange),

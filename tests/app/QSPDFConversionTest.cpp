@@ -15,9 +15,11 @@ constexpr const char* kScript =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n"
     "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"5\"><Content>"
     "<Paragraph Type=\"Scene Heading\"><Text>INT. BOATHOUSE - NIGHT</Text></Paragraph>"
-    "<Paragraph Type=\"Action\"><Text>Rain drums on the tin roof above the upturned hulls.</Text></Paragraph>"
+    "<Paragraph Type=\"Action\"><Text>Rain drums on the tin roof above the upturned "
+    "hulls.</Text></Paragraph>"
     "<Paragraph Type=\"Character\"><Text>INES</Text></Paragraph>"
-    "<Paragraph Type=\"Dialogue\"><Text>We launch at first light, storm or no storm.</Text></Paragraph>"
+    "<Paragraph Type=\"Dialogue\"><Text>We launch at first light, storm or no "
+    "storm.</Text></Paragraph>"
     "</Content></Quillstone>\n";
 
 // The PDF without the time of its making, the one part that two conversions may not share.

@@ -186,8 +186,13 @@ TEST_F(QuillstoneCommandLineTest, WindowsNeedADisplayAndQtTakesItsOwnOptionsFirs
          {},
          2,
          "quillstone: unknown option '--bogus'\n"},
-        {{"--platform", "offscreen", "script.qsx", "-x"}, {}, 2, "quillstone: unknown option '-x'\n"},
-        {{"-reverse", "--bogus"}, {"QT_QPA_PLATFORM=offscreen"}, 2,
+        {{"--platform", "offscreen", "script.qsx", "-x"},
+         {},
+         2,
+         "quillstone: unknown option '-x'\n"},
+        {{"-reverse", "--bogus"},
+         {"QT_QPA_PLATFORM=offscreen"},
+         2,
          "quillstone: unknown option '--bogus'\n"},
     };
     for (const Case& c : cases) {
@@ -311,7 +316,8 @@ TEST_F(QuillstoneCommandLineTest, PermissionsRefusedToTheUserAreReportedAsTheSys
 }
 
 TEST_F(QuillstoneCommandLineTest, AFileThatIsNoReadableScriptIsRefusedAndTheOldPDFStays) {
-    Write("text.qsx", "<?xml version=\"1.0\"?>\n<Quillstone DocumentType=\"Text\" Version=\"1\"/>\n");
+    Write("text.qsx",
+          "<?xml version=\"1.0\"?>\n<Quillstone DocumentType=\"Text\" Version=\"1\"/>\n");
     Write("cut.qsx", "<?xml version=\"1.0\"?>\n<Quillstone DocumentType=\"Script\" Vers");
     // A rich-text document, a cut file, and a script without a version.
     for (const std::string source : {"text.qsx", "cut.qsx", "script.qsx"}) {
@@ -463,9 +469,10 @@ TEST_F(QuillstoneCommandLineTest, EveryCueThatContinuesPrintsOneMarkTypedOrAutom
 // in a dual dialogue's column as in a cue of its own; any other extension is no part of the name.
 TEST_F(QuillstoneCommandLineTest, VoiceOverCuesNeitherContinueNorAreContinuedInPrint) {
     fs::copy_file(fs::path(QS_TEST_DATA_DIR) / "voice-over-cues.qsx", Work() / "cues.qsx");
-    EXPECT_EQ(PrintedCues({"TOMAS", "ANA"}), (std::vector<std::string>{"TOMAS (V.O.)", "TOMAS (V.O.)", "TOMAS",
-                                              "TOMAS (O.S.) (CONT\u2019D)", "TOMAS (V.O.) ANA",
-                                              "ANA (CONT\u2019D)", "ANA"}));
+    EXPECT_EQ(PrintedCues({"TOMAS", "ANA"}),
+              (std::vector<std::string>{"TOMAS (V.O.)", "TOMAS (V.O.)", "TOMAS",
+                                        "TOMAS (O.S.) (CONT\u2019D)", "TOMAS (V.O.) ANA",
+                                        "ANA (CONT\u2019D)", "ANA"}));
 }
 
 // PDFs are read by a module that the program opens on the first import: a conversion loads

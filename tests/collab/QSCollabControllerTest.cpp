@@ -173,7 +173,8 @@ TEST_F(QSCollabControllerTest, TheSendPathAppliesTheRulesOfEachType) {
     EXPECT_EQ(Client().sent.size(), 1u) << "no request may be sent before the script arrived";
     controller->ProcessPacket(QSCollabPacket());
     controller->SetWelcomed(true);
-    controller->ProcessPacket(From(100, kControlChange, QSCollabPayloadWriter().SessionID(0).Bytes()));
+    controller->ProcessPacket(
+        From(100, kControlChange, QSCollabPayloadWriter().SessionID(0).Bytes()));
     EXPECT_TRUE(controller->MayRequestControl()) << "a change to 0 still re-enables requests";
     controller->HandlePacket(request);
     controller->HandlePacket(request);
@@ -271,11 +272,13 @@ TEST_F(QSCollabControllerTest, ReceivedPacketsKeepTheUsersAndWritersList) {
     Host();
     const QSWriter jo("Jo", QSColor::kBlue, "writer-jo");
     const auto userAdd = [&](const std::string& name, const QSWriter& writer) {
-        return From(300, kUserAdd,
-                    QSCollabPayloadWriter().String(name).Color(QSColor::kBlue).Writer(writer).Bytes());
+        return From(
+            300, kUserAdd,
+            QSCollabPayloadWriter().String(name).Color(QSColor::kBlue).Writer(writer).Bytes());
     };
     EXPECT_TRUE(controller->ProcessPacket(userAdd("Jo", jo)));
-    EXPECT_TRUE(controller->ProcessPacket(userAdd("Jo", QSWriter("Jo B", QSColor::kBlue, "writer-jo"))));
+    EXPECT_TRUE(
+        controller->ProcessPacket(userAdd("Jo", QSWriter("Jo B", QSColor::kBlue, "writer-jo"))));
     ASSERT_EQ(controller->GetWriters().size(), 1u) << "the same writer is replaced in place";
     EXPECT_EQ(controller->GetWriters()[0].GetName(), "Jo B");
     EXPECT_EQ(controller->GetUsersBySessionID().at(300).name, "Jo");
@@ -308,9 +311,13 @@ TEST_F(QSCollabControllerTest, BeforeTheWelcomeOnlyTheFirstTableAndTheWelcomeGet
     EXPECT_EQ(Client().hostHeard, 1);
 
     const std::vector<QSWriter> writers = {QSWriter("Host", QSColor::kRed, "writer-host")};
-    EXPECT_TRUE(controller->ProcessPacket(From(
-        100, kWelcome,
-        QSCollabPayloadWriter().String("1.0").String("Jo 1").Color(QSColor::kBlue).Writers(writers).Bytes())));
+    EXPECT_TRUE(controller->ProcessPacket(From(100, kWelcome,
+                                               QSCollabPayloadWriter()
+                                                   .String("1.0")
+                                                   .String("Jo 1")
+                                                   .Color(QSColor::kBlue)
+                                                   .Writers(writers)
+                                                   .Bytes())));
     EXPECT_FALSE(controller->IsWelcomed()) << "no join was waiting: the answer counts once";
     EXPECT_EQ(controller->GetLocalUserName(), "Jo 1");
     EXPECT_EQ(SentTypes(), (std::vector<std::string>{"userAdd 1"}));
@@ -389,7 +396,8 @@ TEST_F(QSCollabControllerTest, ALostSessionAppliesTheEditsItReceivedBeforeItEnds
     controller->PausePacketProcessing();
     loop->Drain();
     controller->EnqueuePacket(From(300, kCommand, {'2'}));
-    controller->EnqueuePacket(From(300, kChat, QSCollabPayloadWriter().String("W").String("x").Bytes()));
+    controller->EnqueuePacket(
+        From(300, kChat, QSCollabPayloadWriter().String("W").String("x").Bytes()));
     controller->EnqueuePacket(From(300, kCommand, {'3'}));
     ASSERT_TRUE(log.empty());
 
@@ -513,11 +521,13 @@ TEST_F(QSCollabControllerTest, TheIdleWarningAnsweredKeepsTheSession) {
     EXPECT_EQ(SentTypes(), (std::vector<std::string>{"connAck 2"}));
     ASSERT_FALSE(log.empty());
     const std::string& warning = log.back();
-    EXPECT_NE(warning.find("Are you still working?\nIf not your connection will close in 60 seconds \n("),
-              std::string::npos)
+    EXPECT_NE(
+        warning.find("Are you still working?\nIf not your connection will close in 60 seconds \n("),
+        std::string::npos)
         << warning;
     EXPECT_NE(warning.find(")."), std::string::npos);
-    EXPECT_EQ(warning.find("\n)."), std::string::npos) << "the closing time has no line end of its own";
+    EXPECT_EQ(warning.find("\n)."), std::string::npos)
+        << "the closing time has no line end of its own";
     EXPECT_EQ(controller->GetState(), QSCollabControllerWAMP::kInSession);
 
     dialogs->mAlertAnswer = 1;

@@ -122,8 +122,9 @@ protected:
         return joiner;
     }
     bool Logged(const std::string& part) {
-        return std::any_of(log.begin(), log.end(),
-                           [&](const std::string& line) { return line.find(part) != std::string::npos; });
+        return std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+            return line.find(part) != std::string::npos;
+        });
     }
 
     ScopedMainLoop loop;

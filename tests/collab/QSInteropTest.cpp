@@ -71,14 +71,15 @@ TEST(QSInteropTest, AnAutobahnPeerTalksToOurRouterAndClient) {
     bool isJoined = false;
     auto certificate = std::make_unique<QSNetworkCertificate>();
     certificate->pem = QSTestAuthority().certificate;
-    client->Connect(QSNetworkIPAddress("127.0.0.1", router.router->GetPort(), std::move(certificate)),
-                    [&](qs::io_service::QSPubSubStatus& status) {
-                        if (status == qs::io_service::kJoinedSession) {
-                            std::lock_guard<std::mutex> lock(mutex);
-                            isJoined = true;
-                            joined.notify_all();
-                        }
-                    });
+    client->Connect(
+        QSNetworkIPAddress("127.0.0.1", router.router->GetPort(), std::move(certificate)),
+        [&](qs::io_service::QSPubSubStatus& status) {
+            if (status == qs::io_service::kJoinedSession) {
+                std::lock_guard<std::mutex> lock(mutex);
+                isJoined = true;
+                joined.notify_all();
+            }
+        });
     {
         std::unique_lock<std::mutex> lock(mutex);
         ASSERT_TRUE(joined.wait_for(lock, 10s, [&] { return isJoined; }));
@@ -124,6 +125,7 @@ TEST(QSInteropTest, AnAutobahnPeerTalksToOurRouterAndClient) {
     EXPECT_EQ(lines, expected) << "both procedures answered, our packet (published without an "
                                   "eligible list) reached the peer, and every request was answered";
     std::unique_lock<std::mutex> lock(controller.mutex);
-    ASSERT_TRUE(controller.changed.wait_for(lock, 10s, [&] { return !controller.packets.empty(); }));
+    ASSERT_TRUE(
+        controller.changed.wait_for(lock, 10s, [&] { return !controller.packets.empty(); }));
     EXPECT_EQ(controller.packets[0], fromPeer) << "the peer's packet reached our client";
 }

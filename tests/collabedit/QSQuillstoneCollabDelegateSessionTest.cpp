@@ -104,8 +104,9 @@ TEST_F(CollabDelegateSessionTest, AReceivedScriptOpensWithTheSessionsWritersAndI
     EXPECT_EQ(writer.controller->GetDocument(0).get(), received.GetDocument());
     QSSPText& text = *received.Script().GetSPText();
     EXPECT_EQ(text.GetCommandDelegate(), &writer.Delegate());
-    EXPECT_EQ(static_cast<QSSPDocument*>(received.GetDocument())->GetWriterManager()->GetWriters().size(),
-              writer.controller->GetWriters().size());
+    EXPECT_EQ(
+        static_cast<QSSPDocument*>(received.GetDocument())->GetWriterManager()->GetWriters().size(),
+        writer.controller->GetWriters().size());
     EXPECT_TRUE(DelegateOf(writer).MayCloseDocument(*writer.controller));
     writer.controller->GetDelegate()->WillEndSession(*writer.controller, false, true);
 }
@@ -345,8 +346,9 @@ TEST_F(CollabDelegateSessionTest, AWriterWhoJoinsLearnsWhichCardsTheOthersHold) 
     start.SetRecipients({kHost});
     Host().controller->HandlePacket(start);
     ASSERT_EQ(SentCommands(Host()), std::vector<std::string>{"UpdateDisplayBoardSelections to 3"});
-    const auto command = std::find_if(Host().sent.begin(), Host().sent.end(),
-                                      [](const QSCollabPacket& p) { return p.GetType() == "command"; });
+    const auto command =
+        std::find_if(Host().sent.begin(), Host().sent.end(),
+                     [](const QSCollabPacket& p) { return p.GetType() == "command"; });
     EXPECT_EQ(command->GetRecipients(), std::vector<std::uint64_t>{joiner.id});
     mHub.Drain();
 

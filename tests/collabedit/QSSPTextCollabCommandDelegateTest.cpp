@@ -73,7 +73,9 @@ public:
         Select(site, at, at);
         site.Text().TypeText(text);
     }
-    void Delete(Site& site, int start, int end) { site.Text().DeleteText(QSRangeSpec(start, end), 0); }
+    void Delete(Site& site, int start, int end) {
+        site.Text().DeleteText(QSRangeSpec(start, end), 0);
+    }
 };
 
 TEST_F(CollabConflictTest, EditsFromOneBaseLandWhereTheirAuthorsMeantThem) {
@@ -225,7 +227,8 @@ TEST_F(CollabConflictTest, TheCommandPayloadHoldsTheHeaderThenTheToken) {
     ASSERT_EQ(Host().sent.size(), 1U);
     const QSCollabPacket& packet = Host().sent.front();
     EXPECT_EQ(packet.GetDestination(), QSCollabPacket::kToSession);
-    const std::uint8_t history = static_cast<std::uint8_t>(Host().Delegate().GetEditHistory().size());
+    const std::uint8_t history =
+        static_cast<std::uint8_t>(Host().Delegate().GetEditHistory().size());
     ASSERT_GT(history, 0);
     const std::vector<std::uint8_t> expected = {
         0, 0, 0, 0,  0, 0, 0, 0,                       // the author's selection

@@ -305,8 +305,8 @@ TEST_F(QSSPCommandHndlrAdjustPageTest, TheChosenPageBeginsAtTheCaretsParagraph) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Lock();
-        mText->SetSelection(QSRangeSpec(mStarts[c.caretParagraph] + 2, mStarts[c.caretParagraph] + 2),
-                            false);
+        mText->SetSelection(
+            QSRangeSpec(mStarts[c.caretParagraph] + 2, mStarts[c.caretParagraph] + 2), false);
         mChooser->mAnswer = c.answer;
         mLiaison->mBeeps.clear();
         mEvents.clear();

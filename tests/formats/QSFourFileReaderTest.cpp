@@ -138,8 +138,8 @@ Q4Items Macro(const std::string& name, const std::string& shortcut) {
 // A file holding the engine records of a text of three paragraphs and the records given.
 std::string FileWithText(const std::string& records) {
     ScriptDocument source;
-    source.Text().InsertText("INT. HOUSE - DAY\rShe waits.\rANN", qs::textinterface::range::DOCUMENT,
-                             false, false);
+    source.Text().InsertText("INT. HOUSE - DAY\rShe waits.\rANN",
+                             qs::textinterface::range::DOCUMENT, false, false);
     return Q4FileHeader() + Q4EngineRecords(source.Text().GetRozavRef()) + records + Q4End();
 }
 
@@ -183,12 +183,14 @@ TEST_F(QSFourFileReaderTest, KeyedBinaryFilesAreRefusedWithTheirReason) {
 
 TEST_F(QSFourFileReaderTest, ReadsTheEngineTextAndTheSameBytesAsTemplate) {
     ScriptDocument source;
-    source.Text().InsertText("INT. HOUSE - DAY\rShe waits.", qs::textinterface::range::DOCUMENT, false, false);
+    source.Text().InsertText("INT. HOUSE - DAY\rShe waits.", qs::textinterface::range::DOCUMENT,
+                             false, false);
     const std::string bytes = Q4FileHeader() + Q4EngineRecords(source.Text().GetRozavRef()) +
                               Q4End();
     ScriptDocument script;
     Read(bytes, script.Get());
-    EXPECT_EQ(script.Text().GetText(qs::textinterface::range::DOCUMENT, 0), "INT. HOUSE - DAY\rShe waits.");
+    EXPECT_EQ(script.Text().GetText(qs::textinterface::range::DOCUMENT, 0),
+              "INT. HOUSE - DAY\rShe waits.");
     EXPECT_FALSE(HandlersRemain());
 }
 

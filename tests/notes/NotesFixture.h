@@ -76,7 +76,8 @@ public:
     void ClosePopover(bool noteExists, bool animate) override {
         RemoveObservers();
         mShowing = false;
-        mLog.push_back("close " + Id() + (noteExists ? " exists" : "") + (animate ? " animated" : ""));
+        mLog.push_back("close " + Id() + (noteExists ? " exists" : "") +
+                       (animate ? " animated" : ""));
     }
     void RefreshDialog() override { mLog.push_back("refresh " + Id()); }
     void RefreshTypeSelection() override { mLog.push_back("type again " + Id()); }

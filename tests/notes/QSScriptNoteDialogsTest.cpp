@@ -68,7 +68,8 @@ TEST_F(QSScriptNoteDialogsTest, ShowingANoteClosesAnotherScriptsDialog) {
     QSScriptNoteMgr& otherNotes = *otherText.GetScriptNoteMgr();
     const auto otherNote = otherNotes.CreateNote(otherNotes.DrawNewId());
     otherNotes.InsertNewNote(otherNote, {0, 4, false});
-    auto otherDialogs = std::dynamic_pointer_cast<QSScriptNoteDialogsMgr>(otherNotes.GetDialogsMgr());
+    auto otherDialogs =
+        std::dynamic_pointer_cast<QSScriptNoteDialogsMgr>(otherNotes.GetDialogsMgr());
     otherDialogs->ShowScriptNoteDialog(otherNote);
 
     mDialogsMgr->ShowScriptNoteDialog(note);

@@ -51,9 +51,10 @@ protected:
 
     std::string Report(const std::string& sortBy, bool columns = true) {
         mPrefs.SetSortBy(sortBy);
-        for (auto set : {&QSCastReportPrefs::SetTotalDialogues, &QSCastReportPrefs::SetSpeakingScenes,
-                         &QSCastReportPrefs::SetNonSpeakingScenes,
-                         &QSCastReportPrefs::SetTotalSceneAppearances})
+        for (auto set :
+             {&QSCastReportPrefs::SetTotalDialogues, &QSCastReportPrefs::SetSpeakingScenes,
+              &QSCastReportPrefs::SetNonSpeakingScenes,
+              &QSCastReportPrefs::SetTotalSceneAppearances})
             (mPrefs.*set)(columns);
         QSCastReport report(*mText, &mOutput, &mPrefs, "Pilot.qsx");
         int position = 0;
@@ -136,7 +137,8 @@ TEST_F(QSCastReportTest, NumberStopsStandFromTheRightEdgeLeftwards) {
     const std::string listing = Report(Choice(QSReportStrings::kCastSortByName));
     const size_t line = listing.find("|ANNA\t");
     ASSERT_NE(line, std::string::npos);
-    const std::string head = listing.substr(listing.rfind('\n', line) + 1, line - listing.rfind('\n', line) - 1);
+    const std::string head =
+        listing.substr(listing.rfind('\n', line) + 1, line - listing.rfind('\n', line) - 1);
     // Five right stops, the first at the right indent less one point.
     EXPECT_NE(head.find(" t539:3"), std::string::npos) << head;
     size_t stops = 0;

@@ -47,7 +47,9 @@ private:
 
 class QSReportImpTest : public qs::test::ScriptTextTest {
 protected:
-    std::u16string WholeText() { return mText->GetText16(QSRangeSpec(0, mText->GetTextLength()), 0); }
+    std::u16string WholeText() {
+        return mText->GetText16(QSRangeSpec(0, mText->GetTextLength()), 0);
+    }
 
     FakePrefsDataStore mStore;
     QSLocationReportPrefs mPrefs;
@@ -120,7 +122,8 @@ TEST_F(QSReportImpTest, TheHeaderSkipsTheFirstPageAndTheDatedFooterDoesNot) {
     ASSERT_NE(header, nullptr);
     const std::string text = header->GetText(QSRangeSpec(0, header->GetTextLength()), 0);
     EXPECT_EQ(text.substr(0, text.find('\t')), "Pilot -- Failing");
-    const int label = static_cast<int>(QSStringUtils::ToUTF16(text.substr(0, text.find('\t') + 1)).size());
+    const int label =
+        static_cast<int>(QSStringUtils::ToUTF16(text.substr(0, text.find('\t') + 1)).size());
     EXPECT_EQ(QSEmbeddedHeaderObject::ReadFieldType(header->GetEmbedRecordAt(label)),
               QSHeaderDisplayObject::kPageNumberLabel);
     EXPECT_EQ(header->GetFontSpec(QSRangeSpec(0, 1)).GetSize(), 10);
@@ -130,7 +133,8 @@ TEST_F(QSReportImpTest, TheHeaderSkipsTheFirstPageAndTheDatedFooterDoesNot) {
     ASSERT_NE(footer, nullptr);
     EXPECT_EQ(QSEmbeddedHeaderObject::ReadFieldType(footer->GetEmbedRecordAt(0)),
               QSHeaderDisplayObject::kDateLabel);
-    EXPECT_EQ(footer->GetParagraphSpec(QSRangeSpec(0, 0)).GetAlignment(), QSParagraphSpec::kAlignRight);
+    EXPECT_EQ(footer->GetParagraphSpec(QSRangeSpec(0, 0)).GetAlignment(),
+              QSParagraphSpec::kAlignRight);
 }
 
 } // namespace

@@ -132,7 +132,8 @@ protected:
             std::vector<std::string> lines;
             const std::string whole = mTextOutput.GetText(range::DOCUMENT, 0);
             size_t from = 0;
-            for (size_t at = whole.find('\r'); at != std::string::npos; at = whole.find('\r', from)) {
+            for (size_t at = whole.find('\r'); at != std::string::npos;
+                 at = whole.find('\r', from)) {
                 lines.push_back(whole.substr(from, at - from));
                 from = at + 1;
             }
@@ -150,7 +151,8 @@ protected:
     QSScriptReportPrefs mPrefs;
     std::unique_ptr<QSScript> mOutputScript;
     QSMultiPageText mTextOutput{nullptr, nullptr};
-    const std::string mTitle = "Pilot" + QSReportStrings::Text(QSReportStrings::kScriptReportTitleSuffix);
+    const std::string mTitle =
+        "Pilot" + QSReportStrings::Text(QSReportStrings::kScriptReportTitleSuffix);
 };
 
 TEST_F(QSScriptReportTest, AlternatesFollowTheirDialogueUnderTheSpeakersName) {
@@ -163,7 +165,9 @@ TEST_F(QSScriptReportTest, AlternatesFollowTheirDialogueUnderTheSpeakersName) {
     };
     const std::vector<Case> cases = {
         {"cue and parenthetical",
-         {{S::kCharacter, "JOHN (V.O.)"}, {S::kParenthetical, "(softly)"}, {S::kDialogue, "Hello."}},
+         {{S::kCharacter, "JOHN (V.O.)"},
+          {S::kParenthetical, "(softly)"},
+          {S::kDialogue, "Hello."}},
          2,
          {"Hi.", "Hey."},
          {"Character: JOHN (V.O.) ALT 2", "Dialogue: Hi.", "Character: JOHN (V.O.) ALT 3",
@@ -173,7 +177,11 @@ TEST_F(QSScriptReportTest, AlternatesFollowTheirDialogueUnderTheSpeakersName) {
          1,
          {"What?"},
          {"Character: CHARACTER ALT 2", "Dialogue: What?"}},
-        {"at the start", {{S::kDialogue, "First."}}, 0, {"Second."}, {"Character:  ALT 2", "Dialogue: Second."}},
+        {"at the start",
+         {{S::kDialogue, "First."}},
+         0,
+         {"Second."},
+         {"Character:  ALT 2", "Dialogue: Second."}},
         {"empty alternate, id without text",
          {{S::kCharacter, "ANNA"}, {S::kDialogue, "Yes."}},
          1,
@@ -219,8 +227,10 @@ TEST_F(QSScriptReportTest, ExcludedElementsAreLeftOutAndSceneNumbersKept) {
     EXPECT_EQ(written[3], "Character: BOB");
     EXPECT_EQ(written[4], "Dialogue: Again.");
     QSSPText& output = *mOutputScript->GetSPText();
-    const int garden = output.GetTextLength() - static_cast<int>(std::string("EXT. GARDEN - NIGHT").size());
-    EXPECT_EQ(output.GetSceneNumberMgr().GetSceneNumberAtParagraph(0, QSPositionSpec(garden)), "1A");
+    const int garden =
+        output.GetTextLength() - static_cast<int>(std::string("EXT. GARDEN - NIGHT").size());
+    EXPECT_EQ(output.GetSceneNumberMgr().GetSceneNumberAtParagraph(0, QSPositionSpec(garden)),
+              "1A");
 }
 
 TEST_F(QSScriptReportTest, EverythingExcludedLeavesTitleHeaderAndFooter) {

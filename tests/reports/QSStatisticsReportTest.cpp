@@ -99,12 +99,16 @@ TEST_F(StatisticsReportTest, SectionsLeftOutByTheSettings) {
     mPrefs.SetIncludeScenes(true);
     mPrefs.SetIncludeProfanity(true);
     const std::string clean = Generate();
-    EXPECT_EQ(clean.find(QSStringResourceMgr::GetString(QSStatisticsStrings::kProfanitySectionTitle)),
-              std::string::npos);
-    EXPECT_NE(clean.find("|" + QSStringResourceMgr::GetString(QSStatisticsStrings::kCharacterSectionTitle) +
-                         "|"),
-              std::string::npos);
-    EXPECT_NE(clean.find("|" + QSStringResourceMgr::GetString(QSStatisticsStrings::kSceneSectionTitle) +
+    EXPECT_EQ(
+        clean.find(QSStringResourceMgr::GetString(QSStatisticsStrings::kProfanitySectionTitle)),
+        std::string::npos);
+    EXPECT_NE(
+        clean.find("|" +
+                   QSStringResourceMgr::GetString(QSStatisticsStrings::kCharacterSectionTitle) +
+                   "|"),
+        std::string::npos);
+    EXPECT_NE(clean.find("|" +
+                         QSStringResourceMgr::GetString(QSStatisticsStrings::kSceneSectionTitle) +
                          "|"),
               std::string::npos);
 }

@@ -242,7 +242,8 @@ TEST_F(QSTextToSpeechPlayerTest, ADualDialogueIsReadColumnByColumnInTheNarrators
     EXPECT_EQ(Texts()[2], "BOB\r(quietly)\rEggs again.\r");
     EXPECT_EQ(Texts()[3], "MARY (V.O.)\rAlways eggs.");
     EXPECT_EQ(Texts()[4], "CUT TO:");
-    // Each column as it stands; both speak as the narrator and select the dual dialogue while they are read.
+    // Each column as it stands; both speak as the narrator and select the dual dialogue while they
+    // are read.
     for (int column : {2, 3}) {
         EXPECT_EQ(mListener.mSpoken[column].actor, "Narrator Voice");
         EXPECT_EQ(mSpeech.Record().mSpoken[column].mVoice, "en-gb");

@@ -141,7 +141,8 @@ TEST(QSPubSubTest, TwoWritersOfOneRoomHearEachOtherByKind) {
     ASSERT_EQ(options.size(), 5u)
         << "neither the unknown kind nor a publication addressed to no one is published";
     const std::string eligible = "\"eligible\"=[" + std::to_string(hostID) + "]";
-    EXPECT_EQ(options[0], "\"exclude_me\"=false \"disclose_me\"=true") << "no eligible list: everyone";
+    EXPECT_EQ(options[0], "\"exclude_me\"=false \"disclose_me\"=true")
+        << "no eligible list: everyone";
     EXPECT_EQ(options[1], "\"exclude_me\"=true \"disclose_me\"=true");
     EXPECT_EQ(options[2], "\"exclude_me\"=true \"disclose_me\"=true " + eligible);
 

@@ -156,7 +156,8 @@ TEST(QSWAMPRouterTest, PublicationsReachWhomTheirOptionsSay) {
 
     const std::vector<std::string> options = running.router->GetPublicationOptions();
     ASSERT_EQ(options.size(), 4u);
-    EXPECT_EQ(options[0], "\"exclude_me\"=false \"disclose_me\"=true") << "no eligible list: everyone";
+    EXPECT_EQ(options[0], "\"exclude_me\"=false \"disclose_me\"=true")
+        << "no eligible list: everyone";
     EXPECT_EQ(options[2], "\"exclude_me\"=true \"disclose_me\"=true \"eligible\"=[" +
                               std::to_string(sessions[2]->GetSessionID()) + "]");
     for (auto& session : sessions)
@@ -197,8 +198,8 @@ public:
         : mTLS(asio::ssl::context::tls_client), mStream(mIO, mTLS) {
         mTLS.add_certificate_authority(asio::buffer(Authority().certificate));
         mTLS.set_verify_mode(asio::ssl::verify_peer);
-        mStream.lowest_layer().connect(
-            asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), running.router->GetPort()));
+        mStream.lowest_layer().connect(asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"),
+                                                               running.router->GetPort()));
         mStream.handshake(asio::ssl::stream_base::client);
     }
     void Write(const std::string& bytes) { asio::write(mStream, asio::buffer(bytes)); }
@@ -380,8 +381,8 @@ TEST(QSWAMPRouterTest, EveryRequestOfTheBasicProfileIsAnswered) {
          PublishWithEligible(55, topic, std::vector<std::string>{"x"}), ""},
         {"an exclude list that names the subscriber passes it by (the next answer shows it)",
          PublishWithEligible(56, topic, std::vector<std::uint64_t>{session}, "exclude"), ""},
-        {"unsubscribing",
-         Message(std::uint64_t{kUnsubscribe}, std::uint64_t{6}, subscription), "[35,6]"},
+        {"unsubscribing", Message(std::uint64_t{kUnsubscribe}, std::uint64_t{6}, subscription),
+         "[35,6]"},
         {"unsubscribing twice",
          Message(std::uint64_t{kUnsubscribe}, std::uint64_t{7}, subscription),
          "[8,34,7,{},\"wamp.error.no_such_subscription\"]"},
@@ -391,7 +392,8 @@ TEST(QSWAMPRouterTest, EveryRequestOfTheBasicProfileIsAnswered) {
         {"an unregistration",
          Message(std::uint64_t{kUnregister}, std::uint64_t{9}, std::uint64_t{1}),
          "[8,66,9,{},\"wamp.error.no_such_registration\"]"},
-        {"a call", Message(std::uint64_t{kCall}, std::uint64_t{10}, Options{}, kStillThereProcedure),
+        {"a call",
+         Message(std::uint64_t{kCall}, std::uint64_t{10}, Options{}, kStillThereProcedure),
          "[50,10,{},[true]]"},
     };
     for (const Case& c : cases) {

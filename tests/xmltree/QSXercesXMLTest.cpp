@@ -493,7 +493,8 @@ TEST(QSXercesXMLTest, ALargeTreeIsWrittenWholeAndInOrder) {
     int count = 0;
     do {
         ASSERT_EQ(read->GetIntAttribute("Index"), count);
-        ASSERT_EQ(read->GetText(), "Line " + std::to_string(count) + " & more <text> of the scene.");
+        ASSERT_EQ(read->GetText(),
+                  "Line " + std::to_string(count) + " & more <text> of the scene.");
         ++count;
     } while (read->MoveToNextSibling("Paragraph"));
     EXPECT_EQ(count, kParagraphs);

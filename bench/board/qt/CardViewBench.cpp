@@ -48,7 +48,8 @@ public:
                              QSSelectionRangeSpec(), false, false);
             scrap->SetText(text);
             item->GetAttributeValue(QSListItemKeys::kContent)->SetValue(scrap);
-            mBoard->FindItem(item->GetUUID())->SetRect({(i % 5) * 300 + 20, (i / 5) * 150 + 20, 240, 100});
+            mBoard->FindItem(item->GetUUID())
+                ->SetRect({(i % 5) * 300 + 20, (i / 5) * 150 + 20, 240, 100});
             mBoard->PushListItemToBack(item->GetUUID());
             mIDs.push_back(item->GetUUID());
         }

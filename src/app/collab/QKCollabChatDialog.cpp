@@ -49,7 +49,9 @@ private:
 
 namespace {
 
-QString FromUTF8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+QString FromUTF8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
 
 QTextCharFormat Styled(bool bold, bool italic) {
     QFont font = QApplication::font();
@@ -315,9 +317,10 @@ void QKCollabChatDialog::SetUsers(const std::map<std::uint64_t, QSSessionUser>& 
         if (!mCurrentUser.empty() && user.name == mCurrentUser)
             UpdateControlsForUser(user.isEditing);
     }
-    std::stable_sort(sorted.begin(), sorted.end(), [](const QSSessionUser* a, const QSSessionUser* b) {
-        return FromUTF8(a->name).compare(FromUTF8(b->name), Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(
+        sorted.begin(), sorted.end(), [](const QSSessionUser* a, const QSSessionUser* b) {
+            return FromUTF8(a->name).compare(FromUTF8(b->name), Qt::CaseInsensitive) < 0;
+        });
     if (!mUsers)
         return;
     mUsers->clear();

@@ -1,7 +1,7 @@
 // The chat window of a collaboration session on Qt: a tool window with the transcript, the
-// message field (Return sends, Shift+Return starts a new line; it grows to five lines), the writers with their colours (a pencil marks who holds the editing role), the
-// session ID to copy, the shared script's caption and the Leave/End, Sound and Refresh/Edit
-// buttons.
+// message field (Return sends, Shift+Return starts a new line; it grows to five lines), the writers
+// with their colours (a pencil marks who holds the editing role), the session ID to copy, the
+// shared script's caption and the Leave/End, Sound and Refresh/Edit buttons.
 #pragma once
 
 #include "collab/chat/QSCollabChatDialog.h"

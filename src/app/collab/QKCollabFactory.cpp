@@ -122,6 +122,7 @@ bool QKCollabFactory::AskStartClient(QSNetworkIPAddress& server, std::string& wr
     return confirmed;
 }
 
-QSCollabChatDialog* QKCollabFactory::CreateChatDialog(std::shared_ptr<QSCollabChatController> chat) {
+QSCollabChatDialog*
+QKCollabFactory::CreateChatDialog(std::shared_ptr<QSCollabChatController> chat) {
     return new QKCollabChatDialog(chat);
 }

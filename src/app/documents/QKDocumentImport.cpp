@@ -129,8 +129,8 @@ std::unique_ptr<QKRozavDocument> QKDocumentImport::ImportText(const QSFileSpec& 
     return document;
 }
 
-std::unique_ptr<QKRozavDocument> QKDocumentImport::ImportRichText(const QSFileSpec& source,
-                                                                  const QKAttributedString& string) {
+std::unique_ptr<QKRozavDocument>
+QKDocumentImport::ImportRichText(const QSFileSpec& source, const QKAttributedString& string) {
     auto document = std::make_unique<QKRTDocument>();
     QSRozavText* text = document->GetRozavDocument()->GetRozavText().get();
     const std::shared_ptr<QSRozavText> read = string.SharedRozavText(nullptr, 0, false);

@@ -35,8 +35,8 @@ public:
     // Empty when the ranges can be printed; else what is wrong with the range of the radio
     // chosen: a page list the page navigator cannot read, or a scene list that names no scene.
     std::string CheckRanges(QSScript& script) const;
-    // Stores the choices into the printing preferences and the print record's page range: a scene list
-    // as the pages of its scenes.
+    // Stores the choices into the printing preferences and the print record's page range: a scene
+    // list as the pages of its scenes.
     void Save(QSScript& script, const QSPrintSpec& spec) const;
 
     // The character chosen, empty for none; the revision chosen, empty when there is none.

@@ -177,7 +177,8 @@ QKRozavDocument* QKDocumentController::OpenDocumentWithContentsOfURL(const QSFil
     if (completion)
         completion(document, alreadyOpen, error);
     if (document != nullptr) {
-        const std::string path = std::filesystem::absolute(file.GetPath()).lexically_normal().string();
+        const std::string path =
+            std::filesystem::absolute(file.GetPath()).lexically_normal().string();
         QKRecentOpenedMgr().AddFile(path);
         const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
         QSNotificationCenter::The().PostNotification(

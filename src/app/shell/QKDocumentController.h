@@ -100,7 +100,8 @@ public:
 
     // The quit road: the application's consent, the workspace remembered with the documents
     // still open, then each modified document asked about in turn, and a collaboration session
-    // ended before the documents go. Cancel stops it with every document still open. Answers whether every document was closed; the caller then quits.
+    // ended before the documents go. Cancel stops it with every document still open. Answers
+    // whether every document was closed; the caller then quits.
     bool ReviewChangesBeforeQuitting();
 
     // Closes every document at once, without asking: the quit road has asked.

@@ -51,7 +51,7 @@ std::shared_ptr<QSDocument> QKQuillstoneApp::ReloadDocumentFromXML(QSDocument& d
 }
 
 bool QKQuillstoneApp::CanQuit() {
-    const auto controller =
-        std::dynamic_pointer_cast<QSCollabControllerWAMP>(QSCollabFactory::GetInstalledController());
+    const auto controller = std::dynamic_pointer_cast<QSCollabControllerWAMP>(
+        QSCollabFactory::GetInstalledController());
     return !controller || !controller->IsInSession() || controller->MayQuit();
 }

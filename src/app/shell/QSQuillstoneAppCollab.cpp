@@ -20,16 +20,16 @@ constexpr std::array<int32_t, 9> kBarredDuringSession = {
 } // namespace
 
 std::shared_ptr<QSCollabControllerWAMP> QSQuillstoneApp::GetCollabController() {
-    const auto controller =
-        std::dynamic_pointer_cast<QSCollabControllerWAMP>(QSCollabFactory::GetInstalledController());
+    const auto controller = std::dynamic_pointer_cast<QSCollabControllerWAMP>(
+        QSCollabFactory::GetInstalledController());
     if (controller && controller->GetDelegate() == nullptr)
         controller->SetDelegate(std::make_unique<QSQuillstoneCollabDelegate>(controller));
     return controller;
 }
 
 void QSQuillstoneApp::EndCollaborationSession() {
-    const auto controller =
-        std::dynamic_pointer_cast<QSCollabControllerWAMP>(QSCollabFactory::GetInstalledController());
+    const auto controller = std::dynamic_pointer_cast<QSCollabControllerWAMP>(
+        QSCollabFactory::GetInstalledController());
     if (controller && controller->IsInSession())
         controller->EndSession(false, false);
 }

@@ -87,7 +87,8 @@ void QSDisplayBoard::DropFiles(QSMemObject& files) {
     const std::vector<std::string> paths = QSDropItems::ReadFilePaths(files);
     // The new beats and the selection they leave undo as one step.
     const QSUndoRecordingScope recording(*this, kDropImageAction, false);
-    SetUndoValue(QSBoardChangeCodes::kBoardChanging, reinterpret_cast<std::intptr_t>(&mSubscriberID));
+    SetUndoValue(QSBoardChangeCodes::kBoardChanging,
+                 reinterpret_cast<std::intptr_t>(&mSubscriberID));
     const std::deque<QSUUID>& before = GetSelectedItemIDs();
     const std::list<QSUUID> selectedBefore(before.begin(), before.end());
     SetUndoValue(kSelectionBeforeChange, reinterpret_cast<std::intptr_t>(&selectedBefore));

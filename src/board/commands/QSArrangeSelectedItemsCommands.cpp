@@ -27,7 +27,8 @@ bool QSCascadeItemsCommand::Execute() {
         return true;
     if (mCommand == QSBoardCommands::kCascadeFromMenu) {
         const QSGenericRect<int> visible = mBoard->GetActiveVisibleArea();
-        mBoard->CascadeSelectedItems({visible.x + visible.width / 2, visible.y + visible.height / 2});
+        mBoard->CascadeSelectedItems(
+            {visible.x + visible.width / 2, visible.y + visible.height / 2});
     } else if (mCommand == QSBoardCommands::kCascade) {
         mBoard->CascadeSelectedItems(mBoard->GetLastDragPoint());
     }

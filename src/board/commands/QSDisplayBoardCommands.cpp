@@ -139,8 +139,9 @@ bool QSDisplayBoard::ExecuteCommand(int tag) {
         throw;
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
-        ForEachBoardDelegate(
-            [this, &failure](QSDisplayBoardDelegate& d) { d.ReportCommandException(*this, failure); });
+        ForEachBoardDelegate([this, &failure](QSDisplayBoardDelegate& d) {
+            d.ReportCommandException(*this, failure);
+        });
         return true;
     }
 }

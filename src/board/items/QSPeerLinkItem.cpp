@@ -37,7 +37,8 @@ QSGenericPoint<int> Centre(const QSGenericRect<int>& rect) {
 }
 
 QSGenericPoint<int> Corner(const QSGenericRect<int>& rect, int corner) {
-    const bool right = corner == QSPeerLinkItem::kTopRight || corner == QSPeerLinkItem::kBottomRight;
+    const bool right =
+        corner == QSPeerLinkItem::kTopRight || corner == QSPeerLinkItem::kBottomRight;
     const bool bottom =
         corner == QSPeerLinkItem::kBottomLeft || corner == QSPeerLinkItem::kBottomRight;
     return {right ? rect.GetRight() : rect.x, bottom ? rect.GetBottom() : rect.y};

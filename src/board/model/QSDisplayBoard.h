@@ -533,10 +533,19 @@ public:
                                      const QSGenericRect<int>& visible, void* view);
     // The scroll step d towards each edge of the visible rectangle v; the base takes it as it
     // is.
-    virtual double ClampScrollLeft(const QSGenericRect<int>& v, double d) const { (void)v; return d; }
+    virtual double ClampScrollLeft(const QSGenericRect<int>& v, double d) const {
+        (void)v;
+        return d;
+    }
     virtual double ClampScrollUp(const QSGenericRect<int>& v, double d) const { (void)v; return d; }
-    virtual double ClampScrollRight(const QSGenericRect<int>& v, double d) const { (void)v; return d; }
-    virtual double ClampScrollDown(const QSGenericRect<int>& v, double d) const { (void)v; return d; }
+    virtual double ClampScrollRight(const QSGenericRect<int>& v, double d) const {
+        (void)v;
+        return d;
+    }
+    virtual double ClampScrollDown(const QSGenericRect<int>& v, double d) const {
+        (void)v;
+        return d;
+    }
     // The steps of a drag or a resize towards the edges whose bands hold the point (the
     // vertical band as given), each clamped by the board kind.
     QSGenericPoint<int> EdgeSteps(const QSGenericPoint<int>& point,

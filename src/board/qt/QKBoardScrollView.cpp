@@ -29,13 +29,15 @@ void QKBoardScrollView::SyncScrollBars() {
     const QSGenericRect<int> frame = view->GetFrame();
     const QSGenericPoint<int> origin = view->GetScrollOrigin();
     const QSize shown = viewport()->size();
-    const auto pixels = [zoom](double value) { return static_cast<int>(std::lround(value * zoom)); };
+    const auto pixels = [zoom](double value) {
+        return static_cast<int>(std::lround(value * zoom));
+    };
     const bool was = mSyncing;
     mSyncing = true;
-    horizontalScrollBar()->setRange(pixels(frame.x),
-                                    std::max(pixels(frame.x), pixels(frame.GetRight()) - shown.width()));
-    verticalScrollBar()->setRange(pixels(frame.y),
-                                  std::max(pixels(frame.y), pixels(frame.GetBottom()) - shown.height()));
+    horizontalScrollBar()->setRange(
+        pixels(frame.x), std::max(pixels(frame.x), pixels(frame.GetRight()) - shown.width()));
+    verticalScrollBar()->setRange(
+        pixels(frame.y), std::max(pixels(frame.y), pixels(frame.GetBottom()) - shown.height()));
     horizontalScrollBar()->setPageStep(std::max(1, shown.width()));
     verticalScrollBar()->setPageStep(std::max(1, shown.height()));
     horizontalScrollBar()->setSingleStep(std::max(1, pixels(20)));

@@ -193,7 +193,8 @@ void QKBoardView::BeginDragSession(const QMouseEvent& event) {
             mDragView->hide();
             const QSGenericRect<int>& r = item->GetRect();
             const QPointF at = BoardToView({r.x, r.y});
-            mDragView->setGeometry(QRectF(at, QSizeF(r.width, r.height) * GetZoomFactor()).toRect());
+            mDragView->setGeometry(
+                QRectF(at, QSizeF(r.width, r.height) * GetZoomFactor()).toRect());
             mDragView->setXOffset(ViewToBoard(event.position()).x - r.x);
         }
     }

@@ -364,7 +364,8 @@ std::shared_ptr<QSItem> QKBoardView::UpdateCursorAtPointInBoard(const QSGenericP
     }
     std::shared_ptr<QSItem> item;
     if (mBoardDelegate)
-        if (const std::shared_ptr<QSListItem> under = mBoardDelegate->FindItemAtPoint(*board, point)) {
+        if (const std::shared_ptr<QSListItem> under =
+                mBoardDelegate->FindItemAtPoint(*board, point)) {
             mBoundary = BoundaryForPoint(point, under->GetUUID());
             item = board->FindItem(under->GetUUID());
         }

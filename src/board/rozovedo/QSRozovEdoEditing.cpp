@@ -69,7 +69,8 @@ void QSRozovEdoDisplayBoard::TrackMouseDrag(const QSGenericPoint<int>& point,
         if (GetLastKey() == space) {
             SetTrackingMode(kScrolling);
         } else {
-            const std::shared_ptr<QSListItem> pressed = FindItemAtPoint(GetMouseDownPoint(), nullptr);
+            const std::shared_ptr<QSListItem> pressed =
+                FindItemAtPoint(GetMouseDownPoint(), nullptr);
             const std::shared_ptr<QSItem> card = pressed ? FindItem(pressed->GetUUID()) : nullptr;
             const std::deque<QSUUID>& selected = GetSelectedItemIDs();
             if (!card || !card->IsDraggable() ||
@@ -252,8 +253,10 @@ void QSRozovEdoDisplayBoard::ApplyItemDrop() {
             std::list<std::shared_ptr<QSListItem>> children;
             if (laneLevel == level) {
                 for (const QSUUID& other : GetItemIDs()) {
-                    const std::shared_ptr<QSListItem> child = other == id ? nullptr : FindListItem(other);
-                    if (!child || child->GetType() != kBeatList || IntOf(*child, kLevel, 0) >= level)
+                    const std::shared_ptr<QSListItem> child =
+                        other == id ? nullptr : FindListItem(other);
+                    if (!child || child->GetType() != kBeatList ||
+                        IntOf(*child, kLevel, 0) >= level)
                         continue;
                     const double p = NumberOf(*child, kPageGoal, -1.0);
                     if (oldStart <= p && p < oldStart + length)

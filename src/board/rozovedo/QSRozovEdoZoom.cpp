@@ -66,7 +66,8 @@ void QSRozovEdoDisplayBoard::SetZoomLevel(double level) {
         SetNeedsRefresh();
         RefreshItems();
     }
-    ForEachBoardDelegate([this, old](QSDisplayBoardDelegate& d) { d.DidChangeZoomLevel(*this, old); });
+    ForEachBoardDelegate(
+        [this, old](QSDisplayBoardDelegate& d) { d.DidChangeZoomLevel(*this, old); });
 }
 
 double QSRozovEdoDisplayBoard::ZoomLevelFromViewValue(double value) const {

@@ -15,8 +15,9 @@ void QSDisplayBoard::WillUndoItemAttribute(const QSUUID& item, const std::string
     // Copies: a delegate may change what the caller's arguments refer to.
     const QSUUID id = item;
     const std::string name = attribute;
-    ForEachBoardDelegate(
-        [this, &id, &name](QSDisplayBoardDelegate& d) { d.WillUndoItemAttribute(*this, id, name); });
+    ForEachBoardDelegate([this, &id, &name](QSDisplayBoardDelegate& d) {
+        d.WillUndoItemAttribute(*this, id, name);
+    });
 }
 
 void QSDisplayBoard::DidUndoItemAttribute(const QSUUID& item, const std::string& attribute) {

@@ -50,8 +50,9 @@ QKScriptCastListDlgController::QKScriptCastListDlgController(QSScript& script, Q
     column->addWidget(buttons);
 
     // The window starts from the script's choice.
-    mSortButtons.at(static_cast<std::size_t>(
-                        std::clamp(mDialog.GetSortOrder(), 0, static_cast<int>(kSortTitles.size()) - 1)))
+    mSortButtons
+        .at(static_cast<std::size_t>(
+            std::clamp(mDialog.GetSortOrder(), 0, static_cast<int>(kSortTitles.size()) - 1)))
         ->setChecked(true);
     EnableCastListTable();
     mModel->SetData(mDialog.GetCastList(), QSCastListPaneSource::Find());

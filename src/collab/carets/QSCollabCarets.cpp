@@ -42,7 +42,8 @@ void DrawCaretBar(rozav_rec* rec, t_select* point, int, const color_value& color
 void DrawWriterCaret(rozav_rec* rec, std::uint64_t sessionID) {
     if (!CanDrawOn(rec))
         return;
-    const std::shared_ptr<QSCollabController> controller = QSCollabFactory::GetInstalledController();
+    const std::shared_ptr<QSCollabController> controller =
+        QSCollabFactory::GetInstalledController();
     if (!controller)
         return;
     const auto users = controller->GetUsersBySessionID();

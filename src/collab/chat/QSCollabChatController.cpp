@@ -50,13 +50,13 @@ void QSCollabChatController::PostChat(const std::string& text) {
 void QSCollabChatController::LeaveSession() {
     if (!mController)
         return;
-    mController->HandlePacket(
-        QSCollabPacket(kDisconnect,
-                       QSCollabPayloadWriter()
-                           .String(mController->GetLocalUserName())
-                           .Flag(mController->IsDocumentOwner(QSCollabControllerWAMP::kMainDocument))
-                           .Bytes(),
-                       QSCollabPacket::kToSession));
+    mController->HandlePacket(QSCollabPacket(
+        kDisconnect,
+        QSCollabPayloadWriter()
+            .String(mController->GetLocalUserName())
+            .Flag(mController->IsDocumentOwner(QSCollabControllerWAMP::kMainDocument))
+            .Bytes(),
+        QSCollabPacket::kToSession));
 }
 
 bool QSCollabChatController::CanCloseDialog() {

@@ -215,10 +215,10 @@ void QSCollabClient::ResetBroadcastTimes() {
 void QSCollabClient::ListenForHostBroadcast() {
     ListenForBroadcast([](QSCollabClient& client) {
         if (QSCollabController* controller = client.GetController()) {
-            controller->HandlePacket(
-                QSCollabPacket(QSCollabPacketType::kImHere, QSCollabPacket::kKeepAliveToRecipients));
-            controller->HandlePacket(
-                QSCollabPacket(QSCollabPacketType::kBroadcast, QSCollabPacket::kKeepAliveToEveryone));
+            controller->HandlePacket(QSCollabPacket(QSCollabPacketType::kImHere,
+                                                    QSCollabPacket::kKeepAliveToRecipients));
+            controller->HandlePacket(QSCollabPacket(QSCollabPacketType::kBroadcast,
+                                                    QSCollabPacket::kKeepAliveToEveryone));
         }
         return !client.IsHostSilent();
     });
@@ -227,8 +227,8 @@ void QSCollabClient::ListenForHostBroadcast() {
 void QSCollabClient::ListenForControlBroadcast() {
     ListenForBroadcast([](QSCollabClient& client) {
         if (QSCollabController* controller = client.GetController())
-            controller->HandlePacket(
-                QSCollabPacket(QSCollabPacketType::kBroadcast, QSCollabPacket::kKeepAliveToEveryone));
+            controller->HandlePacket(QSCollabPacket(QSCollabPacketType::kBroadcast,
+                                                    QSCollabPacket::kKeepAliveToEveryone));
         client.ReportSilentWriters();
         return !client.IsControlSilent();
     });

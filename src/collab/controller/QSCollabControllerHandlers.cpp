@@ -263,7 +263,8 @@ bool QSCollabControllerWAMP::HandleUserUpdate(const QSCollabPacket& packet,
         ShowStatusLine(name, kUserAdd);
     }
     if (HasControl(documentID) && FindDocumentInfo(documentID))
-        Send(QSCollabPacket(kControlChange, QSCollabPayloadWriter().SessionID(GetSessionID()).Bytes(),
+        Send(QSCollabPacket(kControlChange,
+                            QSCollabPayloadWriter().SessionID(GetSessionID()).Bytes(),
                             QSCollabPacket::kToEveryone));
     return true;
 }
@@ -360,7 +361,8 @@ bool QSCollabControllerWAMP::HandleControlRequest(const QSCollabPacket& packet,
     if (!HasControl(documentID))
         return true;
     const std::string name = CutPeerText(packet.GetPayloadText());
-    const int answer = Ask(Entry(246) + name + Entry(245), Entry(221) + name + "?", "Allow", "Deny");
+    const int answer =
+        Ask(Entry(246) + name + Entry(245), Entry(221) + name + "?", "Allow", "Deny");
     const std::uint64_t holder = answer == 0 ? packet.GetSender() : GetSessionID();
     if (answer == 0)
         SetHasControl(documentID, holder);

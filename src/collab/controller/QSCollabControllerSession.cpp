@@ -260,7 +260,8 @@ void QSCollabControllerWAMP::StartHosting(const std::shared_ptr<QSDocument>& doc
     info.controlSessionID = GetSessionID();
     AddDocumentInfo(kMainDocument, info);
     QSCollabFactory* factory = QSAbstractSingleton<QSCollabFactory>::Instance();
-    const std::string version = factory != nullptr ? factory->GetApplicationVersion() : std::string();
+    const std::string version =
+        factory != nullptr ? factory->GetApplicationVersion() : std::string();
     // The host admits itself with a welcome of its own, which never travels.
     QSCollabPacket welcome(kWelcome,
                            QSCollabPayloadWriter()
@@ -290,7 +291,8 @@ void QSCollabControllerWAMP::StartHosting(const std::shared_ptr<QSDocument>& doc
 void QSCollabControllerWAMP::StartJoining(bool rejoin) {
     AddDocumentInfo(kMainDocument, QSCollabDocumentInfo());
     QSCollabFactory* factory = QSAbstractSingleton<QSCollabFactory>::Instance();
-    const std::string version = factory != nullptr ? factory->GetApplicationVersion() : std::string();
+    const std::string version =
+        factory != nullptr ? factory->GetApplicationVersion() : std::string();
     Send(QSCollabPacket(rejoin ? kRejoinRequest : kJoinRequest,
                         QSCollabPayloadWriter().String(version).String(GetLocalUserName()).Bytes(),
                         QSCollabPacket::kToEveryone));

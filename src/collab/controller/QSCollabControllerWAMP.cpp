@@ -396,7 +396,8 @@ void QSCollabControllerWAMP::SendDocument(const QSCollabPacket& request) {
     const std::uint8_t destination =
         recipient == kEveryone ? QSCollabPacket::kToSession : QSCollabPacket::kToRecipients;
     const std::shared_ptr<QSDocument> document = GetDocument(kMainDocument);
-    std::unique_ptr<QSXMLDocument> xml = QSXMLDocumentFactory::The().CreateForDocument(document.get());
+    std::unique_ptr<QSXMLDocument> xml =
+        QSXMLDocumentFactory::The().CreateForDocument(document.get());
     if (!xml)
         throw QSException("The script cannot be written for the session", 0);
     QSCollabPacket file(kFile, xml->SaveToString(), destination);

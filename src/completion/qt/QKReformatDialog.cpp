@@ -76,7 +76,8 @@ QKReformatDialog::QKReformatDialog() : QDialog(nullptr, Qt::Tool) {
     layout->addWidget(mLabel);
     layout->addWidget(mList);
     layout->addLayout(buttons);
-    connect(mList, &QListView::clicked, this, [this](const QModelIndex& index) { ChooseRow(index); });
+    connect(mList, &QListView::clicked, this,
+            [this](const QModelIndex& index) { ChooseRow(index); });
     connect(mNext, &QPushButton::clicked, this, [this] {
         Next(false);
         UpdateSelectedElementLabel();

@@ -16,8 +16,8 @@
 //   QSAbstractSingleton<S>::Reset()
 //       Deletes the instance; the default (where there is one) is made again on next use.
 //
-// Tests install through ScopedFake (tests/support/core/ScopedFake.h), which puts back what the holder
-// had when its scope ends, also when the test throws.
+// Tests install through ScopedFake (tests/support/core/ScopedFake.h), which puts back what the
+// holder had when its scope ends, also when the test throws.
 //
 // Services are installed before the main loop starts and used from the main thread, so the
 // holder takes no lock; debug builds check the thread at every entry point. The one

@@ -115,7 +115,8 @@ public:
             mValue = QSAttributeValueTraits<T>::Initial();
     }
     // A copy holds what the original holds, its initial text too.
-    QSAttributeValue(const QSAttributeValue& other) : QSValueBase(other), mValue(other.GetValue()) {}
+    QSAttributeValue(const QSAttributeValue& other)
+        : QSValueBase(other), mValue(other.GetValue()) {}
     QSAttributeValue& operator=(const QSAttributeValue& other) {
         if (this != &other) {
             QSValueBase::operator=(other);

@@ -340,7 +340,8 @@ void QSPreferencesFile::Load() {
 }
 
 void QSPreferencesFile::SetAside() {
-    const std::string base = mFile.GetPath() + ".damaged-" + QSStringUtils::FormatLocalNow("%Y%m%d%H%M%S");
+    const std::string base =
+        mFile.GetPath() + ".damaged-" + QSStringUtils::FormatLocalNow("%Y%m%d%H%M%S");
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string name = attempt == 0 ? base : base + "-" + std::to_string(attempt);
         if (QSFileSpec(name).Exists())

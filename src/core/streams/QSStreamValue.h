@@ -12,9 +12,10 @@
 #include <type_traits>
 
 template <typename T> struct QSStreamValue {
-    static_assert(std::is_base_of_v<QSStreamObject, T>,
-                  "containers hold stream objects, int, unsigned long long, std::string, QSString or "
-                  "QSUUID");
+    static_assert(
+        std::is_base_of_v<QSStreamObject, T>,
+        "containers hold stream objects, int, unsigned long long, std::string, QSString or "
+        "QSUUID");
     static void Write(QSOStream& stream, const std::string& key, const T& value) {
         stream.WriteKeyedObject(key, value);
     }

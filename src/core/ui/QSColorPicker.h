@@ -15,7 +15,9 @@ public:
     QSColor GetColor() const { return mColor; }
     void SetColor(const QSColor& color) { mColor = color; }
     // ChooseColor from the initial colour, or from "None" without one.
-    QSColor Pick(const QSColor* initial) { return ChooseColor(initial ? *initial : QSColor::kNone); }
+    QSColor Pick(const QSColor* initial) {
+        return ChooseColor(initial ? *initial : QSColor::kNone);
+    }
 
     // The colour chosen with OK, or QSColor::kInvalid after Cancel. The panel starts from the
     // colour; from "None" (QSColor::kNone) when the caller has none to offer.

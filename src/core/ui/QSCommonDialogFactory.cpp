@@ -17,8 +17,8 @@ QSCommonDialogFactory::CreateGenericSaveAsDialog(const std::string& defaultName,
         QSGenericSaveAsDialog::DefaultNameWithExtension(defaultName, extension));
 }
 
-std::unique_ptr<QSChooseDialog> QSCommonDialogFactory::CreateChooseDialog(const std::string& title,
-                                                                         const std::string& prompt) {
+std::unique_ptr<QSChooseDialog>
+QSCommonDialogFactory::CreateChooseDialog(const std::string& title, const std::string& prompt) {
     return CreateChooseDialog(title, prompt, {});
 }
 

@@ -7,6 +7,7 @@ std::string QSLocale::GetCountryCodeForDisplayName(const std::string& name) cons
         return "en";
     if (name == "French")
         return "french";
-    throw std::domain_error("language \"" + name +
-                            "\" is not supported. Add it to QSLocale::GetCountryCodeForDisplayName");
+    throw std::domain_error(
+        "language \"" + name +
+        "\" is not supported. Add it to QSLocale::GetCountryCodeForDisplayName");
 }

@@ -1,4 +1,5 @@
-// The frame, maximised or minimised state and visibility of a window, kept and restored as a stream object.
+// The frame, maximised or minimised state and visibility of a window, kept and restored as a stream
+// object.
 #pragma once
 
 #include "core/geometry/QSGenericRect.h"

@@ -1,6 +1,6 @@
 // Tab in a script pane: while a completion is on show, completion sees it first and may take it
-// (the completion is accepted); otherwise the paragraphs at the selection take the element that the current one
-// names next (Shift+Tab the one before). The key is never typed into the text.
+// (the completion is accepted); otherwise the paragraphs at the selection take the element that the
+// current one names next (Shift+Tab the one before). The key is never typed into the text.
 #pragma once
 
 #include "core/events/QSKeyEvent.h"

@@ -171,7 +171,8 @@ uint64_t PgEngineEmbedCharInfo(rozav_rec*, style_walk*, const uint16_t* block_te
 }
 
 void PgEngineEmbedDraw(rozav_rec* rec, style_walk* walk, const uint16_t*, int64_t offset,
-                       int64_t count, const point_start* run, const co_ordinate* position, int64_t) {
+                       int64_t count, const point_start* run, const co_ordinate* position,
+                       int64_t) {
     style_info* style = walk->cur_style;
     const mem_reference ref = PgEngineEmbedOf(style);
     if (!ref || count <= 0 || !run || !position)

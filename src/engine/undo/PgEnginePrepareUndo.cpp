@@ -170,8 +170,8 @@ void SaveUndoState(mem_reference record, undo_rec* undo, int64_t kind) {
         undo->saved_area_list = PgEngineDuplicateIfAny(rec->value_list_b);
         break;
     case kPgUndoPageSettings:
-        undo->saved_settings = PgEngineMemoryFromBytes(rec->globals->mem_globals,
-                                                       &rec->page_settings, sizeof(page_settings), 1);
+        undo->saved_settings = PgEngineMemoryFromBytes(
+            rec->globals->mem_globals, &rec->page_settings, sizeof(page_settings), 1);
         undo->saved_area = PgEngineDuplicateIfAny(rec->page_area);
         undo->saved_area_list = PgEngineDuplicateIfAny(rec->page_values);
         break;

@@ -18,9 +18,10 @@ constexpr uint16_t kReturn = 13;
 // whole-sentence flag.
 template <typename State> auto StreamOrder(State& state) {
     using Flag = decltype(&state.mPartOfText);
-    return std::array<Flag, 9>{&state.mStartsAtParagraphStart, &state.mEndsAtParagraphEnd, &state.mSeparatorBefore,
-            &state.mSeparatorAfter,         &state.mWholeSentence,      &state.mStartsWithReturn,
-            &state.mEndsWithReturn,         &state.mParagraphAwarePaste, &state.mPartOfText};
+    return std::array<Flag, 9>{
+        &state.mStartsAtParagraphStart, &state.mEndsAtParagraphEnd,  &state.mSeparatorBefore,
+        &state.mSeparatorAfter,         &state.mWholeSentence,       &state.mStartsWithReturn,
+        &state.mEndsWithReturn,         &state.mParagraphAwarePaste, &state.mPartOfText};
 }
 
 } // namespace

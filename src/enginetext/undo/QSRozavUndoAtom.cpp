@@ -52,7 +52,8 @@ void QSRozavUndoAtom::SetValue(std::int32_t kind, std::intptr_t value) {
         AddKey(*reinterpret_cast<const QSKey*>(value));
         break;
     case QSRozavUndo::kTypedTextEvent:
-        AddTyping(static_cast<std::int64_t>(reinterpret_cast<const std::u16string*>(value)->size()));
+        AddTyping(
+            static_cast<std::int64_t>(reinterpret_cast<const std::u16string*>(value)->size()));
         break;
     case QSRozavUndo::kPasteEvent:
         Prepare(kPgUndoPaste, reinterpret_cast<void*>(value));

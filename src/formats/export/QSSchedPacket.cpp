@@ -24,9 +24,10 @@ void QSSchedPacket::WriteBytes(QSOStream& stream, const std::string& bytes) {
 void QSSchedPacket::WriteHeader(uint32_t payloadLength) {
     const uint32_t length = payloadLength + 2;
     WriteUInt16(mStream, kMarker);
-    const std::array<unsigned char, 4> bytes{
-        static_cast<unsigned char>(length >> 24), static_cast<unsigned char>((length >> 16) & 0xFF),
-        static_cast<unsigned char>((length >> 8) & 0xFF), static_cast<unsigned char>(length & 0xFF)};
+    const std::array<unsigned char, 4> bytes{static_cast<unsigned char>(length >> 24),
+                                             static_cast<unsigned char>((length >> 16) & 0xFF),
+                                             static_cast<unsigned char>((length >> 8) & 0xFF),
+                                             static_cast<unsigned char>(length & 0xFF)};
     mStream.WriteBytes(bytes.data(), static_cast<int>(bytes.size()));
     WriteUInt16(mStream, mType);
 }

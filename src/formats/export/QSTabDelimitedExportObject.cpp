@@ -117,8 +117,8 @@ bool QSTabDelimitedExportObject::DoIncrementalAction(int& position) {
         }
         out.WriteString("\t");
         if (mNumbered)
-            out.WriteString(
-                mScript->GetSceneNumberMgr().GetSceneNumberAtParagraph(0, QSPositionSpec(position)));
+            out.WriteString(mScript->GetSceneNumberMgr().GetSceneNumberAtParagraph(
+                0, QSPositionSpec(position)));
         out.WriteString("\t" + GetParagraphText(position, end));
         mDialogueWritten = true;
         break;

@@ -168,7 +168,8 @@ const QSTraitManager::Traits& QSNavCharactersController::GetTraits() const {
     return script != nullptr ? script->GetCharacterTraits().GetTraits() : kNone;
 }
 
-std::vector<std::string> QSNavCharactersController::GetValueNames(const std::string& traitName) const {
+std::vector<std::string>
+QSNavCharactersController::GetValueNames(const std::string& traitName) const {
     QSScript* script = GetActiveScript();
     return script != nullptr ? script->GetCharacterTraits().GetValueNames(traitName)
                              : std::vector<std::string>();

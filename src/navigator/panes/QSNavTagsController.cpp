@@ -135,7 +135,8 @@ void QSNavTagsController::SyncWithSelection() {
         return;
     }
     const QSGenericRange<int> range = pane->GetCurrentScene().GetRange();
-    const std::vector<QSScene> scenes = script->GetScenesFromRange(QSRangeSpec(range.start, range.end));
+    const std::vector<QSScene> scenes =
+        script->GetScenesFromRange(QSRangeSpec(range.start, range.end));
     if (!scenes.empty())
         SetSceneIndex(script->GetSceneIndex(scenes.front()));
 }

@@ -353,8 +353,8 @@ void QKDynamicTableView::keyPressEvent(QKeyEvent* event) {
         return;
     const int row = mTable->GetSelectedRow();
     if (row >= 0 && mTable->GetDelegate())
-        mTable->GetDelegate()->Selected(mTable->GetRow(row),
-                                        mTable->GetColumn(mTable->ToVisual(currentIndex().column())));
+        mTable->GetDelegate()->Selected(
+            mTable->GetRow(row), mTable->GetColumn(mTable->ToVisual(currentIndex().column())));
 }
 
 void QKDynamicTableView::contextMenuEvent(QContextMenuEvent* event) {

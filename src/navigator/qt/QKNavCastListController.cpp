@@ -156,7 +156,8 @@ void QKNavCastListViewController::editCharacter(const std::string& name) {
         const int at = mDataSource->FindRowWithName(name);
         if (!table || at < 0)
             return;
-        const QModelIndex index = mDataSource->index(at, QKCastListTableViewController::kNameColumn);
+        const QModelIndex index =
+            mDataSource->index(at, QKCastListTableViewController::kNameColumn);
         table->setCurrentIndex(index);
         table->edit(index);
         if (auto* editor = qobject_cast<QLineEdit*>(table->indexWidget(index)))

@@ -330,9 +330,9 @@ void QKNavTagsController::updateControls() {
     }
     const bool sceneTags = shown && scenes && QSTagManager::IsTagModeOn();
     mAddSceneTag->setEnabled(sceneTags);
-    mAddSceneTag->setToolTip(sceneTags
-                                 ? tr("Add a tag to the current scene")
-                                 : tr("To add scene tags, turn on Tags Mode in the Production menu"));
+    mAddSceneTag->setToolTip(
+        sceneTags ? tr("Add a tag to the current scene")
+                  : tr("To add scene tags, turn on Tags Mode in the Production menu"));
     mDeleteSceneTag->setEnabled(SelectedRow(mSceneTable) >= 0);
     mDeleteScriptTag->setEnabled(SelectedRow(mScriptTable) >= 0);
 }

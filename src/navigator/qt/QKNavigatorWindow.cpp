@@ -181,7 +181,8 @@ QKNavigatorWindow::QKNavigatorWindow(const TableMaker& makeTable)
             mTagsPane = std::make_unique<QKNavTagsController>();
             mPanes->addWidget(mTagsPane->GetView());
             mTagsPane->StartObserving();
-        } else if (QKNavScriptNotesTab* notes = QSAbstractSingleton<QKNavScriptNotesTab>::Instance();
+        } else if (QKNavScriptNotesTab* notes =
+                       QSAbstractSingleton<QKNavScriptNotesTab>::Instance();
                    index == kScriptNotesIndex && notes != nullptr) {
             QKNavScriptNotesTab::Pane pane = notes->MakePane();
             mNotesPane = std::move(pane.mController);

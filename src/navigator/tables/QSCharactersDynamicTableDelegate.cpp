@@ -201,7 +201,8 @@ std::vector<std::string> QSCharactersDynamicTableDelegate::GetValueList(QSScript
     std::vector<std::string> values;
     if (script == nullptr)
         return values;
-    for (const std::string& value : script->GetCharacterTraits().GetValueNames(GetColumnTitle(column)))
+    for (const std::string& value :
+         script->GetCharacterTraits().GetValueNames(GetColumnTitle(column)))
         values.push_back(QSStringUtils::Trim(value, kTrimSet));
     return values;
 }

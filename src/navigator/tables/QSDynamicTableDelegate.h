@@ -89,7 +89,8 @@ public:
     // Empty: no menu.
     virtual QSContextMenuItems GetContextMenuItems(int column, int row, QSDynamicTable& table);
     virtual bool HandleContextCommand(int command, QSDynamicTable& table, int column, int row);
-    virtual void DoubleClicked(const QSTableTypes::Row& row, const QSTableTypes::ColumnDesc& column);
+    virtual void DoubleClicked(const QSTableTypes::Row& row,
+                               const QSTableTypes::ColumnDesc& column);
     virtual void Selected(const QSTableTypes::Row& row, const QSTableTypes::ColumnDesc& column);
     // >= 0: select and reveal that display row; kRebuildAll clears the selection; kNothingToDo
     // leaves it. The notification and pane may be null.

@@ -58,7 +58,8 @@ public:
     // While the rows are built, every line of the text is measured once for all the lengths.
     void BeginBuildingRows() override;
     void EndBuildingRows() override;
-    void DoubleClicked(const QSTableTypes::Row& row, const QSTableTypes::ColumnDesc& column) override;
+    void DoubleClicked(const QSTableTypes::Row& row,
+                       const QSTableTypes::ColumnDesc& column) override;
     void Selected(const QSTableTypes::Row& row, const QSTableTypes::ColumnDesc& column) override;
     int FindRowForNotification(const QSSortedRows& rows, const QSNotification* notification,
                                QSScriptPaneInterface* pane, QSDynamicTable& table) override;

@@ -465,9 +465,11 @@ void QSTagsDynamicTableDelegate::Notify(const QSNotification& notification) {
         std::string tag = TrimmedRight(column);
         if (const std::size_t at = tag.find(kTagSeparator); at != std::string::npos)
             tag.resize(at);
-        const bool missing = std::none_of(
-            manager.GetDefinitions().begin(), manager.GetDefinitions().end(),
-            [&](const auto& entry) { return QSStringUtils::EqualsNoCase(entry.second.GetName(), tag); });
+        const bool missing =
+            std::none_of(manager.GetDefinitions().begin(), manager.GetDefinitions().end(),
+                         [&](const auto& entry) {
+                             return QSStringUtils::EqualsNoCase(entry.second.GetName(), tag);
+                         });
         if (missing)
             gone.push_back(column);
         return missing;

@@ -8,7 +8,8 @@ QSNavigator& QSNavigator::The() {
 }
 
 QSNavigator::QSNavigator() {
-    if (QSNavigatorWindowFactory* factory = QSAbstractSingleton<QSNavigatorWindowFactory>::Instance())
+    if (QSNavigatorWindowFactory* factory =
+            QSAbstractSingleton<QSNavigatorWindowFactory>::Instance())
         mWindow = factory->CreateNavigatorWindow();
 }
 

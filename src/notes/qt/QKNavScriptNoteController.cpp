@@ -56,7 +56,8 @@ QKNavScriptNoteController::QKNavScriptNoteController()
 
     connect(mName, &QLineEdit::editingFinished, this, [this] { CommitName(); });
     connect(mType, qOverload<int>(&QComboBox::activated), this, [this] { CommitType(); });
-    connect(mColor, qOverload<int>(&QComboBox::activated), this, [this] { ChangeColorFromPopup(); });
+    connect(mColor, qOverload<int>(&QComboBox::activated), this,
+            [this] { ChangeColorFromPopup(); });
     connect(mInsert, &QPushButton::clicked, this, [this] {
         AddNote(true);
         mBody->setFocus();

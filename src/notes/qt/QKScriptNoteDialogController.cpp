@@ -60,7 +60,8 @@ QToolButton* MakeButton(QWidget* parent, const QString& text, const QString& tip
 
 // --- The view.
 
-QKScriptNoteDialogView::QKScriptNoteDialogView(std::weak_ptr<QKScriptNoteDialogController> controller)
+QKScriptNoteDialogView::QKScriptNoteDialogView(
+    std::weak_ptr<QKScriptNoteDialogController> controller)
     : mController(std::move(controller)) {
     setObjectName(QStringLiteral("ScriptNoteDialog"));
     setFrameShape(QFrame::StyledPanel);
@@ -131,7 +132,8 @@ QKScriptNoteDialogView::QKScriptNoteDialogView(std::weak_ptr<QKScriptNoteDialogC
     });
     connect(mTitle, &QLineEdit::editingFinished, this, [this] { saveScriptNoteTitle(); });
     connect(mType, qOverload<int>(&QComboBox::activated), this, [this] { changeScriptNoteType(); });
-    connect(mColor, qOverload<int>(&QComboBox::activated), this, [this] { changeScriptNoteColor(); });
+    connect(mColor, qOverload<int>(&QComboBox::activated), this,
+            [this] { changeScriptNoteColor(); });
     connect(mPrevious, &QToolButton::clicked, this, [this] {
         mPrevious->setEnabled(false);
         if (const auto controller = Controller())
@@ -188,7 +190,8 @@ void QKScriptNoteDialogView::showAsPopover(QKRozavTextView& view, bool isNew, bo
 void QKScriptNoteDialogView::updatePopoverPosition() {
     const auto controller = Controller();
     const std::shared_ptr<QSScriptNote> note = controller ? controller->GetScriptNote() : nullptr;
-    const std::shared_ptr<QSScriptNoteMgr> notes = controller ? controller->GetScriptNoteMgr() : nullptr;
+    const std::shared_ptr<QSScriptNoteMgr> notes =
+        controller ? controller->GetScriptNoteMgr() : nullptr;
     QWidget* window = parentWidget();
     if (!note || !notes || !mView || window == nullptr)
         return;
@@ -248,7 +251,8 @@ void QKScriptNoteDialogView::refreshThemeColors() {
 void QKScriptNoteDialogView::refreshType() {
     const auto controller = Controller();
     const std::shared_ptr<QSScriptNote> note = controller ? controller->GetScriptNote() : nullptr;
-    const std::shared_ptr<QSScriptNoteMgr> notes = controller ? controller->GetScriptNoteMgr() : nullptr;
+    const std::shared_ptr<QSScriptNoteMgr> notes =
+        controller ? controller->GetScriptNoteMgr() : nullptr;
     if (!note || !notes)
         return;
     mType->clear();

@@ -104,8 +104,9 @@ private:
     QLabel* mLock = nullptr;
 };
 
-class QKScriptNoteDialogController : public QSScriptNoteDialogController,
-                                     public std::enable_shared_from_this<QKScriptNoteDialogController> {
+class QKScriptNoteDialogController
+    : public QSScriptNoteDialogController,
+      public std::enable_shared_from_this<QKScriptNoteDialogController> {
 public:
     ~QKScriptNoteDialogController() override;
 

@@ -163,7 +163,8 @@ bool QKIndexCardPaneViewController::updateCommand(QSCommandUIObject& command) {
     case kCardsAcrossItem: {
         QSSPText* text = mCardPane->GetSPText();
         command.SetEnabled(true);
-        command.SetChecked(text && NumberOf(command.GetTitle()) == text->GetTextData().GetCardsAcross());
+        command.SetChecked(text &&
+                           NumberOf(command.GetTitle()) == text->GetTextData().GetCardsAcross());
         return true;
     }
     case kFontFamilyItem:

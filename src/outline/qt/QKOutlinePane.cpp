@@ -65,15 +65,17 @@ void QKOutlinePane::SetScriptOf(QSScript* script) {
 
 QSGenericRect<int> QKOutlinePane::GetHeadingTextRect(int index) {
     VZCollectionView* view = GetCollectionView();
-    auto* cell = view && index >= 0 ? qobject_cast<QKOutlineCellView*>(view->cellAtIndex(uint64_t(index)))
-                                    : nullptr;
+    auto* cell = view && index >= 0
+                     ? qobject_cast<QKOutlineCellView*>(view->cellAtIndex(uint64_t(index)))
+                     : nullptr;
     return cell ? FrameIn(*cell->sceneHeading(), *view) : QSGenericRect<int>();
 }
 
 QSGenericRect<int> QKOutlinePane::GetTitleRect(int index) {
     VZCollectionView* view = GetCollectionView();
-    auto* cell = view && index >= 0 ? qobject_cast<QKOutlineCellView*>(view->cellAtIndex(uint64_t(index)))
-                                    : nullptr;
+    auto* cell = view && index >= 0
+                     ? qobject_cast<QKOutlineCellView*>(view->cellAtIndex(uint64_t(index)))
+                     : nullptr;
     return cell ? FrameIn(*cell->titleText(), *view) : QSGenericRect<int>();
 }
 

@@ -47,7 +47,8 @@ void QKOutlinePaneViewController::adjustCellsForView(VZCollectionView& view) {
 
 VZCollectionViewCell* QKOutlinePaneViewController::cellForIndex(VZCollectionView& view,
                                                                 uint64_t index) {
-    auto* cell = qobject_cast<QKOutlineCellView*>(view.dequeueReusableCellWithIdentifier(cellIdentifier()));
+    auto* cell =
+        qobject_cast<QKOutlineCellView*>(view.dequeueReusableCellWithIdentifier(cellIdentifier()));
     if (cell == nullptr) {
         cell = new QKOutlineCellView(cellIdentifier(), mOutlinePane ? mOutlinePane->GetFont()
                                                                     : QSFontSpec());

@@ -56,7 +56,8 @@ void QKSceneCellView::adjustPositionsForSceneHeading() {
     // The page label keeps its right edge.
     QRect page = mPageNumber->geometry();
     const int right = page.x() + page.width();
-    const int measured = QFontMetrics(mPageNumber->font()).horizontalAdvance("M" + mPageNumber->text());
+    const int measured =
+        QFontMetrics(mPageNumber->font()).horizontalAdvance("M" + mPageNumber->text());
     page.setX(right - measured);
     page.setWidth(measured);
     mPageNumber->setGeometry(page);
@@ -92,7 +93,8 @@ void QKSceneCellView::drawSceneColor(QPainter& painter, const QRectF& rect) {
     if (mScene.IsValid()) {
         const QSColor color = mScene.GetColor().GetColor();
         if (color != QSColor::kNone)
-            fill = QColor::fromRgb(color.GetRed() >> 8, color.GetGreen() >> 8, color.GetBlue() >> 8);
+            fill =
+                QColor::fromRgb(color.GetRed() >> 8, color.GetGreen() >> 8, color.GetBlue() >> 8);
     }
     painter.fillRect(rect, fill);
 }

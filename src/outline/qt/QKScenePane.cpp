@@ -122,7 +122,8 @@ void QKScenePaneBase::RefreshCellsKeepingFocus() {
         return;
     int64_t focused = -1;
     for (QWidget* at = QApplication::focusWidget(); at != nullptr; at = at->parentWidget()) {
-        if (auto* cell = qobject_cast<VZCollectionViewCell*>(at); cell && cell->parentWidget() == view) {
+        if (auto* cell = qobject_cast<VZCollectionViewCell*>(at);
+            cell && cell->parentWidget() == view) {
             focused = cell->index();
             break;
         }

@@ -145,7 +145,8 @@ void QKScenePaneViewController::extendSelectionWithIndex(int index) {
 }
 
 bool QKScenePaneViewController::isCellSelectedAtIndex(int index) const {
-    return collectionView() && index >= 0 && collectionView()->isCellSelectedAtIndex(uint64_t(index));
+    return collectionView() && index >= 0 &&
+           collectionView()->isCellSelectedAtIndex(uint64_t(index));
 }
 
 int QKScenePaneViewController::dropCell() const {

@@ -42,5 +42,6 @@ private:
     QKScenePaneBase* mPlatformPane = nullptr;
 };
 
-// The makers of the index cards' and the outline's panes, registered with the script windows' pane view factory.
+// The makers of the index cards' and the outline's panes, registered with the script windows' pane
+// view factory.
 void QKInstallOutlineViews();

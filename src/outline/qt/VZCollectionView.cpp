@@ -251,7 +251,8 @@ void VZCollectionView::queueCell(VZCollectionViewCell* cell) {
     mReusableCellQueues[cell->cellIdentifier()].push_back(cell);
 }
 
-VZCollectionViewCell* VZCollectionView::dequeueReusableCellWithIdentifier(const QString& identifier) {
+VZCollectionViewCell*
+VZCollectionView::dequeueReusableCellWithIdentifier(const QString& identifier) {
     auto queue = mReusableCellQueues.find(identifier);
     if (queue == mReusableCellQueues.end() || queue->second.empty())
         return nullptr;

@@ -15,7 +15,8 @@ class QWidget;
 
 class QKDialogFactory : public QSDialogFactory {
 public:
-    static constexpr const char* kAsyncModalAlertFinished = "QKDialogFactoryAsyncModalAlertFinished";
+    static constexpr const char* kAsyncModalAlertFinished =
+        "QKDialogFactoryAsyncModalAlertFinished";
 
     // The Qt window of a core window, which the platform layer cannot name; null for a window
     // that has none. The application gives the window classes' own answer.

@@ -77,7 +77,8 @@ void CopyBack(const QPrinter& printer, LPrintSpec& record) {
         record.mDestinationFile.reset();
     }
 
-    LPrintSpec::PrintSettings settings = record.mPrintSettings.value_or(LPrintSpec::PrintSettings{});
+    LPrintSpec::PrintSettings settings =
+        record.mPrintSettings.value_or(LPrintSpec::PrintSettings{});
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
         // Without the document's last page, a range chosen never stands for all pages.
         if (settings.mMaxPage <= settings.mMinPage)

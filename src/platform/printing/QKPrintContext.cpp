@@ -44,7 +44,8 @@ std::unique_ptr<QPrinter> QKPrintContext::CreatePrinter(const LPrintSpec& record
     if (record.mPrinterName)
         printer->setPrinterName(QKToQString(*record.mPrinterName));
     if (record.mPrintSettings)
-        printer->setCopyCount(static_cast<int>(std::max<uint32_t>(record.mPrintSettings->mCopies, 1)));
+        printer->setCopyCount(
+            static_cast<int>(std::max<uint32_t>(record.mPrintSettings->mCopies, 1)));
     ApplyPageLayout(*printer, record);
     return printer;
 }

@@ -98,7 +98,8 @@ int QKSpeechSynthesis::Receive(short* samples, int count, espeak_EVENT* events) 
     if (self->mSink && samples != nullptr && count > 0)
         self->mSink(samples, count);
     const uint64_t live = self->mLiveSerial.load();
-    for (espeak_EVENT* event = events; event != nullptr && event->type != espeakEVENT_LIST_TERMINATED; ++event) {
+    for (espeak_EVENT* event = events;
+         event != nullptr && event->type != espeakEVENT_LIST_TERMINATED; ++event) {
         if (SerialOf(*event) != live)
             continue;
         if (event->type == espeakEVENT_WORD)

@@ -51,7 +51,8 @@ void QSScriptNoteReportDialog::SaveDialog() {
     const std::vector<std::string> scriptTypes = NoteTypeNames();
     std::vector<std::string> excludedTypes;
     for (const auto& [name, checked] : GetElementList())
-        if (!checked && std::find(scriptTypes.begin(), scriptTypes.end(), name) != scriptTypes.end())
+        if (!checked &&
+            std::find(scriptTypes.begin(), scriptTypes.end(), name) != scriptTypes.end())
             excludedTypes.push_back(name);
     std::vector<std::string> excludedFields;
     for (const auto& [name, checked] : GetFieldList())

@@ -1,5 +1,5 @@
-// The character report's settings: the character it follows and what it shows of them. Loaded from the preferences
-// store when made, stored back when destroyed.
+// The character report's settings: the character it follows and what it shows of them. Loaded from
+// the preferences store when made, stored back when destroyed.
 #pragma once
 
 #include "core/streams/QSStreamObject.h"

@@ -24,7 +24,9 @@ public:
     void SetSceneAppearancesChk(bool checked) override {
         mController.totalSceneAppearances()->setChecked(checked);
     }
-    void SetDialoguesChk(bool checked) override { mController.totalDialogues()->setChecked(checked); }
+    void SetDialoguesChk(bool checked) override {
+        mController.totalDialogues()->setChecked(checked);
+    }
     bool GetSpeakingScenesChk() const override {
         return mController.numberOfSpeakingScenes()->isChecked();
     }

@@ -26,9 +26,13 @@ public:
         mController.includeHeadings()->setChecked(checked);
     }
     bool GetSceneHeadingChk() const override { return mController.includeHeadings()->isChecked(); }
-    void SetDialogueChk(bool checked) override { mController.includeDialogue()->setChecked(checked); }
+    void SetDialogueChk(bool checked) override {
+        mController.includeDialogue()->setChecked(checked);
+    }
     bool GetDialogueChk() const override { return mController.includeDialogue()->isChecked(); }
-    void SetArcBeatsChk(bool checked) override { mController.includeArcBeats()->setChecked(checked); }
+    void SetArcBeatsChk(bool checked) override {
+        mController.includeArcBeats()->setChecked(checked);
+    }
     bool GetArcBeatsChk() const override { return mController.includeArcBeats()->isChecked(); }
 };
 

@@ -10,7 +10,8 @@ QKLocationReportDialogController::QKLocationReportDialogController(int command,
                                                                    QWidget* parent)
     : QKReportDialogController(tr("Location Report"), parent) {
     mSortBy = addSortPopUp(tr("Sort by:"));
-    setDialog(std::make_unique<
-              QKReportDialogWithSortCombo<QSLocationReportDialog, QKLocationReportDialogController>>(
-        *this, command, document));
+    setDialog(
+        std::make_unique<
+            QKReportDialogWithSortCombo<QSLocationReportDialog, QKLocationReportDialogController>>(
+            *this, command, document));
 }

@@ -40,7 +40,8 @@ bool QKScriptNotesDialogTableViewController::setData(const QModelIndex& index,
     return true;
 }
 
-QVariant QKScriptNotesDialogTableViewController::headerData(int section, Qt::Orientation orientation,
+QVariant QKScriptNotesDialogTableViewController::headerData(int section,
+                                                            Qt::Orientation orientation,
                                                             int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
         return section == kNameColumn ? tr("Type") : QString();

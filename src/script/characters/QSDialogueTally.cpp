@@ -106,7 +106,8 @@ const QSDialogueTally::Entries& QSDialogueTally::GatherStep(int& offset) {
         case QSElement::kSceneHeading:
             mCurrentScene = offset;
             if (QSScript* script = text->GetScript()) {
-                const QSCastList cast = script->GetScene(script->FindSceneIndex(offset)).GetCastList();
+                const QSCastList cast =
+                    script->GetScene(script->FindSceneIndex(offset)).GetCastList();
                 for (auto member = cast.Begin(); member != cast.End(); ++member)
                     if (!member->IsSpeaking())
                         Count(member->GetName(), false);

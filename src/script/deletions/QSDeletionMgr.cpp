@@ -93,8 +93,8 @@ int32_t QSDeletionMgr::GetHighestRevisionIDInRange(const QSGenericRange<int>& ra
 int QSDeletionMgr::GetHighestRevisionIndexInRange(const QSRevisionMgr& revisions,
                                                   const QSGenericRange<int>& range) const {
     int highest = -1;
-    for (auto run = FirstAtOrAfter(range.start); run != mRuns.end() && run->GetLocation() < range.end;
-         ++run)
+    for (auto run = FirstAtOrAfter(range.start);
+         run != mRuns.end() && run->GetLocation() < range.end; ++run)
         highest = std::max(highest, revisions.FindRevisionIndex(run->GetRevisionID()));
     return highest;
 }
@@ -105,8 +105,8 @@ bool QSDeletionMgr::HasDeletionOfRevisionIndex(const QSRevisionMgr& revisions,
     // A place of a set that is gone has index -1, which names no set.
     if (index < 0)
         return false;
-    for (auto run = FirstAtOrAfter(range.start); run != mRuns.end() && run->GetLocation() < range.end;
-         ++run)
+    for (auto run = FirstAtOrAfter(range.start);
+         run != mRuns.end() && run->GetLocation() < range.end; ++run)
         if (revisions.FindRevisionIndex(run->GetRevisionID()) == index)
             return true;
     return false;

@@ -159,7 +159,8 @@ QSCastListUtils::GetNamesFromDualDialogueInRange(QSRozavText* text,
             try {
                 const QSEmbeddedDualDialogue dualDialogue(scriptText,
                                                           scriptText->GetEmbedRecordAt(at));
-                for (QSRozavText* column : {dualDialogue.GetLeftText(), dualDialogue.GetRightText()})
+                for (QSRozavText* column :
+                     {dualDialogue.GetLeftText(), dualDialogue.GetRightText()})
                     if (column != nullptr)
                         names.push_back(
                             QSStringUtils::RemoveParenthetical(FirstParagraphText(*column)));

@@ -32,8 +32,8 @@ public:
     QSCastList GetScriptCastList() const;
     // The first paragraph of each column of the range's dual dialogues, left then right, cut
     // before its parenthetical; empty ones too.
-    std::vector<std::string> GetNamesFromDualDialogueInRange(QSRozavText* text,
-                                                             const QSGenericRange<int>& range) const;
+    std::vector<std::string>
+    GetNamesFromDualDialogueInRange(QSRozavText* text, const QSGenericRange<int>& range) const;
     // The range's cues cut before their parenthetical, in text order; empty ones left out.
     std::vector<std::string> GetNamesFromCharactersInRange(QSRozavText* text,
                                                            const QSGenericRange<int>& range) const;

@@ -98,7 +98,9 @@ public:
     // itself.)
     QSUndoable& GetUndoable() { return mUndoable; }
     // Hands the value to the open recording; nothing when none is open.
-    void SetUndoValue(std::int32_t code, std::intptr_t value) { mUndoable.SetUndoValue(code, value); }
+    void SetUndoValue(std::int32_t code, std::intptr_t value) {
+        mUndoable.SetUndoValue(code, value);
+    }
 
     // The colours the script's scenes and items are offered, each named as QSColor names it:
     // the built-in list, "None" first.

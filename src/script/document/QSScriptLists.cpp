@@ -52,8 +52,8 @@ QSGenericRange<int> QSScript::RearrangeOutlines(const std::vector<QSUUID>& items
 int QSScript::SetTargetScriptLength(int pages) {
     if (pages > 0 && pages != mTargetScriptLength) {
         mTargetScriptLength = pages;
-        QSNotificationCenter::The().PostNotification(QSNotificationNames::kTargetScriptLengthChanged,
-                                                     this);
+        QSNotificationCenter::The().PostNotification(
+            QSNotificationNames::kTargetScriptLengthChanged, this);
     }
     return mTargetScriptLength;
 }
@@ -92,8 +92,9 @@ double QSScript::SetListItemPageGoal(const QSUUID& id, double lengthEighths,
         return -1.0;
     if (element == nullptr)
         element = mElementList.GetElementOfType(QSElement::kOutline1);
-    const int style =
-        element != nullptr ? element->GetParagraphSpec().GetStyleSheetID().GetParagraphStyleID() : 0;
+    const int style = element != nullptr
+                          ? element->GetParagraphSpec().GetStyleSheetID().GetParagraphStyleID()
+                          : 0;
     // A length of none (below 0) is half a page, never a negative one.
     if (lengthEighths < 0)
         lengthEighths = 4;

@@ -1,6 +1,7 @@
 // Where the elements of a new script come from, and the completion lists an imported script
-// starts from: the screenplay template among the program's data. Only the document format reads templates, and it lies above the script, so it installs
-// the source in its QSAbstractSingleton holder at start-up.
+// starts from: the screenplay template among the program's data. Only the document format reads
+// templates, and it lies above the script, so it installs the source in its QSAbstractSingleton
+// holder at start-up.
 #pragma once
 
 class QSElementList;

@@ -40,8 +40,9 @@ const Text& Entry(const QSRavuzArazListItem& item) {
 }
 
 bool OccursWithinAny(const Text& text, const List& list) {
-    return std::any_of(list.begin(), list.end(),
-                       [&text](const QSRavuzArazListItem& item) { return OccursWithin(text, Entry(item)); });
+    return std::any_of(list.begin(), list.end(), [&text](const QSRavuzArazListItem& item) {
+        return OccursWithin(text, Entry(item));
+    });
 }
 
 // Whether the rest is empty or found, as it is, inside the separator: the writer is typing it.

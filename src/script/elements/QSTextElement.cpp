@@ -23,7 +23,8 @@ bool IsTrimmed(char c) {
 
 } // namespace
 
-QSTextElement::QSTextElement(QSSPText& text) : QSTextElement(&text, ReadParagraphAtSelection(text)) {}
+QSTextElement::QSTextElement(QSSPText& text)
+    : QSTextElement(&text, ReadParagraphAtSelection(text)) {}
 
 QSTextElement::QSTextElement(const QSSPText* text, Text given)
     : mScriptText(text), mText(std::move(given)) {

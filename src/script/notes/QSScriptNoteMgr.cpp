@@ -62,10 +62,10 @@ public:
 QSScriptNoteMgr::QSScriptNoteMgr(QSSPText* script) : QSStreamObject(kStreamType), mScript(script) {
     AddTypeName(kNoType);
     QSNotificationCenter& center = QSNotificationCenter::The();
-    for (const char* name : {QSNotificationNames::kUndoOccurred, QSNotificationNames::kScriptChanged,
-                             QSNotificationNames::kActiveDocumentMarkedDirty,
-                             QSNotificationNames::kActiveDocumentChanged,
-                             kQSWriterResetNotification})
+    for (const char* name :
+         {QSNotificationNames::kUndoOccurred, QSNotificationNames::kScriptChanged,
+          QSNotificationNames::kActiveDocumentMarkedDirty,
+          QSNotificationNames::kActiveDocumentChanged, kQSWriterResetNotification})
         center.AddObserver(this, name, nullptr);
     if (mScript && mScript->GetScript())
         center.AddObserver(this, QSNotificationNames::kScriptLoaded, mScript->GetScript());
@@ -468,7 +468,8 @@ void QSScriptNoteMgr::AddDefaultDefinitions() {
                               QSNoteMarker::kContinuityNumber);
     mDefinitions.emplace_back(QSNoteMarker::kQuestionName, QSNoteMarker::kQuestionMarker,
                               QSNoteMarker::kQuestionNumber);
-    mDefinitions.emplace_back(QSNoteMarker::kPropsName, QSNoteMarker::kPropsMarker, QSNoteMarker::kPropsNumber);
+    mDefinitions.emplace_back(QSNoteMarker::kPropsName, QSNoteMarker::kPropsMarker,
+                              QSNoteMarker::kPropsNumber);
     mActiveDefinition = 0;
 }
 
@@ -547,8 +548,8 @@ void QSScriptNoteMgr::ConvertEmbeddedNotes() {
         mScript->ResolveRange(qs::textinterface::range::SELECTION);
     int offset = 0;
     for (;;) {
-        const QSRozavEmbeddedRef found = mScript->FindEmbeddedRef(QSDirection::kForward, offset,
-                                                                  QSScriptNoteEmbeddedRef::kScriptNote);
+        const QSRozavEmbeddedRef found = mScript->FindEmbeddedRef(
+            QSDirection::kForward, offset, QSScriptNoteEmbeddedRef::kScriptNote);
         if (found.IsEmpty() || offset < 0)
             break;
         const QSScriptNoteEmbeddedRef reference(found.GetEmbedRecord(), mScript);

@@ -12,7 +12,9 @@
 
 namespace {
 
-std::string GroupOpening() { return std::string("{\\*\\") + QKAttributedString::kElementNameKey + ":"; }
+std::string GroupOpening() {
+    return std::string("{\\*\\") + QKAttributedString::kElementNameKey + ":";
+}
 
 // A decimal number of the group; none for anything else.
 std::optional<int> ParseOffset(std::string_view text) {

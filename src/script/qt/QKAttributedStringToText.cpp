@@ -30,8 +30,8 @@ constexpr uint64_t kConvertedStyles = QSFontSpec::kBold | QSFontSpec::kItalic |
 
 // The common fonts of other programs' scripts are the script font here.
 std::string MapToScriptFont(const std::string& name) {
-    static constexpr const char* kCommonFonts[] = {"Courier",        "Arial",       "Helvetica",
-                                                   "Times New Roman", "Times-Roman", "Rivuzizu Vuvo"};
+    static constexpr const char* kCommonFonts[] = {
+        "Courier", "Arial", "Helvetica", "Times New Roman", "Times-Roman", "Rivuzizu Vuvo"};
     for (const char* common : kCommonFonts)
         if (name.find(common) != std::string::npos)
             return QSDefaultFontNames::kScriptFont;
@@ -149,14 +149,15 @@ std::shared_ptr<QSRozavText> QKAttributedString::SharedRozavText(const QSElement
         const int start = block.position();
         const QSRangeSpec paragraph(start, std::min(start + block.length(), length));
         const QString name = NameAtBlockStart(block);
-        const QSElement* element =
-            installed && !name.isEmpty() ? installed->FindElementByName(name.toStdString()) : nullptr;
+        const QSElement* element = installed && !name.isEmpty()
+                                       ? installed->FindElementByName(name.toStdString())
+                                       : nullptr;
 
         // The space before counts in lines of the paragraph's largest font, as the engine does.
         const int largest = LargestFontSize(block);
         QSParagraphSpec format = ParagraphSpecFromBlockFormat(block.blockFormat(), setRightIndent);
-        format.SetSpaceBefore(largest ? static_cast<int32_t>(block.blockFormat().topMargin()) / largest
-                                      : 0);
+        format.SetSpaceBefore(
+            largest ? static_cast<int32_t>(block.blockFormat().topMargin()) / largest : 0);
         const QSParagraphSpec own = format;
         double leftIndent = block.blockFormat().leftMargin();
         if (element) {

@@ -216,8 +216,8 @@ public:
     bool CopiesAsMoved(const QSSPParagraphRun& other, int distance) const;
 
     // Whether the run is worth keeping: no text, summary, colour, cast member, alternate, link
-    // or user data. The range, the legacy value, the current alternate, the relation and the automatic
-    // CONT'D do not count.
+    // or user data. The range, the legacy value, the current alternate, the relation and the
+    // automatic CONT'D do not count.
     bool IsEmpty() const;
 
     // The keyed members, as QSStructuredStream writes and reads them.

@@ -8,5 +8,6 @@ QSSceneNumberPlaces::QSSceneNumberPlaces(const QSSceneNumberMgr& numbers, int pa
     if (numbers.GetShowNumbersOnLeft())
         mLeft = QSGenericRect<int>{pageLeft + numbers.GetLeftLocation(), top, width, height};
     if (numbers.GetShowNumbersOnRight())
-        mRight = QSGenericRect<int>{pageLeft + numbers.GetRightLocation() - width, top, width, height};
+        mRight =
+            QSGenericRect<int>{pageLeft + numbers.GetRightLocation() - width, top, width, height};
 }

@@ -53,7 +53,9 @@ public:
     void SetState(const QSRangeSpec& range, QSScript* script);
     // Nothing when the id holds a text already.
     void AddAltText(int32_t id, const QSRozavText& text);
-    void AddListItemLink(int32_t offset, const QSUUID& id) { mListItemLinks.emplace_back(offset, id); }
+    void AddListItemLink(int32_t offset, const QSUUID& id) {
+        mListItemLinks.emplace_back(offset, id);
+    }
     // An id without a paragraph style takes its style id for both.
     void SetStoredStyle(const QSStyleSheetID& id);
     void SetStoredElement(const QSElement& element);

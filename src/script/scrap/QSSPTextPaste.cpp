@@ -332,8 +332,11 @@ void QSSPText::BuildElementMap(QSSPScrapText& scrap) {
         QSElement added = *source;
         added.GetParagraphSpec().SetStyleSheetID(QSStyleSheetID());
         mScript->RegisterElementStyle(added);
-        map[key] = std::abs(
-            elements.GetElements().back().GetParagraphSpec().GetStyleSheetID().GetParagraphStyleID());
+        map[key] = std::abs(elements.GetElements()
+                                .back()
+                                .GetParagraphSpec()
+                                .GetStyleSheetID()
+                                .GetParagraphStyleID());
     }
 }
 

@@ -14,7 +14,8 @@ namespace {
 constexpr const char* kTable = "Additional Strings";
 
 // The other desktop platform's voices, carried for documents shared with it.
-constexpr const char* kSam = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Speech\\Voices\\Tokens\\MSSam";
+constexpr const char* kSam =
+    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Speech\\Voices\\Tokens\\MSSam";
 constexpr const char* kMike =
     "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Speech\\Voices\\Tokens\\MSMike";
 constexpr const char* kMary =

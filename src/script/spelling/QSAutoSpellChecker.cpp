@@ -46,7 +46,8 @@ void QSAutoSpellChecker::Notify(const QSNotification& notification) {
         AddRange(text->ResolveRange(qs::textinterface::range::DOCUMENT), true);
         return;
     }
-    if (name != kQSInvalidateRangeNotification || notification.GetSubject() != static_cast<QSSubject*>(text))
+    if (name != kQSInvalidateRangeNotification ||
+        notification.GetSubject() != static_cast<QSSubject*>(text))
         return;
     const auto* message =
         dynamic_cast<const QSSpellingInvalidateRangeMessage*>(notification.GetMessage());

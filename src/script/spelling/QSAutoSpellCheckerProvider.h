@@ -21,7 +21,8 @@ public:
     virtual void Attach(const std::weak_ptr<QSRozavText>& text);
     // Points the manager and the checker at the editor's text; the checker, or null before
     // Attach.
-    virtual std::shared_ptr<QSAutoSpellChecker> GetAutoSpellChecker(std::weak_ptr<QSRozavText> text);
+    virtual std::shared_ptr<QSAutoSpellChecker>
+    GetAutoSpellChecker(std::weak_ptr<QSRozavText> text);
 
 private:
     std::shared_ptr<QSSPTextSpellMgr> mManager;

@@ -132,7 +132,8 @@ void QSSPAutoSpellChecker::SpellCheckRange(const Range& range, std::vector<Range
             std::make_shared<QSRozavTextSpellMgr>(column, std::make_shared<QSIgnoreUncapPolicy>());
         if (scriptData != nullptr)
             manager->LoadIgnoredWords(scriptData->mIgnoredWords);
-        for (const QSGenericRange<int>& ignored : column->GetSpellCheckDocData().mIgnoredRanges.GetRanges())
+        for (const QSGenericRange<int>& ignored :
+             column->GetSpellCheckDocData().mIgnoredRanges.GetRanges())
             manager->AddIgnoredRange(ignored);
         QSSpellCheckProcessor columnChecker(column.get(), manager, false);
         columnChecker.SpellCheckRange(column->ResolveRange(qs::textinterface::range::DOCUMENT),

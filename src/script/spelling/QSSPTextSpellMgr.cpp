@@ -42,7 +42,8 @@ QSSPTextSpellMgr::CheckColumn(const std::shared_ptr<QSRozavText>& column,
     QSRozavTextSpellMgr manager(column, std::make_shared<QSIgnoreUncapPolicy>());
     if (scriptData != nullptr)
         manager.LoadIgnoredWords(scriptData->mIgnoredWords);
-    for (const QSGenericRange<int>& range : column->GetSpellCheckDocData().mIgnoredRanges.GetRanges())
+    for (const QSGenericRange<int>& range :
+         column->GetSpellCheckDocData().mIgnoredRanges.GetRanges())
         manager.AddIgnoredRange(range);
     return manager.CheckRange(qs::textinterface::range::DOCUMENT, context);
 }

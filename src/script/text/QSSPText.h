@@ -775,7 +775,9 @@ public:
     bool ShouldDrawSceneNumbers() const { return mDrawSceneNumbers; }
     // Kept for the XML readers while they read nested script text; the script does not know
     // their type. Setting it replaces the one before.
-    void SetNestedTextReader(std::shared_ptr<void> reader) { mNestedTextReader = std::move(reader); }
+    void SetNestedTextReader(std::shared_ptr<void> reader) {
+        mNestedTextReader = std::move(reader);
+    }
 
     // --- Script notes: the notes of the text, and the runs that anchor them, which follow every
     // insertion and deletion.

@@ -41,8 +41,8 @@ private:
 void QSSPText::InsertText16(const std::u16string& text, const QSRangeSpec& range, bool keepFont,
                             bool extend) {
     RunCommand<const std::u16string&, QSGenericRange<int>&&, const bool&>(
-        kSetTextCommand, [&] { QSMultiPageText::InsertText16(text, range, keepFont, extend); }, text,
-        ResolveRange(range), keepFont);
+        kSetTextCommand, [&] { QSMultiPageText::InsertText16(text, range, keepFont, extend); },
+        text, ResolveRange(range), keepFont);
 }
 
 void QSSPText::TypeText(const std::string& text) {

@@ -105,8 +105,8 @@ QSGenericRange<int> QSSPText::GetSpeechAfterCue(int position) {
     const int length = GetTextLength();
     // The last paragraph has no return after it; one that ends with a return is followed by
     // another, empty or not.
-    if (cue.end >= length &&
-        (cue.end == cue.start || GetCharAtPosition(QSPositionSpec(cue.end - 1)) != kParagraphReturn))
+    if (cue.end >= length && (cue.end == cue.start ||
+                              GetCharAtPosition(QSPositionSpec(cue.end - 1)) != kParagraphReturn))
         return QSGenericRange<int>();
     QSGenericRange<int> speech(cue.end, kToTextEnd);
     for (int at = cue.end; at <= length;) {
@@ -157,6 +157,7 @@ void QSSPText::SetActive(bool active) {
 }
 
 void QSSPText::ChooseAltAtSelection(int index) {
-    if (QSSPParagraphRun* run = GetParagraphDataMgr().FindRunAt(QSPositionSpec(GetSelection().start)))
+    if (QSSPParagraphRun* run =
+            GetParagraphDataMgr().FindRunAt(QSPositionSpec(GetSelection().start)))
         run->ChooseAlt(*this, index);
 }

@@ -85,7 +85,8 @@ void QSSPText::ReplaceElements(QSElementList& elements, bool redefine) {
     }
     *current = elements;
     mScript->RedefineElementStyles(redefine);
-    QSNotificationCenter::The().PostNotification(QSNotificationNames::kElementsChanged, AsSubject());
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kElementsChanged,
+                                                 AsSubject());
 }
 
 void QSSPText::RenameElementInMacros(const std::string& from, const std::string& to) {

@@ -24,7 +24,8 @@ constexpr int kLongestTransition = 16;
 
 bool EndsWith(const std::string& text, const char* ending) {
     const std::string end(ending);
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 bool IsOutlineType(int32_t type) {

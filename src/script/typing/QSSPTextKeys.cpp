@@ -1,6 +1,6 @@
 // How a key reaches the script text: completion before and after it, the "CharTyped" command
-// around the engine text's key handling, the chain of script handlers that come before the engine's own keys, and the element
-// repair after a delete key joined two paragraphs.
+// around the engine text's key handling, the chain of script handlers that come before the engine's
+// own keys, and the element repair after a delete key joined two paragraphs.
 #include "script/text/QSSPText.h"
 
 #include "core/base/QSAbstractSingleton.h"

@@ -9,7 +9,8 @@ class QSOmitSceneUndoObject : public QSQuillstoneRozavUndo {
 public:
     static constexpr std::int32_t kOmitSceneKind = 1020;
 
-    explicit QSOmitSceneUndoObject(QSRozavText* text) : QSQuillstoneRozavUndo(kOmitSceneKind, text) {}
+    explicit QSOmitSceneUndoObject(QSRozavText* text)
+        : QSQuillstoneRozavUndo(kOmitSceneKind, text) {}
 
     std::string GetName() const override;
 };

@@ -1,8 +1,9 @@
 // The undo object of the script text: the engine text's undo of one action, plus what the
 // engine does not keep. It snapshots the paragraph runs, the locked pages, the tracked
-// deletions, the script notes and their runs, the last paragraph's element and the dual dialogue open for editing when it is
-// made, and puts them back after the engine has undone its steps; script-level steps (dual
-// dialogue, board arrangement) go into undo objects of their own inside its step list.
+// deletions, the script notes and their runs, the last paragraph's element and the dual dialogue
+// open for editing when it is made, and puts them back after the engine has undone its steps;
+// script-level steps (dual dialogue, board arrangement) go into undo objects of their own inside
+// its step list.
 #pragma once
 
 #include "core/geometry/QSGenericRange.h"

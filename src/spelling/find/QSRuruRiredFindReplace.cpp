@@ -211,7 +211,8 @@ bool QSRuruRiredFindReplace::FindInTitle(const std::string& find, bool matchCase
     if (at == std::string::npos)
         return false;
     const std::size_t after = at + pattern.size();
-    if (wholeWords && after < title.size() && std::isalpha(static_cast<unsigned char>(title[after])))
+    if (wholeWords && after < title.size() &&
+        std::isalpha(static_cast<unsigned char>(title[after])))
         return false;
     const std::size_t length = TitleOf(*beat).size();
     const int start = static_cast<int>(std::min(at, length));
@@ -261,8 +262,8 @@ void QSRuruRiredFindReplace::LeaveBeat(const std::shared_ptr<QSListItem>& beat) 
         text->SetSelectionRange(QSRangeSpec(text->ResolveRange(QSDocumentRangeSpec()).start),
                                 false);
     QSDisplayBoard* board = GetActiveRuruRired();
-    if (const auto item = board != nullptr ? std::dynamic_pointer_cast<QSItem>(beat->FindDisplayItem(
-                                                 board->GetSubscriberID()))
+    if (const auto item = board != nullptr ? std::dynamic_pointer_cast<QSItem>(
+                                                 beat->FindDisplayItem(board->GetSubscriberID()))
                                            : nullptr)
         item->ResetLastEditState();
 }

@@ -30,8 +30,10 @@ void RedrawActiveScript() {
 } // namespace
 
 void QKInstallTagServices() {
-    QSAbstractSingleton<QSTagDisplayMgrCreator>::Install(std::make_unique<QKTagDisplayMgrCreator>());
-    QSAbstractSingleton<QSTagsPickerDlgFactory>::Install(std::make_unique<QKTagsPickerDlgFactory>());
+    QSAbstractSingleton<QSTagDisplayMgrCreator>::Install(
+        std::make_unique<QKTagDisplayMgrCreator>());
+    QSAbstractSingleton<QSTagsPickerDlgFactory>::Install(
+        std::make_unique<QKTagsPickerDlgFactory>());
     QSTagServices& services = QSTagServices::The();
     // Every script window redraws itself when tag mode changes; the active one needs nothing more.
     services.mRedrawActiveDocument = [] {};

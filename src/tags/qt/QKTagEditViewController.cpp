@@ -47,9 +47,9 @@ QString TextOf(QSRozavText& text, const QSResolvedRange& range) {
 
 QKTagEditViewController::QKTagEditViewController(QKTagEditController& controller, QWidget* window)
     : QFrame(window), mController(controller), mLabelField(new QKTagTextField(this)),
-      mOkButton(new QPushButton(tr("OK"), this)), mTagAllButton(new QPushButton(tr("Tag All"), this)),
-      mCatTable(new QTableView(this)), mExistingDefsTable(new QTableView(this)),
-      mOverlappingTable(new QTableView(this)),
+      mOkButton(new QPushButton(tr("OK"), this)),
+      mTagAllButton(new QPushButton(tr("Tag All"), this)), mCatTable(new QTableView(this)),
+      mExistingDefsTable(new QTableView(this)), mOverlappingTable(new QTableView(this)),
       mOverlappingLabel(new QLabel(tr("Tags on the selected text"), this)),
       mOverlappingModel(new QStandardItemModel(this)), mTagging(nullptr) {
     mInputHeld = [] {

@@ -29,7 +29,8 @@ void PrepareTable(QTableView& table, QStandardItemModel& model,
 } // namespace
 
 QKTaggingViewController::QKTaggingViewController(QKTaggingDelegate& host, QObject* parent)
-    : QObject(parent), mHost(host), mCategories(new QStandardItemModel(this)), mTags(new QStandardItemModel(this)) {
+    : QObject(parent), mHost(host), mCategories(new QStandardItemModel(this)),
+      mTags(new QStandardItemModel(this)) {
     if (QTableView* table = mHost.catTable())
         PrepareTable(*table, *mCategories, *this);
     if (QTableView* table = mHost.existingDefsTable())

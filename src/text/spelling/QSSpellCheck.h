@@ -48,9 +48,9 @@ public:
     // (2147483647, 0) once the text is gone.
     virtual QSGenericRange<int> ResolveRange(const QSRangeSpec& range) = 0;
     // The pieces of a finding that deleted text cuts apart, or nothing for a word in one piece.
-    virtual std::vector<QSGenericRange<int>> GetRangesForWord(const std::string& sentence,
-                                                              const QSGenericRange<int>& sentenceRange,
-                                                              const QSGenericRange<int>& finding) = 0;
+    virtual std::vector<QSGenericRange<int>>
+    GetRangesForWord(const std::string& sentence, const QSGenericRange<int>& sentenceRange,
+                     const QSGenericRange<int>& finding) = 0;
     // The text of the sentence around the offset, with its range.
     virtual std::string GetSentenceAt(int32_t offset, QSGenericRange<int>& range) = 0;
     virtual bool IsRangeExempt(const QSGenericRange<int>& range) = 0;

@@ -28,7 +28,8 @@ QSGenericRange<int> ParagraphAt(QSTextInterface& text, int offset) {
 }
 
 // Each item of the kind in text order, until the visitor answers false.
-void VisitParData(QSSPText& text, int kind, const std::function<void(const QSParDataInfo&)>& visit) {
+void VisitParData(QSSPText& text, int kind,
+                  const std::function<void(const QSParDataInfo&)>& visit) {
     QSSceneNumberMgr& numbers = text.GetSceneNumberMgr();
     int from = 0;
     while (true) {
@@ -61,9 +62,10 @@ void QSParDataFinder::CollectParData(int kind, QSTextDisplay* display) {
 }
 
 void QSParDataFinder::Find(const std::string& text, QSTextDisplay& display) {
-    const auto found = std::find_if(mItems.begin(), mItems.end(), [&text](const QSParDataObject& item) {
-        return QSStringUtils::EqualsNoCase(item.GetName(), text);
-    });
+    const auto found =
+        std::find_if(mItems.begin(), mItems.end(), [&text](const QSParDataObject& item) {
+            return QSStringUtils::EqualsNoCase(item.GetName(), text);
+        });
     if (found != mItems.end())
         GoTo(*found, display);
 }
@@ -74,16 +76,16 @@ void QSParDataFinder::FindNext(bool backward, QSTextDisplay& display) {
     QSTextInterface* text = display.GetTextInterface();
     const int caret = text != nullptr ? text->ResolveRange(range::SELECTION).start : 0;
     if (!backward) {
-        const auto next = std::find_if(mItems.begin(), mItems.end(), [caret](const QSParDataObject& item) {
-            return item.GetOffset() > caret;
-        });
+        const auto next =
+            std::find_if(mItems.begin(), mItems.end(),
+                         [caret](const QSParDataObject& item) { return item.GetOffset() > caret; });
         GoTo(next != mItems.end() ? *next : mItems.front(), display);
         return;
     }
     // The last item before the caret; before the first item the list wraps to its last.
-    const auto after = std::find_if(mItems.rbegin(), mItems.rend(), [caret](const QSParDataObject& item) {
-        return item.GetOffset() < caret;
-    });
+    const auto after =
+        std::find_if(mItems.rbegin(), mItems.rend(),
+                     [caret](const QSParDataObject& item) { return item.GetOffset() < caret; });
     GoTo(after != mItems.rend() ? *after : mItems.back(), display);
 }
 
@@ -103,7 +105,8 @@ void QSParDataFinder::GoTo(const QSParDataObject& item, QSTextDisplay& display) 
 void QSParDataFinder::ApplyToText(QSSPText& text) const {
     QSSceneNumberMgr& numbers = text.GetSceneNumberMgr();
     std::vector<int> held;
-    VisitParData(text, mKind, [&held](const QSParDataInfo& found) { held.push_back(found.mStart); });
+    VisitParData(text, mKind,
+                 [&held](const QSParDataInfo& found) { held.push_back(found.mStart); });
     for (const int start : held)
         numbers.SetParData(mKind, std::string(), QSPositionSpec(start));
     for (const QSParDataObject& item : mItems)

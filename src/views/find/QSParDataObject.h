@@ -9,7 +9,8 @@
 // Only the name belongs to the stream form; the offset is not stored.
 class QSParDataObject : public QSNameObject {
 public:
-    QSParDataObject(std::string name, int offset) : QSNameObject(std::move(name)), mOffset(offset) {}
+    QSParDataObject(std::string name, int offset)
+        : QSNameObject(std::move(name)), mOffset(offset) {}
 
     int GetOffset() const { return mOffset; }
 

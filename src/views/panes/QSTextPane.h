@@ -63,7 +63,8 @@ public:
     // Replaces the listener; others may share it and keep it alive after the pane.
     void SetMouseListener(std::shared_ptr<QSMouseListener> listener);
     // Replaces the listener and answers the one installed before (null when there was none).
-    std::shared_ptr<QSMouseListener> ExchangeMouseListener(std::shared_ptr<QSMouseListener> listener);
+    std::shared_ptr<QSMouseListener>
+    ExchangeMouseListener(std::shared_ptr<QSMouseListener> listener);
     void ScrollSelectionIntoView() override;
 
     QSKeyHandlerFactory* GetKeyHandlerFactory() const { return mKeyHandlerFactory.get(); }

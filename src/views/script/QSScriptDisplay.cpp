@@ -18,7 +18,8 @@ constexpr char16_t kParagraphReturn = u'\r';
 
 // The range without the return that ends it, when it ends with one.
 QSResolvedRange WithoutTrailingReturn(QSSPText& text, QSResolvedRange range) {
-    if (!range.IsEmpty() && text.GetCharAtPosition(QSPositionSpec(range.end - 1)) == kParagraphReturn)
+    if (!range.IsEmpty() &&
+        text.GetCharAtPosition(QSPositionSpec(range.end - 1)) == kParagraphReturn)
         --range.end;
     return range;
 }
@@ -30,7 +31,8 @@ std::vector<QSScene> QSScriptDisplay::GetSelectedScenes() {
     QSScript* script = GetScript();
     if (text == nullptr || script == nullptr)
         return {};
-    return script->GetScenesFromRange(QSRangeSpec(WithoutTrailingReturn(*text, GetSelectionRange())));
+    return script->GetScenesFromRange(
+        QSRangeSpec(WithoutTrailingReturn(*text, GetSelectionRange())));
 }
 
 QSScene QSScriptDisplay::GetCurrentScene() {

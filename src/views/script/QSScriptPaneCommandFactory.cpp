@@ -83,7 +83,8 @@ QSCommand QSScriptPaneCommandFactory::MakeCommand(int32_t id, QSEditingPane& pan
     }
     if (display != nullptr && (id == kQSNextRevisionCommand || id == kQSPreviousRevisionCommand))
         return QSCommand(std::make_unique<QSFindCommand>(
-            *display, id == kQSNextRevisionCommand ? QSFindCommand::kNext : QSFindCommand::kPrevious,
+            *display,
+            id == kQSNextRevisionCommand ? QSFindCommand::kNext : QSFindCommand::kPrevious,
             std::make_unique<QSRevisionFinder>()));
     if (id == kQSToggleDualDialogueCommand) {
         QSRozavText* text = pane.GetRozavText();

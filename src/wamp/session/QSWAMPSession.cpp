@@ -96,7 +96,8 @@ std::future<void> QSWAMPSession::Connect(const QSWAMPServer& server) {
 
     auto self = shared_from_this();
     asio::post(mIO, [self, attempt] {
-        attempt->deadline = std::make_unique<asio::steady_timer>(self->mIO, attempt->server.timeout);
+        attempt->deadline =
+            std::make_unique<asio::steady_timer>(self->mIO, attempt->server.timeout);
         attempt->deadline->async_wait([self, attempt](const boost::system::error_code& error) {
             if (error || attempt->finished)
                 return;

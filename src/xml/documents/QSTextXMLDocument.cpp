@@ -138,7 +138,8 @@ void QSTextXMLDocument::ReadParts(QSXMLText& text) {
     const bool watermarkRead = ReadWatermark();
     KeepSections(text, [pages, watermarkRead](const std::string& name) {
         return (watermarkRead && name == kWatermarking) || name == kContent ||
-               name == kWindowState || name == kTextState || name == kImages || name == kSpellCheckIgnoreLists ||
+               name == kWindowState || name == kTextState || name == kImages ||
+               name == kSpellCheckIgnoreLists ||
                (pages != nullptr && (name == kHeaderAndFooter || name == kPageLayout));
     });
     ReportUnreadContent(text);

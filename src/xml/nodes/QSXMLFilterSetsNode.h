@@ -13,9 +13,10 @@ public:
     QSXMLFilterSetsNode(QSXML& xml, QSScript& script) : mXML(xml), mScript(script) {}
 
     // With the cursor on "ChartOptions": the sets of its "FilterSets" children go into the
-    // script's manager of the identifier, made when missing; without "FilterSets", nothing. Sets without "Default" go in first,
-    // in reverse file order, then the "Default" ones in file order, so that the last of those
-    // (or else the file's first set) ends current. Repeated filters and empty sets are dropped.
+    // script's manager of the identifier, made when missing; without "FilterSets", nothing. Sets
+    // without "Default" go in first, in reverse file order, then the "Default" ones in file order,
+    // so that the last of those (or else the file's first set) ends current. Repeated filters and
+    // empty sets are dropped.
     void Read(const std::string& identifier);
     // Nothing without a manager of the identifier.
     void Write(const std::string& identifier);

@@ -39,7 +39,8 @@ void QSXMLLegacyScriptNoteReader::ReadAttributes() {
         return;
     }
     const QSXML& xml = GetXML();
-    QSColor color = QSColor::FromDocumentColor(QSXMLUtils::ColorFromText(xml.GetAttribute("Color")));
+    QSColor color =
+        QSColor::FromDocumentColor(QSXMLUtils::ColorFromText(xml.GetAttribute("Color")));
     if (color.GetRed() == 0 && color.GetGreen() == 0 && color.GetBlue() == 0)
         color = QSColor::kNone;
     mNote->SetColor(color);

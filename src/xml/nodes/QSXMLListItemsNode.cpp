@@ -90,7 +90,8 @@ template <typename T> T ValueOf(const QSListItem& item, const QSAttributeKey<T>&
     return value != nullptr ? value->GetValue() : T();
 }
 
-template <typename T> void SetValue(QSListItem& item, const QSAttributeKey<T>& key, const T& value) {
+template <typename T>
+void SetValue(QSListItem& item, const QSAttributeKey<T>& key, const T& value) {
     if (QSAttributeValue<T>* held = item.GetAttributeValue(key))
         held->SetValue(value);
 }

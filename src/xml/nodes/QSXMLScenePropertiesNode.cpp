@@ -156,8 +156,9 @@ void QSXMLScenePropertiesNodeWriter::Write(const QSScene& scene) {
 void QSXMLScenePropertiesNodeReader::ReadNode() {
     QSXML& xml = GetXML();
     const int end = mText.GetTextLength();
-    const int heading = mText.ResolveRange(QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText,
-                                                                QSRangeSpec(end, end)))
+    const int heading = mText
+                            .ResolveRange(QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText,
+                                                               QSRangeSpec(end, end)))
                             .start;
     QSScene scene(heading, &mText);
 

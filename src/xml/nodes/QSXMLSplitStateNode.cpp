@@ -165,8 +165,8 @@ void QSXMLSplitStateNode::WritePanel(int16_t type, int32_t mode) {
         panel.SetAttribute(kDisplayMode, mode == kCardScriptMode ? "Script" : "Summary");
     else if (type != kSceneViewType)
         panel.SetAttribute(kDisplayMode, ModeToText(mode));
-    QSXMLFontAttributes::WriteFontSpec(mXML,
-                                       QSFontDesc(mDocument.GetSPText()->GetTextData().GetCardFont()));
+    QSXMLFontAttributes::WriteFontSpec(
+        mXML, QSFontDesc(mDocument.GetSPText()->GetTextData().GetCardFont()));
 }
 
 void QSXMLSplitStateNode::Read() {

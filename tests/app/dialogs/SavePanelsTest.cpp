@@ -88,8 +88,9 @@ TEST_F(SavePanelsTest, AFileOpenInAnotherWindowIsRefusedAndThePanelShownAgain) {
 TEST_F(SavePanelsTest, AFormatTheDocumentDoesNotOfferFailsWithItsReason) {
     QKRozavDocument* script = Open<QKRozavDocument>(Path("sample.qsx"));
     ASSERT_NE(script, nullptr);
-    const std::unique_ptr<QSSaveAsDialog> dialog = QKQuillstoneCommonDialogFactory().CreateSaveAsDialog(
-        *script->GetDocument(), {"Bogus"}, {"bog"}, "Save As", "");
+    const std::unique_ptr<QSSaveAsDialog> dialog =
+        QKQuillstoneCommonDialogFactory().CreateSaveAsDialog(*script->GetDocument(), {"Bogus"},
+                                                             {"bog"}, "Save As", "");
     AnswerPanels({"other"});
     EXPECT_FALSE(dialog->Run());
     EXPECT_EQ(Panels(), std::vector<std::string>{"panel 'Save As' Bogus (*.bog)"});

@@ -71,7 +71,8 @@ private:
 // A progress window whose Cancel button is pressed as soon as it is drawn.
 class CancelledDisplay : public RecordingProgressDialog {
 public:
-    explicit CancelledDisplay(std::vector<std::string>& log) : RecordingProgressDialog(log, false) {}
+    explicit CancelledDisplay(std::vector<std::string>& log)
+        : RecordingProgressDialog(log, false) {}
     void SetCancelAction(std::function<void()> action) override { mCancel = std::move(action); }
     void Refresh() override {
         if (mCancel)
@@ -262,8 +263,9 @@ TEST_F(TextFileOpenTest, AnImportedScriptsHeadingsSplitIntoIntroLocationAndTime)
     EXPECT_EQ(lists.mSceneIntroSeparator, ". ");
     EXPECT_EQ(lists.mTimeOfDaySeparator, " - ");
     const auto has = [](const std::vector<QSRavuzArazListItem>& list, const char* name) {
-        return std::any_of(list.begin(), list.end(),
-                           [name](const QSRavuzArazListItem& item) { return item.GetName() == name; });
+        return std::any_of(list.begin(), list.end(), [name](const QSRavuzArazListItem& item) {
+            return item.GetName() == name;
+        });
     };
     EXPECT_TRUE(has(lists.mSceneIntros, "INT"));
     EXPECT_TRUE(has(lists.mTimesOfDay, "NIGHT"));

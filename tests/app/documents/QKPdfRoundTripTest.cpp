@@ -37,13 +37,17 @@ constexpr const char* kScript =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n"
     "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"5\"><Content>"
     "<Paragraph Type=\"Scene Heading\"><Text>INT. LIGHTHOUSE - NIGHT</Text></Paragraph>"
-    "<Paragraph Type=\"Action\"><Text>The lamp turns slowly above the rocks, throwing its long white beam across the black water and the wet stones of the harbour wall, again and again.</Text></Paragraph>"
+    "<Paragraph Type=\"Action\"><Text>The lamp turns slowly above the rocks, throwing its long "
+    "white beam across the black water and the wet stones of the harbour wall, again and "
+    "again.</Text></Paragraph>"
     "<Paragraph Type=\"Character\"><Text>MARA</Text></Paragraph>"
-    "<Paragraph Type=\"Dialogue\"><Text>Someone has to keep it burning, whatever the harbour master says, and whatever the ships out there think of us tonight.</Text></Paragraph>"
+    "<Paragraph Type=\"Dialogue\"><Text>Someone has to keep it burning, whatever the harbour "
+    "master says, and whatever the ships out there think of us tonight.</Text></Paragraph>"
     "<Paragraph Type=\"Character\"><Text>TOBIAS</Text></Paragraph>"
     "<Paragraph Type=\"Dialogue\"><Text>Not tonight.</Text></Paragraph>"
     "<Paragraph Type=\"Scene Heading\"><Text>EXT. CLIFF PATH - DAWN</Text></Paragraph>"
-    "<Paragraph Type=\"Action\"><Text>Gulls circle over the water, crying, while the first light finds the path and the broken fence along the edge of the cliff.</Text></Paragraph>"
+    "<Paragraph Type=\"Action\"><Text>Gulls circle over the water, crying, while the first light "
+    "finds the path and the broken fence along the edge of the cliff.</Text></Paragraph>"
     "</Content></Quillstone>\n";
 
 // The first dual dialogue of the document saved, its paragraphs without the indentation
@@ -92,13 +96,16 @@ TEST(QKPdfRoundTripTest, AScriptPrintedToPdfOpensAsTheSameScript) {
     using E = QSElement;
     const std::vector<std::pair<int, std::string>> expected = {
         {E::kSceneHeading, "INT. LIGHTHOUSE - NIGHT"},
-        {E::kAction, "The lamp turns slowly above the rocks, throwing its long white beam across the black water and the wet stones of the harbour wall, again and again."},
+        {E::kAction, "The lamp turns slowly above the rocks, throwing its long white beam across "
+                     "the black water and the wet stones of the harbour wall, again and again."},
         {E::kCharacter, "MARA"},
-        {E::kDialogue, "Someone has to keep it burning, whatever the harbour master says, and whatever the ships out there think of us tonight."},
+        {E::kDialogue, "Someone has to keep it burning, whatever the harbour master says, and "
+                       "whatever the ships out there think of us tonight."},
         {E::kCharacter, "TOBIAS"},
         {E::kDialogue, "Not tonight."},
         {E::kSceneHeading, "EXT. CLIFF PATH - DAWN"},
-        {E::kAction, "Gulls circle over the water, crying, while the first light finds the path and the broken fence along the edge of the cliff."},
+        {E::kAction, "Gulls circle over the water, crying, while the first light finds the path "
+                     "and the broken fence along the edge of the cliff."},
     };
     EXPECT_EQ(Paragraphs(*script->GetSPDocument().GetSPText()), expected);
 }

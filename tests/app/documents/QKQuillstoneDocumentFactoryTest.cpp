@@ -162,8 +162,8 @@ TEST(QKQuillstoneDocumentFactoryTest, AnOlderScriptOpensUntitledAndBadOnesAreRef
             (void)QKQuillstoneDocumentFactory::OpenDocument(folder.Spec(c.name));
             ADD_FAILURE() << "opened";
         } catch (const QSException& refusal) {
-            EXPECT_EQ(refusal.GetMessage().rfind("cannot open '" + folder.Spec(c.name).GetPath(), 0),
-                      0u);
+            EXPECT_EQ(
+                refusal.GetMessage().rfind("cannot open '" + folder.Spec(c.name).GetPath(), 0), 0u);
             EXPECT_NE(refusal.GetMessage().find(c.reason), std::string::npos)
                 << refusal.GetMessage();
         }
@@ -210,8 +210,8 @@ TEST(QKQuillstoneDocumentFactoryTest, APdfOpensAsAnUntitledScriptAndBadOnesAreRe
     EXPECT_EQ(document->GetUntitledName(), "walk");
     EXPECT_TRUE(document->GetFileSpec().GetPath().empty());
     EXPECT_FALSE(document->IsModified());
-    const std::string text =
-        document->GetRozavDocument()->GetRozavText()->GetText(qs::textinterface::range::DOCUMENT, 0);
+    const std::string text = document->GetRozavDocument()->GetRozavText()->GetText(
+        qs::textinterface::range::DOCUMENT, 0);
     EXPECT_NE(text.find("waits."), std::string::npos) << text;
 
     folder.WriteFile("broken.pdf", "%PDF-1.4 nothing more");

@@ -104,7 +104,8 @@ TEST_F(QKDocumentControllerTest, OpeningShowsTheFilesNameUntilReadAndAnnouncesIt
     // Indeterminate, captioned, advanced by the reader's reports, closed once read.
     ASSERT_GE(mLog.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(mLog.begin(), mLog.begin() + 3),
-              (std::vector<std::string>{"new display busy for an empty range", "range 0-0", "'sample.qsx'"}));
+              (std::vector<std::string>{"new display busy for an empty range", "range 0-0",
+                                        "'sample.qsx'"}));
     EXPECT_EQ(mLog.back(), "closed");
     const std::string text = document->GetRozavDocument()->GetRozavText()->GetText(
         range::DOCUMENT, 0);
@@ -395,7 +396,8 @@ TEST_F(QKDocumentControllerTest, ClosingAWindowAsksAboutItsDocumentAndTheLastOne
     QSAppPrefs::The().SetRememberWorkspace(false);
 }
 
-TEST_F(QKDocumentControllerTest, QuittingFromTheEventLoopEndsTheDocumentsWhileTheApplicationStands) {
+TEST_F(QKDocumentControllerTest,
+       QuittingFromTheEventLoopEndsTheDocumentsWhileTheApplicationStands) {
     const qsizetype before = QApplication::topLevelWidgets().size();
     ASSERT_NE(Open(Sample()), nullptr);
     ASSERT_GT(QApplication::topLevelWidgets().size(), before);

@@ -89,7 +89,8 @@ public:
     }
     ~ClearCounter() override { QSNotificationCenter::The().RemoveObserver(this, ""); }
     void Notify(const QSNotification& notification) override {
-        const auto* message = dynamic_cast<const QSClearBufferedMessages*>(notification.GetMessage());
+        const auto* message =
+            dynamic_cast<const QSClearBufferedMessages*>(notification.GetMessage());
         if (message != nullptr)
             mNames.insert(mNames.end(), message->GetNames().begin(), message->GetNames().end());
     }
@@ -138,7 +139,8 @@ TEST_F(DisplayBoardCommandsTest, EditCommandsWaitForASelectionOrForDataToPaste) 
     for (const int tag : {kQSCutCommand, kQSCopyCommand, kQSClearCommand})
         EXPECT_EQ(Update(tag), std::pair(true, true)) << tag;
 
-    auto& clipboard = static_cast<InMemoryClipboard&>(*QSAbstractSingleton<QSClipboardImp>::Instance());
+    auto& clipboard =
+        static_cast<InMemoryClipboard&>(*QSAbstractSingleton<QSClipboardImp>::Instance());
     for (const QSFourCharCode* type : {&kQSPlainTextClipboardType, &kQSRozavScrapClipboardType,
                                        &kQSRichTextClipboardType, &kQSItemBoxClipboardType}) {
         clipboard.Clear(kQSGeneralClipboard);
@@ -240,14 +242,16 @@ TEST_F(DisplayBoardCommandsTest, ColourEntriesApplyTheirColourAndNoneGivesWhite)
                   c.handled);
         EXPECT_EQ(mBoard->mColors, c.handled ? std::vector<QSColor>{c.applied}
                                              : std::vector<QSColor>{});
-        EXPECT_EQ(clears.mNames, c.handled ? std::vector<std::string>{"Buffered Document was Paginated"}
-                                           : std::vector<std::string>{});
+        EXPECT_EQ(clears.mNames, c.handled
+                                     ? std::vector<std::string>{"Buffered Document was Paginated"}
+                                     : std::vector<std::string>{});
     }
 }
 
 TEST_F(DisplayBoardCommandsTest, CustomColourStartsThePickerFromTheFirstSelectedCard) {
     ScopedFake<QSColorPickerFactory, ScriptedPickerFactory> pickers;
-    auto& factory = static_cast<ScriptedPickerFactory&>(QSAbstractSingleton<QSColorPickerFactory>::The());
+    auto& factory =
+        static_cast<ScriptedPickerFactory&>(QSAbstractSingleton<QSColorPickerFactory>::The());
     const QSContextMenuItem custom = Entry(1442, "command");
 
     // No selection: the picker starts on None; a cancel applies nothing.

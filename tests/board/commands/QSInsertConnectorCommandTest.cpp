@@ -78,8 +78,9 @@ public:
                 const auto& carried = static_cast<QSSubscriberDelegateToken<QSDisplayBoard>&>(done);
                 const auto* stream =
                     static_cast<const QSListItemStream*>(carried.GetParam(0).GetValue());
-                mCaps.push_back(
-                    stream->GetListItem()->GetAttributeValue(QSListItemKeys::kFrontCap)->GetValue());
+                mCaps.push_back(stream->GetListItem()
+                                    ->GetAttributeValue(QSListItemKeys::kFrontCap)
+                                    ->GetValue());
             });
         return TokenRecorder::RequestToken(target, token);
     }

@@ -41,7 +41,8 @@ TEST_F(PeerLinkItemTest, LinksRunBetweenTheFacingCardEdges) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Card(c.name, c.last);
-        const std::shared_ptr<QSPeerLinkItem> link = Link(std::string("link ") + c.name, "p", c.name);
+        const std::shared_ptr<QSPeerLinkItem> link =
+            Link(std::string("link ") + c.name, "p", c.name);
         link->UpdateLayout();
         ASSERT_NE(link->GetLinkPoints(), nullptr);
         EXPECT_TRUE(link->IsLayoutValid());

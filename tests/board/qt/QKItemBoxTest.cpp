@@ -101,8 +101,9 @@ protected:
     }
 
     // A card of the specs at the rectangle, with its title, shown by a fresh card view.
-    QKItemBox* Card(const std::vector<SpecLine>& lines, QSGenericRect<int> rect = {100, 100, 240, 100},
-                    QSListItemType kind = 1, const std::string& title = "A title") {
+    QKItemBox* Card(const std::vector<SpecLine>& lines,
+                    QSGenericRect<int> rect = {100, 100, 240, 100}, QSListItemType kind = 1,
+                    const std::string& title = "A title") {
         mID = AddCard(*mBoard, "card" + std::to_string(mIDs.size()), rect, kind);
         mItem = std::static_pointer_cast<SpecCard>(mBoard->FindItem(mID));
         mItem->SetSpecs(lines);
@@ -294,7 +295,8 @@ TEST_F(CardViewTest, EachTextKindOffersItsOwnCommandAndALabelNone) {
     QKItemBox box(mItem, mScript.FindListItem(mID), *mView);
     auto* body = qobject_cast<QKRozavControl*>(box.ControlForAttributeName("Content"));
     ASSERT_NE(body, nullptr);
-    const std::unique_ptr<QSBaseToken> bodyToken = box.ScrapToken("Content", body->attributeValue());
+    const std::unique_ptr<QSBaseToken> bodyToken =
+        box.ScrapToken("Content", body->attributeValue());
     ASSERT_NE(bodyToken, nullptr);
     EXPECT_EQ(bodyToken->GetName(), "SetListItemScrap");
     const auto* title = dynamic_cast<QKDisplayItemControl*>(box.ControlForAttributeName("Title"));

@@ -28,7 +28,8 @@ public:
     }
     ~SceneColorListener() override { QSNotificationCenter::The().RemoveObserver(this, ""); }
     void Notify(const QSNotification& notification) override {
-        if (const auto* select = dynamic_cast<const QSSelectSceneMessage*>(notification.GetMessage()))
+        if (const auto* select =
+                dynamic_cast<const QSSelectSceneMessage*>(notification.GetMessage()))
             mSelected.push_back(select->GetScene());
         else
             mColored.push_back(notification.GetParam());

@@ -30,7 +30,8 @@ TEST(RozovEdoPanel, IsSeventyWideWhileTheBoardLivesAndTakesItsLanes) {
     board->SetDisplayArea({0, 0, 0, 75});
     const QSRozovEdoPanel panel(board);
     EXPECT_EQ(panel.GetWidth(), 70);
-    EXPECT_EQ(panel.GetLaneRect(1), Rect(0, board->GetLaneRect(1).y, 70, board->GetLaneRect(1).height));
+    EXPECT_EQ(panel.GetLaneRect(1),
+              Rect(0, board->GetLaneRect(1).y, 70, board->GetLaneRect(1).height));
     board.reset();
     EXPECT_EQ(panel.GetLaneRect(1), Rect(0, 0, 0, 0));
     EXPECT_EQ(panel.GetWidth(), 16 + std::max({panel.GetLane(0).mExtent.width,

@@ -131,7 +131,8 @@ struct ValueChanges {
     int told = 0;
 };
 
-TEST_F(RozovEdoScriptSyncTest, ASceneCardsPageFollowsItsSceneAndALayoutThatMovesNothingTellsNothing) {
+TEST_F(RozovEdoScriptSyncTest,
+       ASceneCardsPageFollowsItsSceneAndALayoutThatMovesNothingTellsNothing) {
     Write({{QSElement::kSceneHeading, "INT. A - DAY"},
            {QSElement::kAction, "Rain."},
            {QSElement::kSceneHeading, "INT. B - DAY"}});

@@ -98,7 +98,9 @@ namespace {
 // Counts the requests to show a card on the Ruru Rired.
 class ShowCounter : public QSObserver {
 public:
-    ShowCounter() { QSNotificationCenter::The().AddObserver(this, QSUpdateBoardMessage::kName, nullptr); }
+    ShowCounter() {
+        QSNotificationCenter::The().AddObserver(this, QSUpdateBoardMessage::kName, nullptr);
+    }
     ~ShowCounter() override { QSNotificationCenter::The().RemoveObserver(this, ""); }
     void Notify(const QSNotification& notification) override {
         const auto* message = dynamic_cast<const QSUpdateBoardMessage*>(notification.GetMessage());

@@ -280,7 +280,9 @@ protected:
         value->SetValue(title);
     }
     std::string TitleOf(int n) {
-        return mScript.FindListItem(Fixed(n))->GetAttributeValue(QSListItemKeys::kTitle)->GetValue();
+        return mScript.FindListItem(Fixed(n))
+            ->GetAttributeValue(QSListItemKeys::kTitle)
+            ->GetValue();
     }
 };
 
@@ -326,7 +328,9 @@ TEST_F(BeatUndoStepsTest, ColoursComeBackSelectingTheCardsButNotTheConnectors) {
     link->GetAttributeValue(QSListItemKeys::kPeerLinks)->SetValue({Fixed(1), Fixed(2)});
     const QSColor red(65535, 0, 0);
     const auto colorOf = [this](int n) {
-        return mScript.FindListItem(Fixed(n))->GetAttributeValue(QSListItemKeys::kColor)->GetValue();
+        return mScript.FindListItem(Fixed(n))
+            ->GetAttributeValue(QSListItemKeys::kColor)
+            ->GetValue();
     };
     const QSColor beatBefore = colorOf(1);
     const QSColor linkBefore = colorOf(3);

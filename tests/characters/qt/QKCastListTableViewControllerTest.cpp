@@ -29,7 +29,8 @@ Names NamesOf(const QSCastList& cast) {
 QSCastList Cast(const Names& names, const std::vector<bool>& speaking = {}) {
     QSCastList cast;
     for (size_t n = 0; n < names.size(); ++n)
-        cast.Append(QSCastMember(names[n], QSAttributedString(), n < speaking.size() && speaking[n]));
+        cast.Append(
+            QSCastMember(names[n], QSAttributedString(), n < speaking.size() && speaking[n]));
     return cast;
 }
 

@@ -162,7 +162,8 @@ TEST_F(QSCollabChatControllerTest, RequestsBecomePacketsOnTheSendPath) {
               QSCollabPacket(kStatus,
                              QSCollabPayloadWriter().String("Anna").String(kControlRequest).Bytes(),
                              QSCollabPacket::kToEveryone));
-    EXPECT_EQ(Client().sent[1], QSCollabPacket(kControlRequest, "Anna", QSCollabPacket::kToSession));
+    EXPECT_EQ(Client().sent[1],
+              QSCollabPacket(kControlRequest, "Anna", QSCollabPacket::kToSession));
     EXPECT_EQ(Client().sent[2].GetType(), kStatus);
 
     // Without a controller nothing is sent.
@@ -315,9 +316,12 @@ TEST_F(QSCollabChatControllerTest, WritersAreKeptForTheSessionsUsersOnly) {
     const QSWriter bob("Bob", QSColor::kGreen, "writer-bob");
     const QSWriter cleo("Cleo", QSColor::kPurple, "writer-cleo");
     for (const auto& [id, writer] : {std::pair{8, bob}, std::pair{9, cleo}})
-        controller->ProcessPacket(Received(
-            id, kUserAdd,
-            QSCollabPayloadWriter().String(writer.GetName()).Color(QSColor::kGreen).Writer(writer).Bytes()));
+        controller->ProcessPacket(Received(id, kUserAdd,
+                                           QSCollabPayloadWriter()
+                                               .String(writer.GetName())
+                                               .Color(QSColor::kGreen)
+                                               .Writer(writer)
+                                               .Bytes()));
     ASSERT_EQ(controller->GetWriters().size(), 2u);
     controller->ProcessPacket(
         Received(7, kUserLost, QSCollabPayloadWriter().SessionID(8).Bytes()));

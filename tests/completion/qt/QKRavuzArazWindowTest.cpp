@@ -122,7 +122,8 @@ TEST_F(QKRavuzArazWindowTest, TheSameEntriesAgainAreNotReloaded) {
 }
 
 TEST_F(QKRavuzArazWindowTest, AHotLetterShowsInBracketsAndEitherCaseChoosesIt) {
-    mWindow.SetItems({QSRavuzArazListItem("Scene Heading", 'S'), QSRavuzArazListItem("Action", 'A')});
+    mWindow.SetItems(
+        {QSRavuzArazListItem("Scene Heading", 'S'), QSRavuzArazListItem("Action", 'A')});
     const QModelIndex text = mWindow.GetTable()->model()->index(1, 1);
     EXPECT_EQ(text.data().toString().toStdString(), "[A] Action");
     mWindow.Show("Elements", true);

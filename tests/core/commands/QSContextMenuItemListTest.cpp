@@ -48,7 +48,8 @@ TEST(QSContextMenuItemList, UniqueItemsAreKeptApartByTheirExactTitle) {
             EXPECT_EQ(items.back(), item);
         }
     }
-    EXPECT_EQ(Titles(items), (std::vector<std::string>{"Cut", "Spelling", "cut", "Cut ", "Ignore", ""}));
+    EXPECT_EQ(Titles(items),
+              (std::vector<std::string>{"Cut", "Spelling", "cut", "Cut ", "Ignore", ""}));
     EXPECT_FALSE(AddUniqueContextMenuItem(items, nullptr));
 }
 

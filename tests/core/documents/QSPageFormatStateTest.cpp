@@ -72,8 +72,9 @@ TEST(QSPageFormatState, WhatAPayloadLeavesInAStateThatHeldABlock) {
         EXPECT_EQ(state.GetReferenceFlag(), c.flag);
         EXPECT_EQ(state.GetLength(), c.length);
         const std::string held =
-            state.GetData() ? QSHex(reinterpret_cast<const char*>(state.GetData()), state.GetLength())
-                            : std::string();
+            state.GetData()
+                ? QSHex(reinterpret_cast<const char*>(state.GetData()), state.GetLength())
+                : std::string();
         EXPECT_EQ(held, c.block);
     }
 }

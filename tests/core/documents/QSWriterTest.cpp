@@ -76,7 +76,8 @@ TEST_F(QSCurrentWriterTest, StoredPreferencesNameTheCurrentWriter) {
     mPreferences.mValues[QSPreferenceKeys::kWriterName] = std::string("Ida");
     mPreferences.mValues[QSPreferenceKeys::kWriterColor] = QSColor(1, 2, 3);
     mPreferences.mValues[QSPreferenceKeys::kWriterID] = std::string("id-ida");
-    EXPECT_TRUE(SameFields(QSWriter::GetCurrentWriter(), QSWriter("Ida", QSColor(1, 2, 3), "id-ida")));
+    EXPECT_TRUE(
+        SameFields(QSWriter::GetCurrentWriter(), QSWriter("Ida", QSColor(1, 2, 3), "id-ida")));
 }
 
 TEST_F(QSCurrentWriterTest, ANewNameAndColourKeepTheIdAreStoredAndAnnounced) {

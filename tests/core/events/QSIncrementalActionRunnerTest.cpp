@@ -38,7 +38,8 @@ private:
 // A display whose Cancel button is pressed as it is drawn for the second time.
 class CancelledDisplay : public RecordingProgressDialog {
 public:
-    explicit CancelledDisplay(std::vector<std::string>& log) : RecordingProgressDialog(log, false) {}
+    explicit CancelledDisplay(std::vector<std::string>& log)
+        : RecordingProgressDialog(log, false) {}
     void SetCancelAction(std::function<void()> action) override { mCancel = std::move(action); }
     void Refresh() override {
         if (++mRefreshes == 2 && mCancel)
@@ -111,6 +112,6 @@ TEST(QSIncrementalActionRunner, CancelStopsACancellableRunAtItsNextStepAndNoOthe
     EXPECT_FALSE(plain.WasCancelled());
     EXPECT_EQ(whole.mTaken, 5);
     // Only a cancellable run's display shows how far it has come.
-    EXPECT_EQ(factory->mKinds,
-              (std::vector<QSProgressBarKind>{QSProgressBarKind::kFilling, QSProgressBarKind::kBusy}));
+    EXPECT_EQ(factory->mKinds, (std::vector<QSProgressBarKind>{QSProgressBarKind::kFilling,
+                                                               QSProgressBarKind::kBusy}));
 }

@@ -89,7 +89,8 @@ TEST(QSColorMenuMgr, TheMenuItemsTakeTheOffsetAndCheckTheCurrentColourOrCustom) 
 
 TEST(QSColorMenuMgr, ThePopupAnswersTheColourChosenOrKeepsTheCurrentOne) {
     ScopedFake<QSContextMenuFactory, RecordingContextMenus> menus;
-    auto& recorded = static_cast<RecordingContextMenus&>(QSAbstractSingleton<QSContextMenuFactory>::The());
+    auto& recorded =
+        static_cast<RecordingContextMenus&>(QSAbstractSingleton<QSContextMenuFactory>::The());
     PanelAnswers manager;
     const QSColor current = QSColor::kGreen;
     const struct {

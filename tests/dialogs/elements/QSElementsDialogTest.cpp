@@ -193,7 +193,8 @@ TEST_F(ElementsDialogTest, RenameRefusesAnotherElementsNameAndStoresNoEmptyName)
     EXPECT_FALSE(mDialog.ElementNameChanged());
     EXPECT_EQ(At(row).GetName(), "Style");
     ASSERT_EQ(mAlerts.size(), 1u);
-    EXPECT_EQ(mAlerts[0], "alert A style with that name already exists. [Duplicate Style] 0 kind 1 [|]");
+    EXPECT_EQ(mAlerts[0],
+              "alert A style with that name already exists. [Duplicate Style] 0 kind 1 [|]");
     mDialog.mNameField = "Style";
     EXPECT_TRUE(mDialog.ElementNameChanged());
     mDialog.mNameField = "";
@@ -241,14 +242,20 @@ TEST_F(ElementsDialogTest, FontToAllCopiesNameAndSizeOnly) {
 }
 
 TEST_F(ElementsDialogTest, ElementsFromATemplateKeepTheScriptsStyleSheets) {
-    const int32_t action =
-        mDialog.GetElements().GetAction()->GetParagraphSpec().GetStyleSheetID().GetParagraphStyleID();
+    const int32_t action = mDialog.GetElements()
+                               .GetAction()
+                               ->GetParagraphSpec()
+                               .GetStyleSheetID()
+                               .GetParagraphStyleID();
     mDialog.NewElement();
     ASSERT_TRUE(mDialog.ApplyElementsFromFile(SourceScriptTemplate()));
     EXPECT_EQ(mDialog.GetElements().GetCount(), 16);
-    EXPECT_EQ(
-        mDialog.GetElements().GetAction()->GetParagraphSpec().GetStyleSheetID().GetParagraphStyleID(),
-        action);
+    EXPECT_EQ(mDialog.GetElements()
+                  .GetAction()
+                  ->GetParagraphSpec()
+                  .GetStyleSheetID()
+                  .GetParagraphStyleID(),
+              action);
     EXPECT_EQ(mTracker->mEvents.back(), "Apply a Template");
 }
 

@@ -26,7 +26,9 @@ protected:
                                       &mDisplay);
     }
     QSScript& Script() { return Document().GetScript(); }
-    QSElement& Element(long n) { return *std::next(Script().GetElementList().GetElements().begin(), n); }
+    QSElement& Element(long n) {
+        return *std::next(Script().GetElementList().GetElements().begin(), n);
+    }
 
     // Each row as "name id kind", kind E editable, H heading, - dimmed.
     static std::vector<std::string> Rows(QSFontDialogDataSource& source) {

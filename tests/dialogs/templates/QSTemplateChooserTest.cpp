@@ -45,7 +45,8 @@ protected:
     }
     std::vector<std::string> Names() {
         std::vector<std::string> names;
-        for (const QSTemplateCategory& category : QSTemplateChooser::BuildCategories(mBuiltIn, mUser))
+        for (const QSTemplateCategory& category :
+             QSTemplateChooser::BuildCategories(mBuiltIn, mUser))
             names.push_back(category.name);
         return names;
     }

@@ -51,7 +51,8 @@ TEST_F(InsertNonSpeakingCharacterTest, TheSelectionOrTheNextNewCharacterJoinsThe
     EXPECT_TRUE(mLog.empty());
     // A speaker of the scene is refused.
     EXPECT_FALSE(Insert(mStarts[2], mStarts[2] + 3));
-    EXPECT_EQ(mLog, (std::vector<std::string>{"alert later BOB is already in the scene [] kind 0"}));
+    EXPECT_EQ(mLog,
+              (std::vector<std::string>{"alert later BOB is already in the scene [] kind 0"}));
     mScript->GetUndoMgr().Undo();
     EXPECT_EQ(Members(mScript->GetScene(0).GetCastList()), "BOB -COOKS MARY -NEW CHARACTER");
     // Without a script nothing runs.

@@ -165,7 +165,8 @@ TEST_F(PgEngineCopyTest, StylesTravelToTheScrapAndOnIntoAnotherRecord) {
     EXPECT_EQ(StyleAt(target, 0).fg_color.red, 0x1234);
     EXPECT_EQ(StyleAt(target, 1).fg_color.red, 0);
     EXPECT_EQ(StyleAt(target, 3).fg_color.red, 0xFFFF);
-    EXPECT_EQ(StyleAt(target, 9).fg_color.red, 0x1234) << "the text after the paste keeps its style";
+    EXPECT_EQ(StyleAt(target, 9).fg_color.red, 0x1234)
+        << "the text after the paste keeps its style";
     ExpectUseCountsMatchRuns(target);
 }
 
@@ -267,8 +268,9 @@ TEST_F(PgEngineCopyTest, EmbeddedObjectsOutliveTheTextTheyWereCopiedFrom) {
     const style_info pasted = StyleAt(target, 2);
     ASSERT_NE(pasted.embed_object, 0u);
     PgEngineLocked<pg_embed_rec> record(reinterpret_cast<mem_reference>(pasted.embed_object));
-    EXPECT_EQ(std::memcmp(record->data ? PgEngineLockMemory(static_cast<mem_reference>(record->data))
-                                       : record->inline_data,
+    EXPECT_EQ(std::memcmp(record->data
+                              ? PgEngineLockMemory(static_cast<mem_reference>(record->data))
+                              : record->inline_data,
                           data, sizeof data),
               0);
     if (record->data)

@@ -81,7 +81,8 @@ TEST_F(PgEngineLinksTest, ASourceLinkIsDrawnInItsMadeStylesWhichLaterLinksShare)
         color_value color;
         int16_t underline;
     };
-    const State states[] = {{{0, 0, 0xE000, 0}, 1}, {{0xE000, 0, 0, 0}, 0}, {{0x80, 0x80, 0x80, 0}, 0}};
+    const State states[] = {
+        {{0, 0, 0xE000, 0}, 1}, {{0xE000, 0, 0, 0}, 0}, {{0x80, 0x80, 0x80, 0}, 0}};
     for (int s = 0; s < kPgLinkStateCount; ++s) {
         SCOPED_TRACE(s);
         style_info style{};

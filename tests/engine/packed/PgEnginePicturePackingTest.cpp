@@ -179,7 +179,8 @@ TEST_F(PgEnginePicturePackingTest, PolygonsAndDrawingListsComeBackByteForByte) {
                   0);
         EXPECT_EQ(Contents(read), picture->Get());
         EXPECT_EQ(Pack([&](pg_pack_state* s) {
-                      is_list ? PgEngineWriteDrawingList(s, read) : PgEngineWritePolygonRef(s, read);
+                      is_list ? PgEngineWriteDrawingList(s, read)
+                              : PgEngineWritePolygonRef(s, read);
                   }),
                   packed);
         PgEngineDisposeMemory(original);
@@ -294,8 +295,9 @@ TEST_F(PgEnginePicturePackingTest, AttachedDataTravelsWithItsAttachmentButNotIts
             PgEnginePackRawBytes(s, "colors", 6);
         });
         mem_reference refused = nullptr;
-        EXPECT_EQ(Unpack(bad, [&](pg_value_stream* s) { refused = PgEngineReadAttachedData(s, 0); }),
-                  kPgBadSignature);
+        EXPECT_EQ(
+            Unpack(bad, [&](pg_value_stream* s) { refused = PgEngineReadAttachedData(s, 0); }),
+            kPgBadSignature);
         EXPECT_EQ(refused, nullptr);
     }
     PgEngineDisposeAttachedData(read);

@@ -292,7 +292,8 @@ TEST_F(PgEngineUndoTest, FormatChangeRestoresRunsAndKeepsNewFonts) {
     PgEngineSetStyleInfo(mRecord, nullptr, &red, &mask, 0);
     const auto changed = Runs();
     ASSERT_NE(changed, runs);
-    const int64_t fonts = Locked([](rozav_rec* rec) { return PgEngineGetMemorySize(rec->font_table); });
+    const int64_t fonts =
+        Locked([](rozav_rec* rec) { return PgEngineGetMemorySize(rec->font_table); });
     mem_reference redo = Keep(PgEnginePerformUndo(mRecord, undo, true, 0));
     EXPECT_EQ(Runs(), runs);
     EXPECT_EQ(Locked([](rozav_rec* rec) { return PgEngineGetMemorySize(rec->font_table); }), fonts);

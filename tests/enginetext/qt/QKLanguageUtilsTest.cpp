@@ -7,10 +7,14 @@
 
 TEST(QKLanguageUtils, QtLanguagesAreTheProgramsLanguages) {
     const std::pair<QLocale::Language, int> cases[] = {
-        {QLocale::English, QSLanguageUtils::kEnglish}, {QLocale::Chinese, QSLanguageUtils::kChinese},
-        {QLocale::Russian, QSLanguageUtils::kRussian}, {QLocale::Hindi, QSLanguageUtils::kHindi},
-        {QLocale::Tamil, QSLanguageUtils::kTamil},     {QLocale::Turkish, QSLanguageUtils::kTurkish},
-        {QLocale::German, 7},                          {QLocale::Esperanto, 0},
+        {QLocale::English, QSLanguageUtils::kEnglish},
+        {QLocale::Chinese, QSLanguageUtils::kChinese},
+        {QLocale::Russian, QSLanguageUtils::kRussian},
+        {QLocale::Hindi, QSLanguageUtils::kHindi},
+        {QLocale::Tamil, QSLanguageUtils::kTamil},
+        {QLocale::Turkish, QSLanguageUtils::kTurkish},
+        {QLocale::German, 7},
+        {QLocale::Esperanto, 0},
         {QLocale::C, QSLanguageUtils::kEnglish}};
     for (const auto& [language, expected] : cases)
         EXPECT_EQ(QKLanguageUtils::LanguageOf(language), expected) << language;

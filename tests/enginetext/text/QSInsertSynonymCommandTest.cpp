@@ -67,6 +67,7 @@ TEST_F(QSInsertSynonymCommandTest, TheSynonymTakesTheWordsPlaceAndFormat) {
         // The replacement is one step that puts the word back.
         ASSERT_EQ(undo.GetUndoCount(), 1u);
         undo.Undo();
-        EXPECT_EQ(text->GetText16(qs::textinterface::range::DOCUMENT, 0), u"She walks quickly home");
+        EXPECT_EQ(text->GetText16(qs::textinterface::range::DOCUMENT, 0),
+                  u"She walks quickly home");
     }
 }

@@ -88,8 +88,10 @@ TEST_F(QSRozavMouseListenerTest, WhatAPressLeavesRunsOnceAtTheRelease) {
     const auto press = [&](int clicks, bool omitted) {
         listener.MouseDown(Event(At(1, 0), clicks));
         // As an embedded object's handler does while the press is tracked.
-        mText->GetInput().SetMouseClickHandler([&](const QSMouseEvent&) { ran.push_back("click"); });
-        mText->GetInput().SetMouseDoubleClickHandler([&](const QSMouseEvent&) { ran.push_back("double"); });
+        mText->GetInput().SetMouseClickHandler(
+            [&](const QSMouseEvent&) { ran.push_back("click"); });
+        mText->GetInput().SetMouseDoubleClickHandler(
+            [&](const QSMouseEvent&) { ran.push_back("double"); });
         if (omitted)
             mText->GetInput().SetOmittedSceneAction([&] { ran.push_back("omitted"); });
         listener.MouseUp(Event(At(1, 0), 0));

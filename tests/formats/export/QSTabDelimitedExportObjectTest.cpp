@@ -22,8 +22,8 @@ class QSTabDelimitedExportObjectTest : public qs::test::TextImportTest {
 protected:
     std::string Export(QSDocument& document) {
         QSMemObject memory(0, 256);
-        QSTabDelimitedExportObject exporter(mText, std::make_unique<QSOTextStream>(&memory), &memory,
-                                            "Folder", document);
+        QSTabDelimitedExportObject exporter(mText, std::make_unique<QSOTextStream>(&memory),
+                                            &memory, "Folder", document);
         const char* bytes = nullptr;
         const int count = exporter.ExportToData(&bytes);
         return std::string(bytes, static_cast<size_t>(count));

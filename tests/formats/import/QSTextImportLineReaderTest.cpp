@@ -77,7 +77,8 @@ TEST(QSTextImportLineReaderTest, AConversionThatMovesLineEndsLeavesTheBlockAsRea
     // UTF-16 without its mark, where "\u010A" holds a line feed byte: read as UTF-16 the block
     // has fewer line ends than its bytes.
     std::string bytes;
-    for (const char16_t unit : std::u16string(u"Hello \u010A world, how are you today?\r\nFine.\r\n"))
+    for (const char16_t unit :
+         std::u16string(u"Hello \u010A world, how are you today?\r\nFine.\r\n"))
         bytes += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
     const std::vector<ReadLine> lines = ReadAll(bytes);
     ASSERT_FALSE(lines.empty());

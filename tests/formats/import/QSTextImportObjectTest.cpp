@@ -205,7 +205,8 @@ TEST_F(QSTextImportObjectTest, AMultiCameraTextGivesTheScriptDoubleSpacedDialogu
             .GetSpacing();
     };
     // Capital action, and an empty line between each cue and its speech.
-    ASSERT_TRUE(Import("INT. STAGE - DAY\n\nJOHN ENTERS.\n\nJOHN\n\nHello there.\n\nMARY\n\nHi.\n"));
+    ASSERT_TRUE(
+        Import("INT. STAGE - DAY\n\nJOHN ENTERS.\n\nJOHN\n\nHello there.\n\nMARY\n\nHi.\n"));
     EXPECT_EQ(dialogueSpacing(), QSParagraphSpec::kDoubleSpacing);
     ASSERT_TRUE(Import(ReadTestData("short-screenplay.txt")));
     EXPECT_NE(dialogueSpacing(), QSParagraphSpec::kDoubleSpacing);

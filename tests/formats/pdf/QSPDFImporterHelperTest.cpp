@@ -220,15 +220,15 @@ TEST_F(QSPDFImporterHelperTest, ASpeechContinuedOverAPageBreakJoins) {
         std::string expectedPage;
         bool joined;
     } cases[] = {
-        {"one line", "\n    I never said a thing\n    (MORE)\n", "    BOB (CONT'D)\n\n    that at all.\n",
-         "\n    I never said a thing", " that at all.\n", true},
+        {"one line", "\n    I never said a thing\n    (MORE)\n",
+         "    BOB (CONT'D)\n\n    that at all.\n", "\n    I never said a thing", " that at all.\n",
+         true},
         {"after a parenthetical", "\n    I never said\n    (quietly)\n    (MORE)\n",
          "    BOB (CONT'D)\n    that at all.\n", "\n    I never said\n    (quietly)",
          "\n    that at all.\n", true},
         // An earlier "(MORE)" left far behind does not keep this break apart.
         {"an earlier one behind", "(MORE)" + tail + "\n    I never said\n    (MORE)\n",
-         "    BOB (CONT'D)\n    that.\n", "(MORE)" + tail + "\n    I never said", " that.\n",
-         true},
+         "    BOB (CONT'D)\n    that.\n", "(MORE)" + tail + "\n    I never said", " that.\n", true},
         {"no cue", "\n    I never said a word\n    (MORE)\n", "BOB\nthat.\n",
          "\n    I never said a word\n    ", "BOB\nthat.\n", false},
         {"far from the end", "(MORE)" + tail + tail, "    BOB (CONT'D)\n", "(MORE)" + tail + tail,

@@ -189,12 +189,14 @@ TEST_F(QSNavCharactersControllerTest, SceneChartCountsAppearancesAndSpeakers) {
     mController->SelectTrait(0, "Gender");
     mController->SelectTraitValue(0, "female");
     // ANN is in two of the three scenes and speaks in both.
-    ExpectSlices(mController->GetAppearanceChart(), {{1, Grey(), ""}, {2, Palette(1), "Appearances"}});
+    ExpectSlices(mController->GetAppearanceChart(),
+                 {{1, Grey(), ""}, {2, Palette(1), "Appearances"}});
     ExpectSlices(mController->GetSpeakingChart(), {{1, Grey(), ""}, {2, Palette(0), "Speaking"}});
 
     // Only the garden holds two women, and the second of them, BEA, is silent.
     mController->SetMinCount(2);
-    ExpectSlices(mController->GetAppearanceChart(), {{2, Grey(), ""}, {1, Palette(1), "Appearances"}});
+    ExpectSlices(mController->GetAppearanceChart(),
+                 {{2, Grey(), ""}, {1, Palette(1), "Appearances"}});
     ExpectSlices(mController->GetSpeakingChart(),
                  {{2, Grey(), ""}, {1, Palette(2), "<2 Speaking"}});
 

@@ -120,7 +120,8 @@ protected:
         mPane->mSelection = QSResolvedRange(mStarts[0], mStarts[0]);
     }
     void Colour(int scene, int named) {
-        mScript->GetScene(scene).SetColor(QSNamedColor::GetColorAtIndex(static_cast<size_t>(named)));
+        mScript->GetScene(scene).SetColor(
+            QSNamedColor::GetColorAtIndex(static_cast<size_t>(named)));
     }
     QSColor ColorOf(int scene) { return mScript->GetScene(scene).GetColor().GetColor(); }
 

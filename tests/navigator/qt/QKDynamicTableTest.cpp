@@ -74,7 +74,8 @@ protected:
         return names;
     }
     QModelIndex Index(int row, const std::string& column) {
-        return mTable->GetController().index(row, mTable->ToLogical(mTable->GetColumnIndex(column)));
+        return mTable->GetController().index(row,
+                                             mTable->ToLogical(mTable->GetColumnIndex(column)));
     }
     QComboBox* Editor() { return mView->findChild<QComboBox*>(); }
 

@@ -88,7 +88,8 @@ protected:
 
 TEST_F(QKNavCharactersControllerTest, TraitPopUpsListTheTraitsByTheirBytes) {
     Make();
-    EXPECT_EQ(Items(mController->GetTraitPopup(0)), (std::vector<std::string>{"Age", "Gender", "role"}));
+    EXPECT_EQ(Items(mController->GetTraitPopup(0)),
+              (std::vector<std::string>{"Age", "Gender", "role"}));
     EXPECT_EQ(Items(mController->GetTraitPopup(1)),
               (std::vector<std::string>{"", "Age", "Gender", "role"}));
     EXPECT_EQ(mController->GetTraitName(0), "Age");
@@ -108,7 +109,8 @@ TEST_F(QKNavCharactersControllerTest, TraitPopUpsListTheTraitsByTheirBytes) {
 TEST_F(QKNavCharactersControllerTest, TheSameTraitTwiceLeavesNoSecondAttribute) {
     Make();
     Choose(mController->GetTraitPopup(0), "Gender", false, 0);
-    EXPECT_EQ(Items(mController->GetAttributePopup(0)), (std::vector<std::string>{"Female", "Male"}));
+    EXPECT_EQ(Items(mController->GetAttributePopup(0)),
+              (std::vector<std::string>{"Female", "Male"}));
     Choose(mController->GetTraitPopup(1), "Gender", false, 1);
     EXPECT_EQ(Items(mController->GetAttributePopup(1)),
               (std::vector<std::string>{"Attribute of Trait 2"}));

@@ -32,18 +32,23 @@ protected:
         QSScriptUtils::MakeDefaultElements(script.GetElementList());
         script.RedefineElementStyles(true);
         // BOB speaks in the first scene and stands silent in two more; JOANNA speaks twice.
-        const std::vector<Paragraph> paragraphs = {
-            {QSElement::kSceneHeading, "INT. KITCHEN - DAY"}, {QSElement::kCharacter, "BOB"},
-            {QSElement::kDialogue, "Eggs."},                  {QSElement::kCharacter, "JOANNA"},
-            {QSElement::kDialogue, "Again."},                 {QSElement::kCharacter, "JOANNA"},
-            {QSElement::kDialogue, "Always."},                {QSElement::kSceneHeading, "EXT. YARD - DAY"},
-            {QSElement::kAction, "Quiet."},                   {QSElement::kSceneHeading, "INT. HALL - NIGHT"},
-            {QSElement::kAction, "Dark."}};
+        const std::vector<Paragraph> paragraphs = {{QSElement::kSceneHeading, "INT. KITCHEN - DAY"},
+                                                   {QSElement::kCharacter, "BOB"},
+                                                   {QSElement::kDialogue, "Eggs."},
+                                                   {QSElement::kCharacter, "JOANNA"},
+                                                   {QSElement::kDialogue, "Again."},
+                                                   {QSElement::kCharacter, "JOANNA"},
+                                                   {QSElement::kDialogue, "Always."},
+                                                   {QSElement::kSceneHeading, "EXT. YARD - DAY"},
+                                                   {QSElement::kAction, "Quiet."},
+                                                   {QSElement::kSceneHeading, "INT. HALL - NIGHT"},
+                                                   {QSElement::kAction, "Dark."}};
         QSSPText* text = script.GetSPText().get();
         int at = 0;
         std::vector<int> starts;
         for (const Paragraph& paragraph : paragraphs) {
-            const std::string line = paragraph.text + (&paragraph == &paragraphs.back() ? "" : "\r");
+            const std::string line =
+                paragraph.text + (&paragraph == &paragraphs.back() ? "" : "\r");
             text->InsertText(line, QSRangeSpec(at, at), false, false);
             starts.push_back(at);
             at += static_cast<int>(QSStringUtils::ToUTF16(line).size());
@@ -115,8 +120,9 @@ TEST_F(QSCharactersDynamicTableTest, ARefreshTellsWhatItGatheredWhileTheDisplayW
     const std::shared_ptr<QSCastReportDataGathered::Data> data = log.mData.lock();
     ASSERT_TRUE(data);
     ASSERT_EQ(data->size(), 2U);
-    const auto bob = std::find_if(data->begin(), data->end(),
-                                  [](const QSCharacterData& entry) { return entry.mName == "BOB"; });
+    const auto bob = std::find_if(data->begin(), data->end(), [](const QSCharacterData& entry) {
+        return entry.mName == "BOB";
+    });
     ASSERT_NE(bob, data->end());
     EXPECT_EQ(bob->mDialogues, 1);
     EXPECT_EQ(bob->mSpeakingScenes.size(), 1U);
@@ -144,10 +150,12 @@ TEST_F(QSCharactersDynamicTableTest, SavedColumnsLoadTraitsWithOneSpaceAndSkipUn
         std::vector<std::string> loaded;
     };
     const Case cases[] = {
-        {"a trait named Scenes", {{"Character", 150, ""}, {"Scenes", 50, ""}, {"Scenes", 60, "TraitColumnType"}},
+        {"a trait named Scenes",
+         {{"Character", 150, ""}, {"Scenes", 50, ""}, {"Scenes", 60, "TraitColumnType"}},
          {"Character", "Scenes", "Scenes "}},
         {"trailing spaces", {{"Role   ", 50, "TraitColumnType"}}, {"Role ", "Character"}},
-        {"an unknown one skipped", {{"Character", 150, ""}, {"Nonsense", 40, ""}, {"Dialogues", 50, ""}},
+        {"an unknown one skipped",
+         {{"Character", 150, ""}, {"Nonsense", 40, ""}, {"Dialogues", 50, ""}},
          {"Character", "Dialogues"}},
         {"none", {}, {}},
     };
@@ -160,8 +168,9 @@ TEST_F(QSCharactersDynamicTableTest, SavedColumnsLoadTraitsWithOneSpaceAndSkipUn
         EXPECT_EQ(loaded, c.loaded);
     }
     mDelegate->SaveColumns(&Script(), Shown({"Character", "Scenes", "Scenes "}));
-    EXPECT_EQ(Script().GetTableColumns(QSCharactersDynamicTableDelegate::kTableKey),
-              (Saved{{"Character", 150, ""}, {"Scenes", 50, ""}, {"Scenes", 50, "TraitColumnType"}}));
+    EXPECT_EQ(
+        Script().GetTableColumns(QSCharactersDynamicTableDelegate::kTableKey),
+        (Saved{{"Character", 150, ""}, {"Scenes", 50, ""}, {"Scenes", 50, "TraitColumnType"}}));
     EXPECT_EQ(mDelegate->GetColumnTitle("Scenes "), "Scenes");
     EXPECT_EQ(mDelegate->GetColumnKind("Scenes "), QSTableTypes::kChoiceKind);
     EXPECT_EQ(mDelegate->GetColumnKind("Scenes"), QSTableTypes::kTextKind);
@@ -214,13 +223,14 @@ TEST_F(QSCharactersDynamicTableTest, HeaderMenusOfferTraitCommandsOnlyOnATraitCo
             titles.push_back(item->mTitle + (item->mEnabled ? "" : " (off)"));
         return titles;
     };
-    const std::vector<std::string> fixed = {"Add Trait...",   "- (off)",   "Show/Hide Traits",
-                                            "- (off)",        "Character (off)", "Dialogues",
-                                            "Scenes",         "Speaking Scenes", "Non-Speaking Scenes"};
+    const std::vector<std::string> fixed = {
+        "Add Trait...", "- (off)",         "Show/Hide Traits",
+        "- (off)",      "Character (off)", "Dialogues",
+        "Scenes",       "Speaking Scenes", "Non-Speaking Scenes"};
     EXPECT_EQ(titles(-1), fixed);
     EXPECT_EQ(titles(0), fixed);
-    std::vector<std::string> trait = {"Hide this Trait", "Rename this Trait...", "Delete this Trait",
-                                      "- (off)"};
+    std::vector<std::string> trait = {"Hide this Trait", "Rename this Trait...",
+                                      "Delete this Trait", "- (off)"};
     trait.insert(trait.end(), fixed.begin(), fixed.end());
     EXPECT_EQ(titles(1), trait);
 }

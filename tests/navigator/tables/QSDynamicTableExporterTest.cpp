@@ -59,7 +59,8 @@ TEST_F(QSDynamicTableExporterTest, WritesTheRowsByteForByte) {
     const Case cases[] = {
         {"one-row.csv", {Row({{"Intro", "INT"}, {"Location", "HOUSE"}, {"Time", "DAY"}})}},
         {"quotes-commas-and-empty-cells.csv",
-         {Row({{"Title", "a\",b"}, {"Summary", ""}}), Row({{"Title", ""}, {"Summary", "two\nlines"}})}},
+         {Row({{"Title", "a\",b"}, {"Summary", ""}}),
+          Row({{"Title", ""}, {"Summary", "two\nlines"}})}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

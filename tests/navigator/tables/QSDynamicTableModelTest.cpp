@@ -53,9 +53,9 @@ protected:
     QSDynamicTableModelTest() { mDisplays->mDocument = mDocument->GetDocument(); }
 
     // A table of five items numbered out of order, named so that "Name" sorts them otherwise.
-    std::unique_ptr<FakePlatformTable> MakeTable(std::unique_ptr<QSDynamicTableDelegatePrefs> prefs =
-                                                     nullptr,
-                                                 std::string name = QSDynamicTable::kScenes) {
+    std::unique_ptr<FakePlatformTable>
+    MakeTable(std::unique_ptr<QSDynamicTableDelegatePrefs> prefs = nullptr,
+              std::string name = QSDynamicTable::kScenes) {
         auto* delegate = new FakeRowsDelegate(nullptr, std::move(prefs));
         delegate->mItems = {Cells({{"Order", "3"}, {"Name", "CAL"}}),
                             Cells({{"Order", "1"}, {"Name", "ANN"}}),
@@ -233,7 +233,8 @@ TEST_F(QSDynamicTableMenuTest, TheHeaderMenuChecksShownColumnsAndNeverOffersTheD
         bool enabled;
         bool checked;
     };
-    const Expected expected[] = {{"Order", false, true}, {"Name", true, true}, {"Part", true, false}};
+    const Expected expected[] = {
+        {"Order", false, true}, {"Name", true, true}, {"Part", true, false}};
     for (std::size_t i = 0; i < items.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(items[i]->mTitle, expected[i].title);
@@ -249,7 +250,8 @@ TEST_F(QSDynamicTableMenuTest, ChoosingAColumnShowsOrHidesItAndSavesTheLayout) {
         const char* table;
         bool tracked;
     };
-    for (const Case& c : {Case{QSDynamicTable::kScenes, false}, Case{QSDynamicTable::kCharacters, true}}) {
+    for (const Case& c :
+         {Case{QSDynamicTable::kScenes, false}, Case{QSDynamicTable::kCharacters, true}}) {
         SCOPED_TRACE(c.table);
         events.clear();
         auto prefs = std::make_unique<MemoryPrefs>(true);
@@ -290,7 +292,8 @@ TEST_F(QSDynamicTableMenuTest, ACommandColumnThatAsksForEditingStartsInTheNewLas
             startEditing = item.mCommandId == 10;
             return item.mCommandId == 10 ? Column("NEW ") : Column(QSTableTypes::kNoColumnName);
         }
-        void Selected(const QSTableTypes::Row& row, const QSTableTypes::ColumnDesc& column) override {
+        void Selected(const QSTableTypes::Row& row,
+                      const QSTableTypes::ColumnDesc& column) override {
             mSelected.push_back(GetCellText(row, "Name") + " " + column.mName);
         }
         std::vector<std::string> mSelected;

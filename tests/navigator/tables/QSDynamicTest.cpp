@@ -17,7 +17,8 @@ protected:
         mDisplays->mPane = &mPane;
     }
 
-    void Post(const std::string& name, QSSubject* subject = nullptr, const std::string& param = {}) {
+    void Post(const std::string& name, QSSubject* subject = nullptr,
+              const std::string& param = {}) {
         QSNotificationCenter::The().PostNotification(name, param, subject);
     }
 

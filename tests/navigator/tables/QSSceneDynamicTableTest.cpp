@@ -404,7 +404,8 @@ TEST_F(QSSceneDynamicTableTest, SelectingARowAnnouncesItsItemAndOnlyCharacterCol
     ScopedFake<QSCharacterPickerDlgFactory, FakePicker> picker;
     picker->mAnswer = "BOB";
     bool editing = false;
-    mTable->AddColumn(mDelegate->MakeColumn(QSSceneDynamicTableDelegate::kShowCharacterArc, editing));
+    mTable->AddColumn(
+        mDelegate->MakeColumn(QSSceneDynamicTableDelegate::kShowCharacterArc, editing));
     mTable->AddColumn(mDelegate->MakeColumn(QSSceneDynamicTableDelegate::kShowCharacter, editing));
     Announcements heard;
     struct Case {

@@ -54,7 +54,8 @@ protected:
         int at = 0;
         mStarts.clear();
         for (const Paragraph& paragraph : paragraphs) {
-            const std::string line = paragraph.text + (&paragraph == &paragraphs.back() ? "" : "\r");
+            const std::string line =
+                paragraph.text + (&paragraph == &paragraphs.back() ? "" : "\r");
             text->InsertText(line, QSRangeSpec(at, at), false, false);
             mStarts.push_back(at);
             at += static_cast<int>(QSStringUtils::ToUTF16(line).size());

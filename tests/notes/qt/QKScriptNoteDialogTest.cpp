@@ -150,7 +150,8 @@ TEST_F(QKScriptNoteDialogTest, ThePlaceStaysInsideTheWindowAtItsEdges) {
     for (const QRect& marker : {QRect(10, 10, 13, 13), QRect(590, 390, 13, 13),
                                 QRect(580, 0, 13, 13), QRect(-20, -20, 13, 13)}) {
         const QRect placed = QKScriptNoteDialogView::PlaceBeside(marker, window);
-        EXPECT_TRUE(QRect(QPoint(0, 0), window).contains(placed)) << marker.x() << "," << marker.y();
+        EXPECT_TRUE(QRect(QPoint(0, 0), window).contains(placed))
+            << marker.x() << "," << marker.y();
         EXPECT_FALSE(placed.intersects(marker) && marker.right() + 280 < window.width());
     }
 }

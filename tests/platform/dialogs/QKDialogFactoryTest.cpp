@@ -221,7 +221,8 @@ TEST_F(DialogFactoryTest, ThreeButtonsOnAWindowAnswerTheCompletionThenTellTheEnd
     }
     QTRY_COMPARE(events.size(), size_t(2));
     EXPECT_EQ(events, (std::vector<std::string>{"333", "finished"}));
-    QSNotificationCenter::The().RemoveObserver(&finished, QKDialogFactory::kAsyncModalAlertFinished);
+    QSNotificationCenter::The().RemoveObserver(&finished,
+                                               QKDialogFactory::kAsyncModalAlertFinished);
 }
 
 TEST_F(DialogFactoryTest, CancellingTheFolderChooserAnswersOneAndNoFolder) {

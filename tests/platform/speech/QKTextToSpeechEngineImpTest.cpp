@@ -71,7 +71,9 @@ void WriteWav(const std::string& path, const std::vector<int16_t>& samples, int 
 
 class QKTextToSpeechEngineImpTest : public ::testing::Test {
 protected:
-    QKTextToSpeechEngineImpTest() : mFactory(mSamples) { mEngine = &QSTextToSpeechEngine::Create(); }
+    QKTextToSpeechEngineImpTest() : mFactory(mSamples) {
+        mEngine = &QSTextToSpeechEngine::Create();
+    }
     ~QKTextToSpeechEngineImpTest() override { QSAbstractSingleton<QSTextToSpeechEngine>::Reset(); }
 
     size_t SamplesOf(const std::string& text, int32_t rate) {

@@ -143,8 +143,8 @@ TEST_F(QSSPToPDFExportObjectTest, TheScriptsFormatTakesTheTitlePageChoiceOfTheMo
 TEST_F(QSSPToPDFExportObjectTest, AScriptListsItsFormatsInOrderAndFindsEachByItsName) {
     ScopedFake<QSSaveAsFormatProvider, QSPDFSaveAsFormats> formats;
     const std::vector<std::string> extensions = mScript.Get().GetExportFormatExtensions();
-    EXPECT_EQ(extensions, (std::vector<std::string>{"qsxt", "rtf", "txt", "txt", "html", "sex", "fcf",
-                                                    "txt", "pdf", "txt"}));
+    EXPECT_EQ(extensions, (std::vector<std::string>{"qsxt", "rtf", "txt", "txt", "html", "sex",
+                                                    "fcf", "txt", "pdf", "txt"}));
     const std::vector<std::string> names = mScript.Get().GetExportFormatNames();
     ASSERT_EQ(names.size(), extensions.size());
     for (size_t i = 0; i < names.size(); ++i) {

@@ -71,7 +71,8 @@ protected:
         Build(paragraphs);
         mScript->GetSceneCount();
     }
-    std::unique_ptr<QSIndexCardPrinter> Cards(int layout, const std::vector<int32_t>& selection = {}) {
+    std::unique_ptr<QSIndexCardPrinter> Cards(int layout,
+                                              const std::vector<int32_t>& selection = {}) {
         auto printer =
             std::make_unique<QSIndexCardPrinter>(mSpec, "Pilot", *mScript, selection, false);
         mChoices.SelectLayout(layout);
@@ -184,7 +185,8 @@ TEST_F(ScenePrinterTest, TheGridLayoutTakesTheDialogsCountsAndItsGreyBackground)
     QSGraphics graphics = printer->GetGraphics();
     const QSGenericRect<int> area = printer->GetItemArea(graphics);
     EXPECT_EQ(area, (QSGenericRect<int>{36, 48, 540, 708}));
-    EXPECT_EQ(printer->GetCardRect(graphics, 5), (QSGenericRect<int>{36 + 270, 48 + 2 * 177, 270, 177}));
+    EXPECT_EQ(printer->GetCardRect(graphics, 5),
+              (QSGenericRect<int>{36 + 270, 48 + 2 * 177, 270, 177}));
     EXPECT_EQ(Count("rect " + ToText(area) + " pen 1x1 " +
                     QSScenePrinter::kGreyBackground.ToHexString() + " style 0 brush " +
                     QSScenePrinter::kGreyBackground.ToHexString()),

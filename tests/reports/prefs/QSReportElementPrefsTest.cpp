@@ -16,10 +16,14 @@ TEST(QSReportElementPrefsTest, TheNineElementsHaveTheirBuiltInLooks) {
         uint64_t style;
         int alignment;
     } cases[] = {
-        {1, 18, 0x8005, QSParagraphSpec::kAlignCenter}, {2, 14, 0x8003, QSParagraphSpec::kAlignLeft},
-        {3, 12, 0x0005, QSParagraphSpec::kAlignLeft},   {4, 12, 0x0001, QSParagraphSpec::kAlignLeft},
-        {5, 12, 0x8001, QSParagraphSpec::kAlignLeft},   {6, 12, 0x8000, QSParagraphSpec::kAlignLeft},
-        {7, 12, 0x0000, QSParagraphSpec::kAlignLeft},   {8, 10, 0x8001, QSParagraphSpec::kAlignLeft},
+        {1, 18, 0x8005, QSParagraphSpec::kAlignCenter},
+        {2, 14, 0x8003, QSParagraphSpec::kAlignLeft},
+        {3, 12, 0x0005, QSParagraphSpec::kAlignLeft},
+        {4, 12, 0x0001, QSParagraphSpec::kAlignLeft},
+        {5, 12, 0x8001, QSParagraphSpec::kAlignLeft},
+        {6, 12, 0x8000, QSParagraphSpec::kAlignLeft},
+        {7, 12, 0x0000, QSParagraphSpec::kAlignLeft},
+        {8, 10, 0x8001, QSParagraphSpec::kAlignLeft},
         {9, 10, 0x8001, QSParagraphSpec::kAlignRight},
     };
     const QSReportElementPrefs prefs;

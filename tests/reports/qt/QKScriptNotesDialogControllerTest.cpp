@@ -89,7 +89,9 @@ TEST_F(QKScriptNotesDialogControllerTest, StoredFieldsAreRecognisedOnlyInBoxOrde
         std::vector<std::string> stored;
         std::vector<bool> checks;
     } cases[] = {
-        {"in order", {"Type", "Page", "Writer"}, {true, false, true, false, true, true, true, false}},
+        {"in order",
+         {"Type", "Page", "Writer"},
+         {true, false, true, false, true, true, true, false}},
         {"out of order", {"Body", "Title"}, {true, true, true, true, true, true, false, true}},
         {"unknown first", {"Colour", "Type"}, std::vector<bool>(8, true)},
     };

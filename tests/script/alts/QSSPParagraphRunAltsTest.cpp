@@ -32,7 +32,9 @@ protected:
     void TearDown() override { mText->SetCommandDelegate(nullptr); }
 
     int Start() const { return mStarts[4]; }
-    QSSPParagraphRun& Run() { return *mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(Start())); }
+    QSSPParagraphRun& Run() {
+        return *mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(Start()));
+    }
     QSAltManager& Alts() { return mText->GetTextData().GetAltManager(); }
     std::string Speech() {
         return mText->GetText(QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText,
@@ -111,8 +113,10 @@ TEST_F(SPParagraphRunAltsTest, NextSavesTheNewTextAndWrapsToTheFirstAlternate) {
 }
 
 TEST_F(SPParagraphRunAltsTest, PreviousFromTheFirstPositionBringsInTheLastAlternate) {
-    Alts().SetAlt(5, std::shared_ptr<QSRozavText>(mText->CopyRangeToNewText(QSRangeSpec(0, 3), true)));
-    Alts().SetAlt(8, std::shared_ptr<QSRozavText>(mText->CopyRangeToNewText(QSRangeSpec(5, 8), true)));
+    Alts().SetAlt(5,
+                  std::shared_ptr<QSRozavText>(mText->CopyRangeToNewText(QSRangeSpec(0, 3), true)));
+    Alts().SetAlt(8,
+                  std::shared_ptr<QSRozavText>(mText->CopyRangeToNewText(QSRangeSpec(5, 8), true)));
     std::vector<int32_t> ids{5, 8};
     Run().SetAlts(ids);
     Run().SetCurrentAlt(0);

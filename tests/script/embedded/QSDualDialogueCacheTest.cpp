@@ -122,7 +122,8 @@ TEST_F(DualDialogueCacheTest, TheKeptObjectFollowsEveryEditOfItsRecord) {
          }},
         {"both columns marked revised",
          [&] { mText->MarkRevision(QSRangeSpec(0, mText->GetTextLength())); }},
-        {"the marks cleared", [&] { mText->ClearRevision(QSRangeSpec(0, mText->GetTextLength())); }},
+        {"the marks cleared",
+         [&] { mText->ClearRevision(QSRangeSpec(0, mText->GetTextLength())); }},
         {"the CONT'D marks decided",
          [&] {
              mText->SetSelectionRange(QSRangeSpec(0), false);

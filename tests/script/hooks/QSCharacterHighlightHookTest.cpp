@@ -28,7 +28,10 @@ protected:
         std::vector<std::string> colors;
         for (const int start : mStarts) {
             const std::optional<QSColor> color = GetSpeechHighlightColor(*mText, start + 1);
-            colors.push_back(!color ? "-" : *color == kRed ? "red" : *color == kGreen ? "green" : "?");
+            colors.push_back(!color             ? "-"
+                             : *color == kRed   ? "red"
+                             : *color == kGreen ? "green"
+                                                : "?");
         }
         return colors;
     }

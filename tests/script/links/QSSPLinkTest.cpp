@@ -26,7 +26,8 @@ protected:
 
     static std::set<QSUUID> Targets(const QSSPParagraphRun& run) {
         std::set<QSUUID> targets;
-        run.VisitLinks([&](const SPLink<QSListItem>& link) { targets.insert(link.GetTargetUUID()); });
+        run.VisitLinks(
+            [&](const SPLink<QSListItem>& link) { targets.insert(link.GetTargetUUID()); });
         return targets;
     }
 };

@@ -28,7 +28,8 @@ using boost::posix_time::time_from_string;
 // Stands for the notes area's undo steps: records the values each recording hands it.
 class RecordingNoteUndo : public QSUndoObject {
 public:
-    explicit RecordingNoteUndo(std::vector<std::pair<int32_t, intptr_t>>& values) : mValues(values) {
+    explicit RecordingNoteUndo(std::vector<std::pair<int32_t, intptr_t>>& values)
+        : mValues(values) {
         SetUndoHandler([](QSUndoObject&, QSUndoObject&) {});
     }
     void SetValue(int32_t key, intptr_t value) override { mValues.emplace_back(key, value); }

@@ -92,7 +92,8 @@ TEST_F(QKAttributedStringTest, EachElementSpanBecomesAGroupBeforeTheFirstParagra
 
     const QKAttributedString read = QKAttributedString::StringWithRTF(rtf);
     EXPECT_EQ(read.GetString(), string.GetString());
-    EXPECT_EQ(NamedRuns(read), (std::vector<NameRun>{{"Scene Heading", 0, 11}, {"Action", 11, 19}}));
+    EXPECT_EQ(NamedRuns(read),
+              (std::vector<NameRun>{{"Scene Heading", 0, 11}, {"Action", 11, 19}}));
 }
 
 TEST_F(QKAttributedStringTest, AShortCopyKeepsTheGroupsOfAllItsParagraphs) {
@@ -294,7 +295,8 @@ TEST_F(QKAttributedStringTest, ATwentyParagraphScriptComesBackThroughRTFWithElem
                   mText->GetParagraphSpec(at).GetLeftIndent());
         EXPECT_EQ(back->GetParagraphSpec(at).GetAlignment(),
                   mText->GetParagraphSpec(at).GetAlignment());
-        EXPECT_EQ(back->GetParagraphSpec(at).GetSpacing(), mText->GetParagraphSpec(at).GetSpacing());
+        EXPECT_EQ(back->GetParagraphSpec(at).GetSpacing(),
+                  mText->GetParagraphSpec(at).GetSpacing());
     }
     for (const auto& s : styled) {
         const QSRangeSpec inside(action + s.start, action + s.end);

@@ -120,7 +120,8 @@ TEST_F(SPParagraphRunControlsTest, AClickWhereTwoControlsOverlapPerformsTheLower
         mText->SetEffectiveScaling(scaling);
         GiveTwoAlternates();
         Draw(Start());
-        const QSGenericRect<int> next = Speech().GetControlRect(Run::kNextAltControl, *mText, Line());
+        const QSGenericRect<int> next =
+            Speech().GetControlRect(Run::kNextAltControl, *mText, Line());
         const QSGenericRect<int> add = Speech().GetControlRect(Run::kAddAltControl, *mText, Line());
         QSParagraphDesc format;
         format.SetRightIndent(

@@ -116,8 +116,9 @@ TEST_F(SceneNumberingTest, ParagraphDataIsSetReadAndClearedByKind) {
     EXPECT_EQ(none.mStart, -1);
     EXPECT_EQ(none.mText, "");
     // The filter passes only paragraphs of its element: both labels are on cues.
-    const QSParDataInfo dialogue = Numbers().GetParData(
-        QSSceneNumberMgr::kLabel, QSPositionSpec(mStarts[9]), false, &Element(QSElement::kDialogue));
+    const QSParDataInfo dialogue =
+        Numbers().GetParData(QSSceneNumberMgr::kLabel, QSPositionSpec(mStarts[9]), false,
+                             &Element(QSElement::kDialogue));
     EXPECT_EQ(dialogue.mStart, -1);
 
     Numbers().ClearParData(QSSceneNumberMgr::kLabel, &Element(QSElement::kCharacter));

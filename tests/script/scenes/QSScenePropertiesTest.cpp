@@ -32,7 +32,8 @@ QSAttributedString Text(const std::string& text) {
 std::string Members(const QSCastList& cast) {
     std::string text;
     for (auto member = cast.Begin(); member != cast.End(); ++member)
-        text += (text.empty() ? "" : " ") + member->GetName() + ":" + member->GetArcBeat().GetText();
+        text +=
+            (text.empty() ? "" : " ") + member->GetName() + ":" + member->GetArcBeat().GetText();
     return text;
 }
 
@@ -177,7 +178,8 @@ TEST_F(ScenePropertiesTest, OnlyRelationsToABoardItemAreStored) {
         EXPECT_EQ(answered.GetKind(), QSSubordinateTo::kNone) << kind;
         EXPECT_EQ(scene.GetSubordinateTo().GetKind(), QSSubordinateTo::kNone) << kind;
     }
-    const QSSubordinateTo goal = scene.SetSubordinateTo(QSSubordinateTo(QSSubordinateTo::kPageGoal, 3, 2.5));
+    const QSSubordinateTo goal =
+        scene.SetSubordinateTo(QSSubordinateTo(QSSubordinateTo::kPageGoal, 3, 2.5));
     EXPECT_EQ(goal.GetKind(), QSSubordinateTo::kPageGoal);
     EXPECT_EQ(scene.GetSubordinateTo().GetOrder(), 3);
     EXPECT_EQ(scene.GetSubordinateTo().GetNumber(), 2.5);

@@ -36,11 +36,13 @@ TEST_F(SceneTest, SceneListHoldsOneSceneForEachHeading) {
     EXPECT_EQ(mScript->FindSceneIndex(mStarts[8]), 1);
     EXPECT_EQ(mScript->FindSceneIndex(mText->GetTextLength()), 1);
 
-    const std::vector<QSScene> both = mScript->GetScenesFromRange(QSRangeSpec(mStarts[4], mStarts[9]));
+    const std::vector<QSScene> both =
+        mScript->GetScenesFromRange(QSRangeSpec(mStarts[4], mStarts[9]));
     ASSERT_EQ(both.size(), 2u);
     EXPECT_EQ(both[0].GetParagraphIndex(), mStarts[0]);
     EXPECT_EQ(both[1].GetParagraphIndex(), mStarts[8]);
-    const std::vector<QSScene> first = mScript->GetScenesFromRange(QSRangeSpec(mStarts[2], mStarts[8]));
+    const std::vector<QSScene> first =
+        mScript->GetScenesFromRange(QSRangeSpec(mStarts[2], mStarts[8]));
     ASSERT_EQ(first.size(), 1u);
     const std::vector<QSScene> caret = mScript->GetScenesFromRange(QSRangeSpec(mStarts[9]));
     ASSERT_EQ(caret.size(), 1u);

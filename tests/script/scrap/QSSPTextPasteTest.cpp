@@ -82,7 +82,8 @@ TEST_F(QSSPTextPasteTest, FromAnotherScriptElementsMapByNameIgnoringCase) {
 
 TEST_F(QSSPTextPasteTest, WithinItsOwnScriptPastedParagraphsKeepTheirElements) {
     // "BOB", "(quietly)", "Eggs again." with their returns, pasted before "Silence.".
-    const std::unique_ptr<QSRozavScrapText> scrap = mText->MakeScrap(QSRangeSpec(Start(2), Start(5)), false);
+    const std::unique_ptr<QSRozavScrapText> scrap =
+        mText->MakeScrap(QSRangeSpec(Start(2), Start(5)), false);
     const int at = Start(9);
     mText->ScrapPaste(*scrap, QSRangeSpec(at), false, false);
     EXPECT_EQ(Whole().substr(size_t(at)), "BOB\r(quietly)\rEggs again.\rSilence.");
@@ -133,7 +134,9 @@ TEST_F(QSSPTextPasteTest, DialogueIntoAnEmptyDialogueParagraphLosesItsBlanks) {
            {QSElement::kAction, "Done."}});
     const std::unique_ptr<QSRozavScrapText> scrap =
         mText->MakeScrap(QSRangeSpec(Start(1), Start(2)), false);
-    Build({{QSElement::kCharacter, "MARY"}, {QSElement::kDialogue, ""}, {QSElement::kAction, "After."}});
+    Build({{QSElement::kCharacter, "MARY"},
+           {QSElement::kDialogue, ""},
+           {QSElement::kAction, "After."}});
     mText->ScrapPaste(*scrap, QSRangeSpec(Start(1)), false, false);
     EXPECT_EQ(Whole(), "MARY\rEggs again.\rAfter.");
     EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(Start(1))), QSElement::kDialogue);

@@ -42,7 +42,8 @@ TEST_F(QSSpellCheckProcessorScriptTest, MarkingAScriptMakesNoUndoStep) {
     EXPECT_FALSE(mScript->GetUndoMgr().CanUndo());
 }
 
-TEST_F(QSSpellCheckProcessorScriptTest, WordsTypedIntoAnExistingParagraphAreMarkedOnceTheCaretLeaves) {
+TEST_F(QSSpellCheckProcessorScriptTest,
+       WordsTypedIntoAnExistingParagraphAreMarkedOnceTheCaretLeaves) {
     ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> engine;
     ScopedFake<QSTextProcessorNotifier, QSTextProcessorRegistryNotifier> notifier;
     QSSpellResult teh;
@@ -52,7 +53,8 @@ TEST_F(QSSpellCheckProcessorScriptTest, WordsTypedIntoAnExistingParagraphAreMark
     kitchn.mRange = {4, 10};
     engine->mFindings["Teh kitchn"] = {teh, kitchn};
     auto manager = std::make_shared<QSSPTextSpellMgr>(
-        mScript->GetSPText(), std::make_shared<QSIgnoreUncapInParentheticals>(mScript->GetSPText()));
+        mScript->GetSPText(),
+        std::make_shared<QSIgnoreUncapInParentheticals>(mScript->GetSPText()));
     QSSPAutoSpellChecker checker(mText, manager);
     checker.SetVisibleOnly(false);
     checker.Process(600);

@@ -78,8 +78,8 @@ TEST_F(SPTextEditHooksTest, HidingMarksTheOutlineParagraphsAndPostsOneTextChange
 }
 
 TEST_F(SPTextEditHooksTest, WithoutOutlineElementsHidingOnlyTakesStrayMarksOff) {
-    mText->ApplyFontSpec(QSFontDesc::MakeAddStyle(int32_t(kHidden)), QSRangeSpec(mStarts[4], mStarts[6]),
-                         false);
+    mText->ApplyFontSpec(QSFontDesc::MakeAddStyle(int32_t(kHidden)),
+                         QSRangeSpec(mStarts[4], mStarts[6]), false);
     mText->SetShouldDisplayHiddenText(QSRozavText::kHideHiddenText);
     EXPECT_EQ(Hidden(), std::vector<bool>(mStarts.size(), false));
 }
@@ -139,11 +139,15 @@ TEST_F(SPTextEditHooksTest, TypingInACueLaysOutTheSpeechThatFollowsIt) {
           {QSElement::kDialogue, "Eggs."},
           {QSElement::kAction, "He eats."}},
          0, true, 1, 2},
-        {"an action after the cue", {{QSElement::kCharacter, "BOB"}, {QSElement::kAction, "Gone."}},
+        {"an action after the cue",
+         {{QSElement::kCharacter, "BOB"}, {QSElement::kAction, "Gone."}},
          0, true, 1, -1},
-        {"no paragraph after the cue", {{QSElement::kAction, "Hi."}, {QSElement::kCharacter, "BOB"}},
+        {"no paragraph after the cue",
+         {{QSElement::kAction, "Hi."}, {QSElement::kCharacter, "BOB"}},
          1, false, 0, 0},
-        {"not a cue", {{QSElement::kAction, "Hi."}, {QSElement::kDialogue, "Eggs."}}, 0, false, 0, 0},
+        {"not a cue",
+         {{QSElement::kAction, "Hi."}, {QSElement::kDialogue, "Eggs."}},
+         0, false, 0, 0},
         {"dialogue to the end",
          {{QSElement::kCharacter, "ANN"}, {QSElement::kDialogue, "Yes."}},
          0, true, 1, 1},

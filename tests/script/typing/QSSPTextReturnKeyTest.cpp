@@ -165,7 +165,8 @@ TEST_F(QSSPTextReturnKeyTest, ReturnAtTheEndOfTheScriptStartsTheElementThatFollo
         undo.Undo();
         EXPECT_EQ(Paragraphs(), returned);
         undo.Undo();
-        EXPECT_EQ(Paragraphs(), (std::vector<Shown>{{QSElement::kAction, "Rain."}, {c.last, c.text}}));
+        EXPECT_EQ(Paragraphs(),
+                  (std::vector<Shown>{{QSElement::kAction, "Rain."}, {c.last, c.text}}));
         undo.Redo();
         EXPECT_EQ(Paragraphs(), returned);
     }

@@ -23,7 +23,8 @@ namespace {
 
 class QSRozavUndoAttrStrsTest : public EngineTextTest {
 protected:
-    QSRozavUndoAttrStrsTest() : mText(std::make_shared<QSRozavText>(&mUndo, nullptr, nullptr, true)) {
+    QSRozavUndoAttrStrsTest()
+        : mText(std::make_shared<QSRozavText>(&mUndo, nullptr, nullptr, true)) {
         mText->InsertText("0123456789\rabcdefghij", qs::textinterface::range::DOCUMENT, false,
                           false);
     }

@@ -192,7 +192,8 @@ TEST_F(ScenePropertyUndoTest, AColorOfASceneThatIsGoneIsSkipped) {
     first.SetColor(QSNamedColor::GetColorAtIndex(1));
     QSSceneColorUndoObject step(QSScenePropertyUndoObject::kColorAction, mScript.get());
     const std::vector<QSScene> scenes = Scenes({0, 1, 2});
-    step.SetValue(QSScenePropertyUndoObject::kColorAction, reinterpret_cast<std::intptr_t>(&scenes));
+    step.SetValue(QSScenePropertyUndoObject::kColorAction,
+                  reinterpret_cast<std::intptr_t>(&scenes));
     first.SetColor(QSNamedColor::GetColorAtIndex(4));
     mScript->ApplyElementOfType(QSElement::kAction, QSRangeSpec(mStarts[5], mStarts[5]));
 
@@ -208,7 +209,8 @@ TEST_F(ScenePropertyUndoTest, AColorOfASceneThatIsGoneIsSkipped) {
 TEST_F(ScenePropertyUndoTest, TheArcStepWritesOnlyIntoARunThatIsThere) {
     QSArcBeatUndoObject step(QSScenePropertyUndoObject::kArcBeatAction, mScript.get());
     const std::vector<QSScene> scenes = Scenes({1});
-    step.SetValue(QSScenePropertyUndoObject::kArcBeatAction, reinterpret_cast<std::intptr_t>(&scenes));
+    step.SetValue(QSScenePropertyUndoObject::kArcBeatAction,
+                  reinterpret_cast<std::intptr_t>(&scenes));
     ASSERT_EQ(mScript->GetScene(1).FindParagraphRun(), nullptr);
     step.Undo();
     EXPECT_EQ(mScript->GetScene(1).FindParagraphRun(), nullptr);

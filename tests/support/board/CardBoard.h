@@ -35,7 +35,8 @@ protected:
     }
     // A link from the first card to the last, with its end caps.
     std::shared_ptr<QSPeerLinkItem> Link(const std::string& name, const std::string& from,
-                                         const std::string& to, const std::string& frontCap = "None",
+                                         const std::string& to,
+                                         const std::string& frontCap = "None",
                                          const std::string& endCap = "None") {
         const QSUUID id = AddCard(*mBoard, name, {}, 6);
         std::shared_ptr<QSListItem> item = mScript.FindListItem(id);

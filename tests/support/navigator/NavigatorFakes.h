@@ -225,7 +225,8 @@ private:
         std::shared_ptr<QSFileSpec> GetFileSpec() override {
             return std::make_shared<QSFileSpec>(mTyped);
         }
-        std::shared_ptr<QSFileSpec> GetFileSpecWithExtension(const std::string& extension) override {
+        std::shared_ptr<QSFileSpec>
+        GetFileSpecWithExtension(const std::string& extension) override {
             return std::make_shared<QSFileSpec>(WithExtension(QSFileSpec(mTyped), extension));
         }
 

@@ -130,7 +130,8 @@ inline std::vector<FakeSpeechRecord::Voice> FakeSpeechVoices() {
 // A process with one engine over the fake for the length of a scope; speech is available.
 class ScopedFakeSpeechEngine {
 public:
-    explicit ScopedFakeSpeechEngine(std::vector<FakeSpeechRecord::Voice> voices = FakeSpeechVoices()) {
+    explicit ScopedFakeSpeechEngine(
+        std::vector<FakeSpeechRecord::Voice> voices = FakeSpeechVoices()) {
         mRecord.mVoices = std::move(voices);
         mFactory.emplace(mRecord);
         mEngine = &QSTextToSpeechEngine::Create();

@@ -102,7 +102,8 @@ TEST_F(QKTagDisplayMgrTest, CategoriesFollowTheirScriptsSortOrderWhateverWindowI
     const QSUUID third = Tags().CreateCategory("Third", look);
     ASSERT_TRUE(Tags().SwapCategorySortOrder(first, third));
     // Another window is active, or none: the window's own script still orders its categories.
-    for (QSDocument* active : {static_cast<QSDocument*>(&Document()), static_cast<QSDocument*>(nullptr)}) {
+    for (QSDocument* active :
+         {static_cast<QSDocument*>(&Document()), static_cast<QSDocument*>(nullptr)}) {
         SCOPED_TRACE(active != nullptr ? "this window active" : "no window active");
         mDisplays->mDocument = active;
         Manager().RebuildCategories();

@@ -75,7 +75,8 @@ TEST_F(QKTagEditControllerTest, TheTagAllQuestionNamesLabelCountAndTarget) {
     };
     const Case cases[] = {
         {"one", "Lamp", "lamp", 1, "Tag: \"Lamp\"\r\nwill be applied to 1 instance of\r\n\"lamp\""},
-        {"several", "Lamp", "lamp", 3, "Tag: \"Lamp\"\r\nwill be applied to 3 instances of\r\n\"lamp\""},
+        {"several", "Lamp", "lamp", 3,
+         "Tag: \"Lamp\"\r\nwill be applied to 3 instances of\r\n\"lamp\""},
         {"long label", eighty, "x", 2,
          "Tag: \"" + std::string(33, 'a') + "..." + std::string(34, 'b') +
              "\"\r\nwill be applied to 2 instances of\r\n\"x\""},
@@ -86,7 +87,8 @@ TEST_F(QKTagEditControllerTest, TheTagAllQuestionNamesLabelCountAndTarget) {
     }
 }
 
-TEST_F(QKTagEditControllerTest, InstancesAreFoundIgnoringCaseWithoutOverlapsTheSelectedOneIncluded) {
+TEST_F(QKTagEditControllerTest,
+       InstancesAreFoundIgnoringCaseWithoutOverlapsTheSelectedOneIncluded) {
     const QSResolvedRange first = RangeOf("Lamp");
     Text().SetSelection(QSRangeSpec(first.start, first.end), false);
     std::vector<int> positions;

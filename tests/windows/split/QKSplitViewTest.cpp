@@ -135,7 +135,8 @@ TEST_F(SplitViewTest, ARequestedPositionCountsFromTheNearEdgeOr0TheMiddleOrBelow
 }
 
 TEST_F(SplitViewTest, SplittingNeedsAFirstPaneAndASecond) {
-    EXPECT_FALSE(mSplitView.SplitVertically(mFactory.CreateView(QSPanelType::kScript, mSplitView), 0));
+    EXPECT_FALSE(
+        mSplitView.SplitVertically(mFactory.CreateView(QSPanelType::kScript, mSplitView), 0));
     ShowScript();
     EXPECT_FALSE(mSplitView.SplitHorizontally(nullptr, 0));
     EXPECT_FALSE(mSplitView.IsSplit());

@@ -111,7 +111,8 @@ TEST_F(QSSPXMLDocumentTest, SectionsThisBuildDoesNotReadAreKeptAtTheirPlace) {
     size_t at = 0;
     for (const char* part :
          {"<Content>", "<PageLayout BackgroundColor=", "<UserDocumentData Kind=\"first\">",
-          "<ElementSettings", "<TitlePage><HeaderAndFooter", "A TITLE</Text>", "<MoresAndContinueds", "<LockedPages",
+          "<ElementSettings", "<TitlePage><HeaderAndFooter", "A TITLE</Text>",
+          "<MoresAndContinueds", "<LockedPages",
           // Its one writer, whom no change names, is not kept.
           "<Writers/>", "<WriterMarkup State=\"Off\"", "<TagData>",
           "<FromALaterVersion Flag=\"Yes\"><Inner>text</Inner>"}) {
@@ -294,7 +295,8 @@ TEST_F(QSSPXMLDocumentTest, TheTrackingStateIsSavedAndReadBack) {
 }
 
 TEST_F(QSSPXMLDocumentTest, TheSampleScriptReadsAndSavesItsOwnBytes) {
-    const std::filesystem::path sample = std::filesystem::path(QS_SOURCE_DIR) / "examples/sample.qsx";
+    const std::filesystem::path sample =
+        std::filesystem::path(QS_SOURCE_DIR) / "examples/sample.qsx";
     ScriptDocument document;
     document.Get().ReadXMLFile(QSFile(QSFileSpec(sample)));
     const std::vector<Line> lines = LinesOf(*document.Get().GetSPText());
@@ -406,7 +408,8 @@ TEST_F(QSSPXMLDocumentTest, TheDualDialogueExampleKeepsItsObjectsAndSavesItsOwnB
 }
 
 TEST_F(QSSPXMLDocumentTest, WhileTheParagraphsAreReadOnlyProgressReachesObservers) {
-    std::string file = "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"5\"><Content>";
+    std::string file =
+        "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"5\"><Content>";
     for (int n = 0; n < 30; ++n)
         file += "<Paragraph Type=\"Action\"><Text>Line.</Text></Paragraph>";
     mFolder.WriteFile("long.qsx", file + "</Content></Quillstone>");

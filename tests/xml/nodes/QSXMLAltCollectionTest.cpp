@@ -45,7 +45,8 @@ class QSXMLAltCollectionTest : public XMLDocumentTest {};
 TEST_F(QSXMLAltCollectionTest, AlternatesAreReadWithTheBadIdsLeftOutAndSavedAsTheyCame) {
     ScriptDocument document;
     testing::internal::CaptureStderr();
-    document.Get().ReadXMLFile(QSFile(QSFileSpec(FixturePath("script-with-alternates-and-a-bad-id.qsx"))));
+    document.Get().ReadXMLFile(
+        QSFile(QSFileSpec(FixturePath("script-with-alternates-and-a-bad-id.qsx"))));
     const std::string warnings = testing::internal::GetCapturedStderr();
     EXPECT_EQ(warnings, "Quillstone: 3 alternate texts without a usable \"Id\" were left out.\n");
     EXPECT_TRUE(document.Get().GetUnreadContent().empty());

@@ -85,19 +85,28 @@ TEST(QSXMLSceneNumberOptionsNodeTest, EachAttributeChangesItsSettingOnlyWithAUsa
     };
     const Case cases[] = {
         {"NumberScheme=\"1a\"", [](const QSSceneNumberMgr& m) { return m.GetNumberScheme() == 0; }},
-        {"ShowNumbersOnLeft=\"true\"", [](const QSSceneNumberMgr& m) { return m.GetShowNumbersOnLeft(); }},
-        {"ShowNumbersOnLeft=\"No\"", [](const QSSceneNumberMgr& m) { return !m.GetShowNumbersOnLeft(); }},
-        {"ShowNumbersOnRight=\"no\"", [](const QSSceneNumberMgr& m) { return m.GetShowNumbersOnRight(); }},
-        {"LeftLocation=\"0.5in\"", [](const QSSceneNumberMgr& m) { return m.GetLeftLocation() == 36; }},
-        {"LeftLocation=\"1.27cm\"", [](const QSSceneNumberMgr& m) { return m.GetLeftLocation() == 36; }},
-        {"LeftLocation=\"108pt\"", [](const QSSceneNumberMgr& m) { return m.GetLeftLocation() == 108; }},
-        {"LeftLocation=\"-1\"", [](const QSSceneNumberMgr& m) { return m.GetLeftLocation() == 54; }},
+        {"ShowNumbersOnLeft=\"true\"",
+         [](const QSSceneNumberMgr& m) { return m.GetShowNumbersOnLeft(); }},
+        {"ShowNumbersOnLeft=\"No\"",
+         [](const QSSceneNumberMgr& m) { return !m.GetShowNumbersOnLeft(); }},
+        {"ShowNumbersOnRight=\"no\"",
+         [](const QSSceneNumberMgr& m) { return m.GetShowNumbersOnRight(); }},
+        {"LeftLocation=\"0.5in\"",
+         [](const QSSceneNumberMgr& m) { return m.GetLeftLocation() == 36; }},
+        {"LeftLocation=\"1.27cm\"",
+         [](const QSSceneNumberMgr& m) { return m.GetLeftLocation() == 36; }},
+        {"LeftLocation=\"108pt\"",
+         [](const QSSceneNumberMgr& m) { return m.GetLeftLocation() == 108; }},
+        {"LeftLocation=\"-1\"",
+         [](const QSSceneNumberMgr& m) { return m.GetLeftLocation() == 54; }},
         {"LeftLocation=\"\"", [](const QSSceneNumberMgr& m) { return m.GetLeftLocation() == 54; }},
-        {"LeftLocation=\"wide\"", [](const QSSceneNumberMgr& m) { return m.GetLeftLocation() == 54; }},
+        {"LeftLocation=\"wide\"",
+         [](const QSSceneNumberMgr& m) { return m.GetLeftLocation() == 54; }},
         // Points beyond the int range would be cut to its end.
         {"RightLocation=\"99999999999999\"",
          [](const QSSceneNumberMgr& m) { return m.GetRightLocation() == 531; }},
-        {"RightLocation=\"7in\"", [](const QSSceneNumberMgr& m) { return m.GetRightLocation() == 504; }},
+        {"RightLocation=\"7in\"",
+         [](const QSSceneNumberMgr& m) { return m.GetRightLocation() == 504; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.attributes);

@@ -23,7 +23,8 @@ namespace {
 std::string Members(const QSCastList& cast) {
     std::string text;
     for (auto member = cast.Begin(); member != cast.End(); ++member)
-        text += (text.empty() ? "" : " ") + member->GetName() + ":" + member->GetArcBeat().GetText();
+        text +=
+            (text.empty() ? "" : " ") + member->GetName() + ":" + member->GetArcBeat().GetText();
     return text;
 }
 
@@ -81,7 +82,8 @@ TEST_F(QSXMLScenePropertiesNodeTest, EveryPropertyReadsBackAndSavesTheSameBytes)
     EXPECT_EQ(flat.GetSubordinateTo().GetNumber(), 1.25);
 
     std::ifstream in(FixturePath("script-with-scene-properties.qsx"), std::ios::binary);
-    EXPECT_EQ(Saved(document.Get(), "saved.qsx"), std::string(std::istreambuf_iterator<char>(in), {}));
+    EXPECT_EQ(Saved(document.Get(), "saved.qsx"),
+              std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
 TEST_F(QSXMLScenePropertiesNodeTest, OddValuesReadAsTheirDefaults) {
@@ -134,7 +136,8 @@ TEST_F(QSXMLScenePropertiesNodeTest, NoSummaryReadsAsAnEmptyOne) {
     EXPECT_EQ(script.GetScene(0).GetSummary(), script.GetScene(1).GetSummary());
 }
 
-TEST_F(QSXMLScenePropertiesNodeTest, AScriptWithScenePropertiesSavesWithoutAWarningAndReopensEqual) {
+TEST_F(QSXMLScenePropertiesNodeTest,
+       AScriptWithScenePropertiesSavesWithoutAWarningAndReopensEqual) {
     std::ostringstream warnings;
     std::streambuf* const previous = std::cerr.rdbuf(warnings.rdbuf());
     ScriptDocument document;

@@ -259,10 +259,11 @@ TEST_F(QSXMLSplitStateNodeTest, TheWindowsPanesAndCardOptionsAreWrittenAndReadBa
     Options().SetShowSummary(false);
     mWindow.ApplyArrangement({300, 1, 1, 2, 3, 4, 2});
     const std::string written = Written();
-    EXPECT_NE(written.find(R"(<SplitState ActivePanel="2" CardsAcross="4" ShowAction="Yes" )"
-                           R"(ShowSceneTitle="Yes" ShowSummary="No" SplitMode="Horizontal" )"
-                           R"(SplitterPosition="300"><ScriptPanel DisplayMode="Normal"><FontSpec )"),
-              std::string::npos)
+    EXPECT_NE(
+        written.find(R"(<SplitState ActivePanel="2" CardsAcross="4" ShowAction="Yes" )"
+                     R"(ShowSceneTitle="Yes" ShowSummary="No" SplitMode="Horizontal" )"
+                     R"(SplitterPosition="300"><ScriptPanel DisplayMode="Normal"><FontSpec )"),
+        std::string::npos)
         << written;
     EXPECT_NE(written.find(R"(<IndexCardPanel DisplayMode="Script"><FontSpec )"), std::string::npos)
         << written;

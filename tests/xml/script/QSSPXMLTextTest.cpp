@@ -229,7 +229,8 @@ TEST_F(QSSPXMLTextTest, AParagraphIsStyledAsWhenItFollowsItsPredecessorAlone) {
         R"(<Paragraph Type="Character"><Text>BEN</Text></Paragraph>)",
         R"(<Paragraph Type="Parenthetical"><Text>(quietly)</Text></Paragraph>)",
         R"(<Paragraph Type="Dialogue"><Text>Now.</Text></Paragraph>)",
-        R"(<Paragraph Type="Dialogue" Alignment="Right" SpaceBefore="1"><Text>Go.</Text></Paragraph>)",
+        R"(<Paragraph Type="Dialogue" Alignment="Right" SpaceBefore="1">)"
+        R"(<Text>Go.</Text></Paragraph>)",
         R"(<Paragraph Type="Transition"><Text>CUT TO:</Text></Paragraph>)",
         R"(<Paragraph Type="Scene Heading"><Text>EXT. ROAD - NIGHT</Text></Paragraph>)",
         R"(<Paragraph Type="Action" LeftIndent="0.5"><Text>A car.</Text></Paragraph>)",

@@ -113,12 +113,13 @@ QKDisplayItemControl* AsItemControl(QWidget* widget) {
 
 } // namespace
 
-QKItemBox::QKItemBox(const std::shared_ptr<QSItem>& item, const std::shared_ptr<QSListItem>& listItem,
-                     QKBoardView& view)
+QKItemBox::QKItemBox(const std::shared_ptr<QSItem>& item,
+                     const std::shared_ptr<QSListItem>& listItem, QKBoardView& view)
     : QKItemBox(item, listItem, &view, &view) {}
 
-QKItemBox::QKItemBox(const std::shared_ptr<QSItem>& item, const std::shared_ptr<QSListItem>& listItem,
-                     QKBoardView* view, QWidget* parent)
+QKItemBox::QKItemBox(const std::shared_ptr<QSItem>& item,
+                     const std::shared_ptr<QSListItem>& listItem, QKBoardView* view,
+                     QWidget* parent)
     : QWidget(parent), mView(view), mItem(item), mListItem(listItem) {
     hide();
     if (item)
@@ -492,7 +493,8 @@ void QKItemBox::SetSelectionOfFocusedControl(const QSGenericRange<int>& range) {
     item->SetEditSelection(range);
 }
 
-std::unique_ptr<QSBaseToken> QKItemBox::AllowTokenRequest(const QKDisplayItemControl& control) const {
+std::unique_ptr<QSBaseToken>
+QKItemBox::AllowTokenRequest(const QKDisplayItemControl& control) const {
     const std::shared_ptr<QSItem> item = GetItem();
     const std::shared_ptr<QSValueBase> value = control.attributeValue();
     const std::shared_ptr<QSDisplayBoard> board = item ? item->GetDisplayBoard() : nullptr;
@@ -509,8 +511,8 @@ std::unique_ptr<QSBaseToken> QKItemBox::AllowTokenRequest(const QKDisplayItemCon
     return nullptr;
 }
 
-std::unique_ptr<QSBaseToken> QKItemBox::ScrapToken(const std::string& key,
-                                                   const std::shared_ptr<QSValueBase>& value) const {
+std::unique_ptr<QSBaseToken>
+QKItemBox::ScrapToken(const std::string& key, const std::shared_ptr<QSValueBase>& value) const {
     const std::shared_ptr<QSItem> item = GetItem();
     const std::shared_ptr<QSDisplayBoard> board = item ? item->GetDisplayBoard() : nullptr;
     using ScrapValue = QSAttributeValue<std::shared_ptr<QSSPScrapText>>;

@@ -132,9 +132,10 @@ public:
     void UpdateTrackingAreas();
     // The zones of one location over the card's shape, inset or cut to strips of the margin and
     // clipped to the board view, handed to the handler one by one.
-    void UpdateTrackingAreasHelper(int location,
-                                   const std::function<void(const QSGenericRect<int>&, int)>& handler,
-                                   int margin) const;
+    void
+    UpdateTrackingAreasHelper(int location,
+                              const std::function<void(const QSGenericRect<int>&, int)>& handler,
+                              int margin) const;
     const std::vector<Zone>& GetZones() const { return mZones; }
     // The OR of the boundaries of every zone that holds the point (card coordinates).
     int BoundaryForPoint(const QSGenericPoint<int>& point) const;

@@ -147,7 +147,8 @@ void QKTextEditControl::applyValue() {
     } else if (const std::shared_ptr<QSDisplayBoard> board = shown->GetDisplayBoard()) {
         const QSUUID subscriber = box->GetBoardSubscriberId();
         const QSUUID id = box->GetID();
-        board->SetUndoValue(QSBoardChangeCodes::kBoardChanging, reinterpret_cast<std::intptr_t>(&subscriber));
+        board->SetUndoValue(QSBoardChangeCodes::kBoardChanging,
+                            reinterpret_cast<std::intptr_t>(&subscriber));
         board->SetUndoValue(QSBeatTitleUndo::kItem, reinterpret_cast<std::intptr_t>(&id));
         board->SetUndoValue(QSBeatTitleUndo::kValue, reinterpret_cast<std::intptr_t>(value.get()));
         board->SetUndoValue(QSBeatTitleUndo::kReadText, 0);
@@ -185,8 +186,8 @@ void QKTextEditControl::textDidChange() {
     if (board && !mUndoRecorder) {
         mRecordingBoard = std::move(board);
         mTxRecorder.emplace();
-        mUndoRecorder.emplace(static_cast<QSUndoable&>(*mRecordingBoard), QSBeatTitleUndo::kReadText,
-                              false);
+        mUndoRecorder.emplace(static_cast<QSUndoable&>(*mRecordingBoard),
+                              QSBeatTitleUndo::kReadText, false);
     }
     const std::shared_ptr<QSSPText>& text = script->GetSPText();
     QSNotificationCenter::The().PostNotification(QSNotificationNames::kDocModified,
@@ -257,10 +258,10 @@ void QKTextEditControl::adjustSelectionColor() {
     const QColor card = QKToQColor(color->GetValue());
     const QColor selected = palette().color(QPalette::Active, QPalette::Highlight).toRgb();
     QPalette colors = palette();
-    colors.setColor(QPalette::Highlight,
-                    QColor::fromRgbF(card.redF() * selected.redF(), card.greenF() * selected.greenF(),
-                                     card.blueF() * selected.blueF(),
-                                     card.alphaF() * selected.alphaF()));
+    colors.setColor(QPalette::Highlight, QColor::fromRgbF(card.redF() * selected.redF(),
+                                                          card.greenF() * selected.greenF(),
+                                                          card.blueF() * selected.blueF(),
+                                                          card.alphaF() * selected.alphaF()));
     setPalette(colors);
 }
 

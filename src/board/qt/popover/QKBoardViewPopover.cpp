@@ -28,7 +28,8 @@ void QKBoardView::SetItemBoxPopoverController(QKItemBoxPopoverController* contro
 }
 
 void QKBoardView::ClosePopoverIfShown() {
-    if (QKItemBoxPopoverController::ShowsOnClick() && mItemBoxPopoverController && mItemBoxPopoverController->isShown())
+    if (QKItemBoxPopoverController::ShowsOnClick() && mItemBoxPopoverController &&
+        mItemBoxPopoverController->isShown())
         mItemBoxPopoverController->close();
 }
 
@@ -41,7 +42,8 @@ bool QKBoardView::CachedListItemMouseEvent(const QMouseEvent& event) {
     const std::shared_ptr<QSDisplayBoard> board = GetBoard();
     // A board that edits its cards in place shows them live already.
     if (!board || board->EditsItemsInPlace() || event.button() != Qt::LeftButton ||
-        (event.modifiers() & Qt::ControlModifier) != 0 || !QKItemBoxPopoverController::ShowsOnClick())
+        (event.modifiers() & Qt::ControlModifier) != 0 ||
+        !QKItemBoxPopoverController::ShowsOnClick())
         return false;
     const QSGenericPoint<int> point = ViewToBoard(event.position());
     const std::shared_ptr<QSItem> card = UpdateCursorAtPointInBoard(point);

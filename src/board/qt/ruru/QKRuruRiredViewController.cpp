@@ -243,7 +243,8 @@ void QKRuruRiredViewController::setColor(QObject* sender) {
     const auto* item = qobject_cast<QAction*>(sender);
     if (item == nullptr)
         return;
-    QSColor color = QSColorMenuMgr::GetColorOfName(item->text().remove(QLatin1Char('&')).toStdString());
+    QSColor color =
+        QSColorMenuMgr::GetColorOfName(item->text().remove(QLatin1Char('&')).toStdString());
     if (color == QSColor::kNone)
         color = QSColor::kBlack;
     setTextColor(color);
@@ -254,12 +255,13 @@ void QKRuruRiredViewController::setCustomColor() {
     QSApp* app = QSApp::Instance();
     if (!live || app == nullptr)
         return;
-    app->mColorChangedHandler = [weak = std::weak_ptr<QSBeatDisplayBoard>(live)](const QSColor& picked) {
-        if (const auto board = weak.lock()) {
-            QSColor color = picked;
-            board->SetConnectionColor(color, board->GetSelectedItemIDs());
-        }
-    };
+    app->mColorChangedHandler =
+        [weak = std::weak_ptr<QSBeatDisplayBoard>(live)](const QSColor& picked) {
+            if (const auto board = weak.lock()) {
+                QSColor color = picked;
+                board->SetConnectionColor(color, board->GetSelectedItemIDs());
+            }
+        };
     QSColorPickerFactory* pickers = QSAbstractSingleton<QSColorPickerFactory>::Instance();
     const std::unique_ptr<QSColorPicker> picker = pickers ? pickers->CreateColorPicker() : nullptr;
     if (!picker)
@@ -314,7 +316,8 @@ void QKRuruRiredViewController::updateZoomPlacard(QComboBox& popup) {
     const auto live = mBoard.lock();
     if (!live)
         return;
-    const QString title = QString::number(static_cast<int>(live->GetZoomLevel())) + QLatin1Char('%');
+    const QString title =
+        QString::number(static_cast<int>(live->GetZoomLevel())) + QLatin1Char('%');
     int index = popup.findText(title);
     if (index < 0) {
         popup.addItem(title);
@@ -328,7 +331,8 @@ void QKRuruRiredViewController::updateZoomSlider(QSlider& slider) {
     if (QKTakeStatusBarControl(slider, *this)) {
         const auto [smallest, largest] = QSDisplayBoardZoomCommand::GetZoomLimits();
         slider.setRange(static_cast<int>(smallest), static_cast<int>(largest));
-        connect(&slider, &QSlider::valueChanged, this, [this, &slider] { changeZoomLevel(&slider); });
+        connect(&slider, &QSlider::valueChanged, this,
+                [this, &slider] { changeZoomLevel(&slider); });
     }
     if (const auto live = mBoard.lock())
         slider.setValue(static_cast<int>(live->GetZoomLevel()));

@@ -55,8 +55,8 @@ void QKFillColorMenu(QMenu& menu, const std::vector<QSColor>* colors) {
         item->setEnabled(true);
         item->setVisible(true);
     }
-    QAction* custom =
-        menu.addAction(QIcon(QKColorPill::PillWithColor(QSColor::kNone)), QStringLiteral("Custom..."));
+    QAction* custom = menu.addAction(QIcon(QKColorPill::PillWithColor(QSColor::kNone)),
+                                     QStringLiteral("Custom..."));
     custom->setData(customData);
 }
 

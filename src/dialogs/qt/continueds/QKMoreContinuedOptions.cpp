@@ -140,6 +140,7 @@ void QKMoreContinuedOptions::performSetFont() {
     updateFontLabel();
 }
 
-std::unique_ptr<QSMoreContinuedDialog> QKMoreContinuedDialogFactory::CreateDialog(QSScript& script) {
+std::unique_ptr<QSMoreContinuedDialog>
+QKMoreContinuedDialogFactory::CreateDialog(QSScript& script) {
     return std::make_unique<QKMoreContinuedDialog>(script, mWindowOf ? mWindowOf(script) : nullptr);
 }

@@ -504,4 +504,6 @@ void QKEditElementsDialogController::SetAlignment(int index) {
     mAlignmentPopup->setCurrentIndex(index);
 }
 
-void QKEditElementsDialogController::SetSpacing(int index) { mSpacingPopup->setCurrentIndex(index); }
+void QKEditElementsDialogController::SetSpacing(int index) {
+    mSpacingPopup->setCurrentIndex(index);
+}

@@ -87,7 +87,8 @@ QKFontDialog::QKFontDialog(std::shared_ptr<QSFontDialogDataSource> dataSource, Q
 
     auto* fontLabel = new QLabel(tr("Font:"), mWindow.get());
     mFontPopup = new QComboBox(mWindow.get());
-    if (const QSFontFamilyProvider* families = QSAbstractSingleton<QSFontFamilyProvider>::Instance())
+    if (const QSFontFamilyProvider* families =
+            QSAbstractSingleton<QSFontFamilyProvider>::Instance())
         for (const std::string& family : families->GetAvailableFontFamilies())
             mFontPopup->addItem(QString::fromStdString(family));
     auto* sizeLabel = new QLabel(tr("Size:"), mWindow.get());
@@ -315,7 +316,8 @@ void QKFontDialog::UpdateSampleText(QObject* sender) {
     if (mUpdating)
         return;
     // A click never leaves a box mixed.
-    if (auto* box = qobject_cast<QCheckBox*>(sender); box && box->checkState() == Qt::PartiallyChecked)
+    if (auto* box = qobject_cast<QCheckBox*>(sender);
+        box && box->checkState() == Qt::PartiallyChecked)
         box->setCheckState(Qt::Checked);
     FontDescFromStyleOptions();
     const int selected = GetSelectedRow();

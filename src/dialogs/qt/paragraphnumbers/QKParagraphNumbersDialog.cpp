@@ -94,8 +94,9 @@ void QKParagraphNumbersDialog::BuildWindow() {
     options->setObjectName("2");
     mMultiPanelView->addTab(options, tr("Options"));
     connect(mMultiPanelView, &QTabWidget::currentChanged, this, [this](int index) {
-        Track(mMultiPanelView->widget(index)->objectName() == "1" ? QSUsageEvents::kEventNumbersTab
-                                                                  : QSUsageEvents::kEventOptionsTab);
+        Track(mMultiPanelView->widget(index)->objectName() == "1"
+                  ? QSUsageEvents::kEventNumbersTab
+                  : QSUsageEvents::kEventOptionsTab);
     });
     QHBoxLayout* buttons = QKOkCancelRow(this, [this] { ok(); }, [this] { cancel(); });
     auto* layout = new QVBoxLayout(mDialog.get());

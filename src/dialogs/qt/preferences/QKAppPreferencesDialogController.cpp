@@ -210,7 +210,8 @@ void QKAppPreferencesDialogController::BuildAutosaveTab() {
     askBeforeSaveCheckbox = Named(new QCheckBox(QStringLiteral("Ask before saving"), page),
                                   "askBeforeSaveCheckbox");
     minutesPopUp = Named(new QComboBox(page), "minutesPopUp");
-    minutesLabel = Named(new QLabel(QStringLiteral("Minutes between saves:"), page), "minutesLabel");
+    minutesLabel =
+        Named(new QLabel(QStringLiteral("Minutes between saves:"), page), "minutesLabel");
     form->addRow(saveEveryCheckbox);
     form->addRow(minutesLabel, minutesPopUp);
     form->addRow(askBeforeSaveCheckbox);
@@ -246,7 +247,8 @@ void QKAppPreferencesDialogController::BuildFormatTab() {
     scanCheckbox = Named(
         new QCheckBox(QStringLiteral("Run the Format Assistant before printing"), page),
         "scanCheckbox");
-    askCheckbox = Named(new QCheckBox(QStringLiteral("Ask before running it"), page), "askCheckbox");
+    askCheckbox =
+        Named(new QCheckBox(QStringLiteral("Ask before running it"), page), "askCheckbox");
     column->addWidget(scanCheckbox);
     column->addWidget(askCheckbox);
     column->addStretch();

@@ -76,8 +76,8 @@ QKNewDocDialogController::QKNewDocDialogController() : mDialog(std::make_unique<
         folders->GetTemplatesDirectory().GetSpec().GetPath(),
         folders->GetUserTemplatesDirectory().GetSpec().GetPath());
     for (const QSTemplateCategory& category : mCategories)
-        mCategoryItems->appendRow(
-            new QStandardItem(CategoryIcon(category.iconName), QString::fromStdString(category.name)));
+        mCategoryItems->appendRow(new QStandardItem(CategoryIcon(category.iconName),
+                                                    QString::fromStdString(category.name)));
     if (mCategories.empty())
         return;
     const int preferred =
@@ -172,7 +172,9 @@ void QKNewDocDialogController::BuildWindow() {
 }
 
 void QKNewDocDialogController::SetApplyToCurrentDoc() { mApplyToCurrentDoc = true; }
-void QKNewDocDialogController::SetApplyButtonTitle() { mNewTemplateItemButton->setText(tr("Apply")); }
+void QKNewDocDialogController::SetApplyButtonTitle() {
+    mNewTemplateItemButton->setText(tr("Apply"));
+}
 
 bool QKNewDocDialogController::ShowingUserTemplates() const {
     return mIndexSelected >= 0 && mIndexSelected < static_cast<int>(mCategories.size()) &&

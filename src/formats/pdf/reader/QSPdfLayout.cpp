@@ -44,8 +44,9 @@ double LineStep(const std::vector<double>& steps) {
 }
 
 long Characters(const std::string& utf8) {
-    return long(std::count_if(utf8.begin(), utf8.end(),
-                              [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return long(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
 }
 
 double CharacterWidth(const std::vector<QSPdfLaidWord>& words) {
@@ -176,9 +177,10 @@ SideBySide SideBySideLines(const std::vector<QSPdfLaidWord>& words,
     }
     if (end - at < 2)
         return {};
-    const auto widest = std::max_element(gutter.begin(), gutter.end(), [](const auto& a, const auto& b) {
-        return a.second - a.first < b.second - b.first;
-    });
+    const auto widest =
+        std::max_element(gutter.begin(), gutter.end(), [](const auto& a, const auto& b) {
+            return a.second - a.first < b.second - b.first;
+        });
     return {end - at, (widest->first + widest->second) / 2};
 }
 

@@ -60,8 +60,9 @@ std::string LayOut(const poppler::page& page, const std::vector<poppler::text_bo
                    const QSPdfTextControl& control, const Rect* rect) {
     if (control.mMode == QSPdfLayoutMode::kReadingOrder || control.mMode == QSPdfLayoutMode::kRaw) {
         const poppler::rectf area =
-            rect ? poppler::rectf(rect->mX0, rect->mY0, rect->mX1 - rect->mX0, rect->mY1 - rect->mY0)
-                 : poppler::rectf();
+            rect
+                ? poppler::rectf(rect->mX0, rect->mY0, rect->mX1 - rect->mX0, rect->mY1 - rect->mY0)
+                : poppler::rectf();
         const auto mode = control.mMode == QSPdfLayoutMode::kRaw
                               ? poppler::page::raw_order_layout
                               : poppler::page::non_raw_non_physical_layout;
@@ -120,8 +121,8 @@ std::unique_ptr<poppler::page> Prepare(QSPdfDocument* document, int number) {
 
 // Raw order keeps the library's order; every other mode lists the words as its text reads them,
 // so that a text's lines and the word list agree.
-std::vector<const poppler::text_box*> InListOrder(const std::vector<const poppler::text_box*>& boxes,
-                                                  const QSPdfTextControl& control) {
+std::vector<const poppler::text_box*>
+InListOrder(const std::vector<const poppler::text_box*>& boxes, const QSPdfTextControl& control) {
     if (control.mMode == QSPdfLayoutMode::kRaw)
         return boxes;
     std::vector<QSPdfLaidWord> laid;

@@ -76,7 +76,8 @@ std::string QKPDFObjects::Reference(int number) {
 }
 
 void QKPDFObjects::Claim(int number) {
-    if (number < 1 || size_t(number) > mOffsets.size() || mOffsets[size_t(number) - 1] != kUnwritten)
+    if (number < 1 || size_t(number) > mOffsets.size() ||
+        mOffsets[size_t(number) - 1] != kUnwritten)
         throw QSException("A PDF object was written twice or never reserved", number);
     mOffsets[size_t(number) - 1] = kQueued;
 }
@@ -248,8 +249,8 @@ void QKAppendPDFName(std::string& out, std::string_view name) {
 }
 
 void QKAppendPDFTextString(std::string& out, QStringView text) {
-    const bool printable = std::all_of(text.begin(), text.end(),
-                                       [](QChar c) { return c.unicode() >= ' ' && c.unicode() < 0x7f; });
+    const bool printable = std::all_of(
+        text.begin(), text.end(), [](QChar c) { return c.unicode() >= ' ' && c.unicode() < 0x7f; });
     if (printable) {
         std::string bytes;
         bytes.reserve(size_t(text.size()));

@@ -37,7 +37,8 @@ QKSpeechToTextCommandFactory::CreateCommand(const std::string& phrase, QSScript*
         return std::make_unique<QKSpeechToTextTabCommand>(phrase, script, view);
     if (auto scene = QKSpeechToTextSceneCommand::Create(phrase, script, view))
         return scene;
-    if (auto speech = QKSpeechToTextCharacterDialogueCommand::Create(phrase, script, view, kLanguage))
+    if (auto speech =
+            QKSpeechToTextCharacterDialogueCommand::Create(phrase, script, view, kLanguage))
         return speech;
     if (auto element = QKSpeechToTextNewElementCommand::Create(phrase, script, view))
         return element;

@@ -113,8 +113,8 @@ bool IsNamedColor(const QSColor& color) {
 QKRozavControl::QKRozavControl(const QRect& rect, const std::string& keyName,
                                const std::shared_ptr<QSValueBase>& value,
                                const std::shared_ptr<QSDisplayDataBase>& item, QWidget* parent)
-    : QKSceneSummaryEditView(BareView{}, parent), mAttributeKeyName(keyName), mAttributeValue(value), mItem(item),
-      mBgColor(kDefaultBackground) {
+    : QKSceneSummaryEditView(BareView{}, parent), mAttributeKeyName(keyName),
+      mAttributeValue(value), mItem(item), mBgColor(kDefaultBackground) {
     setGeometry(rect);
     // The control takes the focus only when it asks for it: on a click of a card being edited.
     setFocusPolicy(Qt::NoFocus);

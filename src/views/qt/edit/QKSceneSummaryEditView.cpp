@@ -331,7 +331,8 @@ QSContextMenuItems QKSceneSummaryEditView::getSpellCheckerContextMenuItems() {
 
 QSContextMenuItems QKSceneSummaryEditView::getThesaurusContextMenuItems() {
     QSRozavText* text = rozavText();
-    if (text == nullptr || QSSynonymTitles::SelectedWord(text->GetText(range::SELECTION, 0)).empty())
+    if (text == nullptr ||
+        QSSynonymTitles::SelectedWord(text->GetText(range::SELECTION, 0)).empty())
         return {};
     auto separator = MenuItem("-", 0, true);
     separator->mKind = "seperator";

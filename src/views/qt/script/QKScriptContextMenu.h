@@ -1,8 +1,8 @@
 // The context menu of a text pane: a right click moves the selection to the clicked word, and the
 // menu offers what the Edit menu offers at that moment, the script's elements, the Script menu's
 // script note and non-speaking character, Insert Image, in a character cue its extensions, the
-// spelling fixes, and the thesaurus and synonyms of the selected word. The chosen entry goes to the pane first, then to the
-// application's menus, then to the menu's own handlers.
+// spelling fixes, and the thesaurus and synonyms of the selected word. The chosen entry goes to the
+// pane first, then to the application's menus, then to the menu's own handlers.
 #pragma once
 
 #include "core/commands/QSContextMenuItem.h"

@@ -136,7 +136,8 @@ bool PerformItem(QAction& item, QWidget* window) {
         return false;
     bool takesItem = false;
     const std::string action = ActionOf(item);
-    const QMetaMethod method = target->metaObject()->method(MethodIndex(*target, action, &takesItem));
+    const QMetaMethod method =
+        target->metaObject()->method(MethodIndex(*target, action, &takesItem));
     // No exception may leave the event loop's handling of the item: an action that fails (its
     // model gone) is reported and counts as run.
     try {

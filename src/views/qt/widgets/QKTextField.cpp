@@ -25,8 +25,9 @@ int QKTextField::fittedHeight() const {
     if (!hasFocus() || toPlainText().isEmpty())
         return mMinSize.height();
     // A plain text's layout measures its height in lines, wrapped ones included.
-    const int lines = std::max(document()->blockCount(),
-                               static_cast<int>(document()->documentLayout()->documentSize().height()));
+    const int lines =
+        std::max(document()->blockCount(),
+                 static_cast<int>(document()->documentLayout()->documentSize().height()));
     const int extra = mMinSize.height() - fontMetrics().lineSpacing();
     const int wanted = lines * fontMetrics().lineSpacing() + extra;
     return std::clamp(wanted, mMinSize.height(), kMostLines * mMinSize.height());

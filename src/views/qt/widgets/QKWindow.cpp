@@ -65,7 +65,8 @@ int32_t QKWindow::GetWindowState() const {
 void QKWindow::SetWindowState(int32_t windowState) {
     if (!mWindow)
         return;
-    const Qt::WindowStates kept = mWindow->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    const Qt::WindowStates kept =
+        mWindow->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     if (windowState == kQSWindowMinimised)
         mWindow->setWindowState(kept | Qt::WindowMinimized);
     else if (windowState == kQSWindowMaximised)

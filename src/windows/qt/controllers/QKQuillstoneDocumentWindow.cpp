@@ -378,8 +378,8 @@ std::vector<Window::MenuItem> BuildMenuItems() {
     items.push_back({Window::kViewMenuTag, "Distraction &Free", kQSDistractionFreeCommand,
                      kNoKey, "toggleDistractionFreeMode"});
     // The pane that shows the Ruru Rired.
-    items.push_back(
-        {Window::kViewMenuTag, "Ruru Rire&d", kQSOtherViewCommand, kNoKey, "performSplitViewCommand"});
+    items.push_back({Window::kViewMenuTag, "Ruru Rire&d", kQSOtherViewCommand, kNoKey,
+                     "performSplitViewCommand"});
     // The window that reads the active script aloud.
     items.push_back(
         {Window::kViewMenuTag, "Speech Contro&l…", 0, kNoKey, "speechControl"});

@@ -75,7 +75,9 @@ TEST_F(QKMoreContinuedOptionsTest, CancelLeavesTheScriptsSettings) {
 
 TEST_F(QKMoreContinuedOptionsTest, AScriptNoWindowShowsGetsNoSheet) {
     QSSPDocument alone(nullptr);
-    QSAbstractSingleton<QSMoreContinuedDialogFactory>::The().CreateDialog(alone.GetScript())->Show();
+    QSAbstractSingleton<QSMoreContinuedDialogFactory>::The()
+        .CreateDialog(alone.GetScript())
+        ->Show();
     EXPECT_EQ(Sheet(), nullptr);
 }
 
@@ -92,7 +94,8 @@ TEST_F(QKMoreContinuedOptionsTest, AChosenFontStaysInTheWorkingCopyUntilOk) {
         ASSERT_TRUE(fontButton->isEnabled());
         AnswerFontWindow(QString::number(other), true);
         fontButton->click();
-        EXPECT_TRUE(sheet->findChild<QLabel*>("fontLabel")->text().contains(QString::number(other)));
+        EXPECT_TRUE(
+            sheet->findChild<QLabel*>("fontLabel")->text().contains(QString::number(other)));
         EXPECT_EQ(Script().GetMoreContinued().GetFontSpec().GetSize(), before);
         sheet->findChild<QPushButton*>(ok ? "okButton" : "cancelButton")->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -117,7 +117,8 @@ TEST_F(QKNewDocDialogTest, ApplyModeHandsBackTheTemplateOrNothing) {
     chooser.SetApplyToCurrentDoc();
     chooser.SelectRow(0);
     chooser.newTemplate();
-    EXPECT_EQ(chooser.GetTemplateFileSpec().GetPath(), (Templates() / "Script" / "A.qsxt").string());
+    EXPECT_EQ(chooser.GetTemplateFileSpec().GetPath(),
+              (Templates() / "Script" / "A.qsxt").string());
     EXPECT_TRUE(mApp->mOpened.empty());
 }
 

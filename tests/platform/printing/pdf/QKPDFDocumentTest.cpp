@@ -26,7 +26,8 @@ namespace {
 class PDFDocumentTest : public testing::Test {
 protected:
     // A document of pages of that size, drawn by `draw`, written into the test's folder.
-    std::string Write(const QSizeF& size, const std::function<void(QPainter&, QKPDFDocument&)>& draw,
+    std::string Write(const QSizeF& size,
+                      const std::function<void(QPainter&, QKPDFDocument&)>& draw,
                       const char* name = "drawn.pdf") {
         QKPDFDocument document(size);
         {
@@ -205,7 +206,8 @@ TEST_F(PDFDocumentTest, ClipsNarrowWidenAndOutliveRestoresAndPageBreaks) {
             for (int x = 1; x < 100; x += 4) {
                 const QPoint at(x, y);
                 // Pixels on the edge may go either way.
-                if (red.adjusted(-1, -1, 1, 1).contains(at) && !red.adjusted(1, 1, -1, -1).contains(at))
+                if (red.adjusted(-1, -1, 1, 1).contains(at) &&
+                    !red.adjusted(1, 1, -1, -1).contains(at))
                     continue;
                 if (red.contains(at))
                     ExpectColor(Pixel(image, x, y), Qt::red);
@@ -328,8 +330,8 @@ TEST_F(PDFDocumentTest, TextIsReadBackWhereItWasDrawn) {
         QKDrawGlyphRun(painter, QPointF(50, 100), RunOf(text, 12, 9), text, offsets);
         painter.translate(0, 50);
         painter.setPen(Qt::blue);
-        QKDrawGlyphRun(painter, QPointF(50, 100), RunOf(QStringLiteral("THE END"), 12, 7.2), u"THE END",
-                       offsets);
+        QKDrawGlyphRun(painter, QPointF(50, 100), RunOf(QStringLiteral("THE END"), 12, 7.2),
+                       u"THE END", offsets);
     });
     const PDFContents pdf = ReadPDF(path);
     struct Expected {

@@ -56,7 +56,8 @@ std::string Title(const poppler::document& document) {
 } // namespace
 
 TEST(QKPDFObjectsTest, AFileOfObjectsWrittenOutOfOrderIsReadWhole) {
-    for (const QString& title : {QStringLiteral("Plain (draft) \\ two"), QStringLiteral("Été – 2")}) {
+    for (const QString& title :
+         {QStringLiteral("Plain (draft) \\ two"), QStringLiteral("Été – 2")}) {
         const std::unique_ptr<poppler::document> document =
             Load(OnePageFile(title, 612, 792.5));
         ASSERT_TRUE(document) << title.toStdString();

@@ -60,7 +60,8 @@ protected:
         mText->KeyDown(event);
     }
     void Tab(bool shift = false) {
-        const QSElement* element = mText->FindElementInRange(QSRangeSpec(mText->GetSelection().start));
+        const QSElement* element =
+            mText->FindElementInRange(QSRangeSpec(mText->GetSelection().start));
         if (!element)
             return;
         const int32_t type = element->GetNextElementType(shift, mText->IsParentheticalEmpty());

@@ -172,7 +172,9 @@ protected:
     QSSPText& Text() { return *Document().GetSPText(); }
     QSScript& Script() { return Document().GetScript(); }
     QSTagManager& Tags() { return Script().GetTagManager(); }
-    QKTagDisplayMgr& Manager() { return static_cast<QKTagDisplayMgr&>(*mWindow->GetTagDisplayMgr()); }
+    QKTagDisplayMgr& Manager() {
+        return static_cast<QKTagDisplayMgr&>(*mWindow->GetTagDisplayMgr());
+    }
     QKTagEditController& Controller() {
         return static_cast<QKTagEditController&>(*Manager().GetTagEditController());
     }

@@ -242,7 +242,8 @@ TEST_F(QKRozavTextViewControllerTest, TheRulerMarksTheIndentsWhereTheTextStands)
             Text().SetSelection(QSRangeSpec(start, start), false);
             ruler.Update();
             const QSRulerMarginMarker& left = ruler.GetMarker(QSRulerMarginMarker::kLeftIndent);
-            const double indent = pane.GetParagraphDesc(qs::textinterface::range::SELECTION).GetLeftIndent() / 72.0;
+            const double indent =
+                pane.GetParagraphDesc(qs::textinterface::range::SELECTION).GetLeftIndent() / 72.0;
             ASSERT_DOUBLE_EQ(left.GetPosition(), indent);
             const QSGenericRect<int> line = Text().GetCharRect(true, true, QSPositionSpec(start));
             const int ink = LeftmostInk(view.grab().toImage(), line.y, line.y + line.height);

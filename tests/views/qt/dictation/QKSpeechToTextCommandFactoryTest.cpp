@@ -101,7 +101,8 @@ TEST_F(QKSpeechToTextCommandFactoryTest, WithoutAScriptEveryPhraseIsTheNullComma
         EXPECT_FALSE(command->Execute());
     }
     // Without the view only the keys are commands, and they do without it.
-    const auto tab = QKSpeechToTextCommandFactory::The().CreateCommand("tab", mScript.get(), nullptr);
+    const auto tab =
+        QKSpeechToTextCommandFactory::The().CreateCommand("tab", mScript.get(), nullptr);
     EXPECT_EQ(KindOf(*tab), Kind::kTab);
     EXPECT_EQ(KindOf(*QKSpeechToTextCommandFactory::The().CreateCommand(
                   "interior kitchen day", mScript.get(), nullptr)),

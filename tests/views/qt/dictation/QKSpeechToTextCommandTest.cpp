@@ -180,7 +180,9 @@ TEST_F(QKSpeechToTextCommandTest, APhraseWithLettersOutsideASCIITakesNoMoreThanI
          {{kAction, "He waits."}, {kAction, "\xF0\x9F\x98\x80 says \xF0\x90\x90\xA8"}},
          -1,
          "\xF0\x9F\x98\x80 says \xF0\x90\x90\xA8",
-         {{kAction, "He waits."}, {kCharacter, "\xF0\x9F\x98\x80"}, {kDialogue, "\xF0\x90\x90\x80"}},
+         {{kAction, "He waits."},
+          {kCharacter, "\xF0\x9F\x98\x80"},
+          {kDialogue, "\xF0\x90\x90\x80"}},
          {"CharacterSays"}},
     };
     for (const Case& c : cases) {

@@ -118,8 +118,9 @@ TEST_F(SceneNumbersViewTest, EachNumberStandsBesideItsHeadingOnBothSidesAtEachSc
             // holds the room the heading leaves above itself).
             const int top = line.band.bottom() - lineHeight;
             const int bottom = line.band.bottom() + lineHeight / 2;
-            const auto heading = InkRows(image, line.band.left(),
-                                         line.band.left() + 3 * line.band.width(), top, bottom, Inked);
+            const auto heading =
+                InkRows(image, line.band.left(), line.band.left() + 3 * line.band.width(), top,
+                        bottom, Inked);
             ASSERT_TRUE(heading) << "the heading is drawn";
             const int left = static_cast<int>(line.pageLeft + leftLocation * line.scale);
             const int right = static_cast<int>(line.pageLeft + rightLocation * line.scale);

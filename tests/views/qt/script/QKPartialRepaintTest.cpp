@@ -269,7 +269,8 @@ TEST_F(QKPartialRepaintTest, TypingInACueShowsTheCueRepeatedAtTheNextPagesTop) {
     }
 }
 
-TEST_F(QKPartialRepaintTest, EditsDrawFromTheLineAboveTheirParagraphDownAndSelectionsTheirHighlight) {
+TEST_F(QKPartialRepaintTest,
+       EditsDrawFromTheLineAboveTheirParagraphDownAndSelectionsTheirHighlight) {
     ShowAndBind();
     // A caret at y 400 of the view: what lies well above its paragraph is not drawn again.
     const struct Edit {
@@ -296,8 +297,8 @@ TEST_F(QKPartialRepaintTest, EditsDrawFromTheLineAboveTheirParagraphDownAndSelec
                          << edit.what << (pageView ? ", page view" : ", normal view"));
             const int at = ParagraphStart(6) + 3;
             ShowCaretAt(at, pageView);
-            const QSGenericRect<int> paragraph =
-                Text().GetCharRect(false, false, QSPositionSpec(Text().GetParagraphRange(at).start));
+            const QSGenericRect<int> paragraph = Text().GetCharRect(
+                false, false, QSPositionSpec(Text().GetParagraphRange(at).start));
             edit.act();
             const QRect drawn = mView->pendingDisplay().boundingRect();
             ASSERT_FALSE(drawn.isEmpty());

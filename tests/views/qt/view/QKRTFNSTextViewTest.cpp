@@ -216,8 +216,9 @@ TEST_F(QKRTFNSTextViewTest, TheMenuOfAMisspeltWordOffersItsFixes) {
     const std::vector<std::pair<std::string, int64_t>> ignored = engine->mIgnored;
     for (const int64_t tag : {int64_t{7}, int64_t{0}})
         for (const char* form : {"kettel", "KETTEL", "Kettel"})
-            EXPECT_NE(std::find(ignored.begin(), ignored.end(), std::make_pair(std::string(form), tag)),
-                      ignored.end())
+            EXPECT_NE(
+                std::find(ignored.begin(), ignored.end(), std::make_pair(std::string(form), tag)),
+                ignored.end())
                 << form << " under " << tag;
     EXPECT_EQ(Text(), "Boil the kettel now");
 }

@@ -319,7 +319,8 @@ TEST_F(QKRozavTextViewFormatTest, TheDualDialogueButtonSaysWhatItWouldDo) {
     EXPECT_EQ(button.toolTip(), "Dual/Undual Dialogue");
 }
 
-TEST_F(QKRozavTextViewFormatTest, TheFurtherStyleItemsToggleTheirFlagsAndTheOutlineItemSaysWhatItDoes) {
+TEST_F(QKRozavTextViewFormatTest,
+       TheFurtherStyleItemsToggleTheirFlagsAndTheOutlineItemSaysWhatItDoes) {
     const int start = ParagraphStart(2);
     Text().SetSelection(QSRangeSpec(start, start + 4), false);
     const struct Case {

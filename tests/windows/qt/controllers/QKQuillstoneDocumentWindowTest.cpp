@@ -160,13 +160,26 @@ TEST_F(QKQuillstoneDocumentWindowTest, ItemsAreFoundByCommandNumberAndMenusByNeg
         const char* title;
     };
     // The command numbers are stored and sent: they must not change.
-    for (const Case& row :
-         {Case{5, "&Save"}, Case{11, "&Undo"}, Case{28, "&Redo"}, Case{12, "Cu&t"},
-          Case{15, "&Delete"}, Case{16, "Select &All"}, Case{7102, "&Page"}, Case{50308, "&Speed"},
-          Case{50309, "&Normal"}, Case{1300, "Show &Ruler"}, Case{13119, "&Zoom In"},
-          Case{13120, "Zoom &Out"}, Case{13121, "75%"}, Case{13129, "300%"},
-          Case{50508, "Night &Mode"}, Case{90007, "Distraction &Free"},
-          Case{90008, "Hide Tool&bar"}, Case{1441, "Hide Outline &Editor"}, Case{5013, "Insert &Image…"}, Case{1471, "Hide &Images"}}) {
+    for (const Case& row : {Case{5, "&Save"},
+                            Case{11, "&Undo"},
+                            Case{28, "&Redo"},
+                            Case{12, "Cu&t"},
+                            Case{15, "&Delete"},
+                            Case{16, "Select &All"},
+                            Case{7102, "&Page"},
+                            Case{50308, "&Speed"},
+                            Case{50309, "&Normal"},
+                            Case{1300, "Show &Ruler"},
+                            Case{13119, "&Zoom In"},
+                            Case{13120, "Zoom &Out"},
+                            Case{13121, "75%"},
+                            Case{13129, "300%"},
+                            Case{50508, "Night &Mode"},
+                            Case{90007, "Distraction &Free"},
+                            Case{90008, "Hide Tool&bar"},
+                            Case{1441, "Hide Outline &Editor"},
+                            Case{5013, "Insert &Image…"},
+                            Case{1471, "Hide &Images"}}) {
         QAction* item = mWindow.itemWithTag(row.command);
         ASSERT_NE(item, nullptr) << row.command;
         EXPECT_EQ(item->text().toStdString(), row.title);

@@ -108,7 +108,8 @@ TEST_F(QKScriptWindowControllerTest, TheCaptionIsLeftAloneWhileTheWindowIsNotKey
         [&] { return mController.statusBarText().text().toStdString() == elements; }));
 }
 
-TEST_F(QKScriptWindowControllerTest, ActivationAPaneOrABoardSelectionUpdatesThePlacardsOfTheKeyWindow) {
+TEST_F(QKScriptWindowControllerTest,
+       ActivationAPaneOrABoardSelectionUpdatesThePlacardsOfTheKeyWindow) {
     mController.sceneButton().show();
     mController.statusBarText().show();
     // Not key: the notifications leave the placards as they are.

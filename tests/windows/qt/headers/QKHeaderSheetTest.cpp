@@ -67,7 +67,8 @@ protected:
 TEST_F(QKHeaderSheetTest, ATitlePageHidesTheSceneLabelAndRevisionButtonsAndTheStartField) {
     auto sheet = Sheet(true);
     sheet->GetDialog()->show();
-    for (QKHeaderFooterViewController* editor : {sheet->GetHeaderEditor(), sheet->GetFooterEditor()}) {
+    for (QKHeaderFooterViewController* editor :
+         {sheet->GetHeaderEditor(), sheet->GetFooterEditor()}) {
         EXPECT_TRUE(editor->sceneBtn()->isHidden());
         EXPECT_TRUE(editor->labelBtn()->isHidden());
         EXPECT_TRUE(editor->activeRevisionBtn()->isHidden());

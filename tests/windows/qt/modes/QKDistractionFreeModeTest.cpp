@@ -147,7 +147,8 @@ TEST_F(QKDistractionFreeModeTest, TheRulersAreWalkedOnlyUpToThePaneThatIsNoText)
     window.Controller().toggleDistractionFreeMode();
     auto* text = dynamic_cast<QKView*>(panes.GetSecondView());
     ASSERT_NE(text, nullptr);
-    EXPECT_TRUE(dynamic_cast<QKRozavTextViewController&>(*text->GetViewController()).isRulerShown());
+    EXPECT_TRUE(
+        dynamic_cast<QKRozavTextViewController&>(*text->GetViewController()).isRulerShown());
     EXPECT_TRUE(RulerPreference());
 }
 

@@ -63,7 +63,8 @@ protected:
         public:
             bool IsToolbarItem() const override { return true; }
         };
-        auto item = toolbar ? std::make_shared<ToolbarItem>() : std::make_shared<FakeCommandUIObject>();
+        auto item =
+            toolbar ? std::make_shared<ToolbarItem>() : std::make_shared<FakeCommandUIObject>();
         QSCommandUIObject element(item);
         const bool enabled = QSShowHideRozovEdoCommand().Update(element);
         EXPECT_EQ(enabled, item->mEnabled);

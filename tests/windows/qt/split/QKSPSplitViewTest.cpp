@@ -145,7 +145,8 @@ TEST_F(PlatformSplitViewTest, TheDividerGoesWhereTheModelAsks) {
 
 TEST_F(PlatformSplitViewTest, ANegativeRequestedPositionCountsFromTheFarEdge) {
     ASSERT_TRUE(mSplitView.SetPanel(1, QSPanelType::kScript, 0));
-    ASSERT_TRUE(mSplitView.SplitVertically(mFactory.CreateView(QSPanelType::kScript, mSplitView), -250));
+    ASSERT_TRUE(
+        mSplitView.SplitVertically(mFactory.CreateView(QSPanelType::kScript, mSplitView), -250));
     EXPECT_EQ(mSplitView.GetSplitterPosition(), 807 - 250);
 }
 

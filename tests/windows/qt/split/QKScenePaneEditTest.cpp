@@ -29,7 +29,9 @@ public:
 // A pane of cards that reports what it was asked, with its card at index 3.
 class FakePane : public QKSceneCardPane {
 public:
-    void scrollToCard(int32_t index) override { mCalls.push_back("scroll " + std::to_string(index)); }
+    void scrollToCard(int32_t index) override {
+        mCalls.push_back("scroll " + std::to_string(index));
+    }
     void selectCard(int32_t index) override { mCalls.push_back("select " + std::to_string(index)); }
     int32_t editedArea() const override { return mArea; }
     QKSceneCardCell* cellAtIndex(int32_t index) const override {

@@ -1,6 +1,6 @@
-// A script window over a script of six scenes whose index-card and outline panes ask the pane beside
-// them to show a scene: a card's scene in the script pane, and scenes dropped in one pane in the
-// other.
+// A script window over a script of six scenes whose index-card and outline panes ask the pane
+// beside them to show a scene: a card's scene in the script pane, and scenes dropped in one pane in
+// the other.
 #include "core/files/QSFile.h"
 #include "core/files/QSFileSpec.h"
 #include "core/notify/QSNotificationCenter.h"
