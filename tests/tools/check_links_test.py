@@ -36,6 +36,7 @@ class CheckLinksTest(unittest.TestCase):
             'src/low/top/Top.h:3: includes "low/Root.h" from above low/top in the topic order',
             'src/low/bottom/Gone.cpp no longer includes "low/top/Top.h" up the topic order: drop '
             "it from tools/upward-includes.txt",
+            "tools/upward-includes.txt:3: names no file and header",
         ])
 
     def test_the_project_links_what_it_includes(self):
