@@ -4,10 +4,10 @@
 #include "support/xml/HeadlessDocuments.h"
 
 #include "core/base/QSAbstractSingleton.h"
-#include "core/base/QSChangeTracker.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSUndoMgr.h"
+#include "core/documents/QSChangeTracker.h"
 #include "core/documents/QSWriter.h"
 #include "document/QSSPDocument.h"
 #include "revisions/QSAcceptTrackedChangeCommand.h"

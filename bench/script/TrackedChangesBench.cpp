@@ -3,9 +3,9 @@
 // them whole dual dialogues whose columns are each one change.
 #include "support/script/SyntheticScript.h"
 
-#include "core/base/QSChangeTracker.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoRecordingScope.h"
+#include "core/documents/QSChangeTracker.h"
 #include "core/documents/QSWriterManager.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/revisions/QSTrackChangesPopoverController.h"

@@ -17,8 +17,8 @@
 
 #include "board/QSInstallBoardServices.h"
 #include "core/base/QSAbstractSingleton.h"
-#include "core/base/QSChangeTracker.h"
 #include "core/base/QSException.h"
+#include "core/documents/QSChangeTracker.h"
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "core/documents/QSWriterManager.h"
 #include "core/lists/QSListItem.h"

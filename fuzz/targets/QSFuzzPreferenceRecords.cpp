@@ -8,7 +8,7 @@
 #include "QSFuzzEnvironment.h"
 #include "QSFuzzRoundTrip.h"
 
-#include "core/documents/QSAutoSaveMgr.h"
+#include "core/app/QSAutoSaveMgr.h"
 #include "core/streams/QSOStream.h"
 #include "core/streams/QSStreamObjectVector.h"
 #include "reports/prefs/QSCastReportPrefs.h"

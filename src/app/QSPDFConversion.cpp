@@ -1,7 +1,7 @@
 #include "app/QSPDFConversion.h"
 
 #include "app/QSConversionChecks.h"
-#include "core/base/QSApp.h"
+#include "core/app/QSApp.h"
 #include "core/base/QSException.h"
 #include "core/base/QSScopedAction.h"
 #include "core/documents/QSFlagPlatformDocument.h"

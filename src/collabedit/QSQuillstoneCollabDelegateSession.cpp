@@ -5,9 +5,9 @@
 
 #include "collab/controller/QSCollabControllerWAMP.h"
 #include "collabedit/QSCollabDocumentOpener.h"
+#include "core/app/QSApp.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
-#include "core/base/QSApp.h"
 #include "core/base/QSDialogType.h"
 #include "core/base/QSMainThread.h"
 #include "core/base/QSUsageEvents.h"

@@ -2,7 +2,7 @@
 // script document. It keeps the user data and the sections of its file that nothing reads yet.
 #pragma once
 
-#include "core/base/QSChangeTracker.h"
+#include "core/documents/QSChangeTracker.h"
 #include "core/documents/QSDocument.h"
 #include "xmltree/QSXMLUserDataCollection.h"
 

@@ -12,7 +12,7 @@
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
-#include "core/prefs/QSColorMenuMgr.h"
+#include "core/ui/QSColorMenuMgr.h"
 #include "editing/keys/QSKeyHandler.h"
 #include "outline/QSScenePaneArea.h"
 #include "outline/QSScenePaneCommandFactory.h"

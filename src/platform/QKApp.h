@@ -2,7 +2,7 @@
 // timer on the Qt main loop.
 #pragma once
 
-#include "core/base/QSApp.h"
+#include "core/app/QSApp.h"
 #include "platform/QKMainLoopTimer.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #include "printing/QSTallDualDialogueExpansion.h"
 
 #include "core/base/QSAbstractSingleton.h"
-#include "core/base/QSChangeTracker.h"
 #include "core/base/QSDialogType.h"
 #include "core/base/QSScopedAction.h"
+#include "core/documents/QSChangeTracker.h"
 #include "core/strings/QSStringResourceMgr.h"
 #include "core/ui/QSDialogFactory.h"
 #include "engine/embed/PgEngineEmbed.h"

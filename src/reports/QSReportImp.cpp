@@ -1,7 +1,7 @@
 #include "reports/QSReportImp.h"
 
 #include "core/commands/QSCommandNumbers.h"
-#include "core/events/QSIncrementalActionRunner.h"
+#include "core/ui/QSIncrementalActionRunner.h"
 #include "enginetext/headers/QSEmbeddedHeaderObject.h"
 #include "enginetext/headers/QSHeaderDisplayObject.h"
 #include "enginetext/headers/QSHeaderMgr.h"

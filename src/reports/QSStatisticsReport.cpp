@@ -1,10 +1,10 @@
 #include "reports/QSStatisticsReport.h"
 
-#include "core/events/QSIncrementalActionRunner.h"
 #include "core/strings/QSMeasurement.h"
 #include "core/strings/QSStringResourceMgr.h"
 #include "core/strings/QSStringUtils.h"
 #include "core/strings/QSStringUtilsNumbers.h"
+#include "core/ui/QSIncrementalActionRunner.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "reports/QSIndentedStyle.h"
 #include "reports/QSStatisticsStrings.h"

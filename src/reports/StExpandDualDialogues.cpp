@@ -1,7 +1,7 @@
 #include "reports/StExpandDualDialogues.h"
 
-#include "core/base/QSChangeTracker.h"
 #include "core/base/QSScopedAction.h"
+#include "core/documents/QSChangeTracker.h"
 #include "script/document/QSScript.h"
 #include "script/text/QSSPText.h"
 

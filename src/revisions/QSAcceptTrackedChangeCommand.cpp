@@ -1,9 +1,9 @@
 #include "revisions/QSAcceptTrackedChangeCommand.h"
 
 #include "core/base/QSAnalytics.h"
-#include "core/base/QSChangeTracker.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSUndoRecordingScope.h"
+#include "core/documents/QSChangeTracker.h"
 #include "document/QSSPDocument.h"
 #include "revisions/QSRejectTrackedChangeCommand.h"
 #include "revisions/QSRevisionCommandGate.h"

@@ -1,8 +1,8 @@
 #include "revisions/QSAllTrackedChangesCommands.h"
 
-#include "core/base/QSChangeTracker.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSUndoRecordingScope.h"
+#include "core/documents/QSChangeTracker.h"
 #include "document/QSSPDocument.h"
 #include "revisions/QSRevisionCommandGate.h"
 #include "script/text/QSSPText.h"

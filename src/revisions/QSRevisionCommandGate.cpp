@@ -1,7 +1,7 @@
 #include "revisions/QSRevisionCommandGate.h"
 
+#include "core/app/QSApp.h"
 #include "core/base/QSAbstractSingleton.h"
-#include "core/base/QSApp.h"
 #include "script/text/QSSPText.h"
 #include "views/panes/QSTextDisplay.h"
 #include "windows/display/QSDisplayMgr.h"

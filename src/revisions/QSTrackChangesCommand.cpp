@@ -2,8 +2,8 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
-#include "core/base/QSChangeTracker.h"
 #include "core/commands/QSCommandUIObject.h"
+#include "core/documents/QSChangeTracker.h"
 #include "core/documents/QSDocument.h"
 #include "core/documents/QSPlatformDocument.h"
 #include "core/ui/QSDialogFactory.h"

@@ -1,7 +1,7 @@
 #include "app/QSPDFConversion.h"
 
 #include "app/QSHeadlessApp.h"
-#include "core/base/QSApp.h"
+#include "core/app/QSApp.h"
 #include "core/base/QSException.h"
 #include "support/core/QSTestFolders.h"
 #include "support/core/ScopedFake.h"

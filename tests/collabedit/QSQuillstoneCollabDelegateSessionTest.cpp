@@ -4,7 +4,7 @@
 #include "board/items/QSItem.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "collabedit/QSCollabDocumentOpener.h"
-#include "core/base/QSApp.h"
+#include "core/app/QSApp.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/prefs/QSPrintingPrefs.h"

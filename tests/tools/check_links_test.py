@@ -25,6 +25,20 @@ class CheckLinksTest(unittest.TestCase):
             "qs_high links qs_low, yet includes none of its headers",
         ])
 
+    def test_includes_up_the_topic_order_and_stale_listed_ones_are_each_reported(self):
+        status, lines = run(os.path.join(HERE, "data", "an-upward-topic-include"))
+        self.assertEqual(status, 1)
+        # A listed include that still occurs (bottom/Known.cpp) and a downward one are silent.
+        self.assertCountEqual(lines, [
+            "src/low/stray is a topic folder that tools/layers.txt leaves out of the order of low",
+            'src/low/bottom/Bottom.h:3: includes "low/middle/Middle.h" from above low/bottom in '
+            "the topic order",
+            'src/low/top/Top.h:3: includes "low/Root.h" from above low/top in the topic order',
+            'src/low/bottom/Gone.cpp no longer includes "low/top/Top.h" up the topic order: drop '
+            "it from tools/upward-includes.txt",
+            "tools/upward-includes.txt:3: names no file and header",
+        ])
+
     def test_the_project_links_what_it_includes(self):
         status, lines = run(ROOT)
         self.assertEqual(lines, [])

@@ -7,7 +7,7 @@
 // its scroll are put back outside the timing after each iteration. The focused pane's idle turn,
 // which blinks the caret, is timed with a repaint of the whole view. A typed character is also
 // timed while the writer's changes are tracked and revision mode marks them.
-#include "core/base/QSChangeTracker.h"
+#include "core/documents/QSChangeTracker.h"
 #include "core/documents/QSWriterManager.h"
 #include "script/revisions/QSRevisionMgr.h"
 #include "script/revisions/StSuspendRevisionMarking.h"

@@ -25,7 +25,7 @@
 #include "core/base/QSException.h"
 #include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommandNumbers.h"
-#include "core/commands/QSRevertCommand.h"
+#include "core/documents/QSRevertCommand.h"
 #include "core/events/QSPlatformInput.h"
 #include "core/textstreams/QSLogStream.h"
 #include "core/ui/QSDialogFactory.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "collabedit/QSCollabDocumentOpener.h"
-#include "core/base/QSApp.h"
+#include "core/app/QSApp.h"
 #include "core/files/QSFileSpec.h"
 
 #include <cstdint>

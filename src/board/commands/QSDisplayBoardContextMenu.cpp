@@ -6,8 +6,8 @@
 #include "core/notify/QSEditMessages.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
-#include "core/prefs/QSColorMenuMgr.h"
 #include "core/prefs/QSNamedColor.h"
+#include "core/ui/QSColorMenuMgr.h"
 #include "core/ui/QSColorPicker.h"
 #include "script/document/QSScript.h"
 

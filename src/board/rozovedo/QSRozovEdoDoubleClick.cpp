@@ -7,7 +7,7 @@
 #include "board/items/QSRozovEdoOutlineItem.h"
 #include "board/items/QSRozovEdoSceneItem.h"
 #include "board/items/QSRozovEdoStructurePointItem.h"
-#include "core/base/QSApp.h"
+#include "core/app/QSApp.h"
 #include "core/events/QSMouseEvent.h"
 #include "core/lists/QSListItem.h"
 #include "script/document/QSScript.h"

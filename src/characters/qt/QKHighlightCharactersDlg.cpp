@@ -2,7 +2,7 @@
 
 #include "characters/qt/QKCastHighlightingTableViewController.h"
 #include "core/base/QSAbstractSingleton.h"
-#include "core/prefs/QSColorMenuMgr.h"
+#include "core/ui/QSColorMenuMgr.h"
 
 #include <QAbstractButton>
 #include <QApplication>

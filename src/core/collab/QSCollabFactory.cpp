@@ -1,7 +1,7 @@
 #include "core/collab/QSCollabFactory.h"
 
+#include "core/app/QSApp.h"
 #include "core/base/QSAbstractSingleton.h"
-#include "core/base/QSApp.h"
 #include "core/collab/QSCollabController.h"
 
 std::shared_ptr<QSCollabController> QSCollabFactory::GetInstalledController() {

@@ -1,10 +1,10 @@
 #include "core/documents/QSDocument.h"
 
-#include "core/commands/QSSaveDocumentCommand.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/documents/QSDocumentDelegate.h"
 #include "core/documents/QSDocumentExporter.h"
 #include "core/documents/QSPlatformDocument.h"
+#include "core/documents/QSSaveDocumentCommand.h"
 #include "core/files/QSFileSpec.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"

@@ -1,6 +1,6 @@
 #include "core/documents/QSWriterManager.h"
 
-#include "core/base/QSChangeTracker.h"
+#include "core/documents/QSChangeTracker.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 

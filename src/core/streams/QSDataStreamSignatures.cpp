@@ -1,6 +1,6 @@
 #include "core/streams/QSDataStreamSignatures.h"
 
-#include "core/base/QSApp.h"
+#include "core/app/QSApp.h"
 #include "core/base/QSException.h"
 
 #include <optional>

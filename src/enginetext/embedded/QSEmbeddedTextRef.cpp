@@ -2,9 +2,9 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
-#include "core/base/QSGraphicsFactory.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
+#include "core/ui/QSGraphicsFactory.h"
 #include "engine/embed/PgEngineEmbed.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "enginetext/bridge/QSRozavEmbedData.h"

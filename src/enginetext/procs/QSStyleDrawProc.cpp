@@ -1,6 +1,6 @@
 #include "enginetext/procs/QSStyleDrawProc.h"
 
-#include "core/base/QSChangeTracker.h"
+#include "core/documents/QSChangeTracker.h"
 #include "core/documents/QSWriterManager.h"
 #include "core/prefs/QSColor.h"
 #include "engine/device/PgEngineStyleProcs.h"

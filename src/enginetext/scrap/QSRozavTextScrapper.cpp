@@ -2,9 +2,9 @@
 // work to its scrapper.
 #include "enginetext/scrap/QSRozavTextScrapper.h"
 
-#include "core/base/QSChangeTracker.h"
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"
+#include "core/documents/QSChangeTracker.h"
 #include "core/documents/QSWriterManager.h"
 #include "core/events/QSClock.h"
 #include "core/notify/QSNotificationNames.h"

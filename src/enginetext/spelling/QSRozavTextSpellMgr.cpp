@@ -1,6 +1,6 @@
 #include "enginetext/spelling/QSRozavTextSpellMgr.h"
 
-#include "core/base/QSChangeTracker.h"
+#include "core/documents/QSChangeTracker.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/strings/QSStringUtils.h"

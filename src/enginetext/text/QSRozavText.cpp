@@ -1,7 +1,7 @@
 #include "enginetext/text/QSRozavText.h"
 
 #include "core/base/QSAbstractSingleton.h"
-#include "core/base/QSChangeTracker.h"
+#include "core/documents/QSChangeTracker.h"
 #include "core/events/QSClock.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/streams/QSIStream.h"

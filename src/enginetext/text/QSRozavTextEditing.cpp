@@ -1,7 +1,7 @@
 #include "enginetext/text/QSRozavText.h"
 
-#include "core/base/QSChangeTracker.h"
 #include "core/commands/QSUndoRecordingScope.h"
+#include "core/documents/QSChangeTracker.h"
 #include "core/documents/QSWriterManager.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"

@@ -2,8 +2,8 @@
 // deleted under tracking, accepted, rejected and grown into the whole change around a place.
 #include "enginetext/text/QSRozavText.h"
 
-#include "core/base/QSChangeTracker.h"
 #include "core/commands/QSUndoRecordingScope.h"
+#include "core/documents/QSChangeTracker.h"
 #include "core/documents/QSWriterManager.h"
 #include "core/events/QSClock.h"
 #include "core/events/QSKeyEvent.h"

@@ -2,9 +2,9 @@
 
 #include "core/bytestreams/QSMemObject.h"
 #include "core/documents/QSDocument.h"
-#include "core/events/QSIncrementalActionRunner.h"
 #include "core/streams/QSOStream.h"
 #include "core/strings/QSStringResource.h"
+#include "core/ui/QSIncrementalActionRunner.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "script/text/QSSPText.h"
 

@@ -1,11 +1,11 @@
 #include "formats/import/QSImportObject.h"
 
 #include "core/base/QSScopedAction.h"
-#include "core/events/QSIncrementalActionRunner.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/streams/QSIStream.h"
 #include "core/strings/QSStringResourceMgr.h"
+#include "core/ui/QSIncrementalActionRunner.h"
 #include "formats/import/QSImportStrings.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #include "navigator/qt/QKFloatingPaletteImp.h"
 
-#include "core/base/QSApp.h"
+#include "core/app/QSApp.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "text/graphics/QSGraphics.h"
 

@@ -1,7 +1,7 @@
 #include "outline/qt/QKIndexCardPaneViewController.h"
 
+#include "core/app/QSApp.h"
 #include "core/base/QSAnalytics.h"
-#include "core/base/QSApp.h"
 #include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "outline/QSIndexCardPane.h"

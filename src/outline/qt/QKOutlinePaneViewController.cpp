@@ -1,6 +1,6 @@
 #include "outline/qt/QKOutlinePaneViewController.h"
 
-#include "core/base/QSApp.h"
+#include "core/app/QSApp.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "outline/QSOutlinePane.h"
 #include "outline/qt/QKOutlineCellView.h"

@@ -2,7 +2,7 @@
 // documents are drawn in points.
 #pragma once
 
-#include "core/base/QSGraphicsFactory.h"
+#include "core/ui/QSGraphicsFactory.h"
 
 class QKGraphicsFactory : public QSGraphicsFactory {
 public:

@@ -2,10 +2,10 @@
 // paragraphs, and expanding and collapsing all of them around whole-script operations.
 #include "script/text/QSSPText.h"
 
-#include "core/base/QSChangeTracker.h"
 #include "core/base/QSException.h"
 #include "core/base/QSScopedAction.h"
 #include "core/commands/QSUndoRecordingScope.h"
+#include "core/documents/QSChangeTracker.h"
 #include "core/documents/QSWriterManager.h"
 #include "core/notify/QSNotificationNames.h"
 #include "engine/hooks/PgEngineHooks.h"

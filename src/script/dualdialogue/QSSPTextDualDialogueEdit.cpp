@@ -3,10 +3,10 @@
 // selection kept where the writer left it.
 #include "script/text/QSSPText.h"
 
-#include "core/base/QSChangeTracker.h"
 #include "core/base/QSException.h"
 #include "core/base/QSScopedAction.h"
 #include "core/commands/QSUndoMgr.h"
+#include "core/documents/QSChangeTracker.h"
 #include "script/dualdialogue/QSSPTextDualDialogues.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/revisions/StSuspendRevisionMarking.h"

@@ -1,8 +1,8 @@
 #include "script/hooks/QSRavuzArazMgr.h"
 
 #include "core/base/QSAbstractSingleton.h"
-#include "core/base/QSGraphicsFactory.h"
 #include "core/prefs/QSPreference.h"
+#include "core/ui/QSGraphicsFactory.h"
 #include "script/elements/QSElement.h"
 #include "text/graphics/QSGraphics.h"
 

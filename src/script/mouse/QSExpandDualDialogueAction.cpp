@@ -1,8 +1,8 @@
 #include "script/mouse/QSExpandDualDialogueAction.h"
 
+#include "core/app/QSApp.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
-#include "core/base/QSApp.h"
 #include "core/base/QSDialogType.h"
 #include "core/base/QSUsageEvents.h"
 #include "core/collab/QSCollabController.h"

@@ -1,9 +1,9 @@
 #include "script/revisions/QSTrackChangesPopoverController.h"
 
 #include "core/base/QSAnalytics.h"
-#include "core/base/QSChangeTracker.h"
 #include "core/base/QSException.h"
 #include "core/base/QSUsageEvents.h"
+#include "core/documents/QSChangeTracker.h"
 #include "core/documents/QSWriterManager.h"
 #include "engine/geometry/PgEngineGeometry.h"
 #include "engine/record/PgEngineRecord.h"

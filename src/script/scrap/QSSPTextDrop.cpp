@@ -4,10 +4,10 @@
 #include "script/text/QSSPText.h"
 
 #include "core/base/QSAnalytics.h"
-#include "core/base/QSChangeTracker.h"
 #include "core/base/QSScopedAction.h"
 #include "core/base/QSUsageEvents.h"
 #include "core/bytestreams/QSMemObject.h"
+#include "core/documents/QSChangeTracker.h"
 #include "core/documents/QSWriterManager.h"
 #include "core/events/QSClock.h"
 #include "core/lists/QSListItem.h"

@@ -3,8 +3,8 @@
 // from another script.
 #include "script/text/QSSPText.h"
 
-#include "core/base/QSChangeTracker.h"
 #include "core/base/QSException.h"
+#include "core/documents/QSChangeTracker.h"
 #include "core/documents/QSWriterManager.h"
 #include "core/events/QSClock.h"
 #include "core/notify/QSNotificationNames.h"

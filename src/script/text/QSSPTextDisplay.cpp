@@ -5,7 +5,7 @@
 #include "script/text/QSSPText.h"
 
 #include "core/base/QSAbstractSingleton.h"
-#include "core/base/QSGraphicsFactory.h"
+#include "core/ui/QSGraphicsFactory.h"
 #include "script/hooks/QSRavuzArazMgr.h"
 
 #include <algorithm>

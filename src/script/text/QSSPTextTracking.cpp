@@ -3,11 +3,11 @@
 // replay.
 #include "script/text/QSSPText.h"
 
-#include "core/base/QSChangeTracker.h"
 #include "core/base/QSException.h"
 #include "core/base/QSScopedAction.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoRecordingScope.h"
+#include "core/documents/QSChangeTracker.h"
 #include "core/notify/QSNotificationNames.h"
 #include "enginetext/styles/QSRozavStyleWalker.h"
 #include "enginetext/styles/QSStyleEntries.h"

@@ -4,9 +4,9 @@
 #include "script/text/QSSPText.h"
 
 #include "core/base/QSAbstractSingleton.h"
-#include "core/base/QSChangeTracker.h"
 #include "core/base/QSDialogType.h"
 #include "core/commands/QSUndoRecordingScope.h"
+#include "core/documents/QSChangeTracker.h"
 #include "core/documents/QSWriterManager.h"
 #include "core/events/QSKeyMap.h"
 #include "core/strings/QSStringResourceMgr.h"

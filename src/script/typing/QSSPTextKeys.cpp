@@ -4,8 +4,8 @@
 #include "script/text/QSSPText.h"
 
 #include "core/base/QSAbstractSingleton.h"
-#include "core/base/QSChangeTracker.h"
 #include "core/commands/QSUndoRecordingScope.h"
+#include "core/documents/QSChangeTracker.h"
 #include "core/documents/QSWriterManager.h"
 #include "core/events/QSKeyMap.h"
 #include "core/strings/QSString.h"

@@ -1,7 +1,7 @@
 #include "script/undo/QSTrackChangesUndoObject.h"
 
-#include "core/base/QSChangeTracker.h"
 #include "core/commands/QSUndoMgr.h"
+#include "core/documents/QSChangeTracker.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/strings/QSStringResourceMgr.h"
 #include "script/alts/QSAltManager.h"

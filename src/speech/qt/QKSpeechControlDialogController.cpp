@@ -1,7 +1,7 @@
 #include "speech/qt/QKSpeechControlDialogController.h"
 
+#include "core/app/QSApp.h"
 #include "core/base/QSAbstractSingleton.h"
-#include "core/base/QSApp.h"
 #include "core/base/QSXMLStringMgr.h"
 #include "speech/QSTextToSpeechPlayer.h"
 #include "speech/qt/QKSpeechControlDialog.h"

@@ -1,9 +1,9 @@
 #include "spelling/format/QSFormatPreScan.h"
 
 #include "core/base/QSAbstractSingleton.h"
-#include "core/events/QSIncrementalActionRunner.h"
 #include "core/strings/QSStringResourceID.h"
 #include "core/strings/QSStringResourceMgr.h"
+#include "core/ui/QSIncrementalActionRunner.h"
 #include "enginetext/text/QSRozavText.h"
 #include "printing/formatassistant/QSFormatAssistantFactory.h"
 #include "text/ranges/QSRangeSpec.h"

@@ -1,6 +1,6 @@
 #include "text/formats/QSFontSpec.h"
 
-#include "core/base/QSApp.h"
+#include "core/app/QSApp.h"
 #include "core/streams/QSStreamFields.h"
 #include "text/formats/QSFormatInternals.h"
 

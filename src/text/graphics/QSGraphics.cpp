@@ -1,8 +1,8 @@
 #include "text/graphics/QSGraphics.h"
 
 #include "core/base/QSAbstractSingleton.h"
-#include "core/base/QSGraphicsFactory.h"
 #include "core/strings/QSStringUtils.h"
+#include "core/ui/QSGraphicsFactory.h"
 #include "text/formats/QSFontSpec.h"
 #include "text/graphics/QSEngineDrawing.h"
 #include "text/graphics/QSGraphicsImpFactory.h"

@@ -1,7 +1,7 @@
 #include "windows/tags/QSTagDisplayMgr.h"
 
+#include "core/app/QSApp.h"
 #include "core/base/QSAbstractSingleton.h"
-#include "core/base/QSApp.h"
 #include "core/documents/QSDocument.h"
 #include "core/documents/QSPlatformDocument.h"
 #include "core/notify/QSNotification.h"

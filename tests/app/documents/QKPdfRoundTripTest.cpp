@@ -5,7 +5,7 @@
 #include "app/QSPDFConversion.h"
 #include "app/documents/QKQuillstoneDocumentFactory.h"
 #include "app/documents/QKSPDocument.h"
-#include "core/base/QSApp.h"
+#include "core/app/QSApp.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/files/QSFileSpec.h"
 #include "core/strings/QSStringUtils.h"

@@ -6,7 +6,7 @@
 #include "app/QSPDFConversion.h"
 #include "app/documents/QKQuillstoneDocumentFactory.h"
 #include "app/documents/QKSPDocument.h"
-#include "core/base/QSApp.h"
+#include "core/app/QSApp.h"
 #include "core/files/QSFileSpec.h"
 #include "document/QSSPDocument.h"
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"

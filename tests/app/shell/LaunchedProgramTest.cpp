@@ -4,8 +4,8 @@
 // The test binary's application is the program's own, so the menu's Quit reaches it; the
 // recording dialogs answer for the writer.
 #include "app/shell/QKAcknowledgmentsWindow.h"
-#include "core/files/QKRecentOpenedMgr.h"
 #include "core/files/QSFileSpec.h"
+#include "core/prefs/QKRecentOpenedMgr.h"
 #include "core/prefs/QSPreference.h"
 #include "support/app/shell/DocumentWindowFixture.h"
 

@@ -1,6 +1,6 @@
 #include "board/rozovedo/QSRozovEdoDisplayBoard.h"
 
-#include "core/base/QSApp.h"
+#include "core/app/QSApp.h"
 #include "core/events/QSMouseEvent.h"
 #include "core/lists/QSListItem.h"
 #include "core/notify/QSBoardMessages.h"

@@ -3,8 +3,8 @@
 #include "characters/qt/QKHighlightCharactersDlg.h"
 
 #include "characters/qt/QKCastHighlightingTableViewController.h"
-#include "core/prefs/QSColorMenuMgr.h"
 #include "core/prefs/QSNamedColor.h"
+#include "core/ui/QSColorMenuMgr.h"
 #include "script/text/QSSPText.h"
 #include "support/core/RecordingContextMenus.h"
 #include "support/core/ScopedFake.h"

@@ -1,12 +1,12 @@
 #include "core/documents/QSPlatformDocument.h"
 
 #include "core/commands/QSCommandUIObject.h"
-#include "core/commands/QSSaveDocumentCommand.h"
 #include "core/documents/QSDocClosePreventer.h"
 #include "core/documents/QSDocument.h"
 #include "core/documents/QSDocumentDelegate.h"
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "core/documents/QSNullPlatformDocument.h"
+#include "core/documents/QSSaveDocumentCommand.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/notify/QSObserver.h"

@@ -1,6 +1,6 @@
 #include "enginetext/text/QSRozavText.h"
 
-#include "core/base/QSChangeTracker.h"
+#include "core/documents/QSChangeTracker.h"
 #include "core/documents/QSWriterManager.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/strings/QSStringUtils.h"

@@ -1,7 +1,7 @@
 // Two speeches become one dual-dialogue object and come back as the same paragraphs.
+#include "core/documents/QSChangeTracker.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "support/script/ScriptTextFixture.h"
-#include "core/base/QSChangeTracker.h"
 #include "core/base/QSException.h"
 #include "script/deletions/QSDeletionMgr.h"
 #include "script/runs/QSSPParagraphRun.h"

@@ -4,7 +4,7 @@
 #include "script/mouse/QSEditOmittedSceneAction.h"
 #include "script/mouse/QSExpandDualDialogueAction.h"
 
-#include "core/base/QSApp.h"
+#include "core/app/QSApp.h"
 #include "core/documents/QSDocument.h"
 #include "core/documents/QSNullPlatformDocument.h"
 #include "core/events/QSMouseEvent.h"

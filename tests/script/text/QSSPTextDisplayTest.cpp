@@ -1,7 +1,7 @@
 // The script's display scale is the writer's, measured against the screen's resolution.
-#include "core/base/QSGraphicsFactory.h"
 #include "core/commands/QSBaseToken.h"
 #include "core/notify/QSNotificationNames.h"
+#include "core/ui/QSGraphicsFactory.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "script/hooks/QSRavuzArazMgr.h"
 #include "script/text/QSSPTextLocalCommandDelegate.h"

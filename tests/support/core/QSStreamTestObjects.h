@@ -1,7 +1,7 @@
 // Stream objects and an application object for the stream tests.
 #pragma once
 
-#include "core/base/QSApp.h"
+#include "core/app/QSApp.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "core/streams/QSStreamObject.h"

@@ -2,7 +2,7 @@
 // ann unless a test says otherwise.
 #pragma once
 
-#include "core/base/QSChangeTracker.h"
+#include "core/documents/QSChangeTracker.h"
 #include "core/documents/QSWriterManager.h"
 
 #include <memory>

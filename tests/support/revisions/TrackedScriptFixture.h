@@ -3,7 +3,7 @@
 // accept and reject commands need around them.
 #pragma once
 
-#include "core/base/QSChangeTracker.h"
+#include "core/documents/QSChangeTracker.h"
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "core/documents/QSWriter.h"
 #include "document/QSSPDocument.h"

@@ -1,6 +1,6 @@
 #include "text/graphics/QSGraphics.h"
 
-#include "core/base/QSGraphicsFactory.h"
+#include "core/ui/QSGraphicsFactory.h"
 #include "support/core/ScopedFake.h"
 #include "support/text/RecordingGraphicsImp.h"
 #include "text/graphics/QSEngineDrawing.h"

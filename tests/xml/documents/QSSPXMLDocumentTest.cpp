@@ -1,7 +1,7 @@
 #include "xml/documents/QSSPXMLDocument.h"
 
-#include "core/base/QSChangeTracker.h"
 #include "core/base/QSException.h"
+#include "core/documents/QSChangeTracker.h"
 #include "core/documents/QSWriter.h"
 #include "core/documents/QSWriterManager.h"
 #include "core/notify/QSNotificationNames.h"

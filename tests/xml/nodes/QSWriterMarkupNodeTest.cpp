@@ -1,7 +1,7 @@
 #include "xml/nodes/QSWriterMarkupNode.h"
 
-#include "core/base/QSChangeTracker.h"
 #include "core/base/QSUUID.h"
+#include "core/documents/QSChangeTracker.h"
 #include "script/document/QSWriterMarkups.h"
 #include "support/xmltree/XMLTestTrees.h"
 

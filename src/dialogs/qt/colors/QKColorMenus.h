@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/prefs/QSColor.h"
-#include "core/prefs/QSColorMenuMgr.h"
+#include "core/ui/QSColorMenuMgr.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "dialogs/qt/namesdatabase/QKNamesDatabaseDialog.h"
 
 #include "completion/QSCharacterNamesDialog.h"
+#include "core/app/QSApp.h"
 #include "core/base/QSAbstractSingleton.h"
-#include "core/base/QSApp.h"
 #include "core/base/QSException.h"
 #include "core/strings/QSStringUtils.h"
 #include "core/textstreams/QSLogStream.h"

@@ -1,7 +1,7 @@
 #include "dialogs/qt/templates/QKNewDocDialog.h"
 
+#include "core/app/QSApp.h"
 #include "core/base/QSAbstractSingleton.h"
-#include "core/base/QSApp.h"
 #include "core/base/QSDialogType.h"
 #include "core/files/QSDirectory.h"
 #include "core/files/QSDirectoryFactory.h"

@@ -1,8 +1,8 @@
 #include "dialogs/qt/toolbar/QKTrackChangesToolbarItem.h"
 
-#include "core/base/QSApp.h"
-#include "core/base/QSChangeTracker.h"
+#include "core/app/QSApp.h"
 #include "core/commands/QSCommandNumbers.h"
+#include "core/documents/QSChangeTracker.h"
 #include "core/documents/QSDocument.h"
 #include "views/qt/validation/QKMenuValidation.h"
 #include "views/qt/widgets/QKNSWindow.h"

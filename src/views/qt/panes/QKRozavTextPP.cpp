@@ -1,6 +1,6 @@
 #include "views/qt/panes/QKRozavTextPP.h"
 
-#include "core/base/QSApp.h"
+#include "core/app/QSApp.h"
 #include "core/commands/QSCommand.h"
 #include "core/events/QSClock.h"
 #include "core/events/QSKeyEvent.h"

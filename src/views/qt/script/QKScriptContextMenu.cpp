@@ -1,6 +1,6 @@
 #include "views/qt/script/QKScriptContextMenu.h"
 
-#include "core/base/QSApp.h"
+#include "core/app/QSApp.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSContextMenu.h"
 #include "core/spelling/QSSpellCheckEngine.h"

@@ -1,7 +1,7 @@
 #include "views/qt/script/QKScriptRozavTextView.h"
 
+#include "core/app/QSApp.h"
 #include "core/base/QSAbstractSingleton.h"
-#include "core/base/QSApp.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/strings/QSStringUtils.h"

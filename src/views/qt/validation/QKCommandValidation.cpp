@@ -1,6 +1,6 @@
 #include "views/qt/validation/QKCommandValidation.h"
 
-#include "core/base/QSApp.h"
+#include "core/app/QSApp.h"
 #include "core/commands/QSCommand.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/strings/QSCoreStrings.h"

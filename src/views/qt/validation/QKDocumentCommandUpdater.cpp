@@ -3,7 +3,7 @@
 #include "core/commands/QSCommand.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
-#include "core/commands/QSRevertCommand.h"
+#include "core/documents/QSRevertCommand.h"
 #include "editing/commands/QSPageLayoutCommand.h"
 #include "core/commands/QSUndoCmdHandler.h"
 #include "core/base/QSAbstractSingleton.h"

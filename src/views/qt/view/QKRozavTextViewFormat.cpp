@@ -11,7 +11,7 @@
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
-#include "core/prefs/QSColorMenuMgr.h"
+#include "core/ui/QSColorMenuMgr.h"
 #include "editing/commands/QSTextPaneCommandHandler.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/text/QSSPText.h"

@@ -1,8 +1,8 @@
 #include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
 
 #include "core/base/QSAbstractSingleton.h"
-#include "core/files/QKRecentOpenedMgr.h"
 #include "core/commands/QSCommand.h"
+#include "core/prefs/QKRecentOpenedMgr.h"
 #include "core/prefs/QSColor.h"
 #include "core/prefs/QSNamedColor.h"
 #include "document/QSRozavDocument.h"

@@ -1,7 +1,7 @@
 #include "windows/qt/toolbar/QKToolbarContext.h"
 
+#include "core/app/QSApp.h"
 #include "core/base/QSAbstractSingleton.h"
-#include "core/base/QSApp.h"
 #include "views/qt/widgets/QKResponderChain.h"
 #include "windows/display/QSDisplayMgr.h"
 #include "windows/qt/controllers/QKScriptWindowController.h"

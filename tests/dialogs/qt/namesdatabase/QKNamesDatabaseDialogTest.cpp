@@ -6,7 +6,7 @@
 #include "completion/QSCharacterNamesDialog.h"
 #include "completion/QSNameDatabase.h"
 #include "completion/QSRavuzArazMgrImp.h"
-#include "core/base/QSApp.h"
+#include "core/app/QSApp.h"
 #include "support/core/ScopedFake.h"
 #include "support/dialogs/SampleScriptDocument.h"
 

@@ -2,7 +2,7 @@
 // opens on, opening and applying a template, the writer's own templates and their deletion.
 #include "dialogs/qt/templates/QKNewDocDialog.h"
 
-#include "core/base/QSApp.h"
+#include "core/app/QSApp.h"
 #include "core/prefs/QSAppPrefs.h"
 #include "support/core/QSTestFolders.h"
 #include "support/core/RecordingDialogFactory.h"

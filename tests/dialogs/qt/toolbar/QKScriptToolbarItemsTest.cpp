@@ -9,8 +9,8 @@
 #include "dialogs/qt/toolbar/QKTrackChangesToolbarItem.h"
 
 #include "core/base/QSAbstractSingleton.h"
-#include "core/base/QSChangeTracker.h"
 #include "core/commands/QSCommandNumbers.h"
+#include "core/documents/QSChangeTracker.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "script/document/QSScript.h"

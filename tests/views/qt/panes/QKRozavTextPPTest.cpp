@@ -1,6 +1,6 @@
 #include "views/qt/panes/QKRozavTextPP.h"
 
-#include "core/base/QSApp.h"
+#include "core/app/QSApp.h"
 #include "core/events/QSKeyEvent.h"
 #include "core/events/QSKeyMap.h"
 #include "core/events/QSPlatformInput.h"

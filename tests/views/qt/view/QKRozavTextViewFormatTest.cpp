@@ -5,7 +5,7 @@
 #include "core/commands/QSUndoMgr.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
-#include "core/prefs/QSColorMenuMgr.h"
+#include "core/ui/QSColorMenuMgr.h"
 #include "core/ui/QSCommonDialogFactory.h"
 #include "core/ui/QSIndeterminateProgressDlg.h"
 #include "enginetext/embedded/QSEmbeddedImage.h"

@@ -1,6 +1,6 @@
 #include "windows/qt/wrappers/QKSinglePanelWindow.h"
 
-#include "core/base/QSGraphicsFactory.h"
+#include "core/ui/QSGraphicsFactory.h"
 #include "support/core/ScopedFake.h"
 
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // collaboration session does.
 #pragma once
 
-#include "core/base/QSApp.h"
+#include "core/app/QSApp.h"
 
 #include <set>
 

@@ -2,7 +2,7 @@
 // perform them even while disabled, and performs them all.
 #pragma once
 
-#include "core/base/QSApp.h"
+#include "core/app/QSApp.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "core/base/QSApp.h"
+#include "core/app/QSApp.h"
 
 #include "core/base/QSException.h"
 #include "core/events/QSEvent.h"

@@ -1,4 +1,4 @@
-#include "core/base/QSChangeTracker.h"
+#include "core/documents/QSChangeTracker.h"
 
 #include "core/documents/QSWriter.h"
 #include "core/documents/QSWriterManager.h"

@@ -1,4 +1,4 @@
-#include "core/prefs/QSColorMenuMgr.h"
+#include "core/ui/QSColorMenuMgr.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSContextMenu.h"

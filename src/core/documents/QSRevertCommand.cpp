@@ -1,4 +1,4 @@
-#include "core/commands/QSRevertCommand.h"
+#include "core/documents/QSRevertCommand.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSCommandUIObject.h"

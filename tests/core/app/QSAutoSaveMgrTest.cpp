@@ -1,6 +1,6 @@
-#include "core/documents/QSAutoSaveMgr.h"
+#include "core/app/QSAutoSaveMgr.h"
 
-#include "core/base/QSApp.h"
+#include "core/app/QSApp.h"
 #include "core/base/QSDialogType.h"
 #include "core/commands/QSCommand.h"
 #include "core/documents/QSDocument.h"

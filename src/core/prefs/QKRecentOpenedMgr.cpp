@@ -1,4 +1,4 @@
-#include "core/files/QKRecentOpenedMgr.h"
+#include "core/prefs/QKRecentOpenedMgr.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/prefs/QSPreference.h"

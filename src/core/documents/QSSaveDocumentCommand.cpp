@@ -1,4 +1,4 @@
-#include "core/commands/QSSaveDocumentCommand.h"
+#include "core/documents/QSSaveDocumentCommand.h"
 
 #include "core/commands/QSCommandUIObject.h"
 #include "core/documents/QSDocument.h"

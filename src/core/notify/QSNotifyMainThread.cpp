@@ -1,4 +1,4 @@
-#include "core/base/QSNotifyMainThread.h"
+#include "core/notify/QSNotifyMainThread.h"
 
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSObserver.h"

@@ -1,7 +1,7 @@
-#include "core/documents/QSAutoSaveMgr.h"
+#include "core/app/QSAutoSaveMgr.h"
 
+#include "core/app/QSApp.h"
 #include "core/base/QSAbstractSingleton.h"
-#include "core/base/QSApp.h"
 #include "core/base/QSDialogType.h"
 #include "core/base/QSException.h"
 #include "core/base/QSScopedAction.h"

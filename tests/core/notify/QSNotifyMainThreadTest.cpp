@@ -1,4 +1,4 @@
-#include "core/base/QSNotifyMainThread.h"
+#include "core/notify/QSNotifyMainThread.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSMainThread.h"

@@ -1,4 +1,4 @@
-#include "core/events/QSIncrementalActionRunner.h"
+#include "core/ui/QSIncrementalActionRunner.h"
 
 #include "core/events/QSIncrementalActionTaker.h"
 #include "support/core/RecordingDialogFactory.h"

@@ -1,4 +1,4 @@
-#include "core/prefs/QSColorMenuMgr.h"
+#include "core/ui/QSColorMenuMgr.h"
 
 #include "support/core/RecordingContextMenus.h"
 #include "support/core/ScopedFake.h"

@@ -1,8 +1,8 @@
-#include "core/base/QSApp.h"
+#include "core/app/QSApp.h"
 
+#include "core/app/QSAutoSaveMgr.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSScopedAction.h"
-#include "core/documents/QSAutoSaveMgr.h"
 #include "core/events/QSEvent.h"
 #include "core/events/QSIdleHandler.h"
 #include "core/events/QSTimeHandler.h"

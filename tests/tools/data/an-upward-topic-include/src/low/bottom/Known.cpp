@@ -1,0 +1,3 @@
+#include "low/bottom/Bottom.h"
+
+#include "low/top/Top.h"

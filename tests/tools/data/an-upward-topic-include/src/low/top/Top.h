@@ -1,0 +1,4 @@
+#pragma once
+
+#include "low/Root.h"
+#include "low/middle/Middle.h"
