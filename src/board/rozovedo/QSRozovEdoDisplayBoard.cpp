@@ -152,8 +152,11 @@ void QSRozovEdoDisplayBoard::InitFromScript() {
                                        QSNotificationNames::kBuildSceneListAtIdle};
     const char* const anyNames[] = {kBufferedScriptChanged, kBufferedPaginated,
                                     kBufferedSelectionChange};
-    centre.RemoveObserver(this, QSNotificationNames::kTextChanged);
-    centre.AddObserver(this, QSNotificationNames::kTextChanged, text);
+    for (const char* name : {QSNotificationNames::kTextChanged,
+                             QSNotificationNames::kDocumentPaginated}) {
+        centre.RemoveObserver(this, name);
+        centre.AddObserver(this, name, text);
+    }
     for (const char* name : scriptNames) {
         centre.RemoveObserver(this, name);
         centre.AddObserver(this, name, script);
@@ -280,15 +283,22 @@ void QSRozovEdoDisplayBoard::Notify(const QSNotification& notification) {
         return;
     }
     if (name == kBufferedScriptChanged && notification.GetSubject() == script) {
-        RefreshItems();
+        RefreshItemsInSlices(true);
         return;
     }
     if (name == kBufferedPaginated) {
         const QSSubject* const subject = notification.GetSubject();
         if (subject == script || subject == script->GetSPText().get()) {
-            RefreshItems();
+            RefreshItemsInSlices(true);
             SetDisplayArea(GetDisplayArea());
         }
+        return;
+    }
+    // What was measured so far may have moved; the strip's own measuring lays out lines that
+    // were not laid out yet, which moves nothing measured before them.
+    if (name == QSNotificationNames::kDocumentPaginated) {
+        if (IsMeasuringInSlices() && !mInSlice)
+            StartMeasuring();
         return;
     }
     if (name == QSNotificationNames::kTargetScriptLengthChanged) {
@@ -323,11 +333,13 @@ void QSRozovEdoDisplayBoard::Notify(const QSNotification& notification) {
         return;
     }
     if (name == QSNotificationNames::kTextChanged || name == kDidShowScriptNoteDialog) {
+        if (name == QSNotificationNames::kTextChanged && IsMeasuringInSlices())
+            StartMeasuring();
         ForEachBoardDelegate([this](QSDisplayBoardDelegate& d) { d.WillScroll(*this); });
         return;
     }
     if (name == QSNotificationNames::kBuildSceneListAtIdle) {
-        UpdateSceneLocations();
+        RefreshItemsInSlices(false);
         return;
     }
     if (name == kBufferedSelectionChange) {

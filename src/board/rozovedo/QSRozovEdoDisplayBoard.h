@@ -8,8 +8,11 @@
 #include "board/model/QSDisplayBoard.h"
 #include "board/rozovedo/QSRozovEdoEighth.h"
 #include "core/commands/QSCommandNumbers.h"
+#include "core/events/QSPeriodicAction.h"
+#include "core/events/QSPeriodicActionFactory.h"
 #include "core/prefs/QSColor.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -158,6 +161,14 @@ public:
     // Drops the cards whose beats have left the script, then lays the strip out again; only
     // while a refresh is due.
     void RefreshItems();
+    // The same refresh (with refresh) or the same placing of the scene cards (without), after
+    // the scenes have been measured down their pages in slices between which the main loop
+    // takes the writer's input. A change of the text or its layout while they are measured
+    // starts the measuring again; a slice measures at least one scene. At once where the
+    // platform has no timers.
+    void RefreshItemsInSlices(bool refresh);
+    bool IsMeasuringInSlices() const { return mSliceTimer != nullptr; }
+    void SetSliceLength(std::chrono::microseconds length) { mSliceLength = length; }
     bool NeedsRefresh() const { return mNeedsRefresh; }
     void SetNeedsRefresh() { mNeedsRefresh = true; }
     // Each answers the identifiers it touched.
@@ -283,6 +294,9 @@ private:
                        std::list<QSUUID>& result);
     // The text range of the script's scene; within a layout pass each scene is resolved once.
     QSGenericRange<int> GetSceneRange(QSScript& script, int index);
+    // One slice of the measuring that RefreshItemsInSlices started, and the layout at its end.
+    void MeasureSlice();
+    void StartMeasuring();
     // The zoomed strip width.
     int GetStripWidth() const;
     void RefreshColors();
@@ -325,23 +339,33 @@ private:
     QSGenericPoint<int> mDragPointer{0, 0};
     // The page last measured in one pass of page positions.
     struct PageWalk {
-        // Keeps the walk while it lives; every question outside a pass starts afresh.
+        // Keeps the walk while it lives; every question outside a pass starts afresh. A pass
+        // within a walk kept already (by measuring in slices) keeps what it finds in it.
         struct Pass {
-            explicit Pass(PageWalk& walk) : mWalk(walk) {
-                mWalk.active = true;
-                mWalk.page = -1;
-                mWalk.positions.clear();
-                mWalk.sceneRanges.clear();
+            explicit Pass(PageWalk& walk) : mWalk(walk), mOwned(!walk.active) {
+                if (mOwned)
+                    mWalk.Begin();
             }
             ~Pass() {
-                mWalk.active = false;
-                mWalk.positions.clear();
-                mWalk.sceneRanges.clear();
+                if (mOwned)
+                    mWalk.End();
             }
             Pass(const Pass&) = delete;
             Pass& operator=(const Pass&) = delete;
             PageWalk& mWalk;
+            const bool mOwned;
         };
+        void Begin() {
+            active = true;
+            page = -1;
+            positions.clear();
+            sceneRanges.clear();
+        }
+        void End() {
+            active = false;
+            positions.clear();
+            sceneRanges.clear();
+        }
         bool active = false;
         int page = -1;
         int pageStart = 0;
@@ -355,4 +379,21 @@ private:
         std::unordered_map<int, QSGenericRange<int>> sceneRanges;
     };
     PageWalk mPageWalk;
+    // The measuring in slices: each turn of its timer is one slice.
+    class Slices : public QSPeriodicAction {
+    public:
+        explicit Slices(QSRozovEdoDisplayBoard& board) : mBoard(board) {}
+        void Perform() override { mBoard.MeasureSlice(); }
+
+    private:
+        QSRozovEdoDisplayBoard& mBoard;
+    };
+    Slices mSlices{*this};
+    // Set while measuring in slices; gone before the action it calls.
+    std::unique_ptr<QSPeriodicActionInvoker> mSliceTimer;
+    std::chrono::microseconds mSliceLength{4000};
+    // The next scene to measure, and whether the measuring ends in a refresh.
+    int mNextSliceScene = 0;
+    bool mSlicesRefresh = false;
+    bool mInSlice = false;
 };
