@@ -211,8 +211,8 @@ TEST_F(TagsReportTest, ScriptsWithoutScenesOrTags) {
     Tag(0, "knife", props, "Knife");
     Tag(1, "rake", props, "Rake");
     EXPECT_EQ(body(Generate(QSTagsReportPrefs::kByScene, false)),
-              "?: Pilot -- Tags Report By Scene\n?: \n?: Before the First Scene\n?: \\nProps\n"
-              "?: Knife\n?: Rake\n?: \n");
+              "?: Pilot -- Tags Report By Scene\n?: \n?: Before the First Scene\n"
+              "General: \\nProps\nGeneral: Knife\nGeneral: Rake\nGeneral: \n");
     EXPECT_EQ(body(Generate(QSTagsReportPrefs::kByTag, true)),
               "Title: Pilot -- Tags Report By Tag\nCategory: Props\nTag: Knife\n"
               "In Scene: Pre-scene\nTag: Rake\nIn Scene: Pre-scene\n");

@@ -706,6 +706,9 @@ protected:
     // A style sheet's paragraph format over the range, drawn as a redraw draws.
     void ApplyNamedParagraphFormat(const QSStyleSheetID& id,
                                    const std::pair<int64_t, int64_t>& range);
+    // The same, as a part of the text's own upkeep: the undo step being recorded, if any, does
+    // not take it.
+    void ApplyNamedParagraphFormatOutsideUndo(const QSStyleSheetID& id, const QSRangeSpec& range);
 
 private:
     // The parts do the text's own work, through its protected members as well.
@@ -717,6 +720,8 @@ private:
     void SetDefaultAttributes();
     void InstallTextProcedures();
     void SetParagraphBreakDefault();
+    // The engine's step of both paragraph-format calls, with no undo notice.
+    void FormatParagraphsByName(const QSStyleSheetID& id, const std::pair<int64_t, int64_t>& range);
     // Within the clip, when there is one.
     void DrawClipped(QSGraphics& graphics, const QSGenericRect<int>* clip);
     // The engine draws on the surface's context through this device while it is shown.

@@ -498,8 +498,19 @@ void QSRozavText::ApplyParagraphStyleSheet(const QSStyleSheetID& id, const QSRan
 
 void QSRozavText::ApplyNamedParagraphFormat(const QSStyleSheetID& id,
                                             const std::pair<int64_t, int64_t>& range) {
-    const select_pair asked{range.first, range.second};
     NotifyDocModified(kFormatChangedCode);
+    FormatParagraphsByName(id, range);
+}
+
+void QSRozavText::ApplyNamedParagraphFormatOutsideUndo(const QSStyleSheetID& id,
+                                                       const QSRangeSpec& range) {
+    PrepareDrawing();
+    FormatParagraphsByName(id, GetRozavRange(range));
+}
+
+void QSRozavText::FormatParagraphsByName(const QSStyleSheetID& id,
+                                         const std::pair<int64_t, int64_t>& range) {
+    const select_pair asked{range.first, range.second};
     PgEngineApplyNamedParInfo(GetRozavRef(), &asked, std::abs(id.GetParagraphStyleID()),
                               RedrawMode());
     PostNotification(QSNotificationNames::kParagraphStyleIdChanged);

@@ -186,4 +186,6 @@ void QSSPText::Invalidate(int reasons, bool immediate) {
     if (reasons & (kTextChangedReason | kAppearanceReason))
         mPageBands.ScheduleHeaderFooterRedraw();
     QSMultiPageText::Invalidate(reasons, immediate);
+    if (reasons == kTextChangedReason)
+        GiveTheEndAnElement();
 }

@@ -180,6 +180,16 @@ const QSElement* QSSPText::FindElementInRange(const QSRangeSpec& range) {
         GetStyleSheetId(QSRangeSpec(start, start)).GetParagraphStyleID());
 }
 
+void QSSPText::GiveTheEndAnElement() {
+    const QSElementList* elements = GetElementList();
+    if (!elements || elements->GetElements().empty() ||
+        FindElementInRange(qs::textinterface::range::END_OF_DOCUMENT))
+        return;
+    if (const QSElement* general = elements->GetGeneral())
+        ApplyNamedParagraphFormatOutsideUndo(general->GetParagraphSpec().GetStyleSheetID(),
+                                             qs::textinterface::range::END_OF_DOCUMENT);
+}
+
 int32_t QSSPText::GetElementTypeAt(int offset) {
     const QSElement* element = FindElementInRange(QSRangeSpec(offset));
     return element ? element->GetType() : 0;

@@ -194,7 +194,9 @@ public:
     }
     // Marks the rectangle of the text's view for display.
     virtual void InvalidateRect(const QSGenericRect<int>& rect);
-    // Changed text or appearance also schedules the header and footer redraw.
+    // Changed text or appearance also schedules the header and footer redraw. A change of the
+    // text alone (an undo, an edit away from the caret) puts the end of the text in General when
+    // it is in no element.
     void Invalidate(int reasons, bool immediate) override;
 
     // --- Mouse and typed keys.
@@ -840,6 +842,9 @@ private:
     void InstallScriptHooks();
     void ObserveNotifications();
     void SwitchView(const std::function<void()>& switchView, bool speed);
+    // The last paragraph takes General's paragraph format alone: its characters keep their
+    // styles and their tracked-change marks.
+    void GiveTheEndAnElement();
 
     QSScript* mScript; // not owned; owns the text
     QSSPTextData mTextData;

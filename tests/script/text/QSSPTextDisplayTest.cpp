@@ -1,5 +1,8 @@
 // The script's display scale is the writer's, measured against the screen's resolution.
 #include "core/commands/QSBaseToken.h"
+#include "core/commands/QSUndoMgr.h"
+#include "core/events/QSKeyEvent.h"
+#include "core/events/QSKeyMap.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/ui/QSGraphicsFactory.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
@@ -8,13 +11,17 @@
 #include "support/core/ScopedFake.h"
 #include "support/script/ScriptTextFixture.h"
 #include "support/script/completion/NullRavuzArazMgr.h"
+#include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
+
+namespace range = qs::textinterface::range;
 
 class ScreenOfResolution : public QSGraphicsFactory {
 public:
@@ -111,6 +118,67 @@ TEST_F(SPTextDisplayTest, AfterEveryDrawingTheCompletionDrawsItsMatchAgain) {
     draw();
     draw();
     EXPECT_EQ(ravuzAraz->mRedrawn, (std::vector<QSSPText*>{mText, mText}));
+}
+
+// A script saved while it held no text reads back as one empty paragraph in no element's style,
+// and so does a new script text before anything is typed.
+TEST_F(SPTextDisplayTest, AChangeOfTheTextAloneGivesAnEndInNoElementGeneral) {
+    const auto endType = [&] { return mText->GetElementTypeInRange(range::END_OF_DOCUMENT); };
+    Build({});
+    ASSERT_EQ(endType(), QSElement::kInvalid);
+    // A key typed at the caret is no such change; its undo is.
+    QSKeyEvent key(QSKey(std::string("x")));
+    mText->KeyDown(key);
+    const std::string typed = mText->GetText(range::DOCUMENT, 0);
+    ASSERT_TRUE(mScript->GetUndoMgr().CanUndo());
+    mScript->GetUndoMgr().Undo();
+    EXPECT_EQ(mText->GetTextLength(), 0);
+    EXPECT_EQ(endType(), QSElement::kGeneral);
+    ASSERT_TRUE(mScript->GetUndoMgr().CanRedo()) << "the new element is no step of its own";
+    mScript->GetUndoMgr().Redo();
+    EXPECT_EQ(mText->GetText(range::DOCUMENT, 0), typed);
+    EXPECT_EQ(endType(), QSElement::kGeneral);
+
+    // So is text put in away from the caret.
+    Build({});
+    mText->InsertText("Bob waits.", QSRangeSpec(0), false, false);
+    ASSERT_EQ(endType(), QSElement::kInvalid) << "the caret was where the text went in";
+    mText->SetSelection(QSRangeSpec(0), false);
+    mText->InsertText(" Rain.", QSRangeSpec(10), false, false);
+    EXPECT_EQ(endType(), QSElement::kGeneral);
+    EXPECT_EQ(mText->GetText(range::DOCUMENT, 0), "Bob waits. Rain.");
+}
+
+TEST_F(SPTextDisplayTest, AnEndInAnElementOrAScriptWithoutGeneralKeepsItsEnd) {
+    struct Case {
+        const char* name;
+        std::function<void(QSElementList&)> change;
+        int32_t endType;
+    };
+    const std::vector<Case> cases = {
+        {"an end in Action", nullptr, QSElement::kAction},
+        {"no element at all", [](QSElementList& elements) { elements = QSElementList(); },
+         QSElement::kInvalid},
+        {"no General",
+         [](QSElementList& elements) {
+             elements.GetElements().remove_if(
+                 [](QSElement& element) { return element.GetType() == QSElement::kGeneral; });
+             elements.RebuildLookups();
+         },
+         QSElement::kInvalid},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build({{QSElement::kAction, "Rain."}});
+        if (c.change) {
+            mText->ResetStyles(range::DOCUMENT);
+            c.change(mScript->GetElementList());
+        }
+        mText->SetSelection(QSRangeSpec(0), false);
+        mText->InsertText(" Wind.", QSRangeSpec(5), false, false);
+        EXPECT_EQ(mText->GetText(range::DOCUMENT, 0), "Rain. Wind.");
+        EXPECT_EQ(mText->GetElementTypeInRange(range::END_OF_DOCUMENT), c.endType);
+    }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // time, inside dual dialogues' columns and in the alternates, and deleting under tracking.
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoRecordingScope.h"
+#include "core/events/QSKeyEvent.h"
+#include "core/events/QSKeyMap.h"
 #include "enginetext/styles/QSRozavStyleWalker.h"
 #include "enginetext/styles/QSStyleEntries.h"
 #include "script/alts/QSAltManager.h"
@@ -354,6 +356,63 @@ TEST_F(QSSPTextTrackingTest, ATrackedDeletionReachesIntoTheColumns) {
         mText->SetCommandDelegate(nullptr);
         mText->SetChangeTracker(nullptr);
     }
+}
+
+// Text typed with tracking on into a script that holds nothing: its end takes General, and its
+// characters keep their marks and their looks, then, after an undo and a redo, and when more text
+// goes in away from the caret.
+TEST_F(QSSPTextTrackingTest, TypingIntoAnEmptyScriptStaysTrackedWhenItsEndTakesGeneral) {
+    // The look of each character: font, size, style bits and character style.
+    const auto looks = [this] {
+        std::vector<std::string> characters;
+        QSRozavStyleWalker walker(*mText, qs::textinterface::range::DOCUMENT, false);
+        for (QSRozavStyleRun run = walker.NextRun(); run.IsValid(); run = walker.NextRun())
+            characters.insert(characters.end(), static_cast<size_t>(run.GetRunLength()),
+                              run.GetFontName() + " " + std::to_string(run.GetPointSize()) +
+                                  " " + std::to_string(run.GetStyleBits()) + " " +
+                                  std::to_string(run.GetStyleSheetID().GetStyleID()));
+        return characters;
+    };
+    const auto endType = [this] {
+        return mText->GetElementTypeInRange(qs::textinterface::range::END_OF_DOCUMENT);
+    };
+    qs::test::TwoWriterTracker tracker;
+    Build({});
+    mText->SetChangeTracker(&tracker);
+    for (const char* letter : {"R", "a", "i", "n", "."}) {
+        QSKeyEvent key{QSKey(std::string(letter))};
+        mText->KeyDown(key);
+    }
+    // Marking the typed text is a change of the text alone.
+    EXPECT_EQ(endType(), QSElement::kGeneral);
+    ASSERT_EQ(Plain(*mText), "Rain.");
+    EXPECT_EQ(Marks(*mText), "0-5+1");
+    const std::vector<std::string> typed = looks();
+
+    mText->GetUndoMgr()->Undo();
+    EXPECT_EQ(mText->GetTextLength(), 0);
+    EXPECT_EQ(endType(), QSElement::kGeneral);
+    mText->GetUndoMgr()->Redo();
+    ASSERT_EQ(Plain(*mText), "Rain.");
+    EXPECT_EQ(Marks(*mText), "0-5+1");
+    EXPECT_EQ(looks(), typed);
+    EXPECT_EQ(endType(), QSElement::kGeneral);
+
+    QSFontDesc bold;
+    bold.SetStyle(QSFontSpec::kBold);
+    mText->SetFontSpec(bold, QSRangeSpec(0, 4), false);
+    const std::vector<std::string> styled = looks();
+    ASSERT_NE(styled.front(), styled.back()) << "the first four letters are bold";
+    mText->SetSelection(QSRangeSpec(0), false);
+    mText->InsertText(" Wind.", QSRangeSpec(5), false, false);
+
+    EXPECT_EQ(Plain(*mText), "Rain. Wind.");
+    EXPECT_EQ(endType(), QSElement::kGeneral);
+    EXPECT_EQ(Marks(*mText), "0-11+1");
+    const std::vector<std::string> after = looks();
+    ASSERT_EQ(after.size(), 11u);
+    EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + 5), styled);
+    mText->SetChangeTracker(nullptr);
 }
 
 TEST_F(QSSPTextTrackingTest, TheTrackingSwitchIsATokenAndAnUndoStep) {
