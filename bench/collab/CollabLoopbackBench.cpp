@@ -90,29 +90,25 @@ void BM_CommandBurst(benchmark::State& state) {
     qs::io_service::QSPubSub joiner(router.Server());
     host.set_channel("BURST");
     joiner.set_channel("BURST");
+    const auto joined = [&](bool& flag) {
+        return [&] {
+            std::lock_guard<std::mutex> lock(mutex);
+            flag = true;
+            arrived.notify_all();
+        };
+    };
     std::thread hostThread([&] {
-        host.run(
-            [&] {
-                std::lock_guard<std::mutex> l(mutex);
-                hostJoined = true;
-                arrived.notify_all();
-            },
-            [&](const qs::wamp::QSWAMPEvent&) {
-                std::lock_guard<std::mutex> lock(mutex);
-                ++received;
-                arrived.notify_all();
-                return true;
-            },
-            [] { return false; }, [] { return false; });
+        host.run(joined(hostJoined),
+                 [&](const qs::wamp::QSWAMPEvent&) {
+                     std::lock_guard<std::mutex> lock(mutex);
+                     ++received;
+                     arrived.notify_all();
+                     return true;
+                 },
+                 [] { return false; }, [] { return false; });
     });
     std::thread joinerThread([&] {
-        joiner.run(
-            [&] {
-                std::lock_guard<std::mutex> l(mutex);
-                joinerJoined = true;
-                arrived.notify_all();
-            },
-            nullptr, [] { return false; }, [] { return false; });
+        joiner.run(joined(joinerJoined), nullptr, [] { return false; }, [] { return false; });
     });
     {
         std::unique_lock<std::mutex> lock(mutex);
