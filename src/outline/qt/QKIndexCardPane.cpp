@@ -4,7 +4,7 @@
 #include "outline/qt/QKIndexCardPaneViewController.h"
 #include "outline/qt/VZCollectionView.h"
 #include "core/base/QSAbstractSingleton.h"
-#include "core/ui/QSPrintCardsDialog.h"
+#include "printing/scenes/QSPrintCardsDialog.h"
 #include "script/document/QSScript.h"
 #include "script/text/QSSPText.h"
 #include "script/text/QSSPTextData.h"

@@ -4,7 +4,7 @@
 // held up.
 #pragma once
 
-#include "core/ui/QSFormatAssistantOptionsDialogImp.h"
+#include "printing/formatassistant/QSFormatAssistantOptionsDialogImp.h"
 #include "printing/formatassistant/QSPreScanDialog.h"
 
 #include <memory>

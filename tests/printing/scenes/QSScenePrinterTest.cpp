@@ -1,7 +1,7 @@
 #include "printing/scenes/QSIndexCardPrinter.h"
 #include "printing/scenes/QSOutlinePrinter.h"
 
-#include "core/ui/QSPrintCardsDialog.h"
+#include "printing/scenes/QSPrintCardsDialog.h"
 #include "script/document/QSScript.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedFake.h"

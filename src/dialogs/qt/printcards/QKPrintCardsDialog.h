@@ -5,7 +5,7 @@
 // at 0.
 #pragma once
 
-#include "core/ui/QSPrintCardsDialog.h"
+#include "printing/scenes/QSPrintCardsDialog.h"
 
 #include <QObject>
 #include <QPointer>

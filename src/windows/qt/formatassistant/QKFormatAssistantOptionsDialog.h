@@ -2,7 +2,7 @@
 // format assistant sets before and reads after.
 #pragma once
 
-#include "core/ui/QSFormatAssistantOptionsDialogImp.h"
+#include "printing/formatassistant/QSFormatAssistantOptionsDialogImp.h"
 
 #include <memory>
 

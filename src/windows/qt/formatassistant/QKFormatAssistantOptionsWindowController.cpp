@@ -1,6 +1,6 @@
 #include "windows/qt/formatassistant/QKFormatAssistantOptionsWindowController.h"
 
-#include "core/ui/QSFormatAssistantOptionsDialogImp.h"
+#include "printing/formatassistant/QSFormatAssistantOptionsDialogImp.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "core/ui/QSPrintCardsDialog.h"
+#include "printing/scenes/QSPrintCardsDialog.h"
 
 void QSPrintCardsDialog::Initialize() {
     SetSingleCardLayout();
