@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/documents/QSPrintSessionImp.h"
-#include "core/documents/QSPrintSpec.h"
+#include "core/ui/QSPrintSpec.h"
 
 #include <memory>
 

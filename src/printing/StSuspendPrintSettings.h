@@ -3,8 +3,8 @@
 // always holds every page in order, and they are back in force when it ends.
 #pragma once
 
-#include "core/documents/QSPrintSpec.h"
 #include "core/prefs/QSPrintingPrefs.h"
+#include "core/ui/QSPrintSpec.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include "core/documents/QSPrintAreaImp.h"
 #include "core/documents/QSPrintFactory.h"
 #include "core/documents/QSPrintSessionImp.h"
-#include "core/documents/QSPrintSpec.h"
+#include "core/ui/QSPrintSpec.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedFake.h"

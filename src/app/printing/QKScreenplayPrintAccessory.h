@@ -4,7 +4,7 @@
 // print settings' page range, when the user prints.
 #pragma once
 
-#include "core/documents/QSPrintSpec.h"
+#include "core/ui/QSPrintSpec.h"
 
 #include <QWidget>
 

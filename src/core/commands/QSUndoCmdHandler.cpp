@@ -2,8 +2,8 @@
 
 #include "core/commands/QSCommand.h"
 #include "core/commands/QSCommandUIObject.h"
+#include "core/commands/QSEditableText.h"
 #include "core/commands/QSUndoMgr.h"
-#include "core/documents/QSEditableText.h"
 #include "core/strings/QSCoreStrings.h"
 #include "core/strings/QSStringResourceMgr.h"
 

@@ -4,7 +4,7 @@
 #include "core/commands/QSCommand.h"
 #include "core/commands/QSUndoCmdHandler.h"
 #include "core/commands/QSUndoMgr.h"
-#include "core/documents/QSPrintSpec.h"
+#include "core/ui/QSPrintSpec.h"
 #include "core/ui/QSWindowState.h"
 
 #include <list>

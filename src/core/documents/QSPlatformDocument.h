@@ -2,8 +2,8 @@
 // save and close a document, and reads its title, window, print settings and file.
 #pragma once
 
-#include "core/documents/QSPrintSpec.h"
 #include "core/files/QSFileSpec.h"
+#include "core/ui/QSPrintSpec.h"
 #include "core/ui/QSWindowState.h"
 
 #include <memory>

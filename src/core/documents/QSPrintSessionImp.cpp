@@ -2,7 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/documents/QSPrintFactory.h"
-#include "core/documents/QSPrintSpec.h"
+#include "core/ui/QSPrintSpec.h"
 
 std::unique_ptr<QSPrintSessionImp>& QSPrintSessionImp::Create(
     std::unique_ptr<QSPrintSessionImp>& owner, const QSPrintSpec& spec) {

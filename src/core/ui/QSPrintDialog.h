@@ -2,7 +2,7 @@
 // settings, with hooks before and after it that a document's own dialog fills in.
 #pragma once
 
-#include "core/documents/QSPrintSpec.h"
+#include "core/ui/QSPrintSpec.h"
 
 #include <string>
 

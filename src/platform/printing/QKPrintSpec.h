@@ -1,7 +1,7 @@
 // The platform's print settings of a document, over its print record, which copies share.
 #pragma once
 
-#include "core/documents/QSPrintSpec.h"
+#include "core/ui/QSPrintSpec.h"
 #include "platform/printing/LPrintSpec.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "text/graphics/QSPrintContext.h"
 
 #include "core/base/QSException.h"
-#include "core/documents/QSPrintSpec.h"
+#include "core/ui/QSPrintSpec.h"
 #include "text/graphics/QSNullPrintContextImp.h"
 
 QSPrintContext::QSPrintContext(std::unique_ptr<QSPrintContextImp> imp) : mImp(std::move(imp)) {

@@ -2,7 +2,7 @@
 // reach a text, whatever kind of text object stands behind it.
 #pragma once
 
-#include "core/documents/QSEditableText.h"
+#include "core/commands/QSEditableText.h"
 #include "core/geometry/QSGenericRange.h"
 #include "core/geometry/QSGenericRect.h"
 #include "core/notify/QSSubject.h"

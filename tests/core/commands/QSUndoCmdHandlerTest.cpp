@@ -2,10 +2,10 @@
 
 #include "core/commands/QSCommand.h"
 #include "core/commands/QSCommandUIObject.h"
+#include "core/commands/QSEditableText.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/commands/QSUndoable.h"
-#include "core/documents/QSEditableText.h"
 #include "core/strings/QSCoreStrings.h"
 #include "core/strings/QSStringResourceMgr.h"
 #include "support/core/FakeCommandUIObject.h"

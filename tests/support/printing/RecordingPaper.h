@@ -6,7 +6,7 @@
 #include "core/documents/QSPrintAreaImp.h"
 #include "core/documents/QSPrintFactory.h"
 #include "core/documents/QSPrintSessionImp.h"
-#include "core/documents/QSPrintSpec.h"
+#include "core/ui/QSPrintSpec.h"
 #include "printing/QSPrintPreviewContext.h"
 #include "support/text/RecordingGraphicsImp.h"
 #include "text/graphics/QSPrintContext.h"

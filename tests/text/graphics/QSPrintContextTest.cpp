@@ -1,7 +1,7 @@
 #include "text/graphics/QSPrintContext.h"
 
 #include "core/base/QSException.h"
-#include "core/documents/QSPrintSpec.h"
+#include "core/ui/QSPrintSpec.h"
 #include "support/core/ScopedFake.h"
 #include "support/text/RecordingGraphicsImp.h"
 #include "text/graphics/QSNullPrintContextImp.h"

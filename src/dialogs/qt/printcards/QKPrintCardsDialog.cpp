@@ -2,7 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/documents/QSPrintFactory.h"
-#include "core/documents/QSPrintSpec.h"
+#include "core/ui/QSPrintSpec.h"
 #include "dialogs/qt/base/QKOkCancelRow.h"
 #include "printing/scenes/QSIndexCardPrinter.h"
 

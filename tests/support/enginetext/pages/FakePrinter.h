@@ -5,7 +5,7 @@
 #include "core/documents/QSPrintAreaImp.h"
 #include "core/documents/QSPrintFactory.h"
 #include "core/documents/QSPrintSessionImp.h"
-#include "core/documents/QSPrintSpec.h"
+#include "core/ui/QSPrintSpec.h"
 
 #include <memory>
 #include <optional>

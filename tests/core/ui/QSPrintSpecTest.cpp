@@ -1,4 +1,4 @@
-#include "core/documents/QSPrintSpec.h"
+#include "core/ui/QSPrintSpec.h"
 
 #include <gtest/gtest.h>
 
