@@ -14,8 +14,8 @@
 
 #include "board/clipboard/QSListItemStream.h"
 #include "board/clipboard/QSListItemsStream.h"
-#include "board/collab/QSDisplayBoardCollabCmdDelegate.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
+#include "collabedit/board/QSDisplayBoardCollabCmdDelegate.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/lists/QSListItem.h"

@@ -5,7 +5,7 @@
 // moves a command's range over the edits its author had not seen yet.
 #pragma once
 
-#include "board/collab/QSRemoteCommandState.h"
+#include "collabedit/board/QSRemoteCommandState.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "engine/hooks/PgEngineHooks.h"
 #include "script/text/QSSPTextLocalCommandDelegate.h"

@@ -1,8 +1,8 @@
-#include "board/collab/QSDisplayBoardCollabCmdDelegate.h"
+#include "collabedit/board/QSDisplayBoardCollabCmdDelegate.h"
 
 #include "board/clipboard/QSListItemStream.h"
 #include "board/clipboard/QSListItemsStream.h"
-#include "board/collab/CollabBoardFixture.h"
+#include "collabedit/board/CollabBoardFixture.h"
 #include "core/base/QSException.h"
 #include "core/lists/QSListItem.h"
 #include "core/notify/QSBoardMessages.h"

@@ -1,7 +1,7 @@
-#include "board/collab/QSDisplayBoardCollabCmdDelegate.h"
+#include "collabedit/board/QSDisplayBoardCollabCmdDelegate.h"
 
-#include "board/collab/CollabBoardFixture.h"
 #include "board/commands/QSBoardCommandBatch.h"
+#include "collabedit/board/CollabBoardFixture.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoMgrDelegate.h"
 #include "core/commands/QSUndoRecordingScope.h"

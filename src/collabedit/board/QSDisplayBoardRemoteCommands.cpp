@@ -1,5 +1,5 @@
 // The commands other writers send, applied to the shared script's boards.
-#include "board/collab/QSDisplayBoardCollabCmdDelegate.h"
+#include "collabedit/board/QSDisplayBoardCollabCmdDelegate.h"
 
 #include "board/clipboard/QSListItemStream.h"
 #include "board/clipboard/QSListItemsStream.h"

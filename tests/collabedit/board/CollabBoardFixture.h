@@ -3,9 +3,9 @@
 // host session 1 unless a test says otherwise, and writers 2 and 3 are there with their colours.
 #pragma once
 
-#include "board/collab/QSDisplayBoardCollabCmdDelegate.h"
 #include "board/items/QSItem.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
+#include "collabedit/board/QSDisplayBoardCollabCmdDelegate.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/documents/QSNullPlatformDocument.h"
 #include "document/QSSPDocument.h"

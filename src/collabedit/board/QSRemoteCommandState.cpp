@@ -1,4 +1,4 @@
-#include "board/collab/QSRemoteCommandState.h"
+#include "collabedit/board/QSRemoteCommandState.h"
 
 #include "core/base/QSException.h"
 #include "script/text/QSSPText.h"

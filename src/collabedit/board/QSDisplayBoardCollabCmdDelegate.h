@@ -4,8 +4,8 @@
 // (has selected) which card, which the cards show in that writer's colour.
 #pragma once
 
-#include "board/collab/QSRemoteCommandState.h"
 #include "board/commands/QSDisplayBoardCmdDelegate.h"
+#include "collabedit/board/QSRemoteCommandState.h"
 #include "core/base/QSUUID.h"
 #include "core/collab/QSCollabController.h"
 #include "core/commands/QSUndoRecordingScope.h"

@@ -1,4 +1,4 @@
-#include "board/collab/QSDisplayBoardCollabCmdDelegate.h"
+#include "collabedit/board/QSDisplayBoardCollabCmdDelegate.h"
 
 #include "board/items/QSCardColors.h"
 #include "board/items/QSItem.h"
