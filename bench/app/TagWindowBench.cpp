@@ -14,11 +14,11 @@
 #include "support/app/ProgramBench.h"
 #include "support/core/BenchFolder.h"
 #include "support/xml/SyntheticScriptFile.h"
+#include "tags/QSTagAllCharactersCommand.h"
+#include "tags/QSTagDisplayMgr.h"
+#include "tags/QSTagEditController.h"
 #include "tags/qt/QKInstallTagServices.h"
 #include "views/panes/QSResolvedRange.h"
-#include "windows/tags/QSTagAllCharactersCommand.h"
-#include "windows/tags/QSTagDisplayMgr.h"
-#include "windows/tags/QSTagEditController.h"
 #include "windows/wrappers/QSSPWindow.h"
 
 #include <benchmark/benchmark.h>
@@ -65,7 +65,8 @@ public:
             document != nullptr ? document->GetPlatformDocument() : nullptr;
         auto* window =
             platform != nullptr ? dynamic_cast<QSSPWindow*>(platform->GetWindow()) : nullptr;
-        return window != nullptr ? window->GetTagDisplayMgr() : nullptr;
+        return window != nullptr ? static_cast<QSTagDisplayMgr*>(window->GetTagDisplay())
+                                 : nullptr;
     }
     // The word "coffee" wherever an action names it.
     std::vector<QSGenericRange<int>> Words() {

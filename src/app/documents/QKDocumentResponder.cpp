@@ -47,6 +47,7 @@
 #include "script/text/QSSPText.h"
 #include "speech/qt/QKSpeechControlDialog.h"
 #include "sprint/QSSprintTimerCommand.h"
+#include "tags/QSTagAllCharactersCommand.h"
 #include "views/panes/StSetDrawPrepMgr.h"
 #include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/validation/QKCommandValidation.h"
@@ -59,7 +60,6 @@
 #include "windows/qt/headers/QKHeaderSheet.h"
 #include "windows/qt/undo/QKUndoManager.h"
 #include "windows/qt/wrappers/QKDocumentWindow.h"
-#include "windows/tags/QSTagAllCharactersCommand.h"
 
 #include <QAction>
 #include <QVariant>

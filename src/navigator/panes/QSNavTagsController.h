@@ -12,8 +12,8 @@
 #include "navigator/panes/QSNavBottomPaneObserver.h"
 #include "script/scenes/QSScene.h"
 #include "script/tags/QSTagDefinition.h"
-#include "windows/tags/QSTagDisplayMgr.h"
-#include "windows/tags/QSTagsNavigatorLink.h"
+#include "tags/QSTagDisplayMgr.h"
+#include "tags/QSTagsNavigatorLink.h"
 
 #include <string>
 

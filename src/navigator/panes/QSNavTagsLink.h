@@ -2,7 +2,7 @@
 // the refresh after a tag action, and bringing its Tags tab forward.
 #pragma once
 
-#include "windows/tags/QSTagsNavigatorLink.h"
+#include "tags/QSTagsNavigatorLink.h"
 
 class QSNavTagsLink : public QSTagsNavigatorLink {
 public:

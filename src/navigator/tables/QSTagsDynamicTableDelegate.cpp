@@ -15,8 +15,8 @@
 #include "script/tags/QSTagTextRuns.h"
 #include "script/tags/QSTagsTableDefaults.h"
 #include "script/text/QSSPText.h"
+#include "tags/QSTagsPickerDlgFactory.h"
 #include "windows/display/QSDisplayMgr.h"
-#include "windows/tags/QSTagsPickerDlgFactory.h"
 
 #include <algorithm>
 #include <charconv>

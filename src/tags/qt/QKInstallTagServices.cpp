@@ -7,14 +7,14 @@
 #include "tags/qt/QKTagsPicker.h"
 #include "views/panes/QSTextDisplay.h"
 #include "windows/display/QSDisplayMgr.h"
-#include "windows/tags/QSTagDisplayMgrCreator.h"
-#include "windows/tags/QSTagsNavigatorLink.h"
+#include "tags/QSTagsNavigatorLink.h"
+#include "windows/wrappers/QSTagDisplayMgrCreator.h"
 
 namespace {
 
 class QKTagDisplayMgrCreator : public QSTagDisplayMgrCreator {
 public:
-    std::unique_ptr<QSTagDisplayMgr> Create(QSSPWindow& window) override {
+    std::unique_ptr<QSWindowTagDisplay> Create(QSSPWindow& window) override {
         return std::make_unique<QKTagDisplayMgr>(window);
     }
 };

@@ -2,7 +2,7 @@
 // controller, and the look a category gives the labels of the tag tables.
 #pragma once
 
-#include "windows/tags/QSTagDisplayMgr.h"
+#include "tags/QSTagDisplayMgr.h"
 
 #include <QString>
 #include <QTextCharFormat>

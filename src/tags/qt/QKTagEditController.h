@@ -2,7 +2,7 @@
 // popover, which it owns.
 #pragma once
 
-#include "windows/tags/QSTagEditController.h"
+#include "tags/QSTagEditController.h"
 
 #include <QPointer>
 

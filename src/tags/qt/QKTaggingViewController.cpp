@@ -1,9 +1,9 @@
 #include "tags/qt/QKTaggingViewController.h"
 
 #include "script/tags/QSTagManager.h"
+#include "tags/QSTagsNavigatorLink.h"
 #include "tags/qt/QKTagDisplayMgr.h"
 #include "tags/qt/QKTagIcons.h"
-#include "windows/tags/QSTagsNavigatorLink.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>

@@ -3,8 +3,8 @@
 // or its categories, each in its category's look.
 #pragma once
 
+#include "tags/QSTagsPickerDlgFactory.h"
 #include "tags/qt/QKTagDisplayMgr.h"
-#include "windows/tags/QSTagsPickerDlgFactory.h"
 
 #include <QDialog>
 

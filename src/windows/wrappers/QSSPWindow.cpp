@@ -12,9 +12,8 @@
 #include "views/panes/QSTextDisplay.h"
 #include "windows/split/QSSplitView.h"
 #include "windows/split/QSSplitViewState.h"
-#include "windows/tags/QSTagDisplayMgr.h"
-#include "windows/tags/QSTagDisplayMgrCreator.h"
 #include "views/wrappers/QSView.h"
+#include "windows/wrappers/QSTagDisplayMgrCreator.h"
 
 using namespace QSNotificationNames;
 
@@ -56,7 +55,7 @@ QSSPWindow::~QSSPWindow() {
     if (QSNotificationCenter* center = QSNotificationCenter::Instance())
         center->RemoveObserver(this, "");
     // Its popover lives in the window: it goes while the window is still whole.
-    mTagDisplayMgr.reset();
+    mTagDisplay.reset();
 }
 
 void QSSPWindow::SetSplitView(std::unique_ptr<QSSplitView> splitView) {
@@ -64,7 +63,7 @@ void QSSPWindow::SetSplitView(std::unique_ptr<QSSplitView> splitView) {
 }
 
 void QSSPWindow::DeleteSplitView() {
-    mTagDisplayMgr.reset();
+    mTagDisplay.reset();
     mSplitView.reset();
 }
 
@@ -79,8 +78,8 @@ void QSSPWindow::RegisterForNotifications() {
     center.AddObserver(this, kScriptChanged, text != nullptr ? text->AsSubject() : nullptr);
     center.AddObserver(this, kSplitViewChanged, nullptr);
     center.AddObserver(this, kChangeDisplayMode, nullptr);
-    if (mTagDisplayMgr == nullptr)
-        mTagDisplayMgr = QSTagDisplayMgrCreator::Make(*this);
+    if (mTagDisplay == nullptr)
+        mTagDisplay = QSTagDisplayMgrCreator::Make(*this);
 }
 
 void QSSPWindow::Notify(const QSNotification& notification) {

@@ -17,7 +17,7 @@ class QSSubject;
 
 class QSTextDisplay;
 class QSView;
-class QSTagDisplayMgr;
+class QSWindowTagDisplay;
 
 class QSSPWindow : public QSObserver, public QSSPWindowPanes {
 public:
@@ -53,8 +53,9 @@ public:
     // valid.
     void ShowSavedPanes(const QSSavedPanes& saved);
 
-    // The window's tags, made when it starts to follow its notifications; null before.
-    QSTagDisplayMgr* GetTagDisplayMgr() const { return mTagDisplayMgr.get(); }
+    // The window's tags, made when it starts to follow its notifications; null before, and
+    // without a creator installed.
+    QSWindowTagDisplay* GetTagDisplay() const { return mTagDisplay.get(); }
 
     // The panes as the document's saved split state reaches them.
     QSPaneArrangement GetCurrentArrangement() const override;
@@ -83,5 +84,5 @@ private:
     bool IsDisplayPaneOfAView(const QSSubject* subject) const;
 
     std::unique_ptr<QSSplitView> mSplitView;
-    std::unique_ptr<QSTagDisplayMgr> mTagDisplayMgr;
+    std::unique_ptr<QSWindowTagDisplay> mTagDisplay;
 };

@@ -11,8 +11,8 @@
 #include "support/navigator/FakeDynamicTable.h"
 #include "support/navigator/NavigatorFakes.h"
 #include "support/script/ScriptTextFixture.h"
+#include "tags/QSTagsPickerDlgFactory.h"
 #include "text/formats/QSFontDesc.h"
-#include "windows/tags/QSTagsPickerDlgFactory.h"
 
 #include <gtest/gtest.h>
 

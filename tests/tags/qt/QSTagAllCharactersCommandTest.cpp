@@ -7,7 +7,7 @@
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/tags/QSTagChangeCodes.h"
 #include "support/core/FakeCommandUIObject.h"
-#include "windows/tags/QSTagAllCharactersCommand.h"
+#include "tags/QSTagAllCharactersCommand.h"
 
 #include <cstdint>
 #include <list>

@@ -23,7 +23,7 @@
 #include "windows/qt/wrappers/QKSPWindow.h"
 #include "windows/split/QKSplitView.h"
 #include "windows/split/QSPaneViewFactory.h"
-#include "windows/tags/QSTagDisplayMgrCreator.h"
+#include "windows/wrappers/QSTagDisplayMgrCreator.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
@@ -110,7 +110,7 @@ private:
 
 class QKTagCreator : public QSTagDisplayMgrCreator {
 public:
-    std::unique_ptr<QSTagDisplayMgr> Create(QSSPWindow& window) override {
+    std::unique_ptr<QSWindowTagDisplay> Create(QSSPWindow& window) override {
         return std::make_unique<QKTagDisplayMgr>(window);
     }
 };
@@ -173,7 +173,7 @@ protected:
     QSScript& Script() { return Document().GetScript(); }
     QSTagManager& Tags() { return Script().GetTagManager(); }
     QKTagDisplayMgr& Manager() {
-        return static_cast<QKTagDisplayMgr&>(*mWindow->GetTagDisplayMgr());
+        return static_cast<QKTagDisplayMgr&>(*mWindow->GetTagDisplay());
     }
     QKTagEditController& Controller() {
         return static_cast<QKTagEditController&>(*Manager().GetTagEditController());

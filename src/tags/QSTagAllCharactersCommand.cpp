@@ -1,4 +1,4 @@
-#include "windows/tags/QSTagAllCharactersCommand.h"
+#include "tags/QSTagAllCharactersCommand.h"
 
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSUsageEvents.h"
@@ -17,7 +17,7 @@
 #include "script/tags/QSTagChangeCodes.h"
 #include "script/tags/QSTagManager.h"
 #include "script/text/QSSPText.h"
-#include "windows/tags/QSTagDisplayMgr.h"
+#include "tags/QSTagDisplayMgr.h"
 
 #include <list>
 #include <set>

@@ -7,8 +7,9 @@
 
 #include "core/base/QSUUID.h"
 #include "core/notify/QSObserver.h"
+#include "tags/QSTagDefSortable.h"
 #include "views/panes/QSScriptPaneInterface.h"
-#include "windows/tags/QSTagDefSortable.h"
+#include "windows/wrappers/QSTagDisplayMgrCreator.h"
 
 #include <array>
 #include <list>
@@ -26,7 +27,7 @@ class QSTagEditController;
 class QSTagManager;
 class QSTagsPaneLink;
 
-class QSTagDisplayMgr : public QSObserver {
+class QSTagDisplayMgr : public QSObserver, public QSWindowTagDisplay {
 public:
     using PaneSettings = QSScriptPaneInterface::TagSelection;
 

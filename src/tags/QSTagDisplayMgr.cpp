@@ -1,4 +1,4 @@
-#include "windows/tags/QSTagDisplayMgr.h"
+#include "tags/QSTagDisplayMgr.h"
 
 #include "core/app/QSApp.h"
 #include "core/base/QSAbstractSingleton.h"
@@ -11,14 +11,14 @@
 #include "script/document/QSScript.h"
 #include "script/tags/QSTagManager.h"
 #include "script/text/QSSPText.h"
+#include "tags/QSTagEditController.h"
+#include "tags/QSTagsNavigatorLink.h"
 #include "views/panes/QSDisplayPane.h"
 #include "views/panes/QSTextDisplay.h"
 #include "views/script/QSScriptDisplay.h"
 #include "views/wrappers/QSView.h"
 #include "windows/display/QSDisplayMgr.h"
 #include "windows/split/QSSplitView.h"
-#include "windows/tags/QSTagEditController.h"
-#include "windows/tags/QSTagsNavigatorLink.h"
 #include "core/ui/QSWindow.h"
 #include "windows/wrappers/QSSPWindow.h"
 
@@ -159,7 +159,7 @@ QSTagDisplayMgr* QSTagDisplayMgr::GetActive() {
     QSDocument* document = displays != nullptr ? displays->GetActiveDocument() : nullptr;
     QSPlatformDocument* platform = document != nullptr ? document->GetPlatformDocument() : nullptr;
     auto* window = platform != nullptr ? dynamic_cast<QSSPWindow*>(platform->GetWindow()) : nullptr;
-    return window != nullptr ? window->GetTagDisplayMgr() : nullptr;
+    return window != nullptr ? static_cast<QSTagDisplayMgr*>(window->GetTagDisplay()) : nullptr;
 }
 
 QSScript* QSTagDisplayMgr::GetScript() const {

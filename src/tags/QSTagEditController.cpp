@@ -1,4 +1,4 @@
-#include "windows/tags/QSTagEditController.h"
+#include "tags/QSTagEditController.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
@@ -15,12 +15,12 @@
 #include "script/tags/QSTagChangeCodes.h"
 #include "script/tags/QSTagManager.h"
 #include "script/text/QSSPText.h"
+#include "tags/QSTagDisplayMgr.h"
+#include "tags/QSTagsNavigatorLink.h"
 #include "views/find/QSRozavFindReplace.h"
 #include "views/panes/QSTextDisplay.h"
 #include "views/script/QSScriptDisplay.h"
 #include "windows/display/QSDisplayMgr.h"
-#include "windows/tags/QSTagDisplayMgr.h"
-#include "windows/tags/QSTagsNavigatorLink.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "windows/tags/QSTagDefSortable.h"
+#include "tags/QSTagDefSortable.h"
 
 #include "core/strings/QSNoCaseKey.h"
 #include "script/tags/QSTagManager.h"
