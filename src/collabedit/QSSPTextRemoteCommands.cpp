@@ -647,7 +647,7 @@ void QSSPTextCollabCommandDelegate::HandleListItemScrapPaste() {
     QSSPText& text = RemoteText();
     text.SetSelectionRange(QSRangeSpec(range.start, range.end), false);
     memory.SetPosition(0);
-    text.PasteListItemFromMemory(memory, QSRangeSpec(range.start, range.end));
+    text.Scrap().PasteListItemFromMemory(memory, QSRangeSpec(range.start, range.end));
 }
 
 void QSSPTextCollabCommandDelegate::HandleExpandDualDialogue() {
