@@ -566,9 +566,9 @@ void QSSPTextCollabCommandDelegate::ResolveTrackedChange(bool accept) {
     const QSGenericRange<int> inner = ReadRange();
     QSSPText& text = RemoteText();
     if (accept)
-        text.AcceptTrackedChange(range, inner);
+        text.TrackedChanges().AcceptTrackedChange(range, inner);
     else
-        text.RejectTrackedChange(range, inner);
+        text.TrackedChanges().RejectTrackedChange(range, inner);
 }
 
 void QSSPTextCollabCommandDelegate::HandleAcceptTrackedChange() { ResolveTrackedChange(true); }

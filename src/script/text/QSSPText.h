@@ -19,6 +19,7 @@
 #include "script/scrap/QSSPTextScrap.h"
 #include "script/text/QSSPTextCommandDelegate.h"
 #include "script/text/QSSPTextData.h"
+#include "script/text/QSSPTextTrackedChanges.h"
 #include "text/formats/QSStyleSheetID.h"
 #include "text/ranges/QSPositionSpec.h"
 
@@ -613,46 +614,29 @@ public:
     std::vector<QSStyledText*> GetDualDialogueColumns(const QSEmbeddedRef& object) override;
 
     // --- Tracked changes: resolved inside dual dialogues' columns and in the alternates too.
-    static constexpr const char* kAcceptTrackedChangesCommand = "AcceptTrackedChanges";
-    static constexpr const char* kRejectTrackedChangesCommand = "RejectTrackedChanges";
-    static constexpr const char* kAcceptTrackedChangeCommand = "AcceptTrackedChange";
-    static constexpr const char* kRejectTrackedChangeCommand = "RejectTrackedChange";
-    static constexpr const char* kTrackChangesStateCommand = "TrackChangesStateChanged";
-    // The undo steps of one change, and of every change of an alternate's text.
-    static constexpr std::int32_t kAcceptChangeAction = 1100;
-    static constexpr std::int32_t kRejectChangeAction = 1101;
-    static constexpr std::int32_t kAcceptAllAction = 1102;
-    static constexpr std::int32_t kRejectAllAction = 1103;
-    // The dual dialogues first (one emptied on both sides goes with the return before it), then
-    // the engine's changes, then every alternate's, each alternate in a step of its own. A
-    // refused token changes nothing and answers the range resolved.
-    QSGenericRange<int> AcceptTrackedChangesInRange(const QSRangeSpec& range) override;
-    QSGenericRange<int> RejectTrackedChangesInRange(const QSRangeSpec& range) override;
-    void SetTrackChanges(uint8_t state, bool accept) override;
-    // One change, the range as the change's search found it. The inner range is the change in
-    // a dual dialogue's columns, counted over the left column's text and then the right's;
-    // (2147483647, 0) for none.
-    void AcceptTrackedChange(const QSGenericRange<int>& range);
-    void AcceptTrackedChange(const QSGenericRange<int>& range, const QSGenericRange<int>& inner);
-    void RejectTrackedChange(const QSGenericRange<int>& range);
-    void RejectTrackedChange(const QSGenericRange<int>& range, const QSGenericRange<int>& inner);
-    // Dual dialogues in the range are deleted inside their columns; one whose columns were all
-    // the writer's additions goes at once. Answers the units removed.
+    // The engine text's calls into them go through to the text's tracked changes.
+    QSSPTextTrackedChanges& TrackedChanges() { return mTrackedChanges; }
+    QSGenericRange<int> AcceptTrackedChangesInRange(const QSRangeSpec& range) override {
+        return mTrackedChanges.AcceptTrackedChangesInRange(range);
+    }
+    QSGenericRange<int> RejectTrackedChangesInRange(const QSRangeSpec& range) override {
+        return mTrackedChanges.RejectTrackedChangesInRange(range);
+    }
+    void SetTrackChanges(uint8_t state, bool accept) override {
+        mTrackedChanges.SetTrackChanges(state, accept);
+    }
     int TrackDeleteText(const QSGenericRange<int>& range, int writerIndex,
-                        bool caretAtStart) override;
+                        bool caretAtStart) override {
+        return mTrackedChanges.TrackDeleteText(range, writerIndex, caretAtStart);
+    }
     void DidTrackDelete(const QSGenericRange<int>& range, int caret,
-                        const std::string& writer) override;
-    // Resolves the changes in the columns of the range's dual dialogues; answers the range with
-    // its end moved back by the units of the dual dialogues removed.
-    QSGenericRange<int> ResolveChangesInDualDialog(bool accept, const QSRangeSpec& range);
-    // Every alternate's text, each as an undo step of its own text.
-    void ResolveAlternates(bool accept);
-    // Whether a change is left anywhere that accepting or rejecting everything reaches: the
-    // text's own runs, its dual dialogues' columns and its alternates' texts.
-    bool HasTrackedChangesAnywhere();
-    // A dual dialogue at the range's start that is one change in each column is one change,
-    // with its left column's marks; otherwise the engine text's search.
-    QSGenericRange<int> ExpandTrackedRange(const QSGenericRange<int>& range, style_info* marks);
+                        const std::string& writer) override {
+        mTrackedChanges.DidTrackDelete(range, caret, writer);
+    }
+    // It hides the engine text's search, which does not know dual dialogues.
+    QSGenericRange<int> ExpandTrackedRange(const QSGenericRange<int>& range, style_info* marks) {
+        return mTrackedChanges.ExpandTrackedRange(range, marks);
+    }
 
     // --- Dual dialogue edited in place: the object opens into its paragraphs, which stay the
     // open range while the writer edits them, and closing gathers them into an object again.
@@ -754,6 +738,8 @@ private:
     friend class QSSPSelectionRange;
     // Its pastes run as the text's commands.
     friend class QSSPTextScrap;
+    // Its resolutions of tracked changes run as the text's commands.
+    friend class QSSPTextTrackedChanges;
 
     // Builds the command's token, runs the edit when it is granted and answers whether it ran.
     template <typename... Params, typename Edit, typename... Args>
@@ -784,16 +770,6 @@ private:
     // A character typed at a caret in revision mode takes the mark as it goes in, so that its
     // line is not laid out a second time for the mark.
     void PrepareRevisionMarkForKey(const QSKeyEvent& event);
-    // The two-range forms of accepting and rejecting one change.
-    void ResolveTrackedChange(bool accept, const QSGenericRange<int>& range,
-                              const QSGenericRange<int>& inner);
-    // The return before a dual dialogue being rejected, when it carries the object's mark;
-    // answers whether it went.
-    bool RejectReturnBefore(int at, const style_info& marks);
-    bool IsParagraphBreakAt(int offset);
-    // The inner range's changes in the column of the dual dialogue at the range that holds it.
-    void ResolveInColumn(bool accept, const QSGenericRange<int>& range,
-                         const QSGenericRange<int>& inner);
     // The range of the paragraph's text, its return left out.
     QSGenericRange<int> GetParagraphTextAt(int offset);
     bool WouldJoinDifferentElements(const QSTextKeyEvent& event);
@@ -836,7 +812,7 @@ private:
     // The runs hold the note manager, so they go first.
     std::shared_ptr<QSScriptNoteMgr> mScriptNoteMgr;
     std::shared_ptr<QSScriptNoteRunsMgr> mScriptNoteRuns;
-    // The undo managers given to alternates that had none; declared last, so that they go
-    // before the texts that point at them.
-    std::vector<std::unique_ptr<QSUndoMgr>> mAltUndoMgrs;
+    // It keeps the undo managers given to alternates that had none; declared last, so that they
+    // go before the texts that point at them.
+    QSSPTextTrackedChanges mTrackedChanges;
 };
