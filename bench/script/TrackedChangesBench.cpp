@@ -97,8 +97,8 @@ TrackedScript BuildTrackedScript() {
 
 // Accepts or rejects everything as the commands do: one undo step of the whole script.
 void ResolveAll(QSSPText& text, bool accept) {
-    const QSUndoRecordingScope recording(text, accept ? QSSPText::kAcceptAllAction
-                                                      : QSSPText::kRejectAllAction);
+    const QSUndoRecordingScope recording(text, accept ? QSSPTextTrackedChanges::kAcceptAllAction
+                                                      : QSSPTextTrackedChanges::kRejectAllAction);
     if (accept)
         text.AcceptTrackedChangesInRange(qs::textinterface::range::DOCUMENT);
     else

@@ -566,9 +566,9 @@ void QSSPTextCollabCommandDelegate::ResolveTrackedChange(bool accept) {
     const QSGenericRange<int> inner = ReadRange();
     QSSPText& text = RemoteText();
     if (accept)
-        text.AcceptTrackedChange(range, inner);
+        text.TrackedChanges().AcceptTrackedChange(range, inner);
     else
-        text.RejectTrackedChange(range, inner);
+        text.TrackedChanges().RejectTrackedChange(range, inner);
 }
 
 void QSSPTextCollabCommandDelegate::HandleAcceptTrackedChange() { ResolveTrackedChange(true); }
@@ -647,7 +647,7 @@ void QSSPTextCollabCommandDelegate::HandleListItemScrapPaste() {
     QSSPText& text = RemoteText();
     text.SetSelectionRange(QSRangeSpec(range.start, range.end), false);
     memory.SetPosition(0);
-    text.PasteListItemFromMemory(memory, QSRangeSpec(range.start, range.end));
+    text.Scrap().PasteListItemFromMemory(memory, QSRangeSpec(range.start, range.end));
 }
 
 void QSSPTextCollabCommandDelegate::HandleExpandDualDialogue() {

@@ -193,7 +193,7 @@ bool QSSPDocument::SetTrackingChanges(uint8_t state, bool accept) {
 }
 
 bool QSSPDocument::HasTrackedChanges() const {
-    return GetSPText()->HasTrackedChangesAnywhere();
+    return GetSPText()->TrackedChanges().HasTrackedChangesAnywhere();
 }
 
 void QSSPDocument::Read(QSIDataStream& stream) {

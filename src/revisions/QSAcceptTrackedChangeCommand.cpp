@@ -52,11 +52,11 @@ bool QSAcceptTrackedChangeCommand::ShouldEnableCommand(QSDocument* document, boo
 }
 
 bool QSAcceptTrackedChangeCommand::Execute() {
-    return ResolveOne(true, QSSPText::kAcceptChangeAction, kAcceptedEvent);
+    return ResolveOne(true, QSSPTextTrackedChanges::kAcceptChangeAction, kAcceptedEvent);
 }
 
 bool QSRejectTrackedChangeCommand::Execute() {
-    return ResolveOne(false, QSSPText::kRejectChangeAction, kRejectedEvent);
+    return ResolveOne(false, QSSPTextTrackedChanges::kRejectChangeAction, kRejectedEvent);
 }
 
 bool QSAcceptTrackedChangeCommand::ResolveOne(bool accept, int32_t undoAction,
@@ -71,9 +71,9 @@ bool QSAcceptTrackedChangeCommand::ResolveOne(bool accept, int32_t undoAction,
     {
         const QSUndoRecordingScope recording(text, undoAction);
         if (accept)
-            text.AcceptTrackedChange(range);
+            text.TrackedChanges().AcceptTrackedChange(range);
         else
-            text.RejectTrackedChange(range);
+            text.TrackedChanges().RejectTrackedChange(range);
     }
     TrackAnalyticsEvent(event, "", "");
     return true;

@@ -15,8 +15,8 @@ bool QSResolveAllTrackedChangesCommand::ResolveAll(bool accept) {
         return true;
     std::optional<QSUndoRecordingScope> recording;
     if (auto* script = dynamic_cast<QSSPDocument*>(mDocument))
-        recording.emplace(*script->GetSPText(),
-                          accept ? QSSPText::kAcceptAllAction : QSSPText::kRejectAllAction);
+        recording.emplace(*script->GetSPText(), accept ? QSSPTextTrackedChanges::kAcceptAllAction
+                                                       : QSSPTextTrackedChanges::kRejectAllAction);
     tracker->AcceptOrRejectAll(accept);
     return true;
 }

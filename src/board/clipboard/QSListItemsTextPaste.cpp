@@ -78,7 +78,7 @@ void QSBoardListItemsPaster::PasteListItems(QSRozavText& text, QSMemObject& box,
             at = {at.start + 1, at.start + 1};
         }
         first = false;
-        at = script.PasteListItemFromMemory(*memory, QSRangeSpec(at.start, at.end));
+        at = script.Scrap().PasteListItemFromMemory(*memory, QSRangeSpec(at.start, at.end));
         at.start = at.end;
     }
 }

@@ -73,7 +73,7 @@ bool QSCutCommand::Execute() {
     QSUndoRecordingScope step(*text, action);
     CopyRange(*text, selection, mSourceKind);
     if (auto* script = dynamic_cast<QSSPText*>(text.get()))
-        script->PrepareCut(QSRangeSpec(selection));
+        script->Scrap().PrepareCut(QSRangeSpec(selection));
     text->DeleteText(QSRangeSpec(selection), -1);
     return true;
 }

@@ -114,9 +114,9 @@ bool QSScriptPasteCommand::Execute() {
     // The script text answers where the paste went in from the selection as it was before it.
     auto* script = dynamic_cast<QSSPText*>(text.get());
     if (script)
-        script->SavePasteSelection();
+        script->Scrap().SavePasteSelection();
     PasteInStep(*text, kScriptPasteAction, true);
     if (script)
-        script->ClearPasteSelection();
+        script->Scrap().ClearPasteSelection();
     return true;
 }

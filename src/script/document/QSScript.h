@@ -135,9 +135,9 @@ public:
     // Hands the beat's goal as it is to the open step of the script's own that keeps goals.
     void KeepPageGoalForUndo(const std::shared_ptr<QSListItem>& beat);
     // Puts the text of the board items with the identifiers in at the position, each after
-    // the one before, as QSSPText::DropListItem does; paragraphs already linked to an item stay
-    // where they are. Answers the range of all that went in, a caret at the position when no
-    // identifier names an item.
+    // the one before, as QSSPTextScrap::DropListItem does; paragraphs already linked to an item
+    // stay where they are. Answers the range of all that went in, a caret at the position when
+    // no identifier names an item.
     QSGenericRange<int> RearrangeOutlines(const std::vector<QSUUID>& items,
                                           const QSPositionSpec& position);
     // How the script marks its page breaks.

@@ -35,7 +35,7 @@ QSGenericRange<int> QSScript::RearrangeOutlines(const std::vector<QSUUID>& items
     int at = offset;
     for (const QSUUID& id : items) {
         mText->SetSelection(QSRangeSpec(at, at), false);
-        const QSGenericRange<int> one = mText->DropListItem(id);
+        const QSGenericRange<int> one = mText->Scrap().DropListItem(id);
         if (!one.IsValid())
             continue;
         dropped = !dropped.IsValid()

@@ -158,9 +158,9 @@ std::function<QSGenericRect<int>(const Range&)> ColumnRectOf(QSSPText& script, i
 // The accept and reject commands' edit of the one change shown.
 void ResolveShownChange(QSSPText& text, bool accept, const Range& outer, const Range& inner) {
     if (accept)
-        text.AcceptTrackedChange(outer, inner);
+        text.TrackedChanges().AcceptTrackedChange(outer, inner);
     else
-        text.RejectTrackedChange(outer, inner);
+        text.TrackedChanges().RejectTrackedChange(outer, inner);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // What the script text takes from the clipboard's memory and from drops: script text with its
 // elements, the board items of an item box, and the text of a board item, whose paragraphs take
 // the script's elements by their formats.
-#include "script/text/QSSPText.h"
+#include "script/scrap/QSSPTextScrap.h"
 
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSScopedAction.h"
@@ -21,6 +21,7 @@
 #include "script/scrap/QSSPScrapText.h"
 #include "script/tags/QSTagChangeCodes.h"
 #include "script/tags/QSTagsDataStream.h"
+#include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
@@ -85,79 +86,79 @@ const QSElement* ElementOfItem(const QSElementList& elements, const QSListItem& 
 
 } // namespace
 
-QSGenericRange<int> QSSPText::PasteFromMemory(QSMemObject& memory, const QSRangeSpec& range) {
-    const Range resolved = ResolveRange(range);
+QSGenericRange<int> QSSPTextScrap::PasteFromMemory(QSMemObject& memory, const QSRangeSpec& range) {
+    const Range resolved = mText.ResolveRange(range);
     Range pasted = resolved;
-    RunCommand<QSMemObject&, Range>(
-        kScrapMemoryPasteCommand, [&] { pasted = QSMultiPageText::PasteFromMemory(memory, range); },
-        memory, resolved);
+    mText.RunCommand<QSMemObject&, Range>(
+        kScrapMemoryPasteCommand,
+        [&] { pasted = mText.QSMultiPageText::PasteFromMemory(memory, range); }, memory, resolved);
     return pasted;
 }
 
-QSGenericRange<int> QSSPText::PasteListItemFromMemory(QSMemObject& memory,
-                                                      const QSRangeSpec& range) {
-    const Range resolved = ResolveRange(range);
+QSGenericRange<int> QSSPTextScrap::PasteListItemFromMemory(QSMemObject& memory,
+                                                           const QSRangeSpec& range) {
+    const Range resolved = mText.ResolveRange(range);
     Range pasted = resolved;
-    RunCommand<QSMemObject&, Range>(
+    mText.RunCommand<QSMemObject&, Range>(
         kListItemScrapPasteCommand,
-        [&] { pasted = QSMultiPageText::PasteFromMemory(memory, range); }, memory, resolved);
+        [&] { pasted = mText.QSMultiPageText::PasteFromMemory(memory, range); }, memory, resolved);
     return pasted;
 }
 
-QSGenericRange<int> QSSPText::DropText(const QSDragDataMap& data, int offset) {
+QSGenericRange<int> QSSPTextScrap::DropText(const QSDragDataMap& data, int offset) {
     try {
         if (QSMemObject* scrap = QSDropItems::Find(data, kQSRozavScrapClipboardType)) {
             // Read once before the command is offered, so that data that cannot be read goes
             // to no delegate.
-            static_cast<void>(ReadScrap(*scrap));
+            static_cast<void>(mText.ReadScrap(*scrap));
             // No dual dialogue open for editing closes while the dropped text goes in.
-            const QSScopedAction keepOpen([this] { PushAutoCloseDualDialogue(false); },
-                                          [this] { PopAutoCloseDualDialogue(); });
-            const Range dropped = PasteFromMemory(*scrap, QSRangeSpec(offset));
+            const QSScopedAction keepOpen([this] { mText.PushAutoCloseDualDialogue(false); },
+                                          [this] { mText.PopAutoCloseDualDialogue(); });
+            const Range dropped = mText.PasteFromMemory(*scrap, QSRangeSpec(offset));
             // The tags that travel with dropped script text come with it, in the drop's step.
             if (QSMemObject* tags = QSDropItems::Find(
                     data, QSFourCharCode(std::string(QSTagsDataStream::kClipboardType))))
-                QSTagsDataStream::PasteTags(*tags, this, dropped, QSTagChangeCodes::kDropTags);
+                QSTagsDataStream::PasteTags(*tags, &mText, dropped, QSTagChangeCodes::kDropTags);
             return dropped;
         }
         if (QSMemObject* box = QSDropItems::Find(data, kQSItemBoxClipboardType)) {
             // Read before the caret moves, so that a box that cannot be read changes nothing.
             const std::vector<QSUUID> items = ReadItemBox(*box);
-            QSRozavText::SetSelectionRange(QSRangeSpec(offset), false);
-            if (items.empty() || !mScript)
+            mText.QSRozavText::SetSelectionRange(QSRangeSpec(offset), false);
+            if (items.empty() || !mText.GetScript())
                 return {offset, offset};
-            return mScript->RearrangeOutlines(items, QSPositionSpec(offset));
+            return mText.GetScript()->RearrangeOutlines(items, QSPositionSpec(offset));
         }
-        QSRozavText::SetSelectionRange(QSRangeSpec(offset), false);
-        return QSMultiPageText::DropText(data, offset);
+        mText.QSRozavText::SetSelectionRange(QSRangeSpec(offset), false);
+        return mText.QSMultiPageText::DropText(data, offset);
     } catch (const std::exception&) {
         return QSDropItems::Refuse(offset);
     }
 }
 
-QSGenericRange<int> QSSPText::DropItemRozavText(QSRozavText& itemText, const QSUUID& itemID,
-                                                int32_t type, bool newParagraph) {
+QSGenericRange<int> QSSPTextScrap::DropItemRozavText(QSRozavText& itemText, const QSUUID& itemID,
+                                                     int32_t type, bool newParagraph) {
     TrackAnalyticsEvent(QSUsageEvents::kEventSendBeat, "", "");
-    const Range selection = GetSelection();
-    const int length = QSRozavWrapper::GetTextLength();
+    const Range selection = mText.GetSelection();
+    const int length = mText.QSRozavWrapper::GetTextLength();
     if (type == 0 && selection.start <= length && length <= selection.end)
-        type = GetElementTypeInRange(QSRangeSpec(selection.start));
-    const Range current = ResolveRange(QSParagraphRangeSpec(
+        type = mText.GetElementTypeInRange(QSRangeSpec(selection.start));
+    const Range current = mText.ResolveRange(QSParagraphRangeSpec(
         QSParagraphRangeSpec::kParagraphText, QSRangeSpec(selection.start, selection.start)));
     // The element of the first pasted paragraph when it continues the paragraph at the
     // selection; 0 lets its format choose.
     int32_t firstType = 0;
     if (!current.IsEmpty()) {
         if (!newParagraph) {
-            InsertText("\r", range::SELECTION, true, false);
+            mText.InsertText("\r", range::SELECTION, true, false);
         } else {
-            type = GetElementTypeInRange(QSRangeSpec(selection.start));
+            type = mText.GetElementTypeInRange(QSRangeSpec(selection.start));
             const QSParagraphDesc whole = itemText.GetParagraphSpec(range::DOCUMENT);
             if (!whole.IsLeftIndentValid() || whole.GetLeftIndent() > 0)
                 firstType = type;
         }
     }
-    const Range pasted = PasteText(itemText, range::SELECTION, true, true, 0);
+    const Range pasted = mText.PasteText(itemText, range::SELECTION, true, true, 0);
 
     const int itemLength = itemText.QSRozavWrapper::GetTextLength();
     for (int at = 0; at < itemLength;) {
@@ -170,9 +171,9 @@ QSGenericRange<int> QSSPText::DropItemRozavText(QSRozavText& itemText, const QSU
         int32_t elementType = type;
         if (firstType != 0) {
             elementType = std::exchange(firstType, 0);
-        } else if (mScript) {
+        } else if (mText.GetScript()) {
             const QSParagraphSpec format = FormatInLines(itemText, paragraph);
-            for (const QSElement& element : mScript->GetElementList().GetElements()) {
+            for (const QSElement& element : mText.GetScript()->GetElementList().GetElements()) {
                 QSParagraphSpec candidate = element.GetParagraphSpec();
                 candidate.SetStyleSheetID(format.GetStyleSheetID());
                 candidate.SetRightIndent(format.GetRightIndent());
@@ -183,37 +184,39 @@ QSGenericRange<int> QSSPText::DropItemRozavText(QSRozavText& itemText, const QSU
             }
         }
         // A caret names the one paragraph: the target's end may be the next one's start.
-        ApplyElementType(elementType, QSRangeSpec(target.start, target.start));
+        mText.ApplyElementType(elementType, QSRangeSpec(target.start, target.start));
         // Linking the paragraph to its board item waits for the boards' smart-beat mode, whose
         // built-in setting links nothing.
         if (elementType == QSElement::kOutlineBody && !itemID.is_nil())
-            ApplyDefaultFontSpec(QSRangeSpec(target), true);
+            mText.ApplyDefaultFontSpec(QSRangeSpec(target), true);
         if (paragraph.end <= at)
             break;
         at = paragraph.end;
     }
 
-    if (IsTracking()) {
-        QSWriterManager* writers = GetChangeTracker()->GetWriterManager();
-        SetFontSpec(QSFontDesc::MakeTrackedAddition(writers ? writers->GetCurrentWriterIndex() : 0,
-                                                    static_cast<int32_t>(QSWallClock())),
-                    QSRangeSpec(pasted), false);
+    if (mText.IsTracking()) {
+        QSWriterManager* writers = mText.GetChangeTracker()->GetWriterManager();
+        mText.SetFontSpec(
+            QSFontDesc::MakeTrackedAddition(writers ? writers->GetCurrentWriterIndex() : 0,
+                                            static_cast<int32_t>(QSWallClock())),
+            QSRangeSpec(pasted), false);
     }
     return pasted;
 }
 
-QSGenericRange<int> QSSPText::DropListItem(const QSUUID& id) {
-    const std::shared_ptr<QSListItem> item = mScript ? mScript->FindListItem(id) : nullptr;
+QSGenericRange<int> QSSPTextScrap::DropListItem(const QSUUID& id) {
+    QSScript* script = mText.GetScript();
+    const std::shared_ptr<QSListItem> item = script ? script->FindListItem(id) : nullptr;
     if (!item)
         return {};
-    const StSuspendTextDrawing suspended(*this, true);
+    const StSuspendTextDrawing suspended(mText, true);
     std::string title;
     if (const QSAttributeValue<std::string>* value =
             item->GetAttributeValue(QSListItemKeys::kTitle))
         title = value->GetValue();
-    const int at = OpenParagraphAt(*this, GetSelection().start);
-    const Range titled = ReplaceRangeWithText(title, QSRangeSpec(at, at));
-    const QSElement* element = ElementOfItem(mScript->GetElementList(), *item);
+    const int at = OpenParagraphAt(mText, mText.GetSelection().start);
+    const Range titled = mText.ReplaceRangeWithText(title, QSRangeSpec(at, at));
+    const QSElement* element = ElementOfItem(script->GetElementList(), *item);
     if (element == nullptr)
         return titled;
     const int level = element->GetParagraphSpec().GetOutlineLevel();
@@ -223,8 +226,8 @@ QSGenericRange<int> QSSPText::DropListItem(const QSUUID& id) {
     // A scene card heads a scene; a deeper card takes its own element. Linking the paragraph
     // to its card waits for the boards' smart-beat mode, whose built-in setting links nothing.
     const bool scene = level == 2;
-    ApplyElementType(scene ? QSElement::kSceneHeading : element->GetType(),
-                     QSRangeSpec(titled.start, titled.start));
+    mText.ApplyElementType(scene ? QSElement::kSceneHeading : element->GetType(),
+                           QSRangeSpec(titled.start, titled.start));
     Range dropped = titled;
     const QSAttributeValue<std::shared_ptr<QSSPScrapText>>* content =
         item->GetAttributeValue(QSListItemKeys::kContent);
@@ -232,15 +235,15 @@ QSGenericRange<int> QSSPText::DropListItem(const QSUUID& id) {
     if (scrap != nullptr && scrap->GetText() != nullptr &&
         scrap->GetText()->QSRozavWrapper::GetTextLength() > 0) {
         scrap->SetSourceKind(scene ? kItemDropSource : QSRozavScrapText::kItemTextSource);
-        const int body = OpenParagraphAt(*this, titled.end);
-        SetSelection(QSRangeSpec(body, body), false);
+        const int body = OpenParagraphAt(mText, titled.end);
+        mText.SetSelection(QSRangeSpec(body, body), false);
         const Range pasted = DropItemRozavText(*scrap->GetText(), id, QSElement::kOutlineBody,
                                                scrap->IsPartialParagraph());
         dropped = Range(std::min(pasted.start, dropped.start), std::max(pasted.end, dropped.end));
     }
     const QSAttributeValue<QSColor>* color = item->GetAttributeValue(QSListItemKeys::kColor);
     if (scene && color != nullptr) {
-        std::vector<QSScene> scenes = mScript->GetScenesFromRange(QSRangeSpec(dropped.start));
+        std::vector<QSScene> scenes = script->GetScenesFromRange(QSRangeSpec(dropped.start));
         if (scenes.size() == 1)
             scenes.front().SetColor(color->GetValue());
     }

@@ -9,27 +9,26 @@
 #include "core/streams/QSOStream.h"
 #include "core/strings/QSStringUtils.h"
 #include "engine/blocks/PgEngineBlocks.h"
-#include "enginetext/bridge/QSRozavConversions.h"
 #include "engine/record/PgEngineRecord.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/styles/PgEngineStyles.h"
+#include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/input/QSLanguageUtils.h"
+#include "enginetext/scrap/QSRozavScrapText.h"
 #include "enginetext/text/QSRozavTextDelegate.h"
 #include "script/continueds/QSMoreContinued.h"
-#include "script/hooks/QSCharacterHighlightHook.h"
-#include "script/hooks/QSTagDrawHook.h"
 #include "script/deletions/QSDeletionMgr.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
 #include "script/embedded/QSEmbeddedQSSPTextMsgHandler.h"
+#include "script/hooks/QSCharacterHighlightHook.h"
 #include "script/hooks/QSSPTextHooks.h"
-#include "script/revisions/QSRevisionMgr.h"
-#include "script/scrap/QSPasteSelectionInfo.h"
-#include "script/scrap/QSSPTextPasteState.h"
-#include "script/text/QSSPTextLocalCommandDelegate.h"
-#include "script/views/QSSPRevisionMgrDelegate.h"
+#include "script/hooks/QSTagDrawHook.h"
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/notes/QSScriptNoteRunsMgr.h"
+#include "script/revisions/QSRevisionMgr.h"
+#include "script/text/QSSPTextLocalCommandDelegate.h"
+#include "script/views/QSSPRevisionMgrDelegate.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 
@@ -55,7 +54,8 @@ std::vector<std::string> ScriptDropTypes(const std::vector<std::string>& engineT
 QSSPText::QSSPText(QSScript* script, bool observeScrolling, QSUndoMgr* undoMgr)
     : QSMultiPageText(undoMgr, nullptr, nullptr, observeScrolling), mScript(script),
       mDefaultCommandDelegate(std::make_unique<QSSPTextLocalCommandDelegate>()),
-      mCommandDelegate(mDefaultCommandDelegate.get()), mPageBands(*this) {
+      mCommandDelegate(mDefaultCommandDelegate.get()), mScrap(*this), mPageBands(*this),
+      mTrackedChanges(*this) {
     CopyAcceptedDropTypesFrom(ScriptDropTypes(GetAcceptedDropTypes()));
     mTextData.SetElementList(GetElementList());
     mTextData.SetDeletionMgr(GetDeletionMgr());
@@ -93,6 +93,10 @@ void QSSPText::Notify(const QSNotification& notification) {
         Invalidate(kAppearanceReason, false);
     else if (name == QSNotificationNames::kThemeChanged)
         ApplyThemeColors();
+}
+
+std::unique_ptr<QSRozavScrapText> QSSPText::NewScrap(const QSRozavScrapBase* source) {
+    return mScrap.NewScrap(source);
 }
 
 void QSSPText::OnTime() {

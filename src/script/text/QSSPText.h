@@ -16,8 +16,10 @@
 #include "script/pagemarks/QSSPTextRevisionMarks.h"
 #include "script/pages/QSLockedPageText.h"
 #include "script/revisions/QSPendingRevisionMarks.h"
+#include "script/scrap/QSSPTextScrap.h"
 #include "script/text/QSSPTextCommandDelegate.h"
 #include "script/text/QSSPTextData.h"
+#include "script/text/QSSPTextTrackedChanges.h"
 #include "text/formats/QSStyleSheetID.h"
 #include "text/ranges/QSPositionSpec.h"
 
@@ -28,7 +30,6 @@
 #include <utility>
 #include <vector>
 
-class QSAbstractParagraphRun;
 class QSDeletionMgr;
 class QSEmbeddedDualDialogue;
 class QSElement;
@@ -40,13 +41,10 @@ class QSMouseEvent;
 class QSRevisionMgrDelegate;
 class QSRevisionMgr;
 class QSScript;
-class QSSPScrapText;
 class QSScriptNoteMgr;
 class QSScriptNoteRunsMgr;
 class QSTextKeyEvent;
-struct QSPasteSelectionInfo;
 struct QSPendingBreaks;
-struct QSSPTextPasteState;
 struct par_info;
 struct style_info;
 
@@ -543,75 +541,40 @@ public:
                                     const QSGenericRange<int>& range,
                                     const ElementVisitor& visitor);
 
-    // --- Copy and paste: script scraps carry the elements, runs and speaker of what was copied,
-    // and a paste gives the pasted paragraphs their elements.
-    static constexpr const char* kScrapPasteCommand = "ScrapPaste";
-    static constexpr const char* kPasteTextCommand = "PasteText";
-    // A script scrap, of the source's kind when one is given.
+    // --- Copy, cut, paste and drops: the scrap holds them; the engine text's calls into them
+    // go through to it.
+    QSSPTextScrap& Scrap() { return mScrap; }
     [[nodiscard]] std::unique_ptr<QSRozavScrapText>
     NewScrap(const QSRozavScrapBase* source) override;
-    // After a cut copied the range and before it deletes it: the notes anchored inside the
-    // range go with its text, each as the "DeleteScriptNote" command; the clipboard keeps a copy,
-    // which a paste brings back as a note.
-    void PrepareCut(const QSRangeSpec& range);
-    // Only a script scrap can take a range of script text.
     void PrepareTextForScrap(QSRozavScrapText& scrap, const QSRangeSpec& range,
-                             bool restyle) override;
-    // The "ScrapPaste" command.
+                             bool restyle) override {
+        mScrap.PrepareTextForScrap(scrap, range, restyle);
+    }
     QSGenericRange<int> ScrapPaste(QSRozavScrapText& scrap, const QSRangeSpec& range,
-                                   bool pasteFlag, bool postPasteFlag) override;
-    // The "PasteText" command; with strip, the source's trailing white space stays behind.
+                                   bool pasteFlag, bool postPasteFlag) override {
+        return mScrap.ScrapPaste(scrap, range, pasteFlag, postPasteFlag);
+    }
     using QSMultiPageText::PasteText;
     QSGenericRange<int> PasteText(QSTextInterface& source, const QSRangeSpec& range, bool strip,
-                                  bool mark, int writerIndex) override;
-    // The scrap's text keeps its trailing white space, unless it is pasted into an empty text.
+                                  bool mark, int writerIndex) override {
+        return mScrap.PasteText(source, range, strip, mark, writerIndex);
+    }
     QSGenericRange<int> PasteScrapText(QSRozavScrapText& scrap, const QSRangeSpec& range,
-                                       bool flag) override;
-    int PrePaste(QSRozavScrapText& scrap, int offset, int replacedEnd) override;
-    void PostPaste(QSRozavScrapText& scrap, int offset, bool flag) override;
-    // Maps the scrap's paragraph styles onto this script's elements by name, ignoring case;
-    // an element the script lacks is added to it.
-    void BuildElementMap(QSSPScrapText& scrap);
-
-    // --- Paste from the clipboard's memory and drops.
-    static constexpr const char* kScrapMemoryPasteCommand = "ScrapMemoryPaste";
-    // The "ScrapMemoryPaste" command; refused, it answers the resolved range.
-    QSGenericRange<int> PasteFromMemory(QSMemObject& memory, const QSRangeSpec& range) override;
-    static constexpr const char* kListItemScrapPasteCommand = "ListItemScrapPaste";
-    // A board item's text from memory, as the "ListItemScrapPaste" command; refused, it answers
-    // the resolved range.
-    QSGenericRange<int> PasteListItemFromMemory(QSMemObject& memory, const QSRangeSpec& range);
-    // Script text (no dual dialogue in edit closes meanwhile), else the board items of an item
-    // box moved to the offset, else the engine text's drop. Items that cannot be read change
-    // nothing and beep.
-    QSGenericRange<int> DropText(const QSDragDataMap& data, int offset) override;
-    // The text of a board item at the selection, marked as an addition while changes are
-    // tracked; each of its paragraphs takes the first element whose format it has, else the
-    // type (0: the element at the selection when the selection reaches the text's end). Without
-    // newParagraph a paragraph with text at the selection is split first; with it, the first
-    // pasted paragraph continues that paragraph's element unless its left indent is 0.
-    QSGenericRange<int> DropItemRozavText(QSRozavText& itemText, const QSUUID& itemID,
-                                          int32_t type, bool newParagraph);
-    // The board item with the identifier at the caret: its title as a paragraph of its own,
-    // then, for an item whose element opens a scene or a deeper outline level, its content in
-    // the paragraphs after it; the scene it makes takes the item's colour. The element is the
-    // one of the item's style, else Outline 1, else Action; a title whose element has outline
-    // level 0 or 1 goes in alone, with no element given. Answers the range of what went in,
-    // the invalid range for an identifier that names no item.
-    QSGenericRange<int> DropListItem(const QSUUID& id);
-
-    // --- The paste command's snapshot of the selection, from SavePasteSelection until
-    // ClearPasteSelection. Without one the ranges are invalid, the type 0 and the tests false.
-    void SavePasteSelection();
-    void ClearPasteSelection();
-    QSGenericRange<int> GetPasteSelectionRange() const;
-    // The paragraph, return included, that holds the selection's start.
-    QSGenericRange<int> GetPasteParagraphRange() const;
-    int32_t GetPasteElementType() const;
-    bool PasteStartsParagraph() const;
-    bool PasteEndsParagraph() const;
-    // Neither starts nor ends the paragraph.
-    bool PasteInsideParagraph() const;
+                                       bool flag) override {
+        return mScrap.PasteScrapText(scrap, range, flag);
+    }
+    int PrePaste(QSRozavScrapText& scrap, int offset, int replacedEnd) override {
+        return mScrap.PrePaste(scrap, offset, replacedEnd);
+    }
+    void PostPaste(QSRozavScrapText& scrap, int offset, bool flag) override {
+        mScrap.PostPaste(scrap, offset, flag);
+    }
+    QSGenericRange<int> PasteFromMemory(QSMemObject& memory, const QSRangeSpec& range) override {
+        return mScrap.PasteFromMemory(memory, range);
+    }
+    QSGenericRange<int> DropText(const QSDragDataMap& data, int offset) override {
+        return mScrap.DropText(data, offset);
+    }
 
     // --- Dual dialogue: two speeches side by side, one embedded object of two units.
     static constexpr const char* kInsertDualDialogueCommand = "InsertDualDialogue";
@@ -651,46 +614,29 @@ public:
     std::vector<QSStyledText*> GetDualDialogueColumns(const QSEmbeddedRef& object) override;
 
     // --- Tracked changes: resolved inside dual dialogues' columns and in the alternates too.
-    static constexpr const char* kAcceptTrackedChangesCommand = "AcceptTrackedChanges";
-    static constexpr const char* kRejectTrackedChangesCommand = "RejectTrackedChanges";
-    static constexpr const char* kAcceptTrackedChangeCommand = "AcceptTrackedChange";
-    static constexpr const char* kRejectTrackedChangeCommand = "RejectTrackedChange";
-    static constexpr const char* kTrackChangesStateCommand = "TrackChangesStateChanged";
-    // The undo steps of one change, and of every change of an alternate's text.
-    static constexpr std::int32_t kAcceptChangeAction = 1100;
-    static constexpr std::int32_t kRejectChangeAction = 1101;
-    static constexpr std::int32_t kAcceptAllAction = 1102;
-    static constexpr std::int32_t kRejectAllAction = 1103;
-    // The dual dialogues first (one emptied on both sides goes with the return before it), then
-    // the engine's changes, then every alternate's, each alternate in a step of its own. A
-    // refused token changes nothing and answers the range resolved.
-    QSGenericRange<int> AcceptTrackedChangesInRange(const QSRangeSpec& range) override;
-    QSGenericRange<int> RejectTrackedChangesInRange(const QSRangeSpec& range) override;
-    void SetTrackChanges(uint8_t state, bool accept) override;
-    // One change, the range as the change's search found it. The inner range is the change in
-    // a dual dialogue's columns, counted over the left column's text and then the right's;
-    // (2147483647, 0) for none.
-    void AcceptTrackedChange(const QSGenericRange<int>& range);
-    void AcceptTrackedChange(const QSGenericRange<int>& range, const QSGenericRange<int>& inner);
-    void RejectTrackedChange(const QSGenericRange<int>& range);
-    void RejectTrackedChange(const QSGenericRange<int>& range, const QSGenericRange<int>& inner);
-    // Dual dialogues in the range are deleted inside their columns; one whose columns were all
-    // the writer's additions goes at once. Answers the units removed.
+    // The engine text's calls into them go through to the text's tracked changes.
+    QSSPTextTrackedChanges& TrackedChanges() { return mTrackedChanges; }
+    QSGenericRange<int> AcceptTrackedChangesInRange(const QSRangeSpec& range) override {
+        return mTrackedChanges.AcceptTrackedChangesInRange(range);
+    }
+    QSGenericRange<int> RejectTrackedChangesInRange(const QSRangeSpec& range) override {
+        return mTrackedChanges.RejectTrackedChangesInRange(range);
+    }
+    void SetTrackChanges(uint8_t state, bool accept) override {
+        mTrackedChanges.SetTrackChanges(state, accept);
+    }
     int TrackDeleteText(const QSGenericRange<int>& range, int writerIndex,
-                        bool caretAtStart) override;
+                        bool caretAtStart) override {
+        return mTrackedChanges.TrackDeleteText(range, writerIndex, caretAtStart);
+    }
     void DidTrackDelete(const QSGenericRange<int>& range, int caret,
-                        const std::string& writer) override;
-    // Resolves the changes in the columns of the range's dual dialogues; answers the range with
-    // its end moved back by the units of the dual dialogues removed.
-    QSGenericRange<int> ResolveChangesInDualDialog(bool accept, const QSRangeSpec& range);
-    // Every alternate's text, each as an undo step of its own text.
-    void ResolveAlternates(bool accept);
-    // Whether a change is left anywhere that accepting or rejecting everything reaches: the
-    // text's own runs, its dual dialogues' columns and its alternates' texts.
-    bool HasTrackedChangesAnywhere();
-    // A dual dialogue at the range's start that is one change in each column is one change,
-    // with its left column's marks; otherwise the engine text's search.
-    QSGenericRange<int> ExpandTrackedRange(const QSGenericRange<int>& range, style_info* marks);
+                        const std::string& writer) override {
+        mTrackedChanges.DidTrackDelete(range, caret, writer);
+    }
+    // It hides the engine text's search, which does not know dual dialogues.
+    QSGenericRange<int> ExpandTrackedRange(const QSGenericRange<int>& range, style_info* marks) {
+        return mTrackedChanges.ExpandTrackedRange(range, marks);
+    }
 
     // --- Dual dialogue edited in place: the object opens into its paragraphs, which stay the
     // open range while the writer edits them, and closing gathers them into an object again.
@@ -790,11 +736,10 @@ private:
     // Its trimming deletes the dialogue part of a selection directly, with the notices of a
     // deletion.
     friend class QSSPSelectionRange;
-
-    // A pasted paragraph's alternates become the script's own under new ids, its current one
-    // kept within them; an id whose text the scrap lacks gets an empty alternate.
-    void AdoptPastedAlternates(const QSSPScrapText& scrap, QSAbstractParagraphRun& from,
-                               QSAbstractParagraphRun& to);
+    // Its pastes run as the text's commands.
+    friend class QSSPTextScrap;
+    // Its resolutions of tracked changes run as the text's commands.
+    friend class QSSPTextTrackedChanges;
 
     // Builds the command's token, runs the edit when it is granted and answers whether it ran.
     template <typename... Params, typename Edit, typename... Args>
@@ -825,16 +770,6 @@ private:
     // A character typed at a caret in revision mode takes the mark as it goes in, so that its
     // line is not laid out a second time for the mark.
     void PrepareRevisionMarkForKey(const QSKeyEvent& event);
-    // The two-range forms of accepting and rejecting one change.
-    void ResolveTrackedChange(bool accept, const QSGenericRange<int>& range,
-                              const QSGenericRange<int>& inner);
-    // The return before a dual dialogue being rejected, when it carries the object's mark;
-    // answers whether it went.
-    bool RejectReturnBefore(int at, const style_info& marks);
-    bool IsParagraphBreakAt(int offset);
-    // The inner range's changes in the column of the dual dialogue at the range that holds it.
-    void ResolveInColumn(bool accept, const QSGenericRange<int>& range,
-                         const QSGenericRange<int>& inner);
     // The range of the paragraph's text, its return left out.
     QSGenericRange<int> GetParagraphTextAt(int offset);
     bool WouldJoinDifferentElements(const QSTextKeyEvent& event);
@@ -856,8 +791,7 @@ private:
     bool mPDFOutput = false;
     bool mPrintOutput = false;
     LinkScopeOverlay mLinkScopeOverlay;
-    std::unique_ptr<QSSPTextPasteState> mPasteState;
-    std::unique_ptr<QSPasteSelectionInfo> mPasteSelection;
+    QSSPTextScrap mScrap;
     int64_t mNoticedParagraphStyle = 0;
     QSSPTextPageBands mPageBands;
     // What a typed key's edit gives back to the paragraph where the selection began.
@@ -878,7 +812,7 @@ private:
     // The runs hold the note manager, so they go first.
     std::shared_ptr<QSScriptNoteMgr> mScriptNoteMgr;
     std::shared_ptr<QSScriptNoteRunsMgr> mScriptNoteRuns;
-    // The undo managers given to alternates that had none; declared last, so that they go
-    // before the texts that point at them.
-    std::vector<std::unique_ptr<QSUndoMgr>> mAltUndoMgrs;
+    // It keeps the undo managers given to alternates that had none; declared last, so that they
+    // go before the texts that point at them.
+    QSSPTextTrackedChanges mTrackedChanges;
 };

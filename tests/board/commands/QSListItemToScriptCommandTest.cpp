@@ -123,8 +123,8 @@ TEST_F(ListItemToScriptCommandTest, TwoBeatsGoIntoTheScriptAsOneUndoStep) {
     // Each card's text is a paste of a board item's scrap (whose inner edits ask under its
     // name), the second after a return of its own, all inside one batch.
     log.erase(std::unique(log.begin(), log.end()), log.end());
-    EXPECT_EQ(log, (Log{"begin batch", QSSPText::kListItemScrapPasteCommand, "SetText",
-                        QSSPText::kListItemScrapPasteCommand, "end batch"}));
+    EXPECT_EQ(log, (Log{"begin batch", QSSPTextScrap::kListItemScrapPasteCommand, "SetText",
+                        QSSPTextScrap::kListItemScrapPasteCommand, "end batch"}));
     EXPECT_EQ(mRuru->GetItemCount(), 2) << "the beats stay on the board";
     const std::string after = ScriptText();
     // In stream order, each card in a paragraph of its own.

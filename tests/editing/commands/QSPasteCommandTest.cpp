@@ -271,10 +271,10 @@ TEST_F(QSScriptPasteCommandTest, TheScriptTextKeepsTheSelectionAsItWasWhileThePa
     int32_t element = 0;
     bool inside = false;
     mConversions->mWhileConverting = [&] {
-        seen = mText->GetPasteSelectionRange();
-        paragraph = mText->GetPasteParagraphRange();
-        element = mText->GetPasteElementType();
-        inside = mText->PasteInsideParagraph();
+        seen = mText->Scrap().GetPasteSelectionRange();
+        paragraph = mText->Scrap().GetPasteParagraphRange();
+        element = mText->Scrap().GetPasteElementType();
+        inside = mText->Scrap().PasteInsideParagraph();
     };
     EXPECT_TRUE(QSScriptPasteCommand(mText->weak_from_this()).Execute());
     EXPECT_EQ(seen, selection);
@@ -282,11 +282,11 @@ TEST_F(QSScriptPasteCommandTest, TheScriptTextKeepsTheSelectionAsItWasWhileThePa
     EXPECT_EQ(element, QSElement::kAction);
     EXPECT_TRUE(inside);
     // The snapshot is gone once the paste is over, also after a paste that failed.
-    EXPECT_EQ(mText->GetPasteSelectionRange(), Range());
+    EXPECT_EQ(mText->Scrap().GetPasteSelectionRange(), Range());
     mConversions->mRefuse = true;
     mLiason->mBeeps.clear();
     EXPECT_TRUE(QSScriptPasteCommand(mText->weak_from_this()).Execute());
     EXPECT_EQ(mLiason->mBeeps, std::vector<int32_t>{0});
-    EXPECT_EQ(mText->GetPasteSelectionRange(), Range());
-    EXPECT_EQ(mText->GetPasteElementType(), 0);
+    EXPECT_EQ(mText->Scrap().GetPasteSelectionRange(), Range());
+    EXPECT_EQ(mText->Scrap().GetPasteElementType(), 0);
 }

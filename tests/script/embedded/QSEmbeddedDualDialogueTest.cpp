@@ -223,7 +223,7 @@ TEST_F(QSEmbeddedDualDialogueTest, TrackingStaysSuspendedFromExpandingAllToColla
     mText->CollapseAllDualDialogues();
     EXPECT_EQ(tracker.GetTrackingState(), QSChangeTracker::kTracking);
     EXPECT_EQ(WholeText(), collapsed);
-    EXPECT_FALSE(mText->HasTrackedChangesAnywhere());
+    EXPECT_FALSE(mText->TrackedChanges().HasTrackedChangesAnywhere());
 
     // A script with no dual dialogue is held the same way.
     mText->RemoveText(QSRangeSpec(mStarts[kBob], mStarts[kBob] + 2));

@@ -422,7 +422,7 @@ TEST_F(QSTrackChangesPopoverColumnsTest, AChangeUnderThePointerIsFoundAndPointed
         EXPECT_EQ(left.GetText(QSRangeSpec(0, left.GetTextLength()), 0),
                   "BOB\r(quietly)\rEggs again.\r");
     }
-    EXPECT_TRUE(mText->HasTrackedChangesAnywhere());
+    EXPECT_TRUE(mText->TrackedChanges().HasTrackedChangesAnywhere());
     // Drawn again without it, the cue's mark and the rest of the line stand where they were.
     const std::optional<FakeDevice::DrawnRun> cueAfter = DrawnRunOf(u"MARY (V.O.) (CONT");
     ASSERT_TRUE(cueAfter);

@@ -90,7 +90,7 @@ TEST_F(QSSPTextDropTest, PasteFromMemoryMapsTheElementsOfAnotherScriptByName) {
     EXPECT_EQ(mText->FindElementInRange(QSRangeSpec(at + 4)),
               mScript->GetElementList().GetDialogue());
     ASSERT_FALSE(noting.mNames.empty());
-    EXPECT_EQ(noting.mNames.front(), QSSPText::kScrapMemoryPasteCommand);
+    EXPECT_EQ(noting.mNames.front(), QSSPTextScrap::kScrapMemoryPasteCommand);
 }
 
 TEST_F(QSSPTextDropTest, ARefusedScrapMemoryPasteChangesNothing) {
@@ -101,7 +101,7 @@ TEST_F(QSSPTextDropTest, ARefusedScrapMemoryPasteChangesNothing) {
     EXPECT_EQ(mText->PasteFromMemory(*memory, QSRangeSpec(3, 6)), Range(3, 6));
     mText->SetCommandDelegate(nullptr);
     EXPECT_EQ(Whole(), before);
-    EXPECT_EQ(refusing.mNames, std::vector<std::string>{QSSPText::kScrapMemoryPasteCommand});
+    EXPECT_EQ(refusing.mNames, std::vector<std::string>{QSSPTextScrap::kScrapMemoryPasteCommand});
 }
 
 TEST_F(QSSPTextDropTest, DroppedScriptTextKeepsDualDialoguesOpenWhileItGoesIn) {
@@ -239,7 +239,7 @@ TEST_F(QSSPTextDropTest, ABeatSentIntoAParagraph) {
         Build(TenParagraphs());
         mText->SetSelection(QSRangeSpec(at), false);
         const Range pasted =
-            mText->DropItemRozavText(c.item, QSUUIDTools::Nil(), 0, c.newParagraph);
+            mText->Scrap().DropItemRozavText(c.item, QSUUIDTools::Nil(), 0, c.newParagraph);
         EXPECT_EQ(pasted.end - pasted.start, c.item.QSRozavWrapper::GetTextLength());
         int paragraph = Start(1);
         for (const auto& [text, type] : c.after) {
@@ -260,7 +260,7 @@ TEST_F(QSSPTextDropTest, TheBlankParagraphsLeftBehindGiveNoElements) {
     item.InsertText("A\r\r\r\r\r\r\r\r", range::DOCUMENT, false, false);
     mText->SetSelection(QSRangeSpec(Start(1) + 4), false);
     const Range pasted =
-        mText->DropItemRozavText(item, QSUUIDTools::Nil(), QSElement::kTransition, false);
+        mText->Scrap().DropItemRozavText(item, QSUUIDTools::Nil(), QSElement::kTransition, false);
     EXPECT_EQ(pasted.end - pasted.start, 1);
     EXPECT_EQ(mText->GetText(QSRangeSpec(Start(1), Start(1) + 12), 0), "Bob \rAcooks.");
     EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(Start(1) + 5)), QSElement::kTransition);
@@ -269,12 +269,12 @@ TEST_F(QSSPTextDropTest, TheBlankParagraphsLeftBehindGiveNoElements) {
 
 TEST_F(QSSPTextDropTest, ThePasteSelectionSnapshot) {
     const auto expectNone = [&] {
-        EXPECT_EQ(mText->GetPasteSelectionRange(), Range());
-        EXPECT_EQ(mText->GetPasteParagraphRange(), Range());
-        EXPECT_EQ(mText->GetPasteElementType(), 0);
-        EXPECT_FALSE(mText->PasteStartsParagraph());
-        EXPECT_FALSE(mText->PasteEndsParagraph());
-        EXPECT_FALSE(mText->PasteInsideParagraph());
+        EXPECT_EQ(mText->Scrap().GetPasteSelectionRange(), Range());
+        EXPECT_EQ(mText->Scrap().GetPasteParagraphRange(), Range());
+        EXPECT_EQ(mText->Scrap().GetPasteElementType(), 0);
+        EXPECT_FALSE(mText->Scrap().PasteStartsParagraph());
+        EXPECT_FALSE(mText->Scrap().PasteEndsParagraph());
+        EXPECT_FALSE(mText->Scrap().PasteInsideParagraph());
     };
     expectNone();
     const struct Case {
@@ -289,19 +289,19 @@ TEST_F(QSSPTextDropTest, ThePasteSelectionSnapshot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         mText->SetSelection(QSRangeSpec(c.selection), false);
-        mText->SavePasteSelection();
-        EXPECT_EQ(mText->GetPasteSelectionRange().start, c.selection.start);
-        EXPECT_EQ(mText->GetPasteSelectionRange().end, c.selection.end);
-        EXPECT_EQ(mText->GetPasteParagraphRange().start, Start(2));
-        EXPECT_EQ(mText->GetPasteParagraphRange().end, Start(3));
-        EXPECT_EQ(mText->GetPasteElementType(), QSElement::kCharacter);
-        EXPECT_EQ(mText->PasteStartsParagraph(), c.starts);
-        EXPECT_EQ(mText->PasteEndsParagraph(), c.ends);
-        EXPECT_EQ(mText->PasteInsideParagraph(), c.inside);
+        mText->Scrap().SavePasteSelection();
+        EXPECT_EQ(mText->Scrap().GetPasteSelectionRange().start, c.selection.start);
+        EXPECT_EQ(mText->Scrap().GetPasteSelectionRange().end, c.selection.end);
+        EXPECT_EQ(mText->Scrap().GetPasteParagraphRange().start, Start(2));
+        EXPECT_EQ(mText->Scrap().GetPasteParagraphRange().end, Start(3));
+        EXPECT_EQ(mText->Scrap().GetPasteElementType(), QSElement::kCharacter);
+        EXPECT_EQ(mText->Scrap().PasteStartsParagraph(), c.starts);
+        EXPECT_EQ(mText->Scrap().PasteEndsParagraph(), c.ends);
+        EXPECT_EQ(mText->Scrap().PasteInsideParagraph(), c.inside);
         // The snapshot stays what it was while the text changes.
         mText->InsertText("x", QSRangeSpec(0), false, false);
-        EXPECT_EQ(mText->GetPasteParagraphRange().start, Start(2));
-        mText->ClearPasteSelection();
+        EXPECT_EQ(mText->Scrap().GetPasteParagraphRange().start, Start(2));
+        mText->Scrap().ClearPasteSelection();
         expectNone();
         Build(TenParagraphs());
     }
@@ -338,7 +338,7 @@ TEST_F(QSSPTextDropTest, BoardItemScrapsGoInAsBeatsSentIntoTheScriptOthersArePas
         mText->SetCommandDelegate(nullptr);
         EXPECT_EQ(tracker->mEvents, c.events);
         ASSERT_FALSE(noting.mNames.empty());
-        EXPECT_EQ(noting.mNames.front(), QSSPText::kScrapPasteCommand);
+        EXPECT_EQ(noting.mNames.front(), QSSPTextScrap::kScrapPasteCommand);
         EXPECT_EQ(pasted.start, at);
         EXPECT_EQ(Whole().substr(size_t(at), 26), "MARY (V.O.)\rAlways eggs.\rE");
         EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(at)), QSElement::kCharacter);

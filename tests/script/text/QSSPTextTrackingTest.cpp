@@ -168,8 +168,8 @@ TEST_F(QSSPTextTrackingTest, ARefusedTokenChangesNothing) {
     mText->SetCommandDelegate(&refusing);
     EXPECT_EQ(mText->RejectTrackedChangesInRange(QSRangeSpec(action, action + 3)),
               Range(action, action + 3));
-    mText->RejectTrackedChange({action, action + 3});
-    mText->AcceptTrackedChange({action, action + 3}, kNoInner);
+    mText->TrackedChanges().RejectTrackedChange({action, action + 3});
+    mText->TrackedChanges().AcceptTrackedChange({action, action + 3}, kNoInner);
     mText->SetCommandDelegate(nullptr);
     EXPECT_EQ(Plain(*mText), text);
     EXPECT_EQ(Marks(*mText), marks);
@@ -200,9 +200,9 @@ TEST_F(QSSPTextTrackingTest, OneChangeAcceptedOrRejected) {
         // The caret before the change finds all of it.
         EXPECT_EQ(mText->ExpandTrackedRange({cooks.start, cooks.start}, nullptr), cooks);
         if (c.accept)
-            mText->AcceptTrackedChange(cooks);
+            mText->TrackedChanges().AcceptTrackedChange(cooks);
         else
-            mText->RejectTrackedChange(cooks);
+            mText->TrackedChanges().RejectTrackedChange(cooks);
         EXPECT_EQ(Marks(*mText), "");
         const int end = mText->GetParagraphRange(action).end - 1;
         EXPECT_EQ(mText->GetText(QSRangeSpec(action, end), 0), c.action);
@@ -217,7 +217,7 @@ TEST_F(QSSPTextTrackingTest, AThreeRunInsertionRejectedGoesWhole) {
     MarkAdded(*mText, {action + 4, action + 9}, 1, 102);
     const Range change = mText->ExpandTrackedRange({action, action}, nullptr);
     ASSERT_EQ(change, Range(action, action + 9));
-    mText->RejectTrackedChange(change);
+    mText->TrackedChanges().RejectTrackedChange(change);
     EXPECT_EQ(mText->GetText(QSRangeSpec(action, action + 2), 0), ".\r");
     EXPECT_EQ(Marks(*mText), "");
     // One undo step puts it back.
@@ -281,9 +281,9 @@ TEST_F(QSSPTextTrackingTest, AReturnBeforeAWhollyTrackedDualDialogueGoesWithIt) 
         MarkAdded(*mText, {at - 1, at}, 1);
         const int length = mText->GetTextLength();
         if (accept)
-            mText->AcceptTrackedChange({at - 1, at + 2}, kNoInner);
+            mText->TrackedChanges().AcceptTrackedChange({at - 1, at + 2}, kNoInner);
         else
-            mText->RejectTrackedChange({at - 1, at + 2}, kNoInner);
+            mText->TrackedChanges().RejectTrackedChange({at - 1, at + 2}, kNoInner);
         if (accept) {
             EXPECT_EQ(Marks(*mText), "");
             EXPECT_EQ(ColumnMarks(at), (std::vector<std::string>{"", ""}));
@@ -319,7 +319,7 @@ TEST_F(QSSPTextTrackingTest, AnInnerRangeCountsOverTheLeftColumnThenTheRight) {
         MarkWholeColumns(at, false, 1);
         // A second writer's mark keeps the object from being one change.
         EditColumns(at, [](QSRozavText& left, QSRozavText&) { MarkAdded(left, {0, 1}, 2); });
-        mText->AcceptTrackedChange({at, at + 2}, c.inner);
+        mText->TrackedChanges().AcceptTrackedChange({at, at + 2}, c.inner);
         EXPECT_EQ(ColumnMarks(at), c.marks);
     }
 }
@@ -465,7 +465,7 @@ TEST_F(QSSPTextTrackingUndoTest, AcceptAllUndoneRestoresTextMarksAndOnlyTheAlter
     const std::string marks = Marks(*mText);
 
     {
-        const QSUndoRecordingScope acceptAll(*mText, QSSPText::kAcceptAllAction);
+        const QSUndoRecordingScope acceptAll(*mText, QSSPTextTrackedChanges::kAcceptAllAction);
         mText->AcceptTrackedChangesInRange(qs::textinterface::range::DOCUMENT);
     }
     ASSERT_EQ(Marks(*mText), "");
@@ -492,7 +492,7 @@ TEST_F(QSSPTextTrackingUndoTest, AcceptAllUndoneRestoresTextMarksAndOnlyTheAlter
 }
 
 TEST_F(QSSPTextTrackingUndoTest, ATextWithoutATrackerMakesAnEmptyStep) {
-    const QSTrackChangesUndoObject undo(QSSPText::kAcceptAllAction, mText);
+    const QSTrackChangesUndoObject undo(QSSPTextTrackedChanges::kAcceptAllAction, mText);
     EXPECT_TRUE(undo.IsEmpty());
     qs::test::TwoWriterTracker tracker;
     tracker.SetTrackingState(2);
@@ -546,8 +546,9 @@ TEST_F(QSSPTextTrackingUndoTest, AllOverParagraphBreaksKeepsEachParagraphsElemen
     for (const Case& c : cases) {
         SCOPED_TRACE(c.accept ? "accept all" : "reject all");
         {
-            const QSUndoRecordingScope all(*mText, c.accept ? QSSPText::kAcceptAllAction
-                                                            : QSSPText::kRejectAllAction);
+            const QSUndoRecordingScope all(*mText, c.accept
+                                                       ? QSSPTextTrackedChanges::kAcceptAllAction
+                                                       : QSSPTextTrackedChanges::kRejectAllAction);
             if (c.accept)
                 mText->AcceptTrackedChangesInRange(qs::textinterface::range::DOCUMENT);
             else
@@ -566,21 +567,21 @@ TEST_F(QSSPTextTrackingUndoTest, AllOverParagraphBreaksKeepsEachParagraphsElemen
 }
 
 TEST_F(QSSPTextTrackingUndoTest, ChangesLeftInColumnsOrAlternatesCountAsTrackedChanges) {
-    ASSERT_FALSE(mText->HasTrackedChangesAnywhere());
+    ASSERT_FALSE(mText->TrackedChanges().HasTrackedChangesAnywhere());
     const int at = MakeDualDialogue();
-    ASSERT_FALSE(mText->HasTrackedChangesAnywhere());
+    ASSERT_FALSE(mText->TrackedChanges().HasTrackedChangesAnywhere());
     EditColumns(at, [](QSRozavText&, QSRozavText& right) { MarkDeleted(right, {0, 3}, 2); });
     EXPECT_FALSE(mText->HasTrackedChanges());
-    EXPECT_TRUE(mText->HasTrackedChangesAnywhere());
+    EXPECT_TRUE(mText->TrackedChanges().HasTrackedChangesAnywhere());
     EditColumns(at, [](QSRozavText&, QSRozavText& right) {
         right.SetFontSpec(QSFontDesc::MakeTrackedDeletionNumber(0), QSRangeSpec(0, 3), false);
     });
-    ASSERT_FALSE(mText->HasTrackedChangesAnywhere());
+    ASSERT_FALSE(mText->TrackedChanges().HasTrackedChangesAnywhere());
 
     const std::shared_ptr<QSRozavText> alt = AddAlt("Toast.");
-    EXPECT_FALSE(mText->HasTrackedChangesAnywhere());
+    EXPECT_FALSE(mText->TrackedChanges().HasTrackedChangesAnywhere());
     MarkAdded(*alt, {0, 5}, 1);
-    EXPECT_TRUE(mText->HasTrackedChangesAnywhere());
+    EXPECT_TRUE(mText->TrackedChanges().HasTrackedChangesAnywhere());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Tracked changes of the script text: what the engine's tracking cannot reach by itself, the
 // columns of dual dialogues and the alternates' texts, and the command tokens collaborators
 // replay.
-#include "script/text/QSSPText.h"
+#include "script/text/QSSPTextTrackedChanges.h"
 
 #include "core/base/QSException.h"
 #include "core/base/QSScopedAction.h"
@@ -14,6 +14,7 @@
 #include "enginetext/undo/QSRozavUndo.h"
 #include "script/alts/QSAltManager.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
+#include "script/text/QSSPText.h"
 #include "script/undo/QSTrackChangesUndoObject.h"
 #include "text/formats/QSFontDesc.h"
 
@@ -64,42 +65,43 @@ void WriteBack(QSSPText& text, const QSEmbeddedDualDialogue& dualDialogue, int a
 
 } // namespace
 
-QSGenericRange<int> QSSPText::AcceptTrackedChangesInRange(const QSRangeSpec& range) {
-    QSGenericRange<int> result = ResolveInText(range);
-    RunCommand(kAcceptTrackedChangesCommand, [&] {
+QSGenericRange<int> QSSPTextTrackedChanges::AcceptTrackedChangesInRange(const QSRangeSpec& range) {
+    QSGenericRange<int> result = mText.ResolveInText(range);
+    mText.RunCommand(kAcceptTrackedChangesCommand, [&] {
         const QSGenericRange<int> remaining = ResolveChangesInDualDialog(true, QSRangeSpec(result));
-        result = ResolveInText(
-            QSRangeSpec(QSMultiPageText::AcceptTrackedChangesInRange(QSRangeSpec(remaining))));
+        result = mText.ResolveInText(QSRangeSpec(
+            mText.QSMultiPageText::AcceptTrackedChangesInRange(QSRangeSpec(remaining))));
         ResolveAlternates(true);
     });
     return result;
 }
 
-QSGenericRange<int> QSSPText::RejectTrackedChangesInRange(const QSRangeSpec& range) {
-    QSGenericRange<int> result = ResolveInText(range);
-    RunCommand(kRejectTrackedChangesCommand, [&] {
+QSGenericRange<int> QSSPTextTrackedChanges::RejectTrackedChangesInRange(const QSRangeSpec& range) {
+    QSGenericRange<int> result = mText.ResolveInText(range);
+    mText.RunCommand(kRejectTrackedChangesCommand, [&] {
         const QSGenericRange<int> remaining =
             ResolveChangesInDualDialog(false, QSRangeSpec(result));
-        result = ResolveInText(
-            QSRangeSpec(QSMultiPageText::RejectTrackedChangesInRange(QSRangeSpec(remaining))));
+        result = mText.ResolveInText(QSRangeSpec(
+            mText.QSMultiPageText::RejectTrackedChangesInRange(QSRangeSpec(remaining))));
         ResolveAlternates(false);
     });
     return result;
 }
 
-void QSSPText::SetTrackChanges(uint8_t state, bool accept) {
-    RunCommand<const unsigned char&, const bool&>(
-        kTrackChangesStateCommand, [&] { QSMultiPageText::SetTrackChanges(state, accept); }, state,
-        accept);
+void QSSPTextTrackedChanges::SetTrackChanges(uint8_t state, bool accept) {
+    mText.RunCommand<const unsigned char&, const bool&>(
+        kTrackChangesStateCommand, [&] { mText.QSMultiPageText::SetTrackChanges(state, accept); },
+        state, accept);
 }
 
-QSGenericRange<int> QSSPText::ResolveChangesInDualDialog(bool accept, const QSRangeSpec& range) {
-    QSGenericRange<int> resolved = ResolveInText(range);
+QSGenericRange<int> QSSPTextTrackedChanges::ResolveChangesInDualDialog(bool accept,
+                                                                       const QSRangeSpec& range) {
+    QSGenericRange<int> resolved = mText.ResolveInText(range);
     int removed = 0;
     // Backward, so that removing an object leaves the offsets of those still to come. An object
     // whose data does not read keeps its changes.
     VisitDualDialogues(
-        *this, QSDirection::kBackward, resolved,
+        mText, QSDirection::kBackward, resolved,
         [&](const QSEmbeddedDualDialogue& dualDialogue, int at) {
             for (QSRozavText* column : {dualDialogue.GetLeftText(), dualDialogue.GetRightText()})
                 if (accept)
@@ -110,20 +112,20 @@ QSGenericRange<int> QSSPText::ResolveChangesInDualDialog(bool accept, const QSRa
                 // The return before goes with it, unless it went already (a rejected return)
                 // or there is none: then the text before stays whole.
                 const int from = at > 0 && IsParagraphBreakAt(at - 1) ? at - 1 : at;
-                RemoveTextWithNotices({from, at + kObjectUnits});
+                mText.RemoveTextWithNotices({from, at + kObjectUnits});
                 removed += at + kObjectUnits - from;
                 return;
             }
-            WriteBack(*this, dualDialogue, at);
+            WriteBack(mText, dualDialogue, at);
         });
     resolved.end = std::max(resolved.start, resolved.end - removed);
     return resolved;
 }
 
-void QSSPText::ResolveAlternates(bool accept) {
-    QSAltManager& alts = mTextData.GetAltManager();
+void QSSPTextTrackedChanges::ResolveAlternates(bool accept) {
+    QSAltManager& alts = mText.GetTextData().GetAltManager();
     auto* allUndo = dynamic_cast<QSTrackChangesUndoObject*>(
-        GetUndoMgr() ? GetUndoMgr()->GetCurrentUndo() : nullptr);
+        mText.GetUndoMgr() ? mText.GetUndoMgr()->GetCurrentUndo() : nullptr);
     for (const int id : alts.GetAltIds()) {
         QSRozavText* alt = alts.FindAlt(id);
         if (!alt)
@@ -149,19 +151,19 @@ void QSSPText::ResolveAlternates(bool accept) {
     }
 }
 
-bool QSSPText::HasTrackedChangesAnywhere() {
-    if (HasTrackedChanges())
+bool QSSPTextTrackedChanges::HasTrackedChangesAnywhere() {
+    if (mText.HasTrackedChanges())
         return true;
     // An object whose data does not read keeps no change that could be resolved.
     bool found = false;
-    VisitDualDialogues(*this, QSDirection::kForward, WholeText(*this),
+    VisitDualDialogues(mText, QSDirection::kForward, WholeText(mText),
                        [&](const QSEmbeddedDualDialogue& dualDialogue, int) {
                            found = found || dualDialogue.GetLeftText()->HasTrackedChanges() ||
                                    dualDialogue.GetRightText()->HasTrackedChanges();
                        });
     if (found)
         return true;
-    QSAltManager& alts = mTextData.GetAltManager();
+    QSAltManager& alts = mText.GetTextData().GetAltManager();
     for (const int id : alts.GetAltIds()) {
         QSRozavText* alt = alts.FindAlt(id);
         if (alt && alt->HasTrackedChanges())
@@ -170,111 +172,116 @@ bool QSSPText::HasTrackedChangesAnywhere() {
     return false;
 }
 
-QSGenericRange<int> QSSPText::ExpandTrackedRange(const QSGenericRange<int>& range,
-                                                 style_info* marks) {
+QSGenericRange<int> QSSPTextTrackedChanges::ExpandTrackedRange(const QSGenericRange<int>& range,
+                                                               style_info* marks) {
     const int at = range.start;
-    if (at >= 0 && at < GetTextLength() &&
-        GetEmbeddedRefAt(at).GetKind() == QSEmbeddedRef::kDualDialogue) {
+    if (at >= 0 && at < mText.GetTextLength() &&
+        mText.GetEmbeddedRefAt(at).GetKind() == QSEmbeddedRef::kDualDialogue) {
         style_info left{};
-        if (IsEntirelyTrackedDD({at, at + kObjectUnits}, &left)) {
+        if (mText.IsEntirelyTrackedDD({at, at + kObjectUnits}, &left)) {
             if (marks)
                 *marks = left;
             return {at, at + kObjectUnits};
         }
     }
-    return QSMultiPageText::ExpandTrackedRange(range, marks);
+    return mText.QSMultiPageText::ExpandTrackedRange(range, marks);
 }
 
-void QSSPText::AcceptTrackedChange(const QSGenericRange<int>& range) {
-    RunCommand<const QSGenericRange<int>&, const QSGenericRange<int>&>(
+void QSSPTextTrackedChanges::AcceptTrackedChange(const QSGenericRange<int>& range) {
+    mText.RunCommand<const QSGenericRange<int>&, const QSGenericRange<int>&>(
         kAcceptTrackedChangeCommand,
         [&] {
-            const QSUndoRecordingScope recording(*this, kAcceptChangeAction);
-            if (IsEntirelyTrackedDD(range, nullptr)) {
+            const QSUndoRecordingScope recording(mText, kAcceptChangeAction);
+            if (mText.IsEntirelyTrackedDD(range, nullptr)) {
                 ResolveChangesInDualDialog(true, QSRangeSpec(range));
                 return;
             }
             bool deletion = false;
             {
                 // The walk ends before the text changes.
-                QSRozavStyleWalker walker(*this, QSRangeSpec(range), false);
+                QSRozavStyleWalker walker(mText, QSRangeSpec(range), false);
                 const QSRozavStyleRun run = walker.NextRun();
                 if (!run.IsValid())
                     return;
-                deletion = run.GetTextDeletedMark() != 0 && run.GetRunEnd() <= GetTextLength();
+                deletion =
+                    run.GetTextDeletedMark() != 0 && run.GetRunEnd() <= mText.GetTextLength();
             }
             if (deletion) {
-                RemoveTextWithNotices(ResolveInText(QSRangeSpec(range)));
-                PostNotification(QSNotificationNames::kTextChanged);
-                PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
+                mText.RemoveTextWithNotices(mText.ResolveInText(QSRangeSpec(range)));
+                mText.PostNotification(QSNotificationNames::kTextChanged);
+                mText.PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
                 return;
             }
-            SetFontSpec(QSFontDesc::MakeTrackedAdditionNumber(0), QSRangeSpec(range), true);
-            SetFontSpec(QSFontDesc::MakeTrackedAdditionTimestamp(0), QSRangeSpec(range), false);
+            mText.SetFontSpec(QSFontDesc::MakeTrackedAdditionNumber(0), QSRangeSpec(range), true);
+            mText.SetFontSpec(QSFontDesc::MakeTrackedAdditionTimestamp(0), QSRangeSpec(range),
+                              false);
         },
         range, kNoInnerRange);
 }
 
-void QSSPText::RejectTrackedChange(const QSGenericRange<int>& range) {
-    RunCommand<const QSGenericRange<int>&, const QSGenericRange<int>&>(
+void QSSPTextTrackedChanges::RejectTrackedChange(const QSGenericRange<int>& range) {
+    mText.RunCommand<const QSGenericRange<int>&, const QSGenericRange<int>&>(
         kRejectTrackedChangeCommand,
         [&] {
-            const QSUndoRecordingScope recording(*this, kRejectChangeAction);
-            if (IsEntirelyTrackedDD(range, nullptr)) {
+            const QSUndoRecordingScope recording(mText, kRejectChangeAction);
+            if (mText.IsEntirelyTrackedDD(range, nullptr)) {
                 ResolveChangesInDualDialog(false, QSRangeSpec(range));
                 return;
             }
-            const QSGenericRange<int> resolved = ResolveInText(QSRangeSpec(range));
+            const QSGenericRange<int> resolved = mText.ResolveInText(QSRangeSpec(range));
             std::vector<QSGenericRange<int>> runs;
             bool deletion = false;
             {
-                QSRozavStyleWalker walker(*this, QSRangeSpec(resolved), false);
+                QSRozavStyleWalker walker(mText, QSRangeSpec(resolved), false);
                 const QSRozavStyleRun first = walker.NextRun();
                 if (!first.IsValid())
                     return;
-                deletion = first.GetTextDeletedMark() != 0 && first.GetRunEnd() <= GetTextLength();
+                deletion =
+                    first.GetTextDeletedMark() != 0 && first.GetRunEnd() <= mText.GetTextLength();
                 for (QSRozavStyleRun run = first; !deletion && run.IsValid();
                      run = walker.NextRun())
                     runs.emplace_back(run.GetPosition(), std::min(run.GetRunEnd(), resolved.end));
             }
             if (deletion) {
-                SetFontSpec(QSFontDesc::MakeTrackedDeletionNumber(0), QSRangeSpec(range), true);
-                SetFontSpec(QSFontDesc::MakeTrackedDeletionTimestamp(0), QSRangeSpec(range), false);
+                mText.SetFontSpec(QSFontDesc::MakeTrackedDeletionNumber(0), QSRangeSpec(range),
+                                  true);
+                mText.SetFontSpec(QSFontDesc::MakeTrackedDeletionTimestamp(0), QSRangeSpec(range),
+                                  false);
                 return;
             }
             // From the last run to the first, so that each removal leaves the offsets before it.
             for (auto part = runs.rbegin(); part != runs.rend(); ++part)
                 if (!part->IsEmpty())
-                    RemoveTextWithNotices(*part);
-            PostNotification(QSNotificationNames::kTextChanged);
-            PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
+                    mText.RemoveTextWithNotices(*part);
+            mText.PostNotification(QSNotificationNames::kTextChanged);
+            mText.PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
         },
         range, kNoInnerRange);
 }
 
-void QSSPText::AcceptTrackedChange(const QSGenericRange<int>& range,
-                                   const QSGenericRange<int>& inner) {
+void QSSPTextTrackedChanges::AcceptTrackedChange(const QSGenericRange<int>& range,
+                                                 const QSGenericRange<int>& inner) {
     ResolveTrackedChange(true, range, inner);
 }
 
-void QSSPText::RejectTrackedChange(const QSGenericRange<int>& range,
-                                   const QSGenericRange<int>& inner) {
+void QSSPTextTrackedChanges::RejectTrackedChange(const QSGenericRange<int>& range,
+                                                 const QSGenericRange<int>& inner) {
     ResolveTrackedChange(false, range, inner);
 }
 
-void QSSPText::ResolveTrackedChange(bool accept, const QSGenericRange<int>& range,
-                                    const QSGenericRange<int>& inner) {
-    RunCommand<const QSGenericRange<int>&, const QSGenericRange<int>&>(
+void QSSPTextTrackedChanges::ResolveTrackedChange(bool accept, const QSGenericRange<int>& range,
+                                                  const QSGenericRange<int>& inner) {
+    mText.RunCommand<const QSGenericRange<int>&, const QSGenericRange<int>&>(
         accept ? kAcceptTrackedChangeCommand : kRejectTrackedChangeCommand,
         [&] {
-            const QSUndoRecordingScope recording(*this, accept ? kAcceptChangeAction
+            const QSUndoRecordingScope recording(mText, accept ? kAcceptChangeAction
                                                                : kRejectChangeAction);
             // A return followed by a dual dialogue: the change of the return, then the object's.
             QSGenericRange<int> working = range;
             if (range.GetLength() == kRemovedWithReturn && IsParagraphBreakAt(range.start))
                 ++working.start;
             style_info marks{};
-            if (IsEntirelyTrackedDD(working, &marks)) {
+            if (mText.IsEntirelyTrackedDD(working, &marks)) {
                 if (accept) {
                     if (working.start != range.start)
                         AcceptTrackedChange(QSGenericRange<int>(range.start, working.start));
@@ -286,7 +293,7 @@ void QSSPText::ResolveTrackedChange(bool accept, const QSGenericRange<int>& rang
                 return;
             }
             if (range.GetLength() == kObjectUnits && !inner.IsEmpty() &&
-                GetEmbeddedRefAt(range.start).GetKind() == QSEmbeddedRef::kDualDialogue) {
+                mText.GetEmbeddedRefAt(range.start).GetKind() == QSEmbeddedRef::kDualDialogue) {
                 ResolveInColumn(accept, range, inner);
                 return;
             }
@@ -298,19 +305,19 @@ void QSSPText::ResolveTrackedChange(bool accept, const QSGenericRange<int>& rang
         range, inner);
 }
 
-bool QSSPText::IsParagraphBreakAt(int offset) {
-    if (offset < 0 || offset >= GetTextLength())
+bool QSSPTextTrackedChanges::IsParagraphBreakAt(int offset) {
+    if (offset < 0 || offset >= mText.GetTextLength())
         return false;
-    const std::u16string unit = GetText16(QSRangeSpec(offset, offset + 1), 0);
+    const std::u16string unit = mText.GetText16(QSRangeSpec(offset, offset + 1), 0);
     return !unit.empty() && (unit[0] == u'\r' || unit[0] == u'\n');
 }
 
-bool QSSPText::RejectReturnBefore(int at, const style_info& marks) {
+bool QSSPTextTrackedChanges::RejectReturnBefore(int at, const style_info& marks) {
     if (!IsParagraphBreakAt(at - 1))
         return false;
     bool same = false;
     {
-        QSRozavStyleWalker walker(*this, QSRangeSpec(at - 1, at), false);
+        QSRozavStyleWalker walker(mText, QSRangeSpec(at - 1, at), false);
         const QSRozavStyleRun run = walker.NextRun();
         if (!run.IsValid())
             return false;
@@ -321,15 +328,15 @@ bool QSSPText::RejectReturnBefore(int at, const style_info& marks) {
     }
     if (!same)
         return false;
-    const int length = GetTextLength();
+    const int length = mText.GetTextLength();
     RejectTrackedChange(QSGenericRange<int>(at - 1, at));
-    return GetTextLength() < length;
+    return mText.GetTextLength() < length;
 }
 
-void QSSPText::ResolveInColumn(bool accept, const QSGenericRange<int>& range,
-                               const QSGenericRange<int>& inner) {
+void QSSPTextTrackedChanges::ResolveInColumn(bool accept, const QSGenericRange<int>& range,
+                                             const QSGenericRange<int>& inner) {
     try {
-        const QSEmbeddedDualDialogue dualDialogue(this, GetEmbedRecordAt(range.start));
+        const QSEmbeddedDualDialogue dualDialogue(&mText, mText.GetEmbedRecordAt(range.start));
         QSGenericRange<int> local = inner;
         dualDialogue.VisitPartitions([&](QSSPScrapText&, QSRozavText& column, int) {
             const int length = column.GetTextLength();
@@ -339,7 +346,7 @@ void QSSPText::ResolveInColumn(bool accept, const QSGenericRange<int>& range,
                 return false;
             }
             if (auto* undo = dynamic_cast<QSRozavUndo*>(
-                    GetUndoMgr() ? GetUndoMgr()->GetCurrentUndo() : nullptr))
+                    mText.GetUndoMgr() ? mText.GetUndoMgr()->GetCurrentUndo() : nullptr))
                 undo->PrepareDualDialogueUndoFunctors(range);
             if (accept)
                 column.AcceptTrackedChangesInRange(QSRangeSpec(local));
@@ -353,35 +360,35 @@ void QSSPText::ResolveInColumn(bool accept, const QSGenericRange<int>& range,
     }
 }
 
-int QSSPText::TrackDeleteText(const QSGenericRange<int>& range, int writerIndex,
-                              bool caretAtStart) {
-    const QSGenericRange<int> resolved = ResolveInText(QSRangeSpec(range));
+int QSSPTextTrackedChanges::TrackDeleteText(const QSGenericRange<int>& range, int writerIndex,
+                                            bool caretAtStart) {
+    const QSGenericRange<int> resolved = mText.ResolveInText(QSRangeSpec(range));
     int removed = 0;
     // An object whose data does not read is deleted as the engine deletes it.
     VisitDualDialogues(
-        *this, QSDirection::kBackward, resolved,
+        mText, QSDirection::kBackward, resolved,
         [&](const QSEmbeddedDualDialogue& dualDialogue, int at) {
             for (QSRozavText* column : {dualDialogue.GetLeftText(), dualDialogue.GetRightText()}) {
                 // The columns track with the script's tracker while they are deleted.
                 QSChangeTracker* own = column->GetChangeTracker();
-                column->SetChangeTracker(GetChangeTracker());
+                column->SetChangeTracker(mText.GetChangeTracker());
                 const QSScopedAction restore([column, own] { column->SetChangeTracker(own); });
                 column->TrackDeleteText(WholeText(*column), writerIndex, true);
             }
             if (IsEmptied(dualDialogue)) {
-                RemoveTextWithNotices({at, at + kObjectUnits});
+                mText.RemoveTextWithNotices({at, at + kObjectUnits});
                 removed += kObjectUnits;
                 return;
             }
-            WriteBack(*this, dualDialogue, at);
+            WriteBack(mText, dualDialogue, at);
         });
     const QSGenericRange<int> rest(resolved.start,
                                    std::max(resolved.start, resolved.end - removed));
-    return QSMultiPageText::TrackDeleteText(rest, writerIndex, caretAtStart) + removed;
+    return mText.QSMultiPageText::TrackDeleteText(rest, writerIndex, caretAtStart) + removed;
 }
 
-void QSSPText::DidTrackDelete(const QSGenericRange<int>& range, int caret,
-                              const std::string& writer) {
-    if (mCommandDelegate)
-        mCommandDelegate->DidTrackDelete(this, range, caret, writer);
+void QSSPTextTrackedChanges::DidTrackDelete(const QSGenericRange<int>& range, int caret,
+                                            const std::string& writer) {
+    if (QSSPTextCommandDelegate* delegate = mText.GetCommandDelegate())
+        delegate->DidTrackDelete(&mText, range, caret, writer);
 }

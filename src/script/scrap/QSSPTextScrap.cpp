@@ -1,7 +1,7 @@
 // Copy and paste of script text: scraps that carry the script's elements and paragraph runs,
 // and pastes that give every pasted paragraph its element, mapped by name when the scrap comes
 // from another script.
-#include "script/text/QSSPText.h"
+#include "script/scrap/QSSPTextScrap.h"
 
 #include "core/base/QSException.h"
 #include "core/documents/QSChangeTracker.h"
@@ -10,15 +10,17 @@
 #include "core/notify/QSNotificationNames.h"
 #include "core/strings/QSStringUtils.h"
 #include "enginetext/bridge/QSRozavTextAccess.h"
-#include "script/deletions/QSDeletionMgr.h"
 #include "script/alts/QSAltManager.h"
+#include "script/deletions/QSDeletionMgr.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/notes/QSScriptNoteRunsMgr.h"
 #include "script/notes/QSScriptNoteScrap.h"
+#include "script/scrap/QSPasteSelectionInfo.h"
 #include "script/scrap/QSSPScrapText.h"
 #include "script/scrap/QSSPTextPasteState.h"
+#include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
@@ -101,21 +103,25 @@ void TrimBlanks(QSRozavScrapText& scrap) {
 
 } // namespace
 
-std::unique_ptr<QSRozavScrapText> QSSPText::NewScrap(const QSRozavScrapBase* source) {
+QSSPTextScrap::QSSPTextScrap(QSSPText& text) : mText(text) {}
+
+QSSPTextScrap::~QSSPTextScrap() = default;
+
+std::unique_ptr<QSRozavScrapText> QSSPTextScrap::NewScrap(const QSRozavScrapBase* source) {
     auto scrap = std::make_unique<QSSPScrapText>();
     if (source)
         scrap->SetScrapKind(QSFourCharCode(source->GetScrapKind()));
     return scrap;
 }
 
-void QSSPText::PrepareCut(const QSRangeSpec& range) {
-    if (!mScriptNoteMgr || !mScriptNoteRuns)
+void QSSPTextScrap::PrepareCut(const QSRangeSpec& range) {
+    if (!mText.GetScriptNoteMgr() || !mText.GetScriptNoteRunsMgr())
         return;
-    const Range cut = ResolveRange(range);
+    const Range cut = mText.ResolveRange(range);
     if (cut.IsEmpty())
         return;
     std::vector<std::int32_t> ids;
-    for (const auto& run : mScriptNoteRuns->GetRunsInRange(cut, false)) {
+    for (const auto& run : mText.GetScriptNoteRunsMgr()->GetRunsInRange(cut, false)) {
         const QSGenericRange<int>& anchor = run->GetRange();
         // A marker at either end of the cut stays with the text beside it.
         const bool inside = anchor.IsEmpty() ? cut.start < anchor.start && anchor.start < cut.end
@@ -124,21 +130,22 @@ void QSSPText::PrepareCut(const QSRangeSpec& range) {
             ids.push_back(run->GetNoteId());
     }
     for (const std::int32_t id : ids)
-        mScriptNoteMgr->DeleteScriptNote(id, 0);
+        mText.GetScriptNoteMgr()->DeleteScriptNote(id, 0);
 }
 
-void QSSPText::PrepareTextForScrap(QSRozavScrapText& scrap, const QSRangeSpec& range,
-                                   bool restyle) {
-    QSMultiPageText::PrepareTextForScrap(scrap, range, restyle);
+void QSSPTextScrap::PrepareTextForScrap(QSRozavScrapText& scrap, const QSRangeSpec& range,
+                                        bool restyle) {
+    mText.QSMultiPageText::PrepareTextForScrap(scrap, range, restyle);
     auto* scriptScrap = dynamic_cast<QSSPScrapText*>(&scrap);
     QS_ASSERT(scriptScrap != nullptr);
-    scriptScrap->SetState(range, mScript);
-    const Range copied = ResolveRange(range);
-    QSScriptNoteScrap::CopyNotes(*this, copied, *scriptScrap);
+    QSScript* script = mText.GetScript();
+    scriptScrap->SetState(range, script);
+    const Range copied = mText.ResolveRange(range);
+    QSScriptNoteScrap::CopyNotes(mText, copied, *scriptScrap);
     // Each alternate of a copied paragraph travels under its id, an empty text when the script
     // has lost it.
-    const QSAltManager& alternates = mTextData.GetAltManager();
-    GetParagraphDataMgr().VisitParagraphRuns(QSRangeSpec(copied), [&](QSSPParagraphRun& run) {
+    const QSAltManager& alternates = mText.GetTextData().GetAltManager();
+    mText.GetParagraphDataMgr().VisitParagraphRuns(QSRangeSpec(copied), [&](QSSPParagraphRun& run) {
         if (run.GetRange().start < copied.start || run.GetRange().end > copied.end)
             return kVisitContinue;
         for (int32_t id : run.GetAlts()) {
@@ -149,26 +156,26 @@ void QSSPText::PrepareTextForScrap(QSRozavScrapText& scrap, const QSRangeSpec& r
         }
         return kVisitContinue;
     });
-    if (mScript)
-        for (const QSDeletionRun& place : mScript->GetDeletionMgr().GetRuns())
+    if (script)
+        for (const QSDeletionRun& place : script->GetDeletionMgr().GetRuns())
             if (place.GetLocation() >= copied.start && place.GetLocation() < copied.end)
                 scriptScrap->AddDeletion(place.GetRevisionID(), place.GetLocation() - copied.start);
     int styleAt = copied.end;
     if (scrap.NeedsWhitespaceTrim()) {
-        const std::vector<Range> paragraphs = ParagraphsOf(*this, copied.start, copied.end - 1);
+        const std::vector<Range> paragraphs = ParagraphsOf(mText, copied.start, copied.end - 1);
         if (!paragraphs.empty())
             styleAt = paragraphs.back().start;
     }
-    scriptScrap->SetStoredStyle(GetStyleSheetId(QSRangeSpec(styleAt, styleAt + 1)));
+    scriptScrap->SetStoredStyle(mText.GetStyleSheetId(QSRangeSpec(styleAt, styleAt + 1)));
 }
 
-void QSSPText::AdoptPastedAlternates(const QSSPScrapText& scrap, QSAbstractParagraphRun& from,
-                                     QSAbstractParagraphRun& to) {
+void QSSPTextScrap::AdoptPastedAlternates(const QSSPScrapText& scrap, QSAbstractParagraphRun& from,
+                                          QSAbstractParagraphRun& to) {
     auto* source = dynamic_cast<QSSPParagraphRun*>(&from);
     auto* target = dynamic_cast<QSSPParagraphRun*>(&to);
     if (!source || !target || source->GetAlts().empty())
         return;
-    QSAltManager& alternates = mTextData.GetAltManager();
+    QSAltManager& alternates = mText.GetTextData().GetAltManager();
     std::vector<int32_t> ids;
     for (const int32_t id : source->GetAlts()) {
         const auto found = scrap.GetAltTexts().find(id);
@@ -187,30 +194,31 @@ void QSSPText::AdoptPastedAlternates(const QSSPScrapText& scrap, QSAbstractParag
     target->SetAlts(ids);
 }
 
-QSGenericRange<int> QSSPText::ScrapPaste(QSRozavScrapText& scrap, const QSRangeSpec& range,
-                                         bool pasteFlag, bool postPasteFlag) {
-    const Range resolved = ResolveRange(range);
+QSGenericRange<int> QSSPTextScrap::ScrapPaste(QSRozavScrapText& scrap, const QSRangeSpec& range,
+                                              bool pasteFlag, bool postPasteFlag) {
+    const Range resolved = mText.ResolveRange(range);
     Range pasted = resolved;
-    RunCommand<const QSRozavScrapText&, Range>(
+    mText.RunCommand<const QSRozavScrapText&, Range>(
         kScrapPasteCommand,
-        [&] { pasted = QSMultiPageText::ScrapPaste(scrap, range, pasteFlag, postPasteFlag); },
+        [&] { pasted = mText.QSMultiPageText::ScrapPaste(scrap, range, pasteFlag, postPasteFlag); },
         scrap, resolved);
     return pasted;
 }
 
-QSGenericRange<int> QSSPText::PasteText(QSTextInterface& source, const QSRangeSpec& range,
-                                        bool strip, bool mark, int writerIndex) {
+QSGenericRange<int> QSSPTextScrap::PasteText(QSTextInterface& source, const QSRangeSpec& range,
+                                             bool strip, bool mark, int writerIndex) {
     auto* text = dynamic_cast<QSRozavText*>(&source);
-    const Range resolved = ResolveRange(range);
+    const Range resolved = mText.ResolveRange(range);
     if (!text)
         return Range(resolved.start, resolved.start);
     Range pasted(resolved.start, resolved.start);
-    RunCommand<QSRozavText&, Range>(
+    mText.RunCommand<QSRozavText&, Range>(
         kPasteTextCommand,
         [&] {
             int writer = writerIndex;
-            if (mark && IsTracking() && writer == 0 && GetChangeTracker()->GetWriterManager())
-                writer = GetChangeTracker()->GetWriterManager()->GetCurrentWriterIndex();
+            QSChangeTracker* tracker = mText.GetChangeTracker();
+            if (mark && mText.IsTracking() && writer == 0 && tracker->GetWriterManager())
+                writer = tracker->GetWriterManager()->GetCurrentWriterIndex();
             // The copy is trimmed, so that the source, a scrap that may be pasted again, stays
             // as it was.
             const std::unique_ptr<QSRozavText> copy =
@@ -226,37 +234,37 @@ QSGenericRange<int> QSSPText::PasteText(QSTextInterface& source, const QSRangeSp
                     copy->RemoveText(QSRangeSpec(end, length));
                 }
             }
-            pasted = QSMultiPageText::PasteText(*copy, range, strip, mark, writer);
+            pasted = mText.QSMultiPageText::PasteText(*copy, range, strip, mark, writer);
         },
         *text, resolved);
     return pasted;
 }
 
-QSGenericRange<int> QSSPText::PasteScrapText(QSRozavScrapText& scrap, const QSRangeSpec& range,
-                                             bool flag) {
+QSGenericRange<int> QSSPTextScrap::PasteScrapText(QSRozavScrapText& scrap, const QSRangeSpec& range,
+                                                  bool flag) {
     QSRozavText* text = scrap.GetText();
     if (!text)
-        return ResolveRange(range);
+        return mText.ResolveRange(range);
     const int32_t kind = scrap.GetSourceKind();
     if (kind == kItemDropSource || kind == kItemTextSource) {
         // A dropped board item goes in whole, as the text of a beat sent into the script.
-        const Range resolved = ResolveRange(range);
+        const Range resolved = mText.ResolveRange(range);
         Range dropped(resolved.start, resolved.start);
-        RunCommand<QSRozavText&, Range>(
+        mText.RunCommand<QSRozavText&, Range>(
             kPasteTextCommand,
             [&] {
-                QSRozavText::SetSelectionRange(QSRangeSpec(resolved), false);
+                mText.QSRozavText::SetSelectionRange(QSRangeSpec(resolved), false);
                 dropped = DropItemRozavText(*text, QSUUIDTools::Nil(), QSElement::kOutlineBody,
                                             scrap.IsPartialParagraph());
             },
             *text, resolved);
         return dropped;
     }
-    const bool strip = QSRozavWrapper::GetTextLength() == 0 && !flag;
-    return PasteText(*text, range, strip, true, 0);
+    const bool strip = mText.QSRozavWrapper::GetTextLength() == 0 && !flag;
+    return mText.PasteText(*text, range, strip, true, 0);
 }
 
-int QSSPText::PrePaste(QSRozavScrapText& scrap, int offset, int replacedEnd) {
+int QSSPTextScrap::PrePaste(QSRozavScrapText& scrap, int offset, int replacedEnd) {
     mPasteState = std::make_unique<QSSPTextPasteState>(scrap);
     QSSPTextPasteState& state = *mPasteState;
     auto* scriptScrap = dynamic_cast<QSSPScrapText*>(&scrap);
@@ -265,57 +273,58 @@ int QSSPText::PrePaste(QSRozavScrapText& scrap, int offset, int replacedEnd) {
         return offset;
     int position = offset;
     const auto targetParagraph = [&] {
-        return ResolveRange(
+        return mText.ResolveRange(
             QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(position)));
     };
     if (scriptScrap &&
         scriptScrap->ParagraphHasElementType(QSPositionSpec(0), QSElement::kDialogue) &&
         scrap.NeedsWhitespaceTrim() && targetParagraph().IsCaret()) {
         const QSElement* stored = scriptScrap->GetStoredElement();
-        if (stored && stored->GetType() ==
-                          GetElementTypeInRange(QSRangeSpec(position)))
+        if (stored && stored->GetType() == mText.GetElementTypeInRange(QSRangeSpec(position)))
             TrimBlanks(scrap);
     }
-    if (scrap.GetUUID() != GetUUID() && scriptScrap)
+    if (scrap.GetUUID() != mText.GetUUID() && scriptScrap)
         BuildElementMap(*scriptScrap);
     state.mFilter = std::make_unique<QSNotificationFilterScope>(true);
 
     const QSSmartCopyPasteState copied = scrap.GetSmartCopyPasteState();
-    if (position != QSRozavWrapper::GetTextLength() && targetParagraph().IsCaret() &&
+    if (position != mText.QSRozavWrapper::GetTextLength() && targetParagraph().IsCaret() &&
         scrap.GetSourceKind() != kOutlineSource && copied.mWholeSentence &&
         copied.mEndsWithReturn) {
         const int end = targetParagraph().end;
-        RemoveTextWithNotices(Range(end, end + 1));
+        mText.RemoveTextWithNotices(Range(end, end + 1));
     }
     if (!scrap.IsPartialParagraph()) {
         if (!targetParagraph().IsCaret())
-            position = scrap.PrepareInsertionPoint(*this, position);
+            position = scrap.PrepareInsertionPoint(mText, position);
         state.mPlaced = true;
     } else if (scrap.NeedsWhitespaceTrim() && scrapText->QSRozavWrapper::GetTextLength() >= 2) {
         // The break moves from the end of the pasted text to its front, so the text goes in
         // after the break.
-        InsertText("\r", QSRangeSpec(position), true, false);
+        mText.InsertText("\r", QSRangeSpec(position), true, false);
         ++position;
         const int length = scrapText->QSRozavWrapper::GetTextLength();
         scrapText->RemoveText(QSRangeSpec(length - 1, length));
-    } else if (const QSElementList* elements = GetElementList();
+    } else if (const QSElementList* elements = mText.GetElementList();
                elements && elements->GetDialogue() &&
-               scrapText->GetStyleSheetId(range::DOCUMENT).HasSameParagraphStyle(
-                   elements->GetDialogue()->GetParagraphSpec().GetStyleSheetID())) {
-        position = scrap.PrepareInsertionPoint(*this, position);
+               scrapText->GetStyleSheetId(range::DOCUMENT)
+                   .HasSameParagraphStyle(
+                       elements->GetDialogue()->GetParagraphSpec().GetStyleSheetID())) {
+        position = scrap.PrepareInsertionPoint(mText, position);
         state.mPlaced = true;
     }
     state.mPastePosition = position;
-    return QSMultiPageText::PrePaste(scrap, position, replacedEnd);
+    return mText.QSMultiPageText::PrePaste(scrap, position, replacedEnd);
 }
 
-void QSSPText::BuildElementMap(QSSPScrapText& scrap) {
-    if (!mPasteState || !mScript || !scrap.GetText())
+void QSSPTextScrap::BuildElementMap(QSSPScrapText& scrap) {
+    QSScript* script = mText.GetScript();
+    if (!mPasteState || !script || !scrap.GetText())
         return;
     std::map<int, int>& map = mPasteState->mElementMap;
     map.clear();
     QSRozavText& scrapText = *scrap.GetText();
-    QSElementList& elements = mScript->GetElementList();
+    QSElementList& elements = script->GetElementList();
     for (const Range& paragraph :
          ParagraphsOf(scrapText, 0, scrapText.QSRozavWrapper::GetTextLength())) {
         const QSStyleSheetID id = scrapText.GetStyleSheetId(QSRangeSpec(paragraph.start));
@@ -331,7 +340,7 @@ void QSSPText::BuildElementMap(QSSPScrapText& scrap) {
         }
         QSElement added = *source;
         added.GetParagraphSpec().SetStyleSheetID(QSStyleSheetID());
-        mScript->RegisterElementStyle(added);
+        script->RegisterElementStyle(added);
         map[key] = std::abs(elements.GetElements()
                                 .back()
                                 .GetParagraphSpec()
@@ -340,7 +349,7 @@ void QSSPText::BuildElementMap(QSSPScrapText& scrap) {
     }
 }
 
-void QSSPText::PostPaste(QSRozavScrapText& scrap, int offset, bool flag) {
+void QSSPTextScrap::PostPaste(QSRozavScrapText& scrap, int offset, bool flag) {
     if (!mPasteState)
         return;
     // The state goes however the paste ends.
@@ -350,23 +359,23 @@ void QSSPText::PostPaste(QSRozavScrapText& scrap, int offset, bool flag) {
     const int32_t kind = scrap.GetSourceKind();
     const int length = scrapText ? scrapText->QSRozavWrapper::GetTextLength() : 0;
     const int p = offset;
-    const bool sameDocument = scrap.GetUUID() == GetUUID();
+    const bool sameDocument = scrap.GetUUID() == mText.GetUUID();
     bool keepElements = true;
     if (sameDocument && !state->mPlaced)
         keepElements = kind == kColumnSource || kind == kOutlineSource;
-    QSElementList* elements = GetElementList();
+    QSElementList* elements = mText.GetElementList();
 
     const auto elementOfStyle = [&](const QSStyleSheetID& id) -> const QSElement* {
         return elements ? elements->FindElementByStyleSheetID(id) : nullptr;
     };
     if (kind != kItemTextSource && scrapText && elements) {
         if (kind == kItemDropSource && (!sameDocument || !keepElements)) {
-            QSMultiPageText::PostPaste(scrap, offset, flag);
+            mText.QSMultiPageText::PostPaste(scrap, offset, flag);
         } else if (!sameDocument || !keepElements) {
             // Each pasted paragraph takes the element its scrap paragraph names, through the
             // element map when the scrap comes from another script.
-            const QSStyleSheetID atPaste = GetStyleSheetId(QSRangeSpec(p, p + 1));
-            for (const Range& paragraph : ParagraphsOf(*this, p, p + std::max(0, length - 1))) {
+            const QSStyleSheetID atPaste = mText.GetStyleSheetId(QSRangeSpec(p, p + 1));
+            for (const Range& paragraph : ParagraphsOf(mText, p, p + std::max(0, length - 1))) {
                 const int rel = std::max(0, paragraph.start - p);
                 QSStyleSheetID source = atPaste;
                 if (kind == kForeignSource) {
@@ -381,7 +390,7 @@ void QSSPText::PostPaste(QSRozavScrapText& scrap, int offset, bool flag) {
                 }
                 const QSRangeSpec target(paragraph.start);
                 if (source.IsEmpty()) {
-                    ChangeElement(elements->GetGeneral(), target, false);
+                    mText.ChangeElement(elements->GetGeneral(), target, false);
                     continue;
                 }
                 const auto mapped = state->mElementMap.find(std::abs(source.GetParagraphStyleID()));
@@ -389,16 +398,16 @@ void QSSPText::PostPaste(QSRozavScrapText& scrap, int offset, bool flag) {
                     const QSElement* element = FindByParagraphStyle(*elements, mapped->second);
                     if (!element)
                         element = elements->GetAction();
-                    if (element && FindElementInRange(target) != element)
-                        ApplyElement(element, target, false);
+                    if (element && mText.FindElementInRange(target) != element)
+                        mText.ApplyElement(element, target, false);
                 } else {
                     const QSElement* element = elementOfStyle(source);
-                    ApplyElement(element ? element : elements->GetAction(), target, false);
+                    mText.ApplyElement(element ? element : elements->GetAction(), target, false);
                 }
             }
         } else if (scriptScrap) {
             // Pasted back into its own script: each paragraph keeps the element it had.
-            const bool pasteEndsText = p + length == QSRozavWrapper::GetTextLength();
+            const bool pasteEndsText = p + length == mText.QSRozavWrapper::GetTextLength();
             std::vector<Range> paragraphs = ParagraphsOf(*scrapText, 0, length);
             for (auto it = paragraphs.rbegin(); it != paragraphs.rend(); ++it) {
                 const Range text = WithoutReturn(*scrapText, *it);
@@ -419,25 +428,25 @@ void QSSPText::PostPaste(QSRozavScrapText& scrap, int offset, bool flag) {
                 if (!element)
                     continue;
                 const QSRangeSpec target(p + it->start);
-                const QSElement* current = FindElementInRange(target);
+                const QSElement* current = mText.FindElementInRange(target);
                 if (!current || *current != *element)
-                    ApplyElement(element, target, false);
+                    mText.ApplyElement(element, target, false);
                 else
-                    scriptScrap->CallPasteHandler(std::abs(id.GetParagraphStyleID()), *this,
+                    scriptScrap->CallPasteHandler(std::abs(id.GetParagraphStyleID()), mText,
                                                   Range(p + it->start, p + it->end));
             }
         }
     }
-    if (IsTracking()) {
+    if (mText.IsTracking()) {
         QSFontDesc marks;
-        if (QSWriterManager* writers = GetChangeTracker()->GetWriterManager())
+        if (QSWriterManager* writers = mText.GetChangeTracker()->GetWriterManager())
             marks.SetTrackedAdditionNumber(writers->GetCurrentWriterIndex());
         marks.SetTrackedAdditionTimestamp(static_cast<int32_t>(QSWallClock()));
-        SetFontSpec(marks, QSRangeSpec(p, p + length), false);
+        mText.SetFontSpec(marks, QSRangeSpec(p, p + length), false);
     }
     // In revision mode the pasted text is new text, the columns of its dual dialogues too.
-    if (IsMarkingRevisions())
-        MarkRevision(QSRangeSpec(p, p + length));
+    if (mText.IsMarkingRevisions())
+        mText.MarkRevision(QSRangeSpec(p, p + length));
     state->mFilter.reset();
     state->mElementMap.clear();
     if (!scriptScrap)
@@ -446,22 +455,23 @@ void QSSPText::PostPaste(QSRozavScrapText& scrap, int offset, bool flag) {
     // paste makes the script alternates of its own.
     const bool copyAlternates = kind != kColumnSource || !sameDocument;
     scriptScrap->SetParagraphData(
-        p, GetParagraphDataMgr(),
-        copyAlternates ? QSRozavScrapText::RunMerger([this, scriptScrap](
-                             QSAbstractParagraphRun& from, QSAbstractParagraphRun& to) {
-            AdoptPastedAlternates(*scriptScrap, from, to);
-        })
-                       : nullptr);
-    QSScriptNoteScrap::PasteNotes(*this, *scriptScrap, p);
-    QSScriptNoteScrap::AdoptDualDialogueNotes(*this, {p, p + length});
-    PostNotification(QSNotificationNames::kTextChanged);
-    PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
-    PostNotification(QSNotificationNames::kElementChanged);
-    PostNotification(QSNotificationNames::kFontChanged);
-    PostNotification(QSNotificationNames::kScriptChanged);
-    PostNotification(QSNotificationNames::kSelectionChanged);
+        p, mText.GetParagraphDataMgr(),
+        copyAlternates
+            ? QSRozavScrapText::RunMerger(
+                  [this, scriptScrap](QSAbstractParagraphRun& from, QSAbstractParagraphRun& to) {
+                      AdoptPastedAlternates(*scriptScrap, from, to);
+                  })
+            : nullptr);
+    QSScriptNoteScrap::PasteNotes(mText, *scriptScrap, p);
+    QSScriptNoteScrap::AdoptDualDialogueNotes(mText, {p, p + length});
+    mText.PostNotification(QSNotificationNames::kTextChanged);
+    mText.PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
+    mText.PostNotification(QSNotificationNames::kElementChanged);
+    mText.PostNotification(QSNotificationNames::kFontChanged);
+    mText.PostNotification(QSNotificationNames::kScriptChanged);
+    mText.PostNotification(QSNotificationNames::kSelectionChanged);
     for (const QSSPTextPasteState::DeferredAction& action : state->mDeferredActions)
         action(*state, scrap);
     for (const QSDeletionRun& place : scriptScrap->GetDeletionMgr().GetRuns())
-        AddDeletionPlace(place.GetRevisionID(), p + place.GetLocation());
+        mText.AddDeletionPlace(place.GetRevisionID(), p + place.GetLocation());
 }
