@@ -71,6 +71,7 @@ void QSXMLText::Read(const std::string& elementName, QSXMLAttributeValues& value
 
 void QSXMLText::ReadCurrent() {
     CreateReader()->ReadNode();
+    mRunText.EndRuns();
 }
 
 void QSXMLText::Save(const std::string& elementName, const QSXMLAttributeValues& values) {
