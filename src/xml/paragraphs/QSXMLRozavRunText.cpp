@@ -42,6 +42,10 @@ QSFontDesc ChangesFrom(const QSFontDesc& desc, const QSFontDesc& current) {
     return changes;
 }
 
+// A buffer costs the engine more to open and merge than one or two runs cost inserted at once,
+// and most paragraphs hold one or two: the runs after them are collected.
+constexpr int kRunsBeforeBuffering = 2;
+
 } // namespace
 
 int QSXMLRozavRunText::GetTextLength() {
@@ -75,16 +79,18 @@ bool QSXMLRozavRunText::ApplyFontSpec(const QSFontDesc& desc, const QSFontDesc& 
 
 void QSXMLRozavRunText::AppendRun(const std::string& characters, const QSFontDesc& desc) {
     // An empty run formats the caret for what follows, which only the text itself does.
-    if (!mRuns && !characters.empty()) {
+    const int appended = mRunsAppended;
+    if (!mRuns && appended >= kRunsBeforeBuffering && !characters.empty()) {
         const int end = mText.GetTextLength();
         if (QSBufferedInsertion::CanInsertAt(mText, end))
             mRuns.emplace(mText, end);
     }
-    if (!mRuns || characters.empty()) {
-        QSXMLRunText::AppendRun(characters, desc);
+    if (mRuns && !characters.empty()) {
+        mRuns->Insert(characters, desc);
         return;
     }
-    mRuns->Insert(characters, desc);
+    QSXMLRunText::AppendRun(characters, desc);
+    mRunsAppended = appended + 1;
 }
 
 void QSXMLRozavRunText::BeginParagraph() {

@@ -125,6 +125,12 @@ TEST_F(QSXMLRozavRunTextTest, BufferedRunsTakeTheFormatsOfRunsAppendedOneByOne) 
             std::shared_ptr<QSRozavText> direct = NewStartedText(paged);
             QSXMLRozavRunText bufferedRuns(*buffered);
             QSXMLRozavRunText directRuns(*direct);
+            // Two runs first, so that the case's own are collected.
+            for (QSXMLRunText* runs :
+                 std::initializer_list<QSXMLRunText*>{&bufferedRuns, &directRuns}) {
+                runs->AppendRun("Hi", {});
+                runs->AppendRun(" ", {});
+            }
             for (const Piece& run : c.runs) {
                 bufferedRuns.AppendRun(run.characters, run.desc);
                 directRuns.QSXMLRunText::AppendRun(run.characters, run.desc);
@@ -151,26 +157,31 @@ TEST_F(QSXMLRozavRunTextTest, RunsGoIntoTheTextInOneChangeBeforeAnythingReadsIt)
         if (paged)
             texts.push_back(text->GetLinkedText().get());
         const int start = text->GetTextLength();
-        std::vector<int64_t> before;
-        for (QSRozavText* each : texts)
-            before.push_back(ChangeCount(*each));
         QSXMLRozavRunText runs(*text);
+        // The first two runs of a stretch go in at once; those after them are collected.
         runs.AppendRun("Bob ", Bold());
-        runs.AppendRun("enters.", ItalicAt(18));
+        runs.AppendRun("and Al ", {});
+        std::vector<int64_t> before;
+        for (QSRozavText* each : texts) {
+            EXPECT_EQ(each->GetTextLength(), start + 11);
+            before.push_back(ChangeCount(*each));
+        }
+        runs.AppendRun("enter.", ItalicAt(18));
         runs.AppendRun(" Slowly.", {});
         for (size_t i = 0; i < texts.size(); ++i) {
             EXPECT_EQ(ChangeCount(*texts[i]), before[i]);
-            EXPECT_EQ(texts[i]->GetTextLength(), start);
+            EXPECT_EQ(texts[i]->GetTextLength(), start + 11);
         }
 
         // Asked through the run text, the texts hold the runs, merged in one change each.
-        EXPECT_EQ(runs.GetTextLength(), start + 19);
+        EXPECT_EQ(runs.GetTextLength(), start + 25);
         for (size_t i = 0; i < texts.size(); ++i) {
             EXPECT_EQ(ChangeCount(*texts[i]), before[i] + 1);
-            EXPECT_EQ(texts[i]->GetTextLength(), start + 19);
+            EXPECT_EQ(texts[i]->GetTextLength(), start + 25);
         }
-        EXPECT_EQ(runs.GetText(QSGenericRange<int>(start, start + 19)), "Bob enters. Slowly.");
-        const QSFontDesc italic = runs.GetFontSpec(QSGenericRange<int>(start + 4, start + 11));
+        EXPECT_EQ(runs.GetText(QSGenericRange<int>(start, start + 25)),
+                  "Bob and Al enter. Slowly.");
+        const QSFontDesc italic = runs.GetFontSpec(QSGenericRange<int>(start + 11, start + 17));
         EXPECT_EQ(italic.GetSize(), 18);
         EXPECT_TRUE(italic.GetStyle() & QSFontSpec::kItalic);
     }
@@ -182,7 +193,8 @@ TEST_F(QSXMLRozavRunTextTest, RunsAppendedAwayFromTheCaretGoInAtOnce) {
     std::shared_ptr<QSRozavText> text = NewStartedText();
     text->SetSelectionRange(QSRangeSpec(0, 3), false);
     QSXMLRozavRunText runs(*text);
-    runs.AppendRun("Bob", Bold());
-    EXPECT_EQ(text->GetText(range::DOCUMENT, 0), "INT. HOUSE\rBob");
+    for (const char* run : {"Bob", " and ", "Al"})
+        runs.AppendRun(run, Bold());
+    EXPECT_EQ(text->GetText(range::DOCUMENT, 0), "INT. HOUSE\rBob and Al");
     EXPECT_EQ(text->GetSelection(), QSGenericRange<int>(0, 3));
 }
