@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -38,5 +39,35 @@ void BM_BufferedInsertOfAScript(benchmark::State& state) {
     state.SetLabel("target <= 40 ms");
 }
 BENCHMARK(BM_BufferedInsertOfAScript)->Unit(benchmark::kMillisecond);
+
+// A reader's pattern: each paragraph's runs in a buffer of their own, ended before the next
+// paragraph, so a long text takes thousands of merges; each must cost what its own runs cost,
+// not what the text before it holds.
+void BM_BufferPerParagraph(benchmark::State& state) {
+    ScriptSizedRecord script;
+    style_info plain = script.Globals().default_style;
+    style_info bold = plain;
+    bold.styles[kPgStyleBold] = -1;
+    const std::u16string runs[] = {u"She pours ", u"the coffee", u" and waits.\r"};
+    const int64_t paragraphs = state.range(0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        mem_reference record = PgEngineNewDefaultRecord(&script.Globals());
+        state.ResumeTiming();
+        for (int64_t p = 0; p < paragraphs; ++p) {
+            PgEngineBeginBufferedInsert(record, PgEngineRecordLock(record)->text_size);
+            for (size_t r = 0; r < std::size(runs); ++r)
+                PgEngineBufferedInsert(record, reinterpret_cast<const uint16_t*>(runs[r].data()),
+                                       int64_t(runs[r].size()), nullptr, r == 1 ? &bold : &plain,
+                                       nullptr, 0);
+            PgEngineEndBufferedInsert(record, false, 0);
+        }
+        state.PauseTiming();
+        PgEngineDisposeRecord(record);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * paragraphs);
+}
+BENCHMARK(BM_BufferPerParagraph)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -32,13 +32,32 @@ const char* const kParagraphs[] = {
     "hour ago and that I am not coming back tonight.</Text></Paragraph>",
 };
 
-std::string SyntheticFile(int pages) {
+// A letter or a treatment marked up word by word: runs in bold, italic and underline, another
+// font and size, a colour, each paragraph a dozen runs.
+const char* const kStyledParagraphs[] = {
+    "<Paragraph><Text>Dear </Text><Text Style=\"Bold\">Margaret</Text><Text>, the </Text><Text "
+    "Style=\"Italic\">second</Text><Text> draft is </Text><Text Style=\"Underline\">late"
+    "</Text><Text>, and the </Text><Text Style=\"Bold+Italic\">studio</Text><Text> knows it."
+    "</Text></Paragraph>",
+    "<Paragraph Alignment=\"Center\"><Text Font=\"FreeSans\" Size=\"14\">ACT ONE</Text>"
+    "<Text Size=\"14\" Color=\"#FFFF00000000\"> (revised)</Text></Paragraph>",
+    "<Paragraph LeftIndent=\"1.00\"><Text>We open on a </Text><Text Style=\"Italic\">quiet"
+    "</Text><Text> street. A </Text><Text Style=\"Bold\">car</Text><Text> waits; its </Text>"
+    "<Text Style=\"Underline\">lights</Text><Text> are off, and the </Text><Text "
+    "Style=\"Italic\">engine</Text><Text> ticks as it cools.</Text></Paragraph>",
+};
+
+template <size_t N> std::string SyntheticFile(int pages, const char* const (&paragraphs)[N]) {
     std::string file = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Quillstone "
                        "DocumentType=\"Text\" Template=\"No\" Version=\"5\"><Content>";
     const size_t start = file.size();
     for (size_t i = 0; file.size() - start < kUnitsPerPage * 2 * size_t(pages); ++i)
-        file += kParagraphs[i % std::size(kParagraphs)];
+        file += paragraphs[i % N];
     return file + "</Content></Quillstone>\n";
+}
+
+std::string SyntheticFile(int pages) {
+    return SyntheticFile(pages, kParagraphs);
 }
 
 struct OpenDocument {
@@ -49,13 +68,12 @@ struct OpenDocument {
     QSFlagPlatformDocument mPlatform;
 };
 
-void BM_OpenTextDocument(benchmark::State& state) {
+void TimeOpens(benchmark::State& state, const std::string& bytes) {
     QSInstallHeadlessDocuments();
     const BenchFolder folder;
     if (!folder.IsReady(state))
         return;
     const QSFile file(QSFileSpec(folder.File("document.qsxt")));
-    const std::string bytes = SyntheticFile(int(state.range(0)));
     std::ofstream(file.GetSpec().GetFilesystemPath(), std::ios::binary) << bytes;
     for (auto _ : state) {
         OpenDocument document;
@@ -64,7 +82,17 @@ void BM_OpenTextDocument(benchmark::State& state) {
     }
     state.counters["file bytes"] = double(bytes.size());
 }
+
+void BM_OpenTextDocument(benchmark::State& state) {
+    TimeOpens(state, SyntheticFile(int(state.range(0))));
+}
 BENCHMARK(BM_OpenTextDocument)->Arg(30)->Arg(120)->Arg(480)->Unit(benchmark::kMillisecond);
+
+// Runs in changing formats, the runs of a paragraph read in one buffered insertion.
+void BM_OpenStyledTextDocument(benchmark::State& state) {
+    TimeOpens(state, SyntheticFile(int(state.range(0)), kStyledParagraphs));
+}
+BENCHMARK(BM_OpenStyledTextDocument)->Arg(30)->Arg(120)->Unit(benchmark::kMillisecond);
 
 void BM_SaveTextDocument(benchmark::State& state) {
     QSInstallHeadlessDocuments();

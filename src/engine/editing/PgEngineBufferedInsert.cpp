@@ -165,9 +165,9 @@ void Collect(rozav_rec* rec, mem_reference ref, const uint16_t* text, int64_t co
 }
 
 // Gives the inserted text the buffer's runs; a run of paragraph formats reaches the whole
-// paragraphs it touches.
+// paragraphs it touches, and the span given grows to hold every range a run was given.
 void ApplyRuns(rozav_rec* rec, bool paragraphs, const std::vector<run_record>& runs,
-               int64_t insert_at, int64_t size) {
+               int64_t insert_at, int64_t size, select_pair* span) {
     for (size_t i = 0; i < runs.size(); ++i) {
         select_pair range{insert_at + runs[i].offset,
                           insert_at + (i + 1 < runs.size() ? runs[i + 1].offset : size)};
@@ -180,10 +180,13 @@ void ApplyRuns(rozav_rec* rec, bool paragraphs, const std::vector<run_record>& r
                 range = {whole.front().begin, whole.back().end};
         }
         PgEngineSetRunIndex(rec, paragraphs, runs[i].index, range.begin, range.end);
+        span->begin = std::min(span->begin, range.begin);
+        span->end = std::max(span->end, range.end);
     }
 }
 
-void Merge(rozav_rec* rec, const insert_buffer& buffer, bool caret_at_start) {
+// Answers the span of the text whose runs changed.
+select_pair Merge(rozav_rec* rec, const insert_buffer& buffer, bool caret_at_start) {
     const int64_t insert_at = std::clamp<int64_t>(buffer.insert_at, 0, rec->text_size);
     // The buffer's runs name styles by index, so nothing may tidy the runs (which throws unused
     // styles away and renumbers the rest) before they are in the text. Text inserted at the caret
@@ -207,12 +210,14 @@ void Merge(rozav_rec* rec, const insert_buffer& buffer, bool caret_at_start) {
     std::vector<run_record> styles = RunsOf(buffer.style_runs);
     if (styles.empty())
         styles.push_back({0, buffer.cur_style, {}});
-    ApplyRuns(rec, false, styles, insert_at, size);
-    ApplyRuns(rec, true, RunsOf(buffer.par_runs), insert_at, size);
+    select_pair span{insert_at, insert_at + size};
+    ApplyRuns(rec, false, styles, insert_at, size, &span);
+    ApplyRuns(rec, true, RunsOf(buffer.par_runs), insert_at, size, &span);
     PgEngineSetCaretAfterEdit(rec, caret_at_start ? insert_at : insert_at + size);
     ++rec->change_count;
     PgEngineDiscardRecordSlots(rec);
     PgEngineInvalidateRange(rec, insert_at, insert_at + size);
+    return span;
 }
 
 void Dispose(rozav_rec* rec, mem_reference ref) {
@@ -328,10 +333,12 @@ void PgEngineEndBufferedInsert(mem_reference record, bool caret_at_start, int64_
     }
     if (draw_mode != 0 && rec->select_count == 0)
         PgEngineDrawCaretWith(rec.Get(), kPgCursorHide);
-    Merge(rec.Get(), buffer, caret_at_start);
-    // The buffer's uses of its records end with it; what no run uses any more goes.
+    const select_pair changed = Merge(rec.Get(), buffer, caret_at_start);
+    // The buffer's uses of its records end with it; what no run uses any more goes. Only the
+    // runs the merge changed can have become redundant: a host that reads a long text in many
+    // insertions must not have all of its runs walked for each.
     Dispose(rec.Get(), ref);
-    PgEngineMergeRuns(rec.Get(), true, true);
+    PgEngineMergeRunsAround(rec.Get(), true, true, changed.begin, changed.end);
     if (draw_mode != 0)
         PgEngineUpdateDisplay(rec.Get(), nullptr, 0, -1, nullptr, nullptr,
                               draw_mode == 1 ? 5 : draw_mode, true);

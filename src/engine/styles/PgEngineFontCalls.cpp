@@ -172,12 +172,7 @@ font_record PgEngineFontOfStyle(mem_reference record, const style_info& style) {
 
 void PgEngineSetSelectionFont(mem_reference record, const select_pair* range,
                               const font_record* font, const font_record* mask, int64_t draw_mode) {
-    int64_t index = 0;
-    {
-        PgEngineRecordLock rec(record);
-        font_record copy = FontToApply(rec.Get(), font, *mask, false);
-        index = PgEngineFindOrAddFont(rec.Get(), &copy);
-    }
+    const int64_t index = PgEngineFindOrAddFontToApply(record, font, mask);
     if (index < 0)
         return;
     style_info style{};
@@ -206,14 +201,26 @@ void PgEngineSetStyleAndFont(mem_reference record, const select_pair* range,
     PgEngineSetStyleInfoWithFont(record, range, &applied, &mask, draw_mode);
 }
 
-void PgEngineSetFontByName(mem_reference record, const uint16_t* name, const select_pair* range,
-                           int64_t draw_mode) {
+int64_t PgEngineFindOrAddFontToApply(mem_reference record, const font_record* font,
+                                     const font_record* mask) {
+    PgEngineRecordLock rec(record);
+    font_record copy = FontToApply(rec.Get(), font, *mask, false);
+    return PgEngineFindOrAddFont(rec.Get(), &copy);
+}
+
+font_record PgEngineFontNamed(const uint16_t* name) {
     font_record font;
     PgEngineFillFont(&font, 0);
     const int64_t length = std::min<int64_t>(name ? name[0] : 0, kMostNameUnits);
     font.name[0] = uint16_t(length);
     for (int64_t i = 0; i < length; ++i)
         font.name[i + 1] = name[i + 1];
+    return font;
+}
+
+void PgEngineSetFontByName(mem_reference record, const uint16_t* name, const select_pair* range,
+                           int64_t draw_mode) {
+    const font_record font = PgEngineFontNamed(name);
     font_record mask;
     PgEngineFillFont(&mask, 0xFF);
     PgEngineSetSelectionFont(record, range, &font, &mask, draw_mode);

@@ -22,6 +22,12 @@ void PgEngineSetStyleAndFont(mem_reference record, const select_pair* range,
                              const style_info* style, const style_info* style_mask,
                              const font_record* font, const font_record* font_mask,
                              int64_t draw_mode);
+// The index of the font PgEngineSetSelectionFont gives the ranges, found or added; -1 for a
+// font without names.
+int64_t PgEngineFindOrAddFontToApply(mem_reference record, const font_record* font,
+                                     const font_record* mask);
+// A font of nothing but the length-prefixed name, at most 63 units of it taken.
+font_record PgEngineFontNamed(const uint16_t* name);
 // A length-prefixed name, at most 63 units of it taken.
 void PgEngineSetFontByName(mem_reference record, const uint16_t* name, const select_pair* range,
                            int64_t draw_mode);

@@ -99,6 +99,17 @@ style_info ObjectMask() {
     return mask;
 }
 
+// The words of the change under the mask copied into a run's style, which may adjust them;
+// false when they change nothing.
+bool RestyleRecord(rozav_rec* rec, style_info* old, style_info* updated, const style_info* style,
+                   style_info* mask) {
+    if (!PgEngineCopyUnderMask(updated, style, mask, kPgStyleCompareBytes))
+        return false;
+    if (old->procs.alter_style)
+        old->procs.alter_style(rec, old, updated, mask);
+    return true;
+}
+
 uint16_t ChangeStyle(pg_change_state* state, const run_record* run) {
     const auto* change = static_cast<const StyleChange*>(state->context);
     rozav_rec* rec = state->rec;
@@ -117,10 +128,8 @@ uint16_t ChangeStyle(pg_change_state* state, const run_record* run) {
         }
     }
     style_info updated = old;
-    if (!PgEngineCopyUnderMask(&updated, change->style, &mask, kPgStyleCompareBytes))
+    if (!RestyleRecord(rec, &old, &updated, change->style, &mask))
         return run->index;
-    if (old.procs.alter_style)
-        old.procs.alter_style(rec, &old, &updated, &mask);
     return uint16_t(PgEngineFindOrAddStyle(rec, nullptr, kPgReasonFormatChange, &updated));
 }
 
@@ -371,6 +380,16 @@ void PgEngineSetStyleInfoWithFont(mem_reference record, const select_pair* range
                                   const style_info* style, const style_info* mask,
                                   int64_t draw_mode) {
     SetStyleUnderMask(record, range, style, mask, draw_mode, true);
+}
+
+void PgEngineRestyle(mem_reference record, style_info* target, const style_info* style,
+                     const style_info* mask, bool with_font) {
+    PgEngineRecordLock rec(record);
+    style_info narrowed = *mask;
+    if (!with_font)
+        narrowed.font_index = 0;
+    style_info old = *target;
+    RestyleRecord(rec.Get(), &old, target, style, &narrowed);
 }
 
 void PgEngineSetStyleClassBits(mem_reference record, const select_pair* range, uint64_t and_mask,

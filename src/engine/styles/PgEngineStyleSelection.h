@@ -26,6 +26,10 @@ void PgEngineSetStyleInfo(mem_reference record, const select_pair* range, const 
 void PgEngineSetStyleInfoWithFont(mem_reference record, const select_pair* range,
                                   const style_info* style, const style_info* mask,
                                   int64_t draw_mode);
+// What setting the selected words of the style over a run in the target style makes of it,
+// written into the target: for text not yet in the record, such as a buffer's.
+void PgEngineRestyle(mem_reference record, style_info* target, const style_info* style,
+                     const style_info* mask, bool with_font);
 void PgEngineSetStyleClassBits(mem_reference record, const select_pair* range, uint64_t and_mask,
                                uint64_t or_mask, int64_t draw_mode);
 // From the offset on, the first run of matching style: the offset becomes its start and

@@ -4,6 +4,7 @@
 #include "engine/styles/PgEngineFontCalls.h"
 #include "engine/styles/PgEngineStyleMasks.h"
 #include "engine/styles/PgEngineStyleSelection.h"
+#include "engine/styles/PgEngineStyleTable.h"
 #include "engine/utility/PgEngineUtility.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/styles/QSStyleEntries.h"
@@ -40,6 +41,12 @@ void MaskAll(color_value& mask) {
 } // namespace
 
 void QSEmbedWalker::CacheStyle(const QSRangeSpec& range) {
+    if (mStyle != nullptr) {
+        // A lone record is the same all over.
+        mCachedStyle = *mStyle;
+        std::memset(static_cast<void*>(&mCachedMask), 0xFF, sizeof mCachedMask);
+        return;
+    }
     const std::pair<int64_t, int64_t> pair = mText.GetRozavRange(range);
     if (pair != mCachedRange) {
         const QSGenericRange<int> selection = mText.GetSelection();
@@ -53,6 +60,10 @@ void QSEmbedWalker::CacheStyle(const QSRangeSpec& range) {
 }
 
 std::string QSEmbedWalker::GetFontName(const QSRangeSpec& range, bool& uniform) {
+    if (mStyle != nullptr) {
+        uniform = true;
+        return FontNameOf(PgEngineFontOfStyle(mText.GetRozavRef(), *mStyle));
+    }
     const std::pair<int64_t, int64_t> pair = mText.GetRozavRange(range);
     // Text in one font record has that font's name throughout: the style query that the other
     // fields need says so without a second walk of the range's runs. An empty range and the
@@ -162,6 +173,10 @@ void QSEmbedWalker::Apply(const style_info& style, const style_info& mask, int16
         PgEngineCopyUnderMask(&mGatheredMask, &mask, &mask, sizeof(style_info));
         return;
     }
+    if (mStyle != nullptr) {
+        PgEngineRestyle(mText.GetRozavRef(), mStyle, &style, &mask, false);
+        return;
+    }
     const std::pair<int64_t, int64_t> pair = mText.GetRozavRange(range);
     const select_pair asked{pair.first, pair.second};
     PgEngineSetStyleInfo(mText.GetRozavRef(), &asked, &style, &mask, drawMode);
@@ -186,6 +201,20 @@ void QSEmbedWalker::SetFontName(const std::string& name, int16_t drawMode,
     font_record font;
     std::memset(static_cast<void*>(&font), 0, sizeof font);
     SetFontNameOf(font, name.substr(0, kMaxFontNameBytes));
+    if (mStyle != nullptr) {
+        const font_record named = PgEngineFontNamed(font.name);
+        font_record all;
+        PgEngineFillFont(&all, 0xFF);
+        const int64_t index = PgEngineFindOrAddFontToApply(mText.GetRozavRef(), &named, &all);
+        if (index < 0)
+            return;
+        style_info style = Zeroed();
+        style_info mask = Zeroed();
+        style.font_index = int16_t(index);
+        mask.font_index = -1;
+        PgEngineRestyle(mText.GetRozavRef(), mStyle, &style, &mask, true);
+        return;
+    }
     const std::pair<int64_t, int64_t> pair = mText.GetRozavRange(range);
     const select_pair asked{pair.first, pair.second};
     PgEngineSetFontByName(mText.GetRozavRef(), font.name, &asked, drawMode);

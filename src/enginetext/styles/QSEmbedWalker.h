@@ -1,7 +1,9 @@
 // Reads and writes the character attributes of a range of an engine text, one attribute at a
 // time: the range's style is asked of the engine once and kept while the range stays the same,
 // and each write changes one attribute under a mask so that every other attribute keeps its
-// value. Made on the stack for one font operation of the text.
+// value. Made on the stack for one font operation of the text. Made over a lone style record
+// instead, it reads and changes that record as the setters change a range in that style, for
+// text that is not in the text yet; the ranges it is given are then passed over.
 #pragma once
 
 #include "core/prefs/QSColor.h"
@@ -17,6 +19,8 @@ class QSRozavText;
 class QSEmbedWalker {
 public:
     explicit QSEmbedWalker(QSRozavText& text) : mText(text) {}
+    // The record must outlive the walker.
+    QSEmbedWalker(QSRozavText& text, style_info& style) : mText(text), mStyle(&style) {}
     QSEmbedWalker(const QSEmbedWalker&) = delete;
     QSEmbedWalker& operator=(const QSEmbedWalker&) = delete;
 
@@ -81,6 +85,7 @@ private:
     void Forget() { mCachedRange = {-1, -1}; }
 
     QSRozavText& mText;
+    style_info* mStyle = nullptr;
     std::pair<int64_t, int64_t> mCachedRange{-1, -1};
     style_info mCachedStyle{};
     style_info mCachedMask{};

@@ -36,6 +36,7 @@ class QSAbstractParagraphDataMgr;
 class QSChangeTracker;
 class QSEmbeddedData;
 class QSEmbeddedRefMsgHandler;
+class QSEmbedWalker;
 class QSHeaderDialog;
 class QSKeyEvent;
 class QSLanguageUtils;
@@ -321,6 +322,9 @@ public:
     // --- Formats.
     QSFontDesc GetFontSpec(const QSRangeSpec& range) override;
     bool ApplyFontSpec(const QSFontDesc& desc, const QSRangeSpec& range, bool notify) override;
+    // The format a run in the base format takes when the description is applied over it alone,
+    // as ApplyFontSpec writes it: for text that is not in the text yet.
+    style_info StyleWithFontSpec(const style_info& base, const QSFontDesc& desc);
     // ApplyFontSpec inside a drawing scope, invalidating what changed.
     virtual void SetFontSpec(const QSFontDesc& desc, const QSRangeSpec& range, bool notify);
     // The default font of the paragraph type at the range; the engine text has no paragraph
@@ -714,6 +718,7 @@ private:
     // The parts do the text's own work, through its protected members as well.
     friend class QSRozavTextInput;
     friend class QSRozavTextScrapper;
+    friend class QSBufferedInsertion;
 
     void Init(bool observeScrolling);
     // The default attributes and the paragraph-break setting of every owned record.
@@ -730,6 +735,13 @@ private:
     int GetAreaWidth();
     // Accepting or rejecting the tracked changes of the range.
     QSGenericRange<int> ResolveTrackedChanges(const QSRangeSpec& range, bool accept);
+    // The character format of a range, as the walker reads it.
+    static QSFontDesc FontSpecOf(QSEmbedWalker& walker, const QSRangeSpec& range);
+    // Writes the valid fields of the description through the walker: over several runs all of
+    // them, within one run only what differs from its current format. Whether it wrote any.
+    static bool WriteFontSpec(QSEmbedWalker& walker, const QSFontDesc& desc,
+                              const QSFontDesc& current, bool severalRuns, int16_t mode,
+                              const QSRangeSpec& fixed);
     // The part of GetText16 that reads the style runs.
     void TransformText(std::u16string& text, int start, int end, int options);
 

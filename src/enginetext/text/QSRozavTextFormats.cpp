@@ -72,6 +72,10 @@ int QSRozavText::GetAreaWidth() {
 
 QSFontDesc QSRozavText::GetFontSpec(const QSRangeSpec& range) {
     QSEmbedWalker walker(*this);
+    return FontSpecOf(walker, range);
+}
+
+QSFontDesc QSRozavText::FontSpecOf(QSEmbedWalker& walker, const QSRangeSpec& range) {
     bool name = false, size = false, text = false, background = false, custom = false;
     bool adornment = false, tag = false, added = false, deleted = false, addedTime = false,
          deletedTime = false;
@@ -123,8 +127,30 @@ bool QSRozavText::ApplyFontSpec(const QSFontDesc& desc, const QSRangeSpec& range
         const QSRozavStyleRun first = walker.NextRun();
         severalRuns = first.IsValid() && resolved.end > first.GetRunEnd();
     }
-    const int16_t mode = static_cast<int16_t>(RedrawMode());
     QSEmbedWalker walker(*this);
+    const bool applied = WriteFontSpec(walker, desc, current, severalRuns,
+                                       static_cast<int16_t>(RedrawMode()), fixed);
+    if (applied) {
+        PostNotification(QSNotificationNames::kFontChanged);
+        PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
+        if (notify)
+            PostNotification(QSNotificationNames::kTextChanged);
+    }
+    return applied;
+}
+
+style_info QSRozavText::StyleWithFontSpec(const style_info& base, const QSFontDesc& desc) {
+    style_info style = base;
+    QSEmbedWalker walker(*this, style);
+    const QSRangeSpec unused(0);
+    const QSFontDesc current = FontSpecOf(walker, unused);
+    WriteFontSpec(walker, desc, current, false, 0, unused);
+    return style;
+}
+
+bool QSRozavText::WriteFontSpec(QSEmbedWalker& walker, const QSFontDesc& desc,
+                                const QSFontDesc& current, bool severalRuns, int16_t mode,
+                                const QSRangeSpec& fixed) {
     bool applied = false;
     if (desc.IsFontValid()) {
         const std::string mapped = MappedFontName(desc.GetName());
@@ -189,12 +215,6 @@ bool QSRozavText::ApplyFontSpec(const QSFontDesc& desc, const QSRangeSpec& range
         applied = true;
     }
     walker.ApplyChanges(mode, fixed);
-    if (applied) {
-        PostNotification(QSNotificationNames::kFontChanged);
-        PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
-        if (notify)
-            PostNotification(QSNotificationNames::kTextChanged);
-    }
     return applied;
 }
 

@@ -42,43 +42,66 @@ QSFontDesc ChangesFrom(const QSFontDesc& desc, const QSFontDesc& current) {
     return changes;
 }
 
+// A buffer costs the engine more to open and merge than one or two runs cost inserted at once,
+// and most paragraphs hold one or two: the runs after them are collected.
+constexpr int kRunsBeforeBuffering = 2;
+
 } // namespace
 
 int QSXMLRozavRunText::GetTextLength() {
-    return mText.GetTextLength();
+    return GetRozavText().GetTextLength();
 }
 
 void QSXMLRozavRunText::InsertText(const std::string& characters, int offset) {
-    mText.InsertRawText(characters, QSPositionSpec(offset));
+    GetRozavText().InsertRawText(characters, QSPositionSpec(offset));
 }
 
 std::string QSXMLRozavRunText::GetText(const QSGenericRange<int>& range) {
-    return mText.GetText(QSRangeSpec(range), QSTextInterface::kRemovePlaceholders);
+    return GetRozavText().GetText(QSRangeSpec(range), QSTextInterface::kRemovePlaceholders);
 }
 
 QSFontDesc QSXMLRozavRunText::GetFontSpec(const QSGenericRange<int>& range) {
-    return mText.GetFontSpec(QSRangeSpec(range));
+    return GetRozavText().GetFontSpec(QSRangeSpec(range));
 }
 
 void QSXMLRozavRunText::ApplyFontSpec(const QSFontDesc& desc, const QSGenericRange<int>& range) {
     // Most runs of a script carry no attribute; the engine would still walk its style runs.
     if (desc.IsAnyValid())
-        mText.ApplyFontSpec(desc, QSRangeSpec(range), false);
+        GetRozavText().ApplyFontSpec(desc, QSRangeSpec(range), false);
 }
 
 bool QSXMLRozavRunText::ApplyFontSpec(const QSFontDesc& desc, const QSFontDesc& current,
                                       const QSGenericRange<int>& range) {
     const QSFontDesc changes = ChangesFrom(desc, current);
-    return changes.IsAnyValid() && mText.ApplyFontSpec(changes, QSRangeSpec(range), false);
+    return changes.IsAnyValid() &&
+           GetRozavText().ApplyFontSpec(changes, QSRangeSpec(range), false);
+}
+
+void QSXMLRozavRunText::AppendRun(const std::string& characters, const QSFontDesc& desc) {
+    // An empty run formats the caret for what follows, which only the text itself does.
+    const int appended = mRunsAppended;
+    if (!mRuns && appended >= kRunsBeforeBuffering && !characters.empty()) {
+        const int end = mText.GetTextLength();
+        if (QSBufferedInsertion::CanInsertAt(mText, end))
+            mRuns.emplace(mText, end);
+    }
+    if (mRuns && !characters.empty()) {
+        mRuns->Insert(characters, desc);
+        return;
+    }
+    QSXMLRunText::AppendRun(characters, desc);
+    mRunsAppended = appended + 1;
 }
 
 void QSXMLRozavRunText::BeginParagraph() {
-    mParagraphStart = mText.GetTextLength();
-    mHasParagraphTypingStyle = mText.GetTypingStyle(mParagraphTypingStyle);
+    QSRozavText& text = GetRozavText();
+    mParagraphStart = text.GetTextLength();
+    mHasParagraphTypingStyle = text.GetTypingStyle(mParagraphTypingStyle);
 }
 
 void QSXMLRozavRunText::EndParagraph() {
-    const int end = mText.GetTextLength();
-    if (mHasParagraphTypingStyle && end > mParagraphStart && mText.TypesInStyleAt(end - 1))
-        mText.SetTypingStyle(mParagraphTypingStyle);
+    QSRozavText& text = GetRozavText();
+    const int end = text.GetTextLength();
+    if (mHasParagraphTypingStyle && end > mParagraphStart && text.TypesInStyleAt(end - 1))
+        text.SetTypingStyle(mParagraphTypingStyle);
 }

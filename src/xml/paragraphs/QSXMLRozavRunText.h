@@ -2,12 +2,18 @@
 #pragma once
 
 #include "engine/styles/PgEngineStyles.h"
+#include "enginetext/text/QSBufferedInsertion.h"
 #include "xml/paragraphs/QSXMLRunText.h"
+
+#include <optional>
 
 class QSRozavText;
 
 // Runs are read into a plain engine text without undo, and its tracked changes are not
-// kept: only the texts of a script document keep them.
+// kept: only the texts of a script document keep them. Of a stretch of runs that follow one
+// another, those after the first two are collected in one buffered insertion while the caret
+// stands at the text's end, and go into the text at once before anything else reads or changes
+// it: every other call ends the stretch first, and so does the object's end.
 class QSXMLRozavRunText : public QSXMLRunText {
 public:
     // The text must outlive this object.
@@ -25,8 +31,17 @@ public:
                        const QSGenericRange<int>& range);
     void ApplyElementFont(const QSGenericRange<int>&, const QSFontDesc&) override {}
     QSXMLChangeTracking* GetChangeTracking() override { return nullptr; }
+    void AppendRun(const std::string& characters, const QSFontDesc& desc) override;
 
-    QSRozavText& GetRozavText() const { return mText; }
+    QSRozavText& GetRozavText() {
+        EndRuns();
+        return mText;
+    }
+    // Puts the runs collected so far into the text; the next run starts a stretch.
+    void EndRuns() {
+        mRuns.reset();
+        mRunsAppended = 0;
+    }
 
     // A paragraph's break comes with the next paragraph, in the format typing takes then, and
     // is saved only where its format differs from the paragraph's last character's; read back,
@@ -38,6 +53,9 @@ public:
 
 private:
     QSRozavText& mText;
+    std::optional<QSBufferedInsertion> mRuns;
+    // The runs of the stretch that went in at once, before any was collected.
+    int mRunsAppended = 0;
     int mParagraphStart = 0;
     bool mHasParagraphTypingStyle = false;
     style_info mParagraphTypingStyle{};

@@ -29,4 +29,13 @@ public:
                                   const QSFontDesc& runFormat) = 0;
     // Null unless the text belongs to a script document that has its script.
     virtual QSXMLChangeTracking* GetChangeTracking() = 0;
+    // Appends a run: it starts from the font the text has at its end (in a script, its
+    // paragraph's element's), and only the valid fields of the description change it. An empty
+    // run still sets the format that the text's next characters take.
+    virtual void AppendRun(const std::string& characters, const QSFontDesc& desc) {
+        const int start = GetTextLength();
+        ApplyElementFont(QSGenericRange<int>(start, start), desc);
+        InsertText(characters, start);
+        ApplyFontSpec(desc, QSGenericRange<int>(start, GetTextLength()));
+    }
 };

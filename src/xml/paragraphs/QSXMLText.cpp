@@ -71,6 +71,7 @@ void QSXMLText::Read(const std::string& elementName, QSXMLAttributeValues& value
 
 void QSXMLText::ReadCurrent() {
     CreateReader()->ReadNode();
+    mRunText.EndRuns();
 }
 
 void QSXMLText::Save(const std::string& elementName, const QSXMLAttributeValues& values) {
@@ -112,9 +113,10 @@ std::unique_ptr<QSXMLNodeReader> QSXMLText::CreateReader() {
     if (name == "Picture")
         return std::make_unique<QSXMLPictureReader>(*this, mXML, mRunText.GetRozavText());
     // A paragraph reads its user data itself into the text's runs; user data in a text that
-    // keeps no runs is noted, so that a document read with it is not saved without it.
-    const bool keepsRuns = mRunText.GetRozavText().GetInstalledParagraphDataMgr() != nullptr;
-    if (name == "UserParagraphData" && !keepsRuns)
+    // keeps no runs is noted, so that a document read with it is not saved without it. (Only
+    // then is the text asked: asking it ends the stretch of runs being collected.)
+    if (name == "UserParagraphData" &&
+        mRunText.GetRozavText().GetInstalledParagraphDataMgr() == nullptr)
         mUnreadContent.insert(name);
     return std::make_unique<QSNullXMLNodeReader>(*this, mXML);
 }

@@ -15,9 +15,5 @@ void QSXMLTextNodeReader::ReadAttributes() {
 }
 
 void QSXMLTextNodeReader::Apply() {
-    const int start = mText.GetTextLength();
-    mText.ApplyElementFont(QSGenericRange<int>(start, start), mFontDesc);
-    mText.InsertText(mCharacters, start);
-    // An empty run still sets the format that the text's next characters take.
-    mText.ApplyFontSpec(mFontDesc, QSGenericRange<int>(start, mText.GetTextLength()));
+    mText.AppendRun(mCharacters, mFontDesc);
 }

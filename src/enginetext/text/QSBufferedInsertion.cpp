@@ -1,0 +1,78 @@
+#include "enginetext/text/QSBufferedInsertion.h"
+
+#include "core/base/QSException.h"
+#include "core/notify/QSNotificationNames.h"
+#include "engine/editing/PgEngineBufferedInsert.h"
+#include "engine/editing/PgEngineInsertText.h"
+#include "engine/memory/PgEngineLocked.h"
+#include "engine/memory/PgEngineMemory.h"
+#include "engine/record/PgEngineRecordAccess.h"
+#include "enginetext/bridge/QSUTF16Text.h"
+#include "enginetext/text/QSRozavText.h"
+#include "text/graphics/QSDrawPrepGuard.h"
+#include "text/textinterface/StSuspendTextDrawing.h"
+
+#include <cstring>
+
+bool QSBufferedInsertion::CanInsertAt(QSRozavText& text, int offset) {
+    {
+        PgEngineRecordLock rec(text.GetRozavRef());
+        if (rec->select_count != 0 || PgEngineSelectionStart(rec.Get()) != offset ||
+            rec->insert_style >= PgEngineGetMemorySize(rec->style_table))
+            return false;
+    }
+    QSRozavText* linked = text.GetLinkedText().get();
+    return linked == nullptr || CanInsertAt(*linked, offset);
+}
+
+QSBufferedInsertion::QSBufferedInsertion(QSRozavText& text, int offset) : mText(text) {
+    if (!mText.GetTypingStyle(mCaretStyle))
+        throw QSException("A buffered insertion was begun where the caret gives no format", 0);
+    if (QSRozavText* linked = mText.GetLinkedText().get())
+        mLinked = std::make_unique<QSBufferedInsertion>(*linked, offset);
+    PgEngineBeginBufferedInsert(mText.GetRozavRef(), offset);
+}
+
+QSBufferedInsertion::~QSBufferedInsertion() {
+    // Reached without End only while an exception passes, which is the failure the caller hears
+    // of; what was collected still goes in.
+    try {
+        End();
+    } catch (...) {
+    }
+}
+
+void QSBufferedInsertion::Insert(const std::string& characters, const QSFontDesc& desc) {
+    if (mLinked)
+        mLinked->Insert(characters, desc);
+    const std::u16string units16 = ToU16String(characters);
+    if (units16.empty())
+        return;
+    const style_info style =
+        desc.IsAnyValid() ? mText.StyleWithFontSpec(mCaretStyle, desc) : mCaretStyle;
+    const bool changed = !mAnyGiven || std::memcmp(&style, &mGiven, kPgStyleCompareBytes) != 0;
+    if (changed) {
+        mGiven = style;
+        mAnyGiven = true;
+        mFormatted = mFormatted || std::memcmp(&style, &mCaretStyle, kPgStyleCompareBytes) != 0;
+    }
+    const std::basic_string<uint16_t> units(units16.begin(), units16.end());
+    PgEngineBufferedInsert(mText.GetRozavRef(), units.data(), static_cast<int64_t>(units.size()),
+                           nullptr, changed ? &mGiven : nullptr, nullptr, 0);
+}
+
+void QSBufferedInsertion::End() {
+    if (mEnded)
+        return;
+    mEnded = true;
+    if (mLinked)
+        mLinked->End();
+    const bool redraw = !mText.IsDrawingSuspended();
+    const QSDrawPrepGuard scope(mText.GetDrawPrepMgr(), redraw);
+    const StSuspendTextDrawing suspension(mText, redraw);
+    PgEngineEndBufferedInsert(mText.GetRozavRef(), false, mText.RedrawMode());
+    if (mFormatted) {
+        mText.PostNotification(QSNotificationNames::kFontChanged);
+        mText.PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
+    }
+}

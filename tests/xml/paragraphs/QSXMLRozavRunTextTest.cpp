@@ -1,0 +1,200 @@
+#include "xml/paragraphs/QSXMLRozavRunText.h"
+
+#include "engine/memory/PgEngineLocked.h"
+#include "engine/record/PgEngineRecordAccess.h"
+#include "engine/styles/PgEngineRuns.h"
+#include "enginetext/pages/QSMultiPageText.h"
+#include "support/enginetext/EngineTextFixture.h"
+#include "text/ranges/QSRangeConstants.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace qs::test;
+namespace range = qs::textinterface::range;
+
+namespace {
+
+struct Piece {
+    std::string characters;
+    QSFontDesc desc;
+};
+
+QSFontDesc Bold() {
+    return QSFontDesc::MakeAddStyle(int(QSFontSpec::kBold));
+}
+
+QSFontDesc ItalicAt(int size) {
+    QSFontDesc desc = QSFontDesc::MakeAddStyle(int(QSFontSpec::kItalic));
+    desc.SetSize(size);
+    return desc;
+}
+
+QSFontDesc Underlined() {
+    return QSFontDesc::MakeExactStyle(int(QSFontSpec::kUnderline));
+}
+
+// Every field, as a file gives a run.
+QSFontDesc Whole(int size, int style) {
+    return QSFontDesc(QSFontSpec("Courier Final Draft", size, style, QSColor::Black(),
+                                 QSColor::White(), 0, 0, 0, 0, 0, 0, 0));
+}
+
+QSFontDesc Red() {
+    return QSFontDesc::MakeTextColor(QSColor(0xFFFF, 0, 0));
+}
+
+QSFontDesc Revised() {
+    QSFontDesc desc = QSFontDesc::MakeCustomStyle(3);
+    desc.SetTrackedAdditionNumber(2);
+    return desc;
+}
+
+// The format record of every character, and the caret's: what the two ways of appending must
+// leave alike.
+std::vector<std::vector<uint8_t>> Formats(QSRozavText& text) {
+    PgEngineRecordLock rec(text.GetRozavRef());
+    std::vector<std::vector<uint8_t>> formats;
+    const auto bytes = [](const style_info& style) {
+        const auto* at = reinterpret_cast<const uint8_t*>(&style);
+        return std::vector<uint8_t>(at, at + kPgStyleCompareBytes);
+    };
+    for (int64_t i = 0; i < rec->text_size; ++i) {
+        formats.push_back(bytes(*PgEngineStyleAt(rec.Get(), i)));
+        PgEngineUnlockMemory(rec->style_table);
+    }
+    style_info caret;
+    PgEngineGetRecord(rec->style_table, rec->insert_style, &caret);
+    formats.push_back(bytes(caret));
+    return formats;
+}
+
+int64_t ChangeCount(QSRozavText& text) {
+    return PgEngineRecordLock(text.GetRozavRef())->change_count;
+}
+
+class QSXMLRozavRunTextTest : public EngineTextTest {
+protected:
+    // A text that already ends in a heading, in bold from its caret on, as a paragraph's style
+    // sheet leaves a text before its runs come; paged, it has a paginated copy that takes every
+    // change too.
+    std::shared_ptr<QSRozavText> NewStartedText(bool paged = false) {
+        std::shared_ptr<QSRozavText> text = NewText();
+        if (paged) {
+            auto pages = std::make_shared<QSMultiPageText>(nullptr, nullptr);
+            pages->CreateLinkedText();
+            text = pages;
+        }
+        text->SetPageAreaBounds({0, 0, 612, 792});
+        text->InsertText("INT. HOUSE\r", range::DOCUMENT, false, false);
+        text->ApplyFontSpec(Bold(), QSRangeSpec(text->GetTextLength()), false);
+        return text;
+    }
+};
+
+} // namespace
+
+// The runs a paragraph brings are collected and go into the text at once: each in the format it
+// would have had appended on its own, the caret's format after them as it was.
+TEST_F(QSXMLRozavRunTextTest, BufferedRunsTakeTheFormatsOfRunsAppendedOneByOne) {
+    struct Case {
+        const char* name;
+        std::vector<Piece> runs;
+    };
+    const Case cases[] = {
+        {"runs without formats", {{"Bob ", {}}, {"enters.", {}}}},
+        {"bold, italic and larger, plain again",
+         {{"Bob ", Bold()}, {"enters ", ItalicAt(18)}, {"slowly.", {}}}},
+        {"an exact style over the caret's", {{"Hi ", Underlined()}, {"there", Underlined()}}},
+        {"another font and a colour", {{"ring ", QSFontDesc::MakeFontName("Helvetica")}, {"RING", Red()}}},
+        {"a revision and a tracked addition", {{"Old ", {}}, {"new", Revised()}, {" end", {}}}},
+        {"an empty run between", {{"Bob", Bold()}, {"", ItalicAt(14)}, {" sits.", {}}}},
+        {"every field, as a file gives it",
+         {{"Bob ", Whole(12, 0)}, {"enters", Whole(12, int(QSFontSpec::kBold))},
+          {".", Whole(12, 0)}}},
+        {"paragraph breaks inside runs", {{"One\rTwo", Bold()}, {"\rThree", Red()}}},
+    };
+    for (const bool paged : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (paged ? ", paged" : ""));
+            std::shared_ptr<QSRozavText> buffered = NewStartedText(paged);
+            std::shared_ptr<QSRozavText> direct = NewStartedText(paged);
+            QSXMLRozavRunText bufferedRuns(*buffered);
+            QSXMLRozavRunText directRuns(*direct);
+            // Two runs first, so that the case's own are collected.
+            for (QSXMLRunText* runs :
+                 std::initializer_list<QSXMLRunText*>{&bufferedRuns, &directRuns}) {
+                runs->AppendRun("Hi", {});
+                runs->AppendRun(" ", {});
+            }
+            for (const Piece& run : c.runs) {
+                bufferedRuns.AppendRun(run.characters, run.desc);
+                directRuns.QSXMLRunText::AppendRun(run.characters, run.desc);
+            }
+            bufferedRuns.EndRuns();
+            EXPECT_EQ(buffered->GetText(range::DOCUMENT, 0),
+                      direct->GetText(range::DOCUMENT, 0));
+            EXPECT_EQ(Formats(*buffered), Formats(*direct));
+            EXPECT_EQ(buffered->GetSelection(), direct->GetSelection());
+            if (paged) {
+                QSRozavText& copy = *buffered->GetLinkedText();
+                EXPECT_EQ(copy.GetText(range::DOCUMENT, 0), direct->GetText(range::DOCUMENT, 0));
+                EXPECT_EQ(Formats(copy), Formats(*direct->GetLinkedText()));
+            }
+        }
+    }
+}
+
+TEST_F(QSXMLRozavRunTextTest, RunsGoIntoTheTextInOneChangeBeforeAnythingReadsIt) {
+    for (const bool paged : {false, true}) {
+        SCOPED_TRACE(paged ? "paged" : "plain");
+        std::shared_ptr<QSRozavText> text = NewStartedText(paged);
+        std::vector<QSRozavText*> texts = {text.get()};
+        if (paged)
+            texts.push_back(text->GetLinkedText().get());
+        const int start = text->GetTextLength();
+        QSXMLRozavRunText runs(*text);
+        // The first two runs of a stretch go in at once; those after them are collected.
+        runs.AppendRun("Bob ", Bold());
+        runs.AppendRun("and Al ", {});
+        std::vector<int64_t> before;
+        for (QSRozavText* each : texts) {
+            EXPECT_EQ(each->GetTextLength(), start + 11);
+            before.push_back(ChangeCount(*each));
+        }
+        runs.AppendRun("enter.", ItalicAt(18));
+        runs.AppendRun(" Slowly.", {});
+        for (size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_EQ(ChangeCount(*texts[i]), before[i]);
+            EXPECT_EQ(texts[i]->GetTextLength(), start + 11);
+        }
+
+        // Asked through the run text, the texts hold the runs, merged in one change each.
+        EXPECT_EQ(runs.GetTextLength(), start + 25);
+        for (size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_EQ(ChangeCount(*texts[i]), before[i] + 1);
+            EXPECT_EQ(texts[i]->GetTextLength(), start + 25);
+        }
+        EXPECT_EQ(runs.GetText(QSGenericRange<int>(start, start + 25)),
+                  "Bob and Al enter. Slowly.");
+        const QSFontDesc italic = runs.GetFontSpec(QSGenericRange<int>(start + 11, start + 17));
+        EXPECT_EQ(italic.GetSize(), 18);
+        EXPECT_TRUE(italic.GetStyle() & QSFontSpec::kItalic);
+    }
+}
+
+// A caret that does not stand at the end takes no part in what is appended there, and nothing
+// is collected: the runs go in one by one.
+TEST_F(QSXMLRozavRunTextTest, RunsAppendedAwayFromTheCaretGoInAtOnce) {
+    std::shared_ptr<QSRozavText> text = NewStartedText();
+    text->SetSelectionRange(QSRangeSpec(0, 3), false);
+    QSXMLRozavRunText runs(*text);
+    for (const char* run : {"Bob", " and ", "Al"})
+        runs.AppendRun(run, Bold());
+    EXPECT_EQ(text->GetText(range::DOCUMENT, 0), "INT. HOUSE\rBob and Al");
+    EXPECT_EQ(text->GetSelection(), QSGenericRange<int>(0, 3));
+}
