@@ -9,6 +9,7 @@
 #include "core/notify/QSNotificationNames.h"
 #include "script/document/QSScript.h"
 #include "support/script/SyntheticScript.h"
+#include "views/edit/QSRozavTextEdit.h"
 
 #include <benchmark/benchmark.h>
 
