@@ -11,6 +11,7 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "enginetext/qt/QKRozavServices.h"
 #include "formats/legacy/QSFourFileReader.h"
+#include "indexcards/qt/QKIndexCardViews.h"
 #include "outline/qt/QKSceneView.h"
 #include "printing/QSPDFSaveAsFormats.h"
 #include "printing/QSPrintedPageDrawer.h"
@@ -41,5 +42,6 @@ void QKInstallProgramServices(QSPreferencesStorage storage, const QSPlatformServ
     QKInstallLinksPopover();
     QKInstallRuruRiredPanes();
     QKInstallOutlineViews();
+    QKInstallIndexCardViews();
     QSInstallFourFileReader();
 }

@@ -205,6 +205,8 @@ public:
     virtual void ConvertEditFrame(QSGenericRect<int>&) {}
     virtual QSGenericPoint<int> MapClickPoint(const QSGenericPoint<int>& point) { return point; }
     virtual void AdjustHeadingRect(QSGenericRect<int>&) {}
+    // Adjusts the frame of a summary edited in place to the pane's own; by default it stays.
+    virtual void AdjustSummaryFrame(QSGenericRect<int>&) {}
 
     // --- Items and their rectangles.
     virtual QSGenericRect<int> GetHeadingTextRect(int index);

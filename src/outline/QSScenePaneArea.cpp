@@ -9,7 +9,6 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/strings/QSStringUtils.h"
-#include "outline/QSIndexCardPane.h"
 #include "outline/QSScenePane.h"
 #include "script/document/QSScript.h"
 #include "script/text/QSSPText.h"
@@ -235,8 +234,8 @@ QSGenericRect<int> QSSummaryEditableArea::GetFrame() {
 }
 
 void QSSummaryEditableArea::AdjustSummaryFrame(QSGenericRect<int>& frame) {
-    if (auto* cards = dynamic_cast<QSIndexCardPane*>(GetPane()))
-        cards->AdjustSummaryFrame(frame);
+    if (QSScenePane* pane = GetPane())
+        pane->AdjustSummaryFrame(frame);
 }
 
 std::string QSSummaryEditableArea::GetStoredPlainText() {

@@ -143,7 +143,7 @@ public:
     void StoreText(const QSAttributedString& text) override;
     bool IsMultiLine() const override { return true; }
     int GetFieldKind() const override { return 1; }
-    // Hands the frame to the pane's summary adjustment, where it has one.
+    // Hands the frame to the pane's summary adjustment.
     virtual void AdjustSummaryFrame(QSGenericRect<int>& frame);
 
 private:

@@ -1,6 +1,6 @@
 // The commands of the scene panes that act on whole scenes: cut, copy, paste and clear of the
-// selected scenes, select all, a new scene, the scene colour and sending summaries into the
-// script. Each is made for one request and reads the pane's selection when it runs.
+// selected scenes, select all, a new scene and the scene colour. Each is made for one request and
+// reads the pane's selection when it runs.
 #pragma once
 
 #include "core/commands/QSCommand.h"
@@ -8,7 +8,6 @@
 
 #include <cstdint>
 
-class QSIndexCardPane;
 class QSOutlinePane;
 class QSScenePane;
 
@@ -86,18 +85,6 @@ public:
 
 private:
     int32_t mColorId;
-};
-
-// The summaries of the selected cards become Action paragraphs at the end of their scenes.
-class QSSendSummaryToSceneCommand : public QSCommandImp {
-public:
-    explicit QSSendSummaryToSceneCommand(QSIndexCardPane* pane) : mPane(pane) {}
-    bool IsEnabled() override;
-    bool Execute() override;
-    bool Update(QSCommandUIObject& element) override;
-
-private:
-    QSIndexCardPane* mPane;
 };
 
 // Enabled with no scene or one selected; it proposes a new character's name for the pane's

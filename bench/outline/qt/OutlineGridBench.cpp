@@ -1,14 +1,13 @@
 // The outline on screen over the synthetic script of 2,000 scenes, offscreen: the grid reloaded
 // and painted, one page scrolled with recycled rows, and the rows made again after one scene's
 // heading changed, and two scenes moved by a drop.
-#include "ScenePaneOnScreen.h"
-
 #include "core/commands/QSUndoMgr.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "outline/qt/QKOutlinePane.h"
 #include "outline/qt/QKOutlinePaneViewController.h"
 #include "script/text/QSSPText.h"
+#include "support/outline/qt/ScenePaneOnScreen.h"
 
 #include <QMimeData>
 

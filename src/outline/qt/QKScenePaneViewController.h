@@ -5,6 +5,7 @@
 // while the grid has the focus. The kinds of pane make and fill the cells.
 #pragma once
 
+#include "outline/qt/VZCollectionView.h"
 #include "outline/qt/VZCollectionViewProtocols.h"
 #include "views/qt/widgets/QKCommandValidator.h"
 
@@ -19,7 +20,6 @@ class QKSceneCellView;
 class QKScenePaneBase;
 class QSScenePane;
 class QSScript;
-class VZCollectionView;
 
 class QKScenePaneViewController : public QObject,
                                   public VZCollectionViewDataSource,

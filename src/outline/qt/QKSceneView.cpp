@@ -1,9 +1,7 @@
 #include "outline/qt/QKSceneView.h"
 
 #include "document/QSSPDocument.h"
-#include "outline/qt/QKIndexCardPane.h"
 #include "outline/qt/QKOutlinePane.h"
-#include "outline/qt/QKSceneViewController.h"
 #include "outline/qt/QKScenePaneViewController.h"
 #include "outline/qt/VZCollectionView.h"
 #include "windows/qt/controllers/QKScriptPaneViewFactory.h"
@@ -21,24 +19,10 @@ QKSceneViewController* QKSceneView::Controller() const {
     return static_cast<QKSceneViewController*>(GetViewController());
 }
 
-void QKSceneView::CreatePane(int displayMode) {
-    QKSceneViewController* controller = Controller();
-    if (controller == nullptr)
-        return;
-    if (displayMode == QSScenePane::kSummaryCards || displayMode == QSScenePane::kScriptCards) {
-        auto pane =
-            std::make_unique<QKIndexCardPane>(controller->collectionView(), controller->script());
-        mPlatformPane = pane.get();
-        mPane = std::move(pane);
-        if (displayMode == QSScenePane::kScriptCards)
-            mPane->SetDisplayMode(displayMode);
-    } else {
-        auto pane =
-            std::make_unique<QKOutlinePane>(controller->collectionView(), controller->script());
-        mPlatformPane = pane.get();
-        mPane = std::move(pane);
-    }
-    controller->SetDisplayPane(mPane.get());
+void QKSceneView::ShowPane(std::unique_ptr<QSScenePane> pane, QKScenePaneBase* platformPane) {
+    mPlatformPane = platformPane;
+    mPane = std::move(pane);
+    Controller()->SetDisplayPane(mPane.get());
 }
 
 QSPanelType QKSceneView::GetPanelType() const {
@@ -87,24 +71,15 @@ void QKSceneView::EndEditingInView(QSView& view) {
 
 namespace {
 
-std::unique_ptr<QSView> MakeSceneView(QSSPDocument& document, int displayMode) {
+std::unique_ptr<QSView> MakeOutlineView(QSSPDocument& document, QSSplitView&) {
     auto view = std::make_unique<QKSceneView>(
         std::make_unique<QKSceneViewController>(&document.GetScript()));
-    view->CreatePane(displayMode);
+    view->MakePane<QKOutlinePane>();
     return view;
-}
-
-std::unique_ptr<QSView> MakeOutlineView(QSSPDocument& document, QSSplitView&) {
-    return MakeSceneView(document, QSScenePane::kSceneView);
-}
-
-std::unique_ptr<QSView> MakeIndexCardView(QSSPDocument& document, QSSplitView&) {
-    return MakeSceneView(document, QSScenePane::kSummaryCards);
 }
 
 } // namespace
 
 void QKInstallOutlineViews() {
     QKScriptPaneViewFactory::RegisterMaker(QSPanelType::kOutline, MakeOutlineView);
-    QKScriptPaneViewFactory::RegisterMaker(QSPanelType::kIndexCards, MakeIndexCardView);
 }

@@ -3,12 +3,12 @@
 // window's requests to it.
 #pragma once
 
+#include "outline/qt/QKSceneViewController.h"
 #include "views/qt/controller/QKView.h"
 
 #include <memory>
 
 class QKScenePaneBase;
-class QKSceneViewController;
 class QSScenePane;
 
 class QKSceneView : public QKView {
@@ -16,8 +16,15 @@ public:
     explicit QKSceneView(std::unique_ptr<QKSceneViewController> controller);
     ~QKSceneView() override;
 
-    // Makes the pane of the mode: index cards for summary and script cards, else the outline.
-    void CreatePane(int displayMode);
+    // Makes the pane, the index cards' or the outline's, over the controller's grid and script.
+    template <class Pane> void MakePane() {
+        QKSceneViewController* controller = Controller();
+        if (controller == nullptr)
+            return;
+        auto pane = std::make_unique<Pane>(controller->collectionView(), controller->script());
+        QKScenePaneBase* platformPane = pane.get();
+        ShowPane(std::move(pane), platformPane);
+    }
     QKScenePaneBase* GetPane() const { return mPlatformPane; }
 
     QSPanelType GetPanelType() const override;
@@ -37,11 +44,12 @@ protected:
 
 private:
     QKSceneViewController* Controller() const;
+    // Owns the pane from now on; the platform pane is its Qt half.
+    void ShowPane(std::unique_ptr<QSScenePane> pane, QKScenePaneBase* platformPane);
 
     std::unique_ptr<QSScenePane> mPane;
     QKScenePaneBase* mPlatformPane = nullptr;
 };
 
-// The makers of the index cards' and the outline's panes, registered with the script windows' pane
-// view factory.
+// The maker of the outline's panes, registered with the script windows' pane view factory.
 void QKInstallOutlineViews();

@@ -1,4 +1,4 @@
-#include "printing/scenes/QSPrintCardsDialog.h"
+#include "indexcards/QSPrintCardsDialog.h"
 
 void QSPrintCardsDialog::Initialize() {
     SetSingleCardLayout();

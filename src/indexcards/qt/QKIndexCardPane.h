@@ -3,8 +3,8 @@
 // edited.
 #pragma once
 
-#include "outline/QSIndexCardPane.h"
-#include "outline/qt/QKIndexCardPaneEdit.h"
+#include "indexcards/QSIndexCardPane.h"
+#include "indexcards/qt/QKIndexCardPaneEdit.h"
 #include "outline/qt/QKScenePane.h"
 
 class QKIndexCardPaneViewController;

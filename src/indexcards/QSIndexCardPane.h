@@ -47,7 +47,7 @@ public:
     virtual void SetColumnCount(int count) = 0;
     virtual int GetCardsAcross() = 0;
     virtual void ConvertSummaryFrame(QSGenericRect<int>& frame) = 0;
-    virtual void AdjustSummaryFrame(QSGenericRect<int>& frame) = 0;
+    void AdjustSummaryFrame(QSGenericRect<int>& frame) override = 0;
 
     // The summary's editing area; the platform half edits the card's own summary instead.
     virtual void BeginEditingSummary(int index, const QSGenericPoint<int>& point);

@@ -1,7 +1,7 @@
 // The print cards sheet offscreen over the sample script: its opening state, the layouts'
 // controls, the adjustment window answering its own sheet only, OK printing the chosen grid and
 // a printer that refuses the job keeping the sheet.
-#include "dialogs/qt/printcards/QKPrintCardsDialog.h"
+#include "indexcards/qt/QKPrintCardsDialog.h"
 
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "core/files/QSFile.h"

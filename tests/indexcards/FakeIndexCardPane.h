@@ -4,7 +4,7 @@
 
 #include "core/base/QSAnalytics.h"
 #include "core/events/QSPlatformInput.h"
-#include "outline/QSIndexCardPane.h"
+#include "indexcards/QSIndexCardPane.h"
 #include "support/core/FakePeriodicActionFactory.h"
 #include "support/core/FakePreferences.h"
 #include "support/core/InMemoryClipboard.h"

@@ -1,10 +1,10 @@
-#include "printing/scenes/QSIndexCardPrinter.h"
+#include "indexcards/QSIndexCardPrinter.h"
 
 #include "core/documents/QSPrintAreaInfo.h"
 #include "core/strings/QSMeasurement.h"
 #include "core/strings/QSStringResourceMgr.h"
+#include "indexcards/QSPrintCardsDialog.h"
 #include "printing/QSPrintingStrings.h"
-#include "printing/scenes/QSPrintCardsDialog.h"
 #include "script/items/QSSceneItem.h"
 #include "text/graphics/QSBrush.h"
 #include "text/graphics/QSPen.h"

@@ -1,4 +1,4 @@
-#include "outline/qt/QKIndexCardCellView.h"
+#include "indexcards/qt/QKIndexCardCellView.h"
 
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSUsageEvents.h"

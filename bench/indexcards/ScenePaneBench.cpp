@@ -1,7 +1,7 @@
 // The scene pane over the synthetic script of 2,000 scenes: a "Script Changed" that rebuilds the
 // scene list and restores the selection, a step of the arrow keys, and the heading rectangle an
 // in-place edit opens over.
-#include "outline/QSIndexCardPane.h"
+#include "indexcards/QSIndexCardPane.h"
 
 #include "core/events/QSKey.h"
 #include "core/events/QSKeyEvent.h"
@@ -9,6 +9,7 @@
 #include "core/notify/QSNotificationNames.h"
 #include "script/document/QSScript.h"
 #include "support/script/SyntheticScript.h"
+#include "views/edit/QSRozavTextEdit.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
-#include "dialogs/qt/printcards/QKPrintCardsDialog.h"
+#include "indexcards/qt/QKPrintCardsDialog.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/documents/QSPrintFactory.h"
 #include "core/ui/QSPrintSpec.h"
 #include "dialogs/qt/base/QKOkCancelRow.h"
-#include "printing/scenes/QSIndexCardPrinter.h"
+#include "indexcards/QSIndexCardPrinter.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
-#include "outline/qt/QKIndexCardPaneEdit.h"
+#include "indexcards/qt/QKIndexCardPaneEdit.h"
 
+#include "indexcards/qt/QKIndexCardCellView.h"
 #include "outline/qt/QKCellFields.h"
-#include "outline/qt/QKIndexCardCellView.h"
 
 void QKIndexCardPaneEdit::BeginEdit(QKSceneCardPane* pane, int32_t index) {
     QKScenePaneEdit::BeginEdit(pane, index);

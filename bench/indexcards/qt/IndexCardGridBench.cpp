@@ -1,8 +1,7 @@
 // The index cards on screen over the synthetic script of 2,000 scenes at 4 across, offscreen:
 // the grid reloaded and painted, and one page scrolled with recycled cards.
-#include "ScenePaneOnScreen.h"
-
-#include "outline/qt/QKIndexCardPane.h"
+#include "indexcards/qt/QKIndexCardPane.h"
+#include "support/outline/qt/ScenePaneOnScreen.h"
 
 namespace {
 

@@ -5,8 +5,9 @@
 // at 0.
 #pragma once
 
-#include "printing/scenes/QSPrintCardsDialog.h"
+#include "indexcards/QSPrintCardsDialog.h"
 
+#include <QDialog>
 #include <QObject>
 #include <QPointer>
 
@@ -17,7 +18,6 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QDialog;
 class QDoubleSpinBox;
 class QPushButton;
 class QWidget;

@@ -1,12 +1,12 @@
-#include "outline/qt/QKIndexCardPane.h"
+#include "indexcards/qt/QKIndexCardPane.h"
 
 #include "board/qt/QKBoardView.h"
 #include "board/qt/QKRozovEdoStripView.h"
 #include "board/rozovedo/QSRozovEdoDisplayBoard.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
-#include "outline/qt/QKIndexCardCellView.h"
-#include "outline/qt/QKIndexCardPaneViewController.h"
+#include "indexcards/qt/QKIndexCardCellView.h"
+#include "indexcards/qt/QKIndexCardPaneViewController.h"
 #include "outline/qt/QKOutlineCellView.h"
 #include "outline/qt/QKOutlinePane.h"
 #include "outline/qt/QKSceneView.h"
@@ -520,21 +520,20 @@ TEST_F(QKIndexCardPaneTest, ManyScenesKeepOnlyTheShownCardsAsWidgets) {
     EXPECT_EQ(Card(0)->sceneHeading()->text(), "S0");
 }
 
-TEST_F(QKIndexCardPaneTest, TheSceneViewShowsCardsOrTheOutlineByMode) {
-    const std::vector<std::pair<int, QSPanelType>> cases = {
-        {QSScenePane::kSummaryCards, QSPanelType::kIndexCards},
-        {QSScenePane::kScriptCards, QSPanelType::kIndexCards},
-        {QSScenePane::kSceneView, QSPanelType::kOutline},
-        {0, QSPanelType::kOutline}};
-    for (const auto& [mode, type] : cases) {
-        SCOPED_TRACE(mode);
-        QKSceneView view(std::make_unique<QKSceneViewController>(mScript.get()));
-        view.CreatePane(mode);
-        EXPECT_EQ(view.GetPanelType(), type);
-        ASSERT_NE(view.GetDisplayPane(), nullptr);
-        EXPECT_EQ(dynamic_cast<QKIndexCardPane*>(view.GetPane()) != nullptr,
-                  type == QSPanelType::kIndexCards);
-    }
+TEST_F(QKIndexCardPaneTest, TheSceneViewIsTheCardsPanelInEitherModeAndTheOutlinesElse) {
+    QKSceneView cards(std::make_unique<QKSceneViewController>(mScript.get()));
+    cards.MakePane<QKIndexCardPane>();
+    ASSERT_NE(dynamic_cast<QKIndexCardPane*>(cards.GetPane()), nullptr);
+    EXPECT_EQ(cards.GetDisplayPane(), cards.GetPane()->GetCorePane());
+    EXPECT_EQ(cards.GetPanelType(), QSPanelType::kIndexCards);
+    cards.GetPane()->GetCorePane()->SetDisplayMode(QSScenePane::kScriptCards);
+    EXPECT_EQ(cards.GetPanelType(), QSPanelType::kIndexCards);
+
+    QKSceneView outline(std::make_unique<QKSceneViewController>(mScript.get()));
+    outline.MakePane<QKOutlinePane>();
+    ASSERT_NE(outline.GetDisplayPane(), nullptr);
+    EXPECT_EQ(dynamic_cast<QKIndexCardPane*>(outline.GetPane()), nullptr);
+    EXPECT_EQ(outline.GetPanelType(), QSPanelType::kOutline);
 }
 
 } // namespace
