@@ -20,7 +20,7 @@
 #include "dialogs/qt/preferences/QKAppPreferencesDialogController.h"
 #include "dialogs/qt/templates/QKNewDocDialog.h"
 #include "editing/find/QSFindReplaceCommand.h"
-#include "spelling/qt/QKFindDialog.h"
+#include "find/qt/QKFindDialog.h"
 #include "spelling/qt/QKSpellCheckDialog.h"
 #include "views/qt/validation/QKMenuValidation.h"
 #include "views/qt/widgets/QKNSWindow.h"
