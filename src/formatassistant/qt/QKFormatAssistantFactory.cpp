@@ -5,7 +5,7 @@
 #include "core/ui/QSDialogFactory.h"
 #include "find/QSDocFindReplace.h"
 #include "formatassistant/QSFormatPreScan.h"
-#include "windows/qt/formatassistant/QKFormatAssistantOptionsDialog.h"
+#include "formatassistant/qt/QKFormatAssistantOptionsDialog.h"
 
 std::unique_ptr<QSFormatAssistantOptionsDialogImp> QKFormatAssistantFactory::CreateOptionsDialog() {
     return std::make_unique<QKFormatAssistantOptionsDialog>();

@@ -1,6 +1,6 @@
-#include "windows/qt/formatassistant/QKFormatAssistantOptionsDialog.h"
+#include "formatassistant/qt/QKFormatAssistantOptionsDialog.h"
 
-#include "windows/qt/formatassistant/QKFormatAssistantOptionsWindowController.h"
+#include "formatassistant/qt/QKFormatAssistantOptionsWindowController.h"
 
 #include <gtest/gtest.h>
 

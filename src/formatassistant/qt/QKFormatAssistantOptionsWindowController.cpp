@@ -1,4 +1,4 @@
-#include "windows/qt/formatassistant/QKFormatAssistantOptionsWindowController.h"
+#include "formatassistant/qt/QKFormatAssistantOptionsWindowController.h"
 
 #include "printing/formatassistant/QSFormatAssistantOptionsDialogImp.h"
 
