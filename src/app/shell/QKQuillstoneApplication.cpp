@@ -20,13 +20,13 @@
 #include "dialogs/qt/preferences/QKAppPreferencesDialogController.h"
 #include "dialogs/qt/templates/QKNewDocDialog.h"
 #include "editing/find/QSFindReplaceCommand.h"
-#include "spelling/qt/QKFindDialog.h"
+#include "find/qt/QKFindDialog.h"
+#include "navigator/window/QSPaletteCommands.h"
 #include "spelling/qt/QKSpellCheckDialog.h"
+#include "views/qt/validation/QKMenuCommandUIObject.h"
 #include "views/qt/validation/QKMenuValidation.h"
 #include "views/qt/widgets/QKNSWindow.h"
 #include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
-#include "navigator/window/QSPaletteCommands.h"
-#include "views/qt/validation/QKMenuCommandUIObject.h"
 
 #include <QAction>
 #include <QMessageBox>

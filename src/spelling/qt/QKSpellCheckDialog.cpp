@@ -1,7 +1,7 @@
 #include "spelling/qt/QKSpellCheckDialog.h"
 
 #include "enginetext/text/QSRozavText.h"
-#include "spelling/find/QSDocFindReplace.h"
+#include "find/QSDocFindReplace.h"
 #include "spelling/qt/QKSpellingController.h"
 
 QKSpellCheckDialog::QKSpellCheckDialog()

@@ -2,8 +2,8 @@
 
 #include "dialogs/qt/formatassistant/QKFormatAsstController.h"
 #include "dialogs/qt/formatassistant/QKPreScanDialog.h"
-#include "spelling/find/QSDocFindReplace.h"
-#include "spelling/format/QSFormatPreScan.h"
+#include "find/QSDocFindReplace.h"
+#include "formatassistant/QSFormatPreScan.h"
 
 QKFormatAssistantWindowFactory::~QKFormatAssistantWindowFactory() {
     // The window goes with the factory that showed it, while the Qt application still stands.

@@ -2,7 +2,7 @@
 // printing, and the check before printing, which shows a problem it finds in the window.
 #pragma once
 
-#include "spelling/qt/QKFormatAssistantFactory.h"
+#include "formatassistant/qt/QKFormatAssistantFactory.h"
 
 class QKFormatAssistantWindowFactory : public QKFormatAssistantFactory {
 public:

@@ -2,9 +2,9 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "document/QSSPDocument.h"
+#include "find/QSDocFindReplace.h"
 #include "printing/formatassistant/QSFormatAssistantFactory.h"
 #include "script/tags/QSTagManager.h"
-#include "spelling/find/QSDocFindReplace.h"
 #include "windows/display/QSDisplayMgr.h"
 
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "dialogs/qt/base/QKWindowController.h"
-#include "spelling/format/QSProofreader.h"
+#include "formatassistant/QSProofreader.h"
 
 #include <QString>
 
