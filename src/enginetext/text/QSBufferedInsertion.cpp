@@ -7,11 +7,16 @@
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/memory/PgEngineMemory.h"
 #include "engine/record/PgEngineRecordAccess.h"
+#include "enginetext/bridge/QKRozavDependancyMgr.h"
 #include "enginetext/bridge/QSUTF16Text.h"
+#include "enginetext/embedded/QSEmbedCallback.h"
+#include "enginetext/embedded/QSEmbedRecord.h"
+#include "enginetext/embedded/QSEmbeddedData.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
 
+#include <algorithm>
 #include <cstring>
 
 bool QSBufferedInsertion::CanInsertAt(QSRozavText& text, int offset) {
@@ -31,6 +36,7 @@ QSBufferedInsertion::QSBufferedInsertion(QSRozavText& text, int offset) : mText(
     if (QSRozavText* linked = mText.GetLinkedText().get())
         mLinked = std::make_unique<QSBufferedInsertion>(*linked, offset);
     PgEngineBeginBufferedInsert(mText.GetRozavRef(), offset);
+    PgEngineNewInsertState(&QKRozavDependancyMgr::Globals(), &mState);
 }
 
 QSBufferedInsertion::~QSBufferedInsertion() {
@@ -40,6 +46,7 @@ QSBufferedInsertion::~QSBufferedInsertion() {
         End();
     } catch (...) {
     }
+    PgEngineDisposeInsertState(&mState);
 }
 
 void QSBufferedInsertion::Insert(const std::string& characters, const QSFontDesc& desc) {
@@ -56,9 +63,33 @@ void QSBufferedInsertion::Insert(const std::string& characters, const QSFontDesc
         mAnyGiven = true;
         mFormatted = mFormatted || std::memcmp(&style, &mCaretStyle, kPgStyleCompareBytes) != 0;
     }
+    const int64_t count = static_cast<int64_t>(units16.size());
+    const style_info* given = changed ? &mGiven : nullptr;
+    if (count <= kPgInsertStateUnits) {
+        const PgEngineLocked<uint16_t> units(mState.text);
+        std::copy(units16.begin(), units16.end(), units.Get());
+        PgEngineBufferedInsert(mText.GetRozavRef(), units.Get(), count, nullptr, given, nullptr,
+                               0);
+        return;
+    }
     const std::basic_string<uint16_t> units(units16.begin(), units16.end());
-    PgEngineBufferedInsert(mText.GetRozavRef(), units.data(), static_cast<int64_t>(units.size()),
-                           nullptr, changed ? &mGiven : nullptr, nullptr, 0);
+    PgEngineBufferedInsert(mText.GetRozavRef(), units.data(), count, nullptr, given, nullptr, 0);
+}
+
+void QSBufferedInsertion::InsertObject(const QSEmbeddedRef& object) {
+    if (mLinked)
+        mLinked->InsertObject(object);
+    const mem_reference record = mText.GetRozavRef();
+    const bool data = object.GetKind() == QSEmbeddedRef::kEmbeddedData;
+    const mem_reference embed =
+        QSNewEmbedRecord(object, object.GetKind() == QSEmbeddedRef::kDualDialogue);
+    PgEngineBufferedInsertObject(record, embed, data ? QSEmbeddedDataStyle(record) : 0,
+                                 QSEmbedCallback, object.GetUserData(), &mCaretStyle, 0);
+    // The buffer's format is the object's now: the next piece gives its own.
+    mAnyGiven = false;
+    mHasObjects = true;
+    if (data)
+        mText.RegisterEmbeddedData(QSEmbeddedData(embed));
 }
 
 void QSBufferedInsertion::End() {
@@ -71,6 +102,8 @@ void QSBufferedInsertion::End() {
     const QSDrawPrepGuard scope(mText.GetDrawPrepMgr(), redraw);
     const StSuspendTextDrawing suspension(mText, redraw);
     PgEngineEndBufferedInsert(mText.GetRozavRef(), false, mText.RedrawMode());
+    if (mHasObjects)
+        mText.Invalidate(QSRozavText::kTextChangedReason, false);
     if (mFormatted) {
         mText.PostNotification(QSNotificationNames::kFontChanged);
         mText.PostNotification(QSNotificationNames::kCheckMaxScrollChanged);

@@ -3,12 +3,14 @@
 // laid out once instead of once per piece. An importer that feeds a text run by run uses it.
 #pragma once
 
+#include "engine/editing/PgEngineBufferedInsert.h"
 #include "engine/styles/PgEngineStyles.h"
 #include "text/formats/QSFontDesc.h"
 
 #include <memory>
 #include <string>
 
+class QSEmbeddedRef;
 class QSRozavText;
 
 // While an insertion is open nothing else may read or change its text: what is collected is
@@ -31,17 +33,25 @@ public:
     // The characters, UTF-8, in the caret's format with the valid fields of the description
     // applied, as ApplyFontSpec over them once inserted gives them.
     void Insert(const std::string& characters, const QSFontDesc& desc);
+    // One of the program's objects, over the caret's format, as inserting it at the caret gives
+    // it.
+    void InsertObject(const QSEmbeddedRef& object);
     // Merges what was collected into the text, the caret after it; once.
     void End();
 
 private:
     QSRozavText& mText;
     std::unique_ptr<QSBufferedInsertion> mLinked;
+    // The engine's work record of a host that inserts piecewise: its text buffer hands each
+    // piece that fits it to the engine.
+    pg_insert_state mState{};
     // The caret's format, and the last format the engine was given for a piece.
     style_info mCaretStyle{};
     style_info mGiven{};
     bool mAnyGiven = false;
     // Whether some piece's description changed the format it started from.
     bool mFormatted = false;
+    // Whether an object was collected: the text's pane redraws what it showed then.
+    bool mHasObjects = false;
     bool mEnded = false;
 };

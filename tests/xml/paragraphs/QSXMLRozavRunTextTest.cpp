@@ -3,8 +3,10 @@
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/styles/PgEngineRuns.h"
+#include "enginetext/embedded/QSEmbeddedImage.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "support/enginetext/EngineTextFixture.h"
+#include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +21,11 @@ namespace range = qs::textinterface::range;
 
 namespace {
 
+// A run, or a picture where the run's characters would stand.
 struct Piece {
     std::string characters;
     QSFontDesc desc;
+    bool picture = false;
 };
 
 QSFontDesc Bold() {
@@ -59,7 +63,9 @@ QSFontDesc Revised() {
 std::vector<std::vector<uint8_t>> Formats(QSRozavText& text) {
     PgEngineRecordLock rec(text.GetRozavRef());
     std::vector<std::vector<uint8_t>> formats;
-    const auto bytes = [](const style_info& style) {
+    // An object's record lies at an address of its own in each text.
+    const auto bytes = [](style_info style) {
+        style.embed_object = 0;
         const auto* at = reinterpret_cast<const uint8_t*>(&style);
         return std::vector<uint8_t>(at, at + kPgStyleCompareBytes);
     };
@@ -118,7 +124,10 @@ TEST_F(QSXMLRozavRunTextTest, BufferedRunsTakeTheFormatsOfRunsAppendedOneByOne) 
          {{"Bob ", Whole(12, 0)}, {"enters", Whole(12, int(QSFontSpec::kBold))},
           {".", Whole(12, 0)}}},
         {"paragraph breaks inside runs", {{"One\rTwo", Bold()}, {"\rThree", Red()}}},
+        {"a picture among the runs", {{"Look ", Red()}, {"", {}, true}, {" there", Bold()}}},
+        {"a picture first and last", {{"", {}, true}, {"Look", {}}, {"", {}, true}}},
     };
+    const QSEmbeddedImage picture(QSUUIDTools::Nil(), {40, 30});
     for (const bool paged : {false, true}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (paged ? ", paged" : ""));
@@ -133,6 +142,12 @@ TEST_F(QSXMLRozavRunTextTest, BufferedRunsTakeTheFormatsOfRunsAppendedOneByOne) 
                 runs->AppendRun(" ", {});
             }
             for (const Piece& run : c.runs) {
+                if (run.picture) {
+                    bufferedRuns.AppendObject(picture);
+                    direct->InsertEmbeddedRefAt(picture, QSPositionSpec(direct->GetTextLength()),
+                                                false);
+                    continue;
+                }
                 bufferedRuns.AppendRun(run.characters, run.desc);
                 directRuns.QSXMLRunText::AppendRun(run.characters, run.desc);
             }
@@ -198,4 +213,28 @@ TEST_F(QSXMLRozavRunTextTest, RunsAppendedAwayFromTheCaretGoInAtOnce) {
         runs.AppendRun(run, Bold());
     EXPECT_EQ(text->GetText(range::DOCUMENT, 0), "INT. HOUSE\rBob and Al");
     EXPECT_EQ(text->GetSelection(), QSGenericRange<int>(0, 3));
+}
+
+// A picture met among the runs being collected waits with them, and goes in with them.
+TEST_F(QSXMLRozavRunTextTest, APictureAmongCollectedRunsGoesInWithThem) {
+    std::shared_ptr<QSRozavText> text = NewStartedText();
+    const int start = text->GetTextLength();
+    QSXMLRozavRunText runs(*text);
+    runs.AppendRun("Bob ", {});
+    runs.AppendRun("sees ", {});
+    runs.AppendRun("this ", Bold());
+    runs.AppendObject(QSEmbeddedImage(QSUUIDTools::Nil(), {40, 30}));
+    const auto objects = [&text] {
+        std::vector<int> at;
+        text->VisitEmbeddedRefs(QSDirection::kForward, {0, text->GetTextLength()},
+                                [&at](const QSRozavEmbeddedRef&, int offset) {
+                                    at.push_back(offset);
+                                });
+        return at;
+    };
+    EXPECT_EQ(text->GetTextLength(), start + 9);
+    EXPECT_TRUE(objects().empty());
+    runs.EndRuns();
+    EXPECT_EQ(text->GetTextLength(), start + 16);
+    EXPECT_EQ(objects(), std::vector<int>{start + 14});
 }
