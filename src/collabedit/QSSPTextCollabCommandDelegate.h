@@ -89,8 +89,7 @@ public:
     // writer's colour.
     void DidActivate(QSSPText* text) override;
     // In a session, the carets of the other writers whose selections end on the line.
-    void DrawLineGlitterHook(const QSSPText* text, const QSGenericRange<int>& line,
-                             QSGraphics* graphics, const QSGenericRect<int>& lineRect) override;
+    void DrawLineGlitterHook(const QSSPText* text, const QSGenericRange<int>& line) override;
 
     // --- The session.
     // Before a session connects: an empty history at position 0.

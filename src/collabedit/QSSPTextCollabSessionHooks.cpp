@@ -54,12 +54,10 @@ void QSSPTextCollabCommandDelegate::RemoveSessionHooks() {
 }
 
 void QSSPTextCollabCommandDelegate::DrawLineGlitterHook(const QSSPText* text,
-                                                        const QSGenericRange<int>& line,
-                                                        QSGraphics* graphics,
-                                                        const QSGenericRect<int>& lineRect) {
+                                                        const QSGenericRange<int>& line) {
     if (text == nullptr)
         return;
-    QSSPTextLocalCommandDelegate::DrawLineGlitterHook(text, line, graphics, lineRect);
+    QSSPTextLocalCommandDelegate::DrawLineGlitterHook(text, line);
     PgEngineRecordLock rec(text->GetRozavRef());
     DrawOtherWritersCarets(rec.Get(), line.start, line.end);
 }

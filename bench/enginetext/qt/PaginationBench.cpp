@@ -1,8 +1,8 @@
 // A paged text of about 120 pages with a header on every page: paginated from scratch, asked
-// for the page of 10,000 random offsets, and every page's header drawn into an image of a page,
-// plain and with a page-number label in the script font, whose text goes through the
-// character-set pass. Beside it, a screenful of plain engine text drawn with its invisibles
-// and the background around its page.
+// for the page of 10,000 random offsets and for every page's range in order, as printing asks
+// them, and every page's header drawn into an image of a page, plain and with a page-number
+// label in the script font, whose text goes through the character-set pass. Beside it, a
+// screenful of plain engine text drawn with its invisibles and the background around its page.
 #include "core/base/QSAbstractSingleton.h"
 #include "core/strings/QSDefaultFontNames.h"
 #include "engine/display/PgEngineDisplay.h"
@@ -95,6 +95,17 @@ void BM_PageOfOffset(benchmark::State& state) {
     SetTimePerQuery(state);
 }
 BENCHMARK(BM_PageOfOffset)->Unit(benchmark::kMillisecond);
+
+void BM_EveryPageRange(benchmark::State& state) {
+    QSMultiPageText& text = Text();
+    const int pages = text.RecalcAllPages();
+    for (auto _ : state)
+        for (int page = 0; page < pages; ++page)
+            benchmark::DoNotOptimize(text.GetPageRange(page));
+    state.counters["time_per_page"] = benchmark::Counter(
+        pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_EveryPageRange)->Unit(benchmark::kMicrosecond);
 
 void DrawEveryHeader(benchmark::State& state, QSMultiPageText& text) {
     const int pages = text.RecalcAllPages();

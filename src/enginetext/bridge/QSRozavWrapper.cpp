@@ -113,13 +113,15 @@ public:
                 return true;
         return false;
     }
-    // The offset of the first line of the page, or of the block's last line.
+    // The offset of the first line of the page, or of the block's last line. The page's
+    // rectangles are worked out once, so that no line's rectangle is divided.
     int64_t StartOfPage(const text_block& block, int64_t page) {
+        const RectsOfPage rects = RectsOf(page);
         PgEngineLocked<point_start> lines(block.lines);
         int64_t offset = 0;
         for (int64_t i = 0; i < lines.Count() && lines[i].flags != kPgRunTerminator; ++i) {
             offset = lines[i].offset;
-            if (PageOfLine(mRectsPerPage, lines[i]) == page)
+            if (lines[i].page_rect_index >= rects.mFirst && lines[i].page_rect_index <= rects.mLast)
                 break;
         }
         return block.begin + offset;
@@ -144,16 +146,17 @@ public:
         }
         return low;
     }
-    // The page of the last line that starts at or before the offset; 0 before any line.
+    // The page of the last line that starts at or before the offset, the one line divided out;
+    // 0 before any line.
     int64_t PageAt(const text_block& block, int64_t offset) {
         PgEngineLocked<point_start> lines(block.lines);
-        int64_t page = 0;
+        const point_start* last = nullptr;
         for (int64_t i = 0; i < lines.Count() && lines[i].flags != kPgRunTerminator; ++i) {
             if (block.begin + lines[i].offset > offset)
                 break;
-            page = PageOfLine(mRectsPerPage, lines[i]);
+            last = &lines[i];
         }
-        return page;
+        return last ? PageOfLine(mRectsPerPage, *last) : 0;
     }
     const text_block& At(int64_t index) const { return mBlocks[index]; }
     // The first block from `from` whose lines reach the page, or -1. The blocks from `from` that
@@ -182,6 +185,26 @@ public:
     }
 
 private:
+    // The rectangles, first to last, that PageOfLine puts on the page: its division rounds
+    // toward zero, so page 0 also takes the negative rectangles of less than one repeat. A page
+    // area that does not repeat puts every rectangle on page 0 and none on another.
+    struct RectsOfPage {
+        int64_t mFirst;
+        int64_t mLast;
+    };
+    RectsOfPage RectsOf(int64_t page) const {
+        if (mRectsPerPage <= 0) {
+            if (page == 0)
+                return {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()};
+            return {1, 0};
+        }
+        const int64_t first = page * mRectsPerPage;
+        if (page > 0)
+            return {first, first + mRectsPerPage - 1};
+        if (page < 0)
+            return {first - (mRectsPerPage - 1), first};
+        return {-(mRectsPerPage - 1), mRectsPerPage - 1};
+    }
     // Whether laying out a block leaves every block as it is: no pass that measures every
     // block or lays out estimates. New page settings need no check: setting them marks every
     // block for layout, and the text sets the same attribute bit for the whole of each drawing,

@@ -137,15 +137,13 @@ void DrawSceneNumbers(QSSPText& text, rozav_rec* rec, int at, const point_start&
 }
 
 // What the text's command delegate adds to a drawn line (during a session, the other writers'
-// carets).
-void DrawDelegateAdditions(QSSPText& text, int64_t offset, int64_t length, const rectangle& line) {
+// carets, which it draws through the record).
+void DrawDelegateAdditions(QSSPText& text, int64_t offset, int64_t length) {
     QSSPTextCommandDelegate* delegate = text.GetCommandDelegate();
     if (delegate == nullptr)
         return;
-    std::optional<QSRozavGraphics> port = PortGraphics(text);
     delegate->DrawLineGlitterHook(
-        &text, QSGenericRange<int>(QSClampToInt(offset), QSClampToInt(offset + length)),
-        port ? &*port : nullptr, FromRozavRect(line));
+        &text, QSGenericRange<int>(QSClampToInt(offset), QSClampToInt(offset + length)));
 }
 
 } // namespace
@@ -169,7 +167,7 @@ void DrawCharacterContinued(rozav_rec* rec, style_walk* walk, int64_t offset, in
     DrawNoteMarkers(*text, offset, firstRun, line);
     // Drawing mode 1 is left to the engine alone.
     if (flag != 1)
-        DrawDelegateAdditions(*text, offset, length, line);
+        DrawDelegateAdditions(*text, offset, length);
     if (!walk || !walk->cur_par)
         return;
     const QSElement* element = text->FindElementOfParagraphStyle(walk->cur_par->style_sheet_id);

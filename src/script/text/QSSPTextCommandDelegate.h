@@ -4,11 +4,9 @@
 
 #include "core/commands/QSCommandDelegate.h"
 #include "core/geometry/QSGenericRange.h"
-#include "core/geometry/QSGenericRect.h"
 
 #include <string>
 
-class QSGraphics;
 class QSSPText;
 
 class QSSPTextCommandDelegate : public QSCommandDelegate<QSSPText> {
@@ -40,12 +38,8 @@ public:
     // The text was made the active one.
     virtual void DidActivate(QSSPText*) {}
     // Once for every line of the text drawn on screen (a line may be drawn more than once),
-    // after the line itself: [start, end] are its offsets, the rectangle its place in the
-    // text's port. The graphics draw into that port; null where no platform draws engine
-    // texts. Outside a session nothing is added.
-    virtual void DrawLineGlitterHook(const QSSPText*, const QSGenericRange<int>& /*line*/,
-                                     QSGraphics* /*graphics*/,
-                                     const QSGenericRect<int>& /*lineRect*/) {}
+    // after the line itself: [start, end] are its offsets. Outside a session nothing is added.
+    virtual void DrawLineGlitterHook(const QSSPText*, const QSGenericRange<int>& /*line*/) {}
 
     // The writer (identifier) opens or closes the note for editing; a delegate that shares the
     // text may refuse the lock.
