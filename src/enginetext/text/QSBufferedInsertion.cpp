@@ -9,9 +9,6 @@
 #include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/bridge/QKRozavDependancyMgr.h"
 #include "enginetext/bridge/QSUTF16Text.h"
-#include "enginetext/embedded/QSEmbedCallback.h"
-#include "enginetext/embedded/QSEmbedRecord.h"
-#include "enginetext/embedded/QSEmbeddedData.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
@@ -76,22 +73,6 @@ void QSBufferedInsertion::Insert(const std::string& characters, const QSFontDesc
     PgEngineBufferedInsert(mText.GetRozavRef(), units.data(), count, nullptr, given, nullptr, 0);
 }
 
-void QSBufferedInsertion::InsertObject(const QSEmbeddedRef& object) {
-    if (mLinked)
-        mLinked->InsertObject(object);
-    const mem_reference record = mText.GetRozavRef();
-    const bool data = object.GetKind() == QSEmbeddedRef::kEmbeddedData;
-    const mem_reference embed =
-        QSNewEmbedRecord(object, object.GetKind() == QSEmbeddedRef::kDualDialogue);
-    PgEngineBufferedInsertObject(record, embed, data ? QSEmbeddedDataStyle(record) : 0,
-                                 QSEmbedCallback, object.GetUserData(), &mCaretStyle, 0);
-    // The buffer's format is the object's now: the next piece gives its own.
-    mAnyGiven = false;
-    mHasObjects = true;
-    if (data)
-        mText.RegisterEmbeddedData(QSEmbeddedData(embed));
-}
-
 void QSBufferedInsertion::End() {
     if (mEnded)
         return;
@@ -102,8 +83,6 @@ void QSBufferedInsertion::End() {
     const QSDrawPrepGuard scope(mText.GetDrawPrepMgr(), redraw);
     const StSuspendTextDrawing suspension(mText, redraw);
     PgEngineEndBufferedInsert(mText.GetRozavRef(), false, mText.RedrawMode());
-    if (mHasObjects)
-        mText.Invalidate(QSRozavText::kTextChangedReason, false);
     if (mFormatted) {
         mText.PostNotification(QSNotificationNames::kFontChanged);
         mText.PostNotification(QSNotificationNames::kCheckMaxScrollChanged);

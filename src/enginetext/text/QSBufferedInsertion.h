@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-class QSEmbeddedRef;
 class QSRozavText;
 
 // While an insertion is open nothing else may read or change its text: what is collected is
@@ -33,9 +32,6 @@ public:
     // The characters, UTF-8, in the caret's format with the valid fields of the description
     // applied, as ApplyFontSpec over them once inserted gives them.
     void Insert(const std::string& characters, const QSFontDesc& desc);
-    // One of the program's objects, over the caret's format, as inserting it at the caret gives
-    // it.
-    void InsertObject(const QSEmbeddedRef& object);
     // Merges what was collected into the text, the caret after it; once.
     void End();
 
@@ -51,7 +47,5 @@ private:
     bool mAnyGiven = false;
     // Whether some piece's description changed the format it started from.
     bool mFormatted = false;
-    // Whether an object was collected: the text's pane redraws what it showed then.
-    bool mHasObjects = false;
     bool mEnded = false;
 };

@@ -1,8 +1,9 @@
 #include "xml/paragraphs/QSXMLPictureNode.h"
 
 #include "core/strings/QSStringUtilsNumbers.h"
+#include "enginetext/text/QSRozavText.h"
+#include "text/ranges/QSPositionSpec.h"
 #include "xml/nodes/QSXMLImagesNode.h"
-#include "xml/paragraphs/QSXMLRozavRunText.h"
 #include "xmltree/QSXML.h"
 
 void QSXMLPictureReader::ReadAttributes() {
@@ -15,7 +16,8 @@ void QSXMLPictureReader::ReadAttributes() {
 }
 
 void QSXMLPictureReader::ReadElement() {
-    mText.AppendObject(QSEmbeddedImage(mId, mSize));
+    mText.InsertEmbeddedRefAt(QSEmbeddedImage(mId, mSize), QSPositionSpec(mText.GetTextLength()),
+                              false);
 }
 
 void QSXMLPictureWriter::Write() {

@@ -7,7 +7,6 @@
 
 #include <optional>
 
-class QSEmbeddedRef;
 class QSRozavText;
 
 // Runs are read into a plain engine text without undo, and its tracked changes are not
@@ -33,8 +32,6 @@ public:
     void ApplyElementFont(const QSGenericRange<int>&, const QSFontDesc&) override {}
     QSXMLChangeTracking* GetChangeTracking() override { return nullptr; }
     void AppendRun(const std::string& characters, const QSFontDesc& desc) override;
-    // Appends one of the program's objects, among the stretch's runs while one is collected.
-    void AppendObject(const QSEmbeddedRef& object);
 
     QSRozavText& GetRozavText() {
         EndRuns();

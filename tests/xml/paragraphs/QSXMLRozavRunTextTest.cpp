@@ -3,10 +3,8 @@
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/styles/PgEngineRuns.h"
-#include "enginetext/embedded/QSEmbeddedImage.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "support/enginetext/EngineTextFixture.h"
-#include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
@@ -21,11 +19,9 @@ namespace range = qs::textinterface::range;
 
 namespace {
 
-// A run, or a picture where the run's characters would stand.
 struct Piece {
     std::string characters;
     QSFontDesc desc;
-    bool picture = false;
 };
 
 QSFontDesc Bold() {
@@ -63,9 +59,7 @@ QSFontDesc Revised() {
 std::vector<std::vector<uint8_t>> Formats(QSRozavText& text) {
     PgEngineRecordLock rec(text.GetRozavRef());
     std::vector<std::vector<uint8_t>> formats;
-    // An object's record lies at an address of its own in each text.
-    const auto bytes = [](style_info style) {
-        style.embed_object = 0;
+    const auto bytes = [](const style_info& style) {
         const auto* at = reinterpret_cast<const uint8_t*>(&style);
         return std::vector<uint8_t>(at, at + kPgStyleCompareBytes);
     };
@@ -124,10 +118,9 @@ TEST_F(QSXMLRozavRunTextTest, BufferedRunsTakeTheFormatsOfRunsAppendedOneByOne) 
          {{"Bob ", Whole(12, 0)}, {"enters", Whole(12, int(QSFontSpec::kBold))},
           {".", Whole(12, 0)}}},
         {"paragraph breaks inside runs", {{"One\rTwo", Bold()}, {"\rThree", Red()}}},
-        {"a picture among the runs", {{"Look ", Red()}, {"", {}, true}, {" there", Bold()}}},
-        {"a picture first and last", {{"", {}, true}, {"Look", {}}, {"", {}, true}}},
+        {"runs longer than the engine's work buffer",
+         {{std::string(5000, 'x'), Bold()}, {std::string(4096, 'y'), {}}}},
     };
-    const QSEmbeddedImage picture(QSUUIDTools::Nil(), {40, 30});
     for (const bool paged : {false, true}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (paged ? ", paged" : ""));
@@ -142,12 +135,6 @@ TEST_F(QSXMLRozavRunTextTest, BufferedRunsTakeTheFormatsOfRunsAppendedOneByOne) 
                 runs->AppendRun(" ", {});
             }
             for (const Piece& run : c.runs) {
-                if (run.picture) {
-                    bufferedRuns.AppendObject(picture);
-                    direct->InsertEmbeddedRefAt(picture, QSPositionSpec(direct->GetTextLength()),
-                                                false);
-                    continue;
-                }
                 bufferedRuns.AppendRun(run.characters, run.desc);
                 directRuns.QSXMLRunText::AppendRun(run.characters, run.desc);
             }
@@ -213,28 +200,4 @@ TEST_F(QSXMLRozavRunTextTest, RunsAppendedAwayFromTheCaretGoInAtOnce) {
         runs.AppendRun(run, Bold());
     EXPECT_EQ(text->GetText(range::DOCUMENT, 0), "INT. HOUSE\rBob and Al");
     EXPECT_EQ(text->GetSelection(), QSGenericRange<int>(0, 3));
-}
-
-// A picture met among the runs being collected waits with them, and goes in with them.
-TEST_F(QSXMLRozavRunTextTest, APictureAmongCollectedRunsGoesInWithThem) {
-    std::shared_ptr<QSRozavText> text = NewStartedText();
-    const int start = text->GetTextLength();
-    QSXMLRozavRunText runs(*text);
-    runs.AppendRun("Bob ", {});
-    runs.AppendRun("sees ", {});
-    runs.AppendRun("this ", Bold());
-    runs.AppendObject(QSEmbeddedImage(QSUUIDTools::Nil(), {40, 30}));
-    const auto objects = [&text] {
-        std::vector<int> at;
-        text->VisitEmbeddedRefs(QSDirection::kForward, {0, text->GetTextLength()},
-                                [&at](const QSRozavEmbeddedRef&, int offset) {
-                                    at.push_back(offset);
-                                });
-        return at;
-    };
-    EXPECT_EQ(text->GetTextLength(), start + 9);
-    EXPECT_TRUE(objects().empty());
-    runs.EndRuns();
-    EXPECT_EQ(text->GetTextLength(), start + 16);
-    EXPECT_EQ(objects(), std::vector<int>{start + 14});
 }
