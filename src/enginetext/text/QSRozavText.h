@@ -66,8 +66,7 @@ enum QSVisitorStatus : int { kVisitContinue = 0, kVisitStop = 1 };
 class QSRozavText : public QSRozavWrapper,
                     public QSStyledText,
                     public QSUndoable,
-                    public std::enable_shared_from_this<QSRozavText>,
-                    public QSLockable {
+                    public std::enable_shared_from_this<QSRozavText> {
 public:
     // The invalidation reasons a text collects for its pane.
     static constexpr int kTextChangedReason = QSRozavTextInvalidation::kTextChangedReason;
@@ -662,6 +661,8 @@ public:
     void UpdateScroller();
     QSGenericRect<int> GetVisibleBounds() override;
     QSRozavTextScroller& GetScroller() { return *mScroller; }
+    // Guards the content against readers on other code paths; the text never takes it itself.
+    QSLockable& GetLock() { return mLock; }
 
     // The text as the subject of its notifications: its text interface.
     QSSubject* AsSubject() { return static_cast<QSTextInterface*>(this); }
@@ -714,6 +715,8 @@ private:
     // The part of GetText16 that reads the style runs.
     void TransformText(std::u16string& text, int start, int end, int options);
 
+    // First, so that it outlasts every other part of the text.
+    QSLockable mLock;
     QSUndoMgr* mUndoMgr = nullptr;
     QSDrawPrepMgr* mDrawPrepMgr = nullptr;
     QSChangeTracker* mChangeTracker = nullptr;
