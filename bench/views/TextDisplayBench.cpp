@@ -22,7 +22,7 @@ public:
 
     QSTextInterface* GetTextInterface() override { return &mText; }
     QSGenericRect<int> GetBounds() override { return {0, 0, 900, 1100}; }
-    QSScrollable* GetScrollable() override { return &mText; }
+    QSScrollable* GetScrollable() override { return &mText.GetScroller(); }
     QSGenericRect<int> AdjustTextRect(const QSGenericRect<int>& rect) override { return rect; }
     QSPaintSurface GetPaintSurface() override { return mText.GetPaintSurface(); }
     QSGenericPoint<int> GetScrollPosition() override { return mScrollPosition; }

@@ -260,19 +260,19 @@ void QSSPTextCollabCommandDelegate::HandleRemoteCommand(
         if (handler != mCommandHandlers.end()) {
             mDirectSelectionPending = false;
             // Another writer's edit does not scroll the local writer's view to where it is made.
-            const bool scrolls = text.IsScrollEnabled();
-            const bool autoScrolls = text.IsAutoScrollEnabled();
+            const bool scrolls = text.GetScroller().IsScrollEnabled();
+            const bool autoScrolls = text.GetScroller().IsAutoScrollEnabled();
             const QSScopedAction stillView(
                 [&] {
                     if (fromOther) {
-                        text.SetScrollEnabled(false);
-                        text.SetAutoScrollEnabled(false);
+                        text.GetScroller().SetScrollEnabled(false);
+                        text.GetScroller().SetAutoScrollEnabled(false);
                     }
                 },
                 [&] {
                     if (fromOther) {
-                        text.SetScrollEnabled(scrolls);
-                        text.SetAutoScrollEnabled(autoScrolls);
+                        text.GetScroller().SetScrollEnabled(scrolls);
+                        text.GetScroller().SetAutoScrollEnabled(autoScrolls);
                     }
                 });
             const QSGenericRange<int> saved =
@@ -407,7 +407,7 @@ void QSSPTextCollabCommandDelegate::HandleDeleteText() {
 void QSSPTextCollabCommandDelegate::HandleScrollTo() {
     QSSPText& text = RemoteText();
     const QSGenericRange<int> selection = text.GetSelection();
-    text.ScrollToRange(0, QSRangeSpec(selection.start, selection.end));
+    text.GetScroller().ScrollToRange(0, QSRangeSpec(selection.start, selection.end));
 }
 
 void QSSPTextCollabCommandDelegate::HandleScrapMemoryPaste() {

@@ -34,11 +34,11 @@ constexpr int kRightTab = 3;
 
 QSReportImp::SavedView::SavedView(QSSPText& source)
     : mSource(source), mSelection(source.ResolveRange(range::SELECTION)),
-      mScroll(source.GetScrollPosition()) {}
+      mScroll(source.GetScroller().GetScrollPosition()) {}
 
 QSReportImp::SavedView::~SavedView() {
     mSource.SetSelection(QSRangeSpec(mSelection), false);
-    mSource.SetScrollPosition(mScroll);
+    mSource.GetScroller().SetScrollPosition(mScroll);
 }
 
 QSReportImp::QSReportImp(QSSPText& source, QSMultiPageText* output, QSReportPrefs* prefs,

@@ -30,5 +30,5 @@ StExpandDualDialogues::~StExpandDualDialogues() {
     });
     mText.CollapseAllDualDialogues();
     RebuildScenes(mText);
-    mText.ScrollToSelection();
+    mText.GetScroller().ScrollToSelection();
 }

@@ -95,7 +95,7 @@ void QSTagDisplayMgr::Notify(const QSNotification& notification) {
     } else if (name == kScrollPositionChanged) {
         if (QSTagManager::IsTagModeOn() && script != nullptr && script->GetSPText() &&
             mEditController != nullptr)
-            mEditController->TextScrolled(script->GetSPText()->GetScrollPosition());
+            mEditController->TextScrolled(script->GetSPText()->GetScroller().GetScrollPosition());
     } else if (name == kTagModeChanged) {
         if (!QSTagManager::IsTagModeOn() && mEditController != nullptr &&
             mEditController->IsShown())

@@ -520,7 +520,7 @@ public:
         PgEngineSetAreaRects(text.GetRozavRef(), &page, &visible);
         text.LayOutTo(text.GetTextLength());
         Select(Host(), 0, 0);
-        text.ScrollTo(QSGenericPoint<int>(0, 0));
+        text.GetScroller().ScrollTo(QSGenericPoint<int>(0, 0));
     }
     int End() { return Host().Text().GetTextLength(); }
     static void Key(Site& site, const char* key) {
@@ -556,13 +556,13 @@ TEST_F(CollabViewTest, AnotherWritersEditFarBelowTheViewLeavesItStillAndRedrawsI
         mHub.Drain();
         EXPECT_TRUE(Host().Contents().ends_with(c.ending));
         EXPECT_TRUE(Host().Contents() == Writer(1).Contents());
-        EXPECT_EQ(Host().Text().GetScrollPosition().y, 0);
+        EXPECT_EQ(Host().Text().GetScroller().GetScrollPosition().y, 0);
         EXPECT_EQ(Host().display->GetSelectionRange(), QSResolvedRange(0, 0));
         EXPECT_GT(Host().display->mRedraws, redraws) << "the view shows the change";
         // Afterwards the writer's own typing down there is followed again.
         Select(Host(), End(), End());
         Key(Host(), "!");
-        EXPECT_GT(Host().Text().GetScrollPosition().y, 0);
+        EXPECT_GT(Host().Text().GetScroller().GetScrollPosition().y, 0);
         EndSessions();
         mDisplays->mDisplays.clear();
     }

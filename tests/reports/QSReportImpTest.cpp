@@ -37,7 +37,7 @@ public:
 protected:
     bool DoTakeAction(int&) override {
         GetSource().SetSelection(QSRangeSpec(1, 4), false);
-        GetSource().ScrollTo({0, 200});
+        GetSource().GetScroller().ScrollTo({0, 200});
         throw QSException("the report failed", 0);
     }
 
@@ -77,7 +77,7 @@ TEST_F(QSReportImpTest, AFailingReportLeavesTheScriptAsItWas) {
     ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mStarts[2]), true, 0, false), mStarts[2]);
     const std::u16string collapsed = WholeText();
     mText->SetSelection(QSRangeSpec(mStarts[1] + 2, mStarts[1] + 5), false);
-    const QSGenericPoint<int> scroll = mText->GetScrollPosition();
+    const QSGenericPoint<int> scroll = mText->GetScroller().GetScrollPosition();
     {
         FailingReport report(*mText, &mOutput, &mPrefs, "Pilot.qsx");
         EXPECT_TRUE(mText->IsDrawingSuspended());
@@ -90,7 +90,7 @@ TEST_F(QSReportImpTest, AFailingReportLeavesTheScriptAsItWas) {
     EXPECT_FALSE(mOutput.IsDrawingSuspended());
     EXPECT_EQ(mText->ResolveRange(qs::textinterface::range::SELECTION),
               QSGenericRange<int>(mStarts[1] + 2, mStarts[1] + 5));
-    EXPECT_EQ(mText->GetScrollPosition(), scroll);
+    EXPECT_EQ(mText->GetScroller().GetScrollPosition(), scroll);
 }
 
 TEST_F(QSReportImpTest, TheTitleLineIsElementOneThenAnEmptyLine) {

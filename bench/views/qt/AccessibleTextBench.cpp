@@ -42,7 +42,7 @@ public:
             qFatal("The view never became active");
         mView.setFocus();
         mView.setTheRozavText(mScript.Text().weak_from_this());
-        mScript.Text().ScrollCaretIntoView();
+        mScript.Text().GetScroller().ScrollCaretIntoView();
         mView.display();
     }
 

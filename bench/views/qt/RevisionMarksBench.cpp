@@ -97,7 +97,7 @@ struct Shown {
         return false;
     }
     void PutBack() {
-        mScript.Text().SetScrollPosition(mScroll);
+        mScript.Text().GetScroller().SetScrollPosition(mScroll);
         mView.display();
     }
 
@@ -122,7 +122,7 @@ void BM_PageDownOverMarkedLines(benchmark::State& state) {
         QApplication::sendEvent(&shown.mView, &event);
         shown.mView.repaint();
         state.PauseTiming();
-        if (shown.mScript.Text().GetScrollPosition() == shown.mScroll) {
+        if (shown.mScript.Text().GetScroller().GetScrollPosition() == shown.mScroll) {
             state.SkipWithError("Page Down did not scroll");
             break;
         }

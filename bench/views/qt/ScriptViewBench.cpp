@@ -89,7 +89,7 @@ public:
             const StSuspendRevisionMarking unmarked(Text());
             mScript.PutBack();
         }
-        Text().SetScrollPosition(mScroll);
+        Text().GetScroller().SetScrollPosition(mScroll);
         mView.display();
     }
 
@@ -151,7 +151,7 @@ void TimeEvent(benchmark::State& state, MakeEvent makeEvent, DidIt didIt, bool r
 }
 
 bool Scrolled(ShownScript& script) {
-    return script.Text().GetScrollPosition() != script.Scroll();
+    return script.Text().GetScroller().GetScrollPosition() != script.Scroll();
 }
 
 void BM_KeystrokeWithRepaint(benchmark::State& state) {

@@ -24,9 +24,8 @@ public:
         if (!QTest::qWaitForWindowExposed(&mView))
             qFatal("The view was never shown");
         mView.setTheRozavText(mText);
-        mText->SetScrollPosition({0, mText->GetCharRect(false, false,
-                                                        QSPositionSpec(mText->GetTextLength() / 2))
-                                         .y});
+        mText->GetScroller().SetScrollPosition(
+            {0, mText->GetCharRect(false, false, QSPositionSpec(mText->GetTextLength() / 2)).y});
         mView.display();
     }
     QKRozavTextView& View() { return mView; }

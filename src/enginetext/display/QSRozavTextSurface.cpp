@@ -42,8 +42,8 @@ void QSRozavText::SetPaintSurface(const QSPaintSurface& surface, bool force) {
             PgEngineSetScrollParams(record, 32, 32, 0, static_cast<int16_t>(bounds.height / 3));
         }
         const QSGenericPoint<int> position = surface.GetScrollPosition();
-        if (!(GetScrollPosition() == position))
-            SetScrollPosition(position);
+        if (!(GetScroller().GetScrollPosition() == position))
+            GetScroller().SetScrollPosition(position);
         mPaintSurface = surface;
         mSurfaceTakenValid = true;
         FitPageArea();

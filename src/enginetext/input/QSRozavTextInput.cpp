@@ -108,7 +108,7 @@ void QSRozavTextInput::HandleNavigationKey(QSKeyEvent& event) {
     // The end that moved comes into view, however far it went.
     const auto select = [&](int start, int end) {
         mText.SetSelection(QSRangeSpec(std::min(start, end), std::max(start, end)), true);
-        mText.ScrollCaretIntoView();
+        mText.GetScroller().ScrollCaretIntoView();
         handled = true;
     };
     const auto moveStartTo = [&](int at) { shift ? select(at, selection.end) : select(at, at); };
@@ -144,7 +144,7 @@ void QSRozavTextInput::HandleNavigationKey(QSKeyEvent& event) {
             break;
         case QSKeyMap::kHome:
             if (!mimicWord) {
-                mText.ScrollByUnits(kScrollNone, kScrollToTop);
+                mText.GetScroller().ScrollByUnits(kScrollNone, kScrollToTop);
                 handled = true;
             } else {
                 moveStartTo(command ? 0 : mText.GetLineRange(selection.start).start);
@@ -152,7 +152,7 @@ void QSRozavTextInput::HandleNavigationKey(QSKeyEvent& event) {
             break;
         case QSKeyMap::kEnd:
             if (!mimicWord) {
-                mText.ScrollByUnits(kScrollNone, kScrollToBottom);
+                mText.GetScroller().ScrollByUnits(kScrollNone, kScrollToBottom);
                 handled = true;
             } else if (command) {
                 moveEndTo(length);
@@ -305,7 +305,7 @@ void QSRozavTextInput::ApplyKey(QSKeyEvent& event) {
     mText.DidApplyKey(event);
     if (replaceUntracked)
         mText.DidReplaceSelection();
-    mText.ScrollCaretIntoView();
+    mText.GetScroller().ScrollCaretIntoView();
     if (arrow) {
         QSNotificationCenter::The().PostNotification(QSNotificationNames::kSelectionChanged,
                                                      nullptr);

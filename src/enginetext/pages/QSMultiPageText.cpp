@@ -372,10 +372,10 @@ void QSMultiPageText::ApplyPaper(const QSGenericRect<int>& rect) {
 
 void QSMultiPageText::ScrollTowardsPoint(const QSGenericPoint<int>& earlier) {
     const StSuspendTextDrawing suspension(*this, false);
-    const int now = GetScrollPosition().y;
+    const int now = GetScroller().GetScrollPosition().y;
     const int64_t direction = now > earlier.y ? -1000 : now < earlier.y ? 1000 : 0;
     const int scaling = std::max(GetEffectiveScaling(), 1);
     const auto step =
         static_cast<int>(direction * GetPaintSurface().GetBounds().height / scaling / 2);
-    ScrollBy(0, step);
+    GetScroller().ScrollBy(0, step);
 }

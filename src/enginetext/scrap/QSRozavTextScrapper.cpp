@@ -171,7 +171,7 @@ QSGenericRange<int> QSRozavTextScrapper::ScrapPaste(QSRozavScrapText& scrap,
     if (mPasteScrollDeferred)
         mDeferredPasteScroll = mText.GetSelection();
     else
-        mText.ScrollToRange(2, range::SELECTION);
+        mText.GetScroller().ScrollToRange(2, range::SELECTION);
     mText.ResumeDrawing(true);
     return pasted;
 }
@@ -180,7 +180,7 @@ void QSRozavTextScrapper::EndDeferredPasteScrolls(bool scroll) {
     mPasteScrollDeferred = false;
     const std::optional<QSGenericRange<int>> selection = std::exchange(mDeferredPasteScroll, {});
     if (scroll && selection)
-        mText.ScrollToRange(2, QSRangeSpec(*selection));
+        mText.GetScroller().ScrollToRange(2, QSRangeSpec(*selection));
 }
 
 int QSRozavTextScrapper::PrePaste(QSRozavScrapText& scrap, int offset) {

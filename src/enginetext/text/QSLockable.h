@@ -9,7 +9,6 @@ public:
     QSLockable() = default;
     QSLockable(const QSLockable&) = delete;
     QSLockable& operator=(const QSLockable&) = delete;
-    virtual ~QSLockable() = default;
 
     bool TryLock() { return mMutex.try_lock(); }
     // One attempt that waits until now plus the timeout on the steady clock.

@@ -13,7 +13,7 @@
 #include "enginetext/scrap/QSRozavTextScrapper.h"
 #include "enginetext/text/QSLockable.h"
 #include "enginetext/text/QSRozavData.h"
-#include "enginetext/text/QSScrollable.h"
+#include "enginetext/text/QSRozavTextScroller.h"
 #include "enginetext/text/QSTextEditWatcher.h"
 #include "enginetext/text/QSTextListener.h"
 #include "text/formats/QSAttributedString.h"
@@ -45,7 +45,6 @@ class QSMultiPageText;
 class QSRozavScrapBase;
 class QSRozavScrapText;
 class QSRozavText;
-class QSRozavTextScroller;
 struct QSRozavTextDelegate;
 struct style_info;
 class QSTextEventTarget;
@@ -66,11 +65,9 @@ enum class QSDirection : int { kBackward = 0, kForward = 1 };
 enum QSVisitorStatus : int { kVisitContinue = 0, kVisitStop = 1 };
 
 class QSRozavText : public QSRozavWrapper,
-                    public QSScrollable,
                     public QSStyledText,
                     public QSUndoable,
-                    public std::enable_shared_from_this<QSRozavText>,
-                    public QSLockable {
+                    public std::enable_shared_from_this<QSRozavText> {
 public:
     // The invalidation reasons a text collects for its pane.
     static constexpr int kTextChangedReason = QSRozavTextInvalidation::kTextChangedReason;
@@ -659,24 +656,7 @@ public:
         mAcceptedDropTypes = other.mAcceptedDropTypes;
     }
 
-    // --- Scrolling, through the text's scroller.
-    void ScrollToSelection() override;
-    void SetVisibleAreaAndScroll(const QSGenericRect<int>& rect) override;
-    void ScrollCaretIntoView() override;
-    bool IsScrollEnabled() override;
-    void SetScrollEnabled(bool enabled) override;
-    bool IsAutoScrollEnabled() override;
-    void SetAutoScrollEnabled(bool enabled) override;
-    void ScrollToRange(int mode, const QSRangeSpec& range) override;
-    void ScrollByUnits(int horizontal, int vertical) override;
-    void ScrollBy(int horizontal, int vertical) override;
-    void ScrollRangeIntoView(const QSGenericRect<int>& rect, const QSRangeSpec& range) override;
-    QSGenericPoint<int> GetScrollPosition() override;
-    void ScrollTo(const QSGenericPoint<int>& position) override;
-    void SetScrollPosition(const QSGenericPoint<int>& position) override;
-    QSGenericPoint<int> GetMaxScrollPosition() override;
-    int GetScrollUnitH() override;
-    int GetScrollUnitV() override;
+    // --- Scrolling: GetScroller() keeps the caret or a range in view and moves the view.
     // The paged text scrolls towards a point; the engine text does not.
     virtual void ScrollTowardsPoint(const QSGenericPoint<int>&) {}
     // Lays the text out up to the offset, the linked text first.
@@ -685,6 +665,8 @@ public:
     void UpdateScroller();
     QSGenericRect<int> GetVisibleBounds() override;
     QSRozavTextScroller& GetScroller() { return *mScroller; }
+    // Guards the content against readers on other code paths; the text never takes it itself.
+    QSLockable& GetLock() { return mLock; }
 
     // The text as the subject of its notifications: its text interface.
     QSSubject* AsSubject() { return static_cast<QSTextInterface*>(this); }
@@ -745,6 +727,8 @@ private:
     // The part of GetText16 that reads the style runs.
     void TransformText(std::u16string& text, int start, int end, int options);
 
+    // First, so that it outlasts every other part of the text.
+    QSLockable mLock;
     QSUndoMgr* mUndoMgr = nullptr;
     QSDrawPrepMgr* mDrawPrepMgr = nullptr;
     QSChangeTracker* mChangeTracker = nullptr;

@@ -155,7 +155,7 @@ QSGenericRange<int> QSRozavText::ReplaceRangeWithText(const std::string& bytes,
     InsertAttributedString(string, range, true);
     PostNotification(QSNotificationNames::kTextChanged);
     PostNotification(QSNotificationNames::kSelectionChanged);
-    ScrollToSelection();
+    GetScroller().ScrollToSelection();
     PostNotification(QSNotificationNames::kScrollPositionChanged);
     return {start, start + string.GetLength()};
 }

@@ -5,7 +5,9 @@
 #include "core/notify/QSNotificationNames.h"
 #include "engine/display/PgEngineScroll.h"
 #include "engine/geometry/PgEngineShape.h"
+#include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecord.h"
+#include "engine/record/PgEngineRecordAccess.h"
 #include "engine/selection/PgEngineLocate.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/text/QSRozavText.h"
@@ -53,9 +55,21 @@ QSRozavTextScroller::~QSRozavTextScroller() {
 }
 
 void QSRozavTextScroller::ScrollToSelection() {
+    const QSDrawPrepGuard scope(mText.GetDrawPrepMgr(), !mText.IsDrawingSuspended());
     mPending = false;
     PgEngineScrollToOffset(mText.GetRozavRef(), mText.GetSelection().start, 0, 0, false,
                            mText.EffectiveDrawMode(QSRozavText::kDrawNow));
+    mText.GetPaintSurface().SetScrollPosition(GetScrollPosition());
+}
+
+void QSRozavTextScroller::SetVisibleAreaAndScroll(const QSGenericRect<int>& rect) {
+    const QSDrawPrepGuard scope(mText.GetDrawPrepMgr(), !mText.IsDrawingSuspended());
+    mem_reference record = mText.GetRozavRef();
+    const rectangle bounds = ToRozavRect(rect);
+    mem_reference shape = PgEngineNewShape(PgEngineGetRecordGlobals(record)->mem_globals, &bounds);
+    PgEngineSetAreas(record, shape, nullptr, nullptr);
+    PgEngineDisposeShape(shape);
+    ScrollToSelection();
 }
 
 int QSRozavTextScroller::OffsetToShow() {
@@ -163,6 +177,9 @@ void QSRozavTextScroller::ScrollToRange(int mode, const QSRangeSpec& range) {
 void QSRozavTextScroller::ScrollByUnits(int horizontal, int vertical) {
     PgEngineScrollByVerbs(mText.GetRozavRef(), VerbOfUnitCode(horizontal), VerbOfUnitCode(vertical),
                           mText.EffectiveDrawMode(QSRozavText::kDrawNow));
+    mText.GetPaintSurface().SetScrollPosition(GetScrollPosition());
+    mText.Invalidate(QSRozavText::kScrollReason, false);
+    mText.PostNotification(QSNotificationNames::kScrollPositionChanged);
 }
 
 void QSRozavTextScroller::ScrollBy(int horizontal, int vertical) {
@@ -172,6 +189,7 @@ void QSRozavTextScroller::ScrollBy(int horizontal, int vertical) {
                                mText.EffectiveDrawMode(QSRozavText::kDrawNow));
     }
     mText.Invalidate(QSRozavText::kScrollReason, false);
+    mText.PostNotification(QSNotificationNames::kScrollPositionChanged);
 }
 
 void QSRozavTextScroller::ScrollRangeIntoView(const QSGenericRect<int>& rect,

@@ -1,5 +1,6 @@
-// Scrolls one engine text in its pane: keeps the caret or a range in view, scrolls by units or
-// distances, and tells the rest of the program when the scroll position changed.
+// Scrolls one engine text in its pane, as the text's GetScroller(): keeps the caret or a range in
+// view, scrolls by units or distances, and tells the rest of the program when the scroll position
+// changed.
 #pragma once
 
 #include "core/notify/QSObserver.h"
@@ -18,7 +19,10 @@ public:
     QSRozavTextScroller(const QSRozavTextScroller&) = delete;
     QSRozavTextScroller& operator=(const QSRozavTextScroller&) = delete;
 
+    // Also stores the new position in the paint surface.
     void ScrollToSelection() override;
+    // The rectangle becomes the engine's visible area.
+    void SetVisibleAreaAndScroll(const QSGenericRect<int>& rect) override;
     void ScrollCaretIntoView() override;
     bool IsScrollEnabled() override { return mScrollEnabled; }
     void SetScrollEnabled(bool enabled) override { mScrollEnabled = enabled; }

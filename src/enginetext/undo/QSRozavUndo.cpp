@@ -231,7 +231,7 @@ void QSRozavUndo::RestoreSelection() {
 void QSRozavUndo::AnnounceUndo() {
     mText->PostNotification(QSNotificationNames::kSelectionChanged);
     mText->PostNotification(QSNotificationNames::kTextChanged);
-    mText->ScrollToRange(2, QSRangeSpec(mText->GetSelection()));
+    mText->GetScroller().ScrollToRange(2, QSRangeSpec(mText->GetSelection()));
     mText->Invalidate(QSRozavText::kTextChangedReason, false);
     mText->PostNotification(QSNotificationNames::kUndoOccurred);
     mText->PostNotification(QSNotificationNames::kCheckMaxScrollChanged);

@@ -37,7 +37,7 @@ void QKTrackChangesPopoverController::NotificationObserver::Notify(
         return;
     const std::string name = notification.GetName();
     if (name == QSNotificationNames::kScrollPositionChanged)
-        mController.ScrollPositionChanged(text->GetScrollPosition());
+        mController.ScrollPositionChanged(text->GetScroller().GetScrollPosition());
     else if (name == QSNotificationNames::kTextChanged)
         mController.HidePopover();
     else if (name == QSNotificationNames::kSelectionChanged)

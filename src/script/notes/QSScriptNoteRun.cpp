@@ -160,5 +160,5 @@ bool QSScriptNoteRun::HitTest(QSSPText& text, const QSGenericPoint<int>& point, 
 
 void QSScriptNoteRun::OnDialogShown(QSSPText& text) {
     text.SetSelection(QSRangeSpec(mStart, mEnd), true);
-    text.ScrollToSelection();
+    text.GetScroller().ScrollToSelection();
 }

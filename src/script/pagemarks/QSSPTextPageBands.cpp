@@ -30,7 +30,7 @@ int PageTop(QSSPText& text, int page) {
 
 Rect ToViewRect(QSSPText& text, const Rect& rect) {
     Rect view = ScaleRozavRect(text.GetRozavRef(), rect);
-    const QSGenericPoint<int> scroll = text.GetScrollPosition();
+    const QSGenericPoint<int> scroll = text.GetScroller().GetScrollPosition();
     view.x -= scroll.x;
     view.y -= scroll.y;
     return view;

@@ -192,7 +192,7 @@ bool QSTrackChangesPopoverController::ShowPopover(QSRozavText& text,
     }
     if (looked.IsEmpty())
         return false;
-    mScrollPosition = text.GetScrollPosition();
+    mScrollPosition = text.GetScroller().GetScrollPosition();
     if (point)
         mPoint = *point;
     mAskedPoint = point;
@@ -371,7 +371,8 @@ void QSTrackChangesPopoverController::PerformNavigation(QSRozavText& text, bool 
     const int caret = previous ? found.outer.end : found.outer.start;
     const Range selection = inColumns ? Range(caret, caret) : found.outer;
     text.SetSelection(QSRangeSpec(selection.start, selection.end), true);
-    text.ScrollToRange(kScrollSelectionIntoView, QSRangeSpec(selection.start, selection.end));
+    text.GetScroller().ScrollToRange(kScrollSelectionIntoView,
+                                     QSRangeSpec(selection.start, selection.end));
     if (!inColumns) {
         ShowPopover(text, std::nullopt, selection, std::nullopt, false);
         return;

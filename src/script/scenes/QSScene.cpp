@@ -50,13 +50,13 @@ std::string QSScene::GetSceneHeading() const {
     if (!HasHeading())
         return {};
     for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
-        if (!mText->TryLockFor(kLockAttemptMilliseconds))
+        if (!mText->GetLock().TryLockFor(kLockAttemptMilliseconds))
             continue;
         const QSGenericRange<int> heading = GetHeadingRange();
         std::string text =
             mText->GetText(QSRangeSpec(heading.start, heading.end),
                            QSTextInterface::kApplyCase | QSTextInterface::kRemovePlaceholders);
-        mText->Unlock();
+        mText->GetLock().Unlock();
         return text;
     }
     return {};

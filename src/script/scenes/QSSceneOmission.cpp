@@ -74,7 +74,8 @@ void QSScene::Omit() {
         mText->DeleteText(QSRangeSpec(placeholder.end, removedEnd), 0);
 
     RestoreRun(*this, *mText, kept);
-    mText->ScrollToRange(kScrollAnywhere, QSRangeSpec(placeholder.start, placeholder.start));
+    mText->GetScroller().ScrollToRange(kScrollAnywhere,
+                                       QSRangeSpec(placeholder.start, placeholder.start));
 }
 
 void QSScene::Unomit() {

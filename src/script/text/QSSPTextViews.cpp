@@ -97,5 +97,5 @@ void QSSPText::SwitchView(const std::function<void()>& switchView, bool speed) {
         ApplyPageGap();
     switchView();
     if (IsSpeedView() != wasSpeed)
-        ScrollToRange(0, QSRangeSpec(visible));
+        GetScroller().ScrollToRange(0, QSRangeSpec(visible));
 }

@@ -46,7 +46,7 @@ bool QKTagEditController::Show(const QSResolvedRange& range) {
     QWidget* window = GetQKDisplayMgr().GetWindowWidget();
     if (!text || view == nullptr || window == nullptr)
         return false;
-    mSavedScrollPosition = text->GetScrollPosition();
+    mSavedScrollPosition = text->GetScroller().GetScrollPosition();
     QSGenericRect<int> bounds = text->GetTextRect(QSRangeSpec(range), true, true);
     bounds.width += 7;
     const QPoint origin = view->mapTo(window, QPoint(bounds.x, bounds.y));

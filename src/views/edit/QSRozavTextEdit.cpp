@@ -166,7 +166,7 @@ QSTextInterface* QSRozavTextEdit::GetTextInterface() {
 }
 
 QSScrollable* QSRozavTextEdit::GetScrollable() {
-    return mText.get();
+    return mText ? &mText->GetScroller() : nullptr;
 }
 
 void QSRozavTextEdit::UpdateScroller() {

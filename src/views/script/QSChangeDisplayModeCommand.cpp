@@ -49,14 +49,14 @@ bool QSChangeDisplayModeCommand::Execute() {
     mPane.SetDisplayMode(mMode);
     QSNotificationCenter::The().PostNotification(QSNotificationNames::kChangeDisplayMode,
                                                       &mPane);
-    text->ScrollToRange(0, range::SELECTION);
+    text->GetScroller().ScrollToRange(0, range::SELECTION);
     const int after = display->GetCaretOffsetFromTop();
     const int scaling = text->GetEffectiveScaling();
     // The caret keeps its distance from the top of the visible area across the switch; the
     // text scrolls in unscaled units. std::lround rounds halves away from zero.
     if (scaling > 0) {
         const long delta = std::lround((before - after) / (scaling / 1000.0));
-        text->ScrollBy(0, static_cast<int>(delta));
+        text->GetScroller().ScrollBy(0, static_cast<int>(delta));
     }
     display->SyncScrollPosition();
     display->Redraw();

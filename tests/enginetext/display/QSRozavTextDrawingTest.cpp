@@ -121,7 +121,7 @@ TEST_F(QSRozavTextDrawingTest, AValidSurfaceBecomesTheEnginesViewAndAnInvalidOne
     int16_t units[4] = {};
     PgEngineGetScrollParams(text->GetRozavRef(), &units[0], &units[1], &units[2], &units[3]);
     EXPECT_EQ(std::vector<int>(units, units + 4), (std::vector<int>{32, 32, 0, 100}));
-    EXPECT_EQ(text->GetScrollPosition(), Point(0, 240));
+    EXPECT_EQ(text->GetScroller().GetScrollPosition(), Point(0, 240));
     EXPECT_EQ(text->GetScaling(), 1250);
     EXPECT_NE(mRozavFactory->mSurfaceDevice, nullptr);
     EXPECT_EQ(PortOf(*text).context, mRozavFactory->mSurfaceDevice);

@@ -79,7 +79,7 @@ TEST_F(QSRozavTextPositionsTest, CharacterRectanglesAndTheOffsetsAtTheirPointsAr
 TEST_F(QSRozavTextPositionsTest, ScrolledAndScaledRectanglesStayInverseToThePointsInThem) {
     const auto text = TextOfLines(60);
     text->SetPaintSurface(Surface({0, 0, 612, 400}), false);
-    text->SetScrollPosition({0, 600});
+    text->GetScroller().SetScrollPosition({0, 600});
     text->SetScaling(1500);
     for (const CharCase& c : kCharCases) {
         SCOPED_TRACE(c.offset);
@@ -153,7 +153,7 @@ TEST_F(QSRozavTextPositionsTest, AnEmbeddedObjectIsHitWhereItIsDrawn) {
 TEST_F(QSRozavTextPositionsTest, ScrollValuesOfTheViewEdgesAtTopMiddleAndEnd) {
     const auto text = TextOfLines(200);
     text->SetPaintSurface(Surface({0, 0, 612, 400}), false);
-    const int end = text->GetMaxScrollPosition().y;
+    const int end = text->GetScroller().GetMaxScrollPosition().y;
     ASSERT_GT(end, 800);
     struct Case {
         int scroll;
@@ -162,13 +162,13 @@ TEST_F(QSRozavTextPositionsTest, ScrollValuesOfTheViewEdgesAtTopMiddleAndEnd) {
     };
     for (const Case c : {Case{0, 0, 400}, Case{800, 800, 1200}, Case{end, end, end + 400}}) {
         SCOPED_TRACE(c.scroll);
-        text->SetScrollPosition({0, c.scroll});
+        text->GetScroller().SetScrollPosition({0, c.scroll});
         EXPECT_EQ(text->GetScrollOrigin().v, c.scroll);
         EXPECT_EQ(text->GetScrollValueAtViewTop(), c.top);
         EXPECT_EQ(text->GetScrollValueAtViewBottom(), c.bottom);
     }
     // At twice the size the view shows half as much of the text.
-    text->SetScrollPosition({0, 0});
+    text->GetScroller().SetScrollPosition({0, 0});
     text->SetScaling(2000);
     EXPECT_EQ(text->GetScrollValueAtViewBottom(), 200);
 }
@@ -194,7 +194,7 @@ TEST_F(QSRozavTextPositionsTest, SelectionRegionsOverTwoPages) {
     EXPECT_EQ(text->GetVisibleSelectionOrCentre(), QSGenericRange<int>(52 * 5, 56 * 5 - 1));
 
     // Scrolled and scaled, the region lies where the text is drawn.
-    text->SetScrollPosition({0, 300});
+    text->GetScroller().SetScrollPosition({0, 300});
     text->SetScaling(2000);
     EXPECT_TRUE(text->MakeSelectionRegion().ContainsPoint(
         Centre(text->GetCharRectAt(QSPositionSpec(52 * 5)))));
@@ -241,10 +241,10 @@ TEST_F(QSRozavTextPositionsTest, ScrollingTowardsAPointGoesOnByHalfAView) {
                          Case{2000, 600, 900}}) {
         SCOPED_TRACE(c.earlier);
         text->SetScaling(c.scaling);
-        text->SetScrollPosition({0, 800});
+        text->GetScroller().SetScrollPosition({0, 800});
         NotificationRecorder scrolls({QSNotificationNames::kScrollPositionChanged});
         text->ScrollTowardsPoint({0, c.earlier});
-        EXPECT_EQ(text->GetScrollPosition().y, c.after);
+        EXPECT_EQ(text->GetScroller().GetScrollPosition().y, c.after);
         EXPECT_EQ(scrolls.mSeen.size(), 1u);
     }
 }

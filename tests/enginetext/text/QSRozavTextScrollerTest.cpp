@@ -31,7 +31,7 @@ protected:
         mText->InsertText(lines, qs::textinterface::range::DOCUMENT, false, false);
         mText->LayOutTo(mText->GetTextLength());
         mText->SetSelectionRange(QSRangeSpec(0), false);
-        mText->ScrollTo({0, 0});
+        mText->GetScroller().ScrollTo({0, 0});
     }
 
     ScopedFixedWidthLayout mLayout;
@@ -40,27 +40,27 @@ protected:
 
 TEST_F(QSRozavTextScrollerTest, TheSwitchesLeaveTheEnginesAttributesAlone) {
     const uint64_t attributes = PgEngineGetAttributes(mText->GetRozavRef());
-    EXPECT_TRUE(mText->IsScrollEnabled());
-    EXPECT_TRUE(mText->IsAutoScrollEnabled());
-    mText->SetScrollEnabled(false);
-    mText->SetAutoScrollEnabled(false);
-    EXPECT_FALSE(mText->IsScrollEnabled());
-    EXPECT_FALSE(mText->IsAutoScrollEnabled());
+    EXPECT_TRUE(mText->GetScroller().IsScrollEnabled());
+    EXPECT_TRUE(mText->GetScroller().IsAutoScrollEnabled());
+    mText->GetScroller().SetScrollEnabled(false);
+    mText->GetScroller().SetAutoScrollEnabled(false);
+    EXPECT_FALSE(mText->GetScroller().IsScrollEnabled());
+    EXPECT_FALSE(mText->GetScroller().IsAutoScrollEnabled());
     EXPECT_EQ(PgEngineGetAttributes(mText->GetRozavRef()), attributes);
 }
 
 TEST_F(QSRozavTextScrollerTest, TheCaretScrollsIntoViewOnlyWithAutomaticScrolling) {
     mText->SetSelectionRange(QSRangeSpec(30 * 6), false);
     NotificationRecorder recorder({names::kScrollPositionChanged});
-    mText->SetAutoScrollEnabled(false);
-    mText->ScrollCaretIntoView();
+    mText->GetScroller().SetAutoScrollEnabled(false);
+    mText->GetScroller().ScrollCaretIntoView();
     EXPECT_TRUE(recorder.mSeen.empty());
-    EXPECT_EQ(mText->GetScrollPosition().y, 0);
+    EXPECT_EQ(mText->GetScroller().GetScrollPosition().y, 0);
 
-    mText->SetAutoScrollEnabled(true);
-    mText->ScrollCaretIntoView();
+    mText->GetScroller().SetAutoScrollEnabled(true);
+    mText->GetScroller().ScrollCaretIntoView();
     EXPECT_EQ(recorder.mSeen.size(), 1u);
-    EXPECT_GT(mText->GetScrollPosition().y, 0);
+    EXPECT_GT(mText->GetScroller().GetScrollPosition().y, 0);
 }
 
 // One line of 100 characters, 6 points each, seen through a view 120 points wide: a selection
@@ -89,55 +89,67 @@ TEST_F(QSRozavTextScrollerTest, PastASideOfTheViewTheSelectedCharacterBesideTheE
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto engineShowing = [&](int offset) {
-            mText->SetScrollPosition({c.scrolledTo, 0});
+            mText->GetScroller().SetScrollPosition({c.scrolledTo, 0});
             PgEngineScrollToOffset(mText->GetRozavRef(), offset, 0, 1, false, 0);
-            return mText->GetScrollPosition();
+            return mText->GetScroller().GetScrollPosition();
         };
         const QSGenericPoint<int> expected = engineShowing(c.shown);
         if (c.shown != c.active) {
             ASSERT_NE(engineShowing(c.active), expected);
         }
 
-        mText->SetScrollPosition({c.scrolledTo, 0});
+        mText->GetScroller().SetScrollPosition({c.scrolledTo, 0});
         mText->SetSelectionRange(
             QSRangeSpec(std::min(c.anchor, c.active), std::max(c.anchor, c.active)), false);
         PgEngineRecordLock(mText->GetRozavRef())->anchor_offset = c.anchor;
-        mText->ScrollCaretIntoView();
-        EXPECT_EQ(mText->GetScrollPosition(), expected);
+        mText->GetScroller().ScrollCaretIntoView();
+        EXPECT_EQ(mText->GetScroller().GetScrollPosition(), expected);
     }
 }
 
 TEST_F(QSRozavTextScrollerTest, ScrollingByUnitsTellsOnceAndMovesTheSurfaceOrigin) {
     NotificationRecorder recorder({names::kScrollPositionChanged});
-    mText->ScrollByUnits(0, 1);
+    mText->GetScroller().ScrollByUnits(0, 1);
     EXPECT_EQ(recorder.mSeen.size(), 1u);
-    const QSGenericPoint<int> moved = mText->GetScrollPosition();
+    const QSGenericPoint<int> moved = mText->GetScroller().GetScrollPosition();
     EXPECT_GT(moved.y, 0);
     EXPECT_EQ(mText->GetPaintSurface().GetScrollPosition(), moved);
     // A code outside 1 to 6 scrolls nothing in its direction.
-    mText->ScrollByUnits(7, 7);
-    EXPECT_EQ(mText->GetScrollPosition(), moved);
+    mText->GetScroller().ScrollByUnits(7, 7);
+    EXPECT_EQ(mText->GetScroller().GetScrollPosition(), moved);
+}
+
+TEST_F(QSRozavTextScrollerTest, ScrollingByADistanceTellsOnceAndToTheSelectionMovesTheSurface) {
+    NotificationRecorder recorder({names::kScrollPositionChanged});
+    mText->GetScroller().ScrollBy(0, -36);
+    EXPECT_EQ(recorder.mSeen.size(), 1u);
+    EXPECT_EQ(mText->GetScroller().GetScrollPosition(), QSGenericPoint<int>(0, 36));
+    mText->SetSelectionRange(QSRangeSpec(30 * 6), false);
+    mText->GetScroller().ScrollToSelection();
+    const QSGenericPoint<int> shown = mText->GetScroller().GetScrollPosition();
+    EXPECT_GT(shown.y, 36);
+    EXPECT_EQ(mText->GetPaintSurface().GetScrollPosition(), shown);
 }
 
 TEST_F(QSRozavTextScrollerTest, SettingThePositionTellsNobody) {
     NotificationRecorder recorder({names::kScrollPositionChanged});
-    mText->SetScrollPosition({0, 60});
-    EXPECT_EQ(mText->GetScrollPosition(), QSGenericPoint<int>(0, 60));
+    mText->GetScroller().SetScrollPosition({0, 60});
+    EXPECT_EQ(mText->GetScroller().GetScrollPosition(), QSGenericPoint<int>(0, 60));
     EXPECT_TRUE(recorder.mSeen.empty());
     EXPECT_EQ(mText->GetPaintSurface().GetScrollPosition(), QSGenericPoint<int>(0, 0));
-    mText->ScrollTo({0, 24});
-    EXPECT_EQ(mText->GetScrollPosition(), QSGenericPoint<int>(0, 24));
+    mText->GetScroller().ScrollTo({0, 24});
+    EXPECT_EQ(mText->GetScroller().GetScrollPosition(), QSGenericPoint<int>(0, 24));
     EXPECT_EQ(recorder.mSeen.size(), 1u);
     // The document is 41 lines high, the last one empty after the final return, and ten are
     // seen.
-    EXPECT_EQ(mText->GetMaxScrollPosition().y, 41 * 12 - 120);
+    EXPECT_EQ(mText->GetScroller().GetMaxScrollPosition().y, 41 * 12 - 120);
 }
 
 TEST_F(QSRozavTextScrollerTest, ARangeScrollsIntoViewWithAThirdOfTheViewAround) {
     NotificationRecorder recorder({names::kScrollPositionChanged});
-    mText->ScrollToRange(2, QSRangeSpec(25 * 6, 25 * 6 + 4));
+    mText->GetScroller().ScrollToRange(2, QSRangeSpec(25 * 6, 25 * 6 + 4));
     EXPECT_EQ(recorder.mSeen.size(), 1u);
-    const int top = mText->GetScrollPosition().y;
+    const int top = mText->GetScroller().GetScrollPosition().y;
     EXPECT_GT(top, 0);
     EXPECT_LE(top, 25 * 12);
     EXPECT_GE(top + 120, 26 * 12);
@@ -160,29 +172,29 @@ TEST_F(QSRozavTextScrollerTest, HeldBackPasteScrollsEndInTheLastOne) {
         }
     };
     pasteTwiceAtTheEnd();
-    ASSERT_GT(mText->GetScrollPosition().y, 0);
+    ASSERT_GT(mText->GetScroller().GetScrollPosition().y, 0);
 
-    mText->ScrollTo({0, 0});
+    mText->GetScroller().ScrollTo({0, 0});
     mText->GetScrapper().DeferPasteScrolls();
     pasteTwiceAtTheEnd();
-    EXPECT_EQ(mText->GetScrollPosition().y, 0);
+    EXPECT_EQ(mText->GetScroller().GetScrollPosition().y, 0);
     const QSGenericRange<int> pasted = mText->GetSelection();
     // The selection moves on; the held-back scroll still goes to the last paste.
     mText->InsertText("after\r", QSRangeSpec(mText->GetTextLength()), false, false);
     mText->SetSelectionRange(QSRangeSpec(0), false);
     mText->GetScrapper().EndDeferredPasteScrolls(true);
     EXPECT_FALSE(mText->GetScrapper().ArePasteScrollsDeferred());
-    const QSGenericPoint<int> held = mText->GetScrollPosition();
+    const QSGenericPoint<int> held = mText->GetScroller().GetScrollPosition();
     EXPECT_GT(held.y, 0);
-    mText->ScrollTo({0, 0});
-    mText->ScrollToRange(2, QSRangeSpec(pasted));
-    EXPECT_EQ(mText->GetScrollPosition(), held);
+    mText->GetScroller().ScrollTo({0, 0});
+    mText->GetScroller().ScrollToRange(2, QSRangeSpec(pasted));
+    EXPECT_EQ(mText->GetScroller().GetScrollPosition(), held);
 
     // Ended without scrolling, as a failed read ends, the held-back scroll is forgotten.
-    mText->ScrollTo({0, 0});
+    mText->GetScroller().ScrollTo({0, 0});
     mText->GetScrapper().DeferPasteScrolls();
     pasteTwiceAtTheEnd();
     mText->GetScrapper().EndDeferredPasteScrolls(false);
     mText->GetScrapper().EndDeferredPasteScrolls(true);
-    EXPECT_EQ(mText->GetScrollPosition().y, 0);
+    EXPECT_EQ(mText->GetScroller().GetScrollPosition().y, 0);
 }

@@ -262,7 +262,7 @@ TEST_F(QSRozavTextTest, AReaderOnAnotherThreadGetsNothingWhileTheTextIsLocked) {
     const auto readHeading = [&text] {
         return std::async(std::launch::async,
                           [&text] {
-                              const QSLockGuard guard(*text, 10, 5);
+                              const QSLockGuard guard(text->GetLock(), 10, 5);
                               return guard.IsLocked()
                                          ? text->GetText(qs::textinterface::range::DOCUMENT, 0)
                                          : std::string();
@@ -270,7 +270,7 @@ TEST_F(QSRozavTextTest, AReaderOnAnotherThreadGetsNothingWhileTheTextIsLocked) {
             .get();
     };
     {
-        const QSLockGuard rebuilding(*text, 100, -1);
+        const QSLockGuard rebuilding(text->GetLock(), 100, -1);
         ASSERT_TRUE(rebuilding.IsLocked());
         EXPECT_EQ(readHeading(), "");
     }

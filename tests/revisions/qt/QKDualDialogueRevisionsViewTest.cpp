@@ -84,7 +84,7 @@ protected:
         const int indent = Text().GetParagraphSpec(QSRangeSpec(mAt, mAt)).GetLeftIndent();
         const double scale = Text().GetEffectiveScaling() / 1000.0;
         const double left = line.x - indent + Text().GetRevisionMgr().GetMarkLocation() -
-                            Text().GetScrollPosition().x;
+                            Text().GetScroller().GetScrollPosition().x;
         const QRect object = ObjectRect();
         return {static_cast<int>(std::lround(left * scale)) - 2, object.y(),
                 static_cast<int>(10 * scale), object.height()};

@@ -257,9 +257,9 @@ TEST_F(QKTrackChangesPopoverTest, AScrollOfFiftyInEitherDirectionClosesIt) {
     Text().InsertText(lines, QSRangeSpec(end, end), false, false);
     mView->display();
     ShowAtOnce(mAdded);
-    const QSGenericPoint<int> shownAt = Text().GetScrollPosition();
-    Text().ScrollTo({shownAt.x, shownAt.y + 60});
-    ASSERT_NE(Text().GetScrollPosition().y, shownAt.y);
+    const QSGenericPoint<int> shownAt = Text().GetScroller().GetScrollPosition();
+    Text().GetScroller().ScrollTo({shownAt.x, shownAt.y + 60});
+    ASSERT_NE(Text().GetScroller().GetScrollPosition().y, shownAt.y);
     EXPECT_FALSE(mController->IsPopoverShown());
 }
 

@@ -19,7 +19,7 @@ public:
 
     QSTextInterface* GetTextInterface() override { return mText; }
     QSGenericRect<int> GetBounds() override { return {0, 0, 600, 800}; }
-    QSScrollable* GetScrollable() override { return mText; }
+    QSScrollable* GetScrollable() override { return mText ? &mText->GetScroller() : nullptr; }
     QSGenericRect<int> AdjustTextRect(const QSGenericRect<int>& rect) override { return rect; }
     QSPaintSurface GetPaintSurface() override { return mSurface; }
     QSGenericPoint<int> GetScrollPosition() override { return mScrollPosition; }

@@ -148,7 +148,7 @@ TEST_F(QSScriptDisplayTest, SwitchingReportsTheModeAndKeepsTheCaretsHeight) {
     display.SetDisplayMode(0);
     display.SetSelection(QSRangeSpec(mStarts[100]), false);
     // A third down the view: the switch itself brings the caret to the top first.
-    mText->ScrollToRange(1, qs::textinterface::range::SELECTION);
+    mText->GetScroller().ScrollToRange(1, qs::textinterface::range::SELECTION);
     ASSERT_GT(display.GetCaretOffsetFromTop(), 0);
     NotificationRecorder posts({QSNotificationNames::kChangeDisplayMode});
 

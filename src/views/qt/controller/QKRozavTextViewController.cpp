@@ -231,7 +231,7 @@ void QKRozavTextViewController::adjustScrollers() {
     QKRozavTextPP* pane = textPane();
     if (!text || pane == nullptr)
         return;
-    const QSGenericPoint<int> maximum = text->GetMaxScrollPosition();
+    const QSGenericPoint<int> maximum = text->GetScroller().GetMaxScrollPosition();
     const QSGenericPoint<int> position = pane->GetScrollPosition();
     QKApplyScrollerSetting(*mVerticalScroller,
                            QKScrollerSettingOf(maximum.y, position.y, mTextView->height()));
@@ -286,7 +286,7 @@ void QKRozavTextViewController::ViewDidResize() {
     // The text's visible area is the view's: its scroll limits follow the view's size.
     pane->BoundsChangedWithoutRedraw();
     if (pane->IsFocused()) {
-        text->ScrollTo(pane->GetScrollPosition());
+        text->GetScroller().ScrollTo(pane->GetScrollPosition());
         const QSResolvedRange kept = pane->GetSelectionRange();
         text->SetSelection(QSRangeSpec(kept.start, kept.end), false);
         pane->SyncScrollPosition();

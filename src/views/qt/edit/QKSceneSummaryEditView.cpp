@@ -275,8 +275,8 @@ void QKSceneSummaryEditView::wheelEvent(QWheelEvent* event) {
     // scrolls one step, back towards the start for a turn away from the writer.
     const int notches = event->angleDelta().y() / 120;
     if (notches != 0) {
-        const int step = std::max(text->GetScrollUnitV(), kLeastScrollStep);
-        text->ScrollBy(0, notches > 0 ? step : -step);
+        const int step = std::max(text->GetScroller().GetScrollUnitV(), kLeastScrollStep);
+        text->GetScroller().ScrollBy(0, notches > 0 ? step : -step);
         update();
     }
     event->accept();

@@ -163,7 +163,10 @@ void QKRozavTextPP::SetScrollPosition(const QSGenericPoint<int>& position) {
                                                       static_cast<QSDisplayPane*>(this));
 }
 
-QSScrollable* QKRozavTextPP::GetScrollable() { return Lock().get(); }
+QSScrollable* QKRozavTextPP::GetScrollable() {
+    const std::shared_ptr<QSRozavText> text = Lock();
+    return text ? &text->GetScroller() : nullptr;
+}
 
 QSUndoable* QKRozavTextPP::GetUndoable() { return Lock().get(); }
 
@@ -421,7 +424,7 @@ void QKRozavTextPP::ScrollByUnit(int unitCode, bool vertical) {
     const std::shared_ptr<QSRozavText> text = Lock();
     if (!text)
         return;
-    text->ScrollByUnits(vertical ? 0 : unitCode, vertical ? unitCode : 0);
+    text->GetScroller().ScrollByUnits(vertical ? 0 : unitCode, vertical ? unitCode : 0);
     SyncScrollPosition();
 }
 
@@ -429,9 +432,9 @@ void QKRozavTextPP::ScrollToCoordinate(bool vertical, int value) {
     const std::shared_ptr<QSRozavText> text = Lock();
     if (!text)
         return;
-    QSGenericPoint<int> position = text->GetScrollPosition();
+    QSGenericPoint<int> position = text->GetScroller().GetScrollPosition();
     (vertical ? position.y : position.x) = value;
-    text->SetScrollPosition(position);
+    text->GetScroller().SetScrollPosition(position);
     SyncScrollPosition();
 }
 

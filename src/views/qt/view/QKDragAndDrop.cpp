@@ -119,7 +119,7 @@ void QKDragAndDrop::EndDrag(Qt::DropAction action, QObject* target) {
         return;
     QKRozavTextPP& pane = *mView.displayPane();
     pane.SetSelection(QSRangeSpec(text->GetSelection()), false);
-    pane.SetScrollPosition(text->GetScrollPosition());
+    pane.SetScrollPosition(text->GetScroller().GetScrollPosition());
     mView.setNeedsDisplay();
 }
 

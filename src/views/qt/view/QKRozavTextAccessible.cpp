@@ -183,7 +183,7 @@ void QKRozavTextAccessible::selectRange(int start, int end) {
     if (end < start)
         std::swap(start, end);
     pane->SetSelection(QSRangeSpec(start, end), true);
-    text->ScrollCaretIntoView();
+    text->GetScroller().ScrollCaretIntoView();
 }
 
 QString QKRozavTextAccessible::text(int startOffset, int endOffset) const {
@@ -309,7 +309,8 @@ void QKRozavTextAccessible::scrollToSubstring(int startIndex, int endIndex) {
         return;
     const int length = text->GetTextLength();
     const int start = std::clamp(startIndex, 0, length);
-    text->ScrollToRange(kLeastScroll, QSRangeSpec(start, std::clamp(endIndex, start, length)));
+    text->GetScroller().ScrollToRange(kLeastScroll,
+                                      QSRangeSpec(start, std::clamp(endIndex, start, length)));
 }
 
 QString QKRozavTextAccessible::attributes(int offset, int* startOffset, int* endOffset) const {

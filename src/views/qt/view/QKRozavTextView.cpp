@@ -586,7 +586,7 @@ void QKRozavTextView::wheelEvent(QWheelEvent* event) {
     const bool locked = lockFocusIfCanDraw();
     const QPoint pixels = event->pixelDelta();
     if (!pixels.isNull()) {
-        const QSGenericPoint<int> position = text->GetScrollPosition();
+        const QSGenericPoint<int> position = text->GetScroller().GetScrollPosition();
         if (pixels.y() != 0)
             mDisplayPane->ScrollToCoordinate(true, std::max(0, position.y - pixels.y()));
         if (pixels.x() != 0)

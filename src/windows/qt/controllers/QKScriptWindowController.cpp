@@ -274,7 +274,7 @@ QString QKScriptWindowController::buildDebugCaption() const {
     if (command && option && control) {
         if (text == nullptr)
             return QStringLiteral(" ");
-        const QSGenericPoint<int> position = text->GetScrollPosition();
+        const QSGenericPoint<int> position = text->GetScroller().GetScrollPosition();
         return QStringLiteral("%1,%2").arg(position.x).arg(position.y);
     }
     if (shift && option && control) {

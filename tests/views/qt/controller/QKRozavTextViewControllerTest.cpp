@@ -104,7 +104,7 @@ TEST_F(QKRozavTextViewControllerTest, TheScrollBarsFollowTheTextAndHideWithoutOv
     QKRozavTextViewController& controller = shown->Controller();
     QScrollBar& vertical = *controller.verticalScroller();
     QScrollBar& horizontal = *controller.horizontalScroller();
-    const QSGenericPoint<int> maximum = Text().GetMaxScrollPosition();
+    const QSGenericPoint<int> maximum = Text().GetScroller().GetMaxScrollPosition();
     ASSERT_GT(maximum.y, 0);
 
     EXPECT_TRUE(vertical.isVisible());
@@ -120,7 +120,7 @@ TEST_F(QKRozavTextViewControllerTest, TheScrollBarsFollowTheTextAndHideWithoutOv
 
     // Dragging the knob scrolls the text to where it was let go.
     vertical.setSliderPosition(maximum.y / 2);
-    EXPECT_EQ(Text().GetScrollPosition().y, shown->Pane().GetScrollPosition().y);
+    EXPECT_EQ(Text().GetScroller().GetScrollPosition().y, shown->Pane().GetScrollPosition().y);
     EXPECT_EQ(vertical.value(), shown->Pane().GetScrollPosition().y);
     EXPECT_NE(vertical.value(), afterPage);
 }
@@ -129,14 +129,15 @@ TEST_F(QKRozavTextViewControllerTest, AWideTextShowsTheHorizontalScrollBarANarro
     auto shown = Show({300, 600});
     QKRozavTextViewController& controller = shown->Controller();
     controller.setZoom(2857);
-    ASSERT_GT(Text().GetMaxScrollPosition().x, 0);
+    ASSERT_GT(Text().GetScroller().GetMaxScrollPosition().x, 0);
     EXPECT_TRUE(controller.horizontalScroller()->isVisible());
-    EXPECT_EQ(controller.horizontalScroller()->maximum(), Text().GetMaxScrollPosition().x);
+    EXPECT_EQ(controller.horizontalScroller()->maximum(),
+              Text().GetScroller().GetMaxScrollPosition().x);
 
     controller.setZoom(714);
     shown->mWindow.resize(1400, 600);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Text().GetMaxScrollPosition().x, 0);
+    EXPECT_EQ(Text().GetScroller().GetMaxScrollPosition().x, 0);
     EXPECT_FALSE(controller.horizontalScroller()->isVisible());
 }
 
@@ -172,7 +173,7 @@ TEST_F(QKRozavTextViewControllerTest, AWidePaneShowsThePageInItsMiddleAndTheRule
     QCoreApplication::processEvents();
     EXPECT_EQ(view.x(), 0);
     EXPECT_EQ(view.width(), view.parentWidget()->width());
-    EXPECT_GT(Text().GetMaxScrollPosition().x, 0);
+    EXPECT_GT(Text().GetScroller().GetMaxScrollPosition().x, 0);
 }
 
 namespace {
@@ -227,7 +228,7 @@ TEST_F(QKRozavTextViewControllerTest, TheRulerMarksTheIndentsWhereTheTextStands)
         controller.setZoom(c.scaling);
         QCoreApplication::processEvents();
         if (c.scrolled) {
-            const int most = Text().GetMaxScrollPosition().x;
+            const int most = Text().GetScroller().GetMaxScrollPosition().x;
             ASSERT_GT(most, 0);
             pane.ScrollToCoordinate(false, most / 2);
         }

@@ -147,7 +147,7 @@ TEST_F(QKSceneSummaryEditViewTest, TheTextShowsWithoutTheFocus) {
     EXPECT_GT(DarkPixels(*mSummary), empty + 60);
     // Its start is in sight: the view was made before it had a size, and still scrolls by its
     // own area.
-    EXPECT_EQ(Text().GetScrollPosition(), (QSGenericPoint<int>{0, 0}));
+    EXPECT_EQ(Text().GetScroller().GetScrollPosition(), (QSGenericPoint<int>{0, 0}));
 }
 
 // The navigator fills in the summary of the scene it shows, however the summary got its last
@@ -372,8 +372,8 @@ TEST_F(QKSceneSummaryEditViewTest, LessThanANotchOfTheWheelDoesNotScroll) {
         QTest::keyClick(mSummary, Qt::Key_Return);
     }
     Select(0, 0);
-    Text().ScrollToSelection();
-    const auto top = Text().GetScrollPosition();
+    Text().GetScroller().ScrollToSelection();
+    const auto top = Text().GetScroller().GetScrollPosition();
     const auto wheel = [this](int delta) {
         const QPointF at(20, 20);
         QWheelEvent event(at, mSummary->mapToGlobal(at), {}, {0, delta}, Qt::NoButton,
@@ -382,9 +382,9 @@ TEST_F(QKSceneSummaryEditViewTest, LessThanANotchOfTheWheelDoesNotScroll) {
         return event.isAccepted();
     };
     EXPECT_TRUE(wheel(-60));
-    EXPECT_EQ(Text().GetScrollPosition(), top);
+    EXPECT_EQ(Text().GetScroller().GetScrollPosition(), top);
     EXPECT_TRUE(wheel(-120));
-    EXPECT_NE(Text().GetScrollPosition(), top);
+    EXPECT_NE(Text().GetScroller().GetScrollPosition(), top);
 }
 
 } // namespace

@@ -101,19 +101,19 @@ TEST_F(QKRozavTextPPTest, AKeyKeepsTheScrollPositionTheTextWasScrolledTo) {
         {"a page down", [this] { Pane().ScrollByUnit(3, true); }},
         {"to a place",
          [this] {
-             Text().SetScrollPosition({0, 120});
+             Text().GetScroller().SetScrollPosition({0, 120});
              Pane().SyncScrollPosition();
          }},
     };
     for (const Scroll& scroll : scrolls) {
         SCOPED_TRACE(scroll.how);
-        Text().SetScrollPosition({0, 0});
+        Text().GetScroller().SetScrollPosition({0, 0});
         Pane().SyncScrollPosition();
         scroll.scroll();
-        const QSGenericPoint<int> scrolled = Text().GetScrollPosition();
+        const QSGenericPoint<int> scrolled = Text().GetScroller().GetScrollPosition();
         ASSERT_GT(scrolled.y, 0);
         Pane().InsertKey(QSKey('a', 0));
-        EXPECT_EQ(Text().GetScrollPosition(), scrolled);
+        EXPECT_EQ(Text().GetScroller().GetScrollPosition(), scrolled);
         EXPECT_EQ(Pane().GetScrollPosition(), scrolled);
     }
 }
@@ -123,17 +123,17 @@ TEST_F(QKRozavTextPPTest, AKeyKeepsTheScrollPositionTheTextWasScrolledTo) {
 // what the pane shows, so that the caret and anything placed by the text's own scroll go astray.
 TEST_F(QKRozavTextPPTest, ADrawingPassLeavesTheTextWhereThePaneIsScrolled) {
     ShowAndBind();
-    Text().SetScrollPosition({0, 0});
+    Text().GetScroller().SetScrollPosition({0, 0});
     Pane().SyncScrollPosition();
     Pane().ActivatePaintSurface();
     // The text scrolls itself, as when an edit brings the caret into view, and the pane follows.
     for (const int y : {120, 40}) {
         SCOPED_TRACE(y);
-        Text().SetScrollPosition({0, y});
+        Text().GetScroller().SetScrollPosition({0, y});
         Pane().SyncScrollPosition();
         Pane().PrepareDraw();
         Pane().FinishDraw();
-        EXPECT_EQ(Text().GetScrollPosition(), (QSGenericPoint<int>{0, y}));
+        EXPECT_EQ(Text().GetScroller().GetScrollPosition(), (QSGenericPoint<int>{0, y}));
         EXPECT_EQ(Pane().GetScrollPosition(), (QSGenericPoint<int>{0, y}));
     }
 }
@@ -147,15 +147,15 @@ TEST_F(QKRozavTextPPTest, APageKeyMovesThePaneWithTheText) {
         more += "\rHe waits by the door.";
     Text().InsertText(more, QSRangeSpec(Text().GetTextLength()), false, false);
     Text().SetSelectionRange(QSRangeSpec(0), false);
-    Text().SetScrollPosition({0, 0});
+    Text().GetScroller().SetScrollPosition({0, 0});
     Pane().SyncScrollPosition();
     Pane().InsertKey(QSKey(QSKeyMap::kPageDown));
-    const QSGenericPoint<int> scrolled = Text().GetScrollPosition();
+    const QSGenericPoint<int> scrolled = Text().GetScroller().GetScrollPosition();
     ASSERT_GT(scrolled.y, 0);
     EXPECT_EQ(Pane().GetScrollPosition(), scrolled);
     Pane().PrepareDraw();
     Pane().FinishDraw();
-    EXPECT_EQ(Text().GetScrollPosition(), scrolled);
+    EXPECT_EQ(Text().GetScroller().GetScrollPosition(), scrolled);
 }
 
 TEST_F(QKRozavTextPPTest, ThePageIsCentredInAWiderViewAndAtTheLeftOfANarrowerOne) {

@@ -76,7 +76,7 @@ protected:
     };
     Line FirstLineOf(int start) {
         const QSGenericRect<int> first = Text().GetCharRect(false, false, QSPositionSpec(start));
-        const QSGenericPoint<int> scroll = Text().GetScrollPosition();
+        const QSGenericPoint<int> scroll = Text().GetScroller().GetScrollPosition();
         const double scale = Text().GetEffectiveScaling() / 1000.0;
         const int indent = Text().GetParagraphSpec(QSRangeSpec(start, start)).GetLeftIndent();
         const auto place = [&](double value, int origin) {

@@ -42,7 +42,9 @@ protected:
         Text().SetSelection(QSRangeSpec(offset, offset), false);
         Pane().SyncSelectionFromText();
         const QSGenericRect<int> caret = Text().GetCharRect(false, false, QSPositionSpec(offset));
-        Text().SetScrollPosition({0, std::max(0, Text().GetScrollPosition().y + caret.y - 400)});
+        QSRozavTextScroller& scroller = Text().GetScroller();
+        const int top = scroller.GetScrollPosition().y + caret.y - 400;
+        scroller.SetScrollPosition({0, std::max(0, top)});
         Pane().SyncScrollPosition();
         mView->display();
     }
@@ -453,11 +455,11 @@ TEST_F(QKPartialRepaintTest, BackspacesAtTheBottomOfATextShowWhatTheScrollMoved)
         }
         ASSERT_GT(Text().GetPageCount(true), pages);
         ShowCaretAt(Text().GetTextLength(), pageView);
-        Text().SetScrollPosition(Text().GetMaxScrollPosition());
+        Text().GetScroller().SetScrollPosition(Text().GetScroller().GetMaxScrollPosition());
         Pane().SyncScrollPosition();
         mView->display();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        const QSGenericPoint<int> bottom = Text().GetScrollPosition();
+        const QSGenericPoint<int> bottom = Text().GetScroller().GetScrollPosition();
         for (int n = 0; n < 2; ++n) {
             SCOPED_TRACE(n == 0 ? "the first Backspace" : "the second");
             QTest::keyClick(mView, Qt::Key_Backspace);
@@ -466,7 +468,8 @@ TEST_F(QKPartialRepaintTest, BackspacesAtTheBottomOfATextShowWhatTheScrollMoved)
             mView->grab();
             ExpectAsAWholeRedraw();
         }
-        EXPECT_LT(Text().GetScrollPosition().y, bottom.y) << "the view was never pulled back";
+        EXPECT_LT(Text().GetScroller().GetScrollPosition().y, bottom.y)
+            << "the view was never pulled back";
     }
 }
 

@@ -62,7 +62,7 @@ protected:
     QRect MarkCellOf(int paragraph) {
         const int start = ParagraphStart(paragraph);
         const QSGenericRect<int> first = Text().GetCharRect(false, false, QSPositionSpec(start));
-        const QSGenericPoint<int> scroll = Text().GetScrollPosition();
+        const QSGenericPoint<int> scroll = Text().GetScroller().GetScrollPosition();
         const double scale = Text().GetEffectiveScaling() / 1000.0;
         const int indent = Text().GetParagraphSpec(QSRangeSpec(start, start)).GetLeftIndent();
         const double left = first.x - indent + Text().GetRevisionMgr().GetMarkLocation();

@@ -138,8 +138,8 @@ TEST_F(QKScriptAdornmentsTest, TargetsAreRebuiltForTheNextMouseEventNeverPerKeys
     ASSERT_TRUE(QKCursorRects::Of(mView)->IsStale());
 
     // A scroll moves them with the text at the next move.
-    Text().SetScrollPosition({0, 40});
-    ASSERT_EQ(Text().GetScrollPosition().y, 40);
+    Text().GetScroller().SetScrollPosition({0, 40});
+    ASSERT_EQ(Text().GetScroller().GetScrollPosition().y, 40);
     MoveTo(QPoint(450, 299));
     EXPECT_GT(Controls().mAsked, built);
     const auto& areas = View().trackingAreas().GetAreas();

@@ -147,7 +147,7 @@ TEST_F(QKKeyEntryTest, CtrlHomeGoesToTheScriptsStartOnlyWhileTheKeysMimicWord) {
         Select(200);
         QTest::keyClick(mView, Qt::Key_Home, Qt::ControlModifier);
         EXPECT_EQ(Text().GetSelection().start, mimic ? 0 : 200);
-        EXPECT_EQ(Text().GetScrollPosition().y, 0);
+        EXPECT_EQ(Text().GetScroller().GetScrollPosition().y, 0);
     }
 }
 

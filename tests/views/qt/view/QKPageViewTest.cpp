@@ -133,12 +133,12 @@ TEST_F(QKPagesViewTest, PagesAreApartByTheGapAndTheViewScrollsToTheLastPagesBott
     const PageColours colours(Text());
     // The end of the first page and the start of the second, the gap between them at least
     // the page gap's 14 points tall.
-    Text().SetScrollPosition({0, 700});
+    Text().GetScroller().SetScrollPosition({0, 700});
     const QImage pageBreak = Shown();
     EXPECT_EQ(colours.Column(pageBreak, kMarginColumn), "bsb");
     EXPECT_GE(colours.SurroundRows(pageBreak, kMarginColumn), 14);
 
-    Text().SetScrollPosition(Text().GetMaxScrollPosition());
+    Text().GetScroller().SetScrollPosition(Text().GetScroller().GetMaxScrollPosition());
     const QImage end = Shown();
     // Past the text's end, the bottom of its page is in view, and below it only the surround.
     const std::string column = colours.Column(end, kMarginColumn);
@@ -183,7 +183,7 @@ TEST_F(QKPagesViewTest, TheHeaderAndFooterStandWhereTheirParagraphsPutThem) {
 
     // The footer's band ends half an inch above the page's bottom; scrolled down by 400 points
     // to it, the footer is centred between the indents.
-    Text().SetScrollPosition({0, 400});
+    Text().GetScroller().SetScrollPosition({0, 400});
     const auto [footerTop, footerBottom] = band(792 - 36 - 12 - 400);
     const auto [draftLeft, draftRight] = colours.InkColumns(Shown(), footerTop, footerBottom);
     ASSERT_GE(draftLeft, 0);

@@ -171,10 +171,10 @@ TEST_F(QKDeferredPressTest, ADragBeyondTheViewScrollsAtEachTickUntilTheRelease) 
     QCoreApplication::sendEvent(mView, &move);
     ASSERT_TRUE(mView->mouseEntry().IsDragSelectScrolling());
     ASSERT_FALSE(Text().GetSelection().IsEmpty());
-    const int before = Text().GetScrollPosition().y;
+    const int before = Text().GetScroller().GetScrollPosition().y;
     const int selectedTo = Text().GetSelection().end;
     mView->mouseEntry().DragScroll();
-    EXPECT_GT(Text().GetScrollPosition().y, before);
+    EXPECT_GT(Text().GetScroller().GetScrollPosition().y, before);
     EXPECT_GT(Text().GetSelection().end, selectedTo);
     QTest::mouseRelease(mView, Qt::LeftButton, Qt::NoModifier, {300, 100});
     EXPECT_FALSE(mView->mouseEntry().IsDragSelectScrolling());
@@ -196,7 +196,7 @@ protected:
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(mView, &wheel);
     }
-    int ScrolledTo() { return Text().GetScrollPosition().y; }
+    int ScrolledTo() { return Text().GetScroller().GetScrollPosition().y; }
 };
 
 TEST_F(QKRozavTextViewWheelTest, NotchesScrollByUnitsAndPixelsStopAtTheTop) {
