@@ -16,6 +16,14 @@
 #include <algorithm>
 #include <cstring>
 
+QSBufferedInsertion::WorkRecord::WorkRecord() {
+    PgEngineNewInsertState(&QKRozavDependancyMgr::Globals(), &state);
+}
+
+QSBufferedInsertion::WorkRecord::~WorkRecord() {
+    PgEngineDisposeInsertState(&state);
+}
+
 bool QSBufferedInsertion::CanInsertAt(QSRozavText& text, int offset) {
     {
         PgEngineRecordLock rec(text.GetRozavRef());
@@ -33,7 +41,6 @@ QSBufferedInsertion::QSBufferedInsertion(QSRozavText& text, int offset) : mText(
     if (QSRozavText* linked = mText.GetLinkedText().get())
         mLinked = std::make_unique<QSBufferedInsertion>(*linked, offset);
     PgEngineBeginBufferedInsert(mText.GetRozavRef(), offset);
-    PgEngineNewInsertState(&QKRozavDependancyMgr::Globals(), &mState);
 }
 
 QSBufferedInsertion::~QSBufferedInsertion() {
@@ -43,7 +50,6 @@ QSBufferedInsertion::~QSBufferedInsertion() {
         End();
     } catch (...) {
     }
-    PgEngineDisposeInsertState(&mState);
 }
 
 void QSBufferedInsertion::Insert(const std::string& characters, const QSFontDesc& desc) {
@@ -63,7 +69,7 @@ void QSBufferedInsertion::Insert(const std::string& characters, const QSFontDesc
     const int64_t count = static_cast<int64_t>(units16.size());
     const style_info* given = changed ? &mGiven : nullptr;
     if (count <= kPgInsertStateUnits) {
-        const PgEngineLocked<uint16_t> units(mState.text);
+        const PgEngineLocked<uint16_t> units(mWork.state.text);
         std::copy(units16.begin(), units16.end(), units.Get());
         PgEngineBufferedInsert(mText.GetRozavRef(), units.Get(), count, nullptr, given, nullptr,
                                0);

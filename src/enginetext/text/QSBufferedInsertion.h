@@ -36,11 +36,20 @@ public:
     void End();
 
 private:
+    // The engine's work record of a host that inserts piecewise, for the insertion's life: its
+    // text buffer hands each piece that fits it to the engine. Made before the engine's buffer
+    // is opened, so that failing to make it leaves no buffer open.
+    struct WorkRecord {
+        WorkRecord();
+        ~WorkRecord();
+        WorkRecord(const WorkRecord&) = delete;
+        WorkRecord& operator=(const WorkRecord&) = delete;
+        pg_insert_state state{};
+    };
+
     QSRozavText& mText;
+    WorkRecord mWork;
     std::unique_ptr<QSBufferedInsertion> mLinked;
-    // The engine's work record of a host that inserts piecewise: its text buffer hands each
-    // piece that fits it to the engine.
-    pg_insert_state mState{};
     // The caret's format, and the last format the engine was given for a piece.
     style_info mCaretStyle{};
     style_info mGiven{};
