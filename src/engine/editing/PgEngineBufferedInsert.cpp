@@ -220,6 +220,12 @@ select_pair Merge(rozav_rec* rec, const insert_buffer& buffer, bool caret_at_sta
     return span;
 }
 
+// The document offset at which the innermost buffer's collected text ends.
+int64_t BufferEnd(rozav_rec* rec) {
+    const PgEngineLocked<insert_buffer> buffer(rec->insert_buffers);
+    return buffer->insert_at + buffer->buffered_size;
+}
+
 void Dispose(rozav_rec* rec, mem_reference ref) {
     {
         PgEngineLocked<insert_buffer> buffer(ref);
@@ -309,6 +315,10 @@ int64_t PgEngineBufferedInsertObject(mem_reference record, mem_reference object,
             PgEngineBuildEmbedStyle(rec.Get(), object, 2, style_sheet_id, callback, caller_value,
                                     &built, &mask);
             PgEngineCallEmbed(rec.Get(), &built, kPgEmbedAttached, caller_value, &built, nullptr);
+            // The object's two characters are the first insertion in its style, which keeps the
+            // object for them and gives what is typed after them plain text.
+            if (built.procs.insert_proc)
+                built.procs.insert_proc(rec.Get(), &built, BufferEnd(rec.Get()));
             Collect(rec.Get(), rec->insert_buffers, kObjectUnits, 2, nullptr, &built, nullptr);
             return 0;
         }
@@ -317,6 +327,20 @@ int64_t PgEngineBufferedInsertObject(mem_reference record, mem_reference object,
         PgEngineSetInsertStyle(record, style, nullptr);
     return PgEngineInsertEmbed(record, object, -1, style_sheet_id, callback, caller_value,
                                draw_mode);
+}
+
+bool PgEngineBufferedInsertStyle(mem_reference record, style_info* style) {
+    PgEngineRecordLock rec(record);
+    if (!rec->insert_buffers)
+        return false;
+    insert_buffer buffer;
+    PgEngineGetRecord(rec->insert_buffers, 0, &buffer);
+    // As a caret at the buffer's end would take it; the record's own insertion style stays.
+    const uint16_t caret_style = rec->insert_style;
+    PgEngineTakeInsertStyle(rec.Get(), buffer.cur_style, buffer.insert_at + buffer.buffered_size);
+    PgEngineGetRecord(rec->style_table, rec->insert_style, style);
+    rec->insert_style = caret_style;
+    return true;
 }
 
 void PgEngineEndBufferedInsert(mem_reference record, bool caret_at_start, int64_t draw_mode) {

@@ -44,6 +44,10 @@ int64_t PgEngineBufferedInsertObject(mem_reference record, mem_reference object,
                                      int64_t style_sheet_id, pg_embed_proc callback,
                                      int64_t caller_value, const style_info* style,
                                      int64_t draw_mode);
+// The style that text typed at the end of the innermost buffer would take: the last collected
+// character's, as its insertion procedure leaves it for typing (an object's gives plain text).
+// False without a buffer.
+bool PgEngineBufferedInsertStyle(mem_reference record, style_info* style);
 // Pops the innermost buffer and merges it: the old format resumes after the inserted text, the
 // caret goes before or after it, and with a draw mode the text is drawn once.
 void PgEngineEndBufferedInsert(mem_reference record, bool caret_at_start, int64_t draw_mode);

@@ -1,14 +1,10 @@
 // The engine text's embedded objects: finding, visiting and inserting them.
 #include "enginetext/text/QSRozavText.h"
 
-#include "core/bytestreams/QSMemObject.h"
-#include "core/streams/QSOStream.h"
 #include "engine/embed/PgEngineEmbed.h"
-#include "engine/memory/PgEngineLocked.h"
-#include "engine/styles/PgEngineNamedStyles.h"
-#include "enginetext/bridge/QKRozavDependancyMgr.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/embedded/QSEmbedCallback.h"
+#include "enginetext/embedded/QSEmbedRecord.h"
 #include "enginetext/embedded/QSEmbeddedData.h"
 #include "enginetext/embedded/QSEmbeddedRefMsgHandler.h"
 #include "enginetext/embedded/QSLinkedDataStore.h"
@@ -22,10 +18,6 @@ namespace {
 constexpr int kInsertionOffsetCode = 8;
 constexpr int kInsertionLengthCode = 9;
 constexpr int kInsertionEndCode = 7;
-// Objects of the program are laid out over their whole line run, take the text's character
-// classes, and share their style; one inserted without redrawing copies its data with it.
-constexpr int64_t kObjectFlags = kPgEmbedWholeRun | kPgEmbedShared | kPgEmbedTextClasses;
-constexpr int64_t kQuietObjectFlags = kObjectFlags | kPgEmbedCopyData;
 constexpr int kObjectUnits = 2;
 
 // The first (forward) or last (backward) object that meets [from, to), and its offset.
@@ -44,21 +36,6 @@ mem_reference EmbedIn(mem_reference record, QSDirection direction, int from, int
     if (embed)
         at = static_cast<int>(offset);
     return embed;
-}
-
-// Embedded data is laid over a style of its own, told apart by its scale alone: it takes none
-// of the text's font (the font index of none) and shows its data at full size.
-constexpr int16_t kEmbeddedDataScale = 100;
-
-int64_t EmbeddedDataStyle(mem_reference record) {
-    style_info style{};
-    style.scale = kEmbeddedDataScale;
-    style_info mask{};
-    mask.scale = -1;
-    if (const int64_t id = PgEngineFindNamedStyleMatching(record, &style, &mask))
-        return id;
-    style.font_index = -1;
-    return PgEngineAddNamedStyle(record, &style, nullptr);
 }
 
 } // namespace
@@ -146,27 +123,8 @@ mem_reference QSRozavText::InsertEmbeddedObject(const QSEmbeddedRef& object,
     if (!selection.IsEmpty())
         DeleteText(QSRangeSpec(selection), 0);
 
-    QSMemObject bytes(0, 256);
-    {
-        QSOStream stream(&bytes);
-        stream.WriteObject(object);
-    }
-    // A dual dialogue's columns are written back into its record as they change, so each copy
-    // of it takes a record of its own.
-    const bool copiesData = !redraw || object.GetKind() == QSEmbeddedRef::kDualDialogue;
-    const mem_reference embed = PgEngineNewEmbedRef(
-        QKRozavDependancyMgr::Globals().mem_globals, kPgEmbedUserData, bytes.GetData(),
-        bytes.GetLength(), copiesData ? kQuietObjectFlags : kObjectFlags, 0, object.GetUserData(),
-        false);
-    {
-        PgEngineLocked<pg_embed_rec> record(embed);
-        const QSGenericDimension<int> size = object.GetSize();
-        record->width = std::max(size.width, 0);
-        record->height = std::max(size.height, 0);
-        // The part below the baseline; a baseline outside the object leaves none, or all.
-        record->descent =
-            record->height - std::clamp<int64_t>(object.GetBaseline(), 0, record->height);
-    }
+    const mem_reference embed = QSNewEmbedRecord(
+        object, !redraw || object.GetKind() == QSEmbeddedRef::kDualDialogue);
 
     const int offset = std::clamp(ResolvePosition(position), 0, GetTextLength());
     if (undo) {
@@ -175,7 +133,7 @@ mem_reference QSRozavText::InsertEmbeddedObject(const QSEmbeddedRef& object,
         NotifyDocModified(kInsertionEndCode);
     }
     const bool data = object.GetKind() == QSEmbeddedRef::kEmbeddedData;
-    PgEngineInsertEmbed(GetRozavRef(), embed, offset, data ? EmbeddedDataStyle(GetRozavRef()) : 0,
+    PgEngineInsertEmbed(GetRozavRef(), embed, offset, data ? QSEmbeddedDataStyle(GetRozavRef()) : 0,
                         QSEmbedCallback, object.GetUserData(), RedrawMode());
     Invalidate(kTextChangedReason, false);
     // Read back from the record, which holds the whole object whatever the caller passed.

@@ -9,6 +9,9 @@
 #include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/bridge/QKRozavDependancyMgr.h"
 #include "enginetext/bridge/QSUTF16Text.h"
+#include "enginetext/embedded/QSEmbedCallback.h"
+#include "enginetext/embedded/QSEmbedRecord.h"
+#include "enginetext/embedded/QSEmbeddedData.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
@@ -79,6 +82,27 @@ void QSBufferedInsertion::Insert(const std::string& characters, const QSFontDesc
     PgEngineBufferedInsert(mText.GetRozavRef(), units.data(), count, nullptr, given, nullptr, 0);
 }
 
+void QSBufferedInsertion::InsertObject(const QSEmbeddedRef& object) {
+    if (mLinked)
+        mLinked->InsertObject(object);
+    const mem_reference record = mText.GetRozavRef();
+    // As inserting it at the caret with a redraw makes it.
+    const mem_reference embed =
+        QSNewEmbedRecord(object, object.GetKind() == QSEmbeddedRef::kDualDialogue);
+    const bool data = object.GetKind() == QSEmbeddedRef::kEmbeddedData;
+    const int64_t styleSheet = data ? QSEmbeddedDataStyle(record) : 0;
+    style_info over{};
+    PgEngineBufferedInsertStyle(record, &over);
+    PgEngineBufferedInsertObject(record, embed, styleSheet, QSEmbedCallback, object.GetUserData(),
+                                 &over, 0);
+    // What follows starts from the object's format made plain, and gives it as its own.
+    PgEngineBufferedInsertStyle(record, &mCaretStyle);
+    mAnyGiven = false;
+    mHasObjects = true;
+    if (data)
+        mText.RegisterEmbeddedData(QSEmbeddedData(embed));
+}
+
 void QSBufferedInsertion::End() {
     if (mEnded)
         return;
@@ -89,6 +113,11 @@ void QSBufferedInsertion::End() {
     const QSDrawPrepGuard scope(mText.GetDrawPrepMgr(), redraw);
     const StSuspendTextDrawing suspension(mText, redraw);
     PgEngineEndBufferedInsert(mText.GetRozavRef(), false, mText.RedrawMode());
+    if (mHasObjects) {
+        // Typing after the text goes on in the format typing after its last object took.
+        mText.SetTypingStyle(mCaretStyle);
+        mText.Invalidate(QSRozavText::kTextChangedReason, false);
+    }
     if (mFormatted) {
         mText.PostNotification(QSNotificationNames::kFontChanged);
         mText.PostNotification(QSNotificationNames::kCheckMaxScrollChanged);

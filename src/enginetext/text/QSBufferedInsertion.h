@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+class QSEmbeddedRef;
 class QSRozavText;
 
 // While an insertion is open nothing else may read or change its text: what is collected is
@@ -32,6 +33,10 @@ public:
     // The characters, UTF-8, in the caret's format with the valid fields of the description
     // applied, as ApplyFontSpec over them once inserted gives them.
     void Insert(const std::string& characters, const QSFontDesc& desc);
+    // One of the program's objects, over the format typing after what was collected takes, as
+    // inserting it at the caret gives it; what is collected after it starts from its format
+    // made plain, as typing after it does.
+    void InsertObject(const QSEmbeddedRef& object);
     // Merges what was collected into the text, the caret after it; once.
     void End();
 
@@ -56,5 +61,8 @@ private:
     bool mAnyGiven = false;
     // Whether some piece's description changed the format it started from.
     bool mFormatted = false;
+    // Whether an object was collected: the caret's format is then the one typing after the last
+    // object takes, and the text's pane redraws what it showed.
+    bool mHasObjects = false;
     bool mEnded = false;
 };

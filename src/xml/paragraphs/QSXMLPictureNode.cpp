@@ -1,9 +1,8 @@
 #include "xml/paragraphs/QSXMLPictureNode.h"
 
 #include "core/strings/QSStringUtilsNumbers.h"
-#include "enginetext/text/QSRozavText.h"
-#include "text/ranges/QSPositionSpec.h"
 #include "xml/nodes/QSXMLImagesNode.h"
+#include "xml/paragraphs/QSXMLRozavRunText.h"
 #include "xmltree/QSXML.h"
 
 void QSXMLPictureReader::ReadAttributes() {
@@ -16,8 +15,7 @@ void QSXMLPictureReader::ReadAttributes() {
 }
 
 void QSXMLPictureReader::ReadElement() {
-    mText.InsertEmbeddedRefAt(QSEmbeddedImage(mId, mSize), QSPositionSpec(mText.GetTextLength()),
-                              false);
+    mText.AppendObject(QSEmbeddedImage(mId, mSize));
 }
 
 void QSXMLPictureWriter::Write() {

@@ -7,12 +7,12 @@
 #include "xml/base/QSNullXMLNodeReader.h"
 #include "xml/base/QSXMLNodeWriter.h"
 
-class QSRozavText;
+class QSXMLRozavRunText;
 
 class QSXMLPictureReader : public QSNullXMLNodeReader {
 public:
     // All three must outlive the reader.
-    QSXMLPictureReader(QSXMLNodeReaderFactory& factory, QSXML& xml, QSRozavText& text)
+    QSXMLPictureReader(QSXMLNodeReaderFactory& factory, QSXML& xml, QSXMLRozavRunText& text)
         : QSNullXMLNodeReader(factory, xml), mText(text) {}
 
 protected:
@@ -22,7 +22,7 @@ protected:
     void ReadElement() override;
 
 private:
-    QSRozavText& mText;
+    QSXMLRozavRunText& mText;
     QSGenericDimension<int> mSize{-1, -1};
     QSUUID mId = QSUUIDTools::Nil();
 };

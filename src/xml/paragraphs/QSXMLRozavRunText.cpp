@@ -93,6 +93,15 @@ void QSXMLRozavRunText::AppendRun(const std::string& characters, const QSFontDes
     mRunsAppended = appended + 1;
 }
 
+void QSXMLRozavRunText::AppendObject(const QSEmbeddedRef& object) {
+    if (mRuns) {
+        mRuns->InsertObject(object);
+        return;
+    }
+    mText.InsertEmbeddedRefAt(object, QSPositionSpec(mText.GetTextLength()), false);
+    ++mRunsAppended;
+}
+
 void QSXMLRozavRunText::BeginParagraph() {
     QSRozavText& text = GetRozavText();
     mParagraphStart = text.GetTextLength();

@@ -7,13 +7,15 @@
 
 #include <optional>
 
+class QSEmbeddedRef;
 class QSRozavText;
 
 // Runs are read into a plain engine text without undo, and its tracked changes are not
-// kept: only the texts of a script document keep them. Of a stretch of runs that follow one
-// another, those after the first two are collected in one buffered insertion while the caret
-// stands at the text's end, and go into the text at once before anything else reads or changes
-// it: every other call ends the stretch first, and so does the object's end.
+// kept: only the texts of a script document keep them. Of a stretch of runs (and the objects
+// among them) that follow one another, those after the first two are collected in one buffered
+// insertion while the caret stands at the text's end, and go into the text at once before
+// anything else reads or changes it: every other call ends the stretch first, and so does this
+// object's end.
 class QSXMLRozavRunText : public QSXMLRunText {
 public:
     // The text must outlive this object.
@@ -32,6 +34,9 @@ public:
     void ApplyElementFont(const QSGenericRange<int>&, const QSFontDesc&) override {}
     QSXMLChangeTracking* GetChangeTracking() override { return nullptr; }
     void AppendRun(const std::string& characters, const QSFontDesc& desc) override;
+    // Appends one of the program's objects: among the runs of the stretch being collected, or
+    // at once, as one of the stretch's runs.
+    void AppendObject(const QSEmbeddedRef& object);
 
     QSRozavText& GetRozavText() {
         EndRuns();

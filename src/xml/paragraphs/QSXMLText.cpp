@@ -111,7 +111,7 @@ std::unique_ptr<QSXMLNodeReader> QSXMLText::CreateReader() {
     if (name == "Tabstops")
         return std::make_unique<QSXMLTabStopsNodeReader>(mRunText.GetRozavText(), *this, mXML);
     if (name == "Picture")
-        return std::make_unique<QSXMLPictureReader>(*this, mXML, mRunText.GetRozavText());
+        return std::make_unique<QSXMLPictureReader>(*this, mXML, mRunText);
     // A paragraph reads its user data itself into the text's runs; user data in a text that
     // keeps no runs is noted, so that a document read with it is not saved without it. (Only
     // then is the text asked: asking it ends the stretch of runs being collected.)

@@ -3,6 +3,7 @@
 #include "engine/embed/PgEngineEmbed.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/selection/PgEngineSelection.h"
+#include "engine/styles/PgEngineRuns.h"
 #include "support/engine/LayoutTestRecord.h"
 
 #include <string>
@@ -188,6 +189,50 @@ TEST_F(PgEngineBufferedInsertTest, AnObjectInABufferIsOneObjectCharacterAfterThe
     int64_t offset = -1;
     EXPECT_EQ(PgEngineGetNthEmbed(mRecord, &all, 1, &offset, nullptr), object);
     EXPECT_EQ(offset, 2);
+}
+
+// The object goes over the style typing takes after the text before it, and what follows it
+// starts from its style made plain: its colour, without the object.
+TEST_F(PgEngineBufferedInsertTest, ABufferedObjectTakesTheStyleBeforeItAndGivesPlainTextAfterIt) {
+    Insert(0, "ab");
+    style_info typing;
+    EXPECT_FALSE(PgEngineBufferedInsertStyle(mRecord, &typing));
+    const char data[] = "picture";
+    const mem_reference object =
+        PgEngineNewEmbedRef(&mMemory, kPgEmbedUserData, data, sizeof data, 0, 0, 5, false);
+    const style_info red = ColouredStyle(0xFF00);
+    PgEngineBeginBufferedInsert(mRecord, 1);
+    Feed(u"x", &red);
+    ASSERT_TRUE(PgEngineBufferedInsertStyle(mRecord, &typing));
+    EXPECT_EQ(typing.fg_color.red, 0xFF00);
+    PgEngineBufferedInsertObject(mRecord, object, 0, nullptr, 5, &typing, 0);
+    ASSERT_TRUE(PgEngineBufferedInsertStyle(mRecord, &typing));
+    EXPECT_EQ(typing.embed_object, 0u);
+    EXPECT_EQ(typing.class_bits, 0u);
+    EXPECT_EQ(typing.fg_color.red, 0xFF00);
+    Feed(u"y", &typing);
+    PgEngineEndBufferedInsert(mRecord, false, 0);
+    EXPECT_EQ(Text(), u"ax[]yb");
+    const auto styleAt = [this](int64_t offset) {
+        return Locked([offset](rozav_rec* rec) {
+            const style_info style = *PgEngineStyleAt(rec, offset);
+            PgEngineUnlockMemory(rec->style_table);
+            return style;
+        });
+    };
+    for (const int64_t offset : {1, 2, 3, 4})
+        EXPECT_EQ(styleAt(offset).fg_color.red, 0xFF00) << offset;
+    EXPECT_EQ(styleAt(2).embed_object, reinterpret_cast<uint64_t>(object));
+    EXPECT_EQ(styleAt(4).embed_object, 0u);
+    // Typing right after the object, as after one inserted at once, gives plain text.
+    PgEngineSetSelection(mRecord, 4, 4, 0, false);
+    const auto caret = Locked([](rozav_rec* rec) {
+        style_info style;
+        PgEngineGetRecord(rec->style_table, rec->insert_style, &style);
+        return style;
+    });
+    EXPECT_EQ(caret.embed_object, 0u);
+    EXPECT_EQ(caret.fg_color.red, 0xFF00);
 }
 
 TEST_F(PgEngineBufferedInsertTest, WithoutABufferTheTextGoesInAtOnceOverTheSelection) {

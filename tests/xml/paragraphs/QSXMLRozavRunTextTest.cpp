@@ -1,10 +1,16 @@
 #include "xml/paragraphs/QSXMLRozavRunText.h"
 
+#include "engine/embed/PgEngineEmbed.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/styles/PgEngineRuns.h"
+#include "enginetext/embedded/QSEmbeddedImage.h"
+#include "enginetext/embedded/QSImage.h"
+#include "enginetext/embedded/QSLinkedDataStore.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "support/enginetext/EngineTextFixture.h"
+#include "support/text/FakeImageDecoder.h"
+#include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +25,17 @@ namespace range = qs::textinterface::range;
 
 namespace {
 
+// A run, or a picture where a run would stand.
+enum class Picture { kNone, kDecoded, kUndecodable };
+
 struct Piece {
     std::string characters;
     QSFontDesc desc;
+    Picture picture = Picture::kNone;
 };
+
+const Piece kPicture{"", {}, Picture::kDecoded};
+const Piece kUndecodablePicture{"", {}, Picture::kUndecodable};
 
 QSFontDesc Bold() {
     return QSFontDesc::MakeAddStyle(int(QSFontSpec::kBold));
@@ -54,22 +67,46 @@ QSFontDesc Revised() {
     return desc;
 }
 
-// The format record of every character, and the caret's: what the two ways of appending must
-// leave alike.
+template <typename Record>
+std::vector<uint8_t> BytesOf(const Record& record, int64_t count) {
+    const auto* at = reinterpret_cast<const uint8_t*>(&record);
+    return std::vector<uint8_t>(at, at + count);
+}
+
+// An object's record lies at an address of its own in each text: the format holds what it
+// shows and how many formats share it instead.
+std::vector<uint8_t> FormatBytes(style_info style) {
+    const auto ref = reinterpret_cast<mem_reference>(style.embed_object);
+    style.embed_object = 0;
+    std::vector<uint8_t> bytes = BytesOf(style, kPgStyleCompareBytes);
+    if (ref) {
+        const QSEmbeddedImage image(ref);
+        const std::string id = QSUUIDTools::ToString(image.GetId());
+        bytes.insert(bytes.end(), id.begin(), id.end());
+        PgEngineLocked<pg_embed_rec> object(ref);
+        for (const int64_t field : {object->embed_type, object->width, object->height,
+                                    object->descent, object->share_count}) {
+            const std::vector<uint8_t> value = BytesOf(field, sizeof field);
+            bytes.insert(bytes.end(), value.begin(), value.end());
+        }
+    }
+    return bytes;
+}
+
+// The format record of every character and of its paragraph, and the caret's: what the two ways
+// of appending must leave alike.
 std::vector<std::vector<uint8_t>> Formats(QSRozavText& text) {
     PgEngineRecordLock rec(text.GetRozavRef());
     std::vector<std::vector<uint8_t>> formats;
-    const auto bytes = [](const style_info& style) {
-        const auto* at = reinterpret_cast<const uint8_t*>(&style);
-        return std::vector<uint8_t>(at, at + kPgStyleCompareBytes);
-    };
     for (int64_t i = 0; i < rec->text_size; ++i) {
-        formats.push_back(bytes(*PgEngineStyleAt(rec.Get(), i)));
+        formats.push_back(FormatBytes(*PgEngineStyleAt(rec.Get(), i)));
         PgEngineUnlockMemory(rec->style_table);
+        formats.push_back(BytesOf(*PgEngineParInfoAt(rec.Get(), i), kPgParCompareBytes));
+        PgEngineUnlockMemory(rec->par_table);
     }
     style_info caret;
     PgEngineGetRecord(rec->style_table, rec->insert_style, &caret);
-    formats.push_back(bytes(caret));
+    formats.push_back(FormatBytes(caret));
     return formats;
 }
 
@@ -94,12 +131,27 @@ protected:
         text->ApplyFontSpec(Bold(), QSRangeSpec(text->GetTextLength()), false);
         return text;
     }
+    // A picture of a new image whose data decodes to the size, or is no picture at all.
+    QSEmbeddedImage NewPicture(bool decodable) {
+        const QSGenericDimension<int> size = decodable ? QSGenericDimension<int>{40, 30}
+                                                       : QSGenericDimension<int>{-1, -1};
+        QSEmbeddedImage picture(QSUUIDTools::Generate(), size);
+        const std::shared_ptr<QSImage> record = picture.GetImage();
+        record->SetBytes(decodable ? FakePictureBytes(40, 30) : std::string("no picture"));
+        record->Load(&*mDecoder);
+        return picture;
+    }
+
+    ScopedFake<QSLinkedDataStore, QSLinkedDataStore> mStore;
+    ScopedFake<QSImageDecoder, FakeImageDecoder> mDecoder;
 };
 
 } // namespace
 
 // The runs a paragraph brings are collected and go into the text at once: each in the format it
-// would have had appended on its own, the caret's format after them as it was.
+// would have had appended on its own, the caret's format after them as it was. A picture among
+// them is collected with them, over the format of the character before it, and the text after
+// it takes that format made plain, as typing after a picture does.
 TEST_F(QSXMLRozavRunTextTest, BufferedRunsTakeTheFormatsOfRunsAppendedOneByOne) {
     struct Case {
         const char* name;
@@ -120,6 +172,17 @@ TEST_F(QSXMLRozavRunTextTest, BufferedRunsTakeTheFormatsOfRunsAppendedOneByOne) 
         {"paragraph breaks inside runs", {{"One\rTwo", Bold()}, {"\rThree", Red()}}},
         {"runs longer than the engine's work buffer",
          {{std::string(5000, 'x'), Bold()}, {std::string(4096, 'y'), {}}}},
+        {"a picture before any run is collected", {kPicture, {"Look", Bold()}, {" here", {}}}},
+        {"a picture between runs of two formats",
+         {{"Look ", Red()}, kPicture, {" there", ItalicAt(14)}}},
+        {"a picture first in a paragraph", {{"One\r", Bold()}, kPicture, {"Two", {}}}},
+        {"two pictures in a row", {{"Look", Red()}, kPicture, kPicture, {"end", {}}}},
+        {"a picture last", {{"Look ", ItalicAt(18)}, kPicture}},
+        {"a picture among many runs",
+         {{"a", Bold()}, {"b", Red()}, {"c", {}}, kPicture, {"d", Whole(12, 0)}, {"e", Revised()},
+          {"f", Underlined()}}},
+        {"a picture whose data is no picture",
+         {{"Look ", Red()}, kUndecodablePicture, {" there", Bold()}}},
     };
     for (const bool paged : {false, true}) {
         for (const Case& c : cases) {
@@ -135,8 +198,15 @@ TEST_F(QSXMLRozavRunTextTest, BufferedRunsTakeTheFormatsOfRunsAppendedOneByOne) 
                 runs->AppendRun(" ", {});
             }
             for (const Piece& run : c.runs) {
-                bufferedRuns.AppendRun(run.characters, run.desc);
-                directRuns.QSXMLRunText::AppendRun(run.characters, run.desc);
+                if (run.picture == Picture::kNone) {
+                    bufferedRuns.AppendRun(run.characters, run.desc);
+                    directRuns.QSXMLRunText::AppendRun(run.characters, run.desc);
+                    continue;
+                }
+                const QSEmbeddedImage picture = NewPicture(run.picture == Picture::kDecoded);
+                bufferedRuns.AppendObject(picture);
+                direct->InsertEmbeddedRefAt(picture, QSPositionSpec(direct->GetTextLength()),
+                                            false);
             }
             bufferedRuns.EndRuns();
             EXPECT_EQ(buffered->GetText(range::DOCUMENT, 0),
