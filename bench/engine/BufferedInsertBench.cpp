@@ -70,4 +70,42 @@ void BM_BufferPerParagraph(benchmark::State& state) {
 }
 BENCHMARK(BM_BufferPerParagraph)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
+// The reader's pattern with a picture among each paragraph's runs: the object goes over the
+// style typing takes after the run before it, and the run after it starts from the object's
+// style made plain.
+void BM_BufferPerParagraphWithAnObject(benchmark::State& state) {
+    ScriptSizedRecord script;
+    style_info bold = script.Globals().default_style;
+    bold.styles[kPgStyleBold] = -1;
+    const std::u16string before = u"She pins the chart ";
+    const std::u16string after = u" to the wall and waits.\r";
+    const char data[] = "a picture's identifier and size";
+    const int64_t paragraphs = state.range(0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        mem_reference record = PgEngineNewDefaultRecord(&script.Globals());
+        state.ResumeTiming();
+        for (int64_t p = 0; p < paragraphs; ++p) {
+            PgEngineBeginBufferedInsert(record, PgEngineRecordLock(record)->text_size);
+            PgEngineBufferedInsert(record, reinterpret_cast<const uint16_t*>(before.data()),
+                                   int64_t(before.size()), nullptr, &bold, nullptr, 0);
+            const mem_reference object =
+                PgEngineNewEmbedRef(script.Globals().mem_globals, kPgEmbedUserData, data,
+                                    sizeof data, kPgEmbedShared, 0, 0, false);
+            style_info style;
+            PgEngineBufferedInsertStyle(record, &style);
+            PgEngineBufferedInsertObject(record, object, 0, nullptr, 0, &style, 0);
+            PgEngineBufferedInsertStyle(record, &style);
+            PgEngineBufferedInsert(record, reinterpret_cast<const uint16_t*>(after.data()),
+                                   int64_t(after.size()), nullptr, &style, nullptr, 0);
+            PgEngineEndBufferedInsert(record, false, 0);
+        }
+        state.PauseTiming();
+        PgEngineDisposeRecord(record);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * paragraphs);
+}
+BENCHMARK(BM_BufferPerParagraphWithAnObject)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 } // namespace
