@@ -29,6 +29,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QWindow>
 
 #include <filesystem>
 #include <string>
@@ -99,7 +100,7 @@ TEST_F(TitlePageWindowTest, TheWindowIsTitledByTheScriptAndOpensOnce) {
     ASSERT_NE(document, nullptr);
     QKQuillstoneDocumentWindow* window = OpenTitlePage(*document);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->windowTitle().toStdString(), "Title Page - sample");
+    EXPECT_EQ(window->windowHandle()->title().toStdString(), "Title Page - sample");
     // Its toolbar holds the one document item that acts on a title page.
     const QKDocumentToolbar& toolbar = document->GetTitlePageEditor()->GetController().toolbar();
     EXPECT_FALSE(toolbar.isHidden());
@@ -149,6 +150,7 @@ TEST_F(TitlePageWindowTest, TheTitlePageUndoesApartFromTheScriptAndMarksTheScrip
     EXPECT_NE(TitlePageOf(*document).find("Draft"), std::string::npos);
     EXPECT_EQ(TextOf(*document), script);
     EXPECT_TRUE(document->IsModified());
+    EXPECT_EQ(window->windowHandle()->title().toStdString(), "Title Page - sample*");
 
     // The title page window's Undo takes the title page back and leaves the script's typing.
     ASSERT_TRUE(ChooseIn(*window, kQSUndoCommand));

@@ -38,8 +38,9 @@ QKTitlePageDlg::QKTitlePageDlg(std::unique_ptr<QKTitlePageWindowController> cont
     mController->titlePageWindow().textView().layout()->addWidget(viewController->view());
     mController->setToDefaultFrame();
     SetView(std::make_unique<QKRTView>(std::move(viewController)));
+    // The mark stands where Qt shows that the document has changes.
     mController->window().setWindowTitle(
-        QString::fromUtf8("Title Page - " + mDocument.GetDisplayName()));
+        QString::fromUtf8("Title Page - " + mDocument.GetDisplayName() + "[*]"));
     for (const char* name : kObserved)
         QSNotificationCenter::The().AddObserver(this, name, mText.get());
 }

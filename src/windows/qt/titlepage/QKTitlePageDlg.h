@@ -19,8 +19,8 @@ class QKTitlePageDlg : public QKSinglePanelWindow,
                        public QSUndoCmdHandler,
                        public QSObserver {
 public:
-    // The window title reads "Title Page - " and the document's name. The document is not
-    // owned and outlives the dialog; the controller is.
+    // The window title reads "Title Page - " and the document's name, marked while the document
+    // has unsaved changes. The document is not owned and outlives the dialog; the controller is.
     QKTitlePageDlg(std::unique_ptr<QKTitlePageWindowController> controller, QSSPDocument& document);
     // The text records into the manager it had before again.
     ~QKTitlePageDlg() override;
