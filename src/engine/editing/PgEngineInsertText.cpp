@@ -3,6 +3,7 @@
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
+#include "engine/editing/PgEngineBlockEdit.h"
 #include "engine/hooks/PgEngineCharClasses.h"
 #include "engine/layout/PgEngineMeasureCache.h"
 #include "engine/memory/PgEngineLocked.h"

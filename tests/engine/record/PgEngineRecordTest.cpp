@@ -1,6 +1,7 @@
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/record/PgEngineRecordLife.h"
 
+#include "engine/editing/PgEngineBlockEdit.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/selection/PgEngineSelect.h"
 #include "support/core/ScopedFake.h"

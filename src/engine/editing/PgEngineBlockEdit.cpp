@@ -1,7 +1,8 @@
 // Inserting and deleting characters in one block, and moving every offset of the record
 // that lies after the edit.
-#include "engine/blocks/PgEngineBlocks.h"
+#include "engine/editing/PgEngineBlockEdit.h"
 
+#include "engine/blocks/PgEngineBlocks.h"
 #include "engine/hooks/PgEngineCharClasses.h"
 #include "engine/hooks/PgEngineDefaultHooks.h"
 #include "engine/layout/PgEngineBuildLine.h"
