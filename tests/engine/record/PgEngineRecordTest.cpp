@@ -3,7 +3,7 @@
 
 #include "engine/editing/PgEngineBlockEdit.h"
 #include "engine/geometry/PgEngineShape.h"
-#include "engine/selection/PgEngineSelect.h"
+#include "engine/record/PgEngineSelect.h"
 #include "support/core/ScopedFake.h"
 #include "support/engine/EngineTestRecord.h"
 
