@@ -3,7 +3,6 @@
 #include "engine/editing/PgEngineBlockEdit.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
-#include "engine/hooks/PgEngineCharClasses.h"
 #include "engine/hooks/PgEngineDefaultHooks.h"
 #include "engine/layout/PgEngineBuildLine.h"
 #include "engine/layout/PgEngineMeasureCache.h"
@@ -11,6 +10,7 @@
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/selection/PgEngineSelection.h"
+#include "engine/styles/PgEngineCharClasses.h"
 #include "engine/styles/PgEngineRuns.h"
 
 #include <algorithm>

@@ -5,12 +5,12 @@
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
-#include "engine/hooks/PgEngineCharClasses.h"
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/selection/PgEngineLocate.h"
 #include "engine/selection/PgEngineSelection.h"
+#include "engine/styles/PgEngineCharClasses.h"
 #include "engine/styles/PgEngineRuns.h"
 #include "engine/styles/PgEngineStyleWalk.h"
 

@@ -3,9 +3,9 @@
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/device/PgEngineStyleProcs.h"
 #include "engine/display/PgEngineDisplay.h"
-#include "engine/hooks/PgEngineCharClasses.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
+#include "engine/styles/PgEngineCharClasses.h"
 #include "engine/styles/PgEngineRuns.h"
 #include "engine/styles/PgEngineStyleWalk.h"
 
