@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/blocks/PgEngineTextBlock.h"
-#include "engine/hooks/PgEngineHooks.h"
 #include "engine/record/PgEngineRecord.h"
 
 #include <cstdint>
