@@ -9,9 +9,9 @@
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
+#include "engine/record/PgEnginePort.h"
 #include "engine/selection/PgEngineLocate.h"
 #include "engine/selection/PgEngineSelection.h"
-#include "engine/tracking/PgEngineTracking.h"
 
 #include <algorithm>
 #include <vector>

@@ -6,6 +6,7 @@
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/memory/PgEngineLocked.h"
+#include "engine/record/PgEnginePort.h"
 #include "engine/selection/PgEngineLocate.h"
 
 #include <algorithm>

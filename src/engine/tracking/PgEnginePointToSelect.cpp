@@ -168,17 +168,3 @@ void PgEngineDefaultPointToSelect(rozav_rec* rec, const co_ordinate* document_po
     if (PgEngineSnapSelectPoint(rec, out))
         PgEngineLocateSelectPoint(rec, out);
 }
-
-void PgEngineWindowToDocument(const rozav_rec* rec, const co_ordinate* point,
-                              const co_ordinate* extra, co_ordinate* out) {
-    co_ordinate at = *point;
-    const scale_factor inverse{rec->port.scale.origin, -rec->port.scale.scale};
-    PgEngineScalePoint(&inverse, nullptr, &at);
-    at.v += rec->draw_scroll.v - rec->port.origin.v;
-    at.h += rec->draw_scroll.h - rec->port.origin.h;
-    if (extra) {
-        at.v += extra->v;
-        at.h += extra->h;
-    }
-    *out = at;
-}

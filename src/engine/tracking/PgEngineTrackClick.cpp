@@ -14,6 +14,7 @@
 #include "engine/links/PgEngineLinks.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
+#include "engine/record/PgEnginePort.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineCharClasses.h"
 #include "engine/styles/PgEngineRuns.h"
