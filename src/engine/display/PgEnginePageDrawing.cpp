@@ -6,11 +6,11 @@
 #include "engine/blocks/PgEnginePages.h"
 #include "engine/device/PgEngineDevice.h"
 #include "engine/geometry/PgEngineShape.h"
+#include "engine/layout/PgEngineLocate.h"
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEnginePort.h"
-#include "engine/selection/PgEngineLocate.h"
 #include "engine/selection/PgEngineSelection.h"
 
 #include <algorithm>

@@ -6,8 +6,8 @@
 #include "engine/blocks/PgEnginePages.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/layout/PgEngineBuildLine.h"
+#include "engine/layout/PgEngineLocate.h"
 #include "engine/memory/PgEngineLocked.h"
-#include "engine/selection/PgEngineLocate.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineRuns.h"
 
