@@ -3,6 +3,7 @@
 // replaced over random ranges, as typing and formatting do; and a script built paragraph by
 // paragraph, each given its style and format, as opening a document does.
 #include "engine/blocks/PgEngineBlocks.h"
+#include "engine/editing/PgEngineBlockEdit.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordLife.h"
 #include "engine/styles/PgEngineStyleSelection.h"

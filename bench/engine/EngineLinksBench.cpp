@@ -1,6 +1,7 @@
 // Typing in a script-sized text that carries hyperlinks: every insertion and deletion moves the
 // links after it, and a deletion looks for the links whose whole text it took.
 #include "engine/blocks/PgEngineBlocks.h"
+#include "engine/editing/PgEngineBlockEdit.h"
 #include "engine/links/PgEngineLinks.h"
 #include "support/engine/ScriptSizedRecord.h"
 

@@ -10,8 +10,8 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 CHECK = os.path.join(ROOT, "tools", "check-links")
 
 
-def run(root):
-    done = subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
+def run(root, *options):
+    done = subprocess.run([sys.executable, CHECK, *options, root], capture_output=True, text=True)
     return done.returncode, done.stdout.splitlines()
 
 
@@ -37,6 +37,17 @@ class CheckLinksTest(unittest.TestCase):
             'src/low/bottom/Gone.cpp no longer includes "low/top/Top.h" up the topic order: drop '
             "it from tools/upward-includes.txt",
             "tools/upward-includes.txt:3: names no file and header",
+        ])
+
+    def test_the_list_of_upward_includes_is_made_again_from_the_tree(self):
+        # Listed or not, each include up the topic order is one line; the stale Gone.cpp is not.
+        status, lines = run(os.path.join(HERE, "data", "an-upward-topic-include"),
+                            "--upward-includes")
+        self.assertEqual(status, 0)
+        self.assertEqual(lines, [
+            "low/bottom/Bottom.h low/middle/Middle.h",
+            "low/bottom/Known.cpp low/top/Top.h",
+            "low/top/Top.h low/Root.h",
         ])
 
     def test_the_project_links_what_it_includes(self):

@@ -5,6 +5,7 @@
 // page numbers follow dotted tabs.
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/display/PgEngineDisplay.h"
+#include "engine/editing/PgEngineBlockEdit.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/layout/PgEngineBuildLine.h"
 #include "engine/layout/PgEngineMeasureCache.h"

@@ -6,7 +6,7 @@
 #include "engine/device/PgEngineDevice.h"
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
-#include "engine/selection/PgEngineLocate.h"
+#include "engine/layout/PgEngineLocate.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/text/QSRozavText.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/record/PgEngineRecord.h"
-#include "engine/selection/PgEngineSelect.h"
+#include "engine/record/PgEngineSelect.h"
 
 #include <cstdint>
 

@@ -9,7 +9,7 @@
 #include "editing/commands/QSTextPaneUndoCommand.h"
 #include "editing/find/QSFindReplaceCommand.h"
 #include "editing/spelling/QSSpellingCommands.h"
-#include "enginetext/embedded/QSShowHideImagesCommand.h"
+#include "enginetext/pages/QSShowHideImagesCommand.h"
 #include "enginetext/text/QSRozavText.h"
 
 #include <memory>

@@ -1,12 +1,12 @@
 #include "engine/blocks/PgEngineBlocks.h"
 
 #include "engine/display/PgEngineDisplay.h"
-#include "engine/hooks/PgEngineCharClasses.h"
 #include "engine/layout/PgEngineBuildLine.h"
 #include "engine/layout/PgEngineMeasureCache.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
-#include "engine/selection/PgEngineSelect.h"
+#include "engine/record/PgEngineSelect.h"
+#include "engine/styles/PgEngineCharClasses.h"
 #include "engine/utility/PgEngineUtility.h"
 
 #include <cstring>

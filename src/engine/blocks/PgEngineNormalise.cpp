@@ -2,6 +2,7 @@
 // the next one, and a block longer than the limit is split where its split hook says.
 #include "engine/blocks/PgEngineBlocks.h"
 
+#include "engine/editing/PgEngineBlockEdit.h"
 #include "engine/layout/PgEngineMeasureCache.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"

@@ -4,7 +4,7 @@
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEnginePort.h"
-#include "engine/selection/PgEngineSelect.h"
+#include "engine/record/PgEngineSelect.h"
 
 #include <algorithm>
 #include <vector>

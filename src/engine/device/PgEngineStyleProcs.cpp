@@ -1,7 +1,6 @@
 #include "engine/device/PgEngineStyleProcs.h"
 
 #include "engine/geometry/PgEngineFixed.h"
-#include "engine/layout/PgEngineMeasureCache.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/styles/PgEngineStyleScaling.h"
@@ -11,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -189,6 +189,13 @@ void PgEngineStyleSetFont(rozav_rec* rec, style_info* style, font_record*, style
         PgEngineApplyOverlay(rec, style, composite, nullptr, overlay_id);
     else
         *composite = *style;
+}
+
+void PgEngineZeroWidths(float* positions, uint16_t* types, int64_t count) {
+    for (int64_t i = 1; i <= count; ++i)
+        positions[i] = positions[0];
+    if (types)
+        std::memset(types, 0, size_t(count) * sizeof(uint16_t));
 }
 
 void PgEngineStyleMeasure(rozav_rec* rec, style_walk* walk, const uint16_t* text, int64_t count,

@@ -20,6 +20,8 @@ void PgEngineStyleSetFont(rozav_rec* rec, style_info* style, font_record* font,
 // of the characters.
 void PgEngineStyleMeasure(rozav_rec* rec, style_walk* walk, const uint16_t* text, int64_t count,
                           int64_t extra_width, float* positions, uint16_t* types);
+// count + 1 positions all equal to the first and the types cleared: text that is hidden.
+void PgEngineZeroWidths(float* positions, uint16_t* types, int64_t count);
 // The default `draw` hook: the run with its left edge and baseline at the position (in the
 // port's units, already scaled), at the positions it was measured at.
 void PgEngineStyleDraw(rozav_rec* rec, style_walk* walk, const uint16_t* text, int64_t offset,

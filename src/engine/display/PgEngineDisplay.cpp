@@ -14,7 +14,6 @@
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineStyleWalk.h"
-#include "engine/tracking/PgEngineTracking.h"
 
 #include <algorithm>
 #include <limits>

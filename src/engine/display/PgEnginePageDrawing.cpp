@@ -6,12 +6,12 @@
 #include "engine/blocks/PgEnginePages.h"
 #include "engine/device/PgEngineDevice.h"
 #include "engine/geometry/PgEngineShape.h"
+#include "engine/layout/PgEngineLocate.h"
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
-#include "engine/selection/PgEngineLocate.h"
+#include "engine/record/PgEnginePort.h"
 #include "engine/selection/PgEngineSelection.h"
-#include "engine/tracking/PgEngineTracking.h"
 
 #include <algorithm>
 #include <vector>

@@ -6,9 +6,9 @@
 #include "engine/display/PgEngineSelectionDisplay.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/layout/PgEngineBuildLine.h"
+#include "engine/layout/PgEngineLocate.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
-#include "engine/selection/PgEngineLocate.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
+#include "engine/editing/PgEngineBlockEdit.h"
 #include "engine/editing/PgEngineInsertText.h"
 #include "engine/embed/PgEngineEmbedInternals.h"
 #include "engine/layout/PgEngineMeasureCache.h"

@@ -3,11 +3,12 @@
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
-#include "engine/hooks/PgEngineCharClasses.h"
+#include "engine/editing/PgEngineBlockEdit.h"
 #include "engine/layout/PgEngineMeasureCache.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/selection/PgEngineSelection.h"
+#include "engine/styles/PgEngineCharClasses.h"
 #include "engine/styles/PgEngineStyleWalk.h"
 
 #include <algorithm>

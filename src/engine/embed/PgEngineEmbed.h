@@ -8,7 +8,7 @@
 #include "engine/geometry/PgEngineGeometry.h"
 #include "engine/memory/PgEngineMemory.h"
 #include "engine/record/PgEngineRecord.h"
-#include "engine/selection/PgEngineSelect.h"
+#include "engine/record/PgEngineSelect.h"
 #include "engine/styles/PgEngineStyles.h"
 
 #include <cstdint>

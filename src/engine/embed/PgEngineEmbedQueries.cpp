@@ -4,10 +4,10 @@
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/embed/PgEngineEmbedInternals.h"
+#include "engine/layout/PgEngineLocate.h"
 #include "engine/layout/PgEngineMeasureCache.h"
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/memory/PgEngineLocked.h"
-#include "engine/selection/PgEngineLocate.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineRuns.h"
 

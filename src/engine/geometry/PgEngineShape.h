@@ -8,8 +8,6 @@
 
 #include <cstdint>
 
-struct rozav_rec;
-
 // `PgEngineClassifyShape` bits.
 constexpr int64_t kPgShapeSeveral = 1;
 constexpr int64_t kPgShapeWidthsDiffer = 2;
@@ -41,9 +39,6 @@ void PgEngineOffsetShape(mem_reference shape, int64_t h, int64_t v);
 // Moves the outer edges of each rectangle in; edges shared with a neighbour stay.
 void PgEngineInsetShapeEdges(mem_reference shape, int64_t h, int64_t v);
 void PgEngineScaleShape(mem_reference shape, const scale_factor* scale);
-// Scales by numerator ÷ denominator about the origin of the record's port.
-void PgEngineScaleShapeAtPort(const rozav_rec* rec, mem_reference shape, int64_t numerator,
-                              int64_t denominator);
 
 // 1-based number of the first rectangle meeting the given one (out: the overlap), or 0.
 int64_t PgEngineFindSectRect(mem_reference shape, const rectangle* rect, rectangle* out);
@@ -56,7 +51,3 @@ int64_t PgEnginePointInShape(mem_reference shape, const co_ordinate* point,
                              const co_ordinate* offset, const co_ordinate* inset,
                              const scale_factor* scale);
 int64_t PgEngineClassifyShape(mem_reference shape);
-// Draws a shape through the record's shape drawing hook: phase 0 with the clipped bounds,
-// phase 2 for every rectangle inside the clip, phase 1 with the bounds.
-void PgEngineDrawShape(rozav_rec* rec, mem_reference shape, int64_t value_a, int64_t value_b,
-                       const rectangle* clip);

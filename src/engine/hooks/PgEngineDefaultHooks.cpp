@@ -16,7 +16,7 @@
 #include "engine/layout/PgEngineTabs.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
-#include "engine/selection/PgEngineSelect.h"
+#include "engine/record/PgEngineSelect.h"
 #include "engine/styles/PgEngineRuns.h"
 #include "engine/styles/PgEngineStyleWalk.h"
 #include "engine/tracking/PgEngineTracking.h"

@@ -3,15 +3,14 @@
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/device/PgEngineStyleProcs.h"
 #include "engine/display/PgEngineDisplay.h"
-#include "engine/hooks/PgEngineCharClasses.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
+#include "engine/styles/PgEngineCharClasses.h"
 #include "engine/styles/PgEngineRuns.h"
 #include "engine/styles/PgEngineStyleWalk.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -343,13 +342,6 @@ int64_t PgEngineInvalidateEditedLines(rozav_rec* rec, text_block* block, int64_t
     if (first == 0 && end >= block->end - block->begin)
         block->flags &= uint16_t(~kPgBlockLinesKept);
     return block->begin + lines[first].offset;
-}
-
-void PgEngineZeroWidths(float* positions, uint16_t* types, int64_t count) {
-    for (int64_t i = 1; i <= count; ++i)
-        positions[i] = positions[0];
-    if (types)
-        std::memset(types, 0, size_t(count) * sizeof(uint16_t));
 }
 
 int64_t PgEngineLineMaxDescent(rozav_rec* rec, int64_t block_begin, const point_start* first) {

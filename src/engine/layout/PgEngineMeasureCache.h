@@ -37,8 +37,6 @@ void PgEngineDiscardBlockSlots(rozav_rec* rec, const text_block* block);
 int64_t PgEngineInvalidateEditedLines(rozav_rec* rec, text_block* block, int64_t offset,
                                       int64_t delta);
 
-// count + 1 positions all equal to the first and the types cleared: text that is hidden.
-void PgEngineZeroWidths(float* positions, uint16_t* types, int64_t count);
 // The largest descent plus leading of the styles of a line's records.
 int64_t PgEngineLineMaxDescent(rozav_rec* rec, int64_t block_begin, const point_start* first);
 // The most characters one call of the style's measuring hook takes, so that no run is wider

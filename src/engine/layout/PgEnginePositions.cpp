@@ -3,13 +3,13 @@
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/blocks/PgEnginePages.h"
 #include "engine/geometry/PgEngineShape.h"
-#include "engine/hooks/PgEngineCharClasses.h"
 #include "engine/layout/PgEngineBuildLine.h"
+#include "engine/layout/PgEngineLocate.h"
 #include "engine/memory/PgEngineLocked.h"
+#include "engine/record/PgEnginePort.h"
 #include "engine/record/PgEngineRecordAccess.h"
-#include "engine/selection/PgEngineLocate.h"
+#include "engine/styles/PgEngineCharClasses.h"
 #include "engine/styles/PgEngineRuns.h"
-#include "engine/tracking/PgEngineTracking.h"
 
 #include <algorithm>
 

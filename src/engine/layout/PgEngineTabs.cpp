@@ -3,10 +3,10 @@
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
 #include "engine/geometry/PgEngineShape.h"
-#include "engine/hooks/PgEngineCharClasses.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/selection/PgEngineSelection.h"
+#include "engine/styles/PgEngineCharClasses.h"
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "engine/styles/PgEngineStyleTable.h"
 

@@ -12,7 +12,7 @@
 #include "engine/packed/PgEnginePackedFields.h"
 #include "engine/packed/PgEnginePackedInternals.h"
 #include "engine/record/PgEngineHandlers.h"
-#include "engine/selection/PgEngineSelect.h"
+#include "engine/record/PgEngineSelect.h"
 #include "engine/styles/PgEngineStyles.h"
 #include "engine/utility/PgEngineSmallServices.h"
 

@@ -9,7 +9,7 @@
 #include "engine/packed/PgEngineValueReader.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecord.h"
-#include "engine/selection/PgEngineSelect.h"
+#include "engine/record/PgEngineSelect.h"
 #include "engine/styles/PgEngineStyles.h"
 
 #include <cstdint>

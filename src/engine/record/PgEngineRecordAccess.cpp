@@ -2,7 +2,6 @@
 
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/display/PgEngineDisplay.h"
-#include "engine/display/PgEngineSelectionDisplay.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/layout/PgEngineMeasureCache.h"
 #include "engine/memory/PgEngineLocked.h"

@@ -6,7 +6,7 @@
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEnginePort.h"
 #include "engine/record/PgEngineRecordAccess.h"
-#include "engine/selection/PgEngineSelect.h"
+#include "engine/record/PgEngineSelect.h"
 #include "engine/styles/PgEngineRunTypes.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
-#include "engine/hooks/PgEngineCharClasses.h"
 #include "engine/memory/PgEngineLocked.h"
+#include "engine/styles/PgEngineCharClasses.h"
 
 #include <algorithm>
 

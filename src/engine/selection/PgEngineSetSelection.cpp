@@ -4,9 +4,9 @@
 
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
-#include "engine/hooks/PgEngineCharClasses.h"
 #include "engine/hooks/PgEngineDefaultHooks.h"
 #include "engine/memory/PgEngineLocked.h"
+#include "engine/styles/PgEngineCharClasses.h"
 #include "engine/styles/PgEngineRuns.h"
 #include "engine/styles/PgEngineStyleTable.h"
 #include "engine/styles/PgEngineStyleWalk.h"

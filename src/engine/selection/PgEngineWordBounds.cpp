@@ -2,8 +2,8 @@
 #include "engine/selection/PgEngineSelection.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
-#include "engine/hooks/PgEngineCharClasses.h"
 #include "engine/memory/PgEngineLocked.h"
+#include "engine/styles/PgEngineCharClasses.h"
 #include "engine/styles/PgEngineRuns.h"
 
 #include <algorithm>

@@ -2,7 +2,6 @@
 
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/display/PgEngineDisplay.h"
-#include "engine/display/PgEngineSelectionDisplay.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/styles/PgEngineStyleMasks.h"

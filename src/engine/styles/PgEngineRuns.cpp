@@ -1,9 +1,9 @@
 #include "engine/styles/PgEngineRuns.h"
 
-#include "engine/hooks/PgEngineCharClasses.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
-#include "engine/selection/PgEngineSelect.h"
+#include "engine/record/PgEngineSelect.h"
+#include "engine/styles/PgEngineCharClasses.h"
 #include "engine/styles/PgEngineStyleTable.h"
 
 #include <algorithm>

@@ -4,9 +4,10 @@
 
 #include "engine/blocks/PgEnginePages.h"
 #include "engine/geometry/PgEngineShape.h"
+#include "engine/layout/PgEngineLocate.h"
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/memory/PgEngineLocked.h"
-#include "engine/selection/PgEngineLocate.h"
+#include "engine/record/PgEnginePort.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 #include "engine/blocks/PgEnginePages.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/layout/PgEngineBuildLine.h"
+#include "engine/layout/PgEngineLocate.h"
 #include "engine/memory/PgEngineLocked.h"
-#include "engine/selection/PgEngineLocate.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineRuns.h"
 
@@ -167,18 +167,4 @@ void PgEngineDefaultPointToSelect(rozav_rec* rec, const co_ordinate* document_po
     out->flags |= kPgSelectBackward;
     if (PgEngineSnapSelectPoint(rec, out))
         PgEngineLocateSelectPoint(rec, out);
-}
-
-void PgEngineWindowToDocument(const rozav_rec* rec, const co_ordinate* point,
-                              const co_ordinate* extra, co_ordinate* out) {
-    co_ordinate at = *point;
-    const scale_factor inverse{rec->port.scale.origin, -rec->port.scale.scale};
-    PgEngineScalePoint(&inverse, nullptr, &at);
-    at.v += rec->draw_scroll.v - rec->port.origin.v;
-    at.h += rec->draw_scroll.h - rec->port.origin.h;
-    if (extra) {
-        at.v += extra->v;
-        at.h += extra->h;
-    }
-    *out = at;
 }

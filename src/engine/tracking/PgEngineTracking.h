@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/record/PgEngineRecord.h"
-#include "engine/selection/PgEngineSelect.h"
+#include "engine/record/PgEngineSelect.h"
 
 #include <cstdint>
 
@@ -26,10 +26,6 @@ int64_t PgEngineTrackClick(mem_reference record, const co_ordinate* point, int64
 // a document point (at or left of it with the word flag).
 void PgEngineDefaultPointToSelect(rozav_rec* rec, const co_ordinate* point, int64_t word_flag,
                                   t_select* out);
-// A window point in document terms: the port's scale undone, the drawing scroll and the
-// extra offset added, the port's origin taken off.
-void PgEngineWindowToDocument(const rozav_rec* rec, const co_ordinate* point,
-                              const co_ordinate* extra, co_ordinate* out);
 
 // Location flags of a window point.
 constexpr int64_t kPgPointInVisible = 0x0001;

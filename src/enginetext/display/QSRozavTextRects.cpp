@@ -4,10 +4,10 @@
 
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/geometry/PgEngineGeometry.h"
+#include "engine/layout/PgEngineLocate.h"
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineRecordAccess.h"
-#include "engine/selection/PgEngineLocate.h"
 #include "engine/tracking/PgEngineTracking.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "text/formats/QSFontDesc.h"

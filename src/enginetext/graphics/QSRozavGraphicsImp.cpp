@@ -3,7 +3,7 @@
 #include "core/base/QSScopedAction.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineRecord.h"
-#include "engine/selection/PgEngineSelect.h"
+#include "engine/record/PgEngineSelect.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "script/pagemarks/QSSPTextPageBands.h"
 
 #include "core/events/QSClock.h"
+#include "engine/layout/PgEngineLocate.h"
 #include "engine/record/PgEngineRecord.h"
 #include "engine/record/PgEngineRecordAccess.h"
-#include "engine/selection/PgEngineLocate.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "script/continueds/QSMoreContinued.h"
 #include "script/headers/QSHeaderFooterTimeHandler.h"

@@ -5,7 +5,7 @@
 #include "core/strings/QSStringUtilsNumbers.h"
 #include "enginetext/embedded/QSImage.h"
 #include "enginetext/embedded/QSLinkedDataStore.h"
-#include "enginetext/embedded/QSShowHideImagesCommand.h"
+#include "enginetext/pages/QSShowHideImagesCommand.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/graphics/QSImageDecoder.h"
 #include "xml/base/QSXMLBase85.h"

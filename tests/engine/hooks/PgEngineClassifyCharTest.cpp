@@ -1,6 +1,6 @@
 #include "engine/hooks/PgEngineClassifyChar.h"
 
-#include "engine/hooks/PgEngineCharClasses.h"
+#include "engine/styles/PgEngineCharClasses.h"
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "engine/styles/PgEngineStyleTable.h"
 #include "engine/styles/PgEngineStyleWalk.h"

@@ -1,5 +1,6 @@
 #include "engine/layout/PgEngineBuildLine.h"
 
+#include "engine/editing/PgEngineBlockEdit.h"
 #include "engine/layout/PgEngineMeasureLine.h"
 #include "support/engine/LayoutTestRecord.h"
 

@@ -1,5 +1,6 @@
 #include "engine/layout/PgEngineMeasureCache.h"
 #include "engine/blocks/PgEngineBlocks.h"
+#include "engine/editing/PgEngineBlockEdit.h"
 #include "engine/record/PgEngineGlobals.h"
 
 #include "support/engine/LayoutTestRecord.h"

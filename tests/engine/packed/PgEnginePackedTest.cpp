@@ -4,7 +4,7 @@
 
 #include "engine/packed/PgEnginePackWriter.h"
 #include "engine/packed/PgEngineValueReader.h"
-#include "engine/selection/PgEngineSelect.h"
+#include "engine/record/PgEngineSelect.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "engine/styles/PgEngineStyleTable.h"

@@ -1,8 +1,9 @@
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/record/PgEngineRecordLife.h"
 
+#include "engine/editing/PgEngineBlockEdit.h"
 #include "engine/geometry/PgEngineShape.h"
-#include "engine/selection/PgEngineSelect.h"
+#include "engine/record/PgEngineSelect.h"
 #include "support/core/ScopedFake.h"
 #include "support/engine/EngineTestRecord.h"
 

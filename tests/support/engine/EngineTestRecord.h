@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/blocks/PgEngineBlocks.h"
+#include "engine/editing/PgEngineBlockEdit.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordLife.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/blocks/PgEngineBlocks.h"
+#include "engine/editing/PgEngineBlockEdit.h"
 #include "engine/record/PgEngineRecord.h"
 
 #include <string>

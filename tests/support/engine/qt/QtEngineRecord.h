@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/blocks/PgEngineBlocks.h"
+#include "engine/editing/PgEngineBlockEdit.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/layout/PgEngineBuildLine.h"
 #include "engine/memory/PgEngineLocked.h"

@@ -1,4 +1,4 @@
-#include "engine/selection/PgEngineLocate.h"
+#include "engine/layout/PgEngineLocate.h"
 
 #include "support/engine/LayoutTestRecord.h"
 

@@ -1,4 +1,4 @@
-#include "engine/hooks/PgEngineCharClasses.h"
+#include "engine/styles/PgEngineCharClasses.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/memory/PgEngineLocked.h"

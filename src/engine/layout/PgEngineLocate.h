@@ -5,7 +5,7 @@
 
 #include "engine/blocks/PgEnginePointStart.h"
 #include "engine/record/PgEngineRecord.h"
-#include "engine/selection/PgEngineSelect.h"
+#include "engine/record/PgEngineSelect.h"
 
 #include <cstdint>
 #include <vector>

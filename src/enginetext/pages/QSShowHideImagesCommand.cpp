@@ -1,4 +1,4 @@
-#include "enginetext/embedded/QSShowHideImagesCommand.h"
+#include "enginetext/pages/QSShowHideImagesCommand.h"
 
 #include "core/commands/QSCommandUIObject.h"
 #include "enginetext/embedded/QSEmbeddedImage.h"

@@ -1,8 +1,8 @@
 // Inserting and deleting characters in one block, and moving every offset of the record
 // that lies after the edit.
-#include "engine/blocks/PgEngineBlocks.h"
+#include "engine/editing/PgEngineBlockEdit.h"
 
-#include "engine/hooks/PgEngineCharClasses.h"
+#include "engine/blocks/PgEngineBlocks.h"
 #include "engine/hooks/PgEngineDefaultHooks.h"
 #include "engine/layout/PgEngineBuildLine.h"
 #include "engine/layout/PgEngineMeasureCache.h"
@@ -10,6 +10,7 @@
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/selection/PgEngineSelection.h"
+#include "engine/styles/PgEngineCharClasses.h"
 #include "engine/styles/PgEngineRuns.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "engine/selection/PgEngineLocate.h"
+#include "engine/layout/PgEngineLocate.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/device/PgEngineStyleProcs.h"
