@@ -43,8 +43,7 @@ void InstallDebianEngine() {
         QSAbstractSingleton<QSStringResourceFactory>::Install(std::make_unique<DefaultLanguage>());
         QKSpellingPaths paths;
         paths.mDictionaryFolders = {"/usr/share/hunspell"};
-        QSAbstractSingleton<QSSpellCheckEngineImp>::Install(
-            std::make_unique<QKHunspellChecker>(paths));
+        QSAbstractSingleton<QSSpellingBackend>::Install(std::make_unique<QKHunspellChecker>(paths));
         return QSSpellCheckEngine::IsEngineInitialized();
     }();
     if (!installed)

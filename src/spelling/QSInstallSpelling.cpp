@@ -6,10 +6,10 @@
 #include <memory>
 
 void QSInstallSpelling() {
-    QSAbstractSingleton<QSSpellCheckEngineImp>::Install(
+    QSAbstractSingleton<QSSpellingBackend>::Install(
         std::make_unique<QKHunspellChecker>(&QKSpellingPaths::ForProgram));
 }
 
 void QSRemoveSpelling() {
-    QSAbstractSingleton<QSSpellCheckEngineImp>::Reset();
+    QSAbstractSingleton<QSSpellingBackend>::Reset();
 }

@@ -64,7 +64,7 @@ protected:
     ScopedFixedWidthLayout mLayout;
     ScopedPaneTimers mTimers;
     ScopedStringTables mStrings;
-    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> mEngine;
+    ScopedFake<QSSpellingBackend, FakeSpellEngine> mEngine;
     std::vector<std::string> mDialogs;
     ScopedFake<QSDialogFactory, RecordingDialogFactory> mDialogFactory{mDialogs};
     ScopedFake<QSUserLiason, RecordingUserLiason> mLiaison;

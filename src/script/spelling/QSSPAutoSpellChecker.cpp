@@ -56,7 +56,7 @@ void QSSPAutoSpellChecker::IgnoreListWords(QSSPText& text, int64_t tag) {
         return;
     const QSRavuzArazLists& lists = text.GetRavuzArazLists();
     const auto ignore = [tag](std::string word) {
-        QSSpellCheckEngineImp::IgnoreWordInAllCases(word, tag);
+        QSSpellingBackend::IgnoreWordInAllCases(word, tag);
     };
     for (const QSCharacter& entry : lists.mCharacters)
         ForEachWord(entry.GetName(), ignore);

@@ -21,8 +21,8 @@ namespace {
 constexpr int32_t kNoFinding = INT32_MAX;
 
 // The engine when it has finished starting; its word lists are left alone until then.
-QSSpellCheckEngineImp* ReadyEngine() {
-    QSSpellCheckEngineImp* engine = QSSpellCheckEngine::GetEngine();
+QSSpellingBackend* ReadyEngine() {
+    QSSpellingBackend* engine = QSSpellCheckEngine::GetEngine();
     return engine != nullptr && engine->IsEngineInitialized() ? engine : nullptr;
 }
 
@@ -122,7 +122,7 @@ int32_t QSSpellCheck::CheckGrammarAtWordOffset(int32_t offset, int32_t limit,
 }
 
 void QSSpellCheck::RefreshIgnoredWords() {
-    QSSpellCheckEngineImp* engine = ReadyEngine();
+    QSSpellingBackend* engine = ReadyEngine();
     if (engine == nullptr || mDocData == nullptr)
         return;
     mNotifications.PostNotification(kQSUpdateSpellingCacheNotification, nullptr);
@@ -143,13 +143,13 @@ void QSSpellCheck::IgnoreAll(const std::string& word) {
     QSStringUtils::StraightenQuotes(straight);
     if (mDocData != nullptr)
         mDocData->mIgnoredWords.insert(straight);
-    if (!QSSpellCheckEngineImp::IgnoreWordInAllCases(straight, GetDocumentTag()))
+    if (!QSSpellingBackend::IgnoreWordInAllCases(straight, GetDocumentTag()))
         RefreshIgnoredWords();
     InvalidateRange(qs::textinterface::range::DOCUMENT, 0);
 }
 
 void QSSpellCheck::IgnoreWord(const std::string& word) {
-    QSSpellCheckEngineImp* engine = ReadyEngine();
+    QSSpellingBackend* engine = ReadyEngine();
     if (word.empty() || engine == nullptr)
         return;
     if (mDocData != nullptr)
@@ -160,20 +160,20 @@ void QSSpellCheck::IgnoreWord(const std::string& word) {
 }
 
 void QSSpellCheck::LoadIgnoredWords(const std::set<std::string>& words) {
-    QSSpellCheckEngineImp* engine = ReadyEngine();
+    QSSpellingBackend* engine = ReadyEngine();
     if (engine == nullptr)
         return;
     engine->ClearIgnoredWords(0);
     for (const std::string& word : words) {
         for (std::string piece : QSStringUtils::Split(word, {" ", "\\", "-"})) {
             if (!piece.empty())
-                QSSpellCheckEngineImp::IgnoreWordInAllCases(piece, GetDocumentTag());
+                QSSpellingBackend::IgnoreWordInAllCases(piece, GetDocumentTag());
         }
     }
 }
 
 void QSSpellCheck::LearnWordAndRecheck(const std::string& word) {
-    QSSpellCheckEngineImp* engine = ReadyEngine();
+    QSSpellingBackend* engine = ReadyEngine();
     if (word.empty() || engine == nullptr)
         return;
     engine->LearnWord(word);
@@ -181,7 +181,7 @@ void QSSpellCheck::LearnWordAndRecheck(const std::string& word) {
 }
 
 void QSSpellCheck::UnlearnWordAndRecheck(const std::string& word) {
-    QSSpellCheckEngineImp* engine = ReadyEngine();
+    QSSpellingBackend* engine = ReadyEngine();
     if (word.empty() || engine == nullptr)
         return;
     engine->UnlearnWord(word);

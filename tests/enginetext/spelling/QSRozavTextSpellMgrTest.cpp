@@ -49,7 +49,7 @@ public:
 
 class QSRozavTextSpellMgrTest : public EngineTextTest {
 protected:
-    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> mEngine;
+    ScopedFake<QSSpellingBackend, FakeSpellEngine> mEngine;
 };
 
 } // namespace

@@ -15,7 +15,7 @@ namespace {
 
 class QSIgnoreUncapInParentheticalsTest : public ScriptTextTest {
 protected:
-    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> mEngine;
+    ScopedFake<QSSpellingBackend, FakeSpellEngine> mEngine;
 };
 
 } // namespace

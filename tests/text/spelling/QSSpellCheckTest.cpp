@@ -2,15 +2,15 @@
 
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSObserver.h"
-#include "core/spelling/QSSpellCheckEngineImp.h"
+#include "core/spelling/QSSpellResult.h"
+#include "core/spelling/QSSpellingBackend.h"
 #include "support/core/FakeSpellEngine.h"
 #include "support/core/ScopedFake.h"
 #include "support/text/MemoryTextInterface.h"
-#include "text/spelling/QSIgnoreUncapPolicy.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
+#include "text/spelling/QSIgnoreUncapPolicy.h"
 #include "text/spelling/QSSpellCheckDocData.h"
-#include "core/spelling/QSSpellResult.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +89,7 @@ class QSSpellCheckTest : public ::testing::Test {
 protected:
     QSSpellCheckTest() { mData.mDocumentTag = 42; }
 
-    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> mEngine;
+    ScopedFake<QSSpellingBackend, FakeSpellEngine> mEngine;
     QSSpellCheckDocData mData;
     int mPolicyAsked = 0;
     TextChecker mChecker{&mData, nullptr};

@@ -1,4 +1,4 @@
-#include "core/spelling/QSSpellCheckEngineImp.h"
+#include "core/spelling/QSSpellingBackend.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -30,18 +30,18 @@ bool HasPreferences() {
 
 } // namespace
 
-QSSpellCheckEngineImp::QSSpellCheckEngineImp() {
+QSSpellingBackend::QSSpellingBackend() {
     if (QSPrefsDataStore* store = QSAbstractSingleton<QSPrefsDataStore>::Instance())
         store->ReadObject(*this, kQSSpellOptionsPrefsKey);
 }
 
-QSSpellCheckEngineImp::~QSSpellCheckEngineImp() {
+QSSpellingBackend::~QSSpellingBackend() {
     if (QSPrefsDataStore* store = QSAbstractSingleton<QSPrefsDataStore>::Instance())
         store->WriteObject(*this, kQSSpellOptionsPrefsKey);
 }
 
-bool QSSpellCheckEngineImp::IgnoreWordInAllCases(std::string& word, int64_t tag) {
-    QSSpellCheckEngineImp* engine = QSAbstractSingleton<QSSpellCheckEngineImp>::Instance();
+bool QSSpellingBackend::IgnoreWordInAllCases(std::string& word, int64_t tag) {
+    QSSpellingBackend* engine = QSAbstractSingleton<QSSpellingBackend>::Instance();
     if (engine == nullptr)
         return false;
     bool ignored = engine->IgnoreWord(word, tag);
@@ -54,18 +54,18 @@ bool QSSpellCheckEngineImp::IgnoreWordInAllCases(std::string& word, int64_t tag)
     return ignored;
 }
 
-void QSSpellCheckEngineImp::CloseDocument(int64_t) {}
+void QSSpellingBackend::CloseDocument(int64_t) {}
 
-bool QSSpellCheckEngineImp::LearnWord(const std::string& word) {
+bool QSSpellingBackend::LearnWord(const std::string& word) {
     IgnoreWord(word, 0);
     return true;
 }
 
-void QSSpellCheckEngineImp::Initialize() {}
+void QSSpellingBackend::Initialize() {}
 
-void QSSpellCheckEngineImp::Shutdown() {}
+void QSSpellingBackend::Shutdown() {}
 
-void QSSpellCheckEngineImp::Read(QSIStream& stream) {
+void QSSpellingBackend::Read(QSIStream& stream) {
     // Read whole before anything changes, so a record cut short leaves the options as they were.
     std::string unused;
     bool checkCap = true;
@@ -77,27 +77,27 @@ void QSSpellCheckEngineImp::Read(QSIStream& stream) {
     mAutoCheck = autoCheck;
 }
 
-void QSSpellCheckEngineImp::Write(QSOStream& stream) const {
+void QSSpellingBackend::Write(QSOStream& stream) const {
     stream.WriteString(std::string()).WriteBool(mCheckCap).WriteBool(mCheckRepeat).WriteBool(
         mAutoCheck);
 }
 
-void QSSpellCheckEngineImp::SetAutoCheck(bool on) {
+void QSSpellingBackend::SetAutoCheck(bool on) {
     mAutoCheck = on;
     PostOptionsChanged();
 }
 
-void QSSpellCheckEngineImp::SetCheckRepeat(bool on) {
+void QSSpellingBackend::SetCheckRepeat(bool on) {
     mCheckRepeat = on;
     PostOptionsChanged();
 }
 
-void QSSpellCheckEngineImp::SetCheckCap(bool on) {
+void QSSpellingBackend::SetCheckCap(bool on) {
     mCheckCap = on;
     PostOptionsChanged();
 }
 
-std::string QSSpellCheckEngineImp::GetSpellingLanguage() const {
+std::string QSSpellingBackend::GetSpellingLanguage() const {
     std::string language;
     if (HasPreferences())
         QSPreference().GetString(kQSSpellingLanguagePreference, language);
@@ -106,7 +106,7 @@ std::string QSSpellCheckEngineImp::GetSpellingLanguage() const {
     return language;
 }
 
-void QSSpellCheckEngineImp::SetSpellingLanguage(const std::string& language) {
+void QSSpellingBackend::SetSpellingLanguage(const std::string& language) {
     if (language == GetSpellingLanguage())
         return;
     Shutdown();
@@ -116,11 +116,11 @@ void QSSpellCheckEngineImp::SetSpellingLanguage(const std::string& language) {
     PostOptionsChanged();
 }
 
-std::string QSSpellCheckEngineImp::GetThesaurusLanguage() {
+std::string QSSpellingBackend::GetThesaurusLanguage() {
     return QSStringResource(kThesaurusLanguageString).GetString();
 }
 
-void QSSpellCheckEngineImp::StartOnce() {
+void QSSpellingBackend::StartOnce() {
     if (mStarted)
         return;
     mStarted = true;

@@ -1,4 +1,4 @@
-#include "core/spelling/QSSpellCheckEngineImp.h"
+#include "core/spelling/QSSpellingBackend.h"
 
 #include "core/bytestreams/QSMemObject.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -23,7 +23,7 @@ class IgnoreWordInAllCasesTest : public ::testing::Test {
 protected:
     IgnoreWordInAllCasesTest() { mEngine->mIgnoreSucceeds = false; }
 
-    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> mEngine;
+    ScopedFake<QSSpellingBackend, FakeSpellEngine> mEngine;
 };
 } // namespace
 
@@ -44,7 +44,7 @@ TEST_F(IgnoreWordInAllCasesTest, AsksForAllFourFormsAndLeavesTheWordLowerCased) 
         SCOPED_TRACE(c.name);
         mEngine->mIgnored.clear();
         std::string word = c.word;
-        QSSpellCheckEngineImp::IgnoreWordInAllCases(word, 12);
+        QSSpellingBackend::IgnoreWordInAllCases(word, 12);
         ASSERT_EQ(mEngine->mIgnored.size(), 4u);
         for (size_t i = 0; i < 4; ++i) {
             EXPECT_EQ(mEngine->mIgnored[i].first, c.forms[i]);
@@ -56,19 +56,19 @@ TEST_F(IgnoreWordInAllCasesTest, AsksForAllFourFormsAndLeavesTheWordLowerCased) 
 
 TEST_F(IgnoreWordInAllCasesTest, SucceedsWhenAnyFormIsAcceptedButAlwaysAsksForAll) {
     std::string word = "paris";
-    EXPECT_FALSE(QSSpellCheckEngineImp::IgnoreWordInAllCases(word, 1));
+    EXPECT_FALSE(QSSpellingBackend::IgnoreWordInAllCases(word, 1));
 
     mEngine->mAccepted = {"PARIS"};
     mEngine->mIgnored.clear();
     word = "paris";
-    EXPECT_TRUE(QSSpellCheckEngineImp::IgnoreWordInAllCases(word, 1));
+    EXPECT_TRUE(QSSpellingBackend::IgnoreWordInAllCases(word, 1));
     EXPECT_EQ(mEngine->mIgnored.size(), 4u);
 }
 
 TEST_F(IgnoreWordInAllCasesTest, WithoutAnEngineNothingIsIgnored) {
-    QSAbstractSingleton<QSSpellCheckEngineImp>::Reset();
+    QSAbstractSingleton<QSSpellingBackend>::Reset();
     std::string word = "paris";
-    EXPECT_FALSE(QSSpellCheckEngineImp::IgnoreWordInAllCases(word, 1));
+    EXPECT_FALSE(QSSpellingBackend::IgnoreWordInAllCases(word, 1));
     EXPECT_EQ(word, "paris");
 }
 
@@ -100,16 +100,15 @@ std::string OptionsRecord(const std::string& unused, bool cap, bool repeat, bool
 
 } // namespace
 
-TEST(QSSpellCheckEngineImp, EverySetterPostsTheChangeEvenWhenTheValueStays) {
+TEST(QSSpellingBackend, EverySetterPostsTheChangeEvenWhenTheValueStays) {
     struct Case {
         const char* name;
-        void (QSSpellCheckEngineImp::*set)(bool);
-        bool (QSSpellCheckEngineImp::*get)() const;
+        void (QSSpellingBackend::*set)(bool);
+        bool (QSSpellingBackend::*get)() const;
     } cases[] = {
-        {"automatic", &QSSpellCheckEngineImp::SetAutoCheck, &QSSpellCheckEngineImp::GetAutoCheck},
-        {"doubled words", &QSSpellCheckEngineImp::SetCheckRepeat,
-         &QSSpellCheckEngineImp::GetCheckRepeat},
-        {"capitals", &QSSpellCheckEngineImp::SetCheckCap, &QSSpellCheckEngineImp::GetCheckCap},
+        {"automatic", &QSSpellingBackend::SetAutoCheck, &QSSpellingBackend::GetAutoCheck},
+        {"doubled words", &QSSpellingBackend::SetCheckRepeat, &QSSpellingBackend::GetCheckRepeat},
+        {"capitals", &QSSpellingBackend::SetCheckCap, &QSSpellingBackend::GetCheckCap},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,7 +123,7 @@ TEST(QSSpellCheckEngineImp, EverySetterPostsTheChangeEvenWhenTheValueStays) {
     }
 }
 
-TEST(QSSpellCheckEngineImp, OptionsAreReadWhenMadeAndWrittenWhenDestroyed) {
+TEST(QSSpellingBackend, OptionsAreReadWhenMadeAndWrittenWhenDestroyed) {
     struct Case {
         const char* name;
         std::string record;
@@ -155,7 +154,7 @@ TEST(QSSpellCheckEngineImp, OptionsAreReadWhenMadeAndWrittenWhenDestroyed) {
     }
 }
 
-TEST(QSSpellCheckEngineImp, ANewLanguageRestartsTheEngineAndTheSameOneDoesNothing) {
+TEST(QSSpellingBackend, ANewLanguageRestartsTheEngineAndTheSameOneDoesNothing) {
     FakePreferences preferences;
     FakeSpellEngine engine;
     OptionsChangedCounter changes;
@@ -171,7 +170,7 @@ TEST(QSSpellCheckEngineImp, ANewLanguageRestartsTheEngineAndTheSameOneDoesNothin
     EXPECT_EQ(changes.mCount, 1);
 }
 
-TEST(QSSpellCheckEngineImp, LearningWithoutADictionaryIgnoresTheWordEverywhere) {
+TEST(QSSpellingBackend, LearningWithoutADictionaryIgnoresTheWordEverywhere) {
     FakeSpellEngine engine;
     engine.mBaseLearns = true;
     engine.mIgnoreSucceeds = false;
@@ -182,14 +181,14 @@ TEST(QSSpellCheckEngineImp, LearningWithoutADictionaryIgnoresTheWordEverywhere) 
 
 TEST(QSSpellCheckEngine, StartsTheInstalledEngineOnceAndAnswersNothingWithoutOne) {
     {
-        ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> engine;
+        ScopedFake<QSSpellingBackend, FakeSpellEngine> engine;
         engine->mMisspelt = {"teh"};
         EXPECT_EQ(QSSpellCheckEngine::CheckWord("teh", kQSSpellContextTyping, 0),
                   kQSSpellMisspelling);
         EXPECT_TRUE(QSSpellCheckEngine::IsEngineInitialized());
         EXPECT_EQ(engine->mInitializeCount, 1);
     }
-    QSAbstractSingleton<QSSpellCheckEngineImp>::Reset();
+    QSAbstractSingleton<QSSpellingBackend>::Reset();
     EXPECT_FALSE(QSSpellCheckEngine::IsEngineInitialized());
     EXPECT_EQ(QSSpellCheckEngine::CheckWord("teh", kQSSpellContextTyping, 0), kQSSpellCorrect);
     EXPECT_TRUE(QSSpellCheckEngine::GetGuesses("teh", 0).empty());
