@@ -6,6 +6,7 @@
 #include "core/notify/QSNotificationNames.h"
 #include "core/spelling/QSSpellCheckEngine.h"
 #include "enginetext/spelling/QSRozavTextSpellMgr.h"
+#include "enginetext/styles/QSStyleEntries.h"
 #include "script/document/QSScript.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/scrap/QSSPScrapText.h"
@@ -153,9 +154,11 @@ void QSSPAutoSpellChecker::ClearMisspelledWords(const Range& range) {
     VisitColumns(range, [](const std::shared_ptr<QSRozavText>& column) {
         const QSRangeSpec whole(column->ResolveRange(qs::textinterface::range::DOCUMENT));
         const QSFontDesc current = column->GetFontSpec(whole);
-        if (current.IsAdornmentStyleValid() && current.GetAdornmentStyle() == kNoAdornment)
+        if (current.IsAdornmentStyleValid() &&
+            current.GetAdornmentStyle() == QSStyleEntries::kNoAdornment)
             return false;
-        column->ApplyFontSpec(QSFontDesc::MakeAdornmentStyle(kNoAdornment), whole, false);
+        column->ApplyFontSpec(QSFontDesc::MakeAdornmentStyle(QSStyleEntries::kNoAdornment), whole,
+                              false);
         return true;
     });
     QSAutoSpellChecker::ClearMisspelledWords(range);
