@@ -2,10 +2,10 @@
 
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
-#include "enginetext/spelling/QSRozavTextSpellMgr.h"
+#include "script/spelling/QSRozavTextSpellMgr.h"
+#include "script/spelling/QSSpellingInvalidateRangeMessage.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
-#include "text/spelling/QSSpellingInvalidateRangeMessage.h"
 #include "text/textinterface/QSTextInterface.h"
 
 QSAutoSpellChecker::QSAutoSpellChecker(QSTextInterface* text,

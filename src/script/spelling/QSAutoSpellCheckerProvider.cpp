@@ -3,9 +3,9 @@
 #include "enginetext/text/QSRozavText.h"
 #include "script/document/QSScript.h"
 #include "script/spelling/QSAutoSpellChecker.h"
+#include "script/spelling/QSIgnoreUncapPolicy.h"
 #include "script/spelling/QSSPTextSpellMgr.h"
 #include "script/text/QSSPText.h"
-#include "text/spelling/QSIgnoreUncapPolicy.h"
 
 QSAutoSpellCheckerProvider::~QSAutoSpellCheckerProvider() = default;
 

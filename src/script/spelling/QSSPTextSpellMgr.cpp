@@ -4,11 +4,11 @@
 #include "enginetext/text/QSRozavText.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/scrap/QSSPScrapText.h"
+#include "script/spelling/QSIgnoreUncapPolicy.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
-#include "text/spelling/QSIgnoreUncapPolicy.h"
 #include "text/spelling/QSSpellCheckDocData.h"
 
 namespace {

@@ -13,16 +13,16 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/scrap/QSSPScrapText.h"
-#include "enginetext/spelling/QSRozavTextSpellMgr.h"
 #include "script/spelling/QSAutoSpellChecker.h"
 #include "script/spelling/QSAutoSpellCheckerProvider.h"
+#include "script/spelling/QSRozavTextSpellMgr.h"
 #include "script/text/QSSPText.h"
 #include "support/core/FakePeriodicActionFactory.h"
 #include "support/core/FakeSpellEngine.h"
 #include "support/core/NumberedTexts.h"
 #include "support/core/ScopedFake.h"
-#include "views/qt/edit/QKRozavControl.h"
 #include "text/graphics/QSGraphics.h"
+#include "views/qt/edit/QKRozavControl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "script/spelling/QSAutoSpellChecker.h"
 #include "script/processors/QSTextProcessorRegistryNotifier.h"
+#include "script/spelling/QSAutoSpellChecker.h"
 #include "script/spelling/QSIgnoreUncapInParentheticals.h"
 #include "script/spelling/QSSPAutoSpellChecker.h"
 #include "script/spelling/QSSPTextSpellMgr.h"
 
 #include "core/commands/QSUndoMgr.h"
-#include "enginetext/spelling/QSRozavTextSpellMgr.h"
+#include "script/spelling/QSRozavTextSpellMgr.h"
 #include "support/core/FakeSpellEngine.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/ScriptTextFixture.h"

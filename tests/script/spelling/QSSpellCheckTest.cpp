@@ -1,15 +1,15 @@
-#include "text/spelling/QSSpellCheck.h"
+#include "script/spelling/QSSpellCheck.h"
 
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSObserver.h"
 #include "core/spelling/QSSpellResult.h"
 #include "core/spelling/QSSpellingBackend.h"
+#include "script/spelling/QSIgnoreUncapPolicy.h"
 #include "support/core/FakeSpellEngine.h"
 #include "support/core/ScopedFake.h"
 #include "support/text/MemoryTextInterface.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
-#include "text/spelling/QSIgnoreUncapPolicy.h"
 #include "text/spelling/QSSpellCheckDocData.h"
 
 #include <gtest/gtest.h>

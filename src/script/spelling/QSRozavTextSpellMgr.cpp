@@ -1,4 +1,4 @@
-#include "enginetext/spelling/QSRozavTextSpellMgr.h"
+#include "script/spelling/QSRozavTextSpellMgr.h"
 
 #include "core/documents/QSChangeTracker.h"
 #include "core/notify/QSNotification.h"
@@ -6,10 +6,10 @@
 #include "core/strings/QSStringUtils.h"
 #include "enginetext/styles/QSRozavStyleRun.h"
 #include "enginetext/text/QSRozavText.h"
+#include "script/spelling/QSSpellingInvalidateRangeMessage.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "text/spelling/QSSpellCheckDocData.h"
-#include "text/spelling/QSSpellingInvalidateRangeMessage.h"
 #include "text/textinterface/QSStyleDiver.h"
 
 #include <algorithm>
