@@ -43,7 +43,8 @@ void InstallDebianEngine() {
         QSAbstractSingleton<QSStringResourceFactory>::Install(std::make_unique<DefaultLanguage>());
         QKSpellingPaths paths;
         paths.mDictionaryFolders = {"/usr/share/hunspell"};
-        QSAbstractSingleton<QSSpellingBackend>::Install(std::make_unique<QKHunspellChecker>(paths));
+        QSAbstractSingleton<QSSpellCheckEngineImp>::Install(
+            std::make_unique<QKHunspellChecker>(paths));
         return QSSpellCheckEngine::IsEngineInitialized();
     }();
     if (!installed)

@@ -7,7 +7,7 @@
 #include "QSFuzzEnvironment.h"
 #include "QSFuzzRoundTrip.h"
 
-#include "core/spelling/QSSpellingBackend.h"
+#include "core/spelling/QSSpellCheckEngineImp.h"
 #include "spelling/QSLearnedWords.h"
 #include "support/core/FakeSpellEngine.h"
 #include "text/spelling/QSSpellCheckDocData.h"

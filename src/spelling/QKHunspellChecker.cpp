@@ -98,9 +98,10 @@ QKSpellingPaths QKSpellingPaths::ForProgram() {
                                   QSFolderNames::kSpelling / kLearnedWordsFileName;
     }
     paths.mDictionaryFolders.emplace_back("/usr/share/hunspell");
-    paths.mThesaurusFolder = FindSpellingDataFolder(QSSpellingBackend::GetThesaurusLanguage())
-                                 .GetSpec()
-                                 .GetFilesystemPath();
+    paths.mThesaurusFolder =
+        FindSpellingDataFolder(QSSpellCheckEngineImp::GetThesaurusLanguage())
+            .GetSpec()
+            .GetFilesystemPath();
     paths.mThesaurusFallbackFolder = "/usr/share/mythes";
     return paths;
 }

@@ -2,7 +2,7 @@
 // installs, or those of the program's "Spelling and Thesaurus" data folder.
 #pragma once
 
-#include "core/spelling/QSSpellingBackend.h"
+#include "core/spelling/QSSpellCheckEngineImp.h"
 
 #include <filesystem>
 #include <functional>
@@ -29,7 +29,7 @@ struct QKSpellingPaths {
     static QKSpellingPaths ForProgram();
 };
 
-class QKHunspellChecker : public QSSpellingBackend {
+class QKHunspellChecker : public QSSpellCheckEngineImp {
 public:
     explicit QKHunspellChecker(QKSpellingPaths paths);
     // Finds its folders, and reads its learned words and thesaurus, when it first initializes.

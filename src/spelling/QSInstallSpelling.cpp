@@ -6,10 +6,10 @@
 #include <memory>
 
 void QSInstallSpelling() {
-    QSAbstractSingleton<QSSpellingBackend>::Install(
+    QSAbstractSingleton<QSSpellCheckEngineImp>::Install(
         std::make_unique<QKHunspellChecker>(&QKSpellingPaths::ForProgram));
 }
 
 void QSRemoveSpelling() {
-    QSAbstractSingleton<QSSpellingBackend>::Reset();
+    QSAbstractSingleton<QSSpellCheckEngineImp>::Reset();
 }

@@ -2,7 +2,7 @@
 // started on first use, and answers "nothing" when none is installed.
 #pragma once
 
-#include "core/spelling/QSSpellingBackend.h"
+#include "core/spelling/QSSpellCheckEngineImp.h"
 
 #include <cstdint>
 #include <string>
@@ -13,7 +13,7 @@ public:
     using QSSpellCheckContextType = ::QSSpellCheckContextType;
 
     // The installed engine, started; null when there is none.
-    static QSSpellingBackend* GetEngine();
+    static QSSpellCheckEngineImp* GetEngine();
 
     static void Initialize();
     static void CloseDocument(int64_t tag);

@@ -57,7 +57,7 @@ void QSSPAutoSpellChecker::IgnoreListWords(QSSPText& text, int64_t tag) {
         return;
     const QSRavuzArazLists& lists = text.GetRavuzArazLists();
     const auto ignore = [tag](std::string word) {
-        QSSpellingBackend::IgnoreWordInAllCases(word, tag);
+        QSSpellCheckEngineImp::IgnoreWordInAllCases(word, tag);
     };
     for (const QSCharacter& entry : lists.mCharacters)
         ForEachWord(entry.GetName(), ignore);

@@ -21,8 +21,8 @@ namespace {
 constexpr int32_t kNoFinding = INT32_MAX;
 
 // The engine when it has finished starting; its word lists are left alone until then.
-QSSpellingBackend* ReadyEngine() {
-    QSSpellingBackend* engine = QSSpellCheckEngine::GetEngine();
+QSSpellCheckEngineImp* ReadyEngine() {
+    QSSpellCheckEngineImp* engine = QSSpellCheckEngine::GetEngine();
     return engine != nullptr && engine->IsEngineInitialized() ? engine : nullptr;
 }
 
@@ -122,7 +122,7 @@ int32_t QSSpellCheck::CheckGrammarAtWordOffset(int32_t offset, int32_t limit,
 }
 
 void QSSpellCheck::RefreshIgnoredWords() {
-    QSSpellingBackend* engine = ReadyEngine();
+    QSSpellCheckEngineImp* engine = ReadyEngine();
     if (engine == nullptr || mDocData == nullptr)
         return;
     mNotifications.PostNotification(kQSUpdateSpellingCacheNotification, nullptr);
@@ -143,13 +143,13 @@ void QSSpellCheck::IgnoreAll(const std::string& word) {
     QSStringUtils::StraightenQuotes(straight);
     if (mDocData != nullptr)
         mDocData->mIgnoredWords.insert(straight);
-    if (!QSSpellingBackend::IgnoreWordInAllCases(straight, GetDocumentTag()))
+    if (!QSSpellCheckEngineImp::IgnoreWordInAllCases(straight, GetDocumentTag()))
         RefreshIgnoredWords();
     InvalidateRange(qs::textinterface::range::DOCUMENT, 0);
 }
 
 void QSSpellCheck::IgnoreWord(const std::string& word) {
-    QSSpellingBackend* engine = ReadyEngine();
+    QSSpellCheckEngineImp* engine = ReadyEngine();
     if (word.empty() || engine == nullptr)
         return;
     if (mDocData != nullptr)
@@ -160,20 +160,20 @@ void QSSpellCheck::IgnoreWord(const std::string& word) {
 }
 
 void QSSpellCheck::LoadIgnoredWords(const std::set<std::string>& words) {
-    QSSpellingBackend* engine = ReadyEngine();
+    QSSpellCheckEngineImp* engine = ReadyEngine();
     if (engine == nullptr)
         return;
     engine->ClearIgnoredWords(0);
     for (const std::string& word : words) {
         for (std::string piece : QSStringUtils::Split(word, {" ", "\\", "-"})) {
             if (!piece.empty())
-                QSSpellingBackend::IgnoreWordInAllCases(piece, GetDocumentTag());
+                QSSpellCheckEngineImp::IgnoreWordInAllCases(piece, GetDocumentTag());
         }
     }
 }
 
 void QSSpellCheck::LearnWordAndRecheck(const std::string& word) {
-    QSSpellingBackend* engine = ReadyEngine();
+    QSSpellCheckEngineImp* engine = ReadyEngine();
     if (word.empty() || engine == nullptr)
         return;
     engine->LearnWord(word);
@@ -181,7 +181,7 @@ void QSSpellCheck::LearnWordAndRecheck(const std::string& word) {
 }
 
 void QSSpellCheck::UnlearnWordAndRecheck(const std::string& word) {
-    QSSpellingBackend* engine = ReadyEngine();
+    QSSpellCheckEngineImp* engine = ReadyEngine();
     if (word.empty() || engine == nullptr)
         return;
     engine->UnlearnWord(word);

@@ -5,7 +5,7 @@
 
 #include "core/geometry/QSGenericRange.h"
 #include "core/notify/QSNotificationCenter.h"
-#include "core/spelling/QSSpellingBackend.h"
+#include "core/spelling/QSSpellCheckEngineImp.h"
 #include "text/spelling/QSWordScanner.h"
 
 #include <cstdint>

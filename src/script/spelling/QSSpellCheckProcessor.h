@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/notify/QSObserver.h"
-#include "core/spelling/QSSpellingBackend.h"
+#include "core/spelling/QSSpellCheckEngineImp.h"
 #include "script/processors/QSTextProcessor.h"
 
 #include <memory>

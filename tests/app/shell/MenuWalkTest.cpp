@@ -8,7 +8,7 @@
 // are listed in kExclusions with the reason, one row for each item and promise.
 #include "app/documents/QKSPDocument.h"
 #include "core/commands/QSCommandNumbers.h"
-#include "core/spelling/QSSpellingBackend.h"
+#include "core/spelling/QSSpellCheckEngineImp.h"
 #include "script/spelling/QSAutoSpellChecker.h"
 #include "spelling/QKHunspellChecker.h"
 #include "support/app/shell/DocumentWindowFixture.h"
@@ -205,7 +205,7 @@ protected:
         if (!mSpeller) {
             QKSpellingPaths paths = QKSpellingPaths::ForProgram();
             paths.mLearnedWordsFile = mFolder.Path() / ("learned-" + std::to_string(mCopies));
-            mSpeller = std::make_unique<ScopedFake<QSSpellingBackend, QKHunspellChecker>>(
+            mSpeller = std::make_unique<ScopedFake<QSSpellCheckEngineImp, QKHunspellChecker>>(
                 std::move(paths));
         }
         fs::copy_file(fs::path(QS_TEST_DATA_DIR) / "menu-walk.qsx", Copy(),
@@ -335,7 +335,7 @@ protected:
 
     static constexpr const char* kSelected = "recieve";
     QKSPDocument* mDocument = nullptr;
-    std::unique_ptr<ScopedFake<QSSpellingBackend, QKHunspellChecker>> mSpeller;
+    std::unique_ptr<ScopedFake<QSSpellCheckEngineImp, QKHunspellChecker>> mSpeller;
     int mCopies = 0;
     // The windows there are while the copy is fresh.
     qsizetype mTopLevels = 0;

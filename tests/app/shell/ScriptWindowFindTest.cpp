@@ -66,7 +66,7 @@ TEST_F(ScriptWindowFindTest, F3FindsTheNextMatchWhileTheLastOneIsSelected) {
 }
 
 TEST_F(ScriptWindowFindTest, IgnoreAllOnOneMisspeltWordClearsTheMarksOfEveryCopy) {
-    ScopedFake<QSSpellingBackend, QKHunspellChecker> engine(QKSpellingPaths::ForProgram());
+    ScopedFake<QSSpellCheckEngineImp, QKHunspellChecker> engine(QKSpellingPaths::ForProgram());
     QKSPDocument* document = Open<QKSPDocument>(Script());
     ASSERT_NE(document, nullptr);
     QKRozavTextView* view = ViewOf(*document);
@@ -103,7 +103,7 @@ TEST_F(ScriptWindowFindTest, IgnoreAllOnOneMisspeltWordClearsTheMarksOfEveryCopy
 
 // Words ignored before the script was saved stay ignored when it opens again.
 TEST_F(ScriptWindowFindTest, AWordIgnoredBeforeSavingIsNotMarkedOnOpening) {
-    ScopedFake<QSSpellingBackend, QKHunspellChecker> engine(QKSpellingPaths::ForProgram());
+    ScopedFake<QSSpellCheckEngineImp, QKHunspellChecker> engine(QKSpellingPaths::ForProgram());
     const fs::path saved = mFolder.Path() / "ignored.qsx";
     fs::copy_file(fs::path(QS_TEST_DATA_DIR) / "ignored-word-saved.qsx", saved);
     QKSPDocument* document = Open<QKSPDocument>(saved);

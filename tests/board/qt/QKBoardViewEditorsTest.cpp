@@ -530,7 +530,7 @@ namespace {
 
 TEST_F(EditorsTest, ACardsBodyIsCheckedForSpellingWhileItIsEdited) {
     const ScopedFake<QSPeriodicActionFactory, FakePeriodicActionFactory> timers;
-    ScopedFake<QSSpellingBackend, FakeSpellEngine> engine;
+    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> engine;
     QSSpellResult finding;
     finding.mKind = kQSSpellMisspelling;
     finding.mRange = {0, 3};
@@ -580,7 +580,7 @@ TEST_F(EditorsTest, ACardsBodyIsCheckedForSpellingWhileItIsEdited) {
 TEST_F(EditorsTest, ACardsBodyOffersTheSpellingAndThesaurusOfItsWordInItsMenu) {
     const ScopedFake<QSPeriodicActionFactory, FakePeriodicActionFactory> timers;
     const ScopedFake<QSStringResourceFactory, qs::test::NumberedTexts> titles;
-    ScopedFake<QSSpellingBackend, FakeSpellEngine> engine;
+    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> engine;
     QSSpellResult finding;
     finding.mKind = kQSSpellMisspelling;
     finding.mRange = {0, 3};

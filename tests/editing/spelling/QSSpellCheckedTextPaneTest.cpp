@@ -78,7 +78,7 @@ protected:
         return mText->GetFontSpec(QSRangeSpec(start, end)).GetAdornmentStyle();
     }
 
-    ScopedFake<QSSpellingBackend, FakeSpellEngine> mEngine;
+    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> mEngine;
     const ScopedStringTables mTables;
     // The menu's titles are numbered texts, each its own, as the program's tables give them.
     const ScopedFake<QSStringResourceFactory, NumberedTexts> mTitles;

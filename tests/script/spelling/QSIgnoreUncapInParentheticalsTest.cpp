@@ -15,7 +15,7 @@ namespace {
 
 class QSIgnoreUncapInParentheticalsTest : public ScriptTextTest {
 protected:
-    ScopedFake<QSSpellingBackend, FakeSpellEngine> mEngine;
+    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> mEngine;
 };
 
 } // namespace

@@ -49,7 +49,7 @@ public:
 
 class QSRozavTextSpellMgrTest : public EngineTextTest {
 protected:
-    ScopedFake<QSSpellingBackend, FakeSpellEngine> mEngine;
+    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> mEngine;
 };
 
 } // namespace

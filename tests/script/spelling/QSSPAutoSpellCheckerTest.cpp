@@ -58,7 +58,7 @@ protected:
     static constexpr int kLeftDialogue = 14;
     static constexpr int kRightDialogue = 12;
 
-    ScopedFake<QSSpellingBackend, FakeSpellEngine> mEngine;
+    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> mEngine;
     std::shared_ptr<QSRozavTextSpellMgr> mManager;
 };
 

@@ -46,7 +46,7 @@ protected:
         ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mAt), false, 0, false), mAt);
     }
 
-    ScopedFake<QSSpellingBackend, FakeSpellEngine> mEngine;
+    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> mEngine;
     std::shared_ptr<QSSPTextSpellMgr> mManager;
     int mAt = 0;
 };

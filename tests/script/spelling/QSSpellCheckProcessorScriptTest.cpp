@@ -24,7 +24,7 @@ using QSSpellCheckProcessorScriptTest = ScriptTextTest;
 } // namespace
 
 TEST_F(QSSpellCheckProcessorScriptTest, MarkingAScriptMakesNoUndoStep) {
-    ScopedFake<QSSpellingBackend, FakeSpellEngine> engine;
+    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> engine;
     QSSpellResult cooks;
     cooks.mKind = kQSSpellMisspelling;
     cooks.mRange = {4, 9};
@@ -44,7 +44,7 @@ TEST_F(QSSpellCheckProcessorScriptTest, MarkingAScriptMakesNoUndoStep) {
 
 TEST_F(QSSpellCheckProcessorScriptTest,
        WordsTypedIntoAnExistingParagraphAreMarkedOnceTheCaretLeaves) {
-    ScopedFake<QSSpellingBackend, FakeSpellEngine> engine;
+    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> engine;
     ScopedFake<QSTextProcessorNotifier, QSTextProcessorRegistryNotifier> notifier;
     QSSpellResult teh;
     teh.mKind = kQSSpellMisspelling;

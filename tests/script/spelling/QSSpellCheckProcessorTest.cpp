@@ -49,7 +49,7 @@ protected:
     }
 
     static constexpr const char* kText = "Some wrdo in the xxxx text";
-    ScopedFake<QSSpellingBackend, FakeSpellEngine> mEngine;
+    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> mEngine;
     std::shared_ptr<QSRozavText> mText = NewText();
     std::shared_ptr<QSRozavTextSpellMgr> mManager =
         std::make_shared<QSRozavTextSpellMgr>(mText, nullptr);

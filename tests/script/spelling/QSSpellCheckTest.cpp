@@ -2,8 +2,8 @@
 
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSObserver.h"
+#include "core/spelling/QSSpellCheckEngineImp.h"
 #include "core/spelling/QSSpellResult.h"
-#include "core/spelling/QSSpellingBackend.h"
 #include "script/spelling/QSIgnoreUncapPolicy.h"
 #include "support/core/FakeSpellEngine.h"
 #include "support/core/ScopedFake.h"
@@ -89,7 +89,7 @@ class QSSpellCheckTest : public ::testing::Test {
 protected:
     QSSpellCheckTest() { mData.mDocumentTag = 42; }
 
-    ScopedFake<QSSpellingBackend, FakeSpellEngine> mEngine;
+    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> mEngine;
     QSSpellCheckDocData mData;
     int mPolicyAsked = 0;
     TextChecker mChecker{&mData, nullptr};

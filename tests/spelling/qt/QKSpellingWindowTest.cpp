@@ -40,7 +40,7 @@ protected:
     ScopedFixedWidthLayout mLayout;
     ScopedPaneTimers mTimers;
     ScopedStringTables mStrings;
-    ScopedFake<QSSpellingBackend, FakeSpellEngine> mEngine;
+    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> mEngine;
     std::vector<std::string> mDialogs;
     ScopedFake<QSDialogFactory, RecordingDialogFactory> mDialogFactory{mDialogs};
     FakeTextDisplay mDisplay{nullptr};

@@ -1,9 +1,9 @@
 // A spelling engine that records what it is asked to ignore, learn, unlearn and clear, and
 // answers as the test sets it up. Tests install it with
-// ScopedFake<QSSpellingBackend, FakeSpellEngine>.
+// ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine>.
 #pragma once
 
-#include "core/spelling/QSSpellingBackend.h"
+#include "core/spelling/QSSpellCheckEngineImp.h"
 
 #include <cstdint>
 #include <map>
@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-class FakeSpellEngine : public QSSpellingBackend {
+class FakeSpellEngine : public QSSpellCheckEngineImp {
 public:
     // Succeeds for every word while mIgnoreSucceeds is set, else only for the accepted ones.
     bool IgnoreWord(const std::string& word, int64_t tag) override {
@@ -28,7 +28,7 @@ public:
     // The base's answer while mBaseLearns is set.
     bool LearnWord(const std::string& word) override {
         if (mBaseLearns)
-            return QSSpellingBackend::LearnWord(word);
+            return QSSpellCheckEngineImp::LearnWord(word);
         mLearned.push_back(word);
         return true;
     }

@@ -248,9 +248,9 @@ void QKRTFNSTextView::IgnoreSelectedWordEverywhere() {
     // the word as well.
     std::string word = selected;
     if (mDocumentTag != 0)
-        QSSpellingBackend::IgnoreWordInAllCases(word, mDocumentTag);
+        QSSpellCheckEngineImp::IgnoreWordInAllCases(word, mDocumentTag);
     word = selected;
-    QSSpellingBackend::IgnoreWordInAllCases(word, 0);
+    QSSpellCheckEngineImp::IgnoreWordInAllCases(word, 0);
 }
 
 void QKRTFNSTextView::contextMenuEvent(QContextMenuEvent* event) {

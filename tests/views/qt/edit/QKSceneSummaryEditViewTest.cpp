@@ -312,7 +312,7 @@ TEST_F(QKSceneSummaryEditViewTest, CuttingEverythingFromTheMenuLeavesAnEmptyText
 }
 
 TEST_F(QKSceneSummaryEditViewTest, TheThesaurusIsOfferedForASelectedWordAndShowsItsMeanings) {
-    ScopedFake<QSSpellingBackend, FakeSpellEngine> engine;
+    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> engine;
     engine->mThesaurus["storm"] = {{"violent weather", {"tempest", "gale"}}};
     Type("A  storm ");
     // Blanks around the word make no difference; blanks alone offer nothing.

@@ -220,7 +220,7 @@ TEST_F(QKScriptContextMenuTest, ARightClickInTheViewSelectsTheWordThenShowsTheMe
 // The selected word's synonyms, cased as the word is and at most ten, follow "Thesaurus"; a
 // blank selection offers neither, and a word the thesaurus lacks offers only "Thesaurus".
 TEST_F(QKScriptContextMenuTest, TheSelectedWordOffersTheThesaurusAndItsSynonymsCasedAsItIs) {
-    ScopedFake<QSSpellingBackend, FakeSpellEngine> engine;
+    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> engine;
     engine->mThesaurus["lighthouse"] = {{"tower", {"beacon", "pharos"}}};
     // The engine looks a capitalised word up as it is; the real one ignores case.
     engine->mThesaurus["Wind"] = {{"air", {"breeze", "gust of air"}}};
@@ -245,7 +245,7 @@ TEST_F(QKScriptContextMenuTest, TheSelectedWordOffersTheThesaurusAndItsSynonymsC
 }
 
 TEST_F(QKScriptContextMenuTest, AChosenSynonymReplacesTheWordInOneUndoStep) {
-    ScopedFake<QSSpellingBackend, FakeSpellEngine> engine;
+    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> engine;
     engine->mThesaurus["Wind"] = {{"air", {"breeze", "gale"}}};
     const int start = ParagraphStart(1);
     Select(start, start + 4);
@@ -269,7 +269,7 @@ TEST_F(QKScriptContextMenuTest, AChosenSynonymReplacesTheWordInOneUndoStep) {
 // Edit ▸ Thesaurus… looks the selected word up as the context menu's entry does, and counts as
 // the menu's look-up; a button sending it counts as the toolbar's. A blank selection turns it off.
 TEST_F(QKScriptContextMenuTest, TheEditMenusThesaurusIsOnForASelectedWordAndCountsAsTheMenus) {
-    ScopedFake<QSSpellingBackend, FakeSpellEngine> engine;
+    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> engine;
     engine->mThesaurus["Wind"] = {{"air", {"breeze", "gale"}}};
     std::vector<std::string> events;
     ScopedFake<QSAnalyticsTracker, EventRecorder> tracker(events);

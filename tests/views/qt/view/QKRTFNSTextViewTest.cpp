@@ -168,7 +168,7 @@ TEST_F(QKRTFNSTextViewTest, AContextClickKeepsTheSelectionItMeetsAndOtherwiseSel
 // replaces the word in one undo step, Learn and Ignore All tell the engine. The one-occurrence
 // Ignore is not offered, since the view marks nothing to ignore.
 TEST_F(QKRTFNSTextViewTest, TheMenuOfAMisspeltWordOffersItsFixes) {
-    ScopedFake<QSSpellingBackend, FakeSpellEngine> engine;
+    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> engine;
     ScopedFake<QSContextMenuFactory, RecordingContextMenus> menus;
     engine->mMisspelt = {"kettel"};
     engine->mGuesses["kettel"] = {"kettle", "kestrel", "kennel"};

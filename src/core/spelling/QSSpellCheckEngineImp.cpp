@@ -1,4 +1,4 @@
-#include "core/spelling/QSSpellingBackend.h"
+#include "core/spelling/QSSpellCheckEngineImp.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -30,18 +30,18 @@ bool HasPreferences() {
 
 } // namespace
 
-QSSpellingBackend::QSSpellingBackend() {
+QSSpellCheckEngineImp::QSSpellCheckEngineImp() {
     if (QSPrefsDataStore* store = QSAbstractSingleton<QSPrefsDataStore>::Instance())
         store->ReadObject(*this, kQSSpellOptionsPrefsKey);
 }
 
-QSSpellingBackend::~QSSpellingBackend() {
+QSSpellCheckEngineImp::~QSSpellCheckEngineImp() {
     if (QSPrefsDataStore* store = QSAbstractSingleton<QSPrefsDataStore>::Instance())
         store->WriteObject(*this, kQSSpellOptionsPrefsKey);
 }
 
-bool QSSpellingBackend::IgnoreWordInAllCases(std::string& word, int64_t tag) {
-    QSSpellingBackend* engine = QSAbstractSingleton<QSSpellingBackend>::Instance();
+bool QSSpellCheckEngineImp::IgnoreWordInAllCases(std::string& word, int64_t tag) {
+    QSSpellCheckEngineImp* engine = QSAbstractSingleton<QSSpellCheckEngineImp>::Instance();
     if (engine == nullptr)
         return false;
     bool ignored = engine->IgnoreWord(word, tag);
@@ -54,18 +54,18 @@ bool QSSpellingBackend::IgnoreWordInAllCases(std::string& word, int64_t tag) {
     return ignored;
 }
 
-void QSSpellingBackend::CloseDocument(int64_t) {}
+void QSSpellCheckEngineImp::CloseDocument(int64_t) {}
 
-bool QSSpellingBackend::LearnWord(const std::string& word) {
+bool QSSpellCheckEngineImp::LearnWord(const std::string& word) {
     IgnoreWord(word, 0);
     return true;
 }
 
-void QSSpellingBackend::Initialize() {}
+void QSSpellCheckEngineImp::Initialize() {}
 
-void QSSpellingBackend::Shutdown() {}
+void QSSpellCheckEngineImp::Shutdown() {}
 
-void QSSpellingBackend::Read(QSIStream& stream) {
+void QSSpellCheckEngineImp::Read(QSIStream& stream) {
     // Read whole before anything changes, so a record cut short leaves the options as they were.
     std::string unused;
     bool checkCap = true;
@@ -77,27 +77,27 @@ void QSSpellingBackend::Read(QSIStream& stream) {
     mAutoCheck = autoCheck;
 }
 
-void QSSpellingBackend::Write(QSOStream& stream) const {
+void QSSpellCheckEngineImp::Write(QSOStream& stream) const {
     stream.WriteString(std::string()).WriteBool(mCheckCap).WriteBool(mCheckRepeat).WriteBool(
         mAutoCheck);
 }
 
-void QSSpellingBackend::SetAutoCheck(bool on) {
+void QSSpellCheckEngineImp::SetAutoCheck(bool on) {
     mAutoCheck = on;
     PostOptionsChanged();
 }
 
-void QSSpellingBackend::SetCheckRepeat(bool on) {
+void QSSpellCheckEngineImp::SetCheckRepeat(bool on) {
     mCheckRepeat = on;
     PostOptionsChanged();
 }
 
-void QSSpellingBackend::SetCheckCap(bool on) {
+void QSSpellCheckEngineImp::SetCheckCap(bool on) {
     mCheckCap = on;
     PostOptionsChanged();
 }
 
-std::string QSSpellingBackend::GetSpellingLanguage() const {
+std::string QSSpellCheckEngineImp::GetSpellingLanguage() const {
     std::string language;
     if (HasPreferences())
         QSPreference().GetString(kQSSpellingLanguagePreference, language);
@@ -106,7 +106,7 @@ std::string QSSpellingBackend::GetSpellingLanguage() const {
     return language;
 }
 
-void QSSpellingBackend::SetSpellingLanguage(const std::string& language) {
+void QSSpellCheckEngineImp::SetSpellingLanguage(const std::string& language) {
     if (language == GetSpellingLanguage())
         return;
     Shutdown();
@@ -116,11 +116,11 @@ void QSSpellingBackend::SetSpellingLanguage(const std::string& language) {
     PostOptionsChanged();
 }
 
-std::string QSSpellingBackend::GetThesaurusLanguage() {
+std::string QSSpellCheckEngineImp::GetThesaurusLanguage() {
     return QSStringResource(kThesaurusLanguageString).GetString();
 }
 
-void QSSpellingBackend::StartOnce() {
+void QSSpellCheckEngineImp::StartOnce() {
     if (mStarted)
         return;
     mStarted = true;

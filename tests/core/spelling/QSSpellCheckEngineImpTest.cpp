@@ -1,4 +1,4 @@
-#include "core/spelling/QSSpellingBackend.h"
+#include "core/spelling/QSSpellCheckEngineImp.h"
 
 #include "core/bytestreams/QSMemObject.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -23,7 +23,7 @@ class IgnoreWordInAllCasesTest : public ::testing::Test {
 protected:
     IgnoreWordInAllCasesTest() { mEngine->mIgnoreSucceeds = false; }
 
-    ScopedFake<QSSpellingBackend, FakeSpellEngine> mEngine;
+    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> mEngine;
 };
 } // namespace
 
@@ -44,7 +44,7 @@ TEST_F(IgnoreWordInAllCasesTest, AsksForAllFourFormsAndLeavesTheWordLowerCased) 
         SCOPED_TRACE(c.name);
         mEngine->mIgnored.clear();
         std::string word = c.word;
-        QSSpellingBackend::IgnoreWordInAllCases(word, 12);
+        QSSpellCheckEngineImp::IgnoreWordInAllCases(word, 12);
         ASSERT_EQ(mEngine->mIgnored.size(), 4u);
         for (size_t i = 0; i < 4; ++i) {
             EXPECT_EQ(mEngine->mIgnored[i].first, c.forms[i]);
@@ -56,19 +56,19 @@ TEST_F(IgnoreWordInAllCasesTest, AsksForAllFourFormsAndLeavesTheWordLowerCased) 
 
 TEST_F(IgnoreWordInAllCasesTest, SucceedsWhenAnyFormIsAcceptedButAlwaysAsksForAll) {
     std::string word = "paris";
-    EXPECT_FALSE(QSSpellingBackend::IgnoreWordInAllCases(word, 1));
+    EXPECT_FALSE(QSSpellCheckEngineImp::IgnoreWordInAllCases(word, 1));
 
     mEngine->mAccepted = {"PARIS"};
     mEngine->mIgnored.clear();
     word = "paris";
-    EXPECT_TRUE(QSSpellingBackend::IgnoreWordInAllCases(word, 1));
+    EXPECT_TRUE(QSSpellCheckEngineImp::IgnoreWordInAllCases(word, 1));
     EXPECT_EQ(mEngine->mIgnored.size(), 4u);
 }
 
 TEST_F(IgnoreWordInAllCasesTest, WithoutAnEngineNothingIsIgnored) {
-    QSAbstractSingleton<QSSpellingBackend>::Reset();
+    QSAbstractSingleton<QSSpellCheckEngineImp>::Reset();
     std::string word = "paris";
-    EXPECT_FALSE(QSSpellingBackend::IgnoreWordInAllCases(word, 1));
+    EXPECT_FALSE(QSSpellCheckEngineImp::IgnoreWordInAllCases(word, 1));
     EXPECT_EQ(word, "paris");
 }
 
@@ -100,15 +100,16 @@ std::string OptionsRecord(const std::string& unused, bool cap, bool repeat, bool
 
 } // namespace
 
-TEST(QSSpellingBackend, EverySetterPostsTheChangeEvenWhenTheValueStays) {
+TEST(QSSpellCheckEngineImp, EverySetterPostsTheChangeEvenWhenTheValueStays) {
     struct Case {
         const char* name;
-        void (QSSpellingBackend::*set)(bool);
-        bool (QSSpellingBackend::*get)() const;
+        void (QSSpellCheckEngineImp::*set)(bool);
+        bool (QSSpellCheckEngineImp::*get)() const;
     } cases[] = {
-        {"automatic", &QSSpellingBackend::SetAutoCheck, &QSSpellingBackend::GetAutoCheck},
-        {"doubled words", &QSSpellingBackend::SetCheckRepeat, &QSSpellingBackend::GetCheckRepeat},
-        {"capitals", &QSSpellingBackend::SetCheckCap, &QSSpellingBackend::GetCheckCap},
+        {"automatic", &QSSpellCheckEngineImp::SetAutoCheck, &QSSpellCheckEngineImp::GetAutoCheck},
+        {"doubled words", &QSSpellCheckEngineImp::SetCheckRepeat,
+         &QSSpellCheckEngineImp::GetCheckRepeat},
+        {"capitals", &QSSpellCheckEngineImp::SetCheckCap, &QSSpellCheckEngineImp::GetCheckCap},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,7 +124,7 @@ TEST(QSSpellingBackend, EverySetterPostsTheChangeEvenWhenTheValueStays) {
     }
 }
 
-TEST(QSSpellingBackend, OptionsAreReadWhenMadeAndWrittenWhenDestroyed) {
+TEST(QSSpellCheckEngineImp, OptionsAreReadWhenMadeAndWrittenWhenDestroyed) {
     struct Case {
         const char* name;
         std::string record;
@@ -154,7 +155,7 @@ TEST(QSSpellingBackend, OptionsAreReadWhenMadeAndWrittenWhenDestroyed) {
     }
 }
 
-TEST(QSSpellingBackend, ANewLanguageRestartsTheEngineAndTheSameOneDoesNothing) {
+TEST(QSSpellCheckEngineImp, ANewLanguageRestartsTheEngineAndTheSameOneDoesNothing) {
     FakePreferences preferences;
     FakeSpellEngine engine;
     OptionsChangedCounter changes;
@@ -170,7 +171,7 @@ TEST(QSSpellingBackend, ANewLanguageRestartsTheEngineAndTheSameOneDoesNothing) {
     EXPECT_EQ(changes.mCount, 1);
 }
 
-TEST(QSSpellingBackend, LearningWithoutADictionaryIgnoresTheWordEverywhere) {
+TEST(QSSpellCheckEngineImp, LearningWithoutADictionaryIgnoresTheWordEverywhere) {
     FakeSpellEngine engine;
     engine.mBaseLearns = true;
     engine.mIgnoreSucceeds = false;
@@ -181,14 +182,14 @@ TEST(QSSpellingBackend, LearningWithoutADictionaryIgnoresTheWordEverywhere) {
 
 TEST(QSSpellCheckEngine, StartsTheInstalledEngineOnceAndAnswersNothingWithoutOne) {
     {
-        ScopedFake<QSSpellingBackend, FakeSpellEngine> engine;
+        ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> engine;
         engine->mMisspelt = {"teh"};
         EXPECT_EQ(QSSpellCheckEngine::CheckWord("teh", kQSSpellContextTyping, 0),
                   kQSSpellMisspelling);
         EXPECT_TRUE(QSSpellCheckEngine::IsEngineInitialized());
         EXPECT_EQ(engine->mInitializeCount, 1);
     }
-    QSAbstractSingleton<QSSpellingBackend>::Reset();
+    QSAbstractSingleton<QSSpellCheckEngineImp>::Reset();
     EXPECT_FALSE(QSSpellCheckEngine::IsEngineInitialized());
     EXPECT_EQ(QSSpellCheckEngine::CheckWord("teh", kQSSpellContextTyping, 0), kQSSpellCorrect);
     EXPECT_TRUE(QSSpellCheckEngine::GetGuesses("teh", 0).empty());

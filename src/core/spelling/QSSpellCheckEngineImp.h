@@ -21,18 +21,18 @@ extern const char* const kQSSpellingOptionsChangedNotification; // "Spelling Opt
 extern const char* const kQSSpellingLanguagePreference;         // "Spelling Language"
 extern const char* const kQSSpellOptionsPrefsKey;               // "SpeL"
 
-// The platform layer installs one in QSAbstractSingleton<QSSpellingBackend> at start-up;
+// The platform layer installs one in QSAbstractSingleton<QSSpellCheckEngineImp> at start-up;
 // callers reach it through QSSpellCheckEngine, which starts it on first use. A document tag
 // names the document whose ignored words the engine keeps apart; 0 is no particular document.
 // The options are a stream object kept under "SpeL": read when the engine is made, written
 // when it goes.
-class QSSpellingBackend : public QSStreamObject {
+class QSSpellCheckEngineImp : public QSStreamObject {
 public:
-    QSSpellingBackend();
-    ~QSSpellingBackend() override;
+    QSSpellCheckEngineImp();
+    ~QSSpellCheckEngineImp() override;
 
-    QSSpellingBackend(const QSSpellingBackend&) = delete;
-    QSSpellingBackend& operator=(const QSSpellingBackend&) = delete;
+    QSSpellCheckEngineImp(const QSSpellCheckEngineImp&) = delete;
+    QSSpellCheckEngineImp& operator=(const QSSpellCheckEngineImp&) = delete;
 
     // Has the installed engine ignore the word as given, upper-cased, title-cased by words and
     // lower-cased, always all four; the word is left lower-cased. True when any request
