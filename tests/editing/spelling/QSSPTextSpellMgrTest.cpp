@@ -1,8 +1,8 @@
-#include "script/spelling/QSSPTextSpellMgr.h"
+#include "editing/spelling/QSSPTextSpellMgr.h"
 
-#include "script/spelling/QSAutoSpellChecker.h"
-#include "script/spelling/QSAutoSpellCheckerProvider.h"
-#include "script/spelling/QSIgnoreUncapPolicy.h"
+#include "editing/spelling/QSAutoSpellChecker.h"
+#include "editing/spelling/QSAutoSpellCheckerProvider.h"
+#include "editing/spelling/QSIgnoreUncapPolicy.h"
 #include "script/text/QSSPTextLocalCommandDelegate.h"
 #include "support/core/FakeSpellEngine.h"
 #include "support/core/ScopedFake.h"

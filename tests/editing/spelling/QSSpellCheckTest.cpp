@@ -1,10 +1,10 @@
-#include "script/spelling/QSSpellCheck.h"
+#include "editing/spelling/QSSpellCheck.h"
 
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSObserver.h"
 #include "core/spelling/QSSpellCheckEngineImp.h"
 #include "core/spelling/QSSpellResult.h"
-#include "script/spelling/QSIgnoreUncapPolicy.h"
+#include "editing/spelling/QSIgnoreUncapPolicy.h"
 #include "support/core/FakeSpellEngine.h"
 #include "support/core/ScopedFake.h"
 #include "support/text/MemoryTextInterface.h"

@@ -1,9 +1,9 @@
-#include "script/spelling/QSAutoSpellChecker.h"
+#include "editing/spelling/QSAutoSpellChecker.h"
 
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
-#include "script/spelling/QSRozavTextSpellMgr.h"
-#include "script/spelling/QSSpellingInvalidateRangeMessage.h"
+#include "editing/spelling/QSRozavTextSpellMgr.h"
+#include "editing/spelling/QSSpellingInvalidateRangeMessage.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "text/textinterface/QSTextInterface.h"

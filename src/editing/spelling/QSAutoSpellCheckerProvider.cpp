@@ -1,10 +1,10 @@
-#include "script/spelling/QSAutoSpellCheckerProvider.h"
+#include "editing/spelling/QSAutoSpellCheckerProvider.h"
 
+#include "editing/spelling/QSAutoSpellChecker.h"
+#include "editing/spelling/QSIgnoreUncapPolicy.h"
+#include "editing/spelling/QSSPTextSpellMgr.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/document/QSScript.h"
-#include "script/spelling/QSAutoSpellChecker.h"
-#include "script/spelling/QSIgnoreUncapPolicy.h"
-#include "script/spelling/QSSPTextSpellMgr.h"
 #include "script/text/QSSPText.h"
 
 QSAutoSpellCheckerProvider::~QSAutoSpellCheckerProvider() = default;

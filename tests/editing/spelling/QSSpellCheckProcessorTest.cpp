@@ -1,9 +1,9 @@
-#include "script/spelling/QSAutoSpellChecker.h"
+#include "editing/spelling/QSAutoSpellChecker.h"
 
 #include "core/notify/QSNotificationCenter.h"
+#include "editing/spelling/QSRozavTextSpellMgr.h"
+#include "editing/spelling/QSSpellingInvalidateRangeMessage.h"
 #include "enginetext/text/QSRozavText.h"
-#include "script/spelling/QSRozavTextSpellMgr.h"
-#include "script/spelling/QSSpellingInvalidateRangeMessage.h"
 #include "support/core/FakeSpellEngine.h"
 #include "support/core/ScopedFake.h"
 #include "support/enginetext/EngineTextFixture.h"

@@ -1,10 +1,10 @@
-#include "script/spelling/QSSPTextSpellMgr.h"
+#include "editing/spelling/QSSPTextSpellMgr.h"
 
 #include "core/base/QSException.h"
+#include "editing/spelling/QSIgnoreUncapPolicy.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/scrap/QSSPScrapText.h"
-#include "script/spelling/QSIgnoreUncapPolicy.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
