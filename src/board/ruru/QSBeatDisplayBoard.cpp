@@ -6,8 +6,8 @@
 #include "board/items/QSSceneBeatItem.h"
 #include "board/items/QSStructurePointItem.h"
 #include "core/commands/QSObjectDelegateToken.h"
+#include "editing/spelling/QSAutoSpellCheckerProvider.h"
 #include "script/document/QSScript.h"
-#include "script/spelling/QSAutoSpellCheckerProvider.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -4,13 +4,13 @@
 #include "core/spelling/QSSpellCheckEngine.h"
 #include "core/spelling/QSSpellResult.h"
 #include "core/strings/QSStringResource.h"
-#include "enginetext/spelling/QSRozavTextSpellMgr.h"
+#include "editing/spelling/QSAutoSpellChecker.h"
+#include "editing/spelling/QSIgnoreUncapPolicy.h"
+#include "editing/spelling/QSRozavTextSpellMgr.h"
 #include "enginetext/text/QSRozavText.h"
-#include "script/spelling/QSAutoSpellChecker.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
-#include "text/spelling/QSIgnoreUncapPolicy.h"
 #include "text/textinterface/QSTextInterface.h"
 
 namespace {

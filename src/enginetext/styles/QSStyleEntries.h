@@ -12,7 +12,8 @@ inline constexpr int kTag = 30;
 inline constexpr int kTrackedAddition = 31;
 inline constexpr int kTrackedDeletion = 32;
 
-// The adornment style of a misspelt word's characters.
+// The adornment style of a misspelt word's characters, and of every other.
 inline constexpr int16_t kMisspelledAdornment = -1;
+inline constexpr int16_t kNoAdornment = 0;
 
 } // namespace QSStyleEntries

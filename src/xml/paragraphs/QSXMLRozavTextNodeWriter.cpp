@@ -1,6 +1,6 @@
 #include "xml/paragraphs/QSXMLRozavTextNodeWriter.h"
 
-#include "script/spelling/QSSpellCheckProcessor.h"
+#include "enginetext/styles/QSStyleEntries.h"
 #include "xml/paragraphs/QSXMLRunText.h"
 
 QSFontDesc QSXMLRozavTextNodeWriter::GetStoredFormat(QSXMLRunText& text,
@@ -10,10 +10,10 @@ QSFontDesc QSXMLRozavTextNodeWriter::GetStoredFormat(QSXMLRunText& text,
     // across spelling marks.
     const bool spellingMark =
         format.IsAdornmentStyleValid()
-            ? format.GetAdornmentStyle() == QSSpellCheckProcessor::kMisspelledAdornment
+            ? format.GetAdornmentStyle() == QSStyleEntries::kMisspelledAdornment
             : !range.IsEmpty();
     if (spellingMark)
-        format.SetAdornmentStyle(QSSpellCheckProcessor::kNoAdornment);
+        format.SetAdornmentStyle(QSStyleEntries::kNoAdornment);
     return format;
 }
 

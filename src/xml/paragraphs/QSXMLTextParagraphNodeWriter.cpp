@@ -3,9 +3,9 @@
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "enginetext/paragraphdata/QSAbstractParagraphDataMgr.h"
 #include "enginetext/styles/QSRozavStyleRun.h"
+#include "enginetext/styles/QSStyleEntries.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/elements/QSElementList.h"
-#include "script/spelling/QSSpellCheckProcessor.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/textinterface/QSStyleRun.h"
 #include "xml/base/QSXMLNewNode.h"
@@ -60,9 +60,8 @@ void QSXMLTextParagraphNodeWriter::WriteContent() {
         const QSGenericRange<int> range = ClipToParagraph(*run);
         const QSGenericRange<int> whole = run->GetRange();
         const auto* engineRun = dynamic_cast<const QSRozavStyleRun*>(run.get());
-        const bool marked =
-            engineRun != nullptr &&
-            engineRun->GetAdornmentStyle() == QSSpellCheckProcessor::kMisspelledAdornment;
+        const bool marked = engineRun != nullptr &&
+                            engineRun->GetAdornmentStyle() == QSStyleEntries::kMisspelledAdornment;
         // Only a mark on either side can make two runs of one stored format.
         if (pending && (marked || pendingMarked) && pending->end == range.start &&
             !(QSXMLRozavTextNodeWriter::GetStoredFormat(mText, pendingRun) !=

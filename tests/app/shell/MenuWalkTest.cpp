@@ -9,7 +9,7 @@
 #include "app/documents/QKSPDocument.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/spelling/QSSpellCheckEngineImp.h"
-#include "script/spelling/QSAutoSpellChecker.h"
+#include "editing/spelling/QSAutoSpellChecker.h"
 #include "spelling/QKHunspellChecker.h"
 #include "support/app/shell/DocumentWindowFixture.h"
 #include "support/core/RecordingContextMenus.h"

@@ -4,9 +4,10 @@
 // word ignored before saving stays ignored on opening.
 #include "app/documents/QKSPDocument.h"
 #include "core/commands/QSCommandNumbers.h"
+#include "editing/spelling/QSAutoSpellChecker.h"
 #include "editing/spelling/QSSpellCheckedTextPane.h"
+#include "enginetext/styles/QSStyleEntries.h"
 #include "find/qt/QKFindDialog.h"
-#include "script/spelling/QSAutoSpellChecker.h"
 #include "spelling/QKHunspellChecker.h"
 #include "support/app/shell/DocumentWindowFixture.h"
 #include "support/core/RecordingContextMenus.h"
@@ -81,7 +82,7 @@ TEST_F(ScriptWindowFindTest, IgnoreAllOnOneMisspeltWordClearsTheMarksOfEveryCopy
     const auto marked = [&script](int at) {
         const QSFontDesc font = script.GetFontSpec(QSRangeSpec(at, at + kLength));
         return font.IsAdornmentStyleValid() &&
-               font.GetAdornmentStyle() == QSSpellCheckProcessor::kMisspelledAdornment;
+               font.GetAdornmentStyle() == QSStyleEntries::kMisspelledAdornment;
     };
     checker->SetVisibleOnly(false);
     checker->Process(1000000);
@@ -124,7 +125,7 @@ TEST_F(ScriptWindowFindTest, AWordIgnoredBeforeSavingIsNotMarkedOnOpening) {
         ASSERT_GE(at, 0);
         const QSFontDesc font = script.GetFontSpec(QSRangeSpec(at, at + kLength));
         EXPECT_FALSE(font.IsAdornmentStyleValid() &&
-                     font.GetAdornmentStyle() == QSSpellCheckProcessor::kMisspelledAdornment);
+                     font.GetAdornmentStyle() == QSStyleEntries::kMisspelledAdornment);
     }
 }
 

@@ -11,18 +11,18 @@
 #include "core/lists/QSListItem.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
+#include "editing/spelling/QSAutoSpellChecker.h"
+#include "editing/spelling/QSAutoSpellCheckerProvider.h"
+#include "editing/spelling/QSRozavTextSpellMgr.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/scrap/QSSPScrapText.h"
-#include "enginetext/spelling/QSRozavTextSpellMgr.h"
-#include "script/spelling/QSAutoSpellChecker.h"
-#include "script/spelling/QSAutoSpellCheckerProvider.h"
 #include "script/text/QSSPText.h"
 #include "support/core/FakePeriodicActionFactory.h"
 #include "support/core/FakeSpellEngine.h"
 #include "support/core/NumberedTexts.h"
 #include "support/core/ScopedFake.h"
-#include "views/qt/edit/QKRozavControl.h"
 #include "text/graphics/QSGraphics.h"
+#include "views/qt/edit/QKRozavControl.h"
 
 #include <gtest/gtest.h>
 

@@ -9,18 +9,18 @@
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "enginetext/headers/QSHeaderMgr.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "enginetext/pages/QSWatermark.h"
+#include "enginetext/styles/QSStyleEntries.h"
 #include "script/deletions/QSDeletionMgr.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
 #include "script/revisions/QSRevisionMgr.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
-#include "script/spelling/QSSpellCheckProcessor.h"
 #include "script/text/QSSPText.h"
 #include "support/core/FakeCollabController.h"
 #include "support/core/FakePreferences.h"
 #include "support/core/ScopedFake.h"
 #include "support/xml/StableMarkupIds.h"
-#include "enginetext/pages/QSWatermark.h"
 #include "support/xml/documents/ScriptLines.h"
 #include "support/xml/documents/XMLDocumentFixture.h"
 #include "support/xmltree/XMLTestTrees.h"
@@ -352,9 +352,8 @@ size_t MarkWordsMisspelt(QSSPText& text) {
                            return kVisitContinue;
                        });
     for (const QSGenericRange<int>& word : words)
-        text.ApplyFontSpec(
-            QSFontDesc::MakeAdornmentStyle(QSSpellCheckProcessor::kMisspelledAdornment),
-            QSRangeSpec(word), false);
+        text.ApplyFontSpec(QSFontDesc::MakeAdornmentStyle(QSStyleEntries::kMisspelledAdornment),
+                           QSRangeSpec(word), false);
     return words.size();
 }
 

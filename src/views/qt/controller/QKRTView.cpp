@@ -1,8 +1,8 @@
 #include "views/qt/controller/QKRTView.h"
 
+#include "editing/spelling/QSAutoSpellChecker.h"
+#include "editing/spelling/QSRozavTextSpellMgr.h"
 #include "enginetext/pages/QSMultiPageText.h"
-#include "enginetext/spelling/QSRozavTextSpellMgr.h"
-#include "script/spelling/QSAutoSpellChecker.h"
 #include "views/qt/panes/QKRozavTextPP.h"
 
 QKRTView::QKRTView(std::unique_ptr<QKRozavTextViewController> controller)

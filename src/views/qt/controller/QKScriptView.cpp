@@ -2,10 +2,10 @@
 
 #include "core/documents/QSPlatformDocument.h"
 #include "document/QSRozavDocument.h"
+#include "editing/spelling/QSIgnoreUncapInParentheticals.h"
+#include "editing/spelling/QSSPAutoSpellChecker.h"
+#include "editing/spelling/QSSPTextSpellMgr.h"
 #include "script/hooks/QSRavuzArazMgr.h"
-#include "script/spelling/QSIgnoreUncapInParentheticals.h"
-#include "script/spelling/QSSPAutoSpellChecker.h"
-#include "script/spelling/QSSPTextSpellMgr.h"
 #include "script/text/QSSPText.h"
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/spelling/QSSpellCheckDocData.h"

@@ -2,10 +2,10 @@
 
 #include "core/events/QSKey.h"
 #include "core/events/QSKeyMap.h"
+#include "editing/spelling/QSAutoSpellChecker.h"
+#include "editing/spelling/QSAutoSpellCheckerProvider.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "enginetext/text/QSRozavText.h"
-#include "script/spelling/QSAutoSpellChecker.h"
-#include "script/spelling/QSAutoSpellCheckerProvider.h"
 #include "views/qt/utils/QKCocoaPaintSurface.h"
 #include "views/qt/utils/QKGraphicsSwapper.h"
 #include "views/qt/view/QKViewInput.h"

@@ -1,15 +1,15 @@
-#include "script/spelling/QSSPTextSpellMgr.h"
+#include "editing/spelling/QSSPTextSpellMgr.h"
 
+#include "editing/spelling/QSAutoSpellChecker.h"
+#include "editing/spelling/QSAutoSpellCheckerProvider.h"
+#include "editing/spelling/QSIgnoreUncapPolicy.h"
 #include "script/text/QSSPTextLocalCommandDelegate.h"
-#include "script/spelling/QSAutoSpellChecker.h"
-#include "script/spelling/QSAutoSpellCheckerProvider.h"
 #include "support/core/FakeSpellEngine.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
-#include "text/spelling/QSIgnoreUncapPolicy.h"
 #include "text/spelling/QSSpellCheckDocData.h"
 
 #include <gtest/gtest.h>

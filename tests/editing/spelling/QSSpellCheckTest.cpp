@@ -1,16 +1,16 @@
-#include "text/spelling/QSSpellCheck.h"
+#include "editing/spelling/QSSpellCheck.h"
 
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSObserver.h"
 #include "core/spelling/QSSpellCheckEngineImp.h"
+#include "core/spelling/QSSpellResult.h"
+#include "editing/spelling/QSIgnoreUncapPolicy.h"
 #include "support/core/FakeSpellEngine.h"
 #include "support/core/ScopedFake.h"
 #include "support/text/MemoryTextInterface.h"
-#include "text/spelling/QSIgnoreUncapPolicy.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "text/spelling/QSSpellCheckDocData.h"
-#include "core/spelling/QSSpellResult.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "script/spelling/QSAutoSpellChecker.h"
+#include "editing/spelling/QSAutoSpellChecker.h"
 
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
-#include "enginetext/spelling/QSRozavTextSpellMgr.h"
+#include "editing/spelling/QSRozavTextSpellMgr.h"
+#include "editing/spelling/QSSpellingInvalidateRangeMessage.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
-#include "text/spelling/QSSpellingInvalidateRangeMessage.h"
 #include "text/textinterface/QSTextInterface.h"
 
 QSAutoSpellChecker::QSAutoSpellChecker(QSTextInterface* text,

@@ -1,15 +1,15 @@
-#include "enginetext/spelling/QSRozavTextSpellMgr.h"
+#include "editing/spelling/QSRozavTextSpellMgr.h"
 
 #include "core/documents/QSChangeTracker.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/strings/QSStringUtils.h"
+#include "editing/spelling/QSSpellingInvalidateRangeMessage.h"
 #include "enginetext/styles/QSRozavStyleRun.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "text/spelling/QSSpellCheckDocData.h"
-#include "text/spelling/QSSpellingInvalidateRangeMessage.h"
 #include "text/textinterface/QSStyleDiver.h"
 
 #include <algorithm>

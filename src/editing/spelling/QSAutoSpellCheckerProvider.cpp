@@ -1,11 +1,11 @@
-#include "script/spelling/QSAutoSpellCheckerProvider.h"
+#include "editing/spelling/QSAutoSpellCheckerProvider.h"
 
+#include "editing/spelling/QSAutoSpellChecker.h"
+#include "editing/spelling/QSIgnoreUncapPolicy.h"
+#include "editing/spelling/QSSPTextSpellMgr.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/document/QSScript.h"
-#include "script/spelling/QSAutoSpellChecker.h"
-#include "script/spelling/QSSPTextSpellMgr.h"
 #include "script/text/QSSPText.h"
-#include "text/spelling/QSIgnoreUncapPolicy.h"
 
 QSAutoSpellCheckerProvider::~QSAutoSpellCheckerProvider() = default;
 

@@ -14,10 +14,6 @@ class QSRozavTextSpellMgr;
 
 class QSSpellCheckProcessor : public QSTextProcessor, public QSObserver {
 public:
-    // The adornment style of a misspelt word's characters, and of every other.
-    static constexpr int32_t kMisspelledAdornment = -1;
-    static constexpr int32_t kNoAdornment = 0;
-
     QSSpellCheckProcessor(QSTextInterface* text, std::shared_ptr<QSRozavTextSpellMgr> manager,
                           bool registerProcessor);
 

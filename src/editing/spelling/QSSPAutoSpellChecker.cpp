@@ -1,11 +1,13 @@
-#include "script/spelling/QSSPAutoSpellChecker.h"
+#include "editing/spelling/QSSPAutoSpellChecker.h"
 
 #include "core/base/QSException.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/spelling/QSSpellCheckEngine.h"
-#include "enginetext/spelling/QSRozavTextSpellMgr.h"
+#include "editing/spelling/QSIgnoreUncapPolicy.h"
+#include "editing/spelling/QSRozavTextSpellMgr.h"
+#include "enginetext/styles/QSStyleEntries.h"
 #include "script/document/QSScript.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/scrap/QSSPScrapText.h"
@@ -14,7 +16,6 @@
 #include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
-#include "text/spelling/QSIgnoreUncapPolicy.h"
 #include "text/spelling/QSSpellCheckDocData.h"
 
 #include <cctype>
@@ -153,9 +154,11 @@ void QSSPAutoSpellChecker::ClearMisspelledWords(const Range& range) {
     VisitColumns(range, [](const std::shared_ptr<QSRozavText>& column) {
         const QSRangeSpec whole(column->ResolveRange(qs::textinterface::range::DOCUMENT));
         const QSFontDesc current = column->GetFontSpec(whole);
-        if (current.IsAdornmentStyleValid() && current.GetAdornmentStyle() == kNoAdornment)
+        if (current.IsAdornmentStyleValid() &&
+            current.GetAdornmentStyle() == QSStyleEntries::kNoAdornment)
             return false;
-        column->ApplyFontSpec(QSFontDesc::MakeAdornmentStyle(kNoAdornment), whole, false);
+        column->ApplyFontSpec(QSFontDesc::MakeAdornmentStyle(QSStyleEntries::kNoAdornment), whole,
+                              false);
         return true;
     });
     QSAutoSpellChecker::ClearMisspelledWords(range);

@@ -3,7 +3,7 @@
 // and learn commands to its manager.
 #pragma once
 
-#include "script/spelling/QSSpellCheckProcessor.h"
+#include "editing/spelling/QSSpellCheckProcessor.h"
 
 #include <string>
 

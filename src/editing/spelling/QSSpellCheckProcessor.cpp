@@ -1,7 +1,8 @@
-#include "script/spelling/QSSpellCheckProcessor.h"
+#include "editing/spelling/QSSpellCheckProcessor.h"
 
 #include "core/spelling/QSSpellCheckEngine.h"
-#include "enginetext/spelling/QSRozavTextSpellMgr.h"
+#include "editing/spelling/QSRozavTextSpellMgr.h"
+#include "enginetext/styles/QSStyleEntries.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
@@ -102,19 +103,19 @@ void QSSpellCheckProcessor::SpellCheckRange(const Range& range, std::vector<Rang
             const Range word = GetCaretWord();
             if (word.IsEmpty())
                 continue;
-            SetAdornment(word, kNoAdornment);
+            SetAdornment(word, QSStyleEntries::kNoAdornment);
             requeue->push_back(word);
             continue;
         }
-        SetAdornment(Range(from, marked.start), kNoAdornment);
-        SetAdornment(marked, kMisspelledAdornment);
+        SetAdornment(Range(from, marked.start), QSStyleEntries::kNoAdornment);
+        SetAdornment(marked, QSStyleEntries::kMisspelledAdornment);
         from = std::max(from, marked.end);
     }
-    SetAdornment(Range(from, range.end), kNoAdornment);
+    SetAdornment(Range(from, range.end), QSStyleEntries::kNoAdornment);
 }
 
 void QSSpellCheckProcessor::ClearMisspelledWords(const Range& range) {
-    SetAdornment(range, kNoAdornment);
+    SetAdornment(range, QSStyleEntries::kNoAdornment);
 }
 
 // The marks are view state: they are applied without telling the document of a change.

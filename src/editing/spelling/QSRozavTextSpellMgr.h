@@ -2,7 +2,7 @@
 // spelling checker reads them.
 #pragma once
 
-#include "text/spelling/QSSpellCheck.h"
+#include "editing/spelling/QSSpellCheck.h"
 
 #include <memory>
 

@@ -1,14 +1,14 @@
-#include "script/spelling/QSAutoSpellChecker.h"
+#include "editing/spelling/QSAutoSpellChecker.h"
 
 #include "core/notify/QSNotificationCenter.h"
-#include "enginetext/spelling/QSRozavTextSpellMgr.h"
+#include "editing/spelling/QSRozavTextSpellMgr.h"
+#include "editing/spelling/QSSpellingInvalidateRangeMessage.h"
 #include "enginetext/text/QSRozavText.h"
 #include "support/core/FakeSpellEngine.h"
 #include "support/core/ScopedFake.h"
 #include "support/enginetext/EngineTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
-#include "text/spelling/QSSpellingInvalidateRangeMessage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "script/spelling/QSIgnoreUncapInParentheticals.h"
+#include "editing/spelling/QSIgnoreUncapInParentheticals.h"
 
 #include "script/elements/QSElement.h"
 #include "script/text/QSSPText.h"

@@ -1,6 +1,7 @@
-#include "script/spelling/QSSPTextSpellMgr.h"
+#include "editing/spelling/QSSPTextSpellMgr.h"
 
 #include "core/base/QSException.h"
+#include "editing/spelling/QSIgnoreUncapPolicy.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/scrap/QSSPScrapText.h"
@@ -8,7 +9,6 @@
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
-#include "text/spelling/QSIgnoreUncapPolicy.h"
 #include "text/spelling/QSSpellCheckDocData.h"
 
 namespace {

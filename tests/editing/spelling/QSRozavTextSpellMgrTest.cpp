@@ -1,8 +1,9 @@
-#include "enginetext/spelling/QSRozavTextSpellMgr.h"
+#include "editing/spelling/QSRozavTextSpellMgr.h"
 
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSObserver.h"
+#include "editing/spelling/QSSpellingInvalidateRangeMessage.h"
 #include "enginetext/text/QSRozavText.h"
 #include "support/core/FakeSpellEngine.h"
 #include "support/core/ScopedFake.h"
@@ -10,7 +11,6 @@
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "text/spelling/QSSpellCheckDocData.h"
-#include "text/spelling/QSSpellingInvalidateRangeMessage.h"
 
 #include <gtest/gtest.h>
 

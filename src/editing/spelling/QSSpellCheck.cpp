@@ -1,12 +1,12 @@
-#include "text/spelling/QSSpellCheck.h"
+#include "editing/spelling/QSSpellCheck.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/spelling/QSSpellCheckEngine.h"
 #include "core/strings/QSStringUtils.h"
 #include "core/strings/QSTextEditUtils.h"
+#include "editing/spelling/QSIgnoreUncapPolicy.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
-#include "text/spelling/QSIgnoreUncapPolicy.h"
 #include "text/spelling/QSSpellCheckDocData.h"
 
 #include <unicode/uchar.h>

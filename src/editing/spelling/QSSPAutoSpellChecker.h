@@ -3,7 +3,7 @@
 // checker stops when its script goes.
 #pragma once
 
-#include "script/spelling/QSAutoSpellChecker.h"
+#include "editing/spelling/QSAutoSpellChecker.h"
 
 #include <functional>
 #include <memory>
