@@ -25,12 +25,13 @@ class CheckLinksTest(unittest.TestCase):
             "qs_high links qs_low, yet includes none of its headers",
         ])
 
-    def test_includes_up_the_topic_order_and_stale_listed_ones_are_each_reported(self):
+    def test_includes_up_the_topic_order_and_stale_entries_are_each_reported(self):
         status, lines = run(os.path.join(HERE, "data", "an-upward-topic-include"))
         self.assertEqual(status, 1)
         # A listed include that still occurs (bottom/Known.cpp) and a downward one are silent.
         self.assertCountEqual(lines, [
             "src/low/stray is a topic folder that tools/layers.txt leaves out of the order of low",
+            "tools/layers.txt orders low/gone, which is no folder of src/low",
             'src/low/bottom/Bottom.h:3: includes "low/middle/Middle.h" from above low/bottom in '
             "the topic order",
             'src/low/top/Top.h:3: includes "low/Root.h" from above low/top in the topic order',
