@@ -1,6 +1,7 @@
 #include "app/QKDesktopStart.h"
 
 #include "analytics/QSAnalyticsSession.h"
+#include "app/QKDesktopServices.h"
 #include "app/QKProgramServices.h"
 #include "app/QSCommandLine.h"
 #include "app/QSMessageLine.h"
@@ -188,6 +189,7 @@ void QKStartDesktop(QKDocumentController& documents) {
         steps.mInstallRavuzAraz = &QKInstallRavuzArazMgr;
         steps.mInstallSpelling = &QSInstallSpelling;
         QKInstallProgramServices(QSPreferencesStorage::kUserFile, steps);
+        QKInstallDesktopServices();
         QKInstallRavuzAraz();
         QKInstallDisplayMgr();
         QKInstallRozovEdoStrips();

@@ -1,7 +1,7 @@
 #include "app/QSHeadlessCommonDialogFactory.h"
 
 #include "core/ui/QSIndeterminateProgressDlg.h"
-#include "platform/printing/QKGenericPrintDialog.h"
+#include "core/ui/QSPrintDialog.h"
 
 std::unique_ptr<QSIndeterminateProgressDlg>
 QSHeadlessCommonDialogFactory::CreateIndeterminateProgressDlg(const std::string& /*title*/,
@@ -12,9 +12,9 @@ QSHeadlessCommonDialogFactory::CreateIndeterminateProgressDlg(const std::string&
 }
 
 std::unique_ptr<QSPrintDialog> QSHeadlessCommonDialogFactory::CreatePrintDialog(QSDocument&) {
-    return CreateGenericPrintDialog();
+    return nullptr;
 }
 
 std::unique_ptr<QSPrintDialog> QSHeadlessCommonDialogFactory::CreateGenericPrintDialog() {
-    return std::make_unique<QKGenericPrintDialog>();
+    return nullptr;
 }

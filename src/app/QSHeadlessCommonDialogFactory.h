@@ -11,8 +11,8 @@ public:
     std::unique_ptr<QSIndeterminateProgressDlg>
     CreateIndeterminateProgressDlg(const std::string& title, const std::string& actionText,
                                    std::int32_t showCancel, bool modal) override;
-    // The plain print dialog for any document; nothing in a run without windows prints on
-    // paper.
+    // Null: a run without windows prints nothing on paper, and Qt's print panel, a widget,
+    // cannot be made without the widgets' application, so printing is refused as if cancelled.
     std::unique_ptr<QSPrintDialog> CreatePrintDialog(QSDocument& document) override;
     std::unique_ptr<QSPrintDialog> CreateGenericPrintDialog() override;
 };

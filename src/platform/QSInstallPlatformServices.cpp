@@ -14,11 +14,9 @@
 #include "platform/QKPreferencesFactory.h"
 #include "platform/QKPrefsDataStore.h"
 #include "platform/QKStringResourceFactory.h"
-#include "platform/QKUserLiason.h"
 #include "platform/QKXMLStringMgr.h"
 #include "platform/desktop/QKApplicationLauncher.h"
 #include "platform/desktop/QKClipboard.h"
-#include "platform/desktop/QKContextMenuImp.h"
 #include "platform/desktop/QKPlatformColors.h"
 #include "platform/desktop/QKPlatformInput.h"
 #include "platform/graphics/QKGraphicsFactory.h"
@@ -92,10 +90,8 @@ void QSInstallPlatformServices(QSPreferencesStorage storage, const QSPlatformSer
     Install<QSPrintFactory>(std::make_unique<QKPrintFactory>());
     Install<QSPDFFactory>(std::make_unique<QKPDFFactory>());
     Install<QSClipboardImp>(std::make_unique<QKClipboard>());
-    Install<QSContextMenuFactory>(std::make_unique<QKContextMenuFactory>());
     Install<QSPlatformInput>(std::make_unique<QKPlatformInput>());
     Install<QSPlatformColors>(std::make_unique<QKPlatformColors>());
-    Install<QSUserLiason>(std::make_unique<QKUserLiason>());
     Install<QSApplicationLauncher>(std::make_unique<QKApplicationLauncher>());
     // Before the font table first asks for the families.
     Install<QSFontFamilyProvider>(std::make_unique<QKFontFamilyProvider>());

@@ -10,8 +10,9 @@
 // the graphics factory, the completion manager, the preferences store, the spelling engine, the
 // periodic-action timers and the notification centre, in that order, and then the main loop's
 // queue, the main-thread notifiers, the folders, the preferences, the numbered texts, the
-// drawing objects, printing and PDF output, the clipboard, input and colours, the user's
-// notices, the font families, and last the text layer's services.
+// drawing objects, printing and PDF output, the clipboard, input and colours, the font
+// families, and last the text layer's services. A run with windows adds its own afterwards
+// (QSInstallDesktopPlatformServices).
 // Raises QSException without the Qt GUI application, without FreeMono (naming the package that
 // brings it), and on a second call, which installs nothing: every service is installed once for
 // the life of the process.

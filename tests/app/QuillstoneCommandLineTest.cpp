@@ -475,16 +475,20 @@ TEST_F(QuillstoneCommandLineTest, VoiceOverCuesNeitherContinueNorAreContinuedInP
                                         "ANA (CONT\u2019D)", "ANA"}));
 }
 
-// PDFs are read by a module that the program opens on the first import: a conversion loads
-// neither it nor the PDF library, which the dynamic linker's own report shows.
-TEST_F(QuillstoneCommandLineTest, AConversionLoadsNoPdfReader) {
+// A conversion loads none of the libraries only the windows or an import use, which the dynamic
+// linker's own report shows: PDFs are read by a module that the program opens on the first
+// import, and the windows, with Qt's widgets and print support, spelling and the
+// collaboration's TLS, are another module.
+TEST_F(QuillstoneCommandLineTest, AConversionLoadsNoLibraryOfTheWindowsOrOfImports) {
     fs::copy_file(fs::path(QS_SOURCE_DIR) / "examples/sample.qsx", Work() / "sample.qsx");
     const ProgramResult result =
         Run({"--qsx-src", "sample.qsx", "--pdf-dest", "sample.pdf"}, false, {"LD_DEBUG=files"});
     EXPECT_EQ(result.mStatus, 0);
     EXPECT_NE(result.mErrors.find("file=libQt6Gui.so"), std::string::npos) << result.mErrors;
-    EXPECT_EQ(result.mErrors.find("poppler"), std::string::npos) << result.mErrors;
-    EXPECT_EQ(result.mErrors.find("qs_pdf_reader"), std::string::npos) << result.mErrors;
+    EXPECT_NE(result.mErrors.find("qs_conversion.so"), std::string::npos) << result.mErrors;
+    for (const char* library : {"poppler", "qs_pdf_reader", "qs_program", "libQt6Widgets",
+                                "libQt6PrintSupport", "libhunspell", "libmythes", "libssl"})
+        EXPECT_EQ(result.mErrors.find(library), std::string::npos) << library;
     EXPECT_TRUE(fs::is_regular_file(Work() / "sample.pdf"));
 }
 
@@ -502,9 +506,9 @@ TEST_F(QuillstoneCommandLineTest, TheHelpAndTheVersionLoadNeitherTheProgramModul
     }
 }
 
-// A program whose module is missing (copied alone elsewhere) still answers its version, and a
-// conversion fails with the loader's reason, touching nothing.
-TEST_F(QuillstoneCommandLineTest, WithoutItsModuleTheProgramSaysWhyItCannotStart) {
+// A program whose modules are missing (copied alone elsewhere) still answers its version, and a
+// conversion or the windows fail with the loader's reason, touching nothing.
+TEST_F(QuillstoneCommandLineTest, WithoutItsModulesTheProgramSaysWhyItCannotStart) {
     fs::create_directories(mRoot.Path() / "alone" / "bin");
     const fs::path program = mRoot.Path() / "alone" / "bin" / "quillstone";
     fs::copy_file(QS_PROGRAM, program);
@@ -519,8 +523,14 @@ TEST_F(QuillstoneCommandLineTest, WithoutItsModuleTheProgramSaysWhyItCannotStart
         environment);
     EXPECT_EQ(result.mStatus, 1);
     EXPECT_TRUE(result.mErrors.starts_with("quillstone: cannot start: ")) << result.mErrors;
-    EXPECT_NE(result.mErrors.find("qs_program.so"), std::string::npos) << result.mErrors;
+    EXPECT_NE(result.mErrors.find("qs_conversion.so"), std::string::npos) << result.mErrors;
     EXPECT_EQ(std::count(result.mErrors.begin(), result.mErrors.end(), '\n'), 1);
+    EXPECT_EQ(FolderContents(Work()), before);
+
+    const ProgramResult windows = RunCommand({program.string(), "script.qsx"}, Work(), environment);
+    EXPECT_EQ(windows.mStatus, 1);
+    EXPECT_TRUE(windows.mErrors.starts_with("quillstone: cannot start: ")) << windows.mErrors;
+    EXPECT_NE(windows.mErrors.find("qs_program.so"), std::string::npos) << windows.mErrors;
     EXPECT_EQ(FolderContents(Work()), before);
 }
 

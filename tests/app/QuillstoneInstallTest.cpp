@@ -43,6 +43,7 @@ TEST(QuillstoneInstallTest, TheInstalledProgramConvertsTheSampleAndItsDesktopEnt
     }
     for (const char* file :
          {"lib/quillstone/qs_pdf_reader.so", "lib/quillstone/qs_program.so",
+          "lib/quillstone/qs_conversion.so",
           "share/doc/quillstone/copyright",
           "share/doc/quillstone/changelog.gz", "share/man/man1/quillstone.1.gz",
           "share/man/man1/quillstone-collab-server.1.gz"})

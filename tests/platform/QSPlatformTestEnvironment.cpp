@@ -6,6 +6,7 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/events/QSPeriodicActionFactory.h"
 #include "core/prefs/QSPrefsDataStore.h"
+#include "platform/QSInstallDesktopPlatformServices.h"
 #include "platform/QSInstallPlatformServices.h"
 #include "platform/graphics/QKGraphicsFactory.h"
 
@@ -33,6 +34,7 @@ public:
         steps.mInstallRavuzAraz = [] { gRavuzArazStep = Witness(); };
         steps.mInstallSpelling = [] { gSpellingStep = Witness(); };
         QSInstallPlatformServices(QSPreferencesStorage::kUserFile, steps);
+        QSInstallDesktopPlatformServices();
     }
 };
 

@@ -1,13 +1,25 @@
 #include "app/shell/QSQuillstoneApp.h"
 
+#include "core/commands/QSCommandNumbers.h"
 #include "core/documents/QSDocument.h"
 #include "core/documents/QSPlatformDocument.h"
 #include "core/prefs/QSAppPrefs.h"
 #include "core/prefs/QSPreferencesFile.h"
 #include "core/prefs/QSPreference.h"
 #include "core/strings/QSDefaultFontNames.h"
+#include "windows/display/QSSharedDocument.h"
+
+#include <algorithm>
+#include <array>
 
 namespace {
+
+// What the split view's command factory also disables for the shared script.
+constexpr std::array<int32_t, 9> kBarredDuringSession = {
+    kQSSpeedViewCommand,       kQSNormalViewCommand,   kQSIndexCardsViewCommand,
+    kQSIndexCardsScriptViewCommand, kQSOutlineViewCommand, kQSSplitSideBySideCommand,
+    kQSSplitStackedCommand,    kQSUnsplitCommand,      kQSSwapPanelsCommand};
+
 std::string WorkspaceKey(size_t number) {
     return QSPreferenceKeys::kWorkspaceFilePrefix + std::to_string(number);
 }
@@ -21,6 +33,12 @@ void RemoveWorkspaceKeysFrom(QSPreference& preferences, size_t first) {
 
 QSQuillstoneApp* QSQuillstoneApp::Get() {
     return dynamic_cast<QSQuillstoneApp*>(QSApp::Instance());
+}
+
+bool QSQuillstoneApp::IsCommandDisabled(int32_t command) {
+    return std::find(kBarredDuringSession.begin(), kBarredDuringSession.end(), command) !=
+               kBarredDuringSession.end() &&
+           QSIsActiveDocumentShared();
 }
 
 std::string QSQuillstoneApp::GetDefaultFontName() {

@@ -3,8 +3,7 @@
 #include "platform/QKDocument.h"
 #include "platform/printing/QKPrintFactory.h"
 #include "platform/printing/QKPrintSpec.h"
-#include "platform/printing/QKPrintContext.h"
-#include "platform/printing/QKPrintToPDFContext.h"
+#include "platform/printing/QKRecordPrintContext.h"
 #include "text/graphics/QSPrintContext.h"
 
 namespace {
@@ -21,10 +20,8 @@ std::shared_ptr<LPrintSpec> RecordOf(const QSPrintSpec& printSpec) {
 }
 
 std::shared_ptr<LPrintSpec> RecordOf(const QSPrintContext& context) {
-    if (const auto* pdf = dynamic_cast<const QKPrintToPDFContext*>(context.GetImp()))
-        return pdf->GetRecord();
-    if (const auto* paper = dynamic_cast<const QKPrintContext*>(context.GetImp()))
-        return paper->GetRecord();
+    if (const auto* job = dynamic_cast<const QKRecordPrintContext*>(context.GetImp()))
+        return job->GetRecord();
     return DefaultRecord();
 }
 } // namespace

@@ -124,3 +124,8 @@ void QKPrintContext::SetPaperSize(const QSGenericRect<int>& paper) {
     if (paper.width > 0 && paper.height > 0)
         ApplyPageLayout(*mPrinter, *mRecord);
 }
+
+std::shared_ptr<QSPrintContextImp>
+QKPrinterContextFactory::CreatePaperContext(std::shared_ptr<LPrintSpec> record) {
+    return std::make_shared<QKPrintContext>(std::move(record));
+}

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "platform/printing/LPrintSpec.h"
-#include "text/graphics/QSPrintContextImp.h"
+#include "platform/printing/QKPaperPrintContextFactory.h"
+#include "platform/printing/QKRecordPrintContext.h"
 
 #include <memory>
 #include <optional>
@@ -12,7 +13,7 @@
 class QPainter;
 class QPrinter;
 
-class QKPrintContext : public QSPrintContextImp {
+class QKPrintContext : public QKRecordPrintContext {
 public:
     // On the record's printer, with its copies, paper and orientation.
     explicit QKPrintContext(std::shared_ptr<LPrintSpec> record);
@@ -51,7 +52,7 @@ public:
     // Gives the printer the record's paper, without margins, and orientation.
     static void ApplyPageLayout(QPrinter& printer, const LPrintSpec& record);
 
-    const std::shared_ptr<LPrintSpec>& GetRecord() const { return mRecord; }
+    const std::shared_ptr<LPrintSpec>& GetRecord() const override { return mRecord; }
     QPrinter& GetPrinter() const { return *mPrinter; }
 
 private:
@@ -61,4 +62,11 @@ private:
     std::optional<QSGenericRect<int>> mPaperSet;
     bool mBegun = false;
     int mPages = 0;
+};
+
+// The jobs of the print system's printers, each a QKPrintContext.
+class QKPrinterContextFactory final : public QKPaperPrintContextFactory {
+public:
+    std::shared_ptr<QSPrintContextImp>
+    CreatePaperContext(std::shared_ptr<LPrintSpec> record) override;
 };

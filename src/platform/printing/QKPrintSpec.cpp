@@ -1,7 +1,8 @@
 #include "platform/printing/QKPrintSpec.h"
 
+#include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
-#include "platform/printing/QKPrintContext.h"
+#include "platform/printing/QKPaperPrintContextFactory.h"
 #include "platform/printing/QKPrintToPDFContext.h"
 
 #include <cmath>
@@ -22,8 +23,11 @@ QKPrintSpec::QKPrintSpec(std::shared_ptr<LPrintSpec> record) : mRecord(std::move
 }
 
 std::shared_ptr<QSPrintContextImp> QKPrintSpec::CreatePrintContext() const {
-    if (mRecord->mPrinterName)
-        return std::make_shared<QKPrintContext>(mRecord);
+    if (mRecord->mPrinterName) {
+        QKPaperPrintContextFactory* printers =
+            QSAbstractSingleton<QKPaperPrintContextFactory>::Instance();
+        return printers != nullptr ? printers->CreatePaperContext(mRecord) : nullptr;
+    }
     if (!mRecord->mDestinationFile)
         return nullptr;
     return std::make_shared<QKPrintToPDFContext>(mRecord, *mRecord->mDestinationFile);

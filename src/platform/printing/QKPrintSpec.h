@@ -17,8 +17,8 @@ public:
     // at or below the first allowed and the last at or above the last allowed) or without print
     // settings, else the first and last pages chosen as "%d-%d".
     std::string GetPageRange() const override;
-    // A job on the record's printer, else a PDF job on its destination file; null without
-    // either.
+    // A job on the record's printer (null in a run without windows, which prints on no
+    // printer), else a PDF job on its destination file; null without either.
     std::shared_ptr<QSPrintContextImp> CreatePrintContext() const override;
     void SetLandscape() override;
     // A paper of that size in whole points without margins; the orientation stays.

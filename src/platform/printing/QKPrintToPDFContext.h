@@ -5,7 +5,7 @@
 
 #include "core/files/QSFileSpec.h"
 #include "platform/printing/LPrintSpec.h"
-#include "text/graphics/QSPrintContextImp.h"
+#include "platform/printing/QKRecordPrintContext.h"
 
 #include <memory>
 #include <optional>
@@ -16,7 +16,7 @@ class QPainter;
 
 // The PDF page is the paper: origin top left, y down, one unit a point. The document is drawn in
 // memory and written through an atomic file writer at the finish.
-class QKPrintToPDFContext : public QSPrintContextImp {
+class QKPrintToPDFContext : public QKRecordPrintContext {
 public:
     QKPrintToPDFContext(std::shared_ptr<LPrintSpec> record, const QSFileSpec& file);
     // Writes the file, as Finish, when a page was ended, no finish ran and no exception is
@@ -51,7 +51,7 @@ public:
     // The document name up to its last ".": a name without one stays whole.
     static std::string MakeJobName(const std::string& documentName);
 
-    const std::shared_ptr<LPrintSpec>& GetRecord() const { return mRecord; }
+    const std::shared_ptr<LPrintSpec>& GetRecord() const override { return mRecord; }
 
 private:
     // Ends the painter, so that the whole document is drawn.

@@ -1,11 +1,13 @@
 // The views' tests run on the program's own services: the platform's (preferences in memory
-// alone), the engine texts' on Qt and the documents', with the source tree's screenplay template,
-// installed once for the test binary as the program's start installs them. Context menus pop up
-// as recordings that nobody answers, since no writer is there to dismiss a real one.
+// alone, with the windows' own), the engine texts' on Qt and the documents', with the source
+// tree's screenplay template, installed once for the test binary as the program's start
+// installs them. Context menus pop up as recordings that nobody answers, since no writer is
+// there to dismiss a real one.
 #pragma once
 
 #include "core/base/QSAbstractSingleton.h"
 #include "enginetext/qt/QKRozavServices.h"
+#include "platform/QSInstallDesktopPlatformServices.h"
 #include "platform/QSInstallPlatformServices.h"
 #include "support/core/RecordingContextMenus.h"
 #include "support/xml/SourceScriptTemplate.h"
@@ -17,6 +19,7 @@ class ViewsTestEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         QSInstallPlatformServices(QSPreferencesStorage::kMemoryOnly);
+        QSInstallDesktopPlatformServices();
         QSAbstractSingleton<QSContextMenuFactory>::Reset();
         QSAbstractSingleton<QSContextMenuFactory>::Install(
             std::make_unique<RecordingContextMenus>());
