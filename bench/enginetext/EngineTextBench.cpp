@@ -120,8 +120,8 @@ void BM_ReadEveryParagraphOfAStyle(benchmark::State& state) {
     for (auto _ : state) {
         found = 0;
         std::string cue;
-        for (int at = 0; (at = script.text->FindParagraphWithStyle(script.sheets[2], cue,
-                                                                   QSPositionSpec(at))) != -1;)
+        for (int at = 0; (at = script.text->Formats().FindParagraphWithStyle(
+                              script.sheets[2], cue, QSPositionSpec(at))) != -1;)
             ++found;
         benchmark::DoNotOptimize(found);
     }
@@ -173,10 +173,10 @@ void BM_FindParagraphsAroundPositions(benchmark::State& state) {
     const Script script = BuildScript();
     TimeTwoQueriesAroundPositions(state, script, [&script](int at) {
         bool cueFound = false;
-        benchmark::DoNotOptimize(script.text->FindParagraphOfStyle(
+        benchmark::DoNotOptimize(script.text->Formats().FindParagraphOfStyle(
             script.sheets[0], true, script.sheets[2], &cueFound, QSPositionSpec(at)));
         benchmark::DoNotOptimize(
-            script.text->FindParagraphEndBefore(script.sheets[2], QSPositionSpec(at)));
+            script.text->Formats().FindParagraphEndBefore(script.sheets[2], QSPositionSpec(at)));
     });
 }
 BENCHMARK(BM_FindParagraphsAroundPositions)->Unit(benchmark::kMicrosecond);

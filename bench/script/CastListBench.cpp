@@ -20,8 +20,10 @@ std::unique_ptr<QSScript> BuildCastScript() {
     const QSElement* cue = script->GetElementList().GetCharacter();
     const QSStyleSheetID style = cue->GetParagraphSpec().GetStyleSheetID();
     std::vector<int> cues;
-    for (int at = text.FindParagraphOfStyle(style, false, style, nullptr, QSPositionSpec(0));
-         at >= 0; at = text.FindParagraphOfStyle(style, true, style, nullptr, QSPositionSpec(at)))
+    for (int at =
+             text.Formats().FindParagraphOfStyle(style, false, style, nullptr, QSPositionSpec(0));
+         at >= 0;
+         at = text.Formats().FindParagraphOfStyle(style, true, style, nullptr, QSPositionSpec(at)))
         cues.push_back(at);
     text.SuspendDrawing();
     // From the last, so that each rename leaves the places before it.

@@ -10,7 +10,7 @@
 namespace QSParagraphSteps {
 
 int FindPreviousParagraphOfStyle(QSRozavText& text, const QSStyleSheetID& style, int offset) {
-    const int end = text.FindParagraphEndBefore(style, QSPositionSpec(offset));
+    const int end = text.Formats().FindParagraphEndBefore(style, QSPositionSpec(offset));
     if (end < 0)
         return -1;
     return text.ResolveRange(QSParagraphRangeSpec(QSRangeSpec(end))).start;
@@ -22,8 +22,8 @@ void StepToParagraphOfStyle(QSTextDisplay& display, const QSStyleSheetID& style,
         return;
     const int from = display.GetSelectionRange().start;
     const int found = backward ? FindPreviousParagraphOfStyle(*text, style, from)
-                               : text->FindParagraphOfStyle(style, true, QSStyleSheetID(), nullptr,
-                                                            QSPositionSpec(from));
+                               : text->Formats().FindParagraphOfStyle(
+                                     style, true, QSStyleSheetID(), nullptr, QSPositionSpec(from));
     if (found < 0) {
         QSBeep();
         return;

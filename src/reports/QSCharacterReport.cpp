@@ -49,7 +49,7 @@ QSCharacterReport::QSCharacterReport(QSSPText& source, QSMultiPageText* output,
         mCharacterName = character->GetCharacterName();
     // Each style is given at the empty paragraph the text ends in, before its text is added.
     if (output != nullptr)
-        output->KeepTrailingParagraphFormat();
+        output->Formats().KeepTrailingParagraphFormat();
 }
 
 std::string QSCharacterReport::GetReportName() const {

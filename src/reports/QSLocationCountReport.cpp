@@ -157,8 +157,8 @@ void QSLocationCountReport::CollectHeadings(int& position) {
         // Only the report's first search takes the paragraph it starts in: a heading at the
         // very start of the script.
         const bool skipCurrent = mStarted || found > 0;
-        const int start = source.FindParagraphOfStyle(style, skipCurrent, style, nullptr,
-                                                      QSPositionSpec(position));
+        const int start = source.Formats().FindParagraphOfStyle(style, skipCurrent, style, nullptr,
+                                                                QSPositionSpec(position));
         // A search that does not move on would never end.
         if (start < 0 || start >= length || (skipCurrent && start <= position)) {
             position = length;

@@ -130,7 +130,7 @@ void QSScriptReport::WriteHeaderAndFooter() {
 
 void QSScriptReport::WriteTextParagraph(int start, int end) {
     QSSPText& source = GetSource();
-    const int lines = source.GetSpaceBeforeInLines(QSRangeSpec(start, end));
+    const int lines = source.Formats().GetSpaceBeforeInLines(QSRangeSpec(start, end));
     if (lines > 0)
         InsertText(std::string(static_cast<size_t>(lines), '\r'));
     InsertStyledText(source.GetText(QSRangeSpec(start, end), QSTextInterface::kApplyCase));

@@ -55,7 +55,7 @@ QSStatisticsReport::QSStatisticsReport(QSSPText& source, QSMultiPageText* output
     : QSReportImp(source, output, prefs, documentTitle), mExpanded(source), mGetter(&source) {
     // Each style is given at the empty paragraph the text ends in, before its text is added.
     if (output != nullptr)
-        output->KeepTrailingParagraphFormat();
+        output->Formats().KeepTrailingParagraphFormat();
 }
 
 std::string QSStatisticsReport::GetReportName() const {

@@ -258,13 +258,13 @@ TEST_F(QSScriptReportTest, EverythingExcludedLeavesTitleHeaderAndFooter) {
 
 TEST_F(QSScriptReportTest, TextFormatWritesSpaceBeforeAsEmptyLinesAndAppliesCaseStyles) {
     mSource.Build({{S::kSceneHeading, "int. kitchen - day"}, {S::kAction, "Eggs."}});
-    const int spaceBefore = mSource.Text().GetSpaceBeforeInLines(QSRangeSpec(0, 1));
+    const int spaceBefore = mSource.Text().Formats().GetSpaceBeforeInLines(QSRangeSpec(0, 1));
     const std::vector<std::string> lines = Report(1);
     // Title, empty line, the heading's space before, the heading in capitals, the action.
     const std::vector<std::string> body(lines.begin() + 2, lines.end());
     std::vector<std::string> expected(static_cast<size_t>(spaceBefore), std::string());
     expected.push_back("INT. KITCHEN - DAY");
-    const int actionSpace = mSource.Text().GetSpaceBeforeInLines(
+    const int actionSpace = mSource.Text().Formats().GetSpaceBeforeInLines(
         QSRangeSpec(static_cast<int>(std::string("int. kitchen - day\r").size()),
                     mSource.Text().GetTextLength()));
     for (int n = 0; n < actionSpace; ++n)

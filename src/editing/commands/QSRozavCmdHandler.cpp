@@ -235,13 +235,13 @@ void QSRozavCmdHandler::SetSpaceBefore(int lines) {
         return;
     QSFormatUsageEvents::Report(&QSFormatUsageEvents::OfSpaceBefore(lines));
     const QSUndoRecordingScope step(*text, kParagraphAction);
-    text->SetSpaceBeforeInLines(lines, QSPositionSpec(text->GetSelection().start));
+    text->Formats().SetSpaceBeforeInLines(lines, QSPositionSpec(text->GetSelection().start));
 }
 
 void QSRozavCmdHandler::UpdateSpaceBefore(QSCommandUIObject& element, int lines) {
     UpdateCommon(element);
     const std::shared_ptr<QSRozavText> text = GetText();
-    element.SetChecked(text && text->GetSpaceBeforeInLines(SelectionOf(*text)) == lines);
+    element.SetChecked(text && text->Formats().GetSpaceBeforeInLines(SelectionOf(*text)) == lines);
 }
 
 void QSRozavCmdHandler::SetOtherSpaceBefore() {
@@ -250,7 +250,7 @@ void QSRozavCmdHandler::SetOtherSpaceBefore() {
         return;
     const std::optional<int32_t> lines =
         AskForNumber("Lines before each paragraph:", "Other Space Before",
-                     text->GetSpaceBeforeInLines(SelectionOf(*text)), 0, kMaxSpaceBefore);
+                     text->Formats().GetSpaceBeforeInLines(SelectionOf(*text)), 0, kMaxSpaceBefore);
     if (lines)
         SetSpaceBefore(*lines);
 }

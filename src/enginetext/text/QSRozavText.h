@@ -13,6 +13,7 @@
 #include "enginetext/scrap/QSRozavTextScrapper.h"
 #include "enginetext/text/QSLockable.h"
 #include "enginetext/text/QSRozavData.h"
+#include "enginetext/text/QSRozavTextFormats.h"
 #include "enginetext/text/QSRozavTextScroller.h"
 #include "enginetext/text/QSTextEditWatcher.h"
 #include "enginetext/text/QSTextListener.h"
@@ -36,7 +37,6 @@ class QSAbstractParagraphDataMgr;
 class QSChangeTracker;
 class QSEmbeddedData;
 class QSEmbeddedRefMsgHandler;
-class QSEmbedWalker;
 class QSHeaderDialog;
 class QSKeyEvent;
 class QSLanguageUtils;
@@ -316,69 +316,53 @@ public:
     // The type of the element of the paragraph at the offset; texts without elements answer 0.
     virtual int32_t GetElementTypeAt(int) { return 0; }
 
-    // --- Formats.
-    QSFontDesc GetFontSpec(const QSRangeSpec& range) override;
-    bool ApplyFontSpec(const QSFontDesc& desc, const QSRangeSpec& range, bool notify) override;
-    // The format a run in the base format takes when the description is applied over it alone,
-    // as ApplyFontSpec writes it: for text that is not in the text yet.
-    style_info StyleWithFontSpec(const style_info& base, const QSFontDesc& desc);
+    // --- Formats: Formats() reads and sets the rest; these are the text's format interfaces
+    // and the calls that texts refine, each answered by the formats.
+    QSFontDesc GetFontSpec(const QSRangeSpec& range) override {
+        return mFormats.GetFontSpec(range);
+    }
+    bool ApplyFontSpec(const QSFontDesc& desc, const QSRangeSpec& range, bool notify) override {
+        return mFormats.ApplyFontSpec(desc, range, notify);
+    }
     // ApplyFontSpec inside a drawing scope, invalidating what changed.
-    virtual void SetFontSpec(const QSFontDesc& desc, const QSRangeSpec& range, bool notify);
+    virtual void SetFontSpec(const QSFontDesc& desc, const QSRangeSpec& range, bool notify) {
+        mFormats.SetFontSpec(desc, range, notify);
+    }
     // The default font of the paragraph type at the range; the engine text has no paragraph
     // types and answers false.
     virtual bool ApplyDefaultFontSpec(const QSRangeSpec&, bool) { return false; }
-    QSParagraphDesc GetParagraphSpec(const QSRangeSpec& range) override;
-    void SetParagraphSpec(const QSParagraphDesc& desc, const QSRangeSpec& range) override;
-    // From now on the empty paragraph after a final return keeps the format a caret there gives
-    // it, and text added at the end takes that format, as a text written from its end needs.
-    void KeepTrailingParagraphFormat();
-    QSStyleSheetID GetStyleSheetId(const QSRangeSpec& range) override;
-    // Whether the text defines the paragraph style the identifier names.
-    bool HasParagraphStyle(const QSStyleSheetID& id);
+    QSParagraphDesc GetParagraphSpec(const QSRangeSpec& range) override {
+        return mFormats.GetParagraphSpec(range);
+    }
+    void SetParagraphSpec(const QSParagraphDesc& desc, const QSRangeSpec& range) override {
+        mFormats.SetParagraphSpec(desc, range);
+    }
+    QSStyleSheetID GetStyleSheetId(const QSRangeSpec& range) override {
+        return mFormats.GetStyleSheetId(range);
+    }
     void GetStyleSheetForFontSpec(const QSFontSpec& font, QSParagraphSpec& paragraph,
-                                  bool redefine) override;
-    virtual void ApplyStyleSheet(const QSStyleSheetID& id, const QSRangeSpec& range);
-    // The paragraph half of a style sheet alone, for a reader that already knows the style its
-    // character half would leave and gives that whole.
-    void ApplyParagraphStyleSheet(const QSStyleSheetID& id, const QSRangeSpec& range);
+                                  bool redefine) override {
+        mFormats.GetStyleSheetForFontSpec(font, paragraph, redefine);
+    }
+    virtual void ApplyStyleSheet(const QSStyleSheetID& id, const QSRangeSpec& range) {
+        mFormats.ApplyStyleSheet(id, range);
+    }
+    QSRozavTextFormats& Formats() { return mFormats; }
+
+    // --- The typing format and tab stops.
     // The whole format that characters inserted at the caret take, as the engine keeps it (false
     // while it has none), and whether it is the format of the character at the offset.
     bool GetTypingStyle(style_info& style);
     void SetTypingStyle(const style_info& style);
     bool TypesInStyleAt(int offset);
-    // The whole format of a non-empty range that lies in one style run, as the engine keeps it;
-    // false over several runs, and for a text that formats a linked text too (whose engine keeps
-    // formats of its own). And such a format given whole, font included, to every character of
-    // a range, as a font change leaves it, posting what a font change posts.
-    bool GetStyleOfRun(const QSRangeSpec& range, style_info& style);
-    void SetStyleOfRange(const style_info& style, const QSRangeSpec& range);
-
-    // --- Paragraph spacing, tab stops and paragraphs by style.
-    // The paragraph's space before in lines of its style; 0 where the lines have no height.
-    int GetSpaceBeforeInLines(const QSRangeSpec& range);
-    // The height of a line of the paragraph at the position.
-    int GetLineHeightAt(int offset);
-    // On the selection; the position only decides the height of a line.
-    void SetSpaceBeforeInLines(int lines, const QSPositionSpec& position);
+    // The format a run in the base format takes when the description is applied over it alone,
+    // as ApplyFontSpec writes it: for text that is not in the text yet.
+    style_info StyleWithFontSpec(const style_info& base, const QSFontDesc& desc);
     std::vector<QSTabstop> GetTabStops(const QSRangeSpec& range);
     // A stop of kind 0 removes the stop at its position.
     void SetTabStop(const QSTabstop& tab, const QSRangeSpec& range);
     // In inches.
     double GetDefaultTabSpacing(const QSRangeSpec& range);
-    // The offset of the return that ends the nearest paragraph of the style before the
-    // position; -1 when there is none.
-    int FindParagraphEndBefore(const QSStyleSheetID& id, const QSPositionSpec& position);
-    // The start of the first paragraph of the wanted style at or after the position (after its
-    // paragraph with skipCurrent); -1 when there is none. Passing a paragraph style run of the
-    // second style on the way sets secondFound.
-    int FindParagraphOfStyle(const QSStyleSheetID& wanted, bool skipCurrent,
-                             const QSStyleSheetID& second, bool* secondFound,
-                             const QSPositionSpec& position);
-    // The first paragraph of the style from the position: its text without the return or
-    // embedded objects goes into text, and the answer is its end, where a next search goes
-    // on; -1, with text left as it was, when there is none.
-    int FindParagraphWithStyle(const QSStyleSheetID& id, std::string& text,
-                               const QSPositionSpec& position);
 
     // --- Style runs and ranges of a kind.
     [[nodiscard]] std::unique_ptr<QSStyleWalker>
@@ -689,41 +673,25 @@ protected:
     QSGenericRange<int> ResolveInText(const QSRangeSpec& range);
     // The engine's draw mode for the next call: draw now, or nothing while suspended.
     int64_t RedrawMode() const { return EffectiveDrawMode(kDrawNow); }
-    // A style sheet's paragraph format over the range, drawn as a redraw draws.
-    void ApplyNamedParagraphFormat(const QSStyleSheetID& id,
-                                   const std::pair<int64_t, int64_t>& range);
-    // The same, as a part of the text's own upkeep: the undo step being recorded, if any, does
-    // not take it.
-    void ApplyNamedParagraphFormatOutsideUndo(const QSStyleSheetID& id, const QSRangeSpec& range);
 
 private:
     // The parts do the text's own work, through its protected members as well.
     friend class QSRozavTextInput;
     friend class QSRozavTextScrapper;
     friend class QSBufferedInsertion;
+    friend class QSRozavTextFormats;
 
     void Init(bool observeScrolling);
     // The default attributes and the paragraph-break setting of every owned record.
     void SetDefaultAttributes();
     void InstallTextProcedures();
     void SetParagraphBreakDefault();
-    // The engine's step of both paragraph-format calls, with no undo notice.
-    void FormatParagraphsByName(const QSStyleSheetID& id, const std::pair<int64_t, int64_t>& range);
     // Within the clip, when there is one.
     void DrawClipped(QSGraphics& graphics, const QSGenericRect<int>* clip);
     // The engine draws on the surface's context through this device while it is shown.
     void InstallSurfaceDevice(const QSPaintSurface& surface);
-    // The area width that right indents are measured from: the page area's bounds.
-    int GetAreaWidth();
     // Accepting or rejecting the tracked changes of the range.
     QSGenericRange<int> ResolveTrackedChanges(const QSRangeSpec& range, bool accept);
-    // The character format of a range, as the walker reads it.
-    static QSFontDesc FontSpecOf(QSEmbedWalker& walker, const QSRangeSpec& range);
-    // Writes the valid fields of the description through the walker: over several runs all of
-    // them, within one run only what differs from its current format. Whether it wrote any.
-    static bool WriteFontSpec(QSEmbedWalker& walker, const QSFontDesc& desc,
-                              const QSFontDesc& current, bool severalRuns, int16_t mode,
-                              const QSRangeSpec& fixed);
     // The part of GetText16 that reads the style runs.
     void TransformText(std::u16string& text, int start, int end, int options);
 
@@ -762,4 +730,5 @@ private:
     std::vector<QSTextEditWatcher*> mEditWatchers; // not owned
     QSRozavTextInput mInput{*this};
     QSRozavTextScrapper mScrapper{*this};
+    QSRozavTextFormats mFormats{*this};
 };

@@ -1,4 +1,4 @@
-#include "enginetext/text/QSRozavText.h"
+#include "enginetext/text/QSRozavTextFormats.h"
 
 #include "core/documents/QSChangeTracker.h"
 #include "core/notify/QSNotificationNames.h"
@@ -16,6 +16,7 @@
 #include "enginetext/styles/QSRozavStyleWalker.h"
 #include "enginetext/styles/QSSpaceBeforeUnits.h"
 #include "enginetext/styles/QSStyleEntries.h"
+#include "enginetext/text/QSRozavText.h"
 #include "text/formats/QSFontMappingMgr.h"
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/graphics/QSGraphics.h"
@@ -36,6 +37,9 @@ constexpr uint16_t kNewPageFlag = 0x0004;
 // The flag of a font record whose name was given explicitly.
 constexpr uint16_t kFontNameGiven = 0x0004;
 constexpr int kUnscaled = 1000;
+constexpr int kTextChanged = QSRozavText::kTextChangedReason;
+constexpr int kSelectionTouched = QSRozavText::kSelectionTouchedReason;
+constexpr int64_t kNoDraw = QSRozavText::kNoDraw;
 
 // Where the paragraph attributes that the engine keeps without naming live in its format.
 int64_t& Leading(par_info& format) {
@@ -64,18 +68,18 @@ bool SameStyleSheet(const QSStyleSheetID& a, const QSStyleSheetID& b) {
 
 } // namespace
 
-int QSRozavText::GetAreaWidth() {
+int QSRozavTextFormats::GetAreaWidth() {
     rectangle bounds;
-    PgEngineGetShapeBounds(PgEngineRecordLock(GetRozavRef())->page_area, &bounds);
+    PgEngineGetShapeBounds(PgEngineRecordLock(mText.GetRozavRef())->page_area, &bounds);
     return FromRozavRect(bounds).width;
 }
 
-QSFontDesc QSRozavText::GetFontSpec(const QSRangeSpec& range) {
-    QSEmbedWalker walker(*this);
+QSFontDesc QSRozavTextFormats::GetFontSpec(const QSRangeSpec& range) {
+    QSEmbedWalker walker(mText);
     return FontSpecOf(walker, range);
 }
 
-QSFontDesc QSRozavText::FontSpecOf(QSEmbedWalker& walker, const QSRangeSpec& range) {
+QSFontDesc QSRozavTextFormats::FontSpecOf(QSEmbedWalker& walker, const QSRangeSpec& range) {
     bool name = false, size = false, text = false, background = false, custom = false;
     bool adornment = false, tag = false, added = false, deleted = false, addedTime = false,
          deletedTime = false;
@@ -107,50 +111,51 @@ QSFontDesc QSRozavText::FontSpecOf(QSEmbedWalker& walker, const QSRangeSpec& ran
     return desc;
 }
 
-bool QSRozavText::ApplyFontSpec(const QSFontDesc& desc, const QSRangeSpec& range, bool notify) {
-    if (mLinkedText)
-        mLinkedText->ApplyFontSpec(desc, range, notify);
-    const QSGenericRange<int> resolved = ResolveRange(range);
+bool QSRozavTextFormats::ApplyFontSpec(const QSFontDesc& desc, const QSRangeSpec& range,
+                                       bool notify) {
+    if (mText.mLinkedText)
+        mText.mLinkedText->ApplyFontSpec(desc, range, notify);
+    const QSGenericRange<int> resolved = mText.ResolveRange(range);
     const QSRangeSpec fixed(resolved);
     if (notify) {
-        if (IsTracking()) {
-            NotifyDocModified(kTrackedFontStartCode, resolved.start);
-            NotifyDocModified(kTrackedFontEndCode, resolved.end);
+        if (mText.IsTracking()) {
+            mText.NotifyDocModified(kTrackedFontStartCode, resolved.start);
+            mText.NotifyDocModified(kTrackedFontEndCode, resolved.end);
         }
-        NotifyDocModified(kFormatChangedCode);
+        mText.NotifyDocModified(kFormatChangedCode);
     }
-    const QSFontDesc current = GetFontSpec(fixed);
+    const QSFontDesc current = mText.GetFontSpec(fixed);
     // A range that ends inside its first run lies in one run: only what differs is written.
     bool severalRuns = false;
     {
-        QSRozavStyleWalker walker(*this, fixed, true);
+        QSRozavStyleWalker walker(mText, fixed, true);
         const QSRozavStyleRun first = walker.NextRun();
         severalRuns = first.IsValid() && resolved.end > first.GetRunEnd();
     }
-    QSEmbedWalker walker(*this);
+    QSEmbedWalker walker(mText);
     const bool applied = WriteFontSpec(walker, desc, current, severalRuns,
-                                       static_cast<int16_t>(RedrawMode()), fixed);
+                                       static_cast<int16_t>(mText.RedrawMode()), fixed);
     if (applied) {
-        PostNotification(QSNotificationNames::kFontChanged);
-        PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
+        mText.PostNotification(QSNotificationNames::kFontChanged);
+        mText.PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
         if (notify)
-            PostNotification(QSNotificationNames::kTextChanged);
+            mText.PostNotification(QSNotificationNames::kTextChanged);
     }
     return applied;
 }
 
-style_info QSRozavText::StyleWithFontSpec(const style_info& base, const QSFontDesc& desc) {
+style_info QSRozavTextFormats::StyleWithFontSpec(const style_info& base, const QSFontDesc& desc) {
     style_info style = base;
-    QSEmbedWalker walker(*this, style);
+    QSEmbedWalker walker(mText, style);
     const QSRangeSpec unused(0);
     const QSFontDesc current = FontSpecOf(walker, unused);
     WriteFontSpec(walker, desc, current, false, 0, unused);
     return style;
 }
 
-bool QSRozavText::WriteFontSpec(QSEmbedWalker& walker, const QSFontDesc& desc,
-                                const QSFontDesc& current, bool severalRuns, int16_t mode,
-                                const QSRangeSpec& fixed) {
+bool QSRozavTextFormats::WriteFontSpec(QSEmbedWalker& walker, const QSFontDesc& desc,
+                                       const QSFontDesc& current, bool severalRuns, int16_t mode,
+                                       const QSRangeSpec& fixed) {
     bool applied = false;
     if (desc.IsFontValid()) {
         const std::string mapped = MappedFontName(desc.GetName());
@@ -218,25 +223,25 @@ bool QSRozavText::WriteFontSpec(QSEmbedWalker& walker, const QSFontDesc& desc,
     return applied;
 }
 
-void QSRozavText::SetFontSpec(const QSFontDesc& desc, const QSRangeSpec& range, bool notify) {
-    const QSDrawPrepGuard scope(mDrawPrepMgr, !IsDrawingSuspended());
-    const QSGenericRange<int> resolved = ResolveRange(range);
-    const QSGenericRange<int> selection = GetSelection();
-    if (!ApplyFontSpec(desc, range, notify))
+void QSRozavTextFormats::SetFontSpec(const QSFontDesc& desc, const QSRangeSpec& range,
+                                     bool notify) {
+    const QSDrawPrepGuard scope(mText.mDrawPrepMgr, !mText.IsDrawingSuspended());
+    const QSGenericRange<int> resolved = mText.ResolveRange(range);
+    const QSGenericRange<int> selection = mText.GetSelection();
+    if (!mText.ApplyFontSpec(desc, range, notify))
         return;
     const bool isSelection = resolved.start == selection.start && resolved.end == selection.end;
-    Invalidate(isSelection ? kTextChangedReason | kSelectionTouchedReason : kTextChangedReason,
-               false);
+    mText.Invalidate(isSelection ? kTextChanged | kSelectionTouched : kTextChanged, false);
 }
 
-QSParagraphDesc QSRozavText::GetParagraphSpec(const QSRangeSpec& range) {
+QSParagraphDesc QSRozavTextFormats::GetParagraphSpec(const QSRangeSpec& range) {
     QSParagraphDesc desc;
-    desc.SetStyleSheetID(GetStyleSheetId(range));
-    const std::pair<int64_t, int64_t> pair = GetRozavRange(range);
+    desc.SetStyleSheetID(mText.GetStyleSheetId(range));
+    const std::pair<int64_t, int64_t> pair = mText.GetRozavRange(range);
     const select_pair asked{pair.first, pair.second};
     par_info format = Zeroed<par_info>();
     par_info mask = Zeroed<par_info>();
-    PgEngineGetParInfo(GetRozavRef(), &asked, false, &format, &mask);
+    PgEngineGetParInfo(mText.GetRozavRef(), &asked, false, &format, &mask);
     desc.SetFirstIndent(static_cast<int32_t>(format.first_indent));
     desc.SetFirstIndentValid(mask.first_indent != 0);
     desc.SetLeftIndent(static_cast<int32_t>(format.left_indent));
@@ -260,29 +265,29 @@ QSParagraphDesc QSRozavText::GetParagraphSpec(const QSRangeSpec& range) {
     return desc;
 }
 
-void QSRozavText::KeepTrailingParagraphFormat() {
-    PgEngineSetAttributes(GetRozavRef(),
-                          PgEngineGetAttributes(GetRozavRef()) | kPgAttrKeepTrailingPar);
+void QSRozavTextFormats::KeepTrailingParagraphFormat() {
+    PgEngineSetAttributes(mText.GetRozavRef(),
+                          PgEngineGetAttributes(mText.GetRozavRef()) | kPgAttrKeepTrailingPar);
 }
 
-void QSRozavText::SetParagraphSpec(const QSParagraphDesc& desc, const QSRangeSpec& range) {
-    if (mLinkedText)
-        mLinkedText->SetParagraphSpec(desc, range);
-    const QSDrawPrepGuard scope(mDrawPrepMgr, !IsDrawingSuspended());
-    const std::pair<int64_t, int64_t> pair = GetRozavRange(range);
+void QSRozavTextFormats::SetParagraphSpec(const QSParagraphDesc& desc, const QSRangeSpec& range) {
+    if (mText.mLinkedText)
+        mText.mLinkedText->SetParagraphSpec(desc, range);
+    const QSDrawPrepGuard scope(mText.mDrawPrepMgr, !mText.IsDrawingSuspended());
+    const std::pair<int64_t, int64_t> pair = mText.GetRozavRange(range);
     const select_pair asked{pair.first, pair.second};
-    const QSParagraphDesc current = GetParagraphSpec(range);
-    const int64_t mode = RedrawMode();
+    const QSParagraphDesc current = mText.GetParagraphSpec(range);
+    const int64_t mode = mText.RedrawMode();
 
     if (desc.IsStyleSheetIDValid() &&
         !SameStyleSheet(desc.GetStyleSheetID(), current.GetStyleSheetID()))
-        ApplyStyleSheet(desc.GetStyleSheetID(), range);
+        mText.ApplyStyleSheet(desc.GetStyleSheetID(), range);
 
     const bool first = desc.IsFirstIndentValid() && !desc.HasSameFirstIndent(current);
     const bool left = desc.IsLeftIndentValid() && !desc.HasSameLeftIndent(current);
     const bool right = desc.IsRightIndentValid() && !desc.HasSameRightIndent(current);
     if (first || left || right) {
-        NotifyDocModified(kFormatChangedCode);
+        mText.NotifyDocModified(kFormatChangedCode);
         par_info format = Zeroed<par_info>();
         par_info mask = Zeroed<par_info>();
         if (desc.IsFirstIndentValid()) {
@@ -297,7 +302,7 @@ void QSRozavText::SetParagraphSpec(const QSParagraphDesc& desc, const QSRangeSpe
             format.right_indent = GetAreaWidth() - desc.GetRightIndent();
             mask.right_indent = -1;
         }
-        PgEngineSetParInfo(GetRozavRef(), &asked, &format, &mask, mode);
+        PgEngineSetParInfo(mText.GetRozavRef(), &asked, &format, &mask, mode);
     }
 
     const bool changes = (desc.IsSpaceBeforeValid() && !desc.HasSameSpaceBefore(current)) ||
@@ -306,7 +311,7 @@ void QSRozavText::SetParagraphSpec(const QSParagraphDesc& desc, const QSRangeSpe
                          (desc.IsAlignmentValid() && !desc.HasSameAlignment(current)) ||
                          (desc.IsPageBreakValid() && !desc.HasSameNewPage(current));
     if (changes) {
-        NotifyDocModified(kFormatChangedCode);
+        mText.NotifyDocModified(kFormatChangedCode);
         par_info format = Zeroed<par_info>();
         par_info mask = Zeroed<par_info>();
         if (desc.IsSpaceBeforeValid()) {
@@ -337,16 +342,16 @@ void QSRozavText::SetParagraphSpec(const QSParagraphDesc& desc, const QSRangeSpe
             CanHide(format) = desc.GetCanHide() ? 1 : 0;
             CanHide(mask) = -1;
         }
-        PgEngineSetParInfo(GetRozavRef(), &asked, &format, &mask, mode);
+        PgEngineSetParInfo(mText.GetRozavRef(), &asked, &format, &mask, mode);
     }
-    Invalidate(kTextChangedReason | kSelectionTouchedReason, false);
-    PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
+    mText.Invalidate(kTextChanged | kSelectionTouched, false);
+    mText.PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
 }
 
-QSStyleSheetID QSRozavText::GetStyleSheetId(const QSRangeSpec& range) {
-    const QSGenericRange<int> resolved = ResolveRange(range);
-    const QSGenericRange<int> selection = GetSelection();
-    PgEngineRecordLock rec(GetRozavRef());
+QSStyleSheetID QSRozavTextFormats::GetStyleSheetId(const QSRangeSpec& range) {
+    const QSGenericRange<int> resolved = mText.ResolveRange(range);
+    const QSGenericRange<int> selection = mText.GetSelection();
+    PgEngineRecordLock rec(mText.GetRozavRef());
     const int64_t start = std::clamp<int64_t>(resolved.start, 0, rec->text_size);
     const int64_t end = std::clamp<int64_t>(resolved.end, start, rec->text_size);
     int64_t first = 0;
@@ -377,21 +382,22 @@ QSStyleSheetID QSRozavText::GetStyleSheetId(const QSRangeSpec& range) {
                           static_cast<int>(std::llabs(parId)), single);
 }
 
-bool QSRozavText::HasParagraphStyle(const QSStyleSheetID& id) {
+bool QSRozavTextFormats::HasParagraphStyle(const QSStyleSheetID& id) {
     par_info format{};
-    return PgEngineGetNamedParInfo(GetRozavRef(), std::abs(id.GetParagraphStyleID()), &format);
+    return PgEngineGetNamedParInfo(mText.GetRozavRef(), std::abs(id.GetParagraphStyleID()),
+                                   &format);
 }
 
-void QSRozavText::GetStyleSheetForFontSpec(const QSFontSpec& font, QSParagraphSpec& paragraph,
-                                           bool redefine) {
-    if (mLinkedText)
-        mLinkedText->GetStyleSheetForFontSpec(font, paragraph, redefine);
-    const QSDrawPrepGuard scope(mDrawPrepMgr, !IsDrawingSuspended());
-    QSGraphics graphics = MakeGraphics();
+void QSRozavTextFormats::GetStyleSheetForFontSpec(const QSFontSpec& font,
+                                                  QSParagraphSpec& paragraph, bool redefine) {
+    if (mText.mLinkedText)
+        mText.mLinkedText->GetStyleSheetForFontSpec(font, paragraph, redefine);
+    const QSDrawPrepGuard scope(mText.mDrawPrepMgr, !mText.IsDrawingSuspended());
+    QSGraphics graphics = mText.MakeGraphics();
     const int savedScale = graphics.GetScale();
     graphics.SetScale(kUnscaled);
     const int lineHeight = graphics.GetFontMetrics(font).GetHeight();
-    mem_reference record = GetRozavRef();
+    mem_reference record = mText.GetRozavRef();
     const engine_globals& globals = *PgEngineGetRecordGlobals(record);
 
     font_record fontRecord = globals.default_font;
@@ -442,32 +448,20 @@ void QSRozavText::GetStyleSheetForFontSpec(const QSFontSpec& font, QSParagraphSp
             }
         }
         PgEngineChangeNamedParInfo(record, std::abs(id.GetParagraphStyleID()), &format,
-                                   RedrawMode());
+                                   mText.RedrawMode());
     }
     graphics.SetScale(savedScale);
-    PostNotification(QSNotificationNames::kParagraphStyleChanged);
-    PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
+    mText.PostNotification(QSNotificationNames::kParagraphStyleChanged);
+    mText.PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
 }
 
-bool QSRozavText::GetTypingStyle(style_info& style) {
-    PgEngineRecordLock rec(GetRozavRef());
-    if (rec->insert_style >= PgEngineGetMemorySize(rec->style_table))
+bool QSRozavTextFormats::GetStyleOfRun(const QSRangeSpec& range, style_info& style) {
+    if (mText.mLinkedText)
         return false;
-    PgEngineGetRecord(rec->style_table, rec->insert_style, &style);
-    return true;
-}
-
-void QSRozavText::SetTypingStyle(const style_info& style) {
-    PgEngineSetInsertStyle(GetRozavRef(), &style, nullptr);
-}
-
-bool QSRozavText::GetStyleOfRun(const QSRangeSpec& range, style_info& style) {
-    if (mLinkedText)
-        return false;
-    const std::pair<int64_t, int64_t> pair = GetRozavRange(range);
+    const std::pair<int64_t, int64_t> pair = mText.GetRozavRange(range);
     if (pair.first >= pair.second)
         return false;
-    PgEngineRecordLock rec(GetRozavRef());
+    PgEngineRecordLock rec(mText.GetRozavRef());
     int64_t at = 0;
     const run_record* run = PgEngineStyleRunAt(rec.Get(), pair.first, &at);
     const uint16_t index = run->index;
@@ -480,58 +474,51 @@ bool QSRozavText::GetStyleOfRun(const QSRangeSpec& range, style_info& style) {
     return true;
 }
 
-void QSRozavText::SetStyleOfRange(const style_info& style, const QSRangeSpec& range) {
-    if (mLinkedText)
+void QSRozavTextFormats::SetStyleOfRange(const style_info& style, const QSRangeSpec& range) {
+    if (mText.mLinkedText)
         return;
-    const std::pair<int64_t, int64_t> pair = GetRozavRange(range);
+    const std::pair<int64_t, int64_t> pair = mText.GetRozavRange(range);
     const select_pair asked{pair.first, pair.second};
     style_info everything;
     std::memset(static_cast<void*>(&everything), 0xFF, sizeof everything);
-    PgEngineSetStyleInfoWithFont(GetRozavRef(), &asked, &style, &everything, RedrawMode());
-    PostNotification(QSNotificationNames::kFontChanged);
-    PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
+    PgEngineSetStyleInfoWithFont(mText.GetRozavRef(), &asked, &style, &everything,
+                                 mText.RedrawMode());
+    mText.PostNotification(QSNotificationNames::kFontChanged);
+    mText.PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
 }
 
-bool QSRozavText::TypesInStyleAt(int offset) {
-    PgEngineRecordLock rec(GetRozavRef());
-    const uint16_t index =
-        PgEngineStyleRunAt(rec.Get(), std::clamp<int64_t>(offset, 0, rec->text_size), nullptr)
-            ->index;
-    PgEngineUnlockMemory(rec->style_runs);
-    return index == rec->insert_style;
-}
-
-void QSRozavText::ApplyStyleSheet(const QSStyleSheetID& id, const QSRangeSpec& range) {
-    PrepareDrawing();
-    const std::pair<int64_t, int64_t> pair = GetRozavRange(range);
+void QSRozavTextFormats::ApplyStyleSheet(const QSStyleSheetID& id, const QSRangeSpec& range) {
+    mText.PrepareDrawing();
+    const std::pair<int64_t, int64_t> pair = mText.GetRozavRange(range);
     const select_pair asked{pair.first, pair.second};
-    NotifyDocModified(kFormatChangedCode);
+    mText.NotifyDocModified(kFormatChangedCode);
     // The paragraph step shows the same range: laid out and drawn once, after both steps.
-    PgEngineApplyNamedStyle(GetRozavRef(), &asked, std::abs(id.GetStyleID()), kNoDraw);
+    PgEngineApplyNamedStyle(mText.GetRozavRef(), &asked, std::abs(id.GetStyleID()), kNoDraw);
     ApplyNamedParagraphFormat(id, pair);
 }
 
-void QSRozavText::ApplyParagraphStyleSheet(const QSStyleSheetID& id, const QSRangeSpec& range) {
-    PrepareDrawing();
-    ApplyNamedParagraphFormat(id, GetRozavRange(range));
+void QSRozavTextFormats::ApplyParagraphStyleSheet(const QSStyleSheetID& id,
+                                                  const QSRangeSpec& range) {
+    mText.PrepareDrawing();
+    ApplyNamedParagraphFormat(id, mText.GetRozavRange(range));
 }
 
-void QSRozavText::ApplyNamedParagraphFormat(const QSStyleSheetID& id,
-                                            const std::pair<int64_t, int64_t>& range) {
-    NotifyDocModified(kFormatChangedCode);
+void QSRozavTextFormats::ApplyNamedParagraphFormat(const QSStyleSheetID& id,
+                                                   const std::pair<int64_t, int64_t>& range) {
+    mText.NotifyDocModified(kFormatChangedCode);
     FormatParagraphsByName(id, range);
 }
 
-void QSRozavText::ApplyNamedParagraphFormatOutsideUndo(const QSStyleSheetID& id,
-                                                       const QSRangeSpec& range) {
-    PrepareDrawing();
-    FormatParagraphsByName(id, GetRozavRange(range));
+void QSRozavTextFormats::ApplyNamedParagraphFormatOutsideUndo(const QSStyleSheetID& id,
+                                                              const QSRangeSpec& range) {
+    mText.PrepareDrawing();
+    FormatParagraphsByName(id, mText.GetRozavRange(range));
 }
 
-void QSRozavText::FormatParagraphsByName(const QSStyleSheetID& id,
-                                         const std::pair<int64_t, int64_t>& range) {
+void QSRozavTextFormats::FormatParagraphsByName(const QSStyleSheetID& id,
+                                                const std::pair<int64_t, int64_t>& range) {
     const select_pair asked{range.first, range.second};
-    PgEngineApplyNamedParInfo(GetRozavRef(), &asked, std::abs(id.GetParagraphStyleID()),
-                              RedrawMode());
-    PostNotification(QSNotificationNames::kParagraphStyleIdChanged);
+    PgEngineApplyNamedParInfo(mText.GetRozavRef(), &asked, std::abs(id.GetParagraphStyleID()),
+                              mText.RedrawMode());
+    mText.PostNotification(QSNotificationNames::kParagraphStyleIdChanged);
 }

@@ -1,33 +1,20 @@
-// Paragraph spacing in lines, tab stops, and finding paragraphs by their paragraph style: what
-// screenplay formatting speaks of, in the engine's points and style runs.
-#include "enginetext/text/QSRozavText.h"
-#include "enginetext/text/QSParagraphStyleSearch.h"
+// Paragraph spacing in lines, and finding paragraphs by their paragraph style: what screenplay
+// formatting speaks of, in the engine's points and style runs.
+#include "enginetext/text/QSRozavTextFormats.h"
 
-#include "engine/layout/PgEngineTabs.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineRecord.h"
 #include "engine/styles/PgEngineNamedStyles.h"
 #include "engine/styles/PgEngineStyleSelection.h"
-#include "enginetext/bridge/QKRozavDependancyMgr.h"
 #include "enginetext/styles/QSRozavStyleWalker.h"
-#include "text/graphics/QSDrawPrepGuard.h"
+#include "enginetext/text/QSParagraphStyleSearch.h"
+#include "enginetext/text/QSRozavText.h"
 #include "text/graphics/QSFontMetrics.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
-
-// The undo code of a format change.
-constexpr int kFormatChangedCode = 3;
-constexpr int64_t kTabKindMask = 0xFFF;
-constexpr double kPointsPerInch = 72.0;
-
-// Kinds that are no stop the program knows become left stops.
-int32_t KnownTabKind(int64_t kind) {
-    return kind >= QSTabstop::kLeft && kind <= QSTabstop::kDecimal ? static_cast<int32_t>(kind)
-                                                                   : QSTabstop::kLeft;
-}
 
 // The paragraph-format runs of a record, with the paragraph style of each, locked for the
 // length of one search.
@@ -83,82 +70,39 @@ int FindRunOfStyle(const ParagraphRuns& runs, int64_t i, int at, int paragraphSt
 
 } // namespace
 
-int QSRozavText::GetLineHeightAt(int offset) {
-    const QSStyleSheetID id = GetStyleSheetId(QSRangeSpec(offset));
+int QSRozavTextFormats::GetLineHeightAt(int offset) {
+    const QSStyleSheetID id = mText.GetStyleSheetId(QSRangeSpec(offset));
     style_info definition{};
-    if (PgEngineGetNamedStyle(GetRozavRef(), id.GetStyleID(), &definition) &&
+    if (PgEngineGetNamedStyle(mText.GetRozavRef(), id.GetStyleID(), &definition) &&
         definition.ascent + definition.descent > 0)
         return definition.ascent + definition.descent;
-    QSGraphics graphics = MakeGraphics();
-    return graphics.GetFontMetrics(GetFontSpec(QSRangeSpec(offset))).GetHeight();
+    QSGraphics graphics = mText.MakeGraphics();
+    return graphics.GetFontMetrics(mText.GetFontSpec(QSRangeSpec(offset))).GetHeight();
 }
 
-int QSRozavText::GetSpaceBeforeInLines(const QSRangeSpec& range) {
-    const int lineHeight = GetLineHeightAt(ResolveInText(range).start);
+int QSRozavTextFormats::GetSpaceBeforeInLines(const QSRangeSpec& range) {
+    const int lineHeight = GetLineHeightAt(mText.ResolveInText(range).start);
     if (lineHeight <= 0)
         return 0;
-    return GetParagraphSpec(range).GetSpaceBefore() / lineHeight;
+    return mText.GetParagraphSpec(range).GetSpaceBefore() / lineHeight;
 }
 
-void QSRozavText::SetSpaceBeforeInLines(int lines, const QSPositionSpec& position) {
+void QSRozavTextFormats::SetSpaceBeforeInLines(int lines, const QSPositionSpec& position) {
     const int lineHeight =
-        GetLineHeightAt(std::clamp(ResolvePosition(position), 0, GetTextLength()));
+        GetLineHeightAt(std::clamp(mText.ResolvePosition(position), 0, mText.GetTextLength()));
     QSParagraphDesc desc;
     desc.SetSpaceBefore(lines * lineHeight);
     desc.SetSpaceBeforeValid(true);
-    SetParagraphSpec(desc, QSRangeSpec(GetSelection()));
+    mText.SetParagraphSpec(desc, QSRangeSpec(mText.GetSelection()));
 }
 
-std::vector<QSTabstop> QSRozavText::GetTabStops(const QSRangeSpec& range) {
-    const std::pair<int64_t, int64_t> pair = GetRozavRange(range);
-    const select_pair asked{pair.first, pair.second};
-    mem_reference tabs = PgEngineAllocMemory(QKRozavDependancyMgr::Globals().mem_globals,
-                                             sizeof(tab_record), 0, kPgMaxTabs, false);
-    PgEngineGetTabs(GetRozavRef(), &asked, tabs, nullptr, nullptr);
-    std::vector<QSTabstop> stops;
-    {
-        PgEngineLocked<tab_record> records(tabs);
-        for (int64_t i = 0; i < records.Count(); ++i) {
-            const int64_t kind = records[i].kind & kTabKindMask;
-            if (kind == 0)
-                continue;
-            stops.emplace_back(static_cast<int>(records[i].position), KnownTabKind(kind),
-                               records[i].info != 0);
-        }
-    }
-    PgEngineDisposeMemory(tabs);
-    return stops;
-}
-
-void QSRozavText::SetTabStop(const QSTabstop& tab, const QSRangeSpec& range) {
-    const QSDrawPrepGuard scope(mDrawPrepMgr, !IsDrawingSuspended());
-    const QSGenericRange<int> resolved = ResolveRange(range);
-    const select_pair asked{resolved.start, resolved.end};
-    const int64_t kind = tab.GetKind() == 0 ? 0 : KnownTabKind(tab.GetKind());
-    const tab_record record{kind, 0, tab.GetPosition(), 0};
-    NotifyDocModified(kFormatChangedCode);
-    PgEngineSetTab(GetRozavRef(), &asked, &record, RedrawMode());
-    const QSGenericRange<int> selection = GetSelection();
-    const bool isSelection = resolved.start == selection.start && resolved.end == selection.end;
-    Invalidate(isSelection ? kTextChangedReason | kSelectionTouchedReason : kTextChangedReason,
-               false);
-}
-
-double QSRozavText::GetDefaultTabSpacing(const QSRangeSpec& range) {
-    const std::pair<int64_t, int64_t> pair = GetRozavRange(range);
-    const select_pair asked{pair.first, pair.first == pair.second ? pair.first : pair.second};
-    par_info format{};
-    par_info mask{};
-    PgEngineGetParInfo(GetRozavRef(), &asked, false, &format, &mask);
-    return static_cast<double>(format.default_tab_spacing) / kPointsPerInch;
-}
-
-int QSRozavText::FindParagraphEndBefore(const QSStyleSheetID& id, const QSPositionSpec& position) {
-    const int at = ResolvePosition(position);
-    if (at < 0 || at > GetTextLength())
+int QSRozavTextFormats::FindParagraphEndBefore(const QSStyleSheetID& id,
+                                               const QSPositionSpec& position) {
+    const int at = mText.ResolvePosition(position);
+    if (at < 0 || at > mText.GetTextLength())
         return -1;
-    const int paragraphStart = GetParagraphRange(at).start;
-    const ParagraphRuns runs(GetRozavRef());
+    const int paragraphStart = mText.GetParagraphRange(at).start;
+    const ParagraphRuns runs(mText.GetRozavRef());
     const int64_t holder = runs.IndexAt(at);
     // The paragraph before belongs to the same run.
     if (runs.Is(holder, id) && paragraphStart != runs.Start(holder))
@@ -169,17 +113,17 @@ int QSRozavText::FindParagraphEndBefore(const QSStyleSheetID& id, const QSPositi
     return -1;
 }
 
-int QSRozavText::FindParagraphOfStyle(const QSStyleSheetID& wanted, bool skipCurrent,
-                                      const QSStyleSheetID& second, bool* secondFound,
-                                      const QSPositionSpec& position) {
+int QSRozavTextFormats::FindParagraphOfStyle(const QSStyleSheetID& wanted, bool skipCurrent,
+                                             const QSStyleSheetID& second, bool* secondFound,
+                                             const QSPositionSpec& position) {
     if (secondFound)
         *secondFound = false;
-    const int at = ResolvePosition(position);
-    const int length = GetTextLength();
+    const int at = mText.ResolvePosition(position);
+    const int length = mText.GetTextLength();
     if (at < 0 || at > length)
         return -1;
-    const QSGenericRange<int> paragraph = GetParagraphRange(at);
-    const ParagraphRuns runs(GetRozavRef());
+    const QSGenericRange<int> paragraph = mText.GetParagraphRange(at);
+    const ParagraphRuns runs(mText.GetRozavRef());
     int64_t i = runs.IndexAt(at);
     if (skipCurrent) {
         const int nextRun = i + 1 < runs.Count() ? runs.Start(i + 1) : length;
@@ -204,15 +148,15 @@ int QSFindParagraphOfStyleUpTo(QSRozavText& text, const QSStyleSheetID& wanted, 
                           std::min(length, last), wanted, QSStyleSheetID(), nullptr);
 }
 
-int QSRozavText::FindParagraphWithStyle(const QSStyleSheetID& id, std::string& text,
-                                        const QSPositionSpec& position) {
-    const int at = ResolvePosition(position);
-    const int length = GetTextLength();
+int QSRozavTextFormats::FindParagraphWithStyle(const QSStyleSheetID& id, std::string& text,
+                                               const QSPositionSpec& position) {
+    const int at = mText.ResolvePosition(position);
+    const int length = mText.GetTextLength();
     if (at < 0 || at > length)
         return -1;
     int found = -1;
     {
-        QSRozavStyleWalker walker(*this, QSRangeSpec(at, length), true);
+        QSRozavStyleWalker walker(mText, QSRangeSpec(at, length), true);
         for (QSRozavStyleRun run = walker.NextRun(); run.IsValid(); run = walker.NextRun()) {
             if (run.GetStyleSheetID().HasSameParagraphStyle(id)) {
                 found = run.GetPosition();
@@ -222,10 +166,11 @@ int QSRozavText::FindParagraphWithStyle(const QSStyleSheetID& id, std::string& t
     }
     if (found < 0)
         return -1;
-    const QSGenericRange<int> paragraph = GetParagraphRange(found);
-    const int textEnd = paragraph.end > paragraph.start && GetCharacterAt(paragraph.end - 1) == '\r'
-                            ? paragraph.end - 1
-                            : paragraph.end;
-    text = GetText(QSRangeSpec(paragraph.start, textEnd), kRemovePlaceholders);
+    const QSGenericRange<int> paragraph = mText.GetParagraphRange(found);
+    const int textEnd =
+        paragraph.end > paragraph.start && mText.GetCharacterAt(paragraph.end - 1) == '\r'
+            ? paragraph.end - 1
+            : paragraph.end;
+    text = mText.GetText(QSRangeSpec(paragraph.start, textEnd), QSRozavText::kRemovePlaceholders);
     return paragraph.end;
 }

@@ -346,7 +346,7 @@ std::string QSSceneDynamicTableDelegate::GetRangeLengthText(QSSPText& text,
         auto [line, added] = mLines.try_emplace(at);
         if (added) {
             line->second.mEnd = text.GetLineRange(at).end;
-            line->second.mHeight = text.GetLineHeightAt(at);
+            line->second.mHeight = text.Formats().GetLineHeightAt(at);
         }
         height += line->second.mHeight;
         if (line->second.mEnd <= at)

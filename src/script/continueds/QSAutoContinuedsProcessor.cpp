@@ -109,9 +109,8 @@ void QSAutoContinuedsProcessor::VisitSceneCues(const QSGenericRange<int>& scene,
     QSSpeakerSet speakers;
     bool skipCurrent = false;
     for (int at = scene.start;;) {
-        const int cue =
-            text.FindParagraphOfStyle(style, skipCurrent, QSStyleSheetID(), nullptr,
-                                      QSPositionSpec(at));
+        const int cue = text.Formats().FindParagraphOfStyle(style, skipCurrent, QSStyleSheetID(),
+                                                            nullptr, QSPositionSpec(at));
         const bool lastCue = cue < 0 || cue >= scene.end;
         ProcessDualDialogues(QSGenericRange<int>(at, lastCue ? scene.end : cue), continued,
                              speakers);

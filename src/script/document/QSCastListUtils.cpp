@@ -131,14 +131,15 @@ QSCastListUtils::GetNamesFromCharactersInRange(QSRozavText* text,
     if (character == nullptr)
         return names;
     const QSStyleSheetID style = character->GetParagraphSpec().GetStyleSheetID();
-    int at = text->FindParagraphOfStyle(style, false, style, nullptr, QSPositionSpec(range.start));
+    int at = text->Formats().FindParagraphOfStyle(style, false, style, nullptr,
+                                                  QSPositionSpec(range.start));
     while (at >= 0 && at < range.end) {
         const QSGenericRange<int> paragraph = ParagraphText(*text, at);
         const std::string name = QSStringUtils::RemoveParenthetical(
             text->GetText(QSRangeSpec(paragraph.start, paragraph.end), 0));
         if (!name.empty())
             names.push_back(name);
-        at = text->FindParagraphOfStyle(style, true, style, nullptr, QSPositionSpec(at));
+        at = text->Formats().FindParagraphOfStyle(style, true, style, nullptr, QSPositionSpec(at));
     }
     return names;
 }

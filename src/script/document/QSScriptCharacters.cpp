@@ -108,7 +108,8 @@ void QSScript::NoteCastListEdit(int position, int delta) {
 
 int QSScript::FindParagraphOfElement(const QSElement& element, int position) {
     const QSStyleSheetID style = element.GetParagraphSpec().GetStyleSheetID();
-    return mText->FindParagraphOfStyle(style, false, style, nullptr, QSPositionSpec(position));
+    return mText->Formats().FindParagraphOfStyle(style, false, style, nullptr,
+                                                 QSPositionSpec(position));
 }
 
 void QSScript::ConvertElementParagraphs(const std::string& from, const std::string& to) {

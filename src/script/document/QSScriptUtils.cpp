@@ -56,7 +56,7 @@ int QSScriptUtils::GetRangeHeight(QSRozavText& text, const QSGenericRange<int>& 
     int height = 0;
     for (int at = range.start; at < end;) {
         const QSGenericRange<int> line = text.GetLineRange(at);
-        height += text.GetLineHeightAt(at);
+        height += text.Formats().GetLineHeightAt(at);
         // A line that does not move on (an empty last line) ends the walk.
         if (line.end <= at)
             break;

@@ -119,7 +119,7 @@ std::unique_ptr<QSDualDialogueColumnText> LayOutColumn(QSSPText& script, QSRozav
     }
     // The holder paragraph leaves the room above the columns.
     if (copy->GetTextLength() > 0)
-        copy->SetSpaceBeforeInLines(0, QSPositionSpec(0));
+        copy->Formats().SetSpaceBeforeInLines(0, QSPositionSpec(0));
     copy->ResumeDrawing(false);
     // Once its text is complete, so that the mark added is no tracked change: its tracked text
     // draws in its writers' colours.

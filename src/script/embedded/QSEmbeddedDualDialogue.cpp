@@ -149,8 +149,9 @@ int QSEmbeddedDualDialogue::Insert(const QSPositionSpec& position, bool, int16_t
         deletions->RemoveDeletions(QSDeletionMgr::kAnyRevision,
                                    QSGenericRange<int>(span->start, span->end + 1));
     }
-    const int spaceBefore = std::max(text.GetSpaceBeforeInLines(QSRangeSpec(span->start)),
-                                     text.GetSpaceBeforeInLines(QSRangeSpec(span->rightStart)));
+    const int spaceBefore =
+        std::max(text.Formats().GetSpaceBeforeInLines(QSRangeSpec(span->start)),
+                 text.Formats().GetSpaceBeforeInLines(QSRangeSpec(span->rightStart)));
 
     // The object replaces the paragraphs; an insertion with a selection would delete it first.
     text.SetSelectionRange(QSRangeSpec(span->start, span->start), false);
@@ -161,7 +162,7 @@ int QSEmbeddedDualDialogue::Insert(const QSPositionSpec& position, bool, int16_t
     if (QSScript* script = text.GetScript())
         if (const QSElement* general = script->GetElementList().GetGeneral())
             script->ApplyElement(*general, QSRangeSpec(span->start, span->start), false);
-    text.SetSpaceBeforeInLines(spaceBefore, QSPositionSpec(span->start));
+    text.Formats().SetSpaceBeforeInLines(spaceBefore, QSPositionSpec(span->start));
     return span->start;
 }
 
@@ -214,7 +215,8 @@ void QSEmbeddedDualDialogue::RestoreLastParagraph(int end) {
         return;
     const int at = end - (right->GetTextLength() - last);
     script->ApplyElement(*element, QSRangeSpec(at, at), false);
-    text.SetSpaceBeforeInLines(right->GetSpaceBeforeInLines(QSRangeSpec(last)), QSPositionSpec(at));
+    text.Formats().SetSpaceBeforeInLines(right->Formats().GetSpaceBeforeInLines(QSRangeSpec(last)),
+                                         QSPositionSpec(at));
 }
 
 void QSEmbeddedDualDialogue::WriteToEmbed() const {

@@ -233,7 +233,8 @@ void QSRavuzArazMgr::RebuildLists(QSSPText* text, int which) {
         const QSStyleSheetID style = element->GetParagraphSpec().GetStyleSheetID();
         std::string paragraph;
         for (int at = 0;;) {
-            const int end = text->FindParagraphWithStyle(style, paragraph, QSPositionSpec(at));
+            const int end =
+                text->Formats().FindParagraphWithStyle(style, paragraph, QSPositionSpec(at));
             if (end < 0)
                 break;
             const std::string part = PartFor(which, paragraph, *text);

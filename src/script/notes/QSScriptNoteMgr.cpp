@@ -134,7 +134,7 @@ void QSScriptNoteMgr::SetUpBodyStyles(QSRozavText& body) const {
     const int character = IndentPreference("EditorCharacterIndent", "25");
     const int other = IndentPreference("EditorIndent", "15");
     for (const QSElement& element : elements->GetElements()) {
-        if (body.HasParagraphStyle(element.GetParagraphSpec().GetStyleSheetID()))
+        if (body.Formats().HasParagraphStyle(element.GetParagraphSpec().GetStyleSheetID()))
             continue;
         const int tenths = element.GetType() == QSElement::kDialogue    ? dialogue
                            : element.GetType() == QSElement::kCharacter ? character

@@ -120,8 +120,9 @@ void QSAutoCastListProcessor::Process(int budget) {
 
 int QSAutoCastListProcessor::FindCastList(const QSStyleSheetID& style, int offset) const {
     QSSPText& text = *mScript.GetSPText();
-    return text.FindParagraphOfStyle(style, false, QSStyleSheetID(), nullptr,
-                                     QSPositionSpec(std::clamp(offset, 0, text.GetTextLength())));
+    return text.Formats().FindParagraphOfStyle(
+        style, false, QSStyleSheetID(), nullptr,
+        QSPositionSpec(std::clamp(offset, 0, text.GetTextLength())));
 }
 
 int QSAutoCastListProcessor::FindCastListInPass(const QSStyleSheetID& style, int offset) {
@@ -202,8 +203,8 @@ void QSAutoCastListProcessor::ProcessText(const Range& range, std::vector<Range>
     if (text.GetElementTypeInRange(QSRangeSpec(paragraphs.start)) == QSElement::kSceneHeading)
         anchor = text.GetParagraphRange(paragraphs.start).end - 1;
     else if (const QSElement* heading = mScript.GetElementList().GetSceneHeading())
-        anchor = text.FindParagraphEndBefore(heading->GetParagraphSpec().GetStyleSheetID(),
-                                             QSPositionSpec(paragraphs.start));
+        anchor = text.Formats().FindParagraphEndBefore(
+            heading->GetParagraphSpec().GetStyleSheetID(), QSPositionSpec(paragraphs.start));
 
     bool first = true;
     for (int at = anchor;;) {

@@ -180,8 +180,8 @@ void QSSceneNumberMgr::CollectParagraphsOfElement(const QSElement& element, int 
         return;
     const QSStyleSheetID style = element.GetParagraphSpec().GetStyleSheetID();
     for (int at = mText->GetParagraphRange(start).start; at >= 0;
-         at = mText->FindParagraphOfStyle(style, true, QSStyleSheetID(), nullptr,
-                                          QSPositionSpec(at))) {
+         at = mText->Formats().FindParagraphOfStyle(style, true, QSStyleSheetID(), nullptr,
+                                                    QSPositionSpec(at))) {
         if (mText->GetElementTypeInRange(QSRangeSpec(at, at)) == element.GetType())
             starts.push_back(at);
     }
@@ -271,8 +271,8 @@ void QSSceneNumberMgr::NumberScenes(const QSElement& element, bool keepExisting,
             }
             useStartNumber = false;
         }
-        const int next = mText->FindParagraphOfStyle(style, true, QSStyleSheetID(), nullptr,
-                                                     QSPositionSpec(offset));
+        const int next = mText->Formats().FindParagraphOfStyle(style, true, QSStyleSheetID(),
+                                                               nullptr, QSPositionSpec(offset));
         // The paragraph after a restart paragraph begins the count again.
         while (!pendingRestarts.empty() && next >= 0 && pendingRestarts.front() <= next) {
             pendingRestarts.pop_front();

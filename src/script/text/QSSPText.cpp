@@ -190,8 +190,9 @@ void QSSPText::GiveTheEndAnElement() {
         FindElementInRange(qs::textinterface::range::END_OF_DOCUMENT))
         return;
     if (const QSElement* general = elements->GetGeneral())
-        ApplyNamedParagraphFormatOutsideUndo(general->GetParagraphSpec().GetStyleSheetID(),
-                                             qs::textinterface::range::END_OF_DOCUMENT);
+        Formats().ApplyNamedParagraphFormatOutsideUndo(
+            general->GetParagraphSpec().GetStyleSheetID(),
+            qs::textinterface::range::END_OF_DOCUMENT);
 }
 
 int32_t QSSPText::GetElementTypeAt(int offset) {

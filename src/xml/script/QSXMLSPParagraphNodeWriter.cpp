@@ -61,7 +61,7 @@ void QSXMLSPParagraphNodeWriter::WriteAttributes() {
     QSParagraphDesc format = GetParagraphSpec();
     if (format.IsSpaceBeforeValid() && format.GetSpaceBefore() != 0)
         format.SetSpaceBefore(
-            SpaceBeforeInLines(format.GetSpaceBefore(), text.GetLineHeightAt(start)));
+            SpaceBeforeInLines(format.GetSpaceBefore(), text.Formats().GetLineHeightAt(start)));
     QSXML& xml = GetXML();
     if (DiffersFrom(format, QSParagraphDesc(element.GetParagraphSpec())))
         QSXMLParagraphAttributes(xml).Write(format);

@@ -92,7 +92,7 @@ void QSXMLSPRunText::StylePendingParagraph() {
             // Every run is in the element's font, whatever it took over from the text before.
             const QSFontDesc elementFont(pending.mElement->GetFontSpec());
             style_info taken;
-            const bool tookOneRun = mText.GetStyleOfRun(QSRangeSpec(paragraph), taken);
+            const bool tookOneRun = mText.Formats().GetStyleOfRun(QSRangeSpec(paragraph), taken);
             if (!tookOneRun || !StyleAsKnown(paragraph, *pending.mElement, taken, elementFont))
                 StyleWithElementSheet(paragraph, *pending.mElement, elementFont,
                                       tookOneRun ? &taken : nullptr);
@@ -109,7 +109,8 @@ void QSXMLSPRunText::StylePendingParagraph() {
     Overlay(pending.mFormat, format);
     // No space needs no line height, which may have to be measured.
     if (format.IsSpaceBeforeValid() && format.GetSpaceBefore() != 0)
-        format.SetSpaceBefore(format.GetSpaceBefore() * mText.GetLineHeightAt(pending.mStart));
+        format.SetSpaceBefore(format.GetSpaceBefore() *
+                              mText.Formats().GetLineHeightAt(pending.mStart));
     mText.SetParagraphSpec(format, QSRangeSpec(paragraph));
 }
 
@@ -118,7 +119,7 @@ void QSXMLSPRunText::StyleWithElementSheet(const QSGenericRange<int>& paragraph,
                                            const style_info* taken) {
     mText.ApplyStyleSheet(element.GetParagraphSpec().GetStyleSheetID(), QSRangeSpec(paragraph));
     style_info sheeted;
-    const bool oneRun = mText.GetStyleOfRun(QSRangeSpec(paragraph), sheeted);
+    const bool oneRun = mText.Formats().GetStyleOfRun(QSRangeSpec(paragraph), sheeted);
     if (oneRun && RestyleAsBefore(paragraph, element, sheeted, elementFont, taken))
         return;
     const QSFontDesc current = mText.GetFontSpec(QSRangeSpec(paragraph));
@@ -148,10 +149,10 @@ bool QSXMLSPRunText::StyleAsKnown(const QSGenericRange<int>& paragraph, const QS
                      [&](const style_info& known) { return SameStyle(known, taken); }))
         return false;
     // The style half of the sheet would only be overwritten by the whole style.
-    mText.SetStyleOfRange(before.mApplied ? before.mStyled : before.mSheeted,
-                          QSRangeSpec(paragraph));
-    mText.ApplyParagraphStyleSheet(element.GetParagraphSpec().GetStyleSheetID(),
-                                   QSRangeSpec(paragraph));
+    mText.Formats().SetStyleOfRange(before.mApplied ? before.mStyled : before.mSheeted,
+                                    QSRangeSpec(paragraph));
+    mText.Formats().ApplyParagraphStyleSheet(element.GetParagraphSpec().GetStyleSheetID(),
+                                             QSRangeSpec(paragraph));
     return true;
 }
 
@@ -165,7 +166,7 @@ bool QSXMLSPRunText::RestyleAsBefore(const QSGenericRange<int>& paragraph, const
     if (!SameStyle(before.mSheeted, sheeted) || before.mElementFont != elementFont)
         return false;
     if (before.mApplied)
-        mText.SetStyleOfRange(before.mStyled, QSRangeSpec(paragraph));
+        mText.Formats().SetStyleOfRange(before.mStyled, QSRangeSpec(paragraph));
     if (before.mFollowsTaken && taken != nullptr && Plain(*taken) &&
         before.mTaken.size() < kTakenStylesKept &&
         std::none_of(before.mTaken.begin(), before.mTaken.end(),
@@ -180,7 +181,8 @@ void QSXMLSPRunText::KeepRestyle(const QSGenericRange<int>& paragraph, const QSE
     style_info styled;
     // A format that names other records by their place (a small-caps companion, an embedded
     // object) is not carried over.
-    if (!mText.GetStyleOfRun(QSRangeSpec(paragraph), styled) || !Plain(sheeted) || !Plain(styled)) {
+    if (!mText.Formats().GetStyleOfRun(QSRangeSpec(paragraph), styled) || !Plain(sheeted) ||
+        !Plain(styled)) {
         mElementRestyles.erase(&element);
         return;
     }

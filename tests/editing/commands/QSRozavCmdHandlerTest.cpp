@@ -238,7 +238,7 @@ TEST_F(QSRozavCmdHandlerTest, OtherSizeAndSpaceBeforeTakeOnlyWholeNumbersInTheir
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.value_or("(cancelled)"));
         mText->SetFontSpec(QSFontDesc::MakeSize(12), range::DOCUMENT, false);
-        mText->SetSpaceBeforeInLines(0, QSPositionSpec(0));
+        mText->Formats().SetSpaceBeforeInLines(0, QSPositionSpec(0));
         mText->SetSelection(QSRangeSpec(0, 7), false);
         dialogs->mStringAnswer = c.typed;
         liaison->mBeeps.clear();
@@ -247,7 +247,7 @@ TEST_F(QSRozavCmdHandlerTest, OtherSizeAndSpaceBeforeTakeOnlyWholeNumbersInTheir
             EXPECT_EQ(FontAt(5).GetSize(), c.result);
         } else {
             mHandler.SetOtherSpaceBefore();
-            EXPECT_EQ(mText->GetSpaceBeforeInLines(QSRangeSpec(0, 7)), c.result);
+            EXPECT_EQ(mText->Formats().GetSpaceBeforeInLines(QSRangeSpec(0, 7)), c.result);
         }
         EXPECT_EQ(liaison->mBeeps.size(), c.beeps ? 1u : 0u);
     }

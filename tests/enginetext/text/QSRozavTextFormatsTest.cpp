@@ -245,7 +245,7 @@ TEST_F(QSRozavTextFormatsTest, TextAddedAtTheEndTakesTheTrailingParagraphsFormat
         const std::shared_ptr<QSRozavText> text = NewText();
         text->SetPageAreaBounds({0, 0, 612, 792});
         if (keep)
-            text->KeepTrailingParagraphFormat();
+            text->Formats().KeepTrailingParagraphFormat();
         text->InsertText("Title\r", range::END_OF_DOCUMENT, false, false);
         text->SetParagraphSpec(QSParagraphDesc::MakeAlignment(1), range::SELECTION);
         text->SetParagraphSpec(QSParagraphDesc::MakeLeftIndent(90), range::SELECTION);
@@ -277,18 +277,18 @@ TEST_F(QSRozavTextFormatsTest, AWholeStyleIsReadOnlyInsideOneRunAndGivenWholeEls
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         style_info style;
-        EXPECT_EQ(mText->GetStyleOfRun(QSRangeSpec(c.range), style), c.oneRun);
+        EXPECT_EQ(mText->Formats().GetStyleOfRun(QSRangeSpec(c.range), style), c.oneRun);
     }
 
     style_info bold;
-    ASSERT_TRUE(mText->GetStyleOfRun(QSRangeSpec(15, 21), bold));
+    ASSERT_TRUE(mText->Formats().GetStyleOfRun(QSRangeSpec(15, 21), bold));
     NotificationRecorder recorder({names::kFontChanged});
-    mText->SetStyleOfRange(bold, QSRangeSpec(0, 4));
+    mText->Formats().SetStyleOfRange(bold, QSRangeSpec(0, 4));
     EXPECT_EQ(recorder.mSeen, (std::vector<std::string>{names::kFontChanged}));
     const QSFontDesc heading = mText->GetFontSpec(QSRangeSpec(0, 4));
     EXPECT_EQ(heading, mText->GetFontSpec(QSRangeSpec(15, 21)));
     style_info given;
-    ASSERT_TRUE(mText->GetStyleOfRun(QSRangeSpec(0, 4), given));
+    ASSERT_TRUE(mText->Formats().GetStyleOfRun(QSRangeSpec(0, 4), given));
     EXPECT_EQ(std::memcmp(&given, &bold, kPgStyleCompareBytes), 0);
     // The rest of the heading keeps its own style.
     EXPECT_EQ(mText->GetFontSpec(QSRangeSpec(4, 10)).GetSize(), 12);

@@ -58,14 +58,14 @@ protected:
 
 TEST_F(QSRozavTextParagraphsTest, SpaceBeforeCountsInLinesOfTheParagraphsStyle) {
     EXPECT_EQ(mText->GetParagraphSpec(QSRangeSpec(1)).GetSpaceBefore(), 24);
-    EXPECT_EQ(mText->GetSpaceBeforeInLines(QSRangeSpec(1)), 2);
-    EXPECT_EQ(mText->GetSpaceBeforeInLines(QSRangeSpec(4)), 0);
+    EXPECT_EQ(mText->Formats().GetSpaceBeforeInLines(QSRangeSpec(1)), 2);
+    EXPECT_EQ(mText->Formats().GetSpaceBeforeInLines(QSRangeSpec(4)), 0);
 
     // Written on the selection, in lines of the paragraph at the position.
     mText->SetSelectionRange(QSRangeSpec(4), false);
-    mText->SetSpaceBeforeInLines(3, QSPositionSpec(1));
+    mText->Formats().SetSpaceBeforeInLines(3, QSPositionSpec(1));
     EXPECT_EQ(mText->GetParagraphSpec(QSRangeSpec(4)).GetSpaceBefore(), 36);
-    EXPECT_EQ(mText->GetSpaceBeforeInLines(QSRangeSpec(4)), 3);
+    EXPECT_EQ(mText->Formats().GetSpaceBeforeInLines(QSRangeSpec(4)), 3);
 
     // A style sheet that knows its own line height is asked first: 24 points a line.
     style_info definition{};
@@ -73,7 +73,7 @@ TEST_F(QSRozavTextParagraphsTest, SpaceBeforeCountsInLinesOfTheParagraphsStyle) 
     definition.ascent = 20;
     definition.descent = 4;
     PgEngineChangeNamedStyle(mText->GetRozavRef(), mHeading.GetStyleID(), &definition, nullptr, 0);
-    EXPECT_EQ(mText->GetSpaceBeforeInLines(QSRangeSpec(1)), 1);
+    EXPECT_EQ(mText->Formats().GetSpaceBeforeInLines(QSRangeSpec(1)), 1);
 }
 
 TEST_F(QSRozavTextParagraphsTest, TabStopsAreSetAndReadWithTheKindsTheProgramKnows) {
@@ -123,8 +123,8 @@ TEST_F(QSRozavTextParagraphsTest, TheParagraphEndBeforeAPositionIsFoundByStyle) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(mText->FindParagraphEndBefore(c.heading ? mHeading : mAction,
-                                                QSPositionSpec(c.position)),
+        EXPECT_EQ(mText->Formats().FindParagraphEndBefore(c.heading ? mHeading : mAction,
+                                                          QSPositionSpec(c.position)),
                   c.end);
     }
 }
@@ -149,13 +149,15 @@ TEST_F(QSRozavTextParagraphsTest, TheNextParagraphOfAStyleIsFoundAndTheSecondSty
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         bool secondFound = !c.secondFound;
-        EXPECT_EQ(mText->FindParagraphOfStyle(c.heading ? mHeading : mAction, c.skipCurrent,
-                                              c.heading ? mAction : mHeading, &secondFound,
-                                              QSPositionSpec(c.position)),
+        EXPECT_EQ(mText->Formats().FindParagraphOfStyle(
+                      c.heading ? mHeading : mAction, c.skipCurrent, c.heading ? mAction : mHeading,
+                      &secondFound, QSPositionSpec(c.position)),
                   c.start);
         EXPECT_EQ(secondFound, c.secondFound);
     }
-    EXPECT_EQ(mText->FindParagraphOfStyle(mHeading, false, mAction, nullptr, QSPositionSpec(4)), 9);
+    EXPECT_EQ(
+        mText->Formats().FindParagraphOfStyle(mHeading, false, mAction, nullptr, QSPositionSpec(4)),
+        9);
 }
 
 TEST_F(QSRozavTextParagraphsTest, ABoundedSearchFindsOnlyParagraphsStartingUpToItsLastOffset) {
@@ -191,12 +193,12 @@ TEST_F(QSRozavTextParagraphsTest, ParagraphsOfAStyleAreReadOneAfterAnother) {
     std::vector<std::string> texts;
     std::string text;
     int at = 0;
-    while ((at = mText->FindParagraphWithStyle(mAction, text, QSPositionSpec(at))) != -1)
+    while ((at = mText->Formats().FindParagraphWithStyle(mAction, text, QSPositionSpec(at))) != -1)
         texts.push_back(text);
     EXPECT_EQ(texts, (std::vector<std::string>{"a1", "a2", "a3"}));
 
     text = "kept";
-    EXPECT_EQ(mText->FindParagraphWithStyle(mAction, text, QSPositionSpec(20)), -1);
+    EXPECT_EQ(mText->Formats().FindParagraphWithStyle(mAction, text, QSPositionSpec(20)), -1);
     EXPECT_EQ(text, "kept");
-    EXPECT_EQ(mText->FindParagraphWithStyle(mHeading, text, QSPositionSpec(40)), -1);
+    EXPECT_EQ(mText->Formats().FindParagraphWithStyle(mHeading, text, QSPositionSpec(40)), -1);
 }

@@ -129,7 +129,7 @@ TEST_F(SceneTest, LengthCountsLineHeightsInEighthsOfThePage) {
     mText->SetPageAreaBounds(QSGenericRect<int>(0, 0, 432, 648));
     const QSScene scene = mScript->GetScene(1);
     const QSGenericRange<int> range = scene.GetRange();
-    const int line = mText->GetLineHeightAt(mStarts[8]);
+    const int line = mText->Formats().GetLineHeightAt(mStarts[8]);
     ASSERT_GT(line, 0);
     EXPECT_EQ(QSScriptUtils::GetRangeHeight(*mText, range), 2 * line);
     // Two lines of a 648-point page round up to one eighth.

@@ -120,7 +120,7 @@ TEST_F(QSSPXMLTextTest, ARoundTripKeepsElementsRunsParagraphDataAndSpacing) {
         ParsedTree("<P><UserParagraphData Key=\"k\">v</UserParagraphData></P>");
     ASSERT_TRUE(stored->MoveToChild("UserParagraphData"));
     scene.GetUserData()->Add(stored->Clone());
-    const int lineHeight = mText->GetLineHeightAt(mStarts[2]);
+    const int lineHeight = mText->Formats().GetLineHeightAt(mStarts[2]);
     ASSERT_GT(lineHeight, 0);
     QSParagraphDesc spaced;
     spaced.SetSpaceBefore(2 * lineHeight);
@@ -287,8 +287,8 @@ TEST_F(QSSPXMLTextTest, AParagraphIsStyledAsWhenItFollowsItsPredecessorAlone) {
         // fonts' order of first use decides.
         style_info lateStyle;
         style_info aloneStyle;
-        ASSERT_TRUE(text.GetStyleOfRun(late, lateStyle));
-        ASSERT_TRUE(fresh.GetStyleOfRun(alone, aloneStyle));
+        ASSERT_TRUE(text.Formats().GetStyleOfRun(late, lateStyle));
+        ASSERT_TRUE(fresh.Formats().GetStyleOfRun(alone, aloneStyle));
         lateStyle.font_index = aloneStyle.font_index = 0;
         EXPECT_EQ(std::memcmp(&lateStyle, &aloneStyle, kPgStyleCompareBytes), 0);
     }

@@ -276,7 +276,7 @@ bool QKRozavControl::updateCommand(QSCommandUIObject& command) {
         handler.UpdateCommon(command);
         const QSParagraphDesc paragraph = text->GetParagraphSpec(selection);
         command.SetChecked(!paragraph.IsSpaceBeforeValid() ||
-                           text->GetSpaceBeforeInLines(selection) > kListedSpaceBefore);
+                           text->Formats().GetSpaceBeforeInLines(selection) > kListedSpaceBefore);
         return true;
     }
     case kSpaceBeforeTag:

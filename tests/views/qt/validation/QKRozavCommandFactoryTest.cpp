@@ -33,7 +33,9 @@ protected:
     QSCommand Make(int32_t id, const std::string& argument) {
         return mFactory.CreateCommand(id, mWindow->Pane(), argument);
     }
-    int SpaceBefore() { return Text().GetSpaceBeforeInLines(QSRangeSpec(Text().GetSelection())); }
+    int SpaceBefore() {
+        return Text().Formats().GetSpaceBeforeInLines(QSRangeSpec(Text().GetSelection()));
+    }
 
     QKRozavCommandFactory mFactory;
     std::unique_ptr<ControllerWindow> mWindow = Show();
