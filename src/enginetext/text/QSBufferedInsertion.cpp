@@ -39,7 +39,7 @@ bool QSBufferedInsertion::CanInsertAt(QSRozavText& text, int offset) {
 }
 
 QSBufferedInsertion::QSBufferedInsertion(QSRozavText& text, int offset) : mText(text) {
-    if (!mText.GetTypingStyle(mCaretStyle))
+    if (!mText.Formats().GetTypingStyle(mCaretStyle))
         throw QSException("A buffered insertion was begun where the caret gives no format", 0);
     if (QSRozavText* linked = mText.GetLinkedText().get())
         mLinked = std::make_unique<QSBufferedInsertion>(*linked, offset);
@@ -62,7 +62,7 @@ void QSBufferedInsertion::Insert(const std::string& characters, const QSFontDesc
     if (units16.empty())
         return;
     const style_info style =
-        desc.IsAnyValid() ? mText.StyleWithFontSpec(mCaretStyle, desc) : mCaretStyle;
+        desc.IsAnyValid() ? mText.Formats().StyleWithFontSpec(mCaretStyle, desc) : mCaretStyle;
     const bool changed = !mAnyGiven || std::memcmp(&style, &mGiven, kPgStyleCompareBytes) != 0;
     if (changed) {
         mGiven = style;
@@ -115,7 +115,7 @@ void QSBufferedInsertion::End() {
     PgEngineEndBufferedInsert(mText.GetRozavRef(), false, mText.RedrawMode());
     if (mHasObjects) {
         // Typing after the text goes on in the format typing after its last object took.
-        mText.SetTypingStyle(mCaretStyle);
+        mText.Formats().SetTypingStyle(mCaretStyle);
         mText.Invalidate(QSRozavText::kTextChangedReason, false);
     }
     if (mFormatted) {

@@ -349,15 +349,7 @@ public:
     }
     QSRozavTextFormats& Formats() { return mFormats; }
 
-    // --- The typing format and tab stops.
-    // The whole format that characters inserted at the caret take, as the engine keeps it (false
-    // while it has none), and whether it is the format of the character at the offset.
-    bool GetTypingStyle(style_info& style);
-    void SetTypingStyle(const style_info& style);
-    bool TypesInStyleAt(int offset);
-    // The format a run in the base format takes when the description is applied over it alone,
-    // as ApplyFontSpec writes it: for text that is not in the text yet.
-    style_info StyleWithFontSpec(const style_info& base, const QSFontDesc& desc);
+    // --- Tab stops.
     std::vector<QSTabstop> GetTabStops(const QSRangeSpec& range);
     // A stop of kind 0 removes the stop at its position.
     void SetTabStop(const QSTabstop& tab, const QSRangeSpec& range);

@@ -265,28 +265,3 @@ int QSRozavText::GetParagraphOffset(const QSPositionSpec& position) {
     const int offset = ResolvePosition(position);
     return offset - GetParagraphRange(offset).start;
 }
-
-bool QSRozavText::GetTypingStyle(style_info& style) {
-    PgEngineRecordLock rec(GetRozavRef());
-    if (rec->insert_style >= PgEngineGetMemorySize(rec->style_table))
-        return false;
-    PgEngineGetRecord(rec->style_table, rec->insert_style, &style);
-    return true;
-}
-
-void QSRozavText::SetTypingStyle(const style_info& style) {
-    PgEngineSetInsertStyle(GetRozavRef(), &style, nullptr);
-}
-
-bool QSRozavText::TypesInStyleAt(int offset) {
-    PgEngineRecordLock rec(GetRozavRef());
-    const uint16_t index =
-        PgEngineStyleRunAt(rec.Get(), std::clamp<int64_t>(offset, 0, rec->text_size), nullptr)
-            ->index;
-    PgEngineUnlockMemory(rec->style_runs);
-    return index == rec->insert_style;
-}
-
-style_info QSRozavText::StyleWithFontSpec(const style_info& base, const QSFontDesc& desc) {
-    return mFormats.StyleWithFontSpec(base, desc);
-}

@@ -144,6 +144,27 @@ bool QSRozavTextFormats::ApplyFontSpec(const QSFontDesc& desc, const QSRangeSpec
     return applied;
 }
 
+bool QSRozavTextFormats::GetTypingStyle(style_info& style) {
+    PgEngineRecordLock rec(mText.GetRozavRef());
+    if (rec->insert_style >= PgEngineGetMemorySize(rec->style_table))
+        return false;
+    PgEngineGetRecord(rec->style_table, rec->insert_style, &style);
+    return true;
+}
+
+void QSRozavTextFormats::SetTypingStyle(const style_info& style) {
+    PgEngineSetInsertStyle(mText.GetRozavRef(), &style, nullptr);
+}
+
+bool QSRozavTextFormats::TypesInStyleAt(int offset) {
+    PgEngineRecordLock rec(mText.GetRozavRef());
+    const uint16_t index =
+        PgEngineStyleRunAt(rec.Get(), std::clamp<int64_t>(offset, 0, rec->text_size), nullptr)
+            ->index;
+    PgEngineUnlockMemory(rec->style_runs);
+    return index == rec->insert_style;
+}
+
 style_info QSRozavTextFormats::StyleWithFontSpec(const style_info& base, const QSFontDesc& desc) {
     style_info style = base;
     QSEmbedWalker walker(mText, style);

@@ -44,6 +44,16 @@ public:
     bool GetStyleOfRun(const QSRangeSpec& range, style_info& style);
     void SetStyleOfRange(const style_info& style, const QSRangeSpec& range);
 
+    // --- The typing format.
+    // The whole format that characters inserted at the caret take, as the engine keeps it (false
+    // while it has none), and whether it is the format of the character at the offset.
+    bool GetTypingStyle(style_info& style);
+    void SetTypingStyle(const style_info& style);
+    bool TypesInStyleAt(int offset);
+    // The format a run in the base format takes when the description is applied over it alone,
+    // as ApplyFontSpec writes it: for text that is not in the text yet.
+    style_info StyleWithFontSpec(const style_info& base, const QSFontDesc& desc);
+
     // --- Paragraph spacing and paragraphs by style.
     // The paragraph's space before in lines of its style; 0 where the lines have no height.
     int GetSpaceBeforeInLines(const QSRangeSpec& range);
@@ -73,7 +83,6 @@ private:
 
     QSFontDesc GetFontSpec(const QSRangeSpec& range);
     bool ApplyFontSpec(const QSFontDesc& desc, const QSRangeSpec& range, bool notify);
-    style_info StyleWithFontSpec(const style_info& base, const QSFontDesc& desc);
     void SetFontSpec(const QSFontDesc& desc, const QSRangeSpec& range, bool notify);
     QSParagraphDesc GetParagraphSpec(const QSRangeSpec& range);
     void SetParagraphSpec(const QSParagraphDesc& desc, const QSRangeSpec& range);

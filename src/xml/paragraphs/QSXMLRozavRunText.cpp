@@ -105,12 +105,12 @@ void QSXMLRozavRunText::AppendObject(const QSEmbeddedRef& object) {
 void QSXMLRozavRunText::BeginParagraph() {
     QSRozavText& text = GetRozavText();
     mParagraphStart = text.GetTextLength();
-    mHasParagraphTypingStyle = text.GetTypingStyle(mParagraphTypingStyle);
+    mHasParagraphTypingStyle = text.Formats().GetTypingStyle(mParagraphTypingStyle);
 }
 
 void QSXMLRozavRunText::EndParagraph() {
     QSRozavText& text = GetRozavText();
     const int end = text.GetTextLength();
-    if (mHasParagraphTypingStyle && end > mParagraphStart && text.TypesInStyleAt(end - 1))
-        text.SetTypingStyle(mParagraphTypingStyle);
+    if (mHasParagraphTypingStyle && end > mParagraphStart && text.Formats().TypesInStyleAt(end - 1))
+        text.Formats().SetTypingStyle(mParagraphTypingStyle);
 }
