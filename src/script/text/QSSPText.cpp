@@ -54,8 +54,8 @@ std::vector<std::string> ScriptDropTypes(const std::vector<std::string>& engineT
 QSSPText::QSSPText(QSScript* script, bool observeScrolling, QSUndoMgr* undoMgr)
     : QSMultiPageText(undoMgr, nullptr, nullptr, observeScrolling), mScript(script),
       mDefaultCommandDelegate(std::make_unique<QSSPTextLocalCommandDelegate>()),
-      mCommandDelegate(mDefaultCommandDelegate.get()), mScrap(*this), mPageBands(*this),
-      mTrackedChanges(*this) {
+      mCommandDelegate(mDefaultCommandDelegate.get()), mScrap(*this), mTyping(*this),
+      mPageBands(*this), mTrackedChanges(*this) {
     CopyAcceptedDropTypesFrom(ScriptDropTypes(GetAcceptedDropTypes()));
     mTextData.SetElementList(GetElementList());
     mTextData.SetDeletionMgr(GetDeletionMgr());
