@@ -14,11 +14,11 @@
 #include "script/hooks/QSSPTextProcDefaults.h"
 #include "script/pagemarks/QSSPTextPageBands.h"
 #include "script/pagemarks/QSSPTextRevisionMarks.h"
-#include "script/pages/QSLockedPageText.h"
 #include "script/revisions/QSPendingRevisionMarks.h"
 #include "script/scrap/QSSPTextScrap.h"
 #include "script/text/QSSPTextCommandDelegate.h"
 #include "script/text/QSSPTextData.h"
+#include "script/text/QSSPTextPageNumbers.h"
 #include "script/text/QSSPTextTrackedChanges.h"
 #include "script/typing/QSSPTextTyping.h"
 #include "text/formats/QSStyleSheetID.h"
@@ -48,7 +48,6 @@ struct style_info;
 
 class QSSPText : private QSScriptTextProcDefaults,
                  public QSMultiPageText,
-                 public QSLockedPageText,
                  public QSObserver,
                  public QSTimeHandler {
 public:
@@ -139,14 +138,16 @@ public:
     void UpdateLinkedText() override;
     void ClearLinkedText() override;
 
-    // --- Page numbers: the locked labels (12A, 12-13) while pages are locked, else the paged
-    // text's numbers.
-    // The index of the page the text names: the label's page, or the page count for a label
-    // the manager does not know; unlocked, -1 for a number followed by a word or past the last
-    // page.
-    int ParsePageNumber(const std::string& text) override;
-    std::string FormatPageNumberAt(QSRozavText& text, const QSPositionSpec& position) override;
-    std::string FormatPageNumber(int page) override;
+    // --- Page numbers, and what the locked-page manager asks of the text: the page numbers
+    // hold them; the engine text's page-number calls go through to them.
+    QSSPTextPageNumbers& PageNumbers() { return mPageNumbers; }
+    int ParsePageNumber(const std::string& text) override {
+        return mPageNumbers.ParsePageNumber(text);
+    }
+    std::string FormatPageNumberAt(QSRozavText& text, const QSPositionSpec& position) override {
+        return mPageNumbers.FormatPageNumberAt(text, position);
+    }
+    std::string FormatPageNumber(int page) override { return mPageNumbers.FormatPageNumber(page); }
 
     // --- The page's MORE and CONT'D lines: their room above and below the text, and the marks
     // drawn in it at page breaks inside speeches and scenes.
@@ -301,8 +302,6 @@ public:
     }
     // Whether the page holds text or places of a revision set.
     bool IsPageRevised(int page) { return mRevisionMarks.IsPageRevised(*this, page); }
-    // Whether the locked label of the page has letters after its number, as 12A has.
-    bool IsPageLabelSuffixed(int page);
 
     // --- Revision mode: while it is on, the text an edit inserts takes the active set's ID as
     // its mark and deleted text leaves a place of the set. Undo and redo, and a linked copy,
@@ -346,26 +345,10 @@ public:
     bool IsPDFOutput() override { return mPDFOutput; }
     bool IsPrintOutput() override { return mPrintOutput; }
 
-    // --- What the locked-page manager asks of its text.
-    using QSMultiPageText::GetPageAt;
-    using QSMultiPageText::GetPageCount;
-    QSRangeSpecAccessor& GetRangeAccessor() override { return *this; }
-    int GetPageCount() override { return GetPageCount(true); }
-    int GetPageAt(int offset, bool layOut) override {
-        return GetPageAt(QSPositionSpec(offset), layOut);
-    }
-    int GetFirstPageNumber() override { return GetHeaderMgr().GetFirstPage() + 1; }
     // Closes the dual dialogue open for editing, wherever the selection is.
-    void CloseDualDialoguesInEdit() override;
-    void RecomputeRange(const QSRangeSpec& range) override;
-    // Through the revision manager: -1 without one.
-    int GetHighestRevisionInRange(const QSGenericRange<int>& range) override {
-        return mRevisionMarks.GetHighestRevisionInRange(*this, range);
-    }
-    int GetRevisionIDAt(int index) override { return mRevisionMarks.GetRevisionIDAt(index); }
-    int GetRevisionIndex(int revisionID) override {
-        return mRevisionMarks.GetRevisionIndex(revisionID);
-    }
+    void CloseDualDialoguesInEdit();
+    // Lays the range out again once page starts have changed.
+    void RecomputeRange(const QSRangeSpec& range);
 
     // The element whose paragraph style is at the range's start; null when there is none.
     const QSElement* FindElementInRange(const QSRangeSpec& range);
@@ -655,6 +638,8 @@ private:
     friend class QSSPTextTrackedChanges;
     // Its keys run as the text's commands, and mark what they typed in revision mode.
     friend class QSSPTextTyping;
+    // It answers the locked-page manager from the text's revision marks.
+    friend class QSSPTextPageNumbers;
 
     // Builds the command's token, runs the edit when it is granted and answers whether it ran.
     template <typename... Params, typename Edit, typename... Args>
@@ -703,6 +688,7 @@ private:
     LinkScopeOverlay mLinkScopeOverlay;
     QSSPTextScrap mScrap;
     QSSPTextTyping mTyping;
+    QSSPTextPageNumbers mPageNumbers;
     int64_t mNoticedParagraphStyle = 0;
     QSSPTextPageBands mPageBands;
     QSSPTextRevisionMarks mRevisionMarks;
