@@ -72,7 +72,7 @@ QSSPTextCollabCommandDelegate::~QSSPTextCollabCommandDelegate() = default;
 
 bool QSSPTextCollabCommandDelegate::RequestToken(QSSPText* text, QSBaseToken& token) {
     const bool key = mKeyToken == nullptr && !IsHoldingCurrent() && !token.HoldsCurrent() &&
-                     token.GetName() == QSSPText::kCharTypedCommand;
+                     token.GetName() == QSSPTextTyping::kCharTypedCommand;
     mDecidingKey = key;
     const bool granted = QSSPTextLocalCommandDelegate::RequestToken(text, token);
     mDecidingKey = false;

@@ -69,7 +69,7 @@ std::string QSCharacterRavuzArazSession::GetPartText() {
 bool QSCharacterRavuzArazSession::HandleTab(const QSTextKeyEvent&) {
     if (InsertGuess())
         return true;
-    if (!mText || mText->IsParentheticalEmpty())
+    if (!mText || mText->Typing().IsParentheticalEmpty())
         return false;
     if (GetCurrentPart() == kCharacters && mMgr.mTabToCharacterExtension && IsCaretAtPartEnd()) {
         mMgr.TypeCompletion(" (");
@@ -85,18 +85,19 @@ bool QSCharacterRavuzArazSession::HandleReturn() {
 }
 
 std::string QSCharacterRavuzArazSession::GetGuess() {
-    return mText && mText->IsParentheticalEmpty() ? mGuess : std::string();
+    return mText && mText->Typing().IsParentheticalEmpty() ? mGuess : std::string();
 }
 
 void QSCharacterRavuzArazSession::MakeGuess() {
     if (!mText || !mMgr.mGuessCharacters)
         return;
     const int caret = GetCaret();
-    const QSSPText::CharacterCue last =
-        mText->FindPreviousCharacterCue(caret > 0 ? caret - 1 : caret, true);
+    const QSSPTextTyping::CharacterCue last =
+        mText->Typing().FindPreviousCharacterCue(caret > 0 ? caret - 1 : caret, true);
     if (last.mStart < 0 || last.mPassedSceneHeading)
         return;
-    const QSSPText::CharacterCue before = mText->FindPreviousCharacterCue(last.mStart - 1, true);
+    const QSSPTextTyping::CharacterCue before =
+        mText->Typing().FindPreviousCharacterCue(last.mStart - 1, true);
     if (before.mStart < 0 || before.mPassedSceneHeading ||
         !mMgr.IsKnownCharacter(mText, before.mName))
         return;

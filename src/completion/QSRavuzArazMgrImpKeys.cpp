@@ -217,7 +217,7 @@ bool QSRavuzArazMgrImp::IdleKey(const QSTextKeyEvent& event) {
     case QSKeyMap::kEnter:
         return !event.IsShiftDown() && EnterRule(event);
     case QSKeyMap::kDelete:
-        if (text.IsParentheticalEmpty())
+        if (text.Typing().IsParentheticalEmpty())
             session.mHandled = true;
         return false;
     case QSKeyMap::kFwdDelete: {
@@ -242,7 +242,7 @@ bool QSRavuzArazMgrImp::EnterRule(const QSTextKeyEvent& event) {
     if (session.HandleReturn())
         return true;
     bool consumed = false;
-    if (text.IsParentheticalEmpty()) {
+    if (text.Typing().IsParentheticalEmpty()) {
         TrackAnalyticsEvent(QSUsageEvents::kEventDoubleEnter, kChooserCategory, "");
         session.SetState(kElementChooser);
         const QSElementList* elements = text.GetElementList();

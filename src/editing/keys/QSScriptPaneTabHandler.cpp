@@ -15,8 +15,8 @@ bool QSScriptPaneTabHandler::HandleKey() {
     // the Tab is the element's, whatever session completion last had.
     const QSRavuzArazMgr* ravuzAraz = QSAbstractSingleton<QSRavuzArazMgr>::Instance();
     if (ravuzAraz && ravuzAraz->GetState() == QSRavuzArazMgr::kMatching &&
-        text->BeforeKeyForRavuzAraz(mEvent)) {
-        text->AfterKeyForRavuzAraz(mEvent);
+        text->Typing().BeforeKeyForRavuzAraz(mEvent)) {
+        text->Typing().AfterKeyForRavuzAraz(mEvent);
         return true;
     }
     ChangeElement(*text);
@@ -30,7 +30,7 @@ void QSScriptPaneTabHandler::ChangeElement(QSSPText& text) {
     const int start = text.GetSelection().start;
     const QSElement current = text.GetElementInRange(QSRangeSpec(start, start));
     const int32_t nextType =
-        current.GetNextElementType(mEvent.IsShiftDown(), text.IsParentheticalEmpty());
+        current.GetNextElementType(mEvent.IsShiftDown(), text.Typing().IsParentheticalEmpty());
     // A list without that element keeps the paragraph as it is.
     const QSElement* next = list->GetElementOfType(nextType);
     if (!next || next->GetType() == current.GetType())

@@ -5,5 +5,5 @@
 
 void QSEditOmittedSceneAction::Perform() {
     if (mText->GetEmbeddedRefAt(mPosition).GetKind() == QSEmbeddedRef::kOmittedScene)
-        mText->PromptUnomit(QSPositionSpec(mPosition));
+        mText->Typing().PromptUnomit(QSPositionSpec(mPosition));
 }

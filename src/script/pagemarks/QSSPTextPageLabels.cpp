@@ -16,7 +16,6 @@
 #include "text/graphics/QSGraphics.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -327,14 +326,4 @@ void QSSPText::DrawPageDecorations(QSGraphics& graphics, int page, const QSGener
     if (mLinkScopeOverlay && !mPDFOutput && !mPrintOutput && !IsPrinting() &&
         !graphics.IsOutputOnly())
         mLinkScopeOverlay(graphics, rect);
-}
-
-bool QSSPText::IsPageLabelSuffixed(int page) {
-    QSLockedPageMgr& pages = GetLockedPageMgr();
-    if (!pages.ArePagesLocked())
-        return false;
-    const std::string label = pages.GetPageLabel(QSPositionSpec(GetPageRange(page).start), true);
-    int number = 0;
-    char word[2] = {};
-    return std::sscanf(label.c_str(), "%d%1s", &number, word) == 2;
 }

@@ -77,7 +77,8 @@ bool QSSPTextRevisionMarks::IsRevisionIndexShown(QSSPText& text, int index, int 
 int QSSPTextRevisionMarks::LineCollatedIndex(QSSPText& text, int offset) {
     if (mCollatedLine != mDrawnLines) {
         mCollatedLine = mDrawnLines;
-        mCollatedIndex = GetCollatedRevisionIndex(text, text.GetPageAt(offset, false));
+        mCollatedIndex =
+            GetCollatedRevisionIndex(text, text.GetPageAt(QSPositionSpec(offset), false));
     }
     return mCollatedIndex;
 }

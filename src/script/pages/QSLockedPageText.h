@@ -1,5 +1,5 @@
 // What the locked-page manager asks of the script text it serves: positions, pages and the
-// revisions that mark them. The script text implements it.
+// revisions that mark them. The script text's page numbers implement it.
 #pragma once
 
 #include "core/geometry/QSGenericRange.h"

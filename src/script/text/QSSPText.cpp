@@ -7,7 +7,6 @@
 #include "core/prefs/QSAppPrefs.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
-#include "core/strings/QSStringUtils.h"
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/record/PgEngineRecord.h"
 #include "engine/record/PgEngineRecordAccess.h"
@@ -32,8 +31,6 @@
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -54,14 +51,14 @@ std::vector<std::string> ScriptDropTypes(const std::vector<std::string>& engineT
 QSSPText::QSSPText(QSScript* script, bool observeScrolling, QSUndoMgr* undoMgr)
     : QSMultiPageText(undoMgr, nullptr, nullptr, observeScrolling), mScript(script),
       mDefaultCommandDelegate(std::make_unique<QSSPTextLocalCommandDelegate>()),
-      mCommandDelegate(mDefaultCommandDelegate.get()), mScrap(*this), mPageBands(*this),
-      mTrackedChanges(*this) {
+      mCommandDelegate(mDefaultCommandDelegate.get()), mScrap(*this), mTyping(*this),
+      mPageNumbers(*this), mPageBands(*this), mTrackedChanges(*this) {
     CopyAcceptedDropTypesFrom(ScriptDropTypes(GetAcceptedDropTypes()));
     mTextData.SetElementList(GetElementList());
     mTextData.SetDeletionMgr(GetDeletionMgr());
     mTextData.GetParagraphDataMgr().SetText(this);
     mTextData.GetSceneNumberMgr().SetText(this);
-    mTextData.GetLockedPageMgr().SetText(this);
+    mTextData.GetLockedPageMgr().SetText(&mPageNumbers);
     InstallScriptHooks();
     mRevisionMarks.SetRevisionMgrDelegate(std::make_shared<QSSPRevisionMgrDelegate>(*this));
     mRevisionMarks.SetRevisionMgr(&mTextData.GetRevisionMgr());
@@ -332,36 +329,4 @@ void QSSPText::ClearLinkedText() {
             linked->mTextData.GetLockedPageMgr().GetPageRuns());
     GetRevisionMgr().LinkTo(nullptr);
     QSMultiPageText::ClearLinkedText();
-}
-
-int QSSPText::ParsePageNumber(const std::string& text) {
-    QSLockedPageMgr& pages = GetLockedPageMgr();
-    if (pages.ArePagesLocked()) {
-        const QSPositionSpec start(pages.FindPageByLabel(text));
-        if (!QSStringUtils::EqualsNoCase(pages.GetPageLabel(start, true), text))
-            return GetPageCount(true);
-        return GetPageAt(start, true);
-    }
-    int number = 0;
-    int used = 0;
-    if (std::sscanf(text.c_str(), "%d%n", &number, &used) != 1)
-        return -2;
-    if (text.find_first_not_of(" \t", static_cast<size_t>(used)) != std::string::npos)
-        return -1;
-    const int page = std::max(0, number - GetFirstPageNumber());
-    return page < GetPageCount(true) ? page : -1;
-}
-
-std::string QSSPText::FormatPageNumberAt(QSRozavText& text, const QSPositionSpec& position) {
-    QSLockedPageMgr& pages = GetLockedPageMgr();
-    if (!pages.ArePagesLocked())
-        return QSMultiPageText::FormatPageNumberAt(text, position);
-    return pages.GetPageLabel(position, true);
-}
-
-std::string QSSPText::FormatPageNumber(int page) {
-    QSLockedPageMgr& pages = GetLockedPageMgr();
-    if (!pages.ArePagesLocked())
-        return QSMultiPageText::FormatPageNumber(page);
-    return pages.GetPageLabel(QSPositionSpec(GetPageRange(page).start), true);
 }

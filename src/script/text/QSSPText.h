@@ -14,12 +14,13 @@
 #include "script/hooks/QSSPTextProcDefaults.h"
 #include "script/pagemarks/QSSPTextPageBands.h"
 #include "script/pagemarks/QSSPTextRevisionMarks.h"
-#include "script/pages/QSLockedPageText.h"
 #include "script/revisions/QSPendingRevisionMarks.h"
 #include "script/scrap/QSSPTextScrap.h"
 #include "script/text/QSSPTextCommandDelegate.h"
 #include "script/text/QSSPTextData.h"
+#include "script/text/QSSPTextPageNumbers.h"
 #include "script/text/QSSPTextTrackedChanges.h"
+#include "script/typing/QSSPTextTyping.h"
 #include "text/formats/QSStyleSheetID.h"
 #include "text/ranges/QSPositionSpec.h"
 
@@ -35,7 +36,6 @@ class QSEmbeddedDualDialogue;
 class QSElement;
 class QSElementList;
 class QSHeaderFooterTimeHandler;
-class QSMacroObject;
 class QSMoreContinued;
 class QSMouseEvent;
 class QSRevisionMgrDelegate;
@@ -43,14 +43,11 @@ class QSRevisionMgr;
 class QSScript;
 class QSScriptNoteMgr;
 class QSScriptNoteRunsMgr;
-class QSTextKeyEvent;
 struct QSPendingBreaks;
-struct par_info;
 struct style_info;
 
 class QSSPText : private QSScriptTextProcDefaults,
                  public QSMultiPageText,
-                 public QSLockedPageText,
                  public QSObserver,
                  public QSTimeHandler {
 public:
@@ -141,14 +138,16 @@ public:
     void UpdateLinkedText() override;
     void ClearLinkedText() override;
 
-    // --- Page numbers: the locked labels (12A, 12-13) while pages are locked, else the paged
-    // text's numbers.
-    // The index of the page the text names: the label's page, or the page count for a label
-    // the manager does not know; unlocked, -1 for a number followed by a word or past the last
-    // page.
-    int ParsePageNumber(const std::string& text) override;
-    std::string FormatPageNumberAt(QSRozavText& text, const QSPositionSpec& position) override;
-    std::string FormatPageNumber(int page) override;
+    // --- Page numbers, and what the locked-page manager asks of the text: the page numbers
+    // hold them; the engine text's page-number calls go through to them.
+    QSSPTextPageNumbers& PageNumbers() { return mPageNumbers; }
+    int ParsePageNumber(const std::string& text) override {
+        return mPageNumbers.ParsePageNumber(text);
+    }
+    std::string FormatPageNumberAt(QSRozavText& text, const QSPositionSpec& position) override {
+        return mPageNumbers.FormatPageNumberAt(text, position);
+    }
+    std::string FormatPageNumber(int page) override { return mPageNumbers.FormatPageNumber(page); }
 
     // --- The page's MORE and CONT'D lines: their room above and below the text, and the marks
     // drawn in it at page breaks inside speeches and scenes.
@@ -197,83 +196,19 @@ public:
     // it is in no element.
     void Invalidate(int reasons, bool immediate) override;
 
-    // --- Mouse and typed keys.
-    // False while the text is not active or no RavuzAraz lists take the event.
-    bool HandleMouseEvent(const QSMouseEvent& event) override;
-    // Around a typed key's edit: when the selection runs over a paragraph's return, the
-    // paragraph where it began keeps its style sheet and format.
-    void WillReplaceSelection() override;
-    void DidReplaceSelection() override;
-    // Whether typing completes paragraphs of the type: the "RavuzArazEnabled" command, then the
-    // lists' switch for scene headings, transitions and cues; false for any other type.
-    bool IsRavuzArazEnabledFor(int32_t type);
-    // After the selection's paragraph took another element: an empty paragraph is offered the
-    // completion of cues (the next speaker guessed) when that completion is on; answers whether
-    // it is on.
-    bool OfferCharacterRavuzAraz();
-    // The nearest cue before the position, walking back paragraph by paragraph from the one that
-    // holds it: its start (-1 when the start of the text is passed), its name (without its
-    // extension when asked), and whether an action or a scene heading lay between.
-    struct CharacterCue {
-        int mStart = -1;
-        std::string mName;
-        bool mPassedAction = false;
-        bool mPassedSceneHeading = false;
-    };
-    CharacterCue FindPreviousCharacterCue(int position, bool removeParenthetical);
+    // --- Mouse and typed keys, the typing commands' element changes and the macros' shortcuts
+    // and aliases: typing holds them; the engine text's key and mouse calls go through to it.
+    QSSPTextTyping& Typing() { return mTyping; }
+    bool HandleMouseEvent(const QSMouseEvent& event) override {
+        return mTyping.HandleMouseEvent(event);
+    }
+    void WillReplaceSelection() override { mTyping.WillReplaceSelection(); }
+    void DidReplaceSelection() override { mTyping.DidReplaceSelection(); }
+    void KeyDown(QSKeyEvent& event) override { mTyping.KeyDown(event); }
+    void HandleNavigationKey(QSKeyEvent& event) override { mTyping.HandleNavigationKey(event); }
+    void DidHandleKey(QSKeyEvent& event) override { mTyping.DidHandleKey(event); }
 
-    // --- Typing: each key is the "CharTyped" command. Element shortcuts, Return, the delete
-    // keys and the punctuation that makes scene headings and transitions come before the
-    // engine text's own keys; a join by a delete key leaves one element on the paragraph.
-    static constexpr const char* kCharTypedCommand = "CharTyped";
-    // Completion's look at a key before and after the text handles it.
-    static constexpr const char* kRavuzArazPreCharTypedCommand = "RavuzArazPreCharTyped";
-    static constexpr const char* kRavuzArazPostCharTypedCommand = "RavuzArazPostCharTyped";
-    // Completion's look at a key before the text handles it, in an active text; true, with the
-    // event eaten, when completion took the key.
-    bool BeforeKeyForRavuzAraz(QSKeyEvent& event);
-    // Completion's look at a key once the text has handled it, or left it to completion.
-    void AfterKeyForRavuzAraz(QSKeyEvent& event);
-    void KeyDown(QSKeyEvent& event) override;
-    void HandleNavigationKey(QSKeyEvent& event) override;
-    void DidHandleKey(QSKeyEvent& event) override;
-    // Each answers whether it consumed the key.
-    bool HandleElementShortcut(QSTextKeyEvent& event);
-    bool HandleReturnKey(QSTextKeyEvent& event);
-    bool HandleDeleteKey(QSTextKeyEvent& event);
-    bool HandlePunctuationKey(QSTextKeyEvent& event);
-    // Whether the caret stands at the end of its paragraph's text.
-    bool IsReturnAtParagraphEnd();
-    // An empty paragraph, or a parenthetical holding only "(" or "()".
-    bool IsParentheticalEmpty();
-    // A new paragraph of the element that follows the one given, at the selection; a soft line
-    // break when none follows it.
-    void StartNextElementParagraph(const QSElement* element);
-    // The element Return starts after a paragraph of the element: its Return element, or Action
-    // after a General paragraph holding a dual dialogue; null when the list has none.
-    const QSElement* GetTransitionElement(const QSElement* element);
-    // A whole-paragraph match of int, ext or i/e in Action or an outline paragraph makes it a
-    // scene heading; true when it did.
-    bool DetectSceneHeading(int32_t type);
-    // A scene heading or action line of 6 to 16 characters ending in a transition word takes
-    // the character and becomes a transition ("FADE IN" stays action in the transition's
-    // style); true when it did.
-    bool DetectTransition(int32_t type, char16_t character);
-    // Read by the CONT'D drawing: set after every Return the script handles.
-    bool GetContinuedRefresh() const { return mContinuedRefresh; }
-    void SetContinuedRefresh(bool refresh) { mContinuedRefresh = refresh; }
-
-    // --- Element changes of the typing commands.
-    // An empty paragraph at the position: the paragraph itself when it is empty, else one or
-    // two returns are inserted at the selection. Answers the empty paragraph's start.
-    int OpenEmptyParagraph(const QSPositionSpec& position);
-    // The speaker of the dialogue before the position typed into the paragraph after it, which
-    // becomes a cue; false when no cue precedes.
-    bool InsertCharacterCue(int position);
-    // The macro's element, text and transition at the selection as one undo step; the trigger is
-    // the abbreviation typed, empty for a shortcut.
-    void RunMacro(const QSMacroObject& macro, const std::string& trigger);
-    // --- Macros: the script's list, their shortcuts and their aliases.
+    // --- Macros: the script's list.
     std::vector<QSMacroObject>& GetMacros() { return mTextData.GetMacros(); }
     const std::vector<QSMacroObject>& GetMacros() const { return mTextData.GetMacros(); }
     // The speech settings: the actors, and the narrator and the elements not read aloud.
@@ -281,27 +216,6 @@ public:
     const std::vector<QSActor>& GetActors() const { return mTextData.GetActors(); }
     QSVoicePrefs& GetVoicePrefs() { return mTextData.GetVoicePrefs(); }
     const QSVoicePrefs& GetVoicePrefs() const { return mTextData.GetVoicePrefs(); }
-    // Plays the first macro whose shortcut the key is, when a function key or Command or Option
-    // is held; true when one played.
-    bool HandleMacroShortcut(QSTextKeyEvent& event);
-    // Offers a typed character to the macro aliases before it is inserted; true when the
-    // character was used up.
-    bool HandleMacroAbbreviation(QSTextKeyEvent& event);
-    // A macro an alias proposed, which Return plays over the alias's range.
-    struct PendingMacro {
-        bool mShown = false;
-        QSMacroObject mMacro;
-        QSGenericRange<int> mRange{INT32_MAX, 0};
-        uint8_t mByte = 0;
-    };
-    const PendingMacro& GetPendingMacro() const { return mPendingMacro; }
-    void SetPendingMacro(const QSMacroObject& macro, const QSGenericRange<int>& range);
-    // Withdraws the proposal and forgets it.
-    void ClearPendingMacro();
-    // Shows the pending macro's text at the caret through the user liaison.
-    void ShowPendingMacro();
-    // Asks whether to unomit the omitted scene at the position, or view it.
-    void PromptUnomit(const QSPositionSpec& position);
 
     // --- Colours: those of the theme shown; the document's own are kept in "File-Mode".
     QSColor GetBackgroundColor() override;
@@ -388,8 +302,6 @@ public:
     }
     // Whether the page holds text or places of a revision set.
     bool IsPageRevised(int page) { return mRevisionMarks.IsPageRevised(*this, page); }
-    // Whether the locked label of the page has letters after its number, as 12A has.
-    bool IsPageLabelSuffixed(int page);
 
     // --- Revision mode: while it is on, the text an edit inserts takes the active set's ID as
     // its mark and deleted text leaves a place of the set. Undo and redo, and a linked copy,
@@ -433,26 +345,10 @@ public:
     bool IsPDFOutput() override { return mPDFOutput; }
     bool IsPrintOutput() override { return mPrintOutput; }
 
-    // --- What the locked-page manager asks of its text.
-    using QSMultiPageText::GetPageAt;
-    using QSMultiPageText::GetPageCount;
-    QSRangeSpecAccessor& GetRangeAccessor() override { return *this; }
-    int GetPageCount() override { return GetPageCount(true); }
-    int GetPageAt(int offset, bool layOut) override {
-        return GetPageAt(QSPositionSpec(offset), layOut);
-    }
-    int GetFirstPageNumber() override { return GetHeaderMgr().GetFirstPage() + 1; }
     // Closes the dual dialogue open for editing, wherever the selection is.
-    void CloseDualDialoguesInEdit() override;
-    void RecomputeRange(const QSRangeSpec& range) override;
-    // Through the revision manager: -1 without one.
-    int GetHighestRevisionInRange(const QSGenericRange<int>& range) override {
-        return mRevisionMarks.GetHighestRevisionInRange(*this, range);
-    }
-    int GetRevisionIDAt(int index) override { return mRevisionMarks.GetRevisionIDAt(index); }
-    int GetRevisionIndex(int revisionID) override {
-        return mRevisionMarks.GetRevisionIndex(revisionID);
-    }
+    void CloseDualDialoguesInEdit();
+    // Lays the range out again once page starts have changed.
+    void RecomputeRange(const QSRangeSpec& range);
 
     // The element whose paragraph style is at the range's start; null when there is none.
     const QSElement* FindElementInRange(const QSRangeSpec& range);
@@ -740,6 +636,10 @@ private:
     friend class QSSPTextScrap;
     // Its resolutions of tracked changes run as the text's commands.
     friend class QSSPTextTrackedChanges;
+    // Its keys run as the text's commands, and mark what they typed in revision mode.
+    friend class QSSPTextTyping;
+    // It answers the locked-page manager from the text's revision marks.
+    friend class QSSPTextPageNumbers;
 
     // Builds the command's token, runs the edit when it is granted and answers whether it ran.
     template <typename... Params, typename Edit, typename... Args>
@@ -770,10 +670,6 @@ private:
     // A character typed at a caret in revision mode takes the mark as it goes in, so that its
     // line is not laid out a second time for the mark.
     void PrepareRevisionMarkForKey(const QSKeyEvent& event);
-    // The range of the paragraph's text, its return left out.
-    QSGenericRange<int> GetParagraphTextAt(int offset);
-    bool WouldJoinDifferentElements(const QSTextKeyEvent& event);
-    bool HandleParagraphBoundaryDelete(QSTextKeyEvent& event);
     void InstallScriptHooks();
     void ObserveNotifications();
     void SwitchView(const std::function<void()>& switchView, bool speed);
@@ -786,25 +682,20 @@ private:
     QSCharacterHighlightList mCharacterHighlights;
     std::unique_ptr<QSSPTextCommandDelegate> mDefaultCommandDelegate;
     QSSPTextCommandDelegate* mCommandDelegate; // not owned
-    PendingMacro mPendingMacro;
     QSPendingBreaks* mHookBreaks = nullptr; // not owned
     bool mPDFOutput = false;
     bool mPrintOutput = false;
     LinkScopeOverlay mLinkScopeOverlay;
     QSSPTextScrap mScrap;
+    QSSPTextTyping mTyping;
+    QSSPTextPageNumbers mPageNumbers;
     int64_t mNoticedParagraphStyle = 0;
     QSSPTextPageBands mPageBands;
-    // What a typed key's edit gives back to the paragraph where the selection began.
-    QSStyleSheetID mKeyStyleSheet;
-    std::unique_ptr<par_info> mKeyParagraph;
     QSSPTextRevisionMarks mRevisionMarks;
     QSPendingRevisionMarks mPendingRevisionMarks;
     int mCommandDepth = 0;
-    // The element of the paragraph a delete key was handed in, for the repair after the key.
-    const QSElement* mKeyDeleteElement = nullptr;
     // While the highlighted selection is deleted.
     bool mDeletingSelection = false;
-    bool mContinuedRefresh = false;
     QSSPTextDualDialogues mDualDialogues;
     bool mComparisonText = false;
     bool mDrawSceneNumbers = true;

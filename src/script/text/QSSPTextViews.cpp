@@ -53,7 +53,7 @@ QSColor QSSPText::GetPageEdgeColor() {
 QSColor QSSPText::GetPageColor(int page) {
     if (GetColorPages()) {
         const int id = FindRevisionOnPage(page);
-        const int index = id > 0 ? GetRevisionIndex(id) : -1;
+        const int index = id > 0 ? mRevisionMarks.GetRevisionIndex(id) : -1;
         if (index >= 0)
             return (*GetRevisionMgr().GetRevisions())[static_cast<size_t>(index)].GetPageColor();
     }

@@ -49,6 +49,6 @@ bool QSChangeCurrentElementCommand::Execute() {
     // Processors that follow the elements (automatic CONT'D, cast lists) look at the paragraph
     // again.
     QSTextProcessor::NotifyTextChanged(&text, text.GetSelection().start, 0);
-    text.OfferCharacterRavuzAraz();
+    text.Typing().OfferCharacterRavuzAraz();
     return true;
 }

@@ -23,8 +23,8 @@ QSMacroParser& QSMacroParser::Instance() {
 }
 
 bool QSMacroParser::HandleTypedChar(QSSPText& text, char16_t character) {
-    if (text.GetPendingMacro().mShown)
-        text.ClearPendingMacro();
+    if (text.Typing().GetPendingMacro().mShown)
+        text.Typing().ClearPendingMacro();
     if (text.IsReadOnly())
         return false;
     const int caret = text.GetSelection().start;
@@ -55,15 +55,15 @@ bool QSMacroParser::ApplyAliasMacro(QSSPText& text, const QSMacroObject& macro, 
                                                                  .size());
     if (macro.HasFlag(QSMacroObject::kConfirm)) {
         const int end = wordEnd ? caret : caret + 1;
-        text.SetPendingMacro(macro, QSGenericRange<int>(start, end));
-        text.ShowPendingMacro();
+        text.Typing().SetPendingMacro(macro, QSGenericRange<int>(start, end));
+        text.Typing().ShowPendingMacro();
         return false;
     }
     // The alias goes and the macro plays as one undo step.
     const QSUndoRecordingScope recording(text, QSTypingUndoActions::kMacro);
     text.DeleteText(QSRangeSpec(start, caret), -1);
     text.SetSelection(QSRangeSpec(start), false);
-    text.RunMacro(macro, macro.GetAlias());
+    text.Typing().RunMacro(macro, macro.GetAlias());
     return true;
 }
 

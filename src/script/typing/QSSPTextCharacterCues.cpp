@@ -1,22 +1,25 @@
 // The walk back to the cue before a position, with which completion guesses the next speaker.
-#include "script/text/QSSPText.h"
+#include "script/typing/QSSPTextTyping.h"
 
 #include "script/elements/QSCharacterElement.h"
 #include "script/elements/QSElement.h"
+#include "script/text/QSSPText.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 
 #include <algorithm>
 
-QSSPText::CharacterCue QSSPText::FindPreviousCharacterCue(int position, bool removeParenthetical) {
+QSSPTextTyping::CharacterCue QSSPTextTyping::FindPreviousCharacterCue(int position,
+                                                                      bool removeParenthetical) {
     CharacterCue cue;
-    if (position < 0 || GetTextLength() <= 0)
+    if (position < 0 || mText.GetTextLength() <= 0)
         return cue;
-    int at = std::min(position, GetTextLength());
+    int at = std::min(position, mText.GetTextLength());
     while (at >= 0) {
         const QSGenericRange<int> paragraph = GetParagraphTextAt(at);
-        const int32_t type = GetElementTypeInRange(QSRangeSpec(paragraph.start, paragraph.start));
+        const int32_t type =
+            mText.GetElementTypeInRange(QSRangeSpec(paragraph.start, paragraph.start));
         if (type == QSElement::kCharacter) {
-            const std::string text = GetText(QSRangeSpec(paragraph.start, paragraph.end), 0);
+            const std::string text = mText.GetText(QSRangeSpec(paragraph.start, paragraph.end), 0);
             cue.mStart = paragraph.start;
             cue.mName = removeParenthetical
                             ? QSCharacterElement::GetNameWithoutExtension(text, true)

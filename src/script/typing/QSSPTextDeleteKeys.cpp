@@ -1,7 +1,7 @@
 // Delete and forward delete at the script's paragraph boundaries: a join of two elements is
 // refused with a beep, a locked page's first character is kept, an empty parenthetical goes
 // whole, and empty paragraphs go before their neighbours join.
-#include "script/text/QSSPText.h"
+#include "script/typing/QSSPTextTyping.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSDialogType.h"
@@ -15,6 +15,7 @@
 #include "script/QSQuillstoneStrings.h"
 #include "script/elements/QSElement.h"
 #include "script/runs/QSSPParagraphRun.h"
+#include "script/text/QSSPText.h"
 #include "script/typing/QSTextKeyEvent.h"
 #include "script/typing/QSTypingUndoActions.h"
 
@@ -43,7 +44,7 @@ int DeletingWriterIndex(QSSPText& text, const QSKeyEvent& event) {
 
 } // namespace
 
-bool QSSPText::HandleDeleteKey(QSTextKeyEvent& event) {
+bool QSSPTextTyping::HandleDeleteKey(QSTextKeyEvent& event) {
     const int32_t code = event.GetKey().GetKeyCode();
     if (!IsDeleteKey(code))
         return false;
@@ -51,7 +52,7 @@ bool QSSPText::HandleDeleteKey(QSTextKeyEvent& event) {
         QSBeep();
         return true;
     }
-    if (GetLockedPageMgr().IsDeleteAcrossLockedBreak(event.GetKey())) {
+    if (mText.GetLockedPageMgr().IsDeleteAcrossLockedBreak(event.GetKey())) {
         const QSDialogType note(std::make_unique<QSDialogTypeImp>(0));
         QSAbstractSingleton<QSDialogFactory>::The().Alert(
             QSStringResourceMgr::GetString(QSQuillstoneStrings::kLockedPageDeletion),
@@ -62,19 +63,19 @@ bool QSSPText::HandleDeleteKey(QSTextKeyEvent& event) {
     return HandleParagraphBoundaryDelete(event);
 }
 
-bool QSSPText::WouldJoinDifferentElements(const QSTextKeyEvent& event) {
-    const QSGenericRange<int> selection = GetSelection();
+bool QSSPTextTyping::WouldJoinDifferentElements(const QSTextKeyEvent& event) {
+    const QSGenericRange<int> selection = mText.GetSelection();
     if (!selection.IsEmpty())
         return false;
     const QSGenericRange<int> paragraph = GetParagraphTextAt(selection.start);
     if (paragraph.IsEmpty()) {
         const QSSPParagraphRun* run =
-            GetParagraphDataMgr().FindRunAt(QSPositionSpec(paragraph.start));
+            mText.GetParagraphDataMgr().FindRunAt(QSPositionSpec(paragraph.start));
         if (!run || run->GetAlts().empty())
             return false;
     }
     const auto styleAt = [this](int offset) {
-        return std::llabs(GetStyleSheetId(QSRangeSpec(offset, offset)).GetParagraphStyleID());
+        return std::llabs(mText.GetStyleSheetId(QSRangeSpec(offset, offset)).GetParagraphStyleID());
     };
     if (event.GetKey().GetKeyCode() == QSKeyMap::kDelete) {
         if (selection.start != paragraph.start || paragraph.start == 0 ||
@@ -82,43 +83,43 @@ bool QSSPText::WouldJoinDifferentElements(const QSTextKeyEvent& event) {
             return false;
         return styleAt(paragraph.start) != styleAt(paragraph.start - 1);
     }
-    if (selection.start != paragraph.end || paragraph.end >= GetTextLength() ||
+    if (selection.start != paragraph.end || paragraph.end >= mText.GetTextLength() ||
         GetParagraphTextAt(paragraph.end + 1).IsEmpty())
         return false;
     return styleAt(selection.start) != styleAt(paragraph.end + 1);
 }
 
-bool QSSPText::HandleParagraphBoundaryDelete(QSTextKeyEvent& event) {
-    const int writer = DeletingWriterIndex(*this, event);
-    const QSUndoRecordingScope recording(*this, QSTypingUndoActions::kDeletion);
+bool QSSPTextTyping::HandleParagraphBoundaryDelete(QSTextKeyEvent& event) {
+    const int writer = DeletingWriterIndex(mText, event);
+    const QSUndoRecordingScope recording(mText, QSTypingUndoActions::kDeletion);
     const bool backward = event.GetKey().GetKeyCode() == QSKeyMap::kDelete;
-    const QSGenericRange<int> selection = GetSelection();
+    const QSGenericRange<int> selection = mText.GetSelection();
     const QSGenericRange<int> paragraph = GetParagraphTextAt(selection.start);
-    const int length = GetTextLength();
+    const int length = mText.GetTextLength();
 
     if (event.IsShiftDown() && event.IsCommandDown()) {
-        DeleteText(QSRangeSpec(paragraph.start, paragraph.end), writer);
+        mText.DeleteText(QSRangeSpec(paragraph.start, paragraph.end), writer);
         return true;
     }
     const QSElement* element = event.GetElement();
-    if (element && element->GetType() == QSElement::kParenthetical &&
-        selection.IsEmpty() && selection.start == paragraph.start + 1 &&
-        GetText(QSRangeSpec(paragraph.start, paragraph.end), 0) == "()") {
+    if (element && element->GetType() == QSElement::kParenthetical && selection.IsEmpty() &&
+        selection.start == paragraph.start + 1 &&
+        mText.GetText(QSRangeSpec(paragraph.start, paragraph.end), 0) == "()") {
         // The paragraph goes with its own return, so that the paragraphs around it keep their
         // elements; the last one goes with the return before it.
         if (paragraph.end < length) {
-            DeleteText(QSRangeSpec(paragraph.start, paragraph.end + 1), writer);
+            mText.DeleteText(QSRangeSpec(paragraph.start, paragraph.end + 1), writer);
         } else if (paragraph.start > 0) {
-            DeleteText(QSRangeSpec(paragraph.start - 1, paragraph.end), writer);
+            mText.DeleteText(QSRangeSpec(paragraph.start - 1, paragraph.end), writer);
         } else {
-            DeleteText(QSRangeSpec(paragraph.start, paragraph.end), writer);
+            mText.DeleteText(QSRangeSpec(paragraph.start, paragraph.end), writer);
         }
-        SetSelection(QSRangeSpec(std::max(paragraph.start - 1, 0)), true);
+        mText.SetSelection(QSRangeSpec(std::max(paragraph.start - 1, 0)), true);
         return true;
     }
     if (backward && length == 0) {
         // An empty script starts its paragraph bookkeeping again.
-        InsertDelete(0, 0, nullptr);
+        mText.InsertDelete(0, 0, nullptr);
         return true;
     }
     const bool boundary = selection.IsEmpty() ||
@@ -134,12 +135,12 @@ bool QSSPText::HandleParagraphBoundaryDelete(QSTextKeyEvent& event) {
     const bool previousEmpty = GetParagraphTextAt(paragraph.start - 1).IsEmpty();
     int caret = paragraph.start - 1;
     if (paragraph.IsEmpty() && selection.end < length) {
-        DeleteText(QSRangeSpec(paragraph.start, paragraph.start + 1), writer);
+        mText.DeleteText(QSRangeSpec(paragraph.start, paragraph.start + 1), writer);
     } else if (!paragraph.IsEmpty() || !previousEmpty) {
-        DeleteText(QSRangeSpec(paragraph.start - 1, paragraph.start), writer);
+        mText.DeleteText(QSRangeSpec(paragraph.start - 1, paragraph.start), writer);
     }
     if (!backward && (paragraph.IsEmpty() || !previousEmpty))
         caret = paragraph.start;
-    SetSelection(QSRangeSpec(std::min(caret, GetTextLength())), true);
+    mText.SetSelection(QSRangeSpec(std::min(caret, mText.GetTextLength())), true);
     return true;
 }

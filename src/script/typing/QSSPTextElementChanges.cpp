@@ -1,7 +1,7 @@
 // The element changes of the typing commands: an empty paragraph opened for a new element, the
 // cue put back before the rest of a split speech, a macro's element, text and transition in one
 // step, and the question an omitted scene asks when it is activated.
-#include "script/text/QSSPText.h"
+#include "script/typing/QSSPTextTyping.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
@@ -15,6 +15,7 @@
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
 #include "script/notes/QSScriptNoteMgr.h"
+#include "script/text/QSSPText.h"
 #include "script/typing/QSMacroObject.h"
 #include "script/typing/QSTypingUndoActions.h"
 #include "text/formats/QSFontDesc.h"
@@ -48,70 +49,70 @@ std::u16string UpperCased(const std::u16string& text) {
 
 } // namespace
 
-int QSSPText::OpenEmptyParagraph(const QSPositionSpec& position) {
-    const QSDrawPrepGuard scope(GetDrawPrepMgr(), !IsDrawingSuspended());
-    const int at = ResolvePosition(position);
+int QSSPTextTyping::OpenEmptyParagraph(const QSPositionSpec& position) {
+    const QSDrawPrepGuard scope(mText.GetDrawPrepMgr(), !mText.IsDrawingSuspended());
+    const int at = mText.ResolvePosition(position);
     const QSGenericRange<int> paragraph = GetParagraphTextAt(at);
     if (paragraph.IsEmpty())
         return at;
-    InsertText("\r", qs::textinterface::range::SELECTION, false, false);
+    mText.InsertText("\r", qs::textinterface::range::SELECTION, false, false);
     if (paragraph.start >= at)
         return at;
     if (at < paragraph.end)
-        InsertText("\r", qs::textinterface::range::SELECTION, false, false);
+        mText.InsertText("\r", qs::textinterface::range::SELECTION, false, false);
     return at + 1;
 }
 
-bool QSSPText::InsertCharacterCue(int position) {
-    QSElementList* elements = GetElementList();
+bool QSSPTextTyping::InsertCharacterCue(int position) {
+    QSElementList* elements = mText.GetElementList();
     if (!elements || !elements->GetCharacter())
         return false;
     const QSGenericRange<int> paragraph = GetParagraphTextAt(position);
     std::string cue;
-    if (GetElementTypeInRange(QSRangeSpec(paragraph.start)) == QSElement::kCharacter) {
-        cue = GetText(QSRangeSpec(paragraph.start, paragraph.end), 0);
+    if (mText.GetElementTypeInRange(QSRangeSpec(paragraph.start)) == QSElement::kCharacter) {
+        cue = mText.GetText(QSRangeSpec(paragraph.start, paragraph.end), 0);
     } else {
-        const QSScript::Speaker speaker =
-            mScript->FindPreviousCharacterName(QSPositionSpec(std::max(paragraph.start - 1, 0)),
-                                               true);
+        const QSScript::Speaker speaker = mText.GetScript()->FindPreviousCharacterName(
+            QSPositionSpec(std::max(paragraph.start - 1, 0)), true);
         if (speaker.mStart < 0)
             return false;
         cue = speaker.mName;
     }
-    InsertText(cue, QSRangeSpec(position + 1), false, false);
-    ChangeElement(elements->GetCharacter(), QSRangeSpec(position + 1), false);
+    mText.InsertText(cue, QSRangeSpec(position + 1), false, false);
+    mText.ChangeElement(elements->GetCharacter(), QSRangeSpec(position + 1), false);
     return true;
 }
 
-void QSSPText::RunMacro(const QSMacroObject& macro, const std::string& trigger) {
+void QSSPTextTyping::RunMacro(const QSMacroObject& macro, const std::string& trigger) {
     if (macro.GetText().empty())
         return;
-    StSuspendTextDrawing suspension(*this, true);
-    const QSUndoRecordingScope recording(*this, QSTypingUndoActions::kMacro);
-    const int start = GetSelection().start;
-    const QSElementList* elements = GetElementList();
+    StSuspendTextDrawing suspension(mText, true);
+    const QSUndoRecordingScope recording(mText, QSTypingUndoActions::kMacro);
+    const int start = mText.GetSelection().start;
+    const QSElementList* elements = mText.GetElementList();
     const QSElement* element = elements ? elements->FindElementByName(macro.GetElement()) : nullptr;
     const QSElement* transition =
         elements ? elements->FindElementByName(macro.GetTransition()) : nullptr;
 
     bool elementChanged = false;
-    if (element && element != FindElementInRange(qs::textinterface::range::SELECTION)) {
+    if (element && element != mText.FindElementInRange(qs::textinterface::range::SELECTION)) {
         const QSGenericRange<int> paragraph = GetParagraphTextAt(start);
         if (!paragraph.IsEmpty()) {
-            SetSelection(QSRangeSpec(paragraph.end), false);
-            InsertText("\r", qs::textinterface::range::SELECTION, false, false);
+            mText.SetSelection(QSRangeSpec(paragraph.end), false);
+            mText.InsertText("\r", qs::textinterface::range::SELECTION, false, false);
         }
-        ChangeElement(element, qs::textinterface::range::SELECTION, false);
+        mText.ChangeElement(element, qs::textinterface::range::SELECTION, false);
         elementChanged = true;
     }
 
     std::u16string text = QSStringUtils::ToU16String(macro.GetText());
     const auto capitalsAtSelection = [this] {
-        return GetFontSpec(qs::textinterface::range::SELECTION).HasStyle(QSFontSpec::kAllCaps);
+        return mText.GetFontSpec(qs::textinterface::range::SELECTION)
+            .HasStyle(QSFontSpec::kAllCaps);
     };
     if (macro.HasFlag(QSMacroObject::kSmartReplace)) {
         if (!elementChanged && text.front() == u' ' && start > 0 &&
-            GetCharBefore(GetSelection().start) == u' ')
+            mText.GetCharBefore(mText.GetSelection().start) == u' ')
             text.erase(0, 1);
         const bool upper = std::any_of(text.begin(), text.end(),
                                        [](char16_t c) { return u_isalpha(c) && !u_islower(c); });
@@ -134,38 +135,39 @@ void QSSPText::RunMacro(const QSMacroObject& macro, const std::string& trigger) 
     if (capitalsAtSelection() && UpperCased(text) != text) {
         // The capitals style would show the text in capitals: it is typed without the style,
         // which the selection then takes again.
-        SetFontSpec(QSFontDesc::MakeRemoveStyle(static_cast<int32_t>(QSFontSpec::kAllCaps)),
-                    qs::textinterface::range::SELECTION, true);
-        TypeText(typed);
-        SetFontSpec(QSFontDesc::MakeExactStyle(static_cast<int32_t>(QSFontSpec::kAllCaps)),
-                    qs::textinterface::range::SELECTION, true);
+        mText.SetFontSpec(QSFontDesc::MakeRemoveStyle(static_cast<int32_t>(QSFontSpec::kAllCaps)),
+                          qs::textinterface::range::SELECTION, true);
+        mText.TypeText(typed);
+        mText.SetFontSpec(QSFontDesc::MakeExactStyle(static_cast<int32_t>(QSFontSpec::kAllCaps)),
+                          qs::textinterface::range::SELECTION, true);
     } else {
-        TypeText(typed);
+        mText.TypeText(typed);
     }
 
     if (transition) {
-        SetSelection(QSRangeSpec(GetParagraphTextAt(GetSelection().start).end), false);
-        InsertText("\r", qs::textinterface::range::SELECTION, false, false);
-        ChangeElement(transition, qs::textinterface::range::SELECTION, false);
+        mText.SetSelection(QSRangeSpec(GetParagraphTextAt(mText.GetSelection().start).end), false);
+        mText.InsertText("\r", qs::textinterface::range::SELECTION, false, false);
+        mText.ChangeElement(transition, qs::textinterface::range::SELECTION, false);
     }
 }
 
-void QSSPText::PromptUnomit(const QSPositionSpec& position) {
+void QSSPTextTyping::PromptUnomit(const QSPositionSpec& position) {
     const int answer = QSAbstractSingleton<QSDialogFactory>::The().AlertWithButtons(
         "Unomit", QSStringResourceMgr::GetString(kUnomitQuestion), std::string(),
         "&" + QSStringResourceMgr::GetString(kUnomitAnswer),
         "&" + QSStringResourceMgr::GetString(kViewAnswer),
         QSStringResourceMgr::GetString(kCancelAnswer), true, true, true, nullptr, nullptr);
     if (answer == QSDialogFactory::kSecondButton) {
-        if (mScriptNoteMgr)
-            mScriptNoteMgr->EditOmittedScene(position);
+        if (mText.GetScriptNoteMgr())
+            mText.GetScriptNoteMgr()->EditOmittedScene(position);
         return;
     }
-    if (answer != QSDialogFactory::kFirstButton || !mScript)
+    if (answer != QSDialogFactory::kFirstButton || !mText.GetScript())
         return;
-    mScript->RebuildSceneList();
+    mText.GetScript()->RebuildSceneList();
     TrackAnalyticsEvent(QSUsageEvents::kEventUnomit, QSUsageEvents::kCategoryOmitScene, "");
-    const QSUndoRecordingScope recording(*this, QSTypingUndoActions::kUnomit);
-    QSScene scene = mScript->GetScene(mScript->FindSceneIndex(ResolvePosition(position)));
+    const QSUndoRecordingScope recording(mText, QSTypingUndoActions::kUnomit);
+    QSScript* script = mText.GetScript();
+    QSScene scene = script->GetScene(script->FindSceneIndex(mText.ResolvePosition(position)));
     scene.Unomit();
 }

@@ -1,7 +1,7 @@
 // How a key reaches the script text: completion before and after it, the "CharTyped" command
 // around the engine text's key handling, the chain of script handlers that come before the engine's
 // own keys, and the element repair after a delete key joined two paragraphs.
-#include "script/text/QSSPText.h"
+#include "script/typing/QSSPTextTyping.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSUndoRecordingScope.h"
@@ -13,6 +13,7 @@
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
 #include "script/hooks/QSRavuzArazMgr.h"
+#include "script/text/QSSPText.h"
 #include "script/typing/QSChangeCurrentElementCommand.h"
 #include "script/typing/QSTextKeyEvent.h"
 #include "script/typing/QSTypingUndoActions.h"
@@ -39,18 +40,18 @@ std::string TypingWriterID(QSChangeTracker* tracker, const QSKeyEvent& event) {
 
 } // namespace
 
-QSGenericRange<int> QSSPText::GetParagraphTextAt(int offset) {
-    return ResolveRange(
+QSGenericRange<int> QSSPTextTyping::GetParagraphTextAt(int offset) {
+    return mText.ResolveRange(
         QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(offset, offset)));
 }
 
-bool QSSPText::BeforeKeyForRavuzAraz(QSKeyEvent& event) {
+bool QSSPTextTyping::BeforeKeyForRavuzAraz(QSKeyEvent& event) {
     QSRavuzArazMgr* ravuzAraz = QSAbstractSingleton<QSRavuzArazMgr>::Instance();
-    if (ravuzAraz && IsTextActive()) {
-        QSObjectDelegateToken<QSSPText> before(this, kRavuzArazPreCharTypedCommand, false);
+    if (ravuzAraz && mText.IsTextActive()) {
+        QSObjectDelegateToken<QSSPText> before(&mText, kRavuzArazPreCharTypedCommand, false);
         if (before.TryAcquire()) {
-            const QSTextKeyEvent textEvent(event, *this,
-                                           FindElementInRange(QSRangeSpec(GetSelection().start)));
+            const QSTextKeyEvent textEvent(
+                event, mText, mText.FindElementInRange(QSRangeSpec(mText.GetSelection().start)));
             if (ravuzAraz->PreKey(textEvent))
                 event.SetEaten(true);
         }
@@ -58,20 +59,20 @@ bool QSSPText::BeforeKeyForRavuzAraz(QSKeyEvent& event) {
     return event.WasEaten();
 }
 
-void QSSPText::KeyDown(QSKeyEvent& event) {
+void QSSPTextTyping::KeyDown(QSKeyEvent& event) {
     BeforeKeyForRavuzAraz(event);
-    const QSGenericRange<int> selection = GetSelection();
-    QSFontDesc font = GetFontSpec(QSRangeSpec(selection.end, selection.end));
+    const QSGenericRange<int> selection = mText.GetSelection();
+    QSFontDesc font = mText.GetFontSpec(QSRangeSpec(selection.end, selection.end));
     std::string writer;
-    if (IsTrackingChanges()) {
-        writer = TypingWriterID(GetChangeTracker(), event);
+    if (mText.IsTrackingChanges()) {
+        writer = TypingWriterID(mText.GetChangeTracker(), event);
         // Typed text takes its own marks, never those of the character before it.
         font.ClearTrackedChangeValidity();
     }
     const QSKey key = event.GetKey();
-    if (key.GetKeyCode() == QSKeyMap::kEsc && IsDualDialogueOpen()) {
-        SetSelection(QSRangeSpec(mDualDialogues.GetOpenRange().end + 1), true);
-        CloseDualDialoguesInEdit();
+    if (key.GetKeyCode() == QSKeyMap::kEsc && mText.IsDualDialogueOpen()) {
+        mText.SetSelection(QSRangeSpec(mText.mDualDialogues.GetOpenRange().end + 1), true);
+        mText.CloseDualDialoguesInEdit();
     }
     // A key completion took goes no further, but completion still looks at it after.
     if (event.WasEaten()) {
@@ -85,100 +86,102 @@ void QSSPText::KeyDown(QSKeyEvent& event) {
         (!selection.IsEmpty() || IsReturnAtParagraphEnd()))
         holdsCurrent = false;
     QSObjectDelegateToken<QSSPText, bool, bool, bool, QSString, QSFontDesc&&, QSString> token(
-        this, kCharTypedCommand, holdsCurrent, event.IsCommandDown(), event.IsAltDown(),
+        &mText, kCharTypedCommand, holdsCurrent, event.IsCommandDown(), event.IsAltDown(),
         event.IsShiftDown(), QSString(key.GetName()), std::move(font), QSString(writer));
     if (token.TryAcquire()) {
-        PrepareRevisionMarkForKey(event);
-        QSMultiPageText::KeyDown(event);
+        mText.PrepareRevisionMarkForKey(event);
+        mText.QSMultiPageText::KeyDown(event);
     }
-    MarkPendingRevisions();
+    mText.MarkPendingRevisions();
     AfterKeyForRavuzAraz(event);
 }
 
-void QSSPText::AfterKeyForRavuzAraz(QSKeyEvent& event) {
+void QSSPTextTyping::AfterKeyForRavuzAraz(QSKeyEvent& event) {
     QSRavuzArazMgr* ravuzAraz = QSAbstractSingleton<QSRavuzArazMgr>::Instance();
-    const QSElement* element = FindElementInRange(QSRangeSpec(GetSelection().start));
-    if (ravuzAraz && element && IsTextActive()) {
-        QSObjectDelegateToken<QSSPText> after(this, kRavuzArazPostCharTypedCommand, false);
+    const QSElement* element = mText.FindElementInRange(QSRangeSpec(mText.GetSelection().start));
+    if (ravuzAraz && element && mText.IsTextActive()) {
+        QSObjectDelegateToken<QSSPText> after(&mText, kRavuzArazPostCharTypedCommand, false);
         if (after.TryAcquire() && IsRavuzArazEnabledFor(element->GetType()))
-            ravuzAraz->PostKey(QSTextKeyEvent(event, *this, element));
+            ravuzAraz->PostKey(QSTextKeyEvent(event, mText, element));
     }
 }
 
-void QSSPText::HandleNavigationKey(QSKeyEvent& event) {
+void QSSPTextTyping::HandleNavigationKey(QSKeyEvent& event) {
     if (event.WasEaten())
         return;
     mKeyDeleteElement = nullptr;
-    if (IsKeyInputBlocked()) {
+    if (mText.IsKeyInputBlocked()) {
         event.SetEaten(true);
         return;
     }
-    QSTextKeyEvent textEvent(event, *this, FindElementInRange(QSRangeSpec(GetSelection().start)));
+    QSTextKeyEvent textEvent(event, mText,
+                             mText.FindElementInRange(QSRangeSpec(mText.GetSelection().start)));
     if (HandleElementShortcut(textEvent) || HandleMacroShortcut(textEvent) ||
         HandleReturnKey(textEvent) || HandleDeleteKey(textEvent) ||
         HandlePunctuationKey(textEvent)) {
         event.SetEaten(true);
         return;
     }
-    QSMultiPageText::HandleNavigationKey(event);
+    mText.QSMultiPageText::HandleNavigationKey(event);
     if (!event.WasEaten() && HandleMacroAbbreviation(textEvent))
         event.SetEaten(true);
 }
 
-void QSSPText::DidHandleKey(QSKeyEvent& event) {
-    QSMultiPageText::DidHandleKey(event);
+void QSSPTextTyping::DidHandleKey(QSKeyEvent& event) {
+    mText.QSMultiPageText::DidHandleKey(event);
     if (!mKeyDeleteElement)
         return;
-    const int caret = GetSelection().start;
-    const QSElement* now = FindElementInRange(QSRangeSpec(caret));
+    const int caret = mText.GetSelection().start;
+    const QSElement* now = mText.FindElementInRange(QSRangeSpec(caret));
     if (!now || now == mKeyDeleteElement)
         return;
     // The paragraph the join made keeps the element at the caret throughout, return included:
     // the script applies an element to whole paragraphs.
-    const QSUndoRecordingScope recording(*this, QSTypingUndoActions::kElementRepair);
+    const QSUndoRecordingScope recording(mText, QSTypingUndoActions::kElementRepair);
     const QSGenericRange<int> paragraph = GetParagraphTextAt(caret);
-    ApplyElement(now, QSRangeSpec(paragraph.start, paragraph.end), false);
+    mText.ApplyElement(now, QSRangeSpec(paragraph.start, paragraph.end), false);
 }
 
-bool QSSPText::HandleElementShortcut(QSTextKeyEvent& event) {
+bool QSSPTextTyping::HandleElementShortcut(QSTextKeyEvent& event) {
     if (!event.IsCommandDown() && !event.GetKey().IsFunctionKey())
         return false;
-    QSElementList* elements = GetElementList();
+    QSElementList* elements = mText.GetElementList();
     const QSElement* element = elements ? elements->FindElementByShortcut(event) : nullptr;
     if (!element)
         return false;
     const int index = elements->IndexOf(element);
-    StSuspendTextDrawing suspension(*this, true);
-    const QSUndoRecordingScope recording(*this, QSTypingUndoActions::kElementChange);
+    StSuspendTextDrawing suspension(mText, true);
+    const QSUndoRecordingScope recording(mText, QSTypingUndoActions::kElementChange);
     if (!event.IsAltDown() && !IsParentheticalEmpty()) {
-        const int at = OpenEmptyParagraph(QSPositionSpec(GetSelection().start));
-        SetSelection(QSRangeSpec(at), false);
+        const int at = OpenEmptyParagraph(QSPositionSpec(mText.GetSelection().start));
+        mText.SetSelection(QSRangeSpec(at), false);
         const int32_t type = element->GetType();
         const bool speechPart = type == QSElement::kCharacter ||
                                 type == QSElement::kParenthetical || type == QSElement::kDialogue;
         // Opened inside a speech: the rest of the speech gets its speaker again.
-        if (at >= 1 && at < GetTextLength() && !speechPart &&
-            GetElementTypeInRange(QSRangeSpec(at - 1)) == QSElement::kDialogue &&
-            GetElementTypeInRange(QSRangeSpec(at + 1)) == QSElement::kDialogue) {
-            InsertText("\r", qs::textinterface::range::SELECTION, false, false);
-            SetSelection(QSRangeSpec(at), false);
+        if (at >= 1 && at < mText.GetTextLength() && !speechPart &&
+            mText.GetElementTypeInRange(QSRangeSpec(at - 1)) == QSElement::kDialogue &&
+            mText.GetElementTypeInRange(QSRangeSpec(at + 1)) == QSElement::kDialogue) {
+            mText.InsertText("\r", qs::textinterface::range::SELECTION, false, false);
+            mText.SetSelection(QSRangeSpec(at), false);
             // Without a cue to repeat, the paragraph meant for it goes again.
             if (!InsertCharacterCue(at))
-                DeleteText(QSRangeSpec(at, at + 1), -1);
-            SetSelection(QSRangeSpec(at), false);
+                mText.DeleteText(QSRangeSpec(at, at + 1), -1);
+            mText.SetSelection(QSRangeSpec(at), false);
         }
     }
-    QSChangeCurrentElementCommand(mScript, index).Execute();
-    mScript->RebuildSceneList();
+    QSChangeCurrentElementCommand(mText.GetScript(), index).Execute();
+    mText.GetScript()->RebuildSceneList();
     return true;
 }
 
-bool QSSPText::IsParentheticalEmpty() {
-    const QSGenericRange<int> paragraph = GetParagraphTextAt(GetSelection().start);
+bool QSSPTextTyping::IsParentheticalEmpty() {
+    const QSGenericRange<int> paragraph = GetParagraphTextAt(mText.GetSelection().start);
     if (paragraph.IsEmpty())
         return true;
-    if (GetElementTypeInRange(QSRangeSpec(GetSelection().start)) != QSElement::kParenthetical)
+    if (mText.GetElementTypeInRange(QSRangeSpec(mText.GetSelection().start)) !=
+        QSElement::kParenthetical)
         return false;
-    const std::string text = GetText(QSRangeSpec(paragraph.start, paragraph.end), 0);
+    const std::string text = mText.GetText(QSRangeSpec(paragraph.start, paragraph.end), 0);
     return text == "()" || text == "(";
 }

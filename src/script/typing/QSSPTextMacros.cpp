@@ -1,10 +1,11 @@
 // Macros in the script text: a shortcut key plays its macro, a typed character is offered to
 // the macro aliases, and a proposed macro waits at the caret for Return.
-#include "script/text/QSSPText.h"
+#include "script/typing/QSSPTextTyping.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/events/QSKeyMap.h"
 #include "core/ui/QSUserLiason.h"
+#include "script/text/QSSPText.h"
 #include "script/typing/QSMacroObject.h"
 #include "script/typing/QSMacroParser.h"
 #include "script/typing/QSTextKeyEvent.h"
@@ -26,12 +27,12 @@ char16_t TypedUnit(const QSKey& key) {
 
 } // namespace
 
-bool QSSPText::HandleMacroShortcut(QSTextKeyEvent& event) {
+bool QSSPTextTyping::HandleMacroShortcut(QSTextKeyEvent& event) {
     if (!event.GetKey().IsFunctionKey() && !event.IsCommandDown() && !event.IsAltDown())
         return false;
-    if (IsReadOnly())
+    if (mText.IsReadOnly())
         return false;
-    for (const QSMacroObject& macro : GetMacros()) {
+    for (const QSMacroObject& macro : mText.GetMacros()) {
         if (macro.MatchesKey(event.GetKey(), event.IsShiftDown(), event.IsCommandDown(),
                              event.IsAltDown())) {
             // A copy: playing it may change the list.
@@ -42,23 +43,23 @@ bool QSSPText::HandleMacroShortcut(QSTextKeyEvent& event) {
     return false;
 }
 
-bool QSSPText::HandleMacroAbbreviation(QSTextKeyEvent& event) {
+bool QSSPTextTyping::HandleMacroAbbreviation(QSTextKeyEvent& event) {
     if (event.IsCommandDown())
         return false;
     const char16_t unit = TypedUnit(event.GetKey());
     if (unit == 0)
         return false;
-    return QSMacroParser::Instance().HandleTypedChar(*this, unit);
+    return QSMacroParser::Instance().HandleTypedChar(mText, unit);
 }
 
-void QSSPText::SetPendingMacro(const QSMacroObject& macro, const QSGenericRange<int>& range) {
+void QSSPTextTyping::SetPendingMacro(const QSMacroObject& macro, const QSGenericRange<int>& range) {
     mPendingMacro.mShown = true;
     mPendingMacro.mMacro = macro;
     mPendingMacro.mRange = range;
     mPendingMacro.mByte = 0;
 }
 
-void QSSPText::ClearPendingMacro() {
+void QSSPTextTyping::ClearPendingMacro() {
     const bool shown = mPendingMacro.mShown;
     mPendingMacro = PendingMacro();
     if (!shown)
@@ -67,13 +68,13 @@ void QSSPText::ClearPendingMacro() {
         liaison->HideMacroProposal();
 }
 
-void QSSPText::ShowPendingMacro() {
+void QSSPTextTyping::ShowPendingMacro() {
     QSUserLiason* liaison = QSAbstractSingleton<QSUserLiason>::Instance();
     if (!liaison || !mPendingMacro.mShown)
         return;
     const QSGenericRect<int> caret =
-        GetCharRect(true, true, QSPositionSpec(GetSelection().start));
+        mText.GetCharRect(true, true, QSPositionSpec(mText.GetSelection().start));
     liaison->ShowMacroProposal(
         mPendingMacro.mMacro.GetText(),
-        GetPaintSurface().ViewToScreen(QSGenericPoint<int>(caret.x, caret.y + caret.height)));
+        mText.GetPaintSurface().ViewToScreen(QSGenericPoint<int>(caret.x, caret.y + caret.height)));
 }

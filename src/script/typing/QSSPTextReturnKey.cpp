@@ -1,7 +1,7 @@
 // Return in the script text: a soft line break with Shift, the omitted-scene question on a
 // selected marker, the engine's own return inside a paragraph's text, and at a paragraph's end a
 // new paragraph of the element that follows. Return never makes an empty paragraph.
-#include "script/text/QSSPText.h"
+#include "script/typing/QSSPTextTyping.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSUndoRecordingScope.h"
@@ -14,6 +14,7 @@
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
 #include "script/hooks/QSRavuzArazMgr.h"
+#include "script/text/QSSPText.h"
 #include "script/typing/QSTextKeyEvent.h"
 #include "script/typing/QSTypingUndoActions.h"
 #include "text/ranges/QSRangeConstants.h"
@@ -34,36 +35,36 @@ std::u16string SoftLineBreak(QSSPText& text) {
 
 } // namespace
 
-bool QSSPText::IsReturnAtParagraphEnd() {
-    const QSGenericRange<int> selection = GetSelection();
+bool QSSPTextTyping::IsReturnAtParagraphEnd() {
+    const QSGenericRange<int> selection = mText.GetSelection();
     return selection.start == GetParagraphTextAt(selection.start).end;
 }
 
-bool QSSPText::HandleReturnKey(QSTextKeyEvent& event) {
+bool QSSPTextTyping::HandleReturnKey(QSTextKeyEvent& event) {
     if (!(event.GetKey() == QSKey(QSKeyMap::kEnter)))
         return false;
     if (mPendingMacro.mShown) {
         // The proposed macro takes the alias's place.
         const PendingMacro pending = mPendingMacro;
         {
-            const QSUndoRecordingScope recording(*this, QSTypingUndoActions::kMacro);
-            DeleteText(QSRangeSpec(pending.mRange.start, pending.mRange.end), -1);
-            SetSelection(QSRangeSpec(pending.mRange.start), false);
+            const QSUndoRecordingScope recording(mText, QSTypingUndoActions::kMacro);
+            mText.DeleteText(QSRangeSpec(pending.mRange.start, pending.mRange.end), -1);
+            mText.SetSelection(QSRangeSpec(pending.mRange.start), false);
             RunMacro(pending.mMacro, std::string());
         }
         ClearPendingMacro();
         return true;
     }
     if (event.IsShiftDown()) {
-        const QSUndoRecordingScope recording(*this, QSTypingUndoActions::kLineBreak);
-        InsertText16(SoftLineBreak(*this), qs::textinterface::range::SELECTION, false, false);
-        PostNotification(QSNotificationNames::kTextChanged);
-        UpdateScroller();
+        const QSUndoRecordingScope recording(mText, QSTypingUndoActions::kLineBreak);
+        mText.InsertText16(SoftLineBreak(mText), qs::textinterface::range::SELECTION, false, false);
+        mText.PostNotification(QSNotificationNames::kTextChanged);
+        mText.UpdateScroller();
         return true;
     }
-    const QSGenericRange<int> selection = GetSelection();
+    const QSGenericRange<int> selection = mText.GetSelection();
     if (selection.GetLength() == 2 &&
-        GetEmbeddedRefAt(selection.start).GetKind() == QSEmbeddedRef::kOmittedScene) {
+        mText.GetEmbeddedRefAt(selection.start).GetKind() == QSEmbeddedRef::kOmittedScene) {
         PromptUnomit(QSPositionSpec(selection.start));
         mContinuedRefresh = true;
         return true;
@@ -76,9 +77,9 @@ bool QSSPText::HandleReturnKey(QSTextKeyEvent& event) {
         // The closing parenthesis of a cue's extension or a parenthetical is no text to split.
         const bool beforeClosing =
             (type == QSElement::kParenthetical || type == QSElement::kCharacter) &&
-            selection.start == paragraph.end - 1 && GetCharacterAt(selection.start) == u')';
+            selection.start == paragraph.end - 1 && mText.GetCharacterAt(selection.start) == u')';
         for (int at = selection.start; !beforeClosing && at < paragraph.end && !textFollows; ++at)
-            textFollows = !u_isUWhiteSpace(GetCharacterAt(at));
+            textFollows = !u_isUWhiteSpace(mText.GetCharacterAt(at));
     }
     if (paragraph.start == selection.start && paragraph.end == selection.end) {
         QSBeep();
@@ -87,43 +88,43 @@ bool QSSPText::HandleReturnKey(QSTextKeyEvent& event) {
     }
     if (textFollows)
         return false;
-    SetSelection(QSRangeSpec(paragraph.end), false);
+    mText.SetSelection(QSRangeSpec(paragraph.end), false);
     if (!element)
         return false;
     {
-        const QSUndoRecordingScope recording(*this, QSTypingUndoActions::kElementChange);
+        const QSUndoRecordingScope recording(mText, QSTypingUndoActions::kElementChange);
         StartNextElementParagraph(element);
         if (QSRavuzArazMgr* ravuzAraz = QSAbstractSingleton<QSRavuzArazMgr>::Instance())
-            ravuzAraz->ElementApplied(this);
-        UpdateScroller();
+            ravuzAraz->ElementApplied(&mText);
+        mText.UpdateScroller();
     }
     // A caret at the end of an open dual dialogue counts as having left it.
-    CloseDDsInEditWithDelegateFlag(2);
+    mText.CloseDDsInEditWithDelegateFlag(2);
     mContinuedRefresh = true;
     return true;
 }
 
-void QSSPText::StartNextElementParagraph(const QSElement* element) {
+void QSSPTextTyping::StartNextElementParagraph(const QSElement* element) {
     const QSElement* next = GetTransitionElement(element);
     if (!next) {
-        InsertText16(SoftLineBreak(*this), qs::textinterface::range::SELECTION, false, false);
+        mText.InsertText16(SoftLineBreak(mText), qs::textinterface::range::SELECTION, false, false);
         return;
     }
-    const StSuspendTextDrawing suspension(*this, true);
-    InsertText("\r", qs::textinterface::range::SELECTION, false, false);
-    ApplyElement(next, qs::textinterface::range::SELECTION, false);
+    const StSuspendTextDrawing suspension(mText, true);
+    mText.InsertText("\r", qs::textinterface::range::SELECTION, false, false);
+    mText.ApplyElement(next, qs::textinterface::range::SELECTION, false);
 }
 
-const QSElement* QSSPText::GetTransitionElement(const QSElement* element) {
-    const QSElementList* elements = GetElementList();
+const QSElement* QSSPTextTyping::GetTransitionElement(const QSElement* element) {
+    const QSElementList* elements = mText.GetElementList();
     if (!element || !elements)
         return nullptr;
     std::string name = element->GetReturnKey();
     if (element->GetType() == QSElement::kGeneral) {
-        const QSGenericRange<int> paragraph = GetParagraphTextAt(GetSelection().start);
+        const QSGenericRange<int> paragraph = GetParagraphTextAt(mText.GetSelection().start);
         int at = paragraph.start;
         const QSRozavEmbeddedRef found =
-            FindEmbeddedRef(QSDirection::kForward, at, QSEmbeddedRef::kDualDialogue);
+            mText.FindEmbeddedRef(QSDirection::kForward, at, QSEmbeddedRef::kDualDialogue);
         const QSElement* action = elements->GetAction();
         if (!found.IsEmpty() && at >= paragraph.start && at < paragraph.end && action)
             name = action->GetName();

@@ -155,7 +155,7 @@ public:
 TEST_F(QSSPTextPageBandsTest, MouseEventsAndCompletionSwitchesReachTheListsOfAShownText) {
     const QSMouseEvent click;
     EXPECT_FALSE(mShownText->HandleMouseEvent(click)) << "no lists yet";
-    EXPECT_FALSE(mShownText->IsRavuzArazEnabledFor(QSElement::kCharacter));
+    EXPECT_FALSE(mShownText->Typing().IsRavuzArazEnabledFor(QSElement::kCharacter));
 
     ScopedFake<QSRavuzArazMgr, FakeRavuzArazMgr> lists;
     lists->mTransitionOn = false;
@@ -166,12 +166,12 @@ TEST_F(QSSPTextPageBandsTest, MouseEventsAndCompletionSwitchesReachTheListsOfASh
                                                             {QSElement::kCharacter, true},
                                                             {QSElement::kDialogue, false}};
     for (const auto& [type, enabled] : switches)
-        EXPECT_EQ(mShownText->IsRavuzArazEnabledFor(type), enabled) << type;
+        EXPECT_EQ(mShownText->Typing().IsRavuzArazEnabledFor(type), enabled) << type;
 
     mShownText->mActive = false;
     EXPECT_FALSE(mShownText->HandleMouseEvent(click));
     EXPECT_EQ(lists->mTypes.size(), 1u) << "an inactive text tells no one";
-    EXPECT_FALSE(mShownText->IsRavuzArazEnabledFor(QSElement::kSceneHeading));
+    EXPECT_FALSE(mShownText->Typing().IsRavuzArazEnabledFor(QSElement::kSceneHeading));
 }
 
 TEST_F(QSSPTextPageBandsTest, TypingOverAReturnKeepsTheElementWhereTheSelectionBegan) {

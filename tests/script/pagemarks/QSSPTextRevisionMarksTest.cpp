@@ -50,7 +50,7 @@ TEST_F(QSSPTextRevisionMarksTest, MarksAreReadAndSetInTheStylesOfTheText) {
     EXPECT_FALSE(mText->GetRevisionIdAt(QSRangeSpec(mStarts[0], mStarts[2])).second);
     EXPECT_TRUE(mText->HasRevisionInRange(2, QSRangeSpec(0, mStarts[3])));
     EXPECT_FALSE(mText->HasRevisionInRange(5, QSRangeSpec(0, mStarts[3])));
-    EXPECT_EQ(mText->GetHighestRevisionInRange({0, mText->GetTextLength()}), 1);
+    EXPECT_EQ(mText->PageNumbers().GetHighestRevisionInRange({0, mText->GetTextLength()}), 1);
     EXPECT_TRUE(mText->IsRevisionIndexUsed(1));
     EXPECT_EQ(mText->FindRevisionOnPage(0), 2) << "the first set in list order";
 }
@@ -93,9 +93,9 @@ TEST_F(QSSPTextRevisionMarksTest, OnlyALockedLabelWithLettersAfterItsNumberIsSuf
         const int end = mText->GetTextLength();
         mText->InsertText("\rMore action.", QSRangeSpec(end, end), false, false);
     }
-    EXPECT_FALSE(mText->IsPageLabelSuffixed(1));
+    EXPECT_FALSE(mText->PageNumbers().IsPageLabelSuffixed(1));
     mText->GetLockedPageMgr().LockPages();
-    EXPECT_FALSE(mText->IsPageLabelSuffixed(1));
+    EXPECT_FALSE(mText->PageNumbers().IsPageLabelSuffixed(1));
     // Text enough for a page more inside the first locked page makes an A-page after it.
     const int inside = mText->GetPageRange(0).start + 1;
     std::string lines;
@@ -104,8 +104,8 @@ TEST_F(QSSPTextRevisionMarksTest, OnlyALockedLabelWithLettersAfterItsNumberIsSuf
     mText->InsertText(lines, QSRangeSpec(inside, inside), false, false);
     ASSERT_GE(mText->GetPageCount(true), 4);
     EXPECT_EQ(mText->FormatPageNumber(1), "1A");
-    EXPECT_TRUE(mText->IsPageLabelSuffixed(1));
-    EXPECT_FALSE(mText->IsPageLabelSuffixed(0));
+    EXPECT_TRUE(mText->PageNumbers().IsPageLabelSuffixed(1));
+    EXPECT_FALSE(mText->PageNumbers().IsPageLabelSuffixed(0));
 }
 
 } // namespace

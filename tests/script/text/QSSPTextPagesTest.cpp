@@ -34,7 +34,7 @@ protected:
 TEST_F(QSSPTextPagesTest, TenParagraphsFitOneUSLetterPage) {
     EXPECT_EQ(mText->GetPaperName(), "US Letter");
     EXPECT_EQ(mText->GetPageCount(true), 1);
-    EXPECT_EQ(mText->GetPageAt(mStarts.back(), true), 0);
+    EXPECT_EQ(mText->GetPageAt(QSPositionSpec(mStarts.back()), true), 0);
     EXPECT_EQ(mText->FormatPageNumber(0), "1");
     EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(mStarts[2], mStarts[2])),
               QSElement::kCharacter);
@@ -59,7 +59,7 @@ TEST_F(QSSPTextPagesTest, LockedPagesNumberAndParseByTheirLabels) {
     GrowToPages(3);
     mText->GetHeaderMgr().SetFirstPage(4);
     QSLockedPageMgr& pages = mText->GetLockedPageMgr();
-    EXPECT_EQ(pages.GetText(), mText);
+    EXPECT_EQ(pages.GetText(), &mText->PageNumbers());
     pages.LockPages();
     ASSERT_TRUE(pages.ArePagesLocked());
     EXPECT_EQ(mText->FormatPageNumber(0), "5");

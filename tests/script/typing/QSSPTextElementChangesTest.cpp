@@ -102,7 +102,7 @@ TEST_F(QSSPTextElementChangesTest, AnEmptyParagraphOpensWithNoneOneOrTwoReturns)
         Build({{QSElement::kCharacter, "MARY"}, {QSElement::kAction, ""},
                {QSElement::kAction, "THE END"}});
         mText->SetSelection(QSRangeSpec(c.caret), false);
-        EXPECT_EQ(mText->OpenEmptyParagraph(QSPositionSpec(c.caret)), c.answer);
+        EXPECT_EQ(mText->Typing().OpenEmptyParagraph(QSPositionSpec(c.caret)), c.answer);
         EXPECT_EQ(mText->GetText(qs::textinterface::range::DOCUMENT, 0), c.text);
     }
 }
@@ -110,14 +110,14 @@ TEST_F(QSSPTextElementChangesTest, AnEmptyParagraphOpensWithNoneOneOrTwoReturns)
 TEST_F(QSSPTextElementChangesTest, NoCueIsInsertedWithoutASpeakerBefore) {
     Build({{QSElement::kAction, "Rain."}, {QSElement::kDialogue, "Hello."},
            {QSElement::kAction, "THE END"}});
-    EXPECT_FALSE(mText->InsertCharacterCue(6));
+    EXPECT_FALSE(mText->Typing().InsertCharacterCue(6));
     EXPECT_EQ(mText->GetText(qs::textinterface::range::DOCUMENT, 0), "Rain.\rHello.\rTHE END");
 }
 
 TEST_F(QSSPTextElementChangesTest, AMacroGivesItsElementTextAndTransitionInOneStep) {
     Build({{QSElement::kAction, "Rain."}, {QSElement::kAction, "THE END"}});
     mText->SetSelection(QSRangeSpec(5), false);
-    mText->RunMacro(QSMacroObject("", "cut to:", "Transition", "Scene Heading", ""), "");
+    mText->Typing().RunMacro(QSMacroObject("", "cut to:", "Transition", "Scene Heading", ""), "");
     EXPECT_EQ(Paragraphs(), (std::vector<Shown>{{QSElement::kAction, "Rain."},
                                                 {QSElement::kTransition, "CUT TO:"},
                                                 {QSElement::kSceneHeading, ""},
@@ -142,7 +142,7 @@ TEST_F(QSSPTextElementChangesTest, ASmartMacroFollowsTheCaseAndSpacingOfItsTrigg
         Build({{QSElement::kAction, c.before}, {QSElement::kAction, "THE END"}});
         const int end = static_cast<int>(std::string(c.before).size());
         mText->SetSelection(QSRangeSpec(end), false);
-        mText->RunMacro(QSMacroObject("", c.macroText, "", "", ""), c.trigger);
+        mText->Typing().RunMacro(QSMacroObject("", c.macroText, "", "", ""), c.trigger);
         EXPECT_EQ(Paragraphs().front().text, c.after);
     }
 }

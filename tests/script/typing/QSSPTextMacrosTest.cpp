@@ -135,11 +135,11 @@ TEST_F(QSSPTextMacrosTest, AConfirmedAliasWaitsForReturnAndAnyOtherKeyWithdrawsI
     const std::vector<Shown> before = Paragraphs();
     Type("ext ");
     EXPECT_EQ(Text(), "ext \rTHE END");
-    EXPECT_TRUE(mText->GetPendingMacro().mShown);
+    EXPECT_TRUE(mText->Typing().GetPendingMacro().mShown);
     EXPECT_EQ(mLiaison->mProposals, std::vector<std::string>{"exterior"});
     Press(QSKeyMap::kEnter);
     EXPECT_EQ(Text(), "exterior \rTHE END");
-    EXPECT_FALSE(mText->GetPendingMacro().mShown);
+    EXPECT_FALSE(mText->Typing().GetPendingMacro().mShown);
     EXPECT_EQ(mLiaison->mProposals, (std::vector<std::string>{"exterior", "hidden"}));
     ExpectUndoneAndRedone(before);
 
@@ -148,7 +148,7 @@ TEST_F(QSSPTextMacrosTest, AConfirmedAliasWaitsForReturnAndAnyOtherKeyWithdrawsI
     mText->GetMacros() = {Alias("ext", "exterior", QSMacroObject::kConfirm)};
     Type("ext a");
     EXPECT_EQ(Text(), "ext a\rTHE END");
-    EXPECT_FALSE(mText->GetPendingMacro().mShown);
+    EXPECT_FALSE(mText->Typing().GetPendingMacro().mShown);
     Press(QSKeyMap::kEnter);
     EXPECT_EQ(Paragraphs(), (std::vector<Shown>{{QSElement::kAction, "ext a"},
                                                 {QSElement::kAction, ""},

@@ -110,12 +110,13 @@ TEST_F(QSSPTextReturnKeyTest, ShiftReturnBreaksTheLineInsideTheParagraph) {
 
 TEST_F(QSSPTextReturnKeyTest, TheElementAfterReturnComesFromTheList) {
     const QSElementList& elements = mScript->GetElementList();
-    EXPECT_EQ(mText->GetTransitionElement(elements.GetCharacter()), elements.GetDialogue());
-    EXPECT_EQ(mText->GetTransitionElement(elements.GetTransition()), elements.GetSceneHeading());
-    EXPECT_EQ(mText->GetTransitionElement(nullptr), nullptr);
+    QSSPTextTyping& typing = mText->Typing();
+    EXPECT_EQ(typing.GetTransitionElement(elements.GetCharacter()), elements.GetDialogue());
+    EXPECT_EQ(typing.GetTransitionElement(elements.GetTransition()), elements.GetSceneHeading());
+    EXPECT_EQ(typing.GetTransitionElement(nullptr), nullptr);
     QSElement unknown = *elements.GetAction();
     unknown.SetReturnKey("No Such Element");
-    EXPECT_EQ(mText->GetTransitionElement(&unknown), nullptr);
+    EXPECT_EQ(typing.GetTransitionElement(&unknown), nullptr);
 }
 
 // The caret after the last paragraph's text: the new last paragraph takes the element that

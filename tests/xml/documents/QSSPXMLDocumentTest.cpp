@@ -137,7 +137,7 @@ TEST_F(QSSPXMLDocumentTest, TheRevisionSetsReachTheScriptTextAndSaveTheSameBytes
     EXPECT_TRUE(revisions.GetShowPageColor()) << "it follows revision mode";
     EXPECT_EQ(revisions.GetMarkLocation(), 540);
     EXPECT_EQ(revisions.GetRevisionsShown(), QSRevisionMgr::kAll);
-    EXPECT_EQ(text.GetHighestRevisionInRange({0, text.GetTextLength()}), 1);
+    EXPECT_EQ(text.PageNumbers().GetHighestRevisionInRange({0, text.GetTextLength()}), 1);
 
     document.Get().SaveToFile(File("saved.qsx"));
     const std::string saved = WithoutLayout(mFolder.ReadFile("saved.qsx"));

@@ -75,7 +75,7 @@ bool QKSpeechToTextNewElementCommand::Execute() {
     QSSPText* text = Text();
     if (text == nullptr || mElementName == kInvalidElement)
         return true;
-    if (!text->IsParentheticalEmpty())
+    if (!text->Typing().IsParentheticalEmpty())
         StartNewParagraph(false);
     if (const QSElement* element =
             mScript->GetElementList().FindElementByLocalizedName(mElementName))

@@ -68,7 +68,7 @@ bool QKSpeechToTextTransitionCommand::Execute() {
         StartNewParagraph(false);
         text->ChangeElement(&before, range::SELECTION, false);
     } else {
-        text->StartNextElementParagraph(mScript->GetElementList().GetTransition());
+        text->Typing().StartNextElementParagraph(mScript->GetElementList().GetTransition());
     }
     TrackAnalyticsEvent(QSUsageEvents::kEventTransition, QSUsageEvents::kCategorySpeechtoText, "");
     return true;

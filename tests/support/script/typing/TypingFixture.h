@@ -64,7 +64,8 @@ protected:
             mText->FindElementInRange(QSRangeSpec(mText->GetSelection().start));
         if (!element)
             return;
-        const int32_t type = element->GetNextElementType(shift, mText->IsParentheticalEmpty());
+        const int32_t type =
+            element->GetNextElementType(shift, mText->Typing().IsParentheticalEmpty());
         const QSElement* next = mScript->GetElementList().GetElementOfType(type);
         if (next && next != element)
             QSChangeCurrentElementCommand(mScript.get(), mScript->GetElementList().IndexOf(next))

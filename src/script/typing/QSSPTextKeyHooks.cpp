@@ -2,7 +2,7 @@
 // RavuzAraz lists, and a typed key that replaces a selection running over a paragraph's return
 // leaves the paragraph where the selection began with its element, and removes only what keeps
 // cues, parentheticals and dialogue in their paragraphs.
-#include "script/text/QSSPText.h"
+#include "script/typing/QSSPTextTyping.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "engine/styles/PgEngineStyleSelection.h"
@@ -10,20 +10,26 @@
 #include "engine/styles/PgEngineStyles.h"
 #include "script/elements/QSElement.h"
 #include "script/hooks/QSRavuzArazMgr.h"
+#include "script/text/QSSPText.h"
 #include "script/typing/QSSPSelectionRange.h"
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 
 #include <memory>
 
-bool QSSPText::HandleMouseEvent(const QSMouseEvent& event) {
-    if (!IsTextActive())
+QSSPTextTyping::QSSPTextTyping(QSSPText& text) : mText(text) {}
+
+QSSPTextTyping::~QSSPTextTyping() = default;
+
+bool QSSPTextTyping::HandleMouseEvent(const QSMouseEvent& event) {
+    if (!mText.IsTextActive())
         return false;
     QSRavuzArazMgr* lists = QSAbstractSingleton<QSRavuzArazMgr>::Instance();
     if (!lists)
         return false;
-    const int start = GetSelection().start;
-    QSTextMouseEvent textEvent{event, GetElementTypeInRange(QSRangeSpec(start, start)), this};
+    const int start = mText.GetSelection().start;
+    QSTextMouseEvent textEvent{event, mText.GetElementTypeInRange(QSRangeSpec(start, start)),
+                               &mText};
     // A click in the text ends what the completion window shows.
     if (lists->IsWindowVisible())
         lists->CancelSession();
@@ -31,13 +37,13 @@ bool QSSPText::HandleMouseEvent(const QSMouseEvent& event) {
     return false;
 }
 
-void QSSPText::WillReplaceSelection() {
-    mDeletingSelection = true;
+void QSSPTextTyping::WillReplaceSelection() {
+    mText.mDeletingSelection = true;
     mKeyStyleSheet = QSStyleSheetID();
-    const QSGenericRange<int> selection = GetSelection();
-    const QSGenericRange<int> first = GetParagraphRange(selection.start);
+    const QSGenericRange<int> selection = mText.GetSelection();
+    const QSGenericRange<int> first = mText.GetParagraphRange(selection.start);
     const QSGenericRange<int> last =
-        selection.start == selection.end ? first : GetParagraphRange(selection.end - 1);
+        selection.start == selection.end ? first : mText.GetParagraphRange(selection.end - 1);
     const bool crossesReturn =
         selection.start != first.start && (last.start != first.start || last.end != first.end);
     const bool takesReturn = first.start < selection.start && selection.end == first.end;
@@ -46,49 +52,50 @@ void QSSPText::WillReplaceSelection() {
             mKeyParagraph = std::make_unique<par_info>();
         const select_pair at{selection.start, selection.start};
         par_info mask;
-        PgEngineGetParInfo(GetRozavRef(), &at, false, mKeyParagraph.get(), &mask);
-        mKeyStyleSheet = GetStyleSheetId(QSRangeSpec(first.start, first.start));
+        PgEngineGetParInfo(mText.GetRozavRef(), &at, false, mKeyParagraph.get(), &mask);
+        mKeyStyleSheet = mText.GetStyleSheetId(QSRangeSpec(first.start, first.start));
     }
-    if (!mScript)
+    if (!mText.GetScript())
         return;
     // The key then removes only what the screenplay's paragraphs allow.
-    QSSPSelectionRange trimmed(*mScript);
+    QSSPSelectionRange trimmed(*mText.GetScript());
     trimmed.TrimForDeletion();
     const QSGenericRange<int> range = trimmed.GetRange();
-    if (range.start >= 0 && range.start <= range.end && range.end <= GetTextLength())
-        SetSelection(QSRangeSpec(range), false);
+    if (range.start >= 0 && range.start <= range.end && range.end <= mText.GetTextLength())
+        mText.SetSelection(QSRangeSpec(range), false);
 }
 
-void QSSPText::DidReplaceSelection() {
-    mDeletingSelection = false;
-    const QSDrawPrepGuard scope(GetDrawPrepMgr(), !IsDrawingSuspended());
+void QSSPTextTyping::DidReplaceSelection() {
+    mText.mDeletingSelection = false;
+    const QSDrawPrepGuard scope(mText.GetDrawPrepMgr(), !mText.IsDrawingSuspended());
     if (mKeyStyleSheet.IsEmpty() || !mKeyParagraph)
         return;
-    const int at = GetSelection().start;
-    QSGenericRange<int> paragraph = ResolveRange(
+    const int at = mText.GetSelection().start;
+    QSGenericRange<int> paragraph = mText.ResolveRange(
         QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(at, at)));
-    if (paragraph.end < GetTextLength())
+    if (paragraph.end < mText.GetTextLength())
         ++paragraph.end;
-    ApplyStyleSheet(mKeyStyleSheet, QSRangeSpec(paragraph.start, paragraph.end));
+    mText.ApplyStyleSheet(mKeyStyleSheet, QSRangeSpec(paragraph.start, paragraph.end));
     par_info all;
     PgEngineFillParInfo(&all, 0xFF);
     const select_pair caret{at, at};
-    PgEngineSetParInfo(GetRozavRef(), &caret, mKeyParagraph.get(), &all, EffectiveDrawMode(1));
+    PgEngineSetParInfo(mText.GetRozavRef(), &caret, mKeyParagraph.get(), &all,
+                       mText.EffectiveDrawMode(1));
 }
 
-bool QSSPText::IsRavuzArazEnabledFor(int32_t type) {
-    if (!RunCommand<>(kRavuzArazEnabledCommand, [] {}) || !IsTextActive())
+bool QSSPTextTyping::IsRavuzArazEnabledFor(int32_t type) {
+    if (!mText.RunCommand<>(QSSPText::kRavuzArazEnabledCommand, [] {}) || !mText.IsTextActive())
         return false;
     const QSRavuzArazMgr* lists = QSAbstractSingleton<QSRavuzArazMgr>::Instance();
     return lists && lists->IsEnabledForType(type);
 }
 
-bool QSSPText::OfferCharacterRavuzAraz() {
+bool QSSPTextTyping::OfferCharacterRavuzAraz() {
     if (!IsRavuzArazEnabledFor(QSElement::kCharacter))
         return false;
-    if (!GetParagraphTextAt(GetSelection().start).IsEmpty())
+    if (!GetParagraphTextAt(mText.GetSelection().start).IsEmpty())
         return true;
     if (QSRavuzArazMgr* lists = QSAbstractSingleton<QSRavuzArazMgr>::Instance())
-        lists->ElementApplied(this);
+        lists->ElementApplied(&mText);
     return true;
 }
