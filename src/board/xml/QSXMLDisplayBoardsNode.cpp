@@ -13,7 +13,7 @@
 #include "xml/base/QSXMLNewNode.h"
 #include "xml/base/QSXMLReadNode.h"
 #include "xml/base/QSXMLUtils.h"
-#include "xml/nodes/QSXMLUserDataNode.h"
+#include "xml/paragraphs/QSXMLUserDataNode.h"
 #include "xmltree/QSXML.h"
 #include "xmltree/QSXMLUserDataCollection.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/record/PgEngineRecord.h"
-#include "engine/styles/PgEngineStyles.h"
+#include "engine/record/PgEngineStyles.h"
 
 #include <cstdint>
 

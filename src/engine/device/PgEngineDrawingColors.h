@@ -3,7 +3,7 @@
 // drawing). One record for the process, held by QSAbstractSingleton<PgEngineDrawingColors>.
 #pragma once
 
-#include "engine/styles/PgEngineStyles.h"
+#include "engine/record/PgEngineStyles.h"
 
 struct PgEngineDrawingColors {
     color_value mHighlightFill{0xB4B4, 0xD5D5, 0xFEFE, 0};

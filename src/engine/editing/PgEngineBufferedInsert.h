@@ -7,7 +7,7 @@
 
 #include "engine/embed/PgEngineEmbed.h"
 #include "engine/record/PgEngineRecord.h"
-#include "engine/styles/PgEngineStyles.h"
+#include "engine/record/PgEngineStyles.h"
 
 #include <cstdint>
 

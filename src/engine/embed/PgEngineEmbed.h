@@ -9,7 +9,7 @@
 #include "engine/memory/PgEngineMemory.h"
 #include "engine/record/PgEngineRecord.h"
 #include "engine/record/PgEngineSelect.h"
-#include "engine/styles/PgEngineStyles.h"
+#include "engine/record/PgEngineStyles.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/embed/PgEngineEmbed.h"
-#include "engine/styles/PgEngineRunTypes.h"
+#include "engine/record/PgEngineRunTypes.h"
 
 #include <cstddef>
 #include <cstdint>

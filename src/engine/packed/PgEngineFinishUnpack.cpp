@@ -13,7 +13,7 @@
 #include "engine/packed/PgEnginePackedInternals.h"
 #include "engine/record/PgEngineHandlers.h"
 #include "engine/record/PgEngineSelect.h"
-#include "engine/styles/PgEngineStyles.h"
+#include "engine/record/PgEngineStyles.h"
 #include "engine/utility/PgEngineSmallServices.h"
 
 #include <algorithm>

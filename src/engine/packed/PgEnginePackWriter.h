@@ -5,7 +5,7 @@
 
 #include "engine/geometry/PgEngineGeometry.h"
 #include "engine/memory/PgEngineMemory.h"
-#include "engine/styles/PgEngineRunTypes.h"
+#include "engine/record/PgEngineRunTypes.h"
 
 #include <cstdint>
 #include <vector>

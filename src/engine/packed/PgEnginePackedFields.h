@@ -10,7 +10,7 @@
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecord.h"
 #include "engine/record/PgEngineSelect.h"
-#include "engine/styles/PgEngineStyles.h"
+#include "engine/record/PgEngineStyles.h"
 
 #include <cstdint>
 

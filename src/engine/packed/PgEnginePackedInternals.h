@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/record/PgEngineRecord.h"
-#include "engine/styles/PgEngineStyles.h"
+#include "engine/record/PgEngineStyles.h"
 
 #include <cstdint>
 

@@ -6,7 +6,7 @@
 #include "engine/hooks/PgEngineHooks.h"
 #include "engine/memory/PgEngineMemory.h"
 #include "engine/record/PgEngineRecord.h"
-#include "engine/styles/PgEngineStyles.h"
+#include "engine/record/PgEngineStyles.h"
 
 #include <cstdint>
 

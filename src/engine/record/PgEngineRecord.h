@@ -6,7 +6,7 @@
 #include "engine/geometry/PgEngineGeometry.h"
 #include "engine/hooks/PgEngineHooks.h"
 #include "engine/memory/PgEngineMemory.h"
-#include "engine/styles/PgEngineStyles.h"
+#include "engine/record/PgEngineStyles.h"
 
 #include <cstdint>
 

@@ -8,7 +8,6 @@
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEnginePort.h"
 #include "engine/selection/PgEngineSelection.h"
-#include "engine/styles/PgEngineRuns.h"
 
 namespace {
 
@@ -20,24 +19,6 @@ void InvalidateAll(rozav_rec* rec) {
 
 int64_t RedrawMode(int64_t draw_mode) {
     return draw_mode == 1 ? 5 : draw_mode;
-}
-
-// Hidden text has just been hidden: no selection end may stay inside it.
-void MoveSelectionOutOfHiddenText(rozav_rec* rec) {
-    const int64_t records = rec->select_count == 0 ? 1 : int64_t(rec->select_count) * 2;
-    for (int64_t i = 0; i < records; ++i) {
-        t_select point;
-        PgEngineGetRecord(rec->select_list, i, &point);
-        if (PgEngineSnapSelectPoint(rec, &point)) {
-            PgEngineLocked<t_select> selection(rec->select_list);
-            selection[i] = point;
-        }
-    }
-    int64_t dropped = 0;
-    while (rec->select_count > 0 && PgEngineDropEmptyPair(rec, &dropped))
-        ;
-    if (rec->select_count == 0)
-        PgEngineUpdateInsertStyle(rec);
 }
 
 } // namespace
@@ -70,7 +51,7 @@ bool PgEngineSetAttributes(mem_reference record, uint64_t attributes) {
     if (differ & kHideBits) {
         PgEngineDiscardRecordSlots(rec.Get());
         if ((attributes & ~before) & kHideBits)
-            MoveSelectionOutOfHiddenText(rec.Get());
+            PgEngineMoveSelectionOutOfHiddenText(rec.Get());
     }
     return before != attributes;
 }

@@ -6,8 +6,8 @@
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEnginePort.h"
 #include "engine/record/PgEngineRecordAccess.h"
+#include "engine/record/PgEngineRunTypes.h"
 #include "engine/record/PgEngineSelect.h"
-#include "engine/styles/PgEngineRunTypes.h"
 
 namespace {
 

@@ -76,6 +76,8 @@ bool PgEngineSnapSelectPoint(rozav_rec* rec, t_select* point);
 // Drops the first range whose two ends meet: 1 when no range is left, 2 otherwise, 0 when
 // none was found.
 int64_t PgEngineDropEmptyPair(rozav_rec* rec, int64_t* index);
+// Hidden text has just been hidden: no selection end may stay inside it.
+void PgEngineMoveSelectionOutOfHiddenText(rozav_rec* rec);
 // The unit around an offset for one unit modifier, or the offset itself.
 void PgEngineGetUnitBounds(rozav_rec* rec, int64_t modifiers, int64_t offset, int64_t* start,
                            int64_t* end);

@@ -273,3 +273,20 @@ int64_t PgEngineDropEmptyPair(rozav_rec* rec, int64_t* index) {
     }
     return 0;
 }
+
+void PgEngineMoveSelectionOutOfHiddenText(rozav_rec* rec) {
+    const int64_t records = rec->select_count == 0 ? 1 : int64_t(rec->select_count) * 2;
+    for (int64_t i = 0; i < records; ++i) {
+        t_select point;
+        PgEngineGetRecord(rec->select_list, i, &point);
+        if (PgEngineSnapSelectPoint(rec, &point)) {
+            PgEngineLocked<t_select> selection(rec->select_list);
+            selection[i] = point;
+        }
+    }
+    int64_t dropped = 0;
+    while (rec->select_count > 0 && PgEngineDropEmptyPair(rec, &dropped))
+        ;
+    if (rec->select_count == 0)
+        PgEngineUpdateInsertStyle(rec);
+}

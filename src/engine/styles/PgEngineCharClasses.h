@@ -4,7 +4,7 @@
 
 #include "engine/blocks/PgEngineTextBlock.h"
 #include "engine/record/PgEngineRecord.h"
-#include "engine/styles/PgEngineRunTypes.h"
+#include "engine/record/PgEngineRunTypes.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // type whose words are all ones where a field is selected.
 #pragma once
 
-#include "engine/styles/PgEngineStyles.h"
+#include "engine/record/PgEngineStyles.h"
 
 #include <cstdint>
 

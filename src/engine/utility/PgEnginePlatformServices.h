@@ -1,7 +1,7 @@
 // The platform's small services as the engine core asks for them: colours and case mapping.
 #pragma once
 
-#include "engine/styles/PgEngineStyles.h"
+#include "engine/record/PgEngineStyles.h"
 
 #include <cstdint>
 

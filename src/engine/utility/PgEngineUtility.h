@@ -5,7 +5,7 @@
 
 #include "engine/blocks/PgEngineTextBlock.h"
 #include "engine/record/PgEngineRecord.h"
-#include "engine/styles/PgEngineStyles.h"
+#include "engine/record/PgEngineStyles.h"
 
 #include <cstdint>
 

@@ -7,7 +7,7 @@
 #include "core/prefs/QSColor.h"
 #include "engine/geometry/PgEngineGeometry.h"
 #include "engine/memory/PgEngineMemory.h"
-#include "engine/styles/PgEngineStyles.h"
+#include "engine/record/PgEngineStyles.h"
 #include "text/regions/QSShape.h"
 
 #include <cstdint>

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "core/prefs/QSColor.h"
-#include "engine/styles/PgEngineStyles.h"
+#include "engine/record/PgEngineStyles.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "core/events/QSClock.h"
 #include "engine/embed/PgEngineEmbed.h"
-#include "engine/styles/PgEngineRunTypes.h"
+#include "engine/record/PgEngineRunTypes.h"
 #include "engine/utility/PgEngineUtility.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/styles/QSStyleEntries.h"

@@ -4,7 +4,7 @@
 
 #include "core/geometry/QSGenericRange.h"
 #include "engine/memory/PgEngineMemory.h"
-#include "engine/styles/PgEngineRunTypes.h"
+#include "engine/record/PgEngineRunTypes.h"
 #include "enginetext/styles/QSRozavStyleRun.h"
 #include "text/textinterface/QSStyleRun.h"
 

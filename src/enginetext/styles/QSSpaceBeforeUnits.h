@@ -3,7 +3,7 @@
 // program's paragraph procedure reads them to rescale the space a paragraph set for itself.
 #pragma once
 
-#include "engine/styles/PgEngineStyles.h"
+#include "engine/record/PgEngineStyles.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/editing/PgEngineBufferedInsert.h"
-#include "engine/styles/PgEngineStyles.h"
+#include "engine/record/PgEngineStyles.h"
 #include "text/formats/QSFontDesc.h"
 
 #include <memory>

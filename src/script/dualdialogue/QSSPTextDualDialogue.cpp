@@ -10,7 +10,7 @@
 #include "core/notify/QSNotificationNames.h"
 #include "engine/hooks/PgEngineHooks.h"
 #include "engine/record/PgEngineRecordAccess.h"
-#include "engine/styles/PgEngineStyles.h"
+#include "engine/record/PgEngineStyles.h"
 #include "enginetext/procs/QSRozavTextProcs.h"
 #include "enginetext/styles/QSStyleEntries.h"
 #include "script/dualdialogue/QSSPTextDualDialogues.h"

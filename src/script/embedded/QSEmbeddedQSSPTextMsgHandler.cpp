@@ -8,7 +8,7 @@
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/record/PgEnginePort.h"
 #include "engine/record/PgEngineRecord.h"
-#include "engine/styles/PgEngineRunTypes.h"
+#include "engine/record/PgEngineRunTypes.h"
 #include "engine/styles/PgEngineRuns.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"

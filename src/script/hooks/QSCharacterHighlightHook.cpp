@@ -1,6 +1,6 @@
 #include "script/hooks/QSCharacterHighlightHook.h"
 
-#include "engine/styles/PgEngineStyles.h"
+#include "engine/record/PgEngineStyles.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "script/characters/QSCharacterHighlightList.h"
 #include "script/elements/QSCharacterElement.h"

@@ -2,9 +2,9 @@
 
 #include "engine/hooks/PgEngineDefaultHooks.h"
 #include "engine/record/PgEngineRecord.h"
+#include "engine/record/PgEngineStyles.h"
 #include "engine/styles/PgEngineNamedStyles.h"
 #include "engine/styles/PgEngineRuns.h"
-#include "engine/styles/PgEngineStyles.h"
 #include "enginetext/styles/QSSpaceBeforeUnits.h"
 #include "script/elements/QSElement.h"
 #include "script/hooks/QSSPTextHooks.h"

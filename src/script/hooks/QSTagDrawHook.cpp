@@ -1,6 +1,6 @@
 #include "script/hooks/QSTagDrawHook.h"
 
-#include "engine/styles/PgEngineStyles.h"
+#include "engine/record/PgEngineStyles.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/styles/QSStyleEntries.h"
 #include "script/document/QSScript.h"

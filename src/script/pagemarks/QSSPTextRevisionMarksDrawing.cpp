@@ -10,7 +10,7 @@
 #include "engine/blocks/PgEnginePointStart.h"
 #include "engine/device/PgEngineDevice.h"
 #include "engine/display/PgEngineDisplay.h"
-#include "engine/styles/PgEngineStyles.h"
+#include "engine/record/PgEngineStyles.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/graphics/QSRozavFactory.h"
 #include "enginetext/graphics/QSRozavGraphics.h"

@@ -9,7 +9,7 @@
 #include "core/geometry/QSGenericRange.h"
 #include "core/geometry/QSGenericRect.h"
 #include "core/strings/QSString.h"
-#include "engine/styles/PgEngineStyles.h"
+#include "engine/record/PgEngineStyles.h"
 
 #include <functional>
 #include <optional>

@@ -4,8 +4,8 @@
 
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineRecord.h"
-#include "engine/styles/PgEngineRunTypes.h"
-#include "engine/styles/PgEngineStyles.h"
+#include "engine/record/PgEngineRunTypes.h"
+#include "engine/record/PgEngineStyles.h"
 #include "enginetext/styles/QSStyleSheetDefinitions.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"

@@ -5,9 +5,9 @@
 #include "script/typing/QSSPTextTyping.h"
 
 #include "core/base/QSAbstractSingleton.h"
+#include "engine/record/PgEngineStyles.h"
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "engine/styles/PgEngineStyleTable.h"
-#include "engine/styles/PgEngineStyles.h"
 #include "script/elements/QSElement.h"
 #include "script/hooks/QSRavuzArazMgr.h"
 #include "script/text/QSSPText.h"

@@ -3,7 +3,7 @@
 #include "script/text/QSSPText.h"
 #include "xml/base/QSXMLCollectionReader.h"
 #include "xml/base/QSXMLReadNode.h"
-#include "xml/nodes/QSXMLLegacyScriptNoteReader.h"
+#include "xml/script/QSXMLLegacyScriptNoteReader.h"
 
 namespace {
 

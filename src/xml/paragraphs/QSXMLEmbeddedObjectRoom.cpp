@@ -3,7 +3,7 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/textinterface/QSStyleRun.h"
-#include "xml/nodes/QSXMLUserDataNode.h"
+#include "xml/paragraphs/QSXMLUserDataNode.h"
 #include "xmltree/QSAbstractParagraphRun.h"
 #include "xmltree/QSXML.h"
 #include "xmltree/QSXMLFactory.h"

@@ -1,7 +1,7 @@
 #include "xml/paragraphs/QSXMLPictureNode.h"
 
 #include "core/strings/QSStringUtilsNumbers.h"
-#include "xml/nodes/QSXMLImagesNode.h"
+#include "xml/paragraphs/QSXMLImagesNode.h"
 #include "xml/paragraphs/QSXMLRozavRunText.h"
 #include "xmltree/QSXML.h"
 

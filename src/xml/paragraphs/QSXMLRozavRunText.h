@@ -1,7 +1,7 @@
 // An engine text as the "Text" run reader and writers see it.
 #pragma once
 
-#include "engine/styles/PgEngineStyles.h"
+#include "engine/record/PgEngineStyles.h"
 #include "enginetext/text/QSBufferedInsertion.h"
 #include "xml/paragraphs/QSXMLRunText.h"
 

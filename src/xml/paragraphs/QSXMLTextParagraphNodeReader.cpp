@@ -4,11 +4,11 @@
 #include "enginetext/text/QSRozavText.h"
 #include "script/elements/QSElementList.h"
 #include "xml/base/QSXMLReadNode.h"
-#include "xml/nodes/QSXMLTabStopsNode.h"
-#include "xml/nodes/QSXMLUserDataNode.h"
 #include "xml/paragraphs/QSXMLEmbeddedObjectRoom.h"
 #include "xml/paragraphs/QSXMLParagraphAttributes.h"
 #include "xml/paragraphs/QSXMLRozavRunText.h"
+#include "xml/paragraphs/QSXMLTabStopsNode.h"
+#include "xml/paragraphs/QSXMLUserDataNode.h"
 #include "xmltree/QSAbstractParagraphRun.h"
 #include "xmltree/QSXML.h"
 

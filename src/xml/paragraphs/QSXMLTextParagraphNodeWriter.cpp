@@ -9,12 +9,12 @@
 #include "text/ranges/QSPositionSpec.h"
 #include "text/textinterface/QSStyleRun.h"
 #include "xml/base/QSXMLNewNode.h"
-#include "xml/nodes/QSXMLTabStopsNode.h"
 #include "xml/paragraphs/QSXMLEmbeddedObjectRoom.h"
 #include "xml/paragraphs/QSXMLParagraphAttributes.h"
 #include "xml/paragraphs/QSXMLPictureNode.h"
 #include "xml/paragraphs/QSXMLRozavRunText.h"
 #include "xml/paragraphs/QSXMLRozavTextNodeWriter.h"
+#include "xml/paragraphs/QSXMLTabStopsNode.h"
 #include "xmltree/QSAbstractParagraphRun.h"
 #include "xmltree/QSXML.h"
 

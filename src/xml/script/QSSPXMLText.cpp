@@ -2,16 +2,16 @@
 
 #include "script/text/QSSPText.h"
 #include "xml/base/QSNullXMLNodeReader.h"
-#include "xml/nodes/QSXMLAltIdsReader.h"
-#include "xml/nodes/QSXMLDualDialogueNode.h"
-#include "xml/nodes/QSXMLDynamicContentNodeWriter.h"
-#include "xml/nodes/QSXMLLinksNode.h"
-#include "xml/nodes/QSXMLOmittedSceneNode.h"
-#include "xml/nodes/QSXMLLegacyScriptNoteReader.h"
-#include "xml/nodes/QSXMLScenePropertiesNode.h"
+#include "xml/paragraphs/QSXMLDynamicContentNodeWriter.h"
 #include "xml/paragraphs/QSXMLTextNodeReader.h"
+#include "xml/script/QSXMLAltIdsReader.h"
+#include "xml/script/QSXMLDualDialogueNode.h"
+#include "xml/script/QSXMLLegacyScriptNoteReader.h"
+#include "xml/script/QSXMLLinksNode.h"
+#include "xml/script/QSXMLOmittedSceneNode.h"
 #include "xml/script/QSXMLSPParagraphNodeReader.h"
 #include "xml/script/QSXMLSPParagraphNodeWriter.h"
+#include "xml/script/QSXMLScenePropertiesNode.h"
 #include "xmltree/QSXML.h"
 
 #include <array>

@@ -4,9 +4,9 @@
 #include "script/elements/QSElementList.h"
 #include "script/tags/QSTagManager.h"
 #include "script/text/QSSPText.h"
-#include "xml/nodes/QSXMLUserDataNode.h"
 #include "xml/paragraphs/QSXMLEmbeddedObjectRoom.h"
 #include "xml/paragraphs/QSXMLFontAttributes.h"
+#include "xml/paragraphs/QSXMLUserDataNode.h"
 #include "xml/script/QSXMLSPRunText.h"
 #include "xmltree/QSXML.h"
 

@@ -5,7 +5,7 @@
 #include "xml/paragraphs/QSXMLRozavRunText.h"
 #include "xml/paragraphs/QSXMLScriptRunText.h"
 
-#include "engine/styles/PgEngineStyles.h"
+#include "engine/record/PgEngineStyles.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/formats/QSParagraphDesc.h"
 

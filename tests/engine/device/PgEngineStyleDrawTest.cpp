@@ -1,8 +1,8 @@
 #include "engine/device/PgEngineStyleProcs.h"
 
 #include "engine/display/PgEngineDisplay.h"
+#include "engine/record/PgEngineStyles.h"
 #include "engine/styles/PgEngineStyleSelection.h"
-#include "engine/styles/PgEngineStyles.h"
 #include "support/engine/LayoutTestRecord.h"
 
 #include <string>

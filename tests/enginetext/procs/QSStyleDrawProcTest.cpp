@@ -1,7 +1,7 @@
 #include "enginetext/procs/QSStyleDrawProc.h"
 
 #include "core/prefs/QSThemes.h"
-#include "engine/styles/PgEngineStyles.h"
+#include "engine/record/PgEngineStyles.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/styles/QSStyleEntries.h"
 #include "support/enginetext/TwoWriterTracker.h"

@@ -3,8 +3,8 @@
 #include "engine/hooks/PgEngineDefaultHooks.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineRecord.h"
+#include "engine/record/PgEngineRunTypes.h"
 #include "engine/styles/PgEngineNamedStyles.h"
-#include "engine/styles/PgEngineRunTypes.h"
 #include "support/enginetext/EngineTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/events/QSKeyEvent.h"
 #include "core/events/QSKeyMap.h"
-#include "engine/styles/PgEngineStyles.h"
+#include "engine/record/PgEngineStyles.h"
 #include "enginetext/styles/QSStyleEntries.h"
 #include "support/core/FakeClock.h"
 #include "support/enginetext/EngineTextFixture.h"

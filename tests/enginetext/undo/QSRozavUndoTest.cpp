@@ -8,7 +8,7 @@
 #include "engine/editing/PgEngineInsertText.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineRecord.h"
-#include "engine/styles/PgEngineRunTypes.h"
+#include "engine/record/PgEngineRunTypes.h"
 #include "enginetext/paragraphdata/QSNullParagraphDataMgr.h"
 #include "enginetext/text/QSRozavText.h"
 #include "enginetext/undo/QSRozavUndoAtom.h"

@@ -2,7 +2,7 @@
 // the ones after it, a dual dialogue's columns by their own cues, and none in print.
 #include "script/hooks/QSCharacterHighlightHook.h"
 
-#include "engine/styles/PgEngineStyles.h"
+#include "engine/record/PgEngineStyles.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "script/characters/QSCharacterHighlightList.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"

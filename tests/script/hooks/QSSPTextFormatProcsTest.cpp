@@ -1,9 +1,9 @@
 #include "script/hooks/QSSPTextFormatProcs.h"
 
+#include "engine/record/PgEngineStyles.h"
 #include "engine/styles/PgEngineNamedStyles.h"
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "engine/styles/PgEngineStyleTable.h"
-#include "engine/styles/PgEngineStyles.h"
 #include "script/elements/QSElementList.h"
 #include "support/script/ScriptTextFixture.h"
 

@@ -2,7 +2,7 @@
 // its colour and style bits as they are drawn, each line notes the newest shown set of its runs
 // and places for its mark, and the pages know the set that applies to them.
 #include "core/prefs/QSPrintingPrefs.h"
-#include "engine/styles/PgEngineStyles.h"
+#include "engine/record/PgEngineStyles.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/headers/QSHeaderDisplayObject.h"
 #include "enginetext/styles/QSStyleEntries.h"

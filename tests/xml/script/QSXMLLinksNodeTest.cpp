@@ -1,4 +1,4 @@
-#include "xml/nodes/QSXMLLinksNode.h"
+#include "xml/script/QSXMLLinksNode.h"
 
 #include "core/notify/QSNotificationCenter.h"
 #include "script/runs/QSSPParagraphDataMgr.h"

@@ -1,4 +1,4 @@
-#include "xml/nodes/QSXMLOmittedSceneNode.h"
+#include "xml/script/QSXMLOmittedSceneNode.h"
 
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"

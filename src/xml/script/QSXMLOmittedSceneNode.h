@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/memory/PgEngineMemory.h"
-#include "xml/nodes/QSXMLSPEmbeddedRefNodeReader.h"
-#include "xml/nodes/QSXMLSPEmbeddedRefNodeWriter.h"
+#include "xml/script/QSXMLSPEmbeddedRefNodeReader.h"
+#include "xml/script/QSXMLSPEmbeddedRefNodeWriter.h"
 
 #include "core/geometry/QSGenericRange.h"
 

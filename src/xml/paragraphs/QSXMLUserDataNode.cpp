@@ -1,4 +1,4 @@
-#include "xml/nodes/QSXMLUserDataNode.h"
+#include "xml/paragraphs/QSXMLUserDataNode.h"
 
 #include "xmltree/QSXML.h"
 #include "xmltree/QSXMLUserDataCollection.h"

@@ -1,10 +1,10 @@
-#include "xml/nodes/QSXMLDynamicContentNodeWriter.h"
+#include "xml/paragraphs/QSXMLDynamicContentNodeWriter.h"
 
 #include "enginetext/headers/QSEmbeddedHeaderObject.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/textinterface/QSStyleRun.h"
-#include "xml/nodes/QSXMLDynamicLabelNodeReader.h"
+#include "xml/paragraphs/QSXMLDynamicLabelNodeReader.h"
 #include "xml/paragraphs/QSXMLFontAttributes.h"
 #include "xml/paragraphs/QSXMLRozavRunText.h"
 #include "xml/paragraphs/QSXMLRozavTextNodeWriter.h"

@@ -1,4 +1,4 @@
-#include "xml/nodes/QSXMLLegacyScriptNoteReader.h"
+#include "xml/script/QSXMLLegacyScriptNoteReader.h"
 
 #include "core/documents/QSWriter.h"
 #include "core/strings/QSStringUtils.h"

@@ -1,12 +1,12 @@
-#include "xml/nodes/QSXMLSPEmbeddedRefNodeReader.h"
+#include "xml/script/QSXMLSPEmbeddedRefNodeReader.h"
 
 #include "enginetext/embedded/QSEmbeddedNestingScope.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/textinterface/QSEmbeddedRef.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
-#include "xml/nodes/QSXMLScratchScript.h"
 #include "xml/script/QSSPXMLText.h"
+#include "xml/script/QSXMLScratchScript.h"
 #include "xmltree/QSXML.h"
 
 namespace {

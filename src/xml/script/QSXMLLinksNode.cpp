@@ -1,4 +1,4 @@
-#include "xml/nodes/QSXMLLinksNode.h"
+#include "xml/script/QSXMLLinksNode.h"
 
 #include "core/base/QSUUID.h"
 #include "core/lists/QSListItem.h"

@@ -1,6 +1,6 @@
 // Omitted scenes in script documents: their hidden paragraphs read into the placeholder's
 // object with the final return put back, and written without it.
-#include "xml/nodes/QSXMLOmittedSceneNode.h"
+#include "xml/script/QSXMLOmittedSceneNode.h"
 
 #include "core/base/QSException.h"
 #include "script/document/QSScript.h"

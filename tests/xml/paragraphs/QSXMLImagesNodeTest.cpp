@@ -1,4 +1,4 @@
-#include "xml/nodes/QSXMLImagesNode.h"
+#include "xml/paragraphs/QSXMLImagesNode.h"
 
 #include "enginetext/embedded/QSEmbeddedImage.h"
 #include "enginetext/embedded/QSImage.h"

@@ -1,4 +1,4 @@
-#include "xml/nodes/QSXMLScratchScript.h"
+#include "xml/script/QSXMLScratchScript.h"
 
 #include "script/elements/QSElementList.h"
 #include "script/text/QSSPText.h"

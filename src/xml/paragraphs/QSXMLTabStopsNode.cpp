@@ -1,4 +1,4 @@
-#include "xml/nodes/QSXMLTabStopsNode.h"
+#include "xml/paragraphs/QSXMLTabStopsNode.h"
 
 #include "core/strings/QSStringUtilsNumbers.h"
 #include "enginetext/text/QSRozavText.h"

@@ -1,4 +1,4 @@
-#include "xml/nodes/QSXMLScenePropertiesNode.h"
+#include "xml/script/QSXMLScenePropertiesNode.h"
 
 #include "core/strings/QSStringUtilsNumbers.h"
 #include "enginetext/text/QSRozavText.h"

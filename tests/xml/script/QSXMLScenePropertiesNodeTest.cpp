@@ -1,6 +1,6 @@
 // A scene's properties in the "SceneProperties" child of its heading paragraph: written for every
 // scene heading, read back into the heading's run, and the odd values a file may hold.
-#include "xml/nodes/QSXMLScenePropertiesNode.h"
+#include "xml/script/QSXMLScenePropertiesNode.h"
 
 #include "script/document/QSScript.h"
 #include "script/scenes/QSScene.h"

@@ -1,4 +1,4 @@
-#include "xml/nodes/QSXMLDualDialogueNode.h"
+#include "xml/script/QSXMLDualDialogueNode.h"
 
 #include "core/base/QSScopedAction.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -13,10 +13,10 @@
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
-#include "xml/nodes/QSXMLDeletedTextNode.h"
-#include "xml/nodes/QSXMLScratchScript.h"
+#include "xml/paragraphs/QSXMLDeletedTextNode.h"
 #include "xml/script/QSSPXMLText.h"
 #include "xml/script/QSXMLSPParagraphNodeReader.h"
+#include "xml/script/QSXMLScratchScript.h"
 
 #include <memory>
 #include <optional>

@@ -1,12 +1,12 @@
-#include "xml/nodes/QSXMLSPEmbeddedRefNodeWriter.h"
+#include "xml/script/QSXMLSPEmbeddedRefNodeWriter.h"
 
 #include "enginetext/embedded/QSEmbeddedNestingScope.h"
 #include "script/elements/QSElement.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/textinterface/QSEmbeddedRef.h"
-#include "xml/nodes/QSXMLScratchScript.h"
 #include "xml/script/QSSPXMLText.h"
+#include "xml/script/QSXMLScratchScript.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "xml/nodes/QSXMLDeletedTextNode.h"
+#include "xml/paragraphs/QSXMLDeletedTextNode.h"
 
 #include "core/strings/QSStringUtilsNumbers.h"
 #include "xml/base/QSXMLCollectionReader.h"

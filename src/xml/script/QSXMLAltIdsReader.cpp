@@ -1,4 +1,4 @@
-#include "xml/nodes/QSXMLAltIdsReader.h"
+#include "xml/script/QSXMLAltIdsReader.h"
 
 #include "core/strings/QSStringUtilsNumbers.h"
 #include "script/runs/QSSPParagraphRun.h"

@@ -1,4 +1,4 @@
-#include "xml/nodes/QSXMLImagesNode.h"
+#include "xml/paragraphs/QSXMLImagesNode.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSParallelTasks.h"

@@ -1,7 +1,7 @@
 // The records of formatting runs and of the walker that moves along them.
 #pragma once
 
-#include "engine/styles/PgEngineStyles.h"
+#include "engine/record/PgEngineStyles.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "xml/nodes/QSXMLDeletedTextNode.h"
+#include "xml/paragraphs/QSXMLDeletedTextNode.h"
 
 #include "script/deletions/QSDeletionMgr.h"
 #include "support/xmltree/XMLTestTrees.h"

@@ -1,7 +1,7 @@
 // Dual dialogues in script documents: the paragraphs of both columns read into one object and
 // written back from it, the places of tracked deletions counted over both columns, and
 // paragraphs that make no dual dialogue kept as they are.
-#include "xml/nodes/QSXMLDualDialogueNode.h"
+#include "xml/script/QSXMLDualDialogueNode.h"
 
 #include "core/notify/QSNotificationNames.h"
 #include "script/deletions/QSDeletionMgr.h"

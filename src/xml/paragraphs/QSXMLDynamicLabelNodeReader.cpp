@@ -1,4 +1,4 @@
-#include "xml/nodes/QSXMLDynamicLabelNodeReader.h"
+#include "xml/paragraphs/QSXMLDynamicLabelNodeReader.h"
 
 #include "enginetext/headers/QSEmbeddedHeaderObject.h"
 #include "enginetext/headers/QSHeaderDisplayObject.h"
