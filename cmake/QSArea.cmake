@@ -67,9 +67,12 @@ endfunction()
 
 # One test executable over the given sources, its tests named "<prefix>." so
 # that one area's tests run alone. MAIN names the library of its main instead of the Qt or
-# plain one.
+# plain one. TIMEOUT gives each test that many seconds instead of 120.
 function(qs_add_test_binary target prefix)
-  cmake_parse_arguments(ARG "QT_MAIN;WIDGETS_MAIN" "MAIN" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT_MAIN;WIDGETS_MAIN" "MAIN;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
   add_executable(${target} ${ARG_SOURCES})
   # Files that tests leave for a reader to inspect go to test-out in the build folder.
   file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/test-out)
@@ -88,7 +91,7 @@ function(qs_add_test_binary target prefix)
   endif()
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} qs_test_support GTest::gtest GTest::gmock ${main})
   gtest_discover_tests(${target} TEST_PREFIX "${prefix}." DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 120)
+    PROPERTIES TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
 # qs_add_test_area(<area> [QT_MAIN] [QT_WIDGETS] [MAIN <target>] [LIBS <targets>...]
@@ -100,9 +103,10 @@ endfunction()
 # build as qs_<area>_qt_tests over QT_LIBS (default qs_<area>_qt), named
 # "<area>_qt.", always under the Qt test main. With QT_WIDGETS, every Qt main of the area is
 # its variant that makes a QApplication, for tests of widgets. MAIN gives the area's binary a
-# main library of its own. A folder without test sources adds nothing.
+# main library of its own; TIMEOUT gives each of its tests that many seconds instead of 120. A
+# folder without test sources adds nothing.
 function(qs_add_test_area area)
-  cmake_parse_arguments(ARG "QT_MAIN;QT_WIDGETS" "MAIN" "LIBS;QT_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT_MAIN;QT_WIDGETS" "MAIN;TIMEOUT" "LIBS;QT_LIBS" ${ARGN})
   if(NOT ARG_LIBS)
     set(ARG_LIBS qs_${area})
   endif()
@@ -123,7 +127,11 @@ function(qs_add_test_area area)
     if(ARG_MAIN)
       set(own_main MAIN ${ARG_MAIN})
     endif()
-    qs_add_test_binary(qs_${area}_tests ${area} ${qt_main} ${own_main}
+    set(timeout)
+    if(ARG_TIMEOUT)
+      set(timeout TIMEOUT ${ARG_TIMEOUT})
+    endif()
+    qs_add_test_binary(qs_${area}_tests ${area} ${qt_main} ${own_main} ${timeout}
       SOURCES ${sources} LIBS ${ARG_LIBS})
   endif()
   if(qt_sources)
