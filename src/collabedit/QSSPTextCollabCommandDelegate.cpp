@@ -7,13 +7,11 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSUsageEvents.h"
-#include "core/bytestreams/QSMemObject.h"
 #include "core/collab/QSCollabDocumentInfo.h"
 #include "core/commands/QSBaseToken.h"
 #include "core/commands/QSCommandNames.h"
 #include "core/documents/QSWriter.h"
 #include "core/documents/QSWriterManager.h"
-#include "core/streams/QSOStream.h"
 #include "core/base/QSScopedAction.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/commands/QSUndoMgr.h"
@@ -34,11 +32,6 @@
 namespace {
 
 constexpr std::uint32_t kMainDocument = 0;
-
-void WriteUInt64BigEndian(QSOStream& stream, std::uint64_t value) {
-    stream.WriteUInt32(static_cast<std::uint32_t>(value >> 32));
-    stream.WriteUInt32(static_cast<std::uint32_t>(value));
-}
 
 bool IsRavuzArazCommand(const std::string& name) {
     return name == QSCommandNames::kRavuzArazPreCharTyped ||
@@ -151,17 +144,8 @@ std::vector<std::uint8_t>
 QSSPTextCollabCommandDelegate::WriteCommandPayload(const SendInfo& info,
                                                    std::uint64_t basePosition,
                                                    const QSBaseToken& token) {
-    QSMemObject memory(0, 256);
-    {
-        QSOStream stream(&memory);
-        stream.WriteInt32(info.selection.start);
-        stream.WriteInt32(info.selection.end);
-        WriteUInt64BigEndian(stream, info.author);
-        WriteUInt64BigEndian(stream, basePosition);
-        stream.WriteObject(token);
-    }
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(memory.GetData());
-    return std::vector<std::uint8_t>(bytes, bytes + memory.GetLength());
+    return QSRemoteCommandState::CommandPayload(info.selection, info.author, basePosition,
+                                                token);
 }
 
 void QSSPTextCollabCommandDelegate::SendCommand(const SendInfo& info, const QSBaseToken& token) {

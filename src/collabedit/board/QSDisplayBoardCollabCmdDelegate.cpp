@@ -28,11 +28,6 @@ QSColor Shaded(const QSColor& color) {
     return QSCardColors::Shaded(color, QSCardColors::kBorderShade);
 }
 
-void WriteUInt64BigEndian(QSOStream& stream, std::uint64_t value) {
-    stream.WriteUInt32(static_cast<std::uint32_t>(value >> 32));
-    stream.WriteUInt32(static_cast<std::uint32_t>(value));
-}
-
 void RedrawItems(QSDisplayBoard& board, const std::list<QSUUID>& ids) {
     for (const QSUUID& id : ids)
         if (const std::shared_ptr<QSListItem> item = board.FindListItem(id))
@@ -163,17 +158,8 @@ bool QSDisplayBoardCollabCmdDelegate::AllowTokenRequest(QSDisplayBoardBase* targ
 std::vector<std::uint8_t>
 QSDisplayBoardCollabCmdDelegate::WriteCommandPayload(std::uint64_t author,
                                                      const QSBaseToken& token) {
-    QSMemObject memory(256, 256);
-    {
-        QSOStream stream(&memory);
-        stream.WriteInt32(kNoRangeStart);
-        stream.WriteInt32(0);
-        WriteUInt64BigEndian(stream, author);
-        WriteUInt64BigEndian(stream, 0);
-        stream.WriteObject(token);
-    }
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(memory.GetData());
-    return std::vector<std::uint8_t>(bytes, bytes + memory.GetLength());
+    return QSRemoteCommandState::CommandPayload(QSGenericRange<int>(kNoRangeStart, 0), author, 0,
+                                                token);
 }
 
 void QSDisplayBoardCollabCmdDelegate::SendCommand(const SendInfo& info, const QSBaseToken& token) {

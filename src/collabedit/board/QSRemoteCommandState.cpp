@@ -1,6 +1,8 @@
 #include "collabedit/board/QSRemoteCommandState.h"
 
 #include "core/base/QSException.h"
+#include "core/commands/QSBaseToken.h"
+#include "core/streams/QSOStream.h"
 #include "script/text/QSSPText.h"
 
 namespace {
@@ -17,6 +19,11 @@ std::uint64_t BigEndian64(const std::uint8_t* bytes) {
 std::uint32_t BigEndian32(const std::uint8_t* bytes) {
     return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
            (std::uint32_t{bytes[2]} << 8) | bytes[3];
+}
+
+void WriteUInt64BigEndian(QSOStream& stream, std::uint64_t value) {
+    stream.WriteUInt32(static_cast<std::uint32_t>(value >> 32));
+    stream.WriteUInt32(static_cast<std::uint32_t>(value));
 }
 
 [[noreturn]] void Refuse(const std::string& what) {
@@ -53,4 +60,21 @@ QSRemoteCommandState::FromCommandPayload(const std::vector<std::uint8_t>& payloa
     if (state->mName.empty())
         Refuse("the command has no name");
     return state;
+}
+
+std::vector<std::uint8_t> QSRemoteCommandState::CommandPayload(const QSGenericRange<int>& range,
+                                                               std::uint64_t author,
+                                                               std::uint64_t basePosition,
+                                                               const QSBaseToken& token) {
+    QSMemObject memory(0, 256);
+    {
+        QSOStream stream(&memory);
+        stream.WriteInt32(range.start);
+        stream.WriteInt32(range.end);
+        WriteUInt64BigEndian(stream, author);
+        WriteUInt64BigEndian(stream, basePosition);
+        stream.WriteObject(token);
+    }
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(memory.GetData());
+    return std::vector<std::uint8_t>(bytes, bytes + memory.GetLength());
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class QSBaseToken;
 class QSDisplayBoard;
 class QSSPText;
 
@@ -26,6 +27,11 @@ public:
     [[nodiscard]] static std::unique_ptr<QSRemoteCommandState>
     FromCommandPayload(const std::vector<std::uint8_t>& payload, std::uint64_t sender,
                        std::shared_ptr<QSSPText> text);
+    // Such a payload: the token written after the author's selection, the author and the base
+    // position.
+    [[nodiscard]] static std::vector<std::uint8_t>
+    CommandPayload(const QSGenericRange<int>& range, std::uint64_t author,
+                   std::uint64_t basePosition, const QSBaseToken& token);
 
     QSRemoteCommandState(const QSRemoteCommandState&) = delete;
     QSRemoteCommandState& operator=(const QSRemoteCommandState&) = delete;
