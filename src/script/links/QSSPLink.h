@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/base/QSUUID.h"
-#include "core/lists/QSLinkBase.h"
+#include "script/links/QSLinkBase.h"
 
 #include <cstddef>
 #include <cstdint>

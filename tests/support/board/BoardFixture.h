@@ -4,7 +4,7 @@
 
 #include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoard.h"
-#include "core/lists/QSListMgr.h"
+#include "script/document/QSListMgr.h"
 #include "script/document/QSScript.h"
 #include "support/board/RecordingBoardDelegate.h"
 #include "support/enginetext/EngineTextFixture.h"

@@ -1,4 +1,4 @@
-#include "core/lists/QSListMgr.h"
+#include "script/document/QSListMgr.h"
 
 namespace {
 constexpr QSListItemType kFirstKind = 0;

@@ -1,6 +1,6 @@
-#include "core/lists/QSListMgr.h"
+#include "script/document/QSListMgr.h"
 
-#include "core/lists/QSLinkBase.h"
+#include "script/links/QSLinkBase.h"
 #include "support/core/FakeDisplayBoard.h"
 
 #include <gtest/gtest.h>

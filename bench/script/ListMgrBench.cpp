@@ -1,7 +1,7 @@
 // Finding list items by identifier and reading their attributes, as boards, the outline and
 // the script's paragraph links do for every item they show.
 #include "core/lists/QSListItem.h"
-#include "core/lists/QSListMgr.h"
+#include "script/document/QSListMgr.h"
 
 #include <benchmark/benchmark.h>
 
