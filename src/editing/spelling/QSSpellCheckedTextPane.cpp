@@ -1,10 +1,10 @@
 #include "editing/spelling/QSSpellCheckedTextPane.h"
 
-#include "core/commands/QSContextMenuItemList.h"
 #include "core/spelling/QSSpellCheckEngine.h"
 #include "core/spelling/QSSpellResult.h"
 #include "core/strings/QSStringResource.h"
 #include "editing/spelling/QSAutoSpellChecker.h"
+#include "editing/spelling/QSContextMenuItemList.h"
 #include "editing/spelling/QSIgnoreUncapPolicy.h"
 #include "editing/spelling/QSRozavTextSpellMgr.h"
 #include "enginetext/text/QSRozavText.h"

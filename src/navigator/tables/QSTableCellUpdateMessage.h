@@ -2,7 +2,7 @@
 // that applies it.
 #pragma once
 
-#include "core/notify/QSMessageBase.h"
+#include "navigator/tables/QSMessageBase.h"
 #include "navigator/tables/QSTableTypes.h"
 
 class QSTableCellUpdateMessage : public QSMessageBase<QSTableTypes::Cell> {

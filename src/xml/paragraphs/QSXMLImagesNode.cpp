@@ -1,7 +1,6 @@
 #include "xml/paragraphs/QSXMLImagesNode.h"
 
 #include "core/base/QSAbstractSingleton.h"
-#include "core/base/QSParallelTasks.h"
 #include "core/strings/QSStringUtilsNumbers.h"
 #include "enginetext/embedded/QSImage.h"
 #include "enginetext/embedded/QSLinkedDataStore.h"
@@ -11,6 +10,7 @@
 #include "xml/base/QSXMLBase85.h"
 #include "xml/base/QSXMLNewNode.h"
 #include "xml/base/QSXMLReadNode.h"
+#include "xml/paragraphs/QSParallelTasks.h"
 #include "xmltree/QSXML.h"
 #include "xmltree/QSXMLCharacters.h"
 

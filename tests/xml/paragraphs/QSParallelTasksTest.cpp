@@ -1,4 +1,4 @@
-#include "core/base/QSParallelTasks.h"
+#include "xml/paragraphs/QSParallelTasks.h"
 
 #include <gtest/gtest.h>
 

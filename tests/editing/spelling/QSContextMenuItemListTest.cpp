@@ -1,5 +1,5 @@
 // Context-menu item lists: titles kept apart byte for byte, and separators added every time.
-#include "core/commands/QSContextMenuItemList.h"
+#include "editing/spelling/QSContextMenuItemList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/commands/QSContextMenuItemList.h"
+#include "editing/spelling/QSContextMenuItemList.h"
 
 #include <algorithm>
 
