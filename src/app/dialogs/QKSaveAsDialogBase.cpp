@@ -2,12 +2,12 @@
 
 #include "app/dialogs/NoSlashDelegate1.h"
 
+#include "app/dialogs/QSFileNameFilter.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSDialogType.h"
 #include "core/documents/QSDocument.h"
 #include "core/files/QSFileSpec.h"
 #include "core/ui/QSDialogFactory.h"
-#include "core/ui/QSFileNameFilter.h"
 #include "formats/notice/QSSaveAsFormatPrompt.h"
 
 #include <QFileDialog>

@@ -1,6 +1,7 @@
 #include "app/documents/QKSaveAsTemplate.h"
 
 #include "app/dialogs/QKSaveAsDialog.h"
+#include "app/dialogs/QSFileNameFilter.h"
 #include "app/documents/QKRozavDocument.h"
 #include "app/shell/QKDocumentController.h"
 #include "core/base/QSAbstractSingleton.h"
@@ -10,7 +11,6 @@
 #include "core/files/QSDirectoryFactory.h"
 #include "core/files/QSFileSpec.h"
 #include "core/ui/QSDialogFactory.h"
-#include "core/ui/QSFileNameFilter.h"
 #include "formats/saveas/QSQuillstoneTemplateFormat.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // shows.
 #pragma once
 
-#include "core/ui/QSProgressWindow.h"
+#include "platform/dialogs/QSProgressWindow.h"
 
 #include <QDialog>
 #include <QElapsedTimer>

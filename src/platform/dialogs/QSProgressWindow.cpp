@@ -1,4 +1,4 @@
-#include "core/ui/QSProgressWindow.h"
+#include "platform/dialogs/QSProgressWindow.h"
 
 #include "core/textstreams/QSLogStream.h"
 

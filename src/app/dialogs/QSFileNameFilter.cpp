@@ -1,4 +1,4 @@
-#include "core/ui/QSFileNameFilter.h"
+#include "app/dialogs/QSFileNameFilter.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSDialogType.h"
