@@ -4,8 +4,8 @@
 #include "core/files/QSAtomicFileWriter.h"
 #include "core/files/QSDirectory.h"
 #include "core/files/QSFile.h"
-#include "core/prefs/QSBackupPrefs.h"
 #include "core/strings/QSStringUtilsNumbers.h"
+#include "document/QSBackupPrefs.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 #include "document/QSDocumentBackup.h"
 
 #include "core/base/QSException.h"
-#include "core/prefs/QSBackupPrefs.h"
+#include "document/QSBackupPrefs.h"
 #include "support/core/FakePreferences.h"
 #include "support/core/QSTestFolders.h"
 

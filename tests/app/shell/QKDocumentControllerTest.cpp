@@ -3,10 +3,6 @@
 // question before a modified document closes, the quit road and its workspace, and the launch.
 #include "app/shell/QKDocumentController.h"
 
-#include "support/core/QSTestFolders.h"
-#include "support/core/RecordingDialogFactory.h"
-#include "support/core/ScopedFake.h"
-#include "support/formats/OlderScriptWriter.h"
 #include "app/documents/QKSPDocument.h"
 #include "app/shell/QKQuillstoneApp.h"
 #include "app/shell/QKRecoveryCopies.h"
@@ -17,11 +13,15 @@
 #include "core/notify/QSNotificationNames.h"
 #include "core/notify/QSObserver.h"
 #include "core/prefs/QSAppPrefs.h"
-#include "core/prefs/QSBackupPrefs.h"
 #include "core/prefs/QSPreference.h"
+#include "document/QSBackupPrefs.h"
 #include "document/QSSPDocument.h"
-#include "script/document/QSScript.h"
 #include "enginetext/text/QSRozavText.h"
+#include "script/document/QSScript.h"
+#include "support/core/QSTestFolders.h"
+#include "support/core/RecordingDialogFactory.h"
+#include "support/core/ScopedFake.h"
+#include "support/formats/OlderScriptWriter.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,6 @@
 #include "core/documents/QSWriter.h"
 #include "core/prefs/QKRecentOpenedMgr.h"
 #include "core/prefs/QSAppPrefs.h"
-#include "core/prefs/QSBackupPrefs.h"
 #include "core/prefs/QSNamedColor.h"
 #include "core/prefs/QSPreference.h"
 #include "core/prefs/QSPrintingPrefs.h"
@@ -19,6 +18,7 @@
 #include "core/ui/QSDialogFactory.h"
 #include "dialogs/qt/base/QKOkCancelRow.h"
 #include "dialogs/qt/colors/QKColorMenus.h"
+#include "document/QSBackupPrefs.h"
 #include "text/qt/QKColorPill.h"
 #include "views/qt/widgets/QKColorPanel.h"
 

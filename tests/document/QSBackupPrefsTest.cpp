@@ -1,4 +1,4 @@
-#include "core/prefs/QSBackupPrefs.h"
+#include "document/QSBackupPrefs.h"
 
 #include "core/prefs/QSPreference.h"
 #include "support/core/FakePreferences.h"

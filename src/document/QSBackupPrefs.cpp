@@ -1,4 +1,4 @@
-#include "core/prefs/QSBackupPrefs.h"
+#include "document/QSBackupPrefs.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/files/QSDirectoryFactory.h"
