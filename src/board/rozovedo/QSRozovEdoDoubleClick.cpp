@@ -6,7 +6,7 @@
 #include "board/items/QSRozovEdoBeatItem.h"
 #include "board/items/QSRozovEdoOutlineItem.h"
 #include "board/items/QSRozovEdoSceneItem.h"
-#include "board/items/QSRozovEdoStructurePointItem.h"
+#include "board/rozovedo/QSRozovEdoStructurePointItem.h"
 #include "core/app/QSApp.h"
 #include "core/events/QSMouseEvent.h"
 #include "core/lists/QSListItem.h"
