@@ -1,7 +1,7 @@
 #include "board/commands/QSInsertBeatCommand.h"
 
-#include "board/clipboard/QSCardContent.h"
 #include "board/commands/QSBoardCommandBatch.h"
+#include "board/items/QSCardContent.h"
 #include "board/items/QSItem.h"
 #include "board/items/QSPeerLinkItem.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
