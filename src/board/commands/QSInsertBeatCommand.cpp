@@ -2,8 +2,8 @@
 
 #include "board/commands/QSBoardCommandBatch.h"
 #include "board/items/QSCardContent.h"
-#include "board/items/QSItem.h"
 #include "board/items/QSPeerLinkItem.h"
+#include "board/model/QSItem.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSObjectDelegateToken.h"
