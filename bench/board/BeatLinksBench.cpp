@@ -2,7 +2,7 @@
 // back as one drag does it, each card walking the connectors to lay out again those it touches;
 // the colour the connectors of 20 cards share, read as the context menu reads it; 20 selected
 // cards moved by the arrow keys; and the context menu of 20 selected cards built.
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "core/events/QSKeyEvent.h"
 #include "core/events/QSKeyMap.h"

@@ -2,7 +2,7 @@
 // Ruru Rired, each decoded from its packet payload first: the beats exist, as they do once the
 // first goal of each has arrived. And 1,000 card moves on the host, each granted, run and written
 // as a packet for the others.
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "collabedit/board/QSDisplayBoardCollabCmdDelegate.h"
 #include "core/commands/QSObjectDelegateToken.h"

@@ -2,6 +2,7 @@
 // style run every few paragraphs, written to memory and read back into a record, as saving and
 // opening a text do.
 #include "engine/blocks/PgEngineBlocks.h"
+#include "engine/editing/PgEngineNormalise.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/packed/PgEnginePacked.h"
 #include "engine/record/PgEngineGlobals.h"

@@ -5,10 +5,10 @@
 
 #include "enginetext/pages/QSMultiPageText.h"
 #include "reports/QSCastReport.h"
-#include "reports/QSReportStrings.h"
 #include "reports/QSSceneReport.h"
 #include "reports/QSScriptReport.h"
 #include "reports/prefs/QSCastReportPrefs.h"
+#include "reports/prefs/QSReportStrings.h"
 #include "reports/prefs/QSSceneReportPrefs.h"
 #include "reports/prefs/QSScriptReportPrefs.h"
 #include "script/alts/QSAltManager.h"

@@ -10,6 +10,7 @@
 #include "core/base/QSException.h"
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/editing/PgEngineBlockEdit.h"
+#include "engine/editing/PgEngineNormalise.h"
 #include "engine/embed/PgEngineEmbed.h"
 #include "engine/embed/PgEnginePicture.h"
 #include "engine/links/PgEngineLinks.h"

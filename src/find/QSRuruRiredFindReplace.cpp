@@ -1,7 +1,7 @@
 #include "find/QSRuruRiredFindReplace.h"
 
-#include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoard.h"
+#include "board/model/QSItem.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSDialogType.h"
 #include "core/commands/QSUndoRecordingScope.h"

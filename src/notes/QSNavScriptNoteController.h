@@ -8,7 +8,7 @@
 
 #include "core/notify/QSObserver.h"
 #include "core/prefs/QSColor.h"
-#include "navigator/panes/QSNavBottomPaneController.h"
+#include "navigator/window/QSNavBottomPaneController.h"
 
 #include <cstdint>
 #include <memory>

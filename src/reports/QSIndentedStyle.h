@@ -1,7 +1,7 @@
 // A report element moved in from its own indents, as the generators style their nested lines.
 #pragma once
 
-#include "reports/QSReportElement.h"
+#include "reports/prefs/QSReportElement.h"
 
 #include <cstdint>
 

@@ -3,17 +3,17 @@
 #include "core/strings/QSStringResourceMgr.h"
 #include "core/strings/QSStringUtils.h"
 #include "enginetext/pages/QSMultiPageText.h"
-#include "reports/QSReportStrings.h"
 #include "reports/prefs/QSLocationReportPrefs.h"
+#include "reports/prefs/QSReportStrings.h"
 #include "script/QSQuillstoneStrings.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
 #include "script/elements/QSSceneHeading.h"
 #include "script/text/QSSPText.h"
 #include "text/graphics/QSGraphics.h"
-#include "text/ranges/QSTextUnitRangeSpecs.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
+#include "text/ranges/QSTextUnitRangeSpecs.h"
 
 #include <algorithm>
 #include <utility>

@@ -7,7 +7,7 @@
 #include "core/geometry/QSGenericPoint.h"
 #include "core/geometry/QSGenericRange.h"
 #include "core/strings/QSCharsetDetector.h"
-#include "reports/QSReportElement.h"
+#include "reports/prefs/QSReportElement.h"
 #include "text/formats/QSAttributedString.h"
 #include "text/formats/QSTabstop.h"
 #include "text/textinterface/StSuspendTextDrawing.h"

@@ -4,7 +4,7 @@
 #include "enginetext/headers/QSHeaderDisplayObject.h"
 #include "enginetext/headers/QSHeaderMgr.h"
 #include "enginetext/pages/QSMultiPageText.h"
-#include "reports/QSReportStrings.h"
+#include "reports/prefs/QSReportStrings.h"
 #include "reports/prefs/QSScriptReportPrefs.h"
 #include "script/alts/QSAltManager.h"
 #include "script/elements/QSElement.h"

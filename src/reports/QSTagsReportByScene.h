@@ -3,8 +3,8 @@
 // category line in the category's look.
 #pragma once
 
-#include "reports/QSReportElement.h"
 #include "reports/QSTagsReport.h"
+#include "reports/prefs/QSReportElement.h"
 
 #include "core/base/QSUUID.h"
 

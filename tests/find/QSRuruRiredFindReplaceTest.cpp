@@ -1,6 +1,6 @@
 #include "find/QSRuruRiredFindReplace.h"
 
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "board/panes/QSRuruRiredPane.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "core/notify/QSBoardMessages.h"

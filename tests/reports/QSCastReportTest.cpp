@@ -4,8 +4,8 @@
 
 #include "enginetext/headers/QSHeaderMgr.h"
 #include "enginetext/pages/QSMultiPageText.h"
-#include "reports/QSReportStrings.h"
 #include "reports/prefs/QSCastReportPrefs.h"
+#include "reports/prefs/QSReportStrings.h"
 #include "script/scenes/QSScene.h"
 #include "support/core/FakePrefsDataStore.h"
 #include "support/core/ScopedStringTables.h"

@@ -4,8 +4,8 @@
 
 #include "core/strings/QSStringResourceMgr.h"
 #include "enginetext/pages/QSMultiPageText.h"
-#include "reports/QSReportStrings.h"
 #include "reports/prefs/QSLocationReportPrefs.h"
+#include "reports/prefs/QSReportStrings.h"
 #include "support/core/FakePrefsDataStore.h"
 #include "support/core/ScopedStringTables.h"
 #include "support/reports/ReportListing.h"

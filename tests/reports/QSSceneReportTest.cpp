@@ -3,7 +3,7 @@
 #include "reports/QSSceneReport.h"
 
 #include "enginetext/pages/QSMultiPageText.h"
-#include "reports/QSReportStrings.h"
+#include "reports/prefs/QSReportStrings.h"
 #include "reports/prefs/QSSceneReportPrefs.h"
 #include "script/scenes/QSScene.h"
 #include "script/scenes/QSSceneNumberMgr.h"

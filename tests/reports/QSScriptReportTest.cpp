@@ -8,7 +8,7 @@
 #include "document/QSSPDocument.h"
 #include "enginetext/headers/QSHeaderMgr.h"
 #include "enginetext/pages/QSMultiPageText.h"
-#include "reports/QSReportStrings.h"
+#include "reports/prefs/QSReportStrings.h"
 #include "reports/prefs/QSScriptReportPrefs.h"
 #include "script/alts/QSAltManager.h"
 #include "script/document/QSScript.h"

@@ -2,7 +2,7 @@
 // connectors, every card drawn from its picture, repainted whole at 100 % and at 50 %; and one
 // step of a drag of 20 selected cards, the board's move and the view's repaint of what it
 // invalidated.
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "board/qt/QKBoardScrollView.h"
 #include "board/qt/QKBoardView.h"
 #include "board/ruru/QSBeatDisplayBoard.h"

@@ -1,7 +1,7 @@
 // What the board view's pictures of the cards cost: the whole cache of a Ruru Rired of 500
 // beats rebuilt, each card laid out in a card view and pictured, as when the board is loaded or
 // zoomed, at 100 % and at 50 %.
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "board/qt/QKBoardScrollView.h"
 #include "board/qt/QKBoardView.h"
 #include "board/ruru/QSBeatDisplayBoard.h"

@@ -2,7 +2,7 @@
 // from one beat to the next, each beat with its title and a body text, so that every move
 // pictures the card it leaves and makes, initialises and synchronises a new card view with a
 // title field and a body field. Also the new card view alone, made and synchronised.
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "board/qt/QKBoardScrollView.h"
 #include "board/qt/QKBoardView.h"
 #include "board/qt/cards/QKItemBox.h"
@@ -10,12 +10,11 @@
 #include "core/lists/QSAttributeValue.h"
 #include "enginetext/QSEngineTextServices.h"
 #include "enginetext/text/QSRozavText.h"
-#include "support/views/qt/ShownViewBench.h"
-#include "text/ranges/QSRangeSpecKinds.h"
 #include "script/document/QSScript.h"
 #include "script/scrap/QSSPScrapText.h"
 #include "support/script/ScriptTemplate.h"
-
+#include "support/views/qt/ShownViewBench.h"
+#include "text/ranges/QSRangeSpecKinds.h"
 
 #include <benchmark/benchmark.h>
 

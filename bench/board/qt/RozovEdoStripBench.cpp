@@ -2,7 +2,7 @@
 // one zoom step (the level set, the strip laid out again at the new width, the cards pictured
 // again at it, the strip and its lane panel painted, the card views it let go deleted), and one
 // step of stretching a beat along the strip (the resize, its goal in the script, the repaint).
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "board/qt/QKBoardView.h"
 #include "board/qt/QKRozovEdoPanel.h"
 #include "board/qt/QKRozovEdoStripView.h"
@@ -12,10 +12,10 @@
 #include "enginetext/QSEngineTextServices.h"
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptBoardFactory.h"
-#include "script/text/QSSPText.h"
-#include "support/script/ScriptTemplate.h"
 #include "script/document/QSScriptUtils.h"
 #include "script/elements/QSElement.h"
+#include "script/text/QSSPText.h"
+#include "support/script/ScriptTemplate.h"
 #include "support/views/qt/ShownViewBench.h"
 
 #include <QTest>

@@ -2,8 +2,8 @@
 // benchmarks time their edits on.
 #pragma once
 
-#include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoard.h"
+#include "board/model/QSItem.h"
 #include "core/lists/QSListItem.h"
 #include "script/document/QSScript.h"
 

@@ -17,8 +17,8 @@
 #include "support/views/qt/ShownViewBench.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSPositionSpec.h"
-#include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/script/QKScriptRozavTextView.h"
+#include "views/qt/view/QKRozavTextPP.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,16 +1,16 @@
 // What one zoom step costs in a shown window: a text of about 120 pages in page view, scrolled
 // to page 60, stepped in and out along the zoom ladder through its controller, with the scroll
 // bars, the placards and the repaint of the view that follow.
+#include "enginetext/pages/QSMultiPageText.h"
 #include "support/enginetext/qt/PagedTextBench.h"
 #include "support/views/qt/ShownViewBench.h"
-#include "enginetext/pages/QSMultiPageText.h"
 #include "text/ranges/QSRangeSpec.h"
-#include "views/qt/controller/QKRozavTextViewController.h"
-#include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/controller/QKPlacardOwner.h"
-#include "views/qt/widgets/QKStatusBarDelegate.h"
+#include "views/qt/controller/QKRozavTextViewController.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
 #include "views/qt/widgets/QKResponderChain.h"
+#include "views/qt/widgets/QKStatusBarDelegate.h"
 
 #include <QComboBox>
 #include <QPushButton>

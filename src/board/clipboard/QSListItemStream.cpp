@@ -1,7 +1,7 @@
 #include "board/clipboard/QSListItemStream.h"
 
-#include "board/items/QSDisplayData.h"
 #include "board/model/QSDisplayBoard.h"
+#include "board/model/QSDisplayData.h"
 #include "core/lists/QSListItem.h"
 #include "core/prefs/QSColor.h"
 #include "core/streams/QSIStream.h"

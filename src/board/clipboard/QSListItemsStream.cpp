@@ -1,7 +1,7 @@
 #include "board/clipboard/QSListItemsStream.h"
 
-#include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoard.h"
+#include "board/model/QSItem.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/lists/QSListItem.h"
 #include "core/notify/QSNotificationCenter.h"

@@ -3,7 +3,7 @@
 // delegate in its place.
 #pragma once
 
-#include "board/items/QSDisplayData.h"
+#include "board/model/QSDisplayData.h"
 #include "core/commands/QSCommandDelegate.h"
 #include "core/lists/QSDisplayBoardBase.h"
 #include "core/notify/QSSubject.h"

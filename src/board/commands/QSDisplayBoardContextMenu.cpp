@@ -1,7 +1,7 @@
 // The colour entries a board adds to context menus, and what a picked entry does.
 #include "board/model/QSDisplayBoard.h"
 
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/notify/QSEditMessages.h"
 #include "core/notify/QSNotification.h"

@@ -2,7 +2,7 @@
 // selects and focuses what they made.
 #include "board/model/QSDisplayBoard.h"
 
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 
 #include <algorithm>
 #include <stdexcept>

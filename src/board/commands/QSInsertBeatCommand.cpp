@@ -1,9 +1,9 @@
 #include "board/commands/QSInsertBeatCommand.h"
 
-#include "board/clipboard/QSCardContent.h"
 #include "board/commands/QSBoardCommandBatch.h"
-#include "board/items/QSItem.h"
+#include "board/items/QSCardContent.h"
 #include "board/items/QSPeerLinkItem.h"
+#include "board/model/QSItem.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSObjectDelegateToken.h"

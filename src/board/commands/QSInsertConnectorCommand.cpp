@@ -1,8 +1,8 @@
 #include "board/commands/QSInsertConnectorCommand.h"
 
 #include "board/commands/QSBoardCommandNumbers.h"
-#include "board/items/QSItem.h"
 #include "board/items/QSPeerLinkItem.h"
+#include "board/model/QSItem.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSUsageEvents.h"

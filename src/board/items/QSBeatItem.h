@@ -2,7 +2,7 @@
 // a body of rich text, drawn with a band of the card's colour inside its border.
 #pragma once
 
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,7 @@
 // line's bounding box with a margin, computed from the two cards.
 #pragma once
 
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 
 #include <memory>
 #include <utility>

@@ -2,7 +2,7 @@
 // display mode, a bar for how far the beat's pages have come towards its page goal.
 #pragma once
 
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 
 #include <string>
 

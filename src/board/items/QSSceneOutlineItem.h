@@ -2,7 +2,7 @@
 // page goal and page on the top row, and the start of its first action below.
 #pragma once
 
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "board/model/QSDisplayBoard.h"
 
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/lists/QSList.h"
 #include "core/notify/QSBoardMessages.h"

@@ -1,7 +1,7 @@
 // Aligning the selected items to the grid, as a column or a row, and cascading them.
 #include "board/model/QSDisplayBoard.h"
 
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSDialogType.h"

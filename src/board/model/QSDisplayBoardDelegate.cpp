@@ -1,7 +1,7 @@
 #include "board/model/QSDisplayBoardDelegate.h"
 
-#include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoard.h"
+#include "board/model/QSItem.h"
 
 #include <algorithm>
 #include <climits>

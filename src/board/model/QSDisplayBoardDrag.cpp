@@ -1,7 +1,7 @@
 // Dragging, moving and resizing a board's items.
 #include "board/model/QSDisplayBoard.h"
 
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "core/commands/QSUndoRecordingScope.h"
 
 #include <algorithm>

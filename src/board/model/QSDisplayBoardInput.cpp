@@ -1,7 +1,7 @@
 // What a press, a drag, a release, a secondary click and a key mean on a board.
 #include "board/model/QSDisplayBoard.h"
 
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "core/events/QSKeyEvent.h"
 #include "core/events/QSMouseEvent.h"
 

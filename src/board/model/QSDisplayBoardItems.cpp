@@ -3,7 +3,7 @@
 #include "board/model/QSDisplayBoard.h"
 
 #include "board/commands/QSBoardCommandBatch.h"
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "board/undo/QSAddRemoveBeatUndoObject.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/lists/QSList.h"

@@ -1,7 +1,7 @@
 #include "board/popover/QSItemBoxPopoverOrder.h"
 
-#include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoard.h"
+#include "board/model/QSItem.h"
 #include "core/lists/QSListItem.h"
 #include "script/document/QSScript.h"
 

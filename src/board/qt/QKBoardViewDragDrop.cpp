@@ -2,8 +2,8 @@
 // identifiers while the board drags its selection underneath; as a target it takes its own
 // cards back (a move), files, script text, plain text and RTF, and hands them to the board.
 #include "board/clipboard/QSItemBoxDragData.h"
-#include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoard.h"
+#include "board/model/QSItem.h"
 #include "board/qt/QKBoardView.h"
 #include "board/qt/QKBoardViewDragItem.h"
 #include "board/qt/cards/QKItemBox.h"

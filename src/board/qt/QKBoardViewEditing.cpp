@@ -1,7 +1,7 @@
 // What the board view and its board delegate ask of the card editors: which card a live editor
 // shows, and the editing of a card's controls through its editor.
-#include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoard.h"
+#include "board/model/QSItem.h"
 #include "board/qt/QKBoardView.h"
 #include "board/qt/cards/QKItemBox.h"
 #include "board/qt/cards/QKTextEditControl.h"

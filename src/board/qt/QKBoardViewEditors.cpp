@@ -4,9 +4,9 @@
 // Every other card is drawn from the picture taken when its editor last went away.
 #include "board/qt/QKBoardViewEditors.h"
 
-#include "board/items/QSItem.h"
 #include "board/items/QSRozovEdoTextPlacement.h"
 #include "board/model/QSDisplayBoard.h"
+#include "board/model/QSItem.h"
 #include "board/qt/QKBoardView.h"
 #include "board/qt/cards/QKItemBox.h"
 #include "core/base/QSMainThread.h"

@@ -3,8 +3,8 @@
 // carries a gesture on at the edge of the view.
 #include "board/qt/QKBoardView.h"
 
-#include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoard.h"
+#include "board/model/QSItem.h"
 #include "board/qt/QKBoardScrollView.h"
 #include "core/events/QSClock.h"
 #include "core/events/QSKeyEvent.h"

@@ -1,7 +1,7 @@
 #include "board/qt/QKDisplayBoardDelegate.h"
 
-#include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoard.h"
+#include "board/model/QSItem.h"
 #include "board/qt/QKBoardScrollView.h"
 #include "board/qt/QKBoardView.h"
 #include "board/ruru/QSBeatDisplayBoard.h"

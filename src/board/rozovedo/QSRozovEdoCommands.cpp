@@ -4,10 +4,10 @@
 
 #include "board/commands/QSBoardCommandNumbers.h"
 #include "board/commands/QSTargetScriptLengthCommand.h"
-#include "board/items/QSItem.h"
 #include "board/items/QSRozovEdoBeatItem.h"
 #include "board/items/QSRozovEdoSceneItem.h"
-#include "board/items/QSRozovEdoStructurePointItem.h"
+#include "board/model/QSItem.h"
+#include "board/rozovedo/QSRozovEdoStructurePointItem.h"
 #include "core/app/QSApp.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"

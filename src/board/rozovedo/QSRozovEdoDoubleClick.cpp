@@ -2,11 +2,11 @@
 // card and a scene card take the script there, and the page ruler opens the target length.
 #include "board/rozovedo/QSRozovEdoDisplayBoard.h"
 
-#include "board/items/QSItem.h"
 #include "board/items/QSRozovEdoBeatItem.h"
 #include "board/items/QSRozovEdoOutlineItem.h"
 #include "board/items/QSRozovEdoSceneItem.h"
-#include "board/items/QSRozovEdoStructurePointItem.h"
+#include "board/model/QSItem.h"
+#include "board/rozovedo/QSRozovEdoStructurePointItem.h"
 #include "core/app/QSApp.h"
 #include "core/events/QSMouseEvent.h"
 #include "core/lists/QSListItem.h"

@@ -2,7 +2,7 @@
 // as a page goal or a scene's new place, inside one undo step of the board.
 #include "board/rozovedo/QSRozovEdoDisplayBoard.h"
 
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSUsageEvents.h"
 #include "core/commands/QSUndoRecordingScope.h"

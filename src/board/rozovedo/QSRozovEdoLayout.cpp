@@ -4,8 +4,8 @@
 
 #include "board/items/QSRozovEdoOutlineItem.h"
 #include "board/items/QSRozovEdoSceneItem.h"
-#include "board/items/QSRozovEdoScriptLocationItem.h"
-#include "board/items/QSRozovEdoStructurePointItem.h"
+#include "board/rozovedo/QSRozovEdoScriptLocationItem.h"
+#include "board/rozovedo/QSRozovEdoStructurePointItem.h"
 #include "core/lists/QSListItem.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/prefs/QSExperimentalSettings.h"

@@ -2,8 +2,8 @@
 // text pasted into it.
 #include "board/ruru/QSBeatDisplayBoard.h"
 
-#include "board/items/QSItem.h"
 #include "board/items/QSPeerLinkItem.h"
+#include "board/model/QSItem.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/document/QSScript.h"

@@ -2,7 +2,7 @@
 // empty board, and the shade of the beat that dragged cards would drop on.
 #include "board/ruru/QSBeatDisplayBoard.h"
 
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "core/prefs/QSThemes.h"
 #include "text/formats/QSFontSpec.h"
 #include "text/graphics/QSGraphics.h"

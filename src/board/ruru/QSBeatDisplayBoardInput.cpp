@@ -1,7 +1,7 @@
 // What the writer's mouse and keys do on the Ruru Rired.
 #include "board/ruru/QSBeatDisplayBoard.h"
 
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "board/undo/QSBeatResizeUndo.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"

@@ -3,8 +3,8 @@
 
 #include "board/commands/QSBoardCommandNumbers.h"
 #include "board/commands/QSInsertConnectorCommand.h"
-#include "board/items/QSItem.h"
 #include "board/items/QSPeerLinkItem.h"
+#include "board/model/QSItem.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSException.h"

@@ -3,7 +3,7 @@
 #include "board/ruru/QSBeatDisplayBoard.h"
 
 #include "board/commands/QSBoardCommandBatch.h"
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSScopedAction.h"
 #include "core/commands/QSObjectDelegateToken.h"

@@ -1,6 +1,6 @@
 #include "board/undo/QSAddRemoveBeatUndoObject.h"
 
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "board/undo/QSGroupedBeatUndo.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/notify/QSNotificationCenter.h"

@@ -1,6 +1,6 @@
 #include "board/undo/QSBeatRectangleUndo.h"
 
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "core/strings/QSStringResourceMgr.h"
 #include "script/undo/QSScriptUndoStrings.h"
 

@@ -1,7 +1,7 @@
 #include "board/undo/QSBeatResizeUndo.h"
 
-#include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoard.h"
+#include "board/model/QSItem.h"
 #include "core/strings/QSStringResourceMgr.h"
 #include "script/undo/QSScriptUndoStrings.h"
 

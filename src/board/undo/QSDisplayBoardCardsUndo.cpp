@@ -1,7 +1,7 @@
 // What a board records of the cards a step adds and removes, and how it puts a removed card back.
-#include "board/items/QSItem.h"
 #include "board/commands/QSBoardCommandBatch.h"
 #include "board/model/QSDisplayBoard.h"
+#include "board/model/QSItem.h"
 #include "board/undo/QSAddRemoveBeatUndoObject.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/lists/QSList.h"

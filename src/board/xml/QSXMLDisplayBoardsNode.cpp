@@ -1,8 +1,8 @@
 #include "board/xml/QSXMLDisplayBoardsNode.h"
 
-#include "board/items/QSItem.h"
 #include "board/items/QSPeerLinkItem.h"
 #include "board/model/QSDisplayBoard.h"
+#include "board/model/QSItem.h"
 #include "board/rozovedo/QSRozovEdoDisplayBoard.h"
 #include "core/base/QSScopedAction.h"
 #include "core/lists/QSListItem.h"

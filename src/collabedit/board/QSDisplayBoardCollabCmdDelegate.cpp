@@ -1,8 +1,8 @@
 #include "collabedit/board/QSDisplayBoardCollabCmdDelegate.h"
 
 #include "board/items/QSCardColors.h"
-#include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoard.h"
+#include "board/model/QSItem.h"
 #include "core/base/QSMainThread.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/commands/QSBaseToken.h"

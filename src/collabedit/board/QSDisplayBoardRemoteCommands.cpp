@@ -3,8 +3,8 @@
 
 #include "board/clipboard/QSListItemStream.h"
 #include "board/clipboard/QSListItemsStream.h"
-#include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoard.h"
+#include "board/model/QSItem.h"
 #include "core/base/QSException.h"
 #include "core/base/QSScopedAction.h"
 #include "core/commands/QSCommandNames.h"

@@ -1,5 +1,6 @@
-// Text held in bounded blocks: finding the block of an offset and normalising the blocks so
-// that none holds more than the globals' `max_block_chars`.
+// Text held in bounded blocks, none holding more than the globals' `max_block_chars` once they
+// are normalised: finding the block of an offset, making and disposing of blocks, and marking
+// them for layout after an edit.
 #pragma once
 
 #include "engine/blocks/PgEngineTextBlock.h"
@@ -27,8 +28,6 @@ inline int64_t PgEngineShiftedOffset(int64_t value, int64_t point, int64_t delta
     const int64_t moved = value + delta;
     return delta < 0 && moved < point ? point : moved;
 }
-// Merges and splits blocks; true when the block list changed.
-bool PgEngineNormaliseBlocks(rozav_rec* rec);
 // The first exclusion anchor at or after the offset and the number of anchors from it to
 // the end, the list left locked; null (unlocked) when there is none.
 exclusion_anchor* PgEngineFindExclusionAnchor(rozav_rec* rec, int64_t offset, int64_t* count);

@@ -3,6 +3,7 @@
 #include "engine/editing/PgEngineBlockEdit.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
+#include "engine/editing/PgEngineNormalise.h"
 #include "engine/hooks/PgEngineDefaultHooks.h"
 #include "engine/layout/PgEngineBuildLine.h"
 #include "engine/layout/PgEngineMeasureCache.h"

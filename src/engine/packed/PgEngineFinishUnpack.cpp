@@ -7,6 +7,7 @@
 
 #include "engine/blocks/PgEngineAreas.h"
 #include "engine/blocks/PgEngineBlocks.h"
+#include "engine/editing/PgEngineNormalise.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/packed/PgEnginePacked.h"
 #include "engine/packed/PgEnginePackedFields.h"

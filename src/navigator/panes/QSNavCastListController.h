@@ -5,8 +5,8 @@
 // heading and arc-beat editor through the operations that do nothing here.
 #pragma once
 
-#include "navigator/panes/QSNavBottomPaneController.h"
 #include "navigator/panes/QSNavBottomPaneObserver.h"
+#include "navigator/window/QSNavBottomPaneController.h"
 #include "script/runs/QSCastList.h"
 #include "script/scenes/QSScene.h"
 

@@ -7,9 +7,9 @@
 
 #include "core/base/QSUsageEvents.h"
 #include "core/filters/QSFilterSet.h"
-#include "navigator/panes/QSNavBottomPaneController.h"
 #include "navigator/panes/QSNavBottomPaneObserver.h"
 #include "navigator/panes/QSPieChartValue.h"
+#include "navigator/window/QSNavBottomPaneController.h"
 #include "script/characters/QSCastReportDataGathered.h"
 #include "script/characters/QSTraitManager.h"
 

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "core/prefs/QSColor.h"
-#include "navigator/panes/QSNavBottomPaneController.h"
 #include "navigator/panes/QSNavBottomPaneObserver.h"
 #include "navigator/panes/QSNavCastListController.h"
+#include "navigator/window/QSNavBottomPaneController.h"
 #include "script/scenes/QSScene.h"
 #include "text/formats/QSAttributedString.h"
 

@@ -1,8 +1,8 @@
 #include "navigator/panes/QSNavTagsLink.h"
 
 #include "core/base/QSAbstractSingleton.h"
-#include "navigator/panes/QSNavBottomPaneController.h"
 #include "navigator/tables/QSDynamic.h"
+#include "navigator/window/QSNavBottomPaneController.h"
 #include "navigator/window/QSNavigator.h"
 #include "navigator/window/QSNavigatorWindow.h"
 #include "navigator/window/QSPaletteCommands.h"

@@ -15,7 +15,7 @@
 #include "script/text/QSSPText.h"
 #include "text/qt/QKStyleBridge.h"
 #include "text/ranges/QSRangeSpec.h"
-#include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "reports/dialogs/QSCastReportDialog.h"
 
-#include "reports/QSReportStrings.h"
 #include "reports/prefs/QSCastReportPrefs.h"
+#include "reports/prefs/QSReportStrings.h"
 
 QSCastReportDialog::QSCastReportDialog(int command, QSSPDocument& document)
     : QSReportDialog(command, document), mPrefs(std::make_shared<QSCastReportPrefs>()) {}

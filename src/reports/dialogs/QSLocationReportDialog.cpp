@@ -1,8 +1,8 @@
 #include "reports/dialogs/QSLocationReportDialog.h"
 
 #include "core/strings/QSStringResourceMgr.h"
-#include "reports/QSReportStrings.h"
 #include "reports/prefs/QSLocationReportPrefs.h"
+#include "reports/prefs/QSReportStrings.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "reports/dialogs/QSSceneReportDialog.h"
 
-#include "reports/QSReportStrings.h"
+#include "reports/prefs/QSReportStrings.h"
 #include "reports/prefs/QSSceneReportPrefs.h"
 
 QSSceneReportDialog::QSSceneReportDialog(int command, QSSPDocument& document)

@@ -4,7 +4,7 @@
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "core/strings/QSStringResourceMgr.h"
-#include "reports/QSReportStrings.h"
+#include "reports/prefs/QSReportStrings.h"
 
 QSCastReportPrefs::QSCastReportPrefs()
     : mSortBy(QSStringResourceMgr::GetString(QSReportStrings::kCastSortDefault)) {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/streams/QSStreamObject.h"
-#include "reports/QSReportElement.h"
+#include "reports/prefs/QSReportElement.h"
 
 #include <string>
 #include <vector>

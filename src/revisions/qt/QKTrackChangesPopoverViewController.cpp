@@ -7,7 +7,7 @@
 #include "script/text/QSSPText.h"
 #include "text/qt/QKStyleBridge.h"
 #include "views/panes/StSetDrawPrepMgr.h"
-#include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
 #include "views/qt/view/QKViewLocks.h"
 

@@ -7,9 +7,9 @@
 #include "tags/qt/QKTagDisplayMgr.h"
 #include "tags/qt/QKTagEditViewController.h"
 #include "text/ranges/QSRangeSpec.h"
-#include "views/script/QSScriptDisplay.h"
-#include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
+#include "views/script/QSScriptDisplay.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -10,7 +10,7 @@
 #include "tags/qt/QKTagEditController.h"
 #include "tags/qt/QKTagTextField.h"
 #include "text/ranges/QSRangeSpec.h"
-#include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
 #include "views/script/QSScriptDisplay.h"
 

@@ -3,7 +3,7 @@
 // document does not offer fails with its reason.
 #include "app/dialogs/QKSaveAsDialog.h"
 
-#include "app/dialogs/QKQuillstoneCommonDialogFactory.h"
+#include "app/QKQuillstoneCommonDialogFactory.h"
 
 #include "app/documents/QKRozavDocument.h"
 #include "app/shell/QKDocumentController.h"

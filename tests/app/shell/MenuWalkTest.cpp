@@ -13,9 +13,9 @@
 #include "spelling/QKHunspellChecker.h"
 #include "support/app/shell/DocumentWindowFixture.h"
 #include "support/core/RecordingContextMenus.h"
-#include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/script/QKScriptContextMenu.h"
 #include "views/qt/validation/QKMenuValidation.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
 
 #include <QApplication>

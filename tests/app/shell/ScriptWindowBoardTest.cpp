@@ -2,10 +2,10 @@
 // Rired when its pane is in front, each new beat below the card selected last, and are off while
 // the script pane is, where Edit ▸ Insert Image… and View's zoom steps act on the script.
 #include "app/documents/QKSPDocument.h"
-#include "board/items/QSItem.h"
+#include "board/model/QSDisplayBoard.h"
+#include "board/model/QSItem.h"
 #include "board/qt/cards/QKItemBox.h"
 #include "board/qt/cards/QKTextEditControl.h"
-#include "board/model/QSDisplayBoard.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/lists/QSListItem.h"
 #include "document/QSSPDocument.h"

@@ -13,8 +13,8 @@
 #include "support/core/RecordingContextMenus.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSRangeSpec.h"
-#include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/script/QKScriptContextMenu.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
 
 #include <QTest>

@@ -1,17 +1,17 @@
 // A rich-text ("Text") document opened into its window: its text in a focused rich-text view,
 // typing, Edit ▸ Undo, Save and reopening, the close question, and the window's own commands.
+#include "app/QKQuillstoneCommonDialogFactory.h"
 #include "app/documents/QKRTDocument.h"
-#include "app/dialogs/QKQuillstoneCommonDialogFactory.h"
+#include "core/commands/QSCommand.h"
 #include "core/ui/QSCommonDialogFactory.h"
 #include "document/QSRTDocument.h"
 #include "document/QSRTText.h"
-#include "core/commands/QSCommand.h"
 #include "support/app/shell/DocumentWindowFixture.h"
+#include "text/formats/QSFontSpec.h"
 #include "views/panes/QSTextDisplay.h"
 #include "views/qt/controller/QKRTView.h"
 #include "views/qt/view/QKRozavTextView.h"
 #include "views/qt/widgets/QKFontPanel.h"
-#include "text/formats/QSFontSpec.h"
 #include "windows/qt/controllers/QKRTWindowController.h"
 #include "windows/qt/wrappers/QKRTWindow.h"
 

@@ -2,7 +2,7 @@
 // places in the order they came, and the list items that are left out.
 #include "board/popover/QSItemBoxPopoverOrder.h"
 
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "core/lists/QSListItem.h"
 #include "support/board/BoardFixture.h"
 

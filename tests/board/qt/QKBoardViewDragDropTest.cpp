@@ -7,7 +7,7 @@
 
 #include "BoardViewFixture.h"
 #include "board/clipboard/QSItemBoxDragData.h"
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/ui/QSClipboard.h"
 #include "core/ui/QSClipboardImp.h"

@@ -4,7 +4,7 @@
 #include "board/qt/QKBoardView.h"
 
 #include "BoardViewFixture.h"
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "board/qt/cards/QKItemBox.h"
 #include "board/qt/cards/QKTextEditControl.h"
 #include "core/lists/QSAttributeValue.h"

@@ -1,6 +1,6 @@
 #include "board/qt/QKBoardView.h"
 
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "core/events/QSKeyMap.h"
 
 #include "BoardViewFixture.h"

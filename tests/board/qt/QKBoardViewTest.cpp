@@ -1,8 +1,8 @@
 #include "board/qt/QKBoardView.h"
 
 #include "board/commands/QSDisplayBoardCmdDelegate.h"
-#include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoardDelegate.h"
+#include "board/model/QSItem.h"
 #include "core/notify/QSBoardMessages.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"

@@ -1,6 +1,6 @@
 #include "board/qt/QKDisplayBoardDelegate.h"
 
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "board/qt/QKBoardViewNotificationListener.h"
 #include "core/notify/QSBoardMessages.h"
 #include "core/notify/QSNotification.h"

@@ -4,7 +4,7 @@
 #include "board/qt/popover/QKItemBoxPopoverController.h"
 
 #include "BoardViewFixture.h"
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "board/qt/cards/QKItemBox.h"
 #include "core/lists/QSListItem.h"
 #include "support/board/BoardFixture.h"

@@ -4,7 +4,7 @@
 #include "board/qt/cards/QKItemBox.h"
 
 #include "BoardViewFixture.h"
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "board/qt/cards/QKTextEditControl.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoMgrDelegate.h"
@@ -15,9 +15,9 @@
 #include "platform/graphics/QKGraphicsImpFactory.h"
 #include "script/scrap/QSSPScrapText.h"
 #include "support/core/EventRecorder.h"
-#include "text/graphics/QSGraphics.h"
 #include "support/core/FakePeriodicActionFactory.h"
 #include "support/core/ScopedFake.h"
+#include "text/graphics/QSGraphics.h"
 #include "views/qt/edit/QKRozavControl.h"
 
 #include <gtest/gtest.h>

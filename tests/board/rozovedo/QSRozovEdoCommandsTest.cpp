@@ -1,7 +1,8 @@
 #include "board/rozovedo/QSRozovEdoDisplayBoard.h"
 
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "core/base/QSAbstractSingleton.h"
+#include "core/bytestreams/QSMemObject.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/events/QSMouseEvent.h"
 #include "core/notify/QSBoardMessages.h"
@@ -10,7 +11,6 @@
 #include "core/notify/QSObserver.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
-#include "core/bytestreams/QSMemObject.h"
 #include "script/elements/QSElementList.h"
 #include "support/board/RozovEdoBoard.h"
 #include "support/core/RecordingContextMenus.h"

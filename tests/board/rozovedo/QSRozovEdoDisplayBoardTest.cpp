@@ -1,8 +1,8 @@
 #include "board/rozovedo/QSRozovEdoDisplayBoard.h"
 
 #include "board/items/QSRozovEdoBeatItem.h"
-#include "board/items/QSRozovEdoScriptLocationItem.h"
-#include "board/items/QSRozovEdoStructurePointItem.h"
+#include "board/rozovedo/QSRozovEdoScriptLocationItem.h"
+#include "board/rozovedo/QSRozovEdoStructurePointItem.h"
 #include "core/notify/QSMessage.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationNames.h"

@@ -1,6 +1,6 @@
 #include "board/rozovedo/QSRozovEdoDisplayBoard.h"
 
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/events/QSMouseEvent.h"
 #include "script/document/QSScriptUtils.h"

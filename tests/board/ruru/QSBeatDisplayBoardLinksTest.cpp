@@ -1,5 +1,5 @@
-#include "board/items/QSItem.h"
 #include "board/items/QSPeerLinkItem.h"
+#include "board/model/QSItem.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "core/base/QSAnalytics.h"
 #include "core/commands/QSUndoObject.h"

@@ -1,6 +1,6 @@
 #include "board/ruru/QSBeatDisplayBoard.h"
 
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "core/lists/QSList.h"
 #include "core/notify/QSBoardMessages.h"
 #include "core/notify/QSNotificationCenter.h"

@@ -2,7 +2,7 @@
 // undo recordings, usage events, command tokens and context menus written down.
 #pragma once
 
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "core/base/QSAnalytics.h"
 #include "core/commands/QSContextMenu.h"

@@ -1,7 +1,7 @@
 #include "board/xml/QSXMLDisplayBoardsNode.h"
 
-#include "board/items/QSItem.h"
 #include "board/items/QSRozovEdoBeatItem.h"
+#include "board/model/QSItem.h"
 #include "board/rozovedo/QSRozovEdoDisplayBoard.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "document/QSSPDocument.h"

@@ -3,7 +3,7 @@
 // host session 1 unless a test says otherwise, and writers 2 and 3 are there with their colours.
 #pragma once
 
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "collabedit/board/QSDisplayBoardCollabCmdDelegate.h"
 #include "core/commands/QSObjectDelegateToken.h"

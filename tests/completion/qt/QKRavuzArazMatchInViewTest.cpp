@@ -9,8 +9,8 @@
 #include "support/views/qt/ViewsTestEnvironment.h"
 #include "support/views/qt/view/SampleScriptView.h"
 #include "text/ranges/QSRangeConstants.h"
-#include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/script/QKScriptRozavTextView.h"
+#include "views/qt/view/QKRozavTextPP.h"
 
 #include <gtest/gtest.h>
 

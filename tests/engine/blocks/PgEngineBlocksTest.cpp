@@ -1,6 +1,7 @@
 #include "engine/blocks/PgEngineBlocks.h"
 
 #include "engine/editing/PgEngineInsertText.h"
+#include "engine/editing/PgEngineNormalise.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "support/engine/EngineTestRecord.h"
 

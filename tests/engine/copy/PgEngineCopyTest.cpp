@@ -1,6 +1,7 @@
 #include "engine/copy/PgEngineCopy.h"
 
 #include "engine/editing/PgEngineInsertText.h"
+#include "engine/editing/PgEngineNormalise.h"
 #include "engine/embed/PgEngineEmbed.h"
 #include "engine/hooks/PgEngineDefaultHooks.h"
 #include "engine/record/PgEngineRecordAccess.h"

@@ -1,6 +1,7 @@
 #include "engine/editing/PgEngineInsertText.h"
 
 #include "engine/display/PgEngineDisplay.h"
+#include "engine/editing/PgEngineNormalise.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "support/engine/LayoutTestRecord.h"

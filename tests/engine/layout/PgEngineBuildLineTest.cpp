@@ -1,6 +1,7 @@
 #include "engine/layout/PgEngineBuildLine.h"
 
 #include "engine/editing/PgEngineBlockEdit.h"
+#include "engine/editing/PgEngineNormalise.h"
 #include "engine/layout/PgEngineMeasureLine.h"
 #include "support/engine/LayoutTestRecord.h"
 

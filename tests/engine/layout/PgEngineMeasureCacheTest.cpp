@@ -1,6 +1,7 @@
 #include "engine/layout/PgEngineMeasureCache.h"
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/editing/PgEngineBlockEdit.h"
+#include "engine/editing/PgEngineNormalise.h"
 #include "engine/record/PgEngineGlobals.h"
 
 #include "support/engine/LayoutTestRecord.h"

@@ -2,6 +2,7 @@
 
 #include "support/engine/packed/EightBitPackedData.h"
 
+#include "engine/editing/PgEngineNormalise.h"
 #include "engine/packed/PgEnginePackWriter.h"
 #include "engine/packed/PgEngineValueReader.h"
 #include "engine/record/PgEngineSelect.h"

@@ -1,6 +1,6 @@
 // While a script is exported its dual dialogues are consecutive paragraphs, whatever the format,
 // and the script holds its dual-dialogue objects again afterwards.
-#include "formats/export/QSExportObjectFactory.h"
+#include "formats/QSExportObjectFactory.h"
 
 #include "core/bytestreams/QSMemObject.h"
 #include "formats/export/QSExportObject.h"

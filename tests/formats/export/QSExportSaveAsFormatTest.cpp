@@ -4,8 +4,8 @@
 
 #include "core/base/QSException.h"
 #include "core/streams/QSOStream.h"
+#include "formats/QSExportObjectFactory.h"
 #include "formats/QSNullSaveAsFormat.h"
-#include "formats/export/QSExportObjectFactory.h"
 #include "formats/export/QSExportTypes.h"
 #include "formats/export/QSHTMLTextExportObject.h"
 #include "formats/export/QSLayoutTextExportObject.h"

@@ -1,5 +1,5 @@
-#include "navigator/panes/QSNavBottomPaneController.h"
 #include "navigator/panes/QSNavBottomPaneObserver.h"
+#include "navigator/window/QSNavBottomPaneController.h"
 
 #include "core/notify/QSNavigatorMessages.h"
 #include "core/notify/QSNotificationCenter.h"

@@ -20,7 +20,7 @@
 #include "text/formats/QSFontSpec.h"
 #include "text/qt/QKStyleBridge.h"
 #include "text/ranges/QSRangeSpecKinds.h"
-#include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "windows/display/QSDisplayMgr.h"
 
 #include <QApplication>

@@ -11,7 +11,7 @@
 
 #include "core/prefs/QSPrefsDataStore.h"
 #include "core/strings/QSStringResourceMgr.h"
-#include "reports/QSReportStrings.h"
+#include "reports/prefs/QSReportStrings.h"
 #include "support/core/FakePrefsDataStore.h"
 #include "support/core/QSStreamBytes.h"
 #include "support/core/ScopedStringTables.h"

@@ -8,8 +8,8 @@
 #include "script/revisions/QSRevisionMgr.h"
 #include "support/views/qt/view/SampleScriptView.h"
 #include "text/qt/QKStyleBridge.h"
-#include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/script/QKScriptRozavTextView.h"
+#include "views/qt/view/QKRozavTextPP.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "text/formats/QSFontDesc.h"
 #include "text/qt/QKStyleBridge.h"
 #include "views/panes/StSetDrawPrepMgr.h"
-#include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/view/QKViewLocks.h"
 
 #include <gtest/gtest.h>

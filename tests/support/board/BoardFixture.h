@@ -2,8 +2,8 @@
 // for the tests of the board model.
 #pragma once
 
-#include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoard.h"
+#include "board/model/QSItem.h"
 #include "script/document/QSListMgr.h"
 #include "script/document/QSScript.h"
 #include "support/board/RecordingBoardDelegate.h"

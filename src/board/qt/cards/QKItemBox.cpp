@@ -1,7 +1,7 @@
 #include "board/qt/cards/QKItemBox.h"
 
-#include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoard.h"
+#include "board/model/QSItem.h"
 #include "board/qt/QKBoardView.h"
 #include "board/qt/cards/QKTextEditControl.h"
 #include "core/commands/QSObjectDelegateToken.h"

@@ -5,7 +5,7 @@
 // of them and draws every other card from a picture of one.
 #pragma once
 
-#include "board/items/QSAttributeControlSpec.h"
+#include "board/model/QSAttributeControlSpec.h"
 #include "board/qt/QKBoardView.h"
 #include "core/base/QSUUID.h"
 #include "core/commands/QSBaseToken.h"

@@ -1,7 +1,7 @@
 #include "board/qt/popover/QKItemBoxPopoverController.h"
 
-#include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoard.h"
+#include "board/model/QSItem.h"
 #include "board/qt/cards/QKItemBox.h"
 #include "core/lists/QSListItem.h"
 #include "core/prefs/QSExperimentalSettings.h"

@@ -3,7 +3,7 @@
 #include "editing/spelling/QSAutoSpellChecker.h"
 #include "editing/spelling/QSRozavTextSpellMgr.h"
 #include "enginetext/pages/QSMultiPageText.h"
-#include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/view/QKRozavTextPP.h"
 
 QKRTView::QKRTView(std::unique_ptr<QKRozavTextViewController> controller)
     : QKTextView(std::move(controller), nullptr) {

@@ -10,7 +10,7 @@
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/spelling/QSSpellCheckDocData.h"
 #include "views/qt/controller/QKRozavTextViewController.h"
-#include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/view/QKRozavTextPP.h"
 
 QKScriptView::QKScriptView(std::unique_ptr<QKRozavTextViewController> controller,
                            QSPlatformDocument* owner)

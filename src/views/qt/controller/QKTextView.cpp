@@ -2,7 +2,7 @@
 
 #include "enginetext/pages/QSMultiPageText.h"
 #include "views/qt/controller/QKRozavTextViewController.h"
-#include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
 
 QKTextView::QKTextView(std::unique_ptr<QKRozavTextViewController> controller,

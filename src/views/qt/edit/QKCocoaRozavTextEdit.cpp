@@ -6,8 +6,8 @@
 #include "editing/spelling/QSAutoSpellCheckerProvider.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "enginetext/text/QSRozavText.h"
-#include "views/qt/utils/QKCocoaPaintSurface.h"
 #include "views/qt/utils/QKGraphicsSwapper.h"
+#include "views/qt/view/QKCocoaPaintSurface.h"
 #include "views/qt/view/QKViewInput.h"
 
 #include <QKeyEvent>

@@ -13,14 +13,14 @@
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
-#include "views/script/QSSynonymTitles.h"
-#include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/validation/QKMenuCommandUIObject.h"
 #include "views/qt/validation/QKMenuValidation.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
 #include "views/qt/view/QKViewLocks.h"
 #include "views/qt/widgets/QKNSWindow.h"
 #include "views/qt/widgets/QKResponderChain.h"
+#include "views/script/QSSynonymTitles.h"
 
 #include <QAction>
 #include <QMenu>

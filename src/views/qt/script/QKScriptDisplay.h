@@ -3,7 +3,7 @@
 // script pane's.
 #pragma once
 
-#include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/script/QSScriptDisplay.h"
 
 class QKScriptDisplay : public QKRozavTextPP, public QSScriptDisplay {

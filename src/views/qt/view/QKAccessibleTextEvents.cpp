@@ -3,8 +3,8 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "enginetext/text/QSRozavText.h"
-#include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextAccessible.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
 
 #include <QAccessible>

@@ -1,9 +1,9 @@
 #include "views/qt/view/QKMouseEntry.h"
 
 #include "views/panes/StSetDrawPrepMgr.h"
-#include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/utils/QKCursorRects.h"
 #include "views/qt/view/QKDragAndDrop.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
 #include "views/qt/view/QKViewLocks.h"
 

@@ -3,7 +3,7 @@
 // paragraphs). A rich text has no speed view.
 #pragma once
 
-#include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
 
 // The pane: 0 page view, 2 normal view, through the View menu's Page (7102) and Normal (50309

@@ -2,8 +2,8 @@
 
 #include "enginetext/text/QSRozavText.h"
 #include "text/ranges/QSRangeSpec.h"
-#include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/utils/QKViewGeometry.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
 
 #include <QAccessible>

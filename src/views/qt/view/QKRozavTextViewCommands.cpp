@@ -4,9 +4,9 @@
 #include "views/qt/view/QKViewModeCommand.h"
 
 #include "core/commands/QSCommand.h"
-#include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/validation/QKCommandValidation.h"
 #include "views/qt/validation/QKMenuCommandUIObject.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/widgets/QKNSWindow.h"
 
 #include <QAction>

@@ -17,8 +17,8 @@
 #include "script/text/QSSPText.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/formats/QSParagraphSpec.h"
-#include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/validation/QKMenuCommandUIObject.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/widgets/QKColorPanel.h"
 #include "views/qt/widgets/QKNSWindow.h"
 

@@ -9,7 +9,7 @@
 #include "enginetext/text/QSInsertSynonymCommand.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/ranges/QSRangeConstants.h"
-#include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/view/QKThesaurusMeanings.h"
 #include "views/script/QSSynonymTitles.h"
 

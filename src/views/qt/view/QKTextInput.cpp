@@ -7,7 +7,7 @@
 #include "enginetext/input/QSLanguageUtils.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/ranges/QSRangeConstants.h"
-#include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
 
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "enginetext/text/QSRozavText.h"
 #include "views/panes/StSetDrawPrepMgr.h"
-#include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
 #include "views/qt/view/QKViewLocks.h"
 

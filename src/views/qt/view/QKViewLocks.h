@@ -5,7 +5,7 @@
 
 #include "enginetext/text/QSRozavText.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
-#include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
 
 #include <memory>

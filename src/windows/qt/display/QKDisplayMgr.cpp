@@ -6,12 +6,12 @@
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
-#include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
-#include "windows/qt/wrappers/QKSPWindow.h"
-#include "windows/split/QSSplitView.h"
 #include "views/wrappers/QSView.h"
 #include "windows/display/QSActiveScriptFromDisplays.h"
+#include "windows/qt/wrappers/QKSPWindow.h"
+#include "windows/split/QSSplitView.h"
 
 #include <QApplication>
 

@@ -2,11 +2,11 @@
 
 #include "document/QSSPDocument.h"
 #include "views/panes/QSTextDisplay.h"
-#include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/view/QKRozavTextPP.h"
+#include "views/wrappers/QSView.h"
 #include "windows/split/QKSplitView.h"
 #include "windows/split/QSPaneViewFactory.h"
 #include "windows/split/QSSplitViewState.h"
-#include "views/wrappers/QSView.h"
 
 namespace {
 QSTextDisplay* TextDisplayOf(const QSView* view) {

@@ -4,7 +4,7 @@
 #include "enginetext/text/QSRozavText.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 #include "views/panes/QSTextDisplay.h"
-#include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/wrappers/QSView.h"
 
 QKSinglePanelWindow::QKSinglePanelWindow(QWidget* window, QSPlatformDocument* platformDocument)

@@ -3,17 +3,17 @@
 // without a display pane (index cards, type 3).
 #pragma once
 
-#include "support/views/qt/ViewsTestEnvironment.h"
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "document/QSSPDocument.h"
 #include "script/text/QSSPText.h"
-#include "views/qt/panes/QKRozavTextPP.h"
+#include "support/views/qt/ViewsTestEnvironment.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
+#include "views/wrappers/QSView.h"
 #include "windows/qt/split/QKSPSplitView.h"
 #include "windows/qt/wrappers/QKSPWindow.h"
 #include "windows/split/QKSplitView.h"
 #include "windows/split/QSPaneViewFactory.h"
-#include "views/wrappers/QSView.h"
 
 #include <QApplication>
 #include <QVBoxLayout>

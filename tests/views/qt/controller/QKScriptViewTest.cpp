@@ -8,7 +8,7 @@
 #include "support/views/PaneActivationRecorder.h"
 #include "support/views/qt/controller/ShownController.h"
 #include "views/qt/controller/QKRTView.h"
-#include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
 
 #include <QHBoxLayout>

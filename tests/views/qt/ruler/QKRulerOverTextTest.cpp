@@ -4,8 +4,8 @@
 #include "core/commands/QSUndoMgr.h"
 #include "support/views/qt/view/SampleScriptView.h"
 #include "text/ranges/QSRangeConstants.h"
-#include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/ruler/QKRuler.h"
+#include "views/qt/view/QKRozavTextPP.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // marker of a paragraph's notes, stands beside the line it belongs to at every scale: the view
 // shows the page scaled, and the marks must not be scaled a second time.
 #include "support/views/qt/view/SampleScriptView.h"
-#include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/script/QKScriptRozavTextView.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/zoom/QSScalingMenuCommand.h"
 
 #include <gtest/gtest.h>

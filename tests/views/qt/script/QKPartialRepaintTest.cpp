@@ -10,8 +10,8 @@
 #include "support/views/qt/view/SampleScriptView.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSRangeConstants.h"
-#include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/script/QKScriptRozavTextView.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/zoom/QSScalingMenuCommand.h"
 
 #include <gtest/gtest.h>

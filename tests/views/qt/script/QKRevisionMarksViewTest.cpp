@@ -2,8 +2,8 @@
 // the page is, and an edit on a marked line draws again what a whole redraw draws.
 #include "script/revisions/QSRevisionMgr.h"
 #include "support/views/qt/view/SampleScriptView.h"
-#include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/script/QKScriptRozavTextView.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/zoom/QSScalingMenuCommand.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 #include "support/views/qt/view/SampleScriptView.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
-#include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/utils/QKCursorRects.h"
+#include "views/qt/view/QKRozavTextPP.h"
 
 #include <gtest/gtest.h>
 

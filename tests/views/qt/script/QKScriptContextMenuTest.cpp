@@ -14,9 +14,9 @@
 #include "support/views/qt/view/SampleScriptView.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
-#include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/script/QKScriptRozavTextView.h"
 #include "views/qt/validation/QKMenuValidation.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/widgets/QKNSWindow.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "support/core/FakeCommandUIObject.h"
 #include "support/views/qt/controller/ShownController.h"
 #include "text/formats/QSFontDesc.h"
-#include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/view/QKRozavTextPP.h"
 
 #include <gtest/gtest.h>
 

@@ -23,8 +23,8 @@
 #include "text/qt/QKClipboardFormats.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
-#include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/utils/QKRozavCaretView.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
 #include "views/qt/view/QKTextDragData.h"
 

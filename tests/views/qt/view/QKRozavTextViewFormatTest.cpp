@@ -24,7 +24,7 @@
 #include "text/formats/QSFontSpec.h"
 #include "text/formats/QSParagraphDesc.h"
 #include "text/formats/QSParagraphSpec.h"
-#include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/widgets/QKColorPanel.h"
 #include "views/qt/widgets/QKNSWindow.h"
 

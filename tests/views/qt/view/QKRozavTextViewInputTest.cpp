@@ -7,8 +7,8 @@
 #include "enginetext/typing/QSRozavMouseListener.h"
 #include "support/views/qt/view/SampleScriptView.h"
 #include "text/ranges/QSPositionSpec.h"
-#include "views/qt/panes/QKRozavTextPP.h"
 #include "views/qt/view/QKMouseEntry.h"
+#include "views/qt/view/QKRozavTextPP.h"
 
 #include <functional>
 #include <memory>

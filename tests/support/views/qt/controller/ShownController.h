@@ -2,19 +2,19 @@
 // with a window controller that holds the placards and a recording of the usage events.
 #pragma once
 
-#include "support/core/ScopedFake.h"
-#include "support/views/qt/ViewsTestEnvironment.h"
 #include "core/base/QSAnalytics.h"
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "core/files/QSFile.h"
 #include "document/QSSPDocument.h"
 #include "script/text/QSSPText.h"
+#include "support/core/ScopedFake.h"
+#include "support/views/qt/ViewsTestEnvironment.h"
 #include "text/ranges/QSRangeSpec.h"
-#include "views/qt/controller/QKRozavTextViewController.h"
 #include "views/qt/controller/QKPlacardOwner.h"
-#include "views/qt/widgets/QKStatusBarDelegate.h"
-#include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/controller/QKRozavTextViewController.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/widgets/QKResponderChain.h"
+#include "views/qt/widgets/QKStatusBarDelegate.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "script/text/QSSPText.h"
 #include "support/views/qt/ViewsTestEnvironment.h"
 #include "text/ranges/QSRangeConstants.h"
-#include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
 
 #include <gtest/gtest.h>

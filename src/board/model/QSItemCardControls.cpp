@@ -1,5 +1,5 @@
 // The item as the card view's text controls see it.
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 
 #include "board/model/QSDisplayBoard.h"
 

@@ -1,4 +1,4 @@
-#include "reports/QSReportStrings.h"
+#include "reports/prefs/QSReportStrings.h"
 
 #include "core/strings/QSStringResourceMgr.h"
 

@@ -1,4 +1,4 @@
-#include "app/dialogs/QKQuillstoneCommonDialogFactory.h"
+#include "app/QKQuillstoneCommonDialogFactory.h"
 
 #include "app/dialogs/QKSaveAsDialog.h"
 

@@ -1,4 +1,4 @@
-#include "formats/export/QSExportObjectFactory.h"
+#include "formats/QSExportObjectFactory.h"
 
 #include "core/documents/QSDocument.h"
 #include "core/streams/QSOStream.h"

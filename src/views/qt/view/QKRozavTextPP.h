@@ -3,10 +3,10 @@
 // view owns the pane; the pane holds the text weakly and never keeps it alive.
 #pragma once
 
+#include "text/textinterface/QSTextEventTarget.h"
 #include "views/panes/QSRulerClient.h"
 #include "views/panes/QSTextDisplay.h"
-#include "text/textinterface/QSTextEventTarget.h"
-#include "views/qt/panes/QSSocket.h"
+#include "views/qt/view/QSSocket.h"
 
 #include <QPointer>
 

@@ -3,7 +3,7 @@
 // from eighth to eighth and keeps its row.
 #pragma once
 
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 #include "text/regions/QSRegion.h"
 
 class QSRozovEdoStructurePointItem : public QSItem {

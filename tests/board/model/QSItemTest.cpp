@@ -1,4 +1,4 @@
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 
 #include "core/prefs/QSThemes.h"
 #include "support/board/BoardFixture.h"

@@ -2,7 +2,7 @@
 // board gives it. A click never hits it; it is neither dragged, resized nor edited.
 #pragma once
 
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 
 class QSRozovEdoScriptLocationItem : public QSItem {
 public:

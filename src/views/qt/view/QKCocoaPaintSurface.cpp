@@ -1,4 +1,4 @@
-#include "views/qt/utils/QKCocoaPaintSurface.h"
+#include "views/qt/view/QKCocoaPaintSurface.h"
 
 #include "views/qt/utils/QKViewGeometry.h"
 #include "views/qt/view/QKRozavTextView.h"

@@ -1,4 +1,4 @@
-#include "board/items/QSItem.h"
+#include "board/model/QSItem.h"
 
 #include "board/model/QSDisplayBoard.h"
 #include "core/base/QSAnalytics.h"

@@ -1,4 +1,4 @@
-#include "navigator/panes/QSNavBottomPaneController.h"
+#include "navigator/window/QSNavBottomPaneController.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSDialogType.h"

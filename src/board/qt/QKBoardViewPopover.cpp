@@ -1,8 +1,8 @@
 // What the board view asks of the card popover: a click on a card of a board that draws its
 // cards itself shows the cards linked to it; drags, resizes and scrolls close it.
-#include "board/items/QSItem.h"
 #include "board/model/QSDisplayBoard.h"
 #include "board/model/QSDisplayBoardDelegate.h"
+#include "board/model/QSItem.h"
 #include "board/qt/QKBoardView.h"
 #include "core/lists/QSListItem.h"
 

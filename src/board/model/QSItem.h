@@ -2,8 +2,8 @@
 // its selection and focus and the state of the card's editing.
 #pragma once
 
-#include "board/items/QSAttributeControlSpec.h"
-#include "board/items/QSDisplayData.h"
+#include "board/model/QSAttributeControlSpec.h"
+#include "board/model/QSDisplayData.h"
 #include "core/base/QSUUID.h"
 #include "core/events/QSMouseEvent.h"
 #include "core/geometry/QSGenericDimension.h"

@@ -1,4 +1,4 @@
-#include "board/items/QSRozovEdoScriptLocationItem.h"
+#include "board/rozovedo/QSRozovEdoScriptLocationItem.h"
 
 #include "text/graphics/QSGraphics.h"
 #include "text/graphics/QSPen.h"

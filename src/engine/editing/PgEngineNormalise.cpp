@@ -1,7 +1,6 @@
-// Normalising the blocks of a record: empty blocks go, blocks marked for merging join
-// the next one, and a block longer than the limit is split where its split hook says.
-#include "engine/blocks/PgEngineBlocks.h"
+#include "engine/editing/PgEngineNormalise.h"
 
+#include "engine/blocks/PgEngineBlocks.h"
 #include "engine/editing/PgEngineBlockEdit.h"
 #include "engine/layout/PgEngineMeasureCache.h"
 #include "engine/memory/PgEngineLocked.h"

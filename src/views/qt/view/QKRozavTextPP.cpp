@@ -1,4 +1,4 @@
-#include "views/qt/panes/QKRozavTextPP.h"
+#include "views/qt/view/QKRozavTextPP.h"
 
 #include "core/app/QSApp.h"
 #include "core/commands/QSCommand.h"

@@ -1,4 +1,4 @@
-#include "board/clipboard/QSCardContent.h"
+#include "board/items/QSCardContent.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/lists/QSAttributeTextFactory.h"

@@ -1,4 +1,4 @@
-#include "reports/QSReportElement.h"
+#include "reports/prefs/QSReportElement.h"
 
 #include "core/strings/QSMeasurement.h"
 

@@ -1,4 +1,4 @@
-#include "board/items/QSDisplayData.h"
+#include "board/model/QSDisplayData.h"
 
 #include "board/model/QSDisplayBoard.h"
 

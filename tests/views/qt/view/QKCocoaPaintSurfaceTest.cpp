@@ -1,4 +1,4 @@
-#include "views/qt/utils/QKCocoaPaintSurface.h"
+#include "views/qt/view/QKCocoaPaintSurface.h"
 
 #include <gtest/gtest.h>
 

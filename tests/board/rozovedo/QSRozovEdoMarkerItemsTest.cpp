@@ -1,5 +1,5 @@
-#include "board/items/QSRozovEdoScriptLocationItem.h"
-#include "board/items/QSRozovEdoStructurePointItem.h"
+#include "board/rozovedo/QSRozovEdoScriptLocationItem.h"
+#include "board/rozovedo/QSRozovEdoStructurePointItem.h"
 
 #include "support/board/RozovEdoBoard.h"
 #include "support/text/RecordingGraphicsImp.h"

@@ -1,4 +1,4 @@
-#include "board/items/QSRozovEdoStructurePointItem.h"
+#include "board/rozovedo/QSRozovEdoStructurePointItem.h"
 
 #include "board/items/QSCardColors.h"
 #include "board/items/QSRozovEdoBeatItem.h"
