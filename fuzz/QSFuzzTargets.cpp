@@ -36,6 +36,7 @@ const std::vector<QSFuzzTarget>& QSFuzzTargets() {
         {"OldParagraphRun", QSFuzzOldParagraphRun, QSFuzzOldParagraphRunSeeds},
         {"Base85", QSFuzzBase85, QSFuzzBase85Seeds},
         {"DocumentLock", QSFuzzDocumentLock, QSFuzzDocumentLockSeeds},
+        {"PreferencesFile", QSFuzzPreferencesFile, QSFuzzPreferencesFileSeeds},
         {"TemplatePreview", QSFuzzTemplatePreview, QSFuzzTemplatePreviewSeeds},
         {"EmbeddedImageToText", QSFuzzEmbeddedImageToText, QSFuzzEmbeddedImageToTextSeeds},
         {"DropData", QSFuzzDropData, QSFuzzDropDataSeeds},
