@@ -7,6 +7,8 @@
 // scene every half page, 60 alternate lines and 200 beats, beside the same scenes without them.
 // The script written like a real one, whose every scene has a summary and an arc beat, is opened
 // at 120, 600 and 5,000 pages: what an open costs each paragraph must not grow with the script.
+// And 2,000 scenes whose every heading has a summary and an arc beat, of one plain run, of one
+// run with a format, or of two paragraphs, each read into a text of its own but the plain ones.
 #include "core/files/QSFile.h"
 #include "document/QSSPDocument.h"
 #include "script/text/QSSPText.h"
@@ -17,6 +19,8 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -134,6 +138,46 @@ void BM_OpenScriptWithDetails(benchmark::State& state) {
     state.SetLabel(details ? "60 alternates, 200 beats; target <= 60 ms" : "plain");
 }
 BENCHMARK(BM_OpenScriptWithDetails)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The summary and arc beat of every scene: 0 one plain run, 1 one run with a format, 2 two
+// paragraphs.
+std::string SceneNotes(int64_t kind, int scene) {
+    const std::string words = "Margaret waits for the call " + std::to_string(scene) + ".";
+    if (kind == 1)
+        return "<Paragraph><Text Style=\"Italic\">" + words + "</Text></Paragraph>";
+    if (kind == 2)
+        return "<Paragraph><Text>" + words + "</Text></Paragraph><Paragraph><Text>It does not "
+               "come.</Text></Paragraph>";
+    return "<Paragraph><Text>" + words + "</Text></Paragraph>";
+}
+
+void BM_OpenScenesWithSummaries(benchmark::State& state) {
+    constexpr int kScenes = 2000;
+    QSInstallHeadlessDocuments();
+    const BenchFolder folder;
+    if (!folder.IsReady(state))
+        return;
+    const QSFile file(QSFileSpec(folder.File("scenes.qsx")));
+    {
+        std::ofstream out(file.GetSpec().GetFilesystemPath(), std::ios::binary);
+        out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Quillstone DocumentType=\"Script\" "
+               "Template=\"No\" Version=\"5\"><Content>";
+        for (int scene = 0; scene < kScenes; ++scene) {
+            const std::string notes = SceneNotes(state.range(0), scene);
+            out << "<Paragraph Type=\"Scene Heading\"><Text>INT. ROOM " << scene
+                << " - DAY</Text><SceneProperties Title=\"Scene " << scene << "\"><Summary>"
+                << notes << "</Summary><SceneArcBeats><CharacterArcBeat Name=\"MARGARET\">"
+                << notes << "</CharacterArcBeat></SceneArcBeats></SceneProperties></Paragraph>"
+                << "<Paragraph Type=\"Action\"><Text>She waits.</Text></Paragraph>";
+        }
+        out << "</Content></Quillstone>\n";
+    }
+    TimeOpens(state, file, false);
+    state.counters["scenes"] = kScenes;
+    const char* const kinds[] = {"one plain run", "one run with a format", "two paragraphs"};
+    state.SetLabel(kinds[state.range(0)]);
+}
+BENCHMARK(BM_OpenScenesWithSummaries)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void BM_SaveScriptWithDetails(benchmark::State& state) {
     const bool details = state.range(0) != 0;

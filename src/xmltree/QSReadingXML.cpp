@@ -584,6 +584,13 @@ bool QSReadingXML::HasAttribute(const std::string& name) const {
     return mCurrent != kNone && mStore->FindAttribute(mCurrent, name);
 }
 
+bool QSReadingXML::HasAttributes() const {
+    if (mDOM)
+        return mDOM->HasAttributes();
+    return mCurrent != kNone && mStore->nodes[mCurrent].type == kElement &&
+           mStore->nodes[mCurrent].attributeCount > 0;
+}
+
 bool QSReadingXML::HasPreviousSiblingOfType(int nodeType) const {
     if (mDOM)
         return mDOM->HasPreviousSiblingOfType(nodeType);

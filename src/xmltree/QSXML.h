@@ -87,6 +87,8 @@ public:
     virtual bool MoveToNextSibling() = 0;
 
     virtual bool HasAttribute(const std::string& name) const = 0;
+    // Whether the current node is an element with any attribute at all.
+    virtual bool HasAttributes() const = 0;
     // Node kinds are the DOM's numbers: 1 element, 3 text and so on.
     virtual bool HasPreviousSiblingOfType(int nodeType) const = 0;
     virtual bool HasPreviousSibling(const std::string& name) const = 0;

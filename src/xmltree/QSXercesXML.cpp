@@ -439,6 +439,11 @@ bool QSXercesXML::HasAttribute(const std::string& name) const {
     return element && element->hasAttribute(Name(name).c_str());
 }
 
+bool QSXercesXML::HasAttributes() const {
+    const DOMElement* element = AsElement(mCurrent);
+    return element && element->hasAttributes();
+}
+
 bool QSXercesXML::HasPreviousSiblingOfType(int nodeType) const {
     if (!mCurrent)
         return false;

@@ -52,6 +52,7 @@ public:
     bool MoveToNextSibling() override;
 
     bool HasAttribute(const std::string& name) const override;
+    bool HasAttributes() const override;
     bool HasPreviousSiblingOfType(int nodeType) const override;
     bool HasPreviousSibling(const std::string& name) const override;
     std::string GetText() const override;

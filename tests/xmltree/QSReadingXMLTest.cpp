@@ -110,7 +110,7 @@ private:
         mOut << Place(node) << " type " << mXML.GetNodeType() << " name '" << mXML.GetName()
              << "' value '" << mXML.GetValue() << "' text '" << mXML.GetText() << "' utf16 '"
              << QSXMLCharacters::ToUTF8(utf16.data(), utf16.size()) << "' parent "
-             << mXML.HasParent() << " previous";
+             << mXML.HasParent() << " attributes " << mXML.HasAttributes() << " previous";
         for (const int type : kNodeTypes)
             mOut << ' ' << mXML.HasPreviousSiblingOfType(type);
         mOut << "\n  moves " << Moved(node, [&] { return mXML.MoveToFirstChild(); }) << ' '
@@ -202,6 +202,7 @@ std::vector<Sample> Samples() {
         {"empty elements among others",
          "<r><e/><e/><f><e/></f>text<e/>" + NestedElements(3) + "</r>"},
         {"characters above the basic plane", "<a x=\"&#x1F600;\">&#x1F600;!</a>"},
+        {"a namespace declaration", "<a xmlns:q=\"urn:q\"><b/><q:c q:d=\"1\"/></a>"},
         {"names alike", "<a Type=\"Action\" TypeSize=\"2\"><b Ty=\"3\" Caf\xC3\xA9=\"4\"/>"
                         "<Caf\xC3\xA9 T=\"\"/><Type/></a>"},
     };

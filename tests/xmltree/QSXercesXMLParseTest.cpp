@@ -153,4 +153,5 @@ TEST(QSXercesXMLParseTest, AttributesAreFoundByTheirWholeName) {
     }
     EXPECT_TRUE(xml->HasAttribute("TypeSize"));
     EXPECT_FALSE(xml->HasAttribute("TypeS"));
+    EXPECT_TRUE(xml->HasAttributes());
 }

@@ -56,7 +56,8 @@ std::unique_ptr<QSXMLNodeReader> QSSPXMLText::CreateReader() {
         return std::make_unique<QSXMLOmittedSceneReader>(*this, xml, mSPRunText.GetSPText(),
                                                          mSPRunText.GetChangeTracking());
     if (name == "SceneProperties")
-        return std::make_unique<QSXMLScenePropertiesNodeReader>(*this, xml, mSPRunText.GetSPText());
+        return std::make_unique<QSXMLScenePropertiesNodeReader>(*this, xml, mSPRunText.GetSPText(),
+                                                                mPlainSceneRun);
     if (name == "DualDialogue")
         return std::make_unique<QSXMLDualDialogueReader>(*this, xml, mSPRunText.GetSPText(),
                                                          mSPRunText.GetChangeTracking());

@@ -4,6 +4,7 @@
 
 #include "xml/paragraphs/QSXMLText.h"
 #include "xml/script/QSXMLSPRunText.h"
+#include "xml/script/QSXMLScenePropertiesNode.h"
 
 class QSSPText;
 
@@ -39,4 +40,5 @@ private:
     QSXMLSPRunText mSPRunText;
     QSSPXMLText* mEnclosing = nullptr;
     std::set<std::string> mWarnings;
+    QSXMLPlainSceneRun mPlainSceneRun;
 };

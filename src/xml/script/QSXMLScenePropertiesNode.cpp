@@ -12,6 +12,7 @@
 #include "xml/paragraphs/QSXMLText.h"
 #include "xmltree/QSXML.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -22,6 +23,7 @@ constexpr const char* kArcBeats = "SceneArcBeats";
 constexpr const char* kArcBeat = "CharacterArcBeat";
 constexpr const char* kRelation = "SubordinateTo";
 constexpr const char* kParagraph = "Paragraph";
+constexpr const char* kText = "Text";
 
 // The relation kinds the stored files name.
 constexpr int32_t kStructurePointKind = 2;
@@ -57,9 +59,135 @@ int32_t RelationKindFromText(const std::string& text) {
     return QSSubordinateTo::kNone;
 }
 
+constexpr int kElementNode = 1;
+constexpr int kTextNode = 3;
+
+// The child nodes of the cursor's node, of every kind.
+int CountChildNodes(QSXML& xml) {
+    if (!xml.MoveToFirstChild())
+        return 0;
+    int count = 1;
+    while (xml.MoveToNextSibling())
+        ++count;
+    xml.MoveToParent();
+    return count;
+}
+
+// Moves to the cursor's only child node when it is an element of the name without attributes.
+bool MoveToOnlyBareChild(QSXML& xml, const char* name) {
+    if (CountChildNodes(xml) != 1 || !xml.MoveToFirstChild())
+        return false;
+    if (xml.GetNodeType() == kElementNode && xml.GetName() == name && !xml.HasAttributes())
+        return true;
+    xml.MoveToParent();
+    return false;
+}
+
+// The code point of the UTF-8 sequence at the index, which moves past it; -1 for a sequence
+// that is not valid UTF-8.
+int32_t NextCodePoint(const std::string& text, size_t& index) {
+    const auto lead = static_cast<unsigned char>(text[index++]);
+    if (lead < 0x80)
+        return lead;
+    int extra = 0;
+    int32_t point = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        extra = 1;
+        point = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        extra = 2;
+        point = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        extra = 3;
+        point = lead & 0x07;
+    } else {
+        return -1;
+    }
+    for (int i = 0; i < extra; ++i) {
+        if (index >= text.size())
+            return -1;
+        const auto next = static_cast<unsigned char>(text[index++]);
+        if ((next & 0xC0) != 0x80)
+            return -1;
+        point = (point << 6) | (next & 0x3F);
+    }
+    const bool overlong = (extra == 2 && point < 0x800) || (extra == 3 && point < 0x10000);
+    if (overlong || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+        return -1;
+    return point;
+}
+
+// Whether a text keeps the character as it is given, in the run of the characters around it:
+// printable, and none of the controls, spaces, joiners, marks of direction or of places and
+// selectors that a text may break, measure or draw apart from the rest.
+bool IsPlainCodePoint(int32_t point) {
+    if (point < 0x7F)
+        return point >= 0x20;
+    if (point < 0x2000)
+        return point > 0xA0 && point != 0xAD;
+    if (point < 0x2070)
+        return (point >= 0x2010 && point < 0x2028) || (point >= 0x2030 && point < 0x2060);
+    if (point < 0x10000)
+        return point < 0xFE00 || (point >= 0xFE10 && point < 0xFFF0 && point != 0xFEFF);
+    return point < 0xE0000;
+}
+
+// Whether the characters are valid UTF-8, some, and each of them plain.
+bool ArePlainCharacters(const std::string& characters) {
+    if (characters.empty())
+        return false;
+    for (size_t index = 0; index < characters.size();)
+        if (!IsPlainCodePoint(NextCodePoint(characters, index)))
+            return false;
+    return true;
+}
+
+// The characters of the cursor's element when it holds one paragraph of one run of plain
+// characters, neither with attributes; nothing when it holds anything else.
+std::optional<std::string> PlainRunOf(QSXML& xml) {
+    if (!MoveToOnlyBareChild(xml, kParagraph))
+        return std::nullopt;
+    std::optional<std::string> characters;
+    if (MoveToOnlyBareChild(xml, kText)) {
+        if (CountChildNodes(xml) == 1 && xml.MoveToFirstChild()) {
+            const bool text = xml.GetNodeType() == kTextNode;
+            xml.MoveToParent();
+            if (text)
+                characters = xml.GetText();
+        }
+        xml.MoveToParent();
+    }
+    xml.MoveToParent();
+    if (characters && !ArePlainCharacters(*characters))
+        return std::nullopt;
+    return characters;
+}
+
+// Paragraphs as a text of their own gives them back once `read` has read them into it; `plain`
+// holds their characters when they are one plain run. A plain run after the first one of a file
+// takes the first one's format.
+template <typename Read>
+QSAttributedString ReadParagraphs(const std::optional<std::string>& plain,
+                                  QSXMLPlainSceneRun& plainRun, const Read& read) {
+    if (plain && plainRun.mFormat) {
+        QSAttributedString text(*plain, {});
+        const int length = text.GetLength();
+        text.SetRuns({{QSGenericRange<int>(0, length), *plainRun.mFormat}});
+        return text;
+    }
+    const std::unique_ptr<QSRozavText> scratch = MakeScratchText();
+    read(*scratch);
+    QSAttributedString text = WholeText(*scratch);
+    const QSAttributeRuns& runs = text.GetRuns();
+    if (plain && text.GetText() == *plain && runs.size() == 1 &&
+        runs.front().mRange == QSGenericRange<int>(0, text.GetLength()))
+        plainRun.mFormat = runs.front().mFormat;
+    return text;
+}
+
 // The arc beat of the cursor's "CharacterArcBeat": its paragraphs, or its own text without
 // formats when it has none.
-QSAttributedString ReadArcBeat(QSXML& xml) {
+QSAttributedString ReadArcBeat(QSXML& xml, QSXMLPlainSceneRun& plainRun) {
     bool hasParagraphs = false;
     {
         const QSXMLReadNode paragraph(xml, kParagraph);
@@ -67,34 +195,34 @@ QSAttributedString ReadArcBeat(QSXML& xml) {
     }
     if (!hasParagraphs)
         return QSAttributedString(xml.GetText(), {});
-    const std::unique_ptr<QSRozavText> scratch = MakeScratchText();
-    QSXMLAttributeValues none;
-    QSXMLText(xml, *scratch, nullptr).Read(kArcBeat, none);
-    return WholeText(*scratch);
+    return ReadParagraphs(PlainRunOf(xml), plainRun, [&](QSRozavText& scratch) {
+        QSXMLAttributeValues none;
+        QSXMLText(xml, scratch, nullptr).Read(kArcBeat, none);
+    });
 }
 
 // The cursor's "Summary"; a scene without one has the empty summary, which needs no text.
-QSAttributedString ReadSummary(QSXML& xml) {
-    bool hasSummary = false;
+QSAttributedString ReadSummary(QSXML& xml, QSXMLPlainSceneRun& plainRun) {
+    std::optional<std::string> plain;
     {
         const QSXMLReadNode summary(xml, kSummary);
-        hasSummary = summary.IsValid();
+        if (!summary.IsValid())
+            return QSAttributedString();
+        plain = PlainRunOf(xml);
     }
-    if (!hasSummary)
-        return QSAttributedString();
-    const std::unique_ptr<QSRozavText> scratch = MakeScratchText();
-    QSXMLText(xml, *scratch, nullptr).Read(kSummary);
-    return WholeText(*scratch);
+    return ReadParagraphs(plain, plainRun, [&](QSRozavText& scratch) {
+        QSXMLText(xml, scratch, nullptr).Read(kSummary);
+    });
 }
 
-QSCastList ReadCastList(QSXML& xml) {
+QSCastList ReadCastList(QSXML& xml, QSXMLPlainSceneRun& plainRun) {
     QSCastList cast;
     const QSXMLReadNode beats(xml, kArcBeats);
     if (!beats.IsValid() || !xml.MoveToChild(kArcBeat))
         return cast;
     do {
         const std::string name = xml.GetAttribute("Name");
-        const QSAttributedString arcBeat = ReadArcBeat(xml);
+        const QSAttributedString arcBeat = ReadArcBeat(xml, plainRun);
         if (!name.empty())
             cast.AddMember(name, arcBeat, false);
     } while (xml.MoveToNextSibling(kArcBeat));
@@ -162,12 +290,12 @@ void QSXMLScenePropertiesNodeReader::ReadNode() {
                             .start;
     QSScene scene(heading, &mText);
 
-    scene.SetSummary(ReadSummary(xml));
+    scene.SetSummary(ReadSummary(xml, mPlainRun));
 
     const std::string color = xml.GetAttribute("Color");
     scene.SetColor(QSXMLUtils::IsColorText(color) ? QSXMLUtils::ColorFromText(color)
                                                   : QSColor::kNone);
     scene.SetTitle(xml.GetAttribute("Title"));
-    scene.SetCastList(ReadCastList(xml));
+    scene.SetCastList(ReadCastList(xml, mPlainRun));
     scene.SetSubordinateTo(ReadRelation(xml));
 }

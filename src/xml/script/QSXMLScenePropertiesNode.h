@@ -3,7 +3,10 @@
 // item. The page and length it also names are derived, and not read.
 #pragma once
 
+#include "text/formats/QSFontDesc.h"
 #include "xml/base/QSXMLNodeReader.h"
+
+#include <optional>
 
 class QSScene;
 class QSSPText;
@@ -22,14 +25,22 @@ private:
     QSSPText& mText;
 };
 
+// The format a summary or an arc beat of one plain run takes in the text of its own it is read
+// into, learnt from the first such run of a file: the runs of plain characters after it take the
+// same one, and their texts need not be made. Lives as long as the paragraphs being read.
+struct QSXMLPlainSceneRun {
+    std::optional<QSFontDesc> mFormat;
+};
+
 // Reads the cursor's "SceneProperties" into the scene whose heading paragraph was begun last, at
 // the end of the text. Whatever the element leaves out is cleared: reading replaces the scene's
 // summary, colour, title and cast list.
 class QSXMLScenePropertiesNodeReader : public QSXMLNodeReader {
 public:
-    // The factory, the tree and the text must outlive the reader.
-    QSXMLScenePropertiesNodeReader(QSXMLNodeReaderFactory& factory, QSXML& xml, QSSPText& text)
-        : QSXMLNodeReader(factory, xml), mText(text) {}
+    // The factory, the tree, the text and the plain run's format must outlive the reader.
+    QSXMLScenePropertiesNodeReader(QSXMLNodeReaderFactory& factory, QSXML& xml, QSSPText& text,
+                                   QSXMLPlainSceneRun& plainRun)
+        : QSXMLNodeReader(factory, xml), mText(text), mPlainRun(plainRun) {}
 
     // Reads the element's children itself; none is handed to the factory.
     void ReadNode() override;
@@ -41,4 +52,5 @@ protected:
 
 private:
     QSSPText& mText;
+    QSXMLPlainSceneRun& mPlainRun;
 };

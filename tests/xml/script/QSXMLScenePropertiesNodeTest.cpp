@@ -136,6 +136,66 @@ TEST_F(QSXMLScenePropertiesNodeTest, NoSummaryReadsAsAnEmptyOne) {
     EXPECT_EQ(script.GetScene(0).GetSummary(), script.GetScene(1).GetSummary());
 }
 
+// A summary or an arc beat of one plain run reads alike whether it is the first of its file or
+// comes after another one, whose format the later plain runs take; runs with formats, several
+// runs or paragraphs, and characters a text may treat apart read as their own.
+TEST_F(QSXMLScenePropertiesNodeTest, ASummaryReadsTheSameAfterAnotherOne) {
+    struct Case {
+        const char* label;
+        const char* paragraphs;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"plain words", "<Paragraph><Text>He waits by the door.</Text></Paragraph>",
+         "He waits by the door."},
+        {"quotes, dashes and marks",
+         "<Paragraph><Text>\u201CNot tonight\u201D \u2014 she says\u2026</Text></Paragraph>",
+         "\u201CNot tonight\u201D \u2014 she says\u2026"},
+        {"letters beyond Latin",
+         "<Paragraph><Text>Caf\u00E9 \u6771\u4EAC \U0001F3AC</Text></Paragraph>",
+         "Caf\u00E9 \u6771\u4EAC \U0001F3AC"},
+        {"escaped characters", "<Paragraph><Text>A &amp; B &lt;C&gt;</Text></Paragraph>",
+         "A & B <C>"},
+        {"a tab", "<Paragraph><Text>one&#9;two</Text></Paragraph>", "one\ttwo"},
+        {"a no-break space", "<Paragraph><Text>one\u00A0two</Text></Paragraph>",
+         "one\u00A0two"},
+        {"a joiner", "<Paragraph><Text>one\u200Dtwo</Text></Paragraph>", "one\u200Dtwo"},
+        {"a run with a font",
+         "<Paragraph><Text Font=\"Courier New\" Size=\"14\">x</Text></Paragraph>", "x"},
+        {"a bold run", "<Paragraph><Text Style=\"Bold\">x</Text></Paragraph>", "x"},
+        {"two runs", "<Paragraph><Text>a</Text><Text Style=\"Italic\">b</Text></Paragraph>",
+         "ab"},
+        {"a centred paragraph", "<Paragraph Alignment=\"Center\"><Text>x</Text></Paragraph>",
+         "x"},
+        {"two paragraphs",
+         "<Paragraph><Text>a</Text></Paragraph><Paragraph><Text>b</Text></Paragraph>", "a\rb"},
+        {"white space between", "<Paragraph> <Text>x</Text></Paragraph>", "x"},
+        // A character section is not read as the run's text.
+        {"a character section", "<Paragraph><Text><![CDATA[x & y]]></Text></Paragraph>", ""},
+    };
+    const auto scene = [](const std::string& paragraphs) {
+        return "<Paragraph Type=\"Scene Heading\"><SceneProperties><Summary>" + paragraphs +
+               "</Summary><SceneArcBeats><CharacterArcBeat Name=\"ANNA\">" + paragraphs +
+               "</CharacterArcBeat></SceneArcBeats></SceneProperties><Text>INT. A - DAY</Text>"
+               "</Paragraph>";
+    };
+    const std::string learnt = scene("<Paragraph><Text>They meet.</Text></Paragraph>");
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.label);
+        ScriptDocument alone;
+        ReadContent(alone, scene(each.paragraphs));
+        ScriptDocument after;
+        ReadContent(after, learnt + scene(each.paragraphs));
+        ASSERT_EQ(alone.Get().GetScript().GetSceneCount(), 1);
+        ASSERT_EQ(after.Get().GetScript().GetSceneCount(), 2);
+        const QSScene first = alone.Get().GetScript().GetScene(0);
+        const QSScene second = after.Get().GetScript().GetScene(1);
+        EXPECT_EQ(first.GetSummary().GetText(), each.text);
+        EXPECT_EQ(second.GetSummary(), first.GetSummary());
+        EXPECT_EQ(second.GetArcBeat("ANNA"), first.GetArcBeat("ANNA"));
+    }
+}
+
 TEST_F(QSXMLScenePropertiesNodeTest,
        AScriptWithScenePropertiesSavesWithoutAWarningAndReopensEqual) {
     std::ostringstream warnings;
