@@ -146,7 +146,8 @@ std::string SceneNotes(int64_t kind, int scene) {
     if (kind == 1)
         return "<Paragraph><Text Style=\"Italic\">" + words + "</Text></Paragraph>";
     if (kind == 2)
-        return "<Paragraph><Text>" + words + "</Text></Paragraph><Paragraph><Text>It does not "
+        return "<Paragraph><Text>" + words +
+               "</Text></Paragraph><Paragraph><Text>It does not "
                "come.</Text></Paragraph>";
     return "<Paragraph><Text>" + words + "</Text></Paragraph>";
 }
@@ -166,8 +167,8 @@ void BM_OpenScenesWithSummaries(benchmark::State& state) {
             const std::string notes = SceneNotes(state.range(0), scene);
             out << "<Paragraph Type=\"Scene Heading\"><Text>INT. ROOM " << scene
                 << " - DAY</Text><SceneProperties Title=\"Scene " << scene << "\"><Summary>"
-                << notes << "</Summary><SceneArcBeats><CharacterArcBeat Name=\"MARGARET\">"
-                << notes << "</CharacterArcBeat></SceneArcBeats></SceneProperties></Paragraph>"
+                << notes << "</Summary><SceneArcBeats><CharacterArcBeat Name=\"MARGARET\">" << notes
+                << "</CharacterArcBeat></SceneArcBeats></SceneProperties></Paragraph>"
                 << "<Paragraph Type=\"Action\"><Text>She waits.</Text></Paragraph>";
         }
         out << "</Content></Quillstone>\n";

@@ -70,12 +70,11 @@ int QSFuzzPreferencesFile(const uint8_t* data, size_t size) {
 
 std::vector<QSFuzzSeed> QSFuzzPreferencesFileSeeds() {
     return {
-        {"every-kind",
-         "Quillstone preferences\t1\t4\n"
-         "AutoSave\tbool\ttrue\n"
-         "Last Folder\tstring\t/home/writer/Scripts\\tDrafts\n"
-         "Replacements\tdict\tteh\tthe\tint\\\\ext.\tINT./EXT.\n"
-         "Window\tdata\t000102fe\n"},
+        {"every-kind", "Quillstone preferences\t1\t4\n"
+                       "AutoSave\tbool\ttrue\n"
+                       "Last Folder\tstring\t/home/writer/Scripts\\tDrafts\n"
+                       "Replacements\tdict\tteh\tthe\tint\\\\ext.\tINT./EXT.\n"
+                       "Window\tdata\t000102fe\n"},
         {"no-entries", "Quillstone preferences\t1\t0\n"},
         {"cut-short", "Quillstone preferences\t1\t3\nAutoSave\tbool\ttrue\n"},
         {"bad-escape", "Quillstone preferences\t1\t1\nName\tstring\ta\\qb\n"},
