@@ -1,6 +1,7 @@
 // The state of laying out one text block: the block's characters with their positions and
 // classes, the line records built so far, the page-area rectangle the line flow stands in,
-// and the special characters of the line being measured. It lives for one block.
+// and the special characters and record heights of the line being measured. It lives for one
+// block.
 #pragma once
 
 #include "engine/blocks/PgEngineTextBlock.h"
@@ -22,6 +23,17 @@ struct special_char_record {
 
 // Larger than any offset: ends the special list.
 constexpr int64_t kPgNoSpecialOffset = 0x7FFFFFF0;
+
+// The height a record of the measured line asks for by its style: the largest of them make the
+// line's, and each record's own shifts place its baseline.
+struct line_run_height {
+    int64_t ascent = 0;
+    int64_t descent = 0;
+    int64_t leading = 0;
+    int64_t superscript = 0;
+    int64_t subscript = 0;
+    bool counts = false;
+};
 
 struct line_build_state {
     rozav_rec* rec = nullptr;
@@ -67,4 +79,6 @@ struct line_build_state {
     int16_t fit_mode = 0;
 
     std::vector<special_char_record> specials;
+    // The heights of the measured line's records, one for each; the room stays for the next.
+    std::vector<line_run_height> heights;
 };

@@ -16,18 +16,9 @@ int64_t NextRunStart(const line_build_state* s) {
     return next ? next->offset - s->block_begin : s->length;
 }
 
-// A segment's height by its style: the largest of them make the line's.
-struct RunHeight {
-    int64_t ascent = 0;
-    int64_t descent = 0;
-    int64_t leading = 0;
-    int64_t superscript = 0;
-    int64_t subscript = 0;
-    bool counts = false;
-};
-
-RunHeight HeightOf(rozav_rec* rec, const style_info* style, const par_info* format) {
-    RunHeight h;
+// A segment's height by its style.
+line_run_height HeightOf(rozav_rec* rec, const style_info* style, const par_info* format) {
+    line_run_height h;
     if (PgEngineIsHiddenStyle(rec, style))
         return h;
     h.counts = true;
@@ -47,10 +38,10 @@ RunHeight HeightOf(rozav_rec* rec, const style_info* style, const par_info* form
 }
 
 // Heights of the line's records: each gets the line's bottom and its own baseline.
-void SetLineHeight(line_build_state* s, const std::vector<RunHeight>& heights,
-                   const par_info* format) {
-    RunHeight most;
-    for (const RunHeight& h : heights) {
+void SetLineHeight(line_build_state* s, const par_info* format) {
+    const std::vector<line_run_height>& heights = s->heights;
+    line_run_height most;
+    for (const line_run_height& h : heights) {
         if (!h.counts)
             continue;
         most.ascent = std::max(most.ascent, h.ascent);
@@ -170,7 +161,8 @@ void PgEngineMeasureLine(rozav_rec* rec, line_build_state* s) {
         record.flags |= kPgRunEndsLine;
         record.bounds = s->work;
         s->lines.push_back(record);
-        SetLineHeight(s, {HeightOf(rec, s->walk.cur_style, format)}, format);
+        s->heights.assign(1, HeightOf(rec, s->walk.cur_style, format));
+        SetLineHeight(s, format);
         s->chars_taken = 0;
         s->space_left = s->right_limit - s->work.right;
         if (rec->hooks.line_adjust_hook)
@@ -274,7 +266,8 @@ void PgEngineMeasureLine(rozav_rec* rec, line_build_state* s) {
         --measured_end;
 
     // The records: a new one at each style run and after each special character.
-    std::vector<RunHeight> heights;
+    std::vector<line_run_height>& heights = s->heights;
+    heights.clear();
     double passed_extra = 0;
     int64_t start = first;
     auto special = s->specials.begin();
@@ -347,7 +340,7 @@ void PgEngineMeasureLine(rozav_rec* rec, line_build_state* s) {
         last.flags |= 0x0004;
     }
     last.bounds.right += break_extra;
-    SetLineHeight(s, heights, format);
+    SetLineHeight(s, format);
     s->chars_taken = end - first;
     s->space_left = s->right_limit - last.bounds.right;
     if (rec->hooks.line_adjust_hook) {

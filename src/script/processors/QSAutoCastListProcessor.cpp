@@ -91,10 +91,12 @@ void QSAutoCastListProcessor::AddRange(const Range& range, bool priority) {
         mScript.GetScenesFromRange(QSRangeSpec(range.start, range.end));
     if (scenes.empty())
         return;
-    // A scene's range walks its paragraphs to find its end: an edit inside one scene asks once.
-    const Range first = scenes.front().GetRange();
-    const Range scenesRange(first.start, scenes.size() == 1 ? first.end
-                                                            : scenes.back().GetRange().end);
+    // The scenes' ends come from the scene list, which the call above brought up to date: a
+    // scene's own range walks its paragraphs to the next heading, and removing the typed CONT'D
+    // marks on open makes an edit of every one.
+    const int first = std::max(mScript.FindSceneIndex(range.start), 0);
+    const int last = first + static_cast<int>(scenes.size()) - 1;
+    const Range scenesRange(mScript.GetSceneRange(first).start, mScript.GetSceneRange(last).end);
     if (FindCastListIn(scenesRange) >= 0)
         QSTextProcessor::AddRange(scenesRange, priority);
 }

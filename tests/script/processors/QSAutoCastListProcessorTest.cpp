@@ -7,6 +7,7 @@
 #include "enginetext/procs/QSTextProcessorNotifier.h"
 #include "script/processors/QSTextProcessorRegistryNotifier.h"
 #include "script/runs/QSCastList.h"
+#include "script/scenes/QSScene.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/typing/TypingFixture.h"
 #include "text/ranges/QSRangeConstants.h"
@@ -14,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace qs::test;
@@ -23,10 +26,14 @@ namespace {
 
 class QSAutoCastListProcessorTest : public TypingTest {
 protected:
-    // Three scenes, each with a cast-list paragraph after its heading; the third's already
-    // names its cast in other letter cases.
     void SetUp() override {
         TypingTest::SetUp();
+        BuildThreeScenes();
+    }
+
+    // Three scenes, each with a cast-list paragraph after its heading; the third's already
+    // names its cast in other letter cases.
+    void BuildThreeScenes() {
         Build({
             {QSElement::kSceneHeading, "INT. KITCHEN - DAY"},
             {QSElement::kCastList, ""},
@@ -203,4 +210,56 @@ TEST_F(QSAutoCastListProcessorTest, RangesQueuedApartAfterTheLastListAreEachWrit
     Type("ANN");
     RunPasses();
     EXPECT_EQ(CastLists(), (std::vector<std::string>{"(BOB, MARY)", "", "(ANN, JOHN, MARY)"}));
+}
+
+// An edit queues the whole of the scenes it touches, from the heading of the first to the one
+// after the last, as the text stands after the edits that moved, added or removed headings.
+TEST_F(QSAutoCastListProcessorTest, AnEditQueuesTheScenesItTouchesAsTheTextNowStands) {
+    struct Edit {
+        const char* name;
+        const char* after;
+        const char* element;
+        const char* typed;
+    };
+    const Edit kEdits[] = {
+        {"as built", nullptr, nullptr, nullptr},
+        {"a longer first scene", "Eggs again.", "Dialogue", "And toast."},
+        {"a heading typed inside the first scene", "Eggs again.", "Scene Heading", "EXT. YARD"},
+        {"a heading typed after the last one", "INT. HALL - DAY", "Scene Heading", "INT. STAIRS"},
+    };
+    // Edited ranges between two texts of the script, their ends inside them.
+    const std::pair<const char*, const char*> kRanges[] = {
+        {"Eggs again.", "Eggs again."}, {"Silence.", "Silence."}, {"Always eggs.", "Hello."},
+        {"Hi.", "Hi."},                 {"INT. KITCHEN", "BOB"},
+    };
+    for (const Edit& edit : kEdits) {
+        SCOPED_TRACE(edit.name);
+        BuildThreeScenes();
+        if (edit.after) {
+            const std::string all = mText->GetText(qs::textinterface::range::DOCUMENT, 0);
+            mText->SetSelection(QSRangeSpec(int(all.find(edit.after) + std::strlen(edit.after))),
+                                false);
+            Press(QSKeyMap::kEnter);
+            QSChangeCurrentElementCommand(mScript.get(), edit.element).Execute();
+            Type(edit.typed);
+        }
+        QueueAll();
+        RunPasses();
+        ASSERT_TRUE(Processor().GetPriorityRanges().IsEmpty());
+        for (const auto& [from, to] : kRanges) {
+            SCOPED_TRACE(std::string(from) + " to " + to);
+            const std::string all = mText->GetText(qs::textinterface::range::DOCUMENT, 0);
+            const int start = int(all.find(from)) + 1;
+            const int end = int(all.find(to)) + 2;
+            // The scenes' ranges walked over the text, heading by heading.
+            const std::vector<QSScene> scenes = mScript->GetScenesFromRange(QSRangeSpec(start, end));
+            ASSERT_FALSE(scenes.empty());
+            const QSGenericRange<int> expected(scenes.front().GetRange().start,
+                                               scenes.back().GetRange().end);
+            Processor().AddRange({start, end}, true);
+            EXPECT_EQ(Processor().GetPriorityRanges().GetRanges(),
+                      std::vector<QSGenericRange<int>>{expected});
+            RunPasses();
+        }
+    }
 }
