@@ -203,7 +203,7 @@ TEST_F(CollabConflictTest, DisplaySettingsAWriterChangesAreChangedOnEveryCopy) {
          [&](QSSPText& text) { return text.GetInvisiblesColor() == teal; }},
         {"the outline's hidden text hidden",
          [](QSSPText& text) { text.SetShouldDisplayHiddenText(QSRozavText::kHideHiddenText); },
-         [](QSSPText& text) { return !text.ShouldDisplayHiddenText(); }},
+         [](QSSPText& text) { return !text.Drawing().ShouldDisplayHiddenText(); }},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);

@@ -34,7 +34,7 @@ QSRozavText::QSHitTestResult QSRozavText::HitTest(const QSGenericPoint<int>& poi
     if (!selection.IsEmpty() && Meet(selection, GetVisibleRange()) &&
         MakeSelectionRegion().ContainsPoint(point))
         return kHitSelection;
-    if (!GetEmbeddedRefAtPoint(point).IsEmpty())
+    if (!mEmbedded.GetEmbeddedRefAtPoint(point).IsEmpty())
         return kHitEmbedded;
     return kHitText;
 }

@@ -91,7 +91,7 @@ std::string ChangeTextOf(QSRozavText& text, Range range) {
         if (script->IsEntirelyTrackedDD(range, nullptr)) {
             try {
                 const auto dualDialogue = script->GetDualDialogueCache().Get(
-                    *script, script->GetEmbedRecordAt(range.start));
+                    *script, script->Embedded().GetEmbedRecordAt(range.start));
                 QSRozavText& left = *dualDialogue->GetLeftText();
                 shown = left.GetText(QSRangeSpec(0, left.GetTextLength()), 0);
                 read = true;
@@ -109,14 +109,15 @@ std::string ChangeTextOf(QSRozavText& text, Range range) {
 
 std::shared_ptr<QSEmbeddedDualDialogue> DualDialogueAt(QSSPText& script, int at) {
     try {
-        return script.GetDualDialogueCache().Get(script, script.GetEmbedRecordAt(at));
+        return script.GetDualDialogueCache().Get(script, script.Embedded().GetEmbedRecordAt(at));
     } catch (const QSException&) {
         return nullptr;
     }
 }
 
 QSEmbeddedQSSPTextMsgHandler::QSPlacedLayout PlacedLayoutOf(QSSPText& script, int at) {
-    auto* handler = dynamic_cast<QSEmbeddedQSSPTextMsgHandler*>(script.GetEmbeddedMsgHandler());
+    auto* handler =
+        dynamic_cast<QSEmbeddedQSSPTextMsgHandler*>(script.Embedded().GetEmbeddedMsgHandler());
     return handler ? handler->PlaceLayout(at) : QSEmbeddedQSSPTextMsgHandler::QSPlacedLayout{};
 }
 

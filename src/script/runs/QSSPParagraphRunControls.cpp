@@ -171,7 +171,7 @@ bool QSSPParagraphRun::HasControlsToDraw(QSSPText& text) const {
 }
 
 bool QSSPParagraphRun::ShowsLinkAdornments(QSSPText& text) const {
-    return !mLinks.empty() && text.ShouldDisplayHiddenText();
+    return !mLinks.empty() && text.Drawing().ShouldDisplayHiddenText();
 }
 
 bool QSSPParagraphRun::CanCycleAlts(QSSPText& text) const {

@@ -130,7 +130,7 @@ void QSSPParagraphRun::DrawLinkAdornments(QSGraphics& graphics, QSSPText& text,
 }
 
 void QSSPParagraphRun::UpdateLinkScopeDrawing(QSSPText& text) {
-    if (!text.ShouldDisplayHiddenText())
+    if (!text.Drawing().ShouldDisplayHiddenText())
         return;
     QSColor color(0, 0, 0);
     int level = 0;

@@ -144,7 +144,7 @@ TEST_F(QSRozavTextPositionsTest, AnEmbeddedObjectIsHitWhereItIsDrawn) {
     QSEmbeddedRef object(QSEmbeddedRef::kOmittedScene);
     object.SetSize({30, 20});
     object.SetBaseline(15);
-    text->InsertEmbeddedRef(object, QSPositionSpec(5));
+    text->Embedded().InsertEmbeddedRef(object, QSPositionSpec(5));
     const Rect drawn = text->GetCharRectAt(QSPositionSpec(5));
     EXPECT_EQ(text->HitTest(Centre(drawn)), QSRozavText::kHitEmbedded);
     EXPECT_EQ(text->HitTest({3, 78}), QSRozavText::kHitText);

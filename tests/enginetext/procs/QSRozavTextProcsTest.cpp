@@ -209,7 +209,7 @@ protected:
     }
     // What the record's page procedure paints of the page area inside the visible area.
     std::vector<std::string> PaintedPage(QSRozavText& text) {
-        text.SetPageAreaBounds({10, 20, 100, 100});
+        text.Drawing().SetPageAreaBounds({10, 20, 100, 100});
         text.SetVisibleArea({0, 0, 300, 400});
         mLog.clear();
         const auto pass = QSRozavDrawingGuard::Make(text.GetRozavRef());

@@ -120,9 +120,9 @@ TEST_F(QSRozavTextTest, OnlyTheLastResumeInADrawingPassDraws) {
     text.ResumeDrawing(false);
     EXPECT_FALSE(text.IsDrawingSuspended());
     EXPECT_EQ(text.mDraws, 1);
-    EXPECT_EQ(text.EffectiveDrawMode(5), 5);
+    EXPECT_EQ(text.Drawing().EffectiveDrawMode(5), 5);
     text.SuspendDrawing();
-    EXPECT_EQ(text.EffectiveDrawMode(5), 0);
+    EXPECT_EQ(text.Drawing().EffectiveDrawMode(5), 0);
 }
 
 TEST_F(QSRozavTextTest, NoDrawingWithoutADrawingPassOrAPane) {

@@ -64,7 +64,7 @@ protected:
         mView->display();
         for (int start = 0; start < Text().GetTextLength();
              start = Text().GetParagraphRange(start).end)
-            if (Text().GetEmbedRecordAt(start)) {
+            if (Text().Embedded().GetEmbedRecordAt(start)) {
                 mAt = start;
                 break;
             }

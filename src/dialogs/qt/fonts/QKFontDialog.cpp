@@ -109,7 +109,7 @@ QKFontDialog::QKFontDialog(std::shared_ptr<QSFontDialogDataSource> dataSource, Q
     mCapitalization = new QComboBox(mWindow.get());
     mCapitalization->addItems({"As Typed", "All Caps", "All Lowercase"});
     // The text wraps at the view's width.
-    mSampleText->SetFitPageAreaToSurface(true);
+    mSampleText->Drawing().SetFitPageAreaToSurface(true);
     mSampleView = new QKRozavTextView(mWindow.get());
     mSampleView->setObjectName("sample");
     mSampleView->setFixedSize(kSampleWidth, kSampleHeight);

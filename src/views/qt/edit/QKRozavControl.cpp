@@ -257,10 +257,11 @@ bool QKRozavControl::updateCommand(QSCommandUIObject& command) {
         return true;
     case kHiddenTextTag: {
         command.SetEnabled(true);
-        const char* title = text->ShouldDisplayHiddenText() ? kHideOutlineTitle : kShowOutlineTitle;
+        const char* title =
+            text->Drawing().ShouldDisplayHiddenText() ? kHideOutlineTitle : kShowOutlineTitle;
         command.SetTitle(title);
         if (command.IsToolbarItem())
-            command.SetChecked(text->ShouldDisplayHiddenText());
+            command.SetChecked(text->Drawing().ShouldDisplayHiddenText());
         return true;
     }
     case kSingleSpaceTag:

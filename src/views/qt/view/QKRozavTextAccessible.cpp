@@ -67,15 +67,16 @@ QString QKAccessibleText(QSRozavText& text, int start, int end) {
         return {};
     std::u16string units = text.GetText16(QSRangeSpec(start, end), 0);
     std::replace(units.begin(), units.end(), u'\r', u'\n');
-    text.VisitEmbeddedRefs(QSDirection::kForward, {start, end},
-                           [&units, start](const QSRozavEmbeddedRef&, int offset) {
-                               // An object is two units, "[" and "]".
-                               for (int at = offset; at < offset + 2; ++at) {
-                                   const int index = at - start;
-                                   if (index >= 0 && index < static_cast<int>(units.size()))
-                                       units[static_cast<size_t>(index)] = kObjectReplacement;
-                               }
-                           });
+    text.Embedded().VisitEmbeddedRefs(
+        QSDirection::kForward, {start, end},
+        [&units, start](const QSRozavEmbeddedRef&, int offset) {
+            // An object is two units, "[" and "]".
+            for (int at = offset; at < offset + 2; ++at) {
+                const int index = at - start;
+                if (index >= 0 && index < static_cast<int>(units.size()))
+                    units[static_cast<size_t>(index)] = kObjectReplacement;
+            }
+        });
     return QString::fromStdU16String(units);
 }
 

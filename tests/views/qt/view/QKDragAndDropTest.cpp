@@ -451,7 +451,7 @@ TEST_F(QKScriptDropTest, AnImageFileBecomesAPictureAndItsNameIsNoText) {
     const QPoint point = CentreOf(Action() + 5);
     const int position = PositionAt(point);
     EXPECT_TRUE(DragAndDrop(*mView, data, point).accepted);
-    const mem_reference embed = Text().GetEmbedRecordAt(position);
+    const mem_reference embed = Text().Embedded().GetEmbedRecordAt(position);
     ASSERT_NE(embed, nullptr);
     const std::shared_ptr<QSImage> picture = QSEmbeddedImage(embed).GetImage();
     ASSERT_NE(picture, nullptr);
