@@ -8,6 +8,7 @@
 #include "core/prefs/QSColor.h"
 #include "enginetext/bridge/QSRozavWrapper.h"
 #include "enginetext/display/QSRozavTextDrawing.h"
+#include "enginetext/display/QSRozavTextGeometry.h"
 #include "enginetext/display/QSRozavTextInvalidation.h"
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "enginetext/embedded/QSRozavTextEmbedded.h"
@@ -24,7 +25,6 @@
 #include "text/graphics/QSGraphics.h"
 #include "text/graphics/QSPaintSurface.h"
 #include "text/ranges/QSPositionSpec.h"
-#include "text/regions/QSRegion.h"
 #include "text/regions/QSSentence.h"
 #include "text/textinterface/QSStyledText.h"
 
@@ -486,47 +486,17 @@ public:
     // The paged text draws its own pages; the engine text leaves them to the engine.
     virtual bool DrawPage(QSGraphics&, int, const QSGenericRect<int>&, bool) { return false; }
 
-    // --- Positions and rectangles. View points and rectangles are in the coordinates the text
-    // is drawn in: scrolled and scaled.
+    // --- Positions and rectangles: Geometry() answers the rest; these are the text's rectangle
+    // interfaces. View rectangles are in the coordinates the text is drawn in: scrolled and
+    // scaled.
     // Moved by the scroll position with the first flag, scaled with the second.
     QSGenericRect<int> GetCharRect(bool scrolled, bool scaled,
                                    const QSPositionSpec& position) override;
     QSGenericRect<int> GetCharRectAt(const QSPositionSpec& position) override;
-    // The caret's left edge, width and bottom, as tall as the font at the position.
-    virtual QSGenericRect<int> GetCaretRect(const QSPositionSpec& position);
     // The union of the line's records; at least one point high.
     QSGenericRect<int> GetLineRect(bool pageRelative, bool scaled,
                                    const QSPositionSpec& position) override;
-    // The linked text's line, when there is one.
-    virtual QSGenericRect<int> GetEffectiveLineRect(bool pageRelative, bool scaled,
-                                                    const QSPositionSpec& position);
-    // A range longer than one unit leaves out its last unit.
-    QSGenericRect<int> GetTextRect(const QSRangeSpec& range, bool scrolled, bool scaled);
-    page_settings GetPageInfo();
-    // Changes one value of the engine's page settings when it differs, laying the text out
-    // again.
-    void SetPageSetting(int64_t page_settings::*field, int64_t value);
-    int PositionFromPoint(const QSGenericPoint<int>& point);
-    // What lies under a view point.
-    enum QSHitTestResult : int {
-        kHitEmbedded = 0,
-        kHitSelection = 1,
-        kHitText = 2,
-        kHitOutside = 3
-    };
-    QSHitTestResult HitTest(const QSGenericPoint<int>& point);
-    // By the engine's display scale.
-    QSGenericRect<int> ToScreenRect(const QSGenericRect<int>& rect);
-    // The selection while it meets the visible range, else a caret at the view's middle.
-    QSGenericRange<int> GetVisibleSelectionOrCentre();
-    // The engine's scroll-bar values of the view's top and bottom edges.
-    int GetScrollValueAtViewTop();
-    int GetScrollValueAtViewBottom();
-    // The engine's scroll position, vertical first.
-    co_ordinate GetScrollOrigin();
-    // The highlighted selection, scaled, as rectangles; the second only its visible part.
-    QSRegion MakeSelectionRegion();
-    QSRegion MakeVisibleSelectionRegion();
+    QSRozavTextGeometry& Geometry() { return mGeometry; }
 
     // --- Colours, themes and switches.
     virtual QSColor GetBackgroundColor();
@@ -616,6 +586,7 @@ private:
     friend class QSRozavTextFormats;
     friend class QSRozavTextDrawing;
     friend class QSRozavTextEmbedded;
+    friend class QSRozavTextGeometry;
 
     void Init(bool observeScrolling);
     // The default attributes and the paragraph-break setting of every owned record.
@@ -665,4 +636,5 @@ private:
     QSRozavTextFormats mFormats{*this};
     QSRozavTextDrawing mDrawing{*this};
     QSRozavTextEmbedded mEmbedded{*this};
+    QSRozavTextGeometry mGeometry{*this};
 };

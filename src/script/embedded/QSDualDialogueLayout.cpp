@@ -216,7 +216,7 @@ rectangle QSDualDialogueLayout::GetRangeRect(int column, const QSGenericRange<in
                                                                : offset;
     };
     // Asked, as a text's range rectangle is, for one unit past the range's characters.
-    rectangle rect = ToRozavRect(text.GetTextRect(
+    rectangle rect = ToRozavRect(text.Geometry().GetTextRect(
         QSRangeSpec(inCopy(range.start, false), inCopy(range.end, true) + 1), false, false));
     PgEngineOffsetRect(&rect, GetColumnLeft(column), 0);
     return rect;

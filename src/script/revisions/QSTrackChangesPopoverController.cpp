@@ -59,7 +59,7 @@ std::optional<RunAt> ReadRunAt(QSRozavText& text, int offset) {
 // The unit drawn under the view point: the boundary nearest the point, or the unit before it
 // when the point lies in that unit's right half.
 int UnitAtPoint(QSRozavText& text, const QSGenericPoint<int>& point) {
-    const int offset = text.PositionFromPoint(point);
+    const int offset = text.Geometry().PositionFromPoint(point);
     if (offset > 0 && point.x < text.GetCharRect(true, true, QSPositionSpec(offset)).x)
         return offset - 1;
     return offset;
@@ -149,7 +149,8 @@ std::function<QSGenericRect<int>(const Range&)> ColumnRectOf(QSSPText& script, i
     const QSEmbeddedQSSPTextMsgHandler::QSPlacedLayout placed = PlacedLayoutOf(script, at);
     return [&script, at, column, placed](const Range& range) {
         if (!placed.mLayout)
-            return script.GetTextRect(QSRangeSpec(at, at + kObjectUnits + 1), true, true);
+            return script.Geometry().GetTextRect(QSRangeSpec(at, at + kObjectUnits + 1), true,
+                                                 true);
         rectangle rect = placed.mLayout->GetRangeRect(column, range);
         PgEngineOffsetRect(&rect, placed.mTopLeft.h, placed.mTopLeft.v);
         return ViewRectOf(script, rect);
@@ -260,8 +261,9 @@ QSGenericRange<int> QSTrackChangesPopoverController::ShowChange(
             return Range::Invalid();
     }
     data.changeText = ChangeTextOf(text, range);
-    data.rect = rectOf ? rectOf(range)
-                       : text.GetTextRect(QSRangeSpec(range.start, range.end + 1), true, true);
+    data.rect =
+        rectOf ? rectOf(range)
+               : text.Geometry().GetTextRect(QSRangeSpec(range.start, range.end + 1), true, true);
     if (mAskedPoint && !data.rect.ContainsPoint(*mAskedPoint))
         return Range::Invalid();
     return ShowPopoverView(data, delayed) ? range : Range::Invalid();

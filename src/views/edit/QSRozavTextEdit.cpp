@@ -192,7 +192,7 @@ QSGenericRange<int> QSRozavTextEdit::ResolveRange(const QSRangeSpec& range) {
 void QSRozavTextEdit::SelectWordAt(const QSGenericPoint<int>& point) {
     if (!mText)
         return;
-    const int offset = mText->PositionFromPoint(point);
+    const int offset = mText->Geometry().PositionFromPoint(point);
     const QSGenericRange<int> word =
         mText->ResolveRange(QSWordRangeSpec(QSRangeSpec(offset), false));
     mText->SetSelection(QSRangeSpec(word), true);

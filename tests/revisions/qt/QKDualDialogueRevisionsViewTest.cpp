@@ -73,7 +73,8 @@ protected:
 
     // The dual dialogue's line in the view.
     QRect ObjectRect() {
-        const QSGenericRect<int> rect = Text().GetTextRect(QSRangeSpec(mAt, mAt + 3), true, true);
+        const QSGenericRect<int> rect =
+            Text().Geometry().GetTextRect(QSRangeSpec(mAt, mAt + 3), true, true);
         return {rect.x, rect.y, rect.width, rect.height};
     }
 

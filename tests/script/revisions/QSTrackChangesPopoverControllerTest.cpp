@@ -376,7 +376,7 @@ TEST_F(QSTrackChangesPopoverColumnsTest, AChangeUnderThePointerIsFoundAndPointed
     const std::optional<FakeDevice::DrawnRun> cue = DrawnRunOf(u"MARY (V.O.) (CONT");
     ASSERT_TRUE(again && eggs && cue);
     const QSGenericRect<int> object =
-        mText->GetTextRect(QSRangeSpec(at, at + 3), true, true);
+        mText->Geometry().GetTextRect(QSRangeSpec(at, at + 3), true, true);
 
     const struct Case {
         const char* name;

@@ -196,7 +196,8 @@ void QKRozavControl::setSelectionRange(const QSGenericRange<int>& range) {
 
 void QKRozavControl::setSelectionFromPoint(const QPoint& point) {
     if (QSRozavText* text = textEdit().GetRozavText())
-        text->SetSelection(QSRangeSpec(text->PositionFromPoint({point.x(), point.y()})), false);
+        text->SetSelection(QSRangeSpec(text->Geometry().PositionFromPoint({point.x(), point.y()})),
+                           false);
     update();
 }
 

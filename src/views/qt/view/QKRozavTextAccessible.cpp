@@ -291,8 +291,8 @@ QRect QKRozavTextAccessible::characterRect(int offset) const {
     QSRozavText* text = engineText();
     if (text == nullptr || !view()->isVisible() || offset < 0 || offset > text->GetTextLength())
         return {};
-    const QRect inView =
-        QKViewGeometry::ToQRect(text->GetTextRect(QSRangeSpec(offset, offset + 1), true, true));
+    const QRect inView = QKViewGeometry::ToQRect(
+        text->Geometry().GetTextRect(QSRangeSpec(offset, offset + 1), true, true));
     return QRect(view()->mapToGlobal(inView.topLeft()), inView.size());
 }
 
@@ -301,7 +301,7 @@ int QKRozavTextAccessible::offsetAtPoint(const QPoint& point) const {
     const QPoint inView = view()->mapFromGlobal(point);
     if (text == nullptr || !view()->rect().contains(inView))
         return -1;
-    return text->PositionFromPoint(QKViewGeometry::FromQPoint(inView));
+    return text->Geometry().PositionFromPoint(QKViewGeometry::FromQPoint(inView));
 }
 
 void QKRozavTextAccessible::scrollToSubstring(int startIndex, int endIndex) {
