@@ -16,6 +16,7 @@
 #include "enginetext/scrap/QSRozavTextScrapper.h"
 #include "enginetext/text/QSLockable.h"
 #include "enginetext/text/QSRozavData.h"
+#include "enginetext/text/QSRozavTextAppearance.h"
 #include "enginetext/text/QSRozavTextFormats.h"
 #include "enginetext/text/QSRozavTextScroller.h"
 #include "enginetext/text/QSTextEditWatcher.h"
@@ -498,32 +499,23 @@ public:
                                    const QSPositionSpec& position) override;
     QSRozavTextGeometry& Geometry() { return mGeometry; }
 
-    // --- Colours, themes and switches.
+    // --- Colours, themes and switches: Appearance() applies the theme and keeps the leading;
+    // these are the text's colours and switches that texts refine.
     virtual QSColor GetBackgroundColor();
-    QSColor GetBackgroundColorOf(QSRozavText& other) { return other.GetBackgroundColor(); }
     virtual void SetBackgroundColor(const QSColor& color);
     virtual QSColor GetForegroundColor() { return mTextData.mTextColor; }
-    QSColor GetForegroundColorOf(QSRozavText& other) { return other.GetForegroundColor(); }
     // The engine learns it at the next ApplyThemeColors.
     virtual void SetForegroundColor(const QSColor& color) { mTextData.mTextColor = color; }
     virtual void SetInvisiblesColor(const QSColor& color) { mTextData.mInvisiblesColor = color; }
-    QSColor GetInvisiblesColor() const { return mTextData.mInvisiblesColor; }
-    // The document leading, as QSRozavData codes it.
-    int GetLineHeightAdjustment() const { return mTextData.mLineHeightAdjustment; }
-    void SetLineHeightAdjustment(int code) { mTextData.mLineHeightAdjustment = code; }
-    // Pushes the background and text colours into the engine.
-    void ApplyThemeColors();
-    // Makes the named theme current, applies its colours and answers the theme it replaced.
-    std::string ApplyTheme(const std::string& themeName);
     bool AreSmartQuotesOn() override;
     void SetSmartQuotes(bool on) override;
     void SetLineBreakVisible(bool visible) override;
-    void SetSampleTextMode(bool on);
     bool AreInvisiblesShown() override;
     void SetShowInvisibles(bool show) override;
     int GetScaling() override;
     void SetScaling(int perMille) override;
     virtual void SetEffectiveScaling(int perMille) { SetScaling(perMille); }
+    QSRozavTextAppearance& Appearance() { return mAppearance; }
     // The one-line answers that derived texts refine.
     virtual bool EnablesTextCommand() { return true; }
     bool IsImageEmbedVisible() override { return true; }
@@ -587,6 +579,7 @@ private:
     friend class QSRozavTextDrawing;
     friend class QSRozavTextEmbedded;
     friend class QSRozavTextGeometry;
+    friend class QSRozavTextAppearance;
 
     void Init(bool observeScrolling);
     // The default attributes and the paragraph-break setting of every owned record.
@@ -637,4 +630,5 @@ private:
     QSRozavTextDrawing mDrawing{*this};
     QSRozavTextEmbedded mEmbedded{*this};
     QSRozavTextGeometry mGeometry{*this};
+    QSRozavTextAppearance mAppearance{*this};
 };

@@ -238,7 +238,7 @@ void Q4ConvertPageLayout(QSSPText& text, const Q4PageLayout& layout) {
     text.SetBottomMargin(layout.mBottomMargin);
     text.SetHeaderMargin(layout.mHeaderMargin);
     text.SetFooterMargin(layout.mFooterMargin);
-    text.SetLineHeightAdjustment(layout.mLeading);
+    text.Appearance().SetLineHeightAdjustment(layout.mLeading);
     QSHeaderMgr& header = text.GetHeaderMgr();
     header.SetDrawHeader(layout.mDrawHeader != 0);
     header.SetHeaderOnFirstPage(layout.mHeaderOnFirstPage != 0);

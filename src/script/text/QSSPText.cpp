@@ -89,7 +89,7 @@ void QSSPText::Notify(const QSNotification& notification) {
     else if (name == QSNotificationNames::kScriptChanged)
         Invalidate(kAppearanceReason, false);
     else if (name == QSNotificationNames::kThemeChanged)
-        ApplyThemeColors();
+        Appearance().ApplyThemeColors();
 }
 
 std::unique_ptr<QSRozavScrapText> QSSPText::NewScrap(const QSRozavScrapBase* source) {

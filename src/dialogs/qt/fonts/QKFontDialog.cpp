@@ -329,7 +329,7 @@ void QKFontDialog::UpdateSampleText(QObject* sender) {
         const StSuspendTextDrawing suspended(*mSampleText, true);
         mSampleText->SetFontSpec(desc, qs::textinterface::range::DOCUMENT, false);
     }
-    mSampleText->SetSampleTextMode(true);
+    mSampleText->Appearance().SetSampleTextMode(true);
     mSampleView->setNeedsDisplay();
 }
 
