@@ -15,7 +15,7 @@
 // A script document with a platform side that keeps its edited state, on a letter page.
 struct QSFuzzScriptDocument {
     QSFuzzScriptDocument() : mPlatform(new QSSPDocument(&mPlatform)) {
-        Get().GetRozavText()->SetPageAreaBounds({0, 0, 612, 792});
+        Get().GetRozavText()->Drawing().SetPageAreaBounds({0, 0, 612, 792});
     }
     QSSPDocument& Get() { return static_cast<QSSPDocument&>(*mPlatform.GetDocument()); }
     QSFlagPlatformDocument mPlatform;

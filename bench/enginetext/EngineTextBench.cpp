@@ -202,13 +202,14 @@ void BM_VisitEmbeddedObjects(benchmark::State& state) {
     text.SuspendDrawing();
     int inserted = 0;
     for (int at = 0; at < text.GetTextLength(); at += 10 * 120) {
-        text.InsertEmbeddedRefAt(object, QSPositionSpec(text.GetParagraphRange(at).start), false);
+        text.Embedded().InsertEmbeddedRefAt(
+            object, QSPositionSpec(text.GetParagraphRange(at).start), false);
         ++inserted;
     }
     text.ResumeDrawing(false);
     for (auto _ : state) {
         int kinds = 0;
-        text.VisitEmbeddedRefs(
+        text.Embedded().VisitEmbeddedRefs(
             QSDirection::kForward, {0, text.GetTextLength()},
             [&kinds](const QSRozavEmbeddedRef& found, int) { kinds += found.GetKind(); });
         benchmark::DoNotOptimize(kinds);

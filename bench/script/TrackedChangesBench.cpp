@@ -77,7 +77,7 @@ TrackedScript BuildTrackedScript() {
         const int object = text.InsertDualDialogue(QSPositionSpec(after), false, 0, false);
         if (object < 0)
             continue;
-        QSEmbeddedDualDialogue dualDialogue(&text, text.GetEmbedRecordAt(object));
+        QSEmbeddedDualDialogue dualDialogue(&text, text.Embedded().GetEmbedRecordAt(object));
         for (QSRozavText* column : {dualDialogue.GetLeftText(), dualDialogue.GetRightText()})
             Mark(*column, {0, column->GetTextLength()}, n % kWriters + 1, n % 2 == 1);
         dualDialogue.WriteToEmbed();
@@ -86,7 +86,7 @@ TrackedScript BuildTrackedScript() {
     const int step = text.GetTextLength() / (kChanges - kDualDialogues + 1);
     for (int n = 1; n <= kChanges - kDualDialogues; ++n) {
         int at = n * step;
-        if (text.GetEmbeddedRefAt(at).GetKind() != QSEmbeddedRef::kNone)
+        if (text.Embedded().GetEmbeddedRefAt(at).GetKind() != QSEmbeddedRef::kNone)
             at += 3;
         Mark(text, {at, at + 5}, n % kWriters + 1, n % 2 == 0);
     }

@@ -62,7 +62,7 @@ std::string SyntheticFile(int pages) {
 
 struct OpenDocument {
     OpenDocument() : mPlatform(new QSRTDocument(&mPlatform)) {
-        Get().GetRozavText()->SetPageAreaBounds({0, 0, 612, 792});
+        Get().GetRozavText()->Drawing().SetPageAreaBounds({0, 0, 612, 792});
     }
     QSRTDocument& Get() { return static_cast<QSRTDocument&>(*mPlatform.GetDocument()); }
     QSFlagPlatformDocument mPlatform;

@@ -50,8 +50,8 @@ void WritePictureScript(const QSFile& file) {
     for (int n = kPictures - 1; n >= 0; --n) {
         const QSEmbeddedImage picture(QSUUIDTools::Generate(), {320, 200});
         picture.GetImage()->SetBytes(PictureBytes(n));
-        text.InsertEmbeddedRefAt(picture, QSPositionSpec(text.GetParagraphRange(n * step).start),
-                                 false);
+        text.Embedded().InsertEmbeddedRefAt(
+            picture, QSPositionSpec(text.GetParagraphRange(n * step).start), false);
     }
     document.Get().SaveToFile(file);
 }

@@ -75,7 +75,7 @@ void Ensure() {
 // A document of the kind with a platform side that keeps its edited state.
 template <typename Document> struct Opened {
     Opened() : mPlatform(new Document(&mPlatform)) {
-        Get().GetRozavText()->SetPageAreaBounds({0, 0, 612, 792});
+        Get().GetRozavText()->Drawing().SetPageAreaBounds({0, 0, 612, 792});
     }
     Document& Get() { return static_cast<Document&>(*mPlatform.GetDocument()); }
     QSFlagPlatformDocument mPlatform;

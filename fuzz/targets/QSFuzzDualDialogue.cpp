@@ -57,7 +57,7 @@ std::vector<QSFuzzSeed> QSFuzzDualDialogueSeeds() {
     const int action = text.GetParagraphRange(text.GetParagraphRange(cue).end).end;
     script->ApplyElementOfType(QSElement::kCharacter, QSRangeSpec(action, action));
     const int at = text.InsertDualDialogue(QSPositionSpec(cue), false, 0, false);
-    QSEmbeddedDualDialogue speeches(&text, text.GetEmbedRecordAt(at));
+    QSEmbeddedDualDialogue speeches(&text, text.Embedded().GetEmbedRecordAt(at));
     speeches.SetAutoContinued(QSEmbeddedDualDialogue::kLeft, true);
     SetSource(speeches, kSourceID);
     QSEmbeddedDualDialogue empty(nullptr);

@@ -131,14 +131,15 @@ void QSReplaceCharacterDlg::ReplaceInOmittedScenes(const std::string& oldName,
                                                    const std::string& newName) {
     QSSPText& text = *mScript.GetSPText();
     std::vector<int> offsets;
-    text.VisitEmbeddedRefs(QSDirection::kForward, QSGenericRange<int>(0, text.GetTextLength()),
-                           [&offsets](const QSRozavEmbeddedRef& object, int at) {
-                               if (object.GetKind() == QSEmbeddedRef::kOmittedScene)
-                                   offsets.push_back(at);
-                           });
+    text.Embedded().VisitEmbeddedRefs(QSDirection::kForward,
+                                      QSGenericRange<int>(0, text.GetTextLength()),
+                                      [&offsets](const QSRozavEmbeddedRef& object, int at) {
+                                          if (object.GetKind() == QSEmbeddedRef::kOmittedScene)
+                                              offsets.push_back(at);
+                                      });
     for (const int at : offsets) {
         try {
-            QSEmbeddedOmittedScene omitted(text.GetEmbedRecordAt(at));
+            QSEmbeddedOmittedScene omitted(text.Embedded().GetEmbedRecordAt(at));
             QSRozavText& hidden = omitted.GetText();
             ReplaceInWholeText(oldName, newName, &hidden);
             omitted.SetText(hidden);

@@ -35,7 +35,7 @@ bool ShouldDrawCollabCaret(const rozav_rec* rec) {
     if (rec == nullptr || !(rec->state_flags & kPgStateActive))
         return false;
     QSRozavText* text = QSRozavText::OwnerOf(rec);
-    return text == nullptr || !text->IsPrinting();
+    return text == nullptr || !text->Drawing().IsPrinting();
 }
 
 void DrawLocalCollabCaret(rozav_rec* rec, t_select* selection, std::int64_t verb) {

@@ -658,11 +658,11 @@ void QSSPTextCollabCommandDelegate::HandleExpandDualDialogue() {
     const int position = std::clamp(received, 0, length);
     int at = ClampToText(TransformRange(QSGenericRange<int>(position, position))).start;
     if (!text.IsDualDialogueOpen()) {
-        const QSRozavEmbeddedRef found =
-            text.FindEmbeddedRefOfType(at, QSEmbeddedRef::kDualDialogue, QSDirection::kForward);
+        const QSRozavEmbeddedRef found = text.Embedded().FindEmbeddedRefOfType(
+            at, QSEmbeddedRef::kDualDialogue, QSDirection::kForward);
         if (found.GetKind() != QSEmbeddedRef::kDualDialogue)
             return;
-        const mem_reference embed = text.GetEmbedRecordAt(at);
+        const mem_reference embed = text.Embedded().GetEmbedRecordAt(at);
         QSEmbeddedDualDialogue dualDialogue(&text, embed);
         // The position as its author sent it: the text finds the object from there.
         text.ExpandDualDialogue(dualDialogue, QSPositionSpec(position), 0, embed, true, false);

@@ -100,14 +100,14 @@ int QSDocFindReplace::FindIncludingEmbeddedRefs(std::string text, bool matchCase
     mSearchRange = forward ? QSGenericRange<int>(mPosition, found == -1 ? length : found, false)
                            : QSGenericRange<int>(found == -1 ? 0 : found, mPosition, false);
     int dualDialogue = -1;
-    script->VisitEmbeddedRefsWhile(forward ? QSDirection::kForward : QSDirection::kBackward,
-                                   mSearchRange,
-                                   [&dualDialogue](const QSRozavEmbeddedRef& object, int offset) {
-                                       if (object.GetKind() != QSEmbeddedRef::kDualDialogue)
-                                           return false;
-                                       dualDialogue = offset;
-                                       return true;
-                                   });
+    script->Embedded().VisitEmbeddedRefsWhile(
+        forward ? QSDirection::kForward : QSDirection::kBackward, mSearchRange,
+        [&dualDialogue](const QSRozavEmbeddedRef& object, int offset) {
+            if (object.GetKind() != QSEmbeddedRef::kDualDialogue)
+                return false;
+            dualDialogue = offset;
+            return true;
+        });
     if (dualDialogue < 0)
         return found;
     if (!script->CanOpenDualDialogueAt(dualDialogue))

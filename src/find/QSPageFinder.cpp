@@ -18,7 +18,8 @@ namespace {
 const QSStringResourceID kNoSuchPage("Quillstone", 180);
 
 int FocusPage(QSRozavText& text) {
-    return text.GetPageAt(QSPositionSpec(text.GetVisibleSelectionOrCentre().start), true);
+    return text.GetPageAt(QSPositionSpec(text.Geometry().GetVisibleSelectionOrCentre().start),
+                          true);
 }
 
 } // namespace

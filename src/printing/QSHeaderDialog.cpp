@@ -87,7 +87,7 @@ void QSHeaderDialog::Init() {
     // The labels are edited as labels, not as the characters that stand for them, and show as
     // their names while they are; the handler goes in first, so that each is measured by it.
     for (QSRozavText* text : {header.get(), footer.get()})
-        text->SwapEmbeddedRefMsgHandler(std::make_unique<QSEmbeddedHeaderMsgHandler>());
+        text->Embedded().SwapEmbeddedRefMsgHandler(std::make_unique<QSEmbeddedHeaderMsgHandler>());
     if (QSRozavText* stored = headers->GetHeaderText())
         QSCopyHeaderLabels(*stored, *header);
     if (QSRozavText* stored = headers->GetFooterText())
@@ -110,7 +110,7 @@ void QSHeaderDialog::InsertLabel(int32_t kind) {
     if (!text)
         return;
     const QSUndoRecordingScope step(*text, kInsertLabelAction, false);
-    text->InsertEmbeddedRefAtSelection(QSEmbeddedHeaderObject(kind));
+    text->Embedded().InsertEmbeddedRefAtSelection(QSEmbeddedHeaderObject(kind));
     // The engine draws the new line at once, but a shown text repaints what its surface marks:
     // the label is drawn there too.
     text->InvalidatePaintSurface();

@@ -56,11 +56,11 @@ void QSSPToPDFExportObject::DoPrint(QSDocument* document, QSPrintContext& contex
     text->SetOutputFlags(true, false);
     const QSScopedAction outputBack([text] { text->SetOutputFlags(false, false); });
     // The window's theme comes back to both texts, whatever printing does.
-    const std::string theme = text->ApplyTheme(QSThemes::kPrintingMode);
-    titlePage.ApplyTheme(QSThemes::kPrintingMode);
+    const std::string theme = text->Appearance().ApplyTheme(QSThemes::kPrintingMode);
+    titlePage.Appearance().ApplyTheme(QSThemes::kPrintingMode);
     const QSScopedAction themeBack([text, &titlePage, theme] {
-        titlePage.ApplyTheme(theme);
-        text->ApplyTheme(theme);
+        titlePage.Appearance().ApplyTheme(theme);
+        text->Appearance().ApplyTheme(theme);
     });
     if (!job.PrintScript())
         throw QSException("The PDF of '" + title + "' could not be made.", 0);

@@ -62,18 +62,18 @@ QSTallDualDialogueExpansion::QSTallDualDialogueExpansion(QSMultiPageText& text)
     mText->GetPageCount(true);
     const int area = mText->GetLayoutPageAreaBounds().height;
     std::vector<int> tall;
-    mText->VisitEmbeddedRefs(QSDirection::kForward, {0, mText->GetTextLength()},
-                             [&](const QSRozavEmbeddedRef& object, int at) {
-                                 if (object.GetKind() == QSEmbeddedRef::kDualDialogue &&
-                                     HeightOf(object) > area)
-                                     tall.push_back(at);
-                             });
+    mText->Embedded().VisitEmbeddedRefs(QSDirection::kForward, {0, mText->GetTextLength()},
+                                        [&](const QSRozavEmbeddedRef& object, int at) {
+                                            if (object.GetKind() == QSEmbeddedRef::kDualDialogue &&
+                                                HeightOf(object) > area)
+                                                tall.push_back(at);
+                                        });
     if (tall.empty())
         return;
     // From the last, so that the offsets before stay where they were.
     EditForThePrint(*mText, [&] {
         for (auto at = tall.rbegin(); at != tall.rend(); ++at) {
-            const mem_reference embed = mText->GetEmbedRecordAt(*at);
+            const mem_reference embed = mText->Embedded().GetEmbedRecordAt(*at);
             QSEmbeddedDualDialogue object(mText, embed);
             if (mText->ExpandDualDialogue(object, QSPositionSpec(*at), 0, embed, false, false) >= 0)
                 mOffsets.insert(mOffsets.begin(), *at);

@@ -4,8 +4,8 @@
 #include "enginetext/text/QSRozavText.h"
 
 StPrintingTheme::StPrintingTheme(QSRozavText& text)
-    : mText(text), mPrevious(text.ApplyTheme(QSThemes::kPrintingMode)) {}
+    : mText(text), mPrevious(text.Appearance().ApplyTheme(QSThemes::kPrintingMode)) {}
 
 StPrintingTheme::~StPrintingTheme() {
-    mText.ApplyTheme(mPrevious);
+    mText.Appearance().ApplyTheme(mPrevious);
 }

@@ -229,7 +229,7 @@ void QSCastReport::WritePageHeaderAndFooter() {
     header.InsertAttributedString(MakeStyledText(GetReportTitle()), range::SELECTION, true);
     AddRightTab(header, mHeader.GetParagraphSpec().GetRightIndent() - 1);
     header.InsertText("\t", range::SELECTION, false, false);
-    header.InsertEmbeddedRefAtSelection(
+    header.Embedded().InsertEmbeddedRefAtSelection(
         QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel));
     header.InsertText("\r", range::SELECTION, false, false);
     WriteColumnHeadings(header);
@@ -237,7 +237,8 @@ void QSCastReport::WritePageHeaderAndFooter() {
     QSRozavText& footer = headers.GetOrMakeFooterText();
     footer.RemoveText(range::DOCUMENT);
     ApplyStyle(footer, mFooter);
-    footer.InsertEmbeddedRefAtSelection(QSEmbeddedHeaderObject(QSHeaderDisplayObject::kDateLabel));
+    footer.Embedded().InsertEmbeddedRefAtSelection(
+        QSEmbeddedHeaderObject(QSHeaderDisplayObject::kDateLabel));
 }
 
 void QSCastReport::Generate() {

@@ -346,7 +346,7 @@ void QSSceneReport::SetupHeaderAndFooter() {
     AddRightTab(header, std::max(headerParagraph.GetLeftIndent(),
                                  headerParagraph.GetRightIndent() - 1));
     header.InsertText("\t", range::SELECTION, false, false);
-    header.InsertEmbeddedRefAtSelection(
+    header.Embedded().InsertEmbeddedRefAtSelection(
         QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel));
     header.InsertText("\r", range::SELECTION, false, false);
     ClearTabs(header);
@@ -361,7 +361,8 @@ void QSSceneReport::SetupHeaderAndFooter() {
     QSRozavText& footer = headers.GetOrMakeFooterText();
     footer.RemoveText(range::DOCUMENT);
     ApplyStyle(footer, mFooter);
-    footer.InsertEmbeddedRefAtSelection(QSEmbeddedHeaderObject(QSHeaderDisplayObject::kDateLabel));
+    footer.Embedded().InsertEmbeddedRefAtSelection(
+        QSEmbeddedHeaderObject(QSHeaderDisplayObject::kDateLabel));
 }
 
 void QSSceneReport::WriteColumnCaptions() {

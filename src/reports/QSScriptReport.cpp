@@ -120,12 +120,13 @@ void QSScriptReport::WriteHeaderAndFooter() {
     header.InsertAttributedString(MakeStyledText(GetReportTitle()), range::SELECTION, true);
     AddRightTab(header, headerStyle.GetParagraphSpec().GetRightIndent() - 1);
     header.InsertText("\t", range::SELECTION, false, false);
-    header.InsertEmbeddedRefAtSelection(
+    header.Embedded().InsertEmbeddedRefAtSelection(
         QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel));
     QSRozavText& footer = headers.GetOrMakeFooterText();
     footer.RemoveText(range::DOCUMENT);
     ApplyStyle(footer, QSReportTextStyle(GetElement(9)));
-    footer.InsertEmbeddedRefAtSelection(QSEmbeddedHeaderObject(QSHeaderDisplayObject::kDateLabel));
+    footer.Embedded().InsertEmbeddedRefAtSelection(
+        QSEmbeddedHeaderObject(QSHeaderDisplayObject::kDateLabel));
 }
 
 void QSScriptReport::WriteTextParagraph(int start, int end) {

@@ -159,7 +159,7 @@ void QSStatisticsGetter::HandleParagraph() {
     if (type == QSElement::kSceneHeading)
         HandleSceneHeading();
 
-    const bool counted = !IsOutline(type) || mText->ShouldDisplayHiddenText();
+    const bool counted = !IsOutline(type) || mText->Drawing().ShouldDisplayHiddenText();
     if (counted) {
         ++mParagraphCount;
         mWordCount += words;

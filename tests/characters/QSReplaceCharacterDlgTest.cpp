@@ -222,9 +222,11 @@ TEST_F(QSReplaceCharacterDlgTest, AlternatesAndOmittedScenesAreRenamedToo) {
     EXPECT_EQ(WholeText(*alternates.FindAlt(id)), "Robert, again.");
     // The names before it grew, so the dual dialogue is found again.
     int at = 0;
-    mDocument.Text().FindEmbeddedRef(QSDirection::kForward, at, QSEmbeddedRef::kDualDialogue);
+    mDocument.Text().Embedded().FindEmbeddedRef(QSDirection::kForward, at,
+                                                QSEmbeddedRef::kDualDialogue);
     ASSERT_GT(at, cue);
-    const QSEmbeddedDualDialogue both(&mDocument.Text(), mDocument.Text().GetEmbedRecordAt(at));
+    const QSEmbeddedDualDialogue both(&mDocument.Text(),
+                                      mDocument.Text().Embedded().GetEmbedRecordAt(at));
     EXPECT_EQ(WholeText(*both.GetLeftText()).substr(0, 7), "ROBERT\r");
     EXPECT_EQ(WholeText(*both.GetRightText()).substr(0, 18), "OLD ROBERT (V.O.)\r");
     Scene(1).Unomit();

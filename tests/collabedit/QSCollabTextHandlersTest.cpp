@@ -328,8 +328,9 @@ TEST_F(CollabTextHandlersTest, APictureAWriterInsertsIsOnEveryCopyWithItsSize) {
     mHub.Drain();
     for (Site* site : {&Host(), &Writer(1), &Writer(2)}) {
         SCOPED_TRACE(site->name);
-        ASSERT_EQ(site->Text().GetEmbeddedRefAt(2).GetKind(), QSEmbeddedRef::kEmbeddedData);
-        EXPECT_EQ(QSEmbeddedImage(site->Text().GetEmbedRecordAt(2)).GetSize(),
+        ASSERT_EQ(site->Text().Embedded().GetEmbeddedRefAt(2).GetKind(),
+                  QSEmbeddedRef::kEmbeddedData);
+        EXPECT_EQ(QSEmbeddedImage(site->Text().Embedded().GetEmbedRecordAt(2)).GetSize(),
                   (QSGenericDimension<int>{40, 30}));
         EXPECT_EQ(site->Text().GetTextLength(), Host().Text().GetTextLength());
     }
@@ -380,7 +381,8 @@ protected:
             ASSERT_TRUE(IsObjectAt(*site, mBob)) << site->name;
     }
     static bool IsObjectAt(Site& site, int offset) {
-        return site.Text().GetEmbeddedRefAt(offset).GetKind() == QSEmbeddedRef::kDualDialogue;
+        return site.Text().Embedded().GetEmbeddedRefAt(offset).GetKind() ==
+               QSEmbeddedRef::kDualDialogue;
     }
     int mBob = 0;
 };

@@ -200,10 +200,10 @@ TEST_F(CollabConflictTest, DisplaySettingsAWriterChangesAreChangedOnEveryCopy) {
         {"smart quotes", [](QSSPText& text) { text.SetSmartQuotes(!text.AreSmartQuotesOn()); },
          [](QSSPText& text) { return text.AreSmartQuotesOn(); }},
         {"the invisibles' colour", [&](QSSPText& text) { text.SetInvisiblesColor(teal); },
-         [&](QSSPText& text) { return text.GetInvisiblesColor() == teal; }},
+         [&](QSSPText& text) { return text.Appearance().GetInvisiblesColor() == teal; }},
         {"the outline's hidden text hidden",
          [](QSSPText& text) { text.SetShouldDisplayHiddenText(QSRozavText::kHideHiddenText); },
-         [](QSSPText& text) { return !text.ShouldDisplayHiddenText(); }},
+         [](QSSPText& text) { return !text.Drawing().ShouldDisplayHiddenText(); }},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);

@@ -48,7 +48,7 @@ namespace {
 
 struct ScriptDocument {
     ScriptDocument() : mPlatform(new QSSPDocument(&mPlatform)) {
-        Get().GetSPText()->SetPageAreaBounds({0, 0, 612, 792});
+        Get().GetSPText()->Drawing().SetPageAreaBounds({0, 0, 612, 792});
     }
     QSSPDocument& Get() { return static_cast<QSSPDocument&>(*mPlatform.GetDocument()); }
     QSSPText& Text() { return *Get().GetSPText(); }
@@ -464,7 +464,7 @@ TEST_F(QSFourFileReaderTest, TheLastThreeTitlePageParagraphsFillTheTemplate) {
 
 TEST_F(QSFourFileReaderTest, TheHeaderIsItsOwnEngineDocumentWithItsIndentsMovedInward) {
     auto header = std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true);
-    header->SetPageAreaBounds({0, 0, 612, 792});
+    header->Drawing().SetPageAreaBounds({0, 0, 612, 792});
     header->InsertText("Page 2.", qs::textinterface::range::DOCUMENT, false, false);
     QSParagraphDesc indents;
     indents.SetLeftIndent(10);
@@ -485,7 +485,7 @@ TEST_F(QSFourFileReaderTest, TheHeaderIsItsOwnEngineDocumentWithItsIndentsMovedI
 TEST_F(QSFourFileReaderTest, TheHeadersFieldsBecomeHeaderLabelsOfTheirKinds) {
     // "Page ", a field of kind 1, " on ", one of kind 2, then a picture-like object of kind 6.
     auto header = std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true);
-    header->SetPageAreaBounds({0, 0, 612, 792});
+    header->Drawing().SetPageAreaBounds({0, 0, 612, 792});
     header->InsertText("Page  on  then ", qs::textinterface::range::DOCUMENT, false, false);
     mem_globals* memory = QKRozavDependancyMgr::Globals().mem_globals;
     for (const auto& [kind, offset] : {std::pair<int64_t, int64_t>{6, 15}, {2, 9}, {1, 5}}) {

@@ -59,11 +59,11 @@ public:
 // The field types of the labels in the text, in order.
 std::vector<int32_t> LabelsOf(QSRozavText& text) {
     std::vector<int32_t> kinds;
-    text.VisitEmbeddedRefs(QSDirection::kForward, {0, text.GetTextLength()},
-                           [&](const QSRozavEmbeddedRef& object, int) {
-                               kinds.push_back(
-                                   QSEmbeddedHeaderObject::ReadFieldType(object.GetEmbedRecord()));
-                           });
+    text.Embedded().VisitEmbeddedRefs(
+        QSDirection::kForward, {0, text.GetTextLength()},
+        [&](const QSRozavEmbeddedRef& object, int) {
+            kinds.push_back(QSEmbeddedHeaderObject::ReadFieldType(object.GetEmbedRecord()));
+        });
     return kinds;
 }
 
@@ -194,7 +194,7 @@ TEST_F(QSHeaderDialogTest, LabelsAreStoredAsLabelsAndOpenAgainAsLabels) {
     mDialog.Init();
     EXPECT_EQ(LabelsOf(*mDialog.GetHeaderText()), (std::vector<int32_t>{1, 7}));
     EXPECT_NE(dynamic_cast<QSEmbeddedHeaderMsgHandler*>(
-                  mDialog.GetHeaderText()->GetEmbeddedMsgHandler()),
+                  mDialog.GetHeaderText()->Embedded().GetEmbeddedMsgHandler()),
               nullptr);
     EXPECT_EQ(mDialog.GetHeaderText()->GetText(range::DOCUMENT, 0).substr(0, 6), "Draft ");
     mDialog.ApplyChanges();

@@ -124,14 +124,14 @@ TEST_F(QSReportImpTest, TheHeaderSkipsTheFirstPageAndTheDatedFooterDoesNot) {
     EXPECT_EQ(text.substr(0, text.find('\t')), "Pilot -- Failing");
     const int label =
         static_cast<int>(QSStringUtils::ToUTF16(text.substr(0, text.find('\t') + 1)).size());
-    EXPECT_EQ(QSEmbeddedHeaderObject::ReadFieldType(header->GetEmbedRecordAt(label)),
+    EXPECT_EQ(QSEmbeddedHeaderObject::ReadFieldType(header->Embedded().GetEmbedRecordAt(label)),
               QSHeaderDisplayObject::kPageNumberLabel);
     EXPECT_EQ(header->GetFontSpec(QSRangeSpec(0, 1)).GetSize(), 10);
     EXPECT_EQ(header->GetFontSpec(QSRangeSpec(0, 1)).GetStyle(), 0x8001U);
 
     QSRozavText* footer = headers.GetFooterText();
     ASSERT_NE(footer, nullptr);
-    EXPECT_EQ(QSEmbeddedHeaderObject::ReadFieldType(footer->GetEmbedRecordAt(0)),
+    EXPECT_EQ(QSEmbeddedHeaderObject::ReadFieldType(footer->Embedded().GetEmbedRecordAt(0)),
               QSHeaderDisplayObject::kDateLabel);
     EXPECT_EQ(footer->GetParagraphSpec(QSRangeSpec(0, 0)).GetAlignment(),
               QSParagraphSpec::kAlignRight);

@@ -36,8 +36,8 @@ std::unique_ptr<QSMultiPageText> BuildText(bool labelled) {
         header.InsertText("Page .", qs::textinterface::range::DOCUMENT, false, false);
         header.ApplyFontSpec(QSFontDesc::MakeFontName(QSDefaultFontNames::kScriptFont),
                              qs::textinterface::range::DOCUMENT, false);
-        header.InsertEmbeddedRef(QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel),
-                                 QSPositionSpec(5));
+        header.Embedded().InsertEmbeddedRef(
+            QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel), QSPositionSpec(5));
     } else {
         header.InsertText("Page 1.", qs::textinterface::range::DOCUMENT, false, false);
     }
@@ -134,7 +134,7 @@ BENCHMARK(BM_DrawEveryLabelledHeader)->Unit(benchmark::kMillisecond);
 void BM_DrawScreenWithInvisibles(benchmark::State& state) {
     QSRozavText text(nullptr, nullptr, nullptr, false);
     text.InsertText(BenchPagedContent(), qs::textinterface::range::DOCUMENT, false, false);
-    text.SetPageAreaBounds({36, 36, 540, 100000});
+    text.Drawing().SetPageAreaBounds({36, 36, 540, 100000});
     text.SetVisibleArea({0, 0, 612, 792});
     text.SetShowInvisibles(true);
     text.RecalcAllPages();

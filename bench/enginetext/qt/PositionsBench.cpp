@@ -39,7 +39,7 @@ void BM_PositionFromPoint(benchmark::State& state) {
         point = {xs(random), ys(random)};
     for (auto _ : state)
         for (const QSGenericPoint<int>& point : points)
-            benchmark::DoNotOptimize(text.PositionFromPoint(point));
+            benchmark::DoNotOptimize(text.Geometry().PositionFromPoint(point));
     state.counters["pages"] = pages;
     SetTimePerQuery(state);
 }
@@ -72,7 +72,7 @@ void BM_SelectionRegionOverAPageBreak(benchmark::State& state) {
     const QSGenericRange<int> second = text.GetPageRange(60);
     text.SetSelectionRange(QSRangeSpec(second.start - 500, second.start + 500), false);
     for (auto _ : state)
-        benchmark::DoNotOptimize(text.MakeSelectionRegion());
+        benchmark::DoNotOptimize(text.Geometry().MakeSelectionRegion());
 }
 BENCHMARK(BM_SelectionRegionOverAPageBreak)->Unit(benchmark::kMicrosecond);
 

@@ -48,7 +48,7 @@ inline constexpr const char* kSyntheticDualDialogue =
 // window.
 struct WindowlessScriptDocument {
     WindowlessScriptDocument() : mPlatform(new QSSPDocument(&mPlatform)) {
-        Get().GetSPText()->SetPageAreaBounds({0, 0, 612, 792});
+        Get().GetSPText()->Drawing().SetPageAreaBounds({0, 0, 612, 792});
     }
     QSSPDocument& Get() { return static_cast<QSSPDocument&>(*mPlatform.GetDocument()); }
     QSFlagPlatformDocument mPlatform;

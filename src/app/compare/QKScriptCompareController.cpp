@@ -90,8 +90,8 @@ QKRozavDocument* QKScriptCompareController::CompareDocuments(QSSPDocument* curre
     if (QSWindow* currentWindow = mPlatformDocument.GetWindow())
         window->SetFrame(currentWindow->GetFrame());
     QSSPDocument& changes = result->GetSPDocument();
-    changes.GetSPText()->ApplyThemeColors();
-    changes.GetTitlePageText().ApplyThemeColors();
+    changes.GetSPText()->Appearance().ApplyThemeColors();
+    changes.GetTitlePageText().Appearance().ApplyThemeColors();
     bool complete = false;
     {
         QSCompareDocument comparison(&current->GetScript(), &other->GetScript(),

@@ -114,7 +114,7 @@ void QSDisplayBoard::DropFiles(QSMemObject& files) {
         if (auto* title = item->GetAttributeValue(QSListItemKeys::kTitle))
             title->SetValue(QSFileSpec(path).GetName());
         QSRozavText& text = *content->GetText();
-        text.SetPageAreaBounds(control->mRect);
+        text.Drawing().SetPageAreaBounds(control->mRect);
         QSInsertImageCommand(content->GetSharedText(), path).Execute();
         // An empty insertion lays the text out again; the card then fits the picture's height.
         text.InsertText("", QSSelectionRangeSpec(), false, false);

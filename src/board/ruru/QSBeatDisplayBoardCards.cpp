@@ -139,10 +139,11 @@ void QSBeatDisplayBoard::FitItemToPastedContent(QSItem& item, const std::string&
     QSRozavText* const text = scrap ? scrap->GetText() : nullptr;
     if (text == nullptr)
         return;
-    text->SetPageAreaBounds({0, 0, content.width, content.height});
+    text->Drawing().SetPageAreaBounds({0, 0, content.width, content.height});
     // Measured where the text is laid out in the card's field; nothing is inserted, so a
     // selection in the text loses nothing.
-    const int height = text->GetTextRect(qs::textinterface::range::DOCUMENT, false, false).height;
+    const int height =
+        text->Geometry().GetTextRect(qs::textinterface::range::DOCUMENT, false, false).height;
     rect.height = std::max(rect.height, height + margins);
     SetItemRect(item, rect, false);
 }

@@ -281,7 +281,7 @@ void QSBeatDisplayBoard::RefreshSelectionLinks() {
 
 void QSBeatDisplayBoard::AddBeatFromImage(const QSGenericPoint<int>& point) {
     const auto text = std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true);
-    text->SetPageAreaBounds(kImageBeatArea);
+    text->Drawing().SetPageAreaBounds(kImageBeatArea);
     const std::string path = QSInsertImageCommand(text).GetImageFile();
     if (path.empty())
         return;

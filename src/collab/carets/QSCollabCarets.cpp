@@ -18,7 +18,7 @@ bool CanDrawOn(const rozav_rec* rec) {
     if (rec == nullptr || PgEngineDrawingDevice(rec) == nullptr)
         return false;
     QSRozavText* text = QSRozavText::OwnerOf(rec);
-    return text == nullptr || !text->IsPrinting();
+    return text == nullptr || !text->Drawing().IsPrinting();
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 QSDocOptionsDataTransfer::QSDocOptionsDataTransfer(QSRozavText& text) : mText(text) {
     mSmartQuotes = text.AreSmartQuotesOn();
-    mLineSpacing = text.GetLineHeightAdjustment() + 1;
+    mLineSpacing = text.Appearance().GetLineHeightAdjustment() + 1;
     if (auto* script = dynamic_cast<QSSPText*>(&text)) {
         mDialogueBreakAvailable = true;
         mBreakDialogue = script->GetBreakDialogueAndActionAtSentences();
@@ -15,8 +15,8 @@ void QSDocOptionsDataTransfer::Apply() {
     mText.SetSmartQuotes(mSmartQuotes);
     auto* script = dynamic_cast<QSSPText*>(&mText);
     const int leading = mLineSpacing - 1;
-    if (leading != mText.GetLineHeightAdjustment()) {
-        mText.SetLineHeightAdjustment(leading);
+    if (leading != mText.Appearance().GetLineHeightAdjustment()) {
+        mText.Appearance().SetLineHeightAdjustment(leading);
         if (script) {
             script->SuspendDrawing();
             script->ExpandAllDualDialogues();

@@ -18,7 +18,7 @@ QSPageLayoutState::QSPageLayoutState(QSMultiPageText& text)
     : mTopMargin(text.GetTopMargin()), mBottomMargin(text.GetBottomMargin()),
       mHeaderMargin(text.GetHeaderMargin()), mFooterMargin(text.GetFooterMargin()),
       mPaperName(text.GetPaperName()), mBackground(text.GetBackgroundColor()),
-      mForeground(text.GetForegroundColor()), mInvisibles(text.GetInvisiblesColor()) {
+      mForeground(text.GetForegroundColor()), mInvisibles(text.Appearance().GetInvisiblesColor()) {
     const QSDocOptionsDataTransfer options(text);
     mSmartQuotes = options.mSmartQuotes;
     mLineSpacing = options.mLineSpacing;

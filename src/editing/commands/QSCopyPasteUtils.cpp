@@ -27,11 +27,11 @@ std::string DataOf(const QSRozavEmbeddedRef& object) {
 
 void QSCopyPasteUtils::CopyEmbedded(const QSGenericRange<int>& range, QSRozavText& text) {
     std::vector<std::pair<int, std::string>> objects;
-    text.VisitEmbeddedRefs(QSDirection::kForward, range,
-                           [&](const QSRozavEmbeddedRef& object, int offset) {
-                               if (!object.IsEmpty())
-                                   objects.emplace_back(offset - range.start, DataOf(object));
-                           });
+    text.Embedded().VisitEmbeddedRefs(
+        QSDirection::kForward, range, [&](const QSRozavEmbeddedRef& object, int offset) {
+            if (!object.IsEmpty())
+                objects.emplace_back(offset - range.start, DataOf(object));
+        });
     if (objects.empty())
         return;
     QSMemObject memory(256, 256);

@@ -70,7 +70,7 @@ bool QSInsertImageCommand::Update(QSCommandUIObject& element) {
 void QSInsertImageCommand::WriteImage(QSRozavText& text, const QSEmbeddedImage& image,
                                       const QSGenericRange<int>& range) {
     text.SetSelection(QSRangeSpec(range), false);
-    text.InsertEmbeddedRefAt(image, QSPositionSpec(range.start), true);
+    text.Embedded().InsertEmbeddedRefAt(image, QSPositionSpec(range.start), true);
 }
 
 void QSInsertImageCommand::InsertImage(QSRozavText& text, const QSEmbeddedImage& image,

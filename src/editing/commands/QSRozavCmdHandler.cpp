@@ -335,14 +335,14 @@ void QSRozavCmdHandler::ToggleHiddenText() {
     if (!text)
         return;
     TrackAnalyticsEvent(QSUsageEvents::kEventHideOutline, "", "");
-    text->SetShouldDisplayHiddenText(text->ShouldDisplayHiddenText()
+    text->SetShouldDisplayHiddenText(text->Drawing().ShouldDisplayHiddenText()
                                          ? QSRozavText::kHideHiddenText
                                          : QSRozavText::kShowHiddenText);
 }
 
 void QSRozavCmdHandler::UpdateHiddenText(QSCommandUIObject& element) {
     const std::shared_ptr<QSRozavText> text = GetText();
-    const bool shown = text && text->ShouldDisplayHiddenText();
+    const bool shown = text && text->Drawing().ShouldDisplayHiddenText();
     element.SetEnabled(text != nullptr);
     element.SetTitle(shown ? kHideHiddenTextTitle : kShowHiddenTextTitle);
 }

@@ -33,7 +33,7 @@ int QSToggleDualDialogueCommand::ExpandDualDialogue() {
     if (mText->IsDualDialogueOpen(&caret))
         return caret;
     const int paragraph = mText->GetParagraphRange(caret).start;
-    if (mText->GetEmbeddedRefAt(paragraph).GetKind() != QSEmbeddedRef::kDualDialogue)
+    if (mText->Embedded().GetEmbeddedRefAt(paragraph).GetKind() != QSEmbeddedRef::kDualDialogue)
         return QSSPText::kNothingDone;
     return mText->BeginEditDualDialogue(QSPositionSpec(paragraph), 0, nullptr);
 }

@@ -32,7 +32,7 @@ void QSNavigationKeyHandler::MoveByPage(QSRozavText& text) {
     // A view too small to show a line still moves by one line.
     const int page = std::max(text.GetVisibleBounds().height, caret.height);
     const int y = caret.y + caret.height / 2 + (mMove.forward ? page : -page);
-    int to = text.PositionFromPoint({caret.x, y});
+    int to = text.Geometry().PositionFromPoint({caret.x, y});
     if (mMove.forward && to <= from)
         to = text.GetTextLength();
     else if (!mMove.forward && to >= from)

@@ -98,15 +98,15 @@ bool QSSPAutoSpellChecker::IsEnabled() const {
 void QSSPAutoSpellChecker::VisitColumns(
     const Range& range, const std::function<bool(const std::shared_ptr<QSRozavText>&)>& visitor) {
     std::vector<int> offsets;
-    mScriptText->VisitEmbeddedRefs(QSDirection::kForward, range,
-                                   [&offsets](const QSRozavEmbeddedRef& object, int at) {
-                                       if (object.GetKind() == QSEmbeddedRef::kDualDialogue)
-                                           offsets.push_back(at);
-                                   });
+    mScriptText->Embedded().VisitEmbeddedRefs(
+        QSDirection::kForward, range, [&offsets](const QSRozavEmbeddedRef& object, int at) {
+            if (object.GetKind() == QSEmbeddedRef::kDualDialogue)
+                offsets.push_back(at);
+        });
     for (const int at : offsets) {
         try {
             const QSEmbeddedDualDialogue dualDialogue(mScriptText,
-                                                      mScriptText->GetEmbedRecordAt(at));
+                                                      mScriptText->Embedded().GetEmbedRecordAt(at));
             bool changed = false;
             dualDialogue.VisitPartitions([&](QSSPScrapText& scrap, QSRozavText&, int) {
                 if (scrap.GetSharedText())

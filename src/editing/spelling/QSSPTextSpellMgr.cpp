@@ -52,7 +52,8 @@ bool QSSPTextSpellMgr::ColumnsHaveFindings(QSSPText& script, int offset,
                                            QSSpellCheckContextType context) {
     bool found = false;
     try {
-        const QSEmbeddedDualDialogue dualDialogue(&script, script.GetEmbedRecordAt(offset));
+        const QSEmbeddedDualDialogue dualDialogue(&script,
+                                                  script.Embedded().GetEmbedRecordAt(offset));
         dualDialogue.VisitPartitions([&](QSSPScrapText& scrap, QSRozavText&, int) {
             found = !CheckColumn(scrap.GetSharedText(), GetDocData(), context).empty();
             return found;
@@ -85,7 +86,7 @@ int32_t QSSPTextSpellMgr::CheckGrammarAtWordOffset(int32_t offset, int32_t limit
     }
     // A dual dialogue that may not be opened (a shared script's) is passed over: asking for it
     // again would stop the walk at the same place for ever.
-    if (script->GetEmbeddedRefAt(offset).GetKind() == QSEmbeddedRef::kDualDialogue &&
+    if (script->Embedded().GetEmbeddedRefAt(offset).GetKind() == QSEmbeddedRef::kDualDialogue &&
         script->CanOpenDualDialogueAt(offset) && ColumnsHaveFindings(*script, offset, context) &&
         script->BeginEditDualDialogue(QSPositionSpec(offset), 0, nullptr) >= 0) {
         findings.assign(1, OpenDualDialogueAt(offset));

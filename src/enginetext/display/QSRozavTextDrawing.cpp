@@ -1,6 +1,6 @@
 // The engine text drawing itself: through its own graphics or a given one, whole or within a
 // rectangle, with hidden text shown or not, and the caret blinking while the text is active.
-#include "enginetext/text/QSRozavText.h"
+#include "enginetext/display/QSRozavTextDrawing.h"
 
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
@@ -9,6 +9,7 @@
 #include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/graphics/QSGraphicsSwapper.h"
+#include "enginetext/text/QSRozavText.h"
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/graphics/QSDrawPrepMgr.h"
 
@@ -29,36 +30,61 @@ constexpr int64_t kInactiveState = 2;
 
 } // namespace
 
-void QSRozavText::Draw() {
-    // Outside a drawing pass nothing would be drawn: no graphics are made for it.
-    if (!PgEngineIsActive(GetRozavRef()))
-        return;
-    const QSDrawPrepGuard scope(mDrawPrepMgr, !IsDrawingSuspended());
-    QSGraphics graphics = MakeGraphics();
-    DrawInGraphics(graphics);
+void QSRozavTextDrawing::SuspendDrawing() {
+    if (mText.mSuspendCount++ == 0 && mText.GetRozavRef())
+        PgEngineHoldChanges(mText.GetRozavRef());
 }
 
-void QSRozavText::DrawInGraphics(QSGraphics& graphics) {
+void QSRozavTextDrawing::ResumeDrawing(bool redraw) {
+    mem_reference record = mText.GetRozavRef();
+    int& count = mText.mSuspendCount;
+    if (count > 0 && --count == 0 && record)
+        PgEngineReleaseChanges(record, redraw && mText.mPaintSurface.IsValid());
+    if (redraw && count == 0 && mText.mDrawPrepMgr && PgEngineIsActive(record))
+        mText.Draw();
+    if (redraw && count == 0)
+        mText.mInvalidation.SendPending();
+}
+
+int64_t QSRozavTextDrawing::EffectiveDrawMode(int64_t mode) const {
+    return mText.mSuspendCount > 0 ? QSRozavText::kNoDraw : mode;
+}
+
+void QSRozavTextDrawing::PrepareDrawing() {
+    if (mText.mDrawPrepMgr && !mText.IsDrawingSuspended())
+        mText.mDrawPrepMgr->PrepareDraw();
+}
+
+void QSRozavTextDrawing::Draw() {
+    // Outside a drawing pass nothing would be drawn: no graphics are made for it.
+    if (!PgEngineIsActive(mText.GetRozavRef()))
+        return;
+    const QSDrawPrepGuard scope(mText.mDrawPrepMgr, !mText.IsDrawingSuspended());
+    QSGraphics graphics = mText.MakeGraphics();
+    mText.DrawInGraphics(graphics);
+}
+
+void QSRozavTextDrawing::DrawInGraphics(QSGraphics& graphics) {
     DrawClipped(graphics, nullptr);
 }
 
-void QSRozavText::DrawInRect(QSGraphics& graphics, const QSGenericRect<int>& rect) {
+void QSRozavTextDrawing::DrawInRect(QSGraphics& graphics, const QSGenericRect<int>& rect) {
     DrawClipped(graphics, &rect);
 }
 
-void QSRozavText::DrawScaledInRect(QSGraphics& graphics, const QSGenericRect<int>& rect) {
-    const double scale = GetEffectiveScaling() / 1000.0;
+void QSRozavTextDrawing::DrawScaledInRect(QSGraphics& graphics, const QSGenericRect<int>& rect) {
+    const double scale = mText.GetEffectiveScaling() / 1000.0;
     const QSGenericRect<int> scaled(rect.x, rect.y,
                                     static_cast<int>(std::lround(rect.width / scale)),
                                     static_cast<int>(std::lround(rect.height / scale)));
     DrawInRect(graphics, scaled);
 }
 
-void QSRozavText::DrawClipped(QSGraphics& graphics, const QSGenericRect<int>* clip) {
-    mem_reference record = GetRozavRef();
+void QSRozavTextDrawing::DrawClipped(QSGraphics& graphics, const QSGenericRect<int>* clip) {
+    mem_reference record = mText.GetRozavRef();
     if (!PgEngineIsActive(record))
         return;
-    const QSDrawPrepGuard scope(mDrawPrepMgr, !IsDrawingSuspended());
+    const QSDrawPrepGuard scope(mText.mDrawPrepMgr, !mText.IsDrawingSuspended());
     // Whether the caret shows after the drawing is read before it is hidden for the drawing.
     const int64_t caretAfter =
         (PgEngineGetAttributes(record) & kPgAttrCaretShown) ? kCaretShow : kCaretHide;
@@ -75,7 +101,7 @@ void QSRozavText::DrawClipped(QSGraphics& graphics, const QSGenericRect<int>* cl
         PgEngineDisplayAll(record, nullptr, shape, nullptr, nullptr, kDisplayMode);
         if (shape)
             PgEngineDisposeShape(shape);
-        DidDraw();
+        mText.DidDraw();
     }
     const uint64_t after = PgEngineGetAttributes(record);
     PgEngineSetAttributes(record, (after & ~kDrawingItselfAttribute) |
@@ -83,39 +109,39 @@ void QSRozavText::DrawClipped(QSGraphics& graphics, const QSGenericRect<int>* cl
     PgEngineDrawCaret(record, caretAfter);
 }
 
-bool QSRozavText::ShouldDisplayHiddenText() {
-    return (PgEngineGetAttributes(GetEffectiveRozavRef()) & kHiddenTextHiddenAttribute) == 0;
+bool QSRozavTextDrawing::ShouldDisplayHiddenText() {
+    const uint64_t attributes = PgEngineGetAttributes(mText.GetEffectiveRozavRef());
+    return (attributes & kHiddenTextHiddenAttribute) == 0;
 }
 
-void QSRozavText::SetShouldDisplayHiddenText(QSRozavHiddenText show) {
-    const uint64_t attributes = PgEngineGetAttributes(GetRozavRef());
-    PgEngineSetAttributes(GetRozavRef(), show == kShowHiddenText
-                                             ? attributes & ~kHiddenTextHiddenAttribute
-                                             : attributes | kHiddenTextHiddenAttribute);
-    InvalidatePaintSurface();
-    Invalidate(kAppearanceReason, false);
+void QSRozavTextDrawing::SetShouldDisplayHiddenText(bool show) {
+    const uint64_t attributes = PgEngineGetAttributes(mText.GetRozavRef());
+    PgEngineSetAttributes(mText.GetRozavRef(), show ? attributes & ~kHiddenTextHiddenAttribute
+                                                    : attributes | kHiddenTextHiddenAttribute);
+    mText.InvalidatePaintSurface();
+    mText.Invalidate(QSRozavTextInvalidation::kAppearanceReason, false);
 }
 
-bool QSRozavText::IsPrinting() {
-    return (PgEngineGetAttributes(GetRozavRef()) & kPrintingAttribute) != 0;
+bool QSRozavTextDrawing::IsPrinting() {
+    return (PgEngineGetAttributes(mText.GetRozavRef()) & kPrintingAttribute) != 0;
 }
 
-bool QSRozavText::IsTextActive() {
+bool QSRozavTextDrawing::IsTextActive() {
     int64_t caret = kInactiveState;
-    PgEngineGetActiveStates(GetRozavRef(), nullptr, &caret);
+    PgEngineGetActiveStates(mText.GetRozavRef(), nullptr, &caret);
     return caret == kActiveState;
 }
 
-void QSRozavText::SetActive(bool active) {
+void QSRozavTextDrawing::SetActive(bool active) {
     const int64_t state = active ? kActiveState : kInactiveState;
-    PgEngineSetActiveStates(GetRozavRef(), state, state, !IsDrawingSuspended());
+    PgEngineSetActiveStates(mText.GetRozavRef(), state, state, !mText.IsDrawingSuspended());
 }
 
-void QSRozavText::Idle() {
-    if (!IsTextActive() || !mDrawPrepMgr)
+void QSRozavTextDrawing::Idle() {
+    if (!mText.IsTextActive() || !mText.mDrawPrepMgr)
         return;
     // The pane may outlive the text; the task then finds nothing to blink.
-    mDrawPrepMgr->DeferDraw([text = weak_from_this()](QSDrawPrepMgr&) {
+    mText.mDrawPrepMgr->DeferDraw([text = mText.weak_from_this()](QSDrawPrepMgr&) {
         if (const std::shared_ptr<QSRozavText> alive = text.lock())
             PgEngineIdle(alive->GetRozavRef());
     });

@@ -1,6 +1,6 @@
 // Points of the view against an engine text: the offset under a point, what a point is over,
 // the selection's region, and the scroll values of the view's edges.
-#include "enginetext/text/QSRozavText.h"
+#include "enginetext/display/QSRozavTextGeometry.h"
 
 #include "engine/display/PgEngineScroll.h"
 #include "engine/geometry/PgEngineShape.h"
@@ -9,6 +9,7 @@
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/tracking/PgEngineTracking.h"
 #include "enginetext/bridge/QSRozavConversions.h"
+#include "enginetext/text/QSRozavText.h"
 
 #include <algorithm>
 
@@ -20,30 +21,31 @@ bool Meet(const QSGenericRange<int>& a, const QSGenericRange<int>& b) {
 
 } // namespace
 
-int QSRozavText::PositionFromPoint(const QSGenericPoint<int>& point) {
-    return GetOffsetAtPoint(point);
+int QSRozavTextGeometry::PositionFromPoint(const QSGenericPoint<int>& point) {
+    return mText.GetOffsetAtPoint(point);
 }
 
-QSRozavText::QSHitTestResult QSRozavText::HitTest(const QSGenericPoint<int>& point) {
+QSRozavTextGeometry::QSHitTestResult
+QSRozavTextGeometry::HitTest(const QSGenericPoint<int>& point) {
     constexpr int64_t kOverText = kPgPointInVisible | kPgPointInText;
     const co_ordinate where = ToRozavPoint(point);
-    if (!mPaintSurface.GetBounds().ContainsPoint(point) ||
-        (PgEngineLocatePointFlags(GetRozavRef(), &where, nullptr) & kOverText) != kOverText)
+    if (!mText.mPaintSurface.GetBounds().ContainsPoint(point) ||
+        (PgEngineLocatePointFlags(mText.GetRozavRef(), &where, nullptr) & kOverText) != kOverText)
         return kHitOutside;
-    const QSGenericRange<int> selection = GetSelection();
-    if (!selection.IsEmpty() && Meet(selection, GetVisibleRange()) &&
+    const QSGenericRange<int> selection = mText.GetSelection();
+    if (!selection.IsEmpty() && Meet(selection, mText.GetVisibleRange()) &&
         MakeSelectionRegion().ContainsPoint(point))
         return kHitSelection;
-    if (!GetEmbeddedRefAtPoint(point).IsEmpty())
+    if (!mText.Embedded().GetEmbeddedRefAtPoint(point).IsEmpty())
         return kHitEmbedded;
     return kHitText;
 }
 
-QSGenericRange<int> QSRozavText::GetVisibleSelectionOrCentre() {
-    const QSGenericRange<int> selection = GetSelection();
-    if (Meet(selection, GetVisibleRange()))
+QSGenericRange<int> QSRozavTextGeometry::GetVisibleSelectionOrCentre() {
+    const QSGenericRange<int> selection = mText.GetSelection();
+    if (Meet(selection, mText.GetVisibleRange()))
         return selection;
-    const QSGenericRect<int> bounds = mPaintSurface.GetBounds();
+    const QSGenericRect<int> bounds = mText.mPaintSurface.GetBounds();
     const int centre = PositionFromPoint({0, bounds.y + bounds.height / 2});
     return {centre, centre};
 }
@@ -61,17 +63,17 @@ int ScrollValueAtViewEdge(mem_reference record, const QSGenericRect<int>& view, 
 
 } // namespace
 
-int QSRozavText::GetScrollValueAtViewTop() {
-    return ScrollValueAtViewEdge(GetRozavRef(), mPaintSurface.GetBounds(), false);
+int QSRozavTextGeometry::GetScrollValueAtViewTop() {
+    return ScrollValueAtViewEdge(mText.GetRozavRef(), mText.mPaintSurface.GetBounds(), false);
 }
 
-int QSRozavText::GetScrollValueAtViewBottom() {
-    return ScrollValueAtViewEdge(GetRozavRef(), mPaintSurface.GetBounds(), true);
+int QSRozavTextGeometry::GetScrollValueAtViewBottom() {
+    return ScrollValueAtViewEdge(mText.GetRozavRef(), mText.mPaintSurface.GetBounds(), true);
 }
 
-co_ordinate QSRozavText::GetScrollOrigin() {
+co_ordinate QSRozavTextGeometry::GetScrollOrigin() {
     co_ordinate origin;
-    PgEngineGetScrollPosition(GetRozavRef(), &origin);
+    PgEngineGetScrollPosition(mText.GetRozavRef(), &origin);
     return origin;
 }
 
@@ -97,13 +99,13 @@ QSRegion HighlightRegion(mem_reference record, const QSGenericRange<int>& range)
 
 } // namespace
 
-QSRegion QSRozavText::MakeSelectionRegion() {
-    return HighlightRegion(GetRozavRef(), GetSelection());
+QSRegion QSRozavTextGeometry::MakeSelectionRegion() {
+    return HighlightRegion(mText.GetRozavRef(), mText.GetSelection());
 }
 
-QSRegion QSRozavText::MakeVisibleSelectionRegion() {
-    const QSGenericRange<int> selection = GetSelection();
-    const QSGenericRange<int> visible = GetVisibleRange();
-    return HighlightRegion(GetRozavRef(), {std::max(selection.start, visible.start),
-                                           std::min(selection.end, visible.end)});
+QSRegion QSRozavTextGeometry::MakeVisibleSelectionRegion() {
+    const QSGenericRange<int> selection = mText.GetSelection();
+    const QSGenericRange<int> visible = mText.GetVisibleRange();
+    return HighlightRegion(mText.GetRozavRef(), {std::max(selection.start, visible.start),
+                                                 std::min(selection.end, visible.end)});
 }

@@ -1,6 +1,7 @@
 // The rectangles of an engine text: of a character, the caret, a line and a range, the page
-// settings they are laid out by, and the recomputation of a range's layout.
-#include "enginetext/text/QSRozavText.h"
+// settings they are laid out by, and the recomputation of a range's layout. The text's own
+// rectangle interfaces are defined here beside its geometry's.
+#include "enginetext/display/QSRozavTextGeometry.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/geometry/PgEngineGeometry.h"
@@ -10,6 +11,7 @@
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/tracking/PgEngineTracking.h"
 #include "enginetext/bridge/QSRozavConversions.h"
+#include "enginetext/text/QSRozavText.h"
 #include "text/formats/QSFontDesc.h"
 
 QSGenericRect<int> QSRozavText::GetCharRect(bool scrolled, bool scaled,
@@ -23,11 +25,12 @@ QSGenericRect<int> QSRozavText::GetCharRectAt(const QSPositionSpec& position) {
     return GetCharRect(true, true, position);
 }
 
-QSGenericRect<int> QSRozavText::GetCaretRect(const QSPositionSpec& position) {
+QSGenericRect<int> QSRozavTextGeometry::GetCaretRect(const QSPositionSpec& position) {
+    mem_reference record = mText.GetRozavRef();
     rectangle engineCaret{};
-    PgEngineCaretRect(GetRozavRef(), ResolvePosition(position), &engineCaret);
-    const QSGenericRect<int> caret = ScaleRozavRect(GetRozavRef(), FromRozavRect(engineCaret));
-    const QSFontDesc font = GetFontSpec(QSRangeSpec(position));
+    PgEngineCaretRect(record, mText.ResolvePosition(position), &engineCaret);
+    const QSGenericRect<int> caret = ScaleRozavRect(record, FromRozavRect(engineCaret));
+    const QSFontDesc font = mText.GetFontSpec(QSRangeSpec(position));
     const int height = QSGraphics().GetFontMetrics(font).GetHeight();
     return {caret.x, caret.GetBottom() - height, caret.width, height};
 }
@@ -63,39 +66,40 @@ QSGenericRect<int> QSRozavText::GetLineRect(bool pageRelative, bool scaled,
     return scaled ? ScaleRozavRect(GetRozavRef(), result) : result;
 }
 
-QSGenericRect<int> QSRozavText::GetEffectiveLineRect(bool pageRelative, bool scaled,
-                                                     const QSPositionSpec& position) {
-    if (mLinkedText)
-        return mLinkedText->GetLineRect(pageRelative, scaled, position);
-    return GetLineRect(pageRelative, scaled, position);
+QSGenericRect<int> QSRozavTextGeometry::GetEffectiveLineRect(bool pageRelative, bool scaled,
+                                                             const QSPositionSpec& position) {
+    if (mText.mLinkedText)
+        return mText.mLinkedText->GetLineRect(pageRelative, scaled, position);
+    return mText.GetLineRect(pageRelative, scaled, position);
 }
 
-QSGenericRect<int> QSRozavText::GetTextRect(const QSRangeSpec& range, bool scrolled, bool scaled) {
-    const QSGenericRange<int> resolved = ResolveInText(range);
+QSGenericRect<int> QSRozavTextGeometry::GetTextRect(const QSRangeSpec& range, bool scrolled,
+                                                    bool scaled) {
+    const QSGenericRange<int> resolved = mText.ResolveInText(range);
     // Callers ask for one unit past the characters they mean.
     const select_pair pair{resolved.start,
                            resolved.end - resolved.start > 1 ? resolved.end - 1 : resolved.end};
     rectangle rect{};
-    PgEngineTextRect(GetRozavRef(), &pair, scrolled, scaled, &rect);
+    PgEngineTextRect(mText.GetRozavRef(), &pair, scrolled, scaled, &rect);
     return FromRozavRect(rect);
 }
 
-page_settings QSRozavText::GetPageInfo() {
+page_settings QSRozavTextGeometry::GetPageInfo() {
     page_settings settings{};
-    PgEngineGetPageSettings(GetRozavRef(), &settings);
+    PgEngineGetPageSettings(mText.GetRozavRef(), &settings);
     return settings;
 }
 
-void QSRozavText::SetPageSetting(int64_t page_settings::*field, int64_t value) {
+void QSRozavTextGeometry::SetPageSetting(int64_t page_settings::*field, int64_t value) {
     page_settings settings = GetPageInfo();
     if (settings.*field == value)
         return;
     settings.*field = value;
-    PgEngineSetPageSettings(GetRozavRef(), &settings, true, RedrawMode());
+    PgEngineSetPageSettings(mText.GetRozavRef(), &settings, true, mText.RedrawMode());
 }
 
-QSGenericRect<int> QSRozavText::ToScreenRect(const QSGenericRect<int>& rect) {
-    return ScaleRozavRect(GetRozavRef(), rect);
+QSGenericRect<int> QSRozavTextGeometry::ToScreenRect(const QSGenericRect<int>& rect) {
+    return ScaleRozavRect(mText.GetRozavRef(), rect);
 }
 
 void QSRozavText::RecalcRange(const QSRangeSpec& range) {

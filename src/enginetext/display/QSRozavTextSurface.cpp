@@ -1,16 +1,19 @@
 // The engine text on the surface it is shown in: attaching and detaching, the page area
 // fitted or centred to the surface, and the surface's point conversions.
-#include "enginetext/text/QSRozavText.h"
+#include "enginetext/display/QSRozavTextDrawing.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "engine/device/PgEngineDevice.h"
+#include "engine/display/PgEngineDisplay.h"
 #include "engine/display/PgEngineScroll.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
+#include "engine/geometry/PgEngineShape.h"
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/graphics/QSRozavFactory.h"
+#include "enginetext/text/QSRozavText.h"
 #include "text/graphics/QSDrawPrepGuard.h"
 
 namespace {
@@ -26,38 +29,38 @@ void SetRozavHighlightColor() {
 
 } // namespace
 
-void QSRozavText::SetPaintSurface(const QSPaintSurface& surface, bool force) {
+void QSRozavTextDrawing::SetPaintSurface(const QSPaintSurface& surface, bool force) {
     SetRozavHighlightColor();
-    if (surface == mPaintSurface && surface.IsValid() == mSurfaceTakenValid && !force)
+    if (surface == mText.mPaintSurface && surface.IsValid() == mText.mSurfaceTakenValid && !force)
         return;
-    mem_reference record = GetRozavRef();
+    mem_reference record = mText.GetRozavRef();
     scale_factor scale;
     PgEngineGetScaling(record, &scale);
     if (surface.IsValid()) {
         InstallSurfaceDevice(surface);
         const QSGenericRect<int> bounds = surface.GetBounds();
-        if (!mSurfaceTakenValid || !(bounds == mPaintSurface.GetBounds())) {
+        if (!mText.mSurfaceTakenValid || !(bounds == mText.mPaintSurface.GetBounds())) {
             const rectangle visible = ToRozavRect(bounds);
             PgEngineSetAreaRects(record, nullptr, &visible);
             PgEngineSetScrollParams(record, 32, 32, 0, static_cast<int16_t>(bounds.height / 3));
         }
         const QSGenericPoint<int> position = surface.GetScrollPosition();
-        if (!(GetScroller().GetScrollPosition() == position))
-            GetScroller().SetScrollPosition(position);
-        mPaintSurface = surface;
-        mSurfaceTakenValid = true;
+        if (!(mText.GetScroller().GetScrollPosition() == position))
+            mText.GetScroller().SetScrollPosition(position);
+        mText.mPaintSurface = surface;
+        mText.mSurfaceTakenValid = true;
         FitPageArea();
     } else {
         PgEngineSetPort(record, &PgEngineGetRecordGlobals(record)->default_port);
-        mSurfaceDevice.reset();
-        mPaintSurface = surface;
-        mSurfaceTakenValid = false;
+        mText.mSurfaceDevice.reset();
+        mText.mPaintSurface = surface;
+        mText.mSurfaceTakenValid = false;
     }
-    PgEngineSetScaling(record, &scale, kNoDraw);
+    PgEngineSetScaling(record, &scale, QSRozavText::kNoDraw);
 }
 
-void QSRozavText::InstallSurfaceDevice(const QSPaintSurface& surface) {
-    mem_reference record = GetRozavRef();
+void QSRozavTextDrawing::InstallSurfaceDevice(const QSPaintSurface& surface) {
+    mem_reference record = mText.GetRozavRef();
     std::unique_ptr<PgEngineDevice> device;
     if (QSRozavFactory* factory = QSAbstractSingleton<QSRozavFactory>::Instance())
         device = factory->NewRozavDevice(surface.GetContext());
@@ -66,26 +69,26 @@ void QSRozavText::InstallSurfaceDevice(const QSPaintSurface& surface) {
     if (device)
         port.context = device.get();
     PgEngineSetPort(record, &port);
-    mSurfaceDevice = std::move(device);
+    mText.mSurfaceDevice = std::move(device);
 }
 
-void QSRozavText::DetachPaintSurface() {
-    SetPaintSurface(QSPaintSurface(), false);
+void QSRozavTextDrawing::DetachPaintSurface() {
+    mText.SetPaintSurface(QSPaintSurface(), false);
 }
 
-void QSRozavText::InvalidatePaintSurface() {
-    const QSDrawPrepGuard scope(mDrawPrepMgr, !IsDrawingSuspended());
-    mPaintSurface.InvalidateRect(mPaintSurface.GetBounds());
+void QSRozavTextDrawing::InvalidatePaintSurface() {
+    const QSDrawPrepGuard scope(mText.mDrawPrepMgr, !mText.IsDrawingSuspended());
+    mText.mPaintSurface.InvalidateRect(mText.mPaintSurface.GetBounds());
 }
 
-void QSRozavText::FitPageArea() {
-    const QSGenericRect<int> surface = mPaintSurface.GetBounds();
-    if (mTextData.mWrapToSurface)
+void QSRozavTextDrawing::FitPageArea() {
+    const QSGenericRect<int> surface = mText.mPaintSurface.GetBounds();
+    if (mText.mTextData.mWrapToSurface)
         SetPageAreaBounds(surface);
-    if (!mTextData.mCentrePage)
+    if (!mText.mTextData.mCentrePage)
         return;
-    QSGenericRect<int> page = GetPageAreaBounds();
-    const int scaling = GetEffectiveScaling();
+    QSGenericRect<int> page = mText.GetPageAreaBounds();
+    const int scaling = mText.GetEffectiveScaling();
     const int scaledWidth =
         scaling > 0 ? static_cast<int>(int64_t{surface.width} * 1000 / scaling) : surface.width;
     const int left = page.width < scaledWidth ? (scaledWidth - page.width) / 2 : 0;
@@ -93,4 +96,57 @@ void QSRozavText::FitPageArea() {
         return;
     page.x = left;
     SetPageAreaBounds(page);
+}
+
+void QSRozavTextDrawing::SetPageAreaBounds(const QSGenericRect<int>& bounds) {
+    mem_reference record = mText.GetRozavRef();
+    rectangle current;
+    PgEngineGetShapeBounds(PgEngineRecordLock(record)->page_area, &current);
+    const rectangle wanted = ToRozavRect(bounds);
+    if (current == wanted)
+        return;
+    if (wanted.right - wanted.left == current.right - current.left &&
+        wanted.bottom - wanted.top == current.bottom - current.top) {
+        // A move keeps the layout: both areas go along, and the caret is set again so that it
+        // follows them.
+        PgEngineOffsetAreas(record, wanted.top - current.top, wanted.left - current.left, true,
+                            true, false);
+        const QSGenericRange<int> selection = mText.GetSelection();
+        mText.SuspendDrawing();
+        mText.SetSelectionRange(QSRangeSpec(selection.start), false);
+        mText.ResumeDrawing(false);
+        mText.SetSelectionRange(QSRangeSpec(selection.start, selection.end), false);
+        return;
+    }
+    mem_reference shape = PgEngineNewShape(PgEngineGetRecordGlobals(record)->mem_globals, &wanted);
+    PgEngineSetAreas(record, nullptr, shape, nullptr);
+    PgEngineDisposeShape(shape);
+}
+
+bool QSRozavTextDrawing::GetFitPageAreaToSurface() const {
+    return mText.mTextData.mWrapToSurface;
+}
+
+void QSRozavTextDrawing::SetFitPageAreaToSurface(bool fit) {
+    mText.mTextData.mWrapToSurface = fit;
+}
+
+bool QSRozavTextDrawing::GetCentrePageArea() const {
+    return mText.mTextData.mCentrePage;
+}
+
+void QSRozavTextDrawing::SetCentrePageArea(bool centre) {
+    mText.mTextData.mCentrePage = centre;
+}
+
+void QSRozavTextDrawing::SetEventTarget(QSTextEventTarget* target) {
+    mText.mInvalidation.SetEventTarget(target);
+}
+
+QSTextEventTarget* QSRozavTextDrawing::GetEventTarget() const {
+    return mText.mInvalidation.GetEventTarget();
+}
+
+QSRozavTextInvalidation::Repaint QSRozavTextDrawing::TakeRepaint() {
+    return mText.mInvalidation.TakeRepaint(mText.GetRozavRef());
 }

@@ -23,7 +23,7 @@ constexpr int kLargestSide = INT16_MAX;
 const QSColor kEmptyFrameColor(0xA0A0, 0xA0A0, 0xA0A0);
 
 QSGenericDimension<int> ShownSize(QSRozavText& text, const QSEmbeddedImage& image) {
-    if (!text.GetShowImages())
+    if (!text.Embedded().GetShowImages())
         return {0, 0};
     // An object that names no image keeps the room it was given.
     const QSGenericDimension<int> size =

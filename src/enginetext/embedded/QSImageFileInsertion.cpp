@@ -86,5 +86,5 @@ mem_reference QSImageFileInsertion::InsertImageFile(QSRozavText& text, const std
     // An insertion replaces a selected range: the caret goes to the offset first, so that
     // nothing else of the text changes.
     text.SetSelection(QSRangeSpec(offset, offset), false);
-    return text.InsertEmbeddedRefAt(fitted, QSPositionSpec(offset), true);
+    return text.Embedded().InsertEmbeddedRefAt(fitted, QSPositionSpec(offset), true);
 }

@@ -1,5 +1,5 @@
 // The engine text's embedded objects: finding, visiting and inserting them.
-#include "enginetext/text/QSRozavText.h"
+#include "enginetext/embedded/QSRozavTextEmbedded.h"
 
 #include "engine/embed/PgEngineEmbed.h"
 #include "enginetext/bridge/QSRozavConversions.h"
@@ -8,6 +8,7 @@
 #include "enginetext/embedded/QSEmbeddedData.h"
 #include "enginetext/embedded/QSEmbeddedRefMsgHandler.h"
 #include "enginetext/embedded/QSLinkedDataStore.h"
+#include "enginetext/text/QSRozavText.h"
 #include "text/graphics/QSDrawPrepGuard.h"
 
 #include <algorithm>
@@ -40,41 +41,44 @@ mem_reference EmbedIn(mem_reference record, QSDirection direction, int from, int
 
 } // namespace
 
-QSGenericRange<int> QSRozavText::WithWholeObjects(const QSGenericRange<int>& range) {
+QSGenericRange<int> QSRozavTextEmbedded::WithWholeObjects(const QSGenericRange<int>& range) {
     QSGenericRange<int> whole = range;
     if (range.IsEmpty())
         return whole;
     int at = 0;
-    if (EmbedIn(GetRozavRef(), QSDirection::kForward, range.start, range.start + 1, at))
+    if (EmbedIn(mText.GetRozavRef(), QSDirection::kForward, range.start, range.start + 1, at))
         whole.start = std::min(whole.start, at);
-    if (EmbedIn(GetRozavRef(), QSDirection::kForward, range.end - 1, range.end, at))
-        whole.end = std::max(whole.end, std::min(at + kObjectUnits, GetTextLength()));
+    if (EmbedIn(mText.GetRozavRef(), QSDirection::kForward, range.end - 1, range.end, at))
+        whole.end = std::max(whole.end, std::min(at + kObjectUnits, mText.GetTextLength()));
     return whole;
 }
 
-mem_reference QSRozavText::GetEmbedRecordAt(int offset) {
+mem_reference QSRozavTextEmbedded::GetEmbedRecordAt(int offset) {
     int at = 0;
-    if (offset < 0 || offset >= GetTextLength())
+    if (offset < 0 || offset >= mText.GetTextLength())
         return nullptr;
-    return EmbedIn(GetRozavRef(), QSDirection::kForward, offset, offset + 1, at);
+    return EmbedIn(mText.GetRozavRef(), QSDirection::kForward, offset, offset + 1, at);
 }
 
-QSRozavEmbeddedRef QSRozavText::GetEmbeddedRefAt(int offset) {
+QSRozavEmbeddedRef QSRozavTextEmbedded::GetEmbeddedRefAt(int offset) {
     return QSRozavEmbeddedRef(GetEmbedRecordAt(offset));
 }
 
-QSRozavEmbeddedRef QSRozavText::GetEmbeddedRefAtPoint(const QSGenericPoint<int>& point) {
+QSRozavEmbeddedRef QSRozavTextEmbedded::GetEmbeddedRefAtPoint(const QSGenericPoint<int>& point) {
     const co_ordinate where = ToRozavPoint(point);
-    return QSRozavEmbeddedRef(PgEngineEmbedAtPoint(GetRozavRef(), &where, nullptr, nullptr, false));
+    return QSRozavEmbeddedRef(
+        PgEngineEmbedAtPoint(mText.GetRozavRef(), &where, nullptr, nullptr, false));
 }
 
-QSRozavEmbeddedRef QSRozavText::FindEmbeddedRef(QSDirection direction, int& offset, int kind) {
-    const int length = GetTextLength();
+QSRozavEmbeddedRef QSRozavTextEmbedded::FindEmbeddedRef(QSDirection direction, int& offset,
+                                                        int kind) {
+    mem_reference record = mText.GetRozavRef();
+    const int length = mText.GetTextLength();
     const bool forward = direction == QSDirection::kForward;
     for (;;) {
         int at = 0;
-        const mem_reference embed = forward ? EmbedIn(GetRozavRef(), direction, offset, length, at)
-                                            : EmbedIn(GetRozavRef(), direction, 0, offset, at);
+        const mem_reference embed = forward ? EmbedIn(record, direction, offset, length, at)
+                                            : EmbedIn(record, direction, 0, offset, at);
         if (!embed) {
             offset = -1;
             return {};
@@ -89,74 +93,76 @@ QSRozavEmbeddedRef QSRozavText::FindEmbeddedRef(QSDirection direction, int& offs
     }
 }
 
-QSRozavEmbeddedRef QSRozavText::FindEmbeddedRefOfType(int& index, int kind, QSDirection direction) {
+QSRozavEmbeddedRef QSRozavTextEmbedded::FindEmbeddedRefOfType(int& index, int kind,
+                                                              QSDirection direction) {
     int at = index;
     QSRozavEmbeddedRef found = FindEmbeddedRef(direction, at, kind);
     if (at >= 0)
         index = at;
     else
-        index = direction == QSDirection::kForward ? GetTextLength() : 0;
+        index = direction == QSDirection::kForward ? mText.GetTextLength() : 0;
     return found;
 }
 
-mem_reference QSRozavText::InsertEmbeddedRefAtSelection(const QSEmbeddedRef& object) {
-    return InsertEmbeddedObject(object, QSPositionSpec(GetSelection().start), true, true);
+mem_reference QSRozavTextEmbedded::InsertEmbeddedRefAtSelection(const QSEmbeddedRef& object) {
+    return InsertEmbeddedObject(object, QSPositionSpec(mText.GetSelection().start), true, true);
 }
 
-mem_reference QSRozavText::InsertEmbeddedRef(const QSEmbeddedRef& object,
-                                             const QSPositionSpec& position) {
+mem_reference QSRozavTextEmbedded::InsertEmbeddedRef(const QSEmbeddedRef& object,
+                                                     const QSPositionSpec& position) {
     return InsertEmbeddedObject(object, position, true, true);
 }
 
-mem_reference QSRozavText::InsertEmbeddedRefAt(const QSEmbeddedRef& object,
-                                               const QSPositionSpec& position, bool undo) {
+mem_reference QSRozavTextEmbedded::InsertEmbeddedRefAt(const QSEmbeddedRef& object,
+                                                       const QSPositionSpec& position, bool undo) {
     return InsertEmbeddedObject(object, position, undo, true);
 }
 
-mem_reference QSRozavText::InsertEmbeddedObject(const QSEmbeddedRef& object,
-                                                const QSPositionSpec& position, bool undo,
-                                                bool redraw) {
-    if (mLinkedText)
-        mLinkedText->InsertEmbeddedObject(object, position, undo, redraw);
-    const QSDrawPrepGuard scope(mDrawPrepMgr, !IsDrawingSuspended());
-    const QSGenericRange<int> selection = GetSelection();
+mem_reference QSRozavTextEmbedded::InsertEmbeddedObject(const QSEmbeddedRef& object,
+                                                        const QSPositionSpec& position, bool undo,
+                                                        bool redraw) {
+    if (mText.mLinkedText)
+        mText.mLinkedText->Embedded().InsertEmbeddedObject(object, position, undo, redraw);
+    const QSDrawPrepGuard scope(mText.mDrawPrepMgr, !mText.IsDrawingSuspended());
+    const QSGenericRange<int> selection = mText.GetSelection();
     if (!selection.IsEmpty())
-        DeleteText(QSRangeSpec(selection), 0);
+        mText.DeleteText(QSRangeSpec(selection), 0);
 
     const mem_reference embed = QSNewEmbedRecord(
         object, !redraw || object.GetKind() == QSEmbeddedRef::kDualDialogue);
 
-    const int offset = std::clamp(ResolvePosition(position), 0, GetTextLength());
+    const int offset = std::clamp(mText.ResolvePosition(position), 0, mText.GetTextLength());
     if (undo) {
-        NotifyDocModified(kInsertionOffsetCode, offset);
-        NotifyDocModified(kInsertionLengthCode, kObjectUnits);
-        NotifyDocModified(kInsertionEndCode);
+        mText.NotifyDocModified(kInsertionOffsetCode, offset);
+        mText.NotifyDocModified(kInsertionLengthCode, kObjectUnits);
+        mText.NotifyDocModified(kInsertionEndCode);
     }
     const bool data = object.GetKind() == QSEmbeddedRef::kEmbeddedData;
-    PgEngineInsertEmbed(GetRozavRef(), embed, offset, data ? QSEmbeddedDataStyle(GetRozavRef()) : 0,
-                        QSEmbedCallback, object.GetUserData(), RedrawMode());
-    Invalidate(kTextChangedReason, false);
+    mem_reference record = mText.GetRozavRef();
+    PgEngineInsertEmbed(record, embed, offset, data ? QSEmbeddedDataStyle(record) : 0,
+                        QSEmbedCallback, object.GetUserData(), mText.RedrawMode());
+    mText.Invalidate(QSRozavText::kTextChangedReason, false);
     // Read back from the record, which holds the whole object whatever the caller passed.
     if (data)
         RegisterEmbeddedData(QSEmbeddedData(embed));
     return embed;
 }
 
-void QSRozavText::RegisterEmbeddedData(const QSEmbeddedData& object) {
+void QSRozavTextEmbedded::RegisterEmbeddedData(const QSEmbeddedData& object) {
     if (object.GetId().is_nil())
         return;
     QSLinkedDataStore& store = QSLinkedDataStore::Instance();
-    store.Add(GetUUID(), object.GetId());
+    store.Add(mText.GetUUID(), object.GetId());
     store.Add(QSLinkedDataStore::GetScrapUUID(), object.GetId());
-    mHoldsEmbeddedData = true;
+    mText.mHoldsEmbeddedData = true;
 }
 
-void QSRozavText::UnregisterEmbeddedData(const QSEmbeddedData& object) {
-    if (mHoldsEmbeddedData)
-        QSLinkedDataStore::Instance().Remove(GetUUID(), object.GetId());
+void QSRozavTextEmbedded::UnregisterEmbeddedData(const QSEmbeddedData& object) {
+    if (mText.mHoldsEmbeddedData)
+        QSLinkedDataStore::Instance().Remove(mText.GetUUID(), object.GetId());
 }
 
-void QSRozavText::VisitEmbeddedRefs(
+void QSRozavTextEmbedded::VisitEmbeddedRefs(
     QSDirection direction, const QSGenericRange<int>& range,
     const std::function<void(const QSRozavEmbeddedRef&, int)>& visitor) {
     VisitEmbeddedRefsWhile(direction, range, [&visitor](const QSRozavEmbeddedRef& object, int at) {
@@ -165,13 +171,14 @@ void QSRozavText::VisitEmbeddedRefs(
     });
 }
 
-bool QSRozavText::VisitEmbeddedRefsWhile(QSDirection direction, const QSGenericRange<int>& range,
-                                         const EmbeddedRefVisitor& visitor) {
+bool QSRozavTextEmbedded::VisitEmbeddedRefsWhile(QSDirection direction,
+                                                 const QSGenericRange<int>& range,
+                                                 const EmbeddedRefVisitor& visitor) {
     int start = std::max(range.start, 0);
-    int end = std::min(range.end, GetTextLength());
+    int end = std::min(range.end, mText.GetTextLength());
     while (start < end) {
         int at = 0;
-        const mem_reference embed = EmbedIn(GetRozavRef(), direction, start, end, at);
+        const mem_reference embed = EmbedIn(mText.GetRozavRef(), direction, start, end, at);
         if (!embed)
             return false;
         if (direction == QSDirection::kForward)
@@ -185,7 +192,19 @@ bool QSRozavText::VisitEmbeddedRefsWhile(QSDirection direction, const QSGenericR
 }
 
 std::unique_ptr<QSEmbeddedRefMsgHandler>
-QSRozavText::SwapEmbeddedRefMsgHandler(std::unique_ptr<QSEmbeddedRefMsgHandler> handler) {
-    std::swap(handler, mEmbeddedMsgHandler);
+QSRozavTextEmbedded::SwapEmbeddedRefMsgHandler(std::unique_ptr<QSEmbeddedRefMsgHandler> handler) {
+    std::swap(handler, mText.mEmbeddedMsgHandler);
     return handler;
+}
+
+bool QSRozavTextEmbedded::GetShowImages() const {
+    return mText.mShowImages;
+}
+
+void QSRozavTextEmbedded::SetShowImages(bool show) {
+    mText.mShowImages = show;
+}
+
+QSEmbeddedRefMsgHandler* QSRozavTextEmbedded::GetEmbeddedMsgHandler() {
+    return mText.mEmbeddedMsgHandler.get();
 }

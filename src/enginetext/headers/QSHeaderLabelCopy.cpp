@@ -17,12 +17,13 @@ constexpr int kLabelUnits = 2;
 
 void QSCopyHeaderLabels(QSRozavText& source, QSRozavText& copy) {
     std::vector<std::pair<int, int32_t>> labels;
-    source.VisitEmbeddedRefs(QSDirection::kForward, {0, source.GetTextLength()},
-                             [&](const QSRozavEmbeddedRef& object, int at) {
-                                 if (object.GetKind() == QSEmbeddedHeaderObject::kHeaderFieldKind)
-                                     labels.emplace_back(at, QSEmbeddedHeaderObject::ReadFieldType(
-                                                                 object.GetEmbedRecord()));
-                             });
+    source.Embedded().VisitEmbeddedRefs(
+        QSDirection::kForward, {0, source.GetTextLength()},
+        [&](const QSRozavEmbeddedRef& object, int at) {
+            if (object.GetKind() == QSEmbeddedHeaderObject::kHeaderFieldKind)
+                labels.emplace_back(at,
+                                    QSEmbeddedHeaderObject::ReadFieldType(object.GetEmbedRecord()));
+        });
     if (labels.empty())
         return;
     const QSNotificationFilterScope quiet;
@@ -33,7 +34,8 @@ void QSCopyHeaderLabels(QSRozavText& source, QSRozavText& copy) {
         // The object takes the place of its two units: the length stays, and so do the offsets
         // of the labels after it.
         copy.SetSelection(QSRangeSpec(at, at + kLabelUnits), false);
-        copy.InsertEmbeddedRefAt(QSEmbeddedHeaderObject(kind), QSPositionSpec(at), false);
+        copy.Embedded().InsertEmbeddedRefAt(QSEmbeddedHeaderObject(kind), QSPositionSpec(at),
+                                            false);
     }
     copy.SetSelection(QSRangeSpec(selection), false);
 }

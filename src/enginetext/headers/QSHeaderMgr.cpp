@@ -113,7 +113,7 @@ void QSHeaderMgr::SetForegroundColor(const QSColor& color) {
 
 std::unique_ptr<QSRozavText> QSHeaderMgr::MakeText() const {
     auto text = std::make_unique<QSRozavText>(nullptr, nullptr, nullptr, false);
-    text->SetPageAreaBounds(kKeepingArea);
+    text->Drawing().SetPageAreaBounds(kKeepingArea);
     ApplyColors(*text);
     return text;
 }
@@ -124,7 +124,7 @@ std::unique_ptr<QSRozavText> QSHeaderMgr::CopyText(QSRozavText* text,
     // The copy takes its area first: a paragraph's right indent, measured from the left edge,
     // is kept as the distance from the area's right edge.
     if (!rect.IsEmpty())
-        copy->SetPageAreaBounds(rect);
+        copy->Drawing().SetPageAreaBounds(rect);
     // The characters go over with their formats, run by run, then each paragraph's format, and
     // quietly: nobody shows the copy.
     if (text && text->GetTextLength() > 0) {

@@ -95,8 +95,8 @@ void QSRozavTextInput::HandleNavigationKey(QSKeyEvent& event) {
     const int length = mText.GetTextLength();
     if (IsDeleteKey(code) && !selection.IsEmpty()) {
         // A selection that ends the text with an object keeps its ends as they are.
-        const bool endsWithObject =
-            selection.end == length && length >= 2 && mText.GetEmbedRecordAt(length - 2) != 0;
+        const bool endsWithObject = selection.end == length && length >= 2 &&
+                                    mText.Embedded().GetEmbedRecordAt(length - 2) != 0;
         if (!endsWithObject) {
             mText.SetSelection(QSSmartExtendRangeSpec(QSRangeSpec(selection), false), false);
             selection = mText.GetSelection();

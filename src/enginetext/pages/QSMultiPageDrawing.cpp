@@ -120,7 +120,7 @@ bool QSMultiPageText::DrawPage(QSGraphics& graphics, int page, const QSGenericRe
     }
     // Paper gets its watermark before the text; on screen the page's text is drawn already,
     // and the watermark goes over it without lightening it.
-    if (IsPageView() && !IsPDFOutput() && !IsPrintOutput() && !IsPrinting()) {
+    if (IsPageView() && !IsPDFOutput() && !IsPrintOutput() && !Drawing().IsPrinting()) {
         const std::string watermark = GetWatermarkText();
         if (!watermark.empty()) {
             graphics.SetDarkenOnly(true);
@@ -265,7 +265,7 @@ void QSMultiPageText::PrepareHeaderText(QSRozavText& copy, QSRozavText* source, 
     int offset = 0;
     int shift = 0;
     while (source && offset >= 0 && offset < source->GetTextLength()) {
-        const QSRozavEmbeddedRef field = source->FindEmbeddedRef(
+        const QSRozavEmbeddedRef field = source->Embedded().FindEmbeddedRef(
             QSDirection::kForward, offset, QSEmbeddedHeaderObject::kHeaderFieldKind);
         if (offset < 0 || field.IsEmpty())
             break;

@@ -96,7 +96,7 @@ void QSMultiPageText::CreateLinkedText() {
     auto linked = std::shared_ptr<QSRozavText>(new QSRozavTextPaginated(GetUndoMgr(), nullptr),
                                                std::default_delete<QSRozavTextPaginated>());
     SetLinkedText(std::move(linked));
-    GetLinkedText()->SetPageAreaBounds(PaperRect());
+    GetLinkedText()->Drawing().SetPageAreaBounds(PaperRect());
 }
 
 // The copy takes the whole text over its whole range, so it holds nothing of what it held.
@@ -204,7 +204,7 @@ void QSMultiPageText::SetSpeedView() {
 void QSMultiPageText::UpdatePageLayout(bool paginate) {
     if (QSMultiPageText* linked = GetLinkedPaginatedText()) {
         linked->UpdatePageLayout(paginate);
-        linked->SetPageAreaBounds(PaperRect());
+        linked->Drawing().SetPageAreaBounds(PaperRect());
         paginate = false;
     }
     page_settings settings{};
@@ -365,8 +365,8 @@ void QSMultiPageText::ApplyPaper(const QSGenericRect<int>& rect) {
     if (QSAbstractSingleton<QSPrintFactory>::Instance())
         QSPrintAreaInfo().SetPageRect(rect);
     UpdatePageLayout(true);
-    SetPageAreaBounds(rect);
-    FitPageArea();
+    Drawing().SetPageAreaBounds(rect);
+    Drawing().FitPageArea();
     PageSetupChanged();
 }
 

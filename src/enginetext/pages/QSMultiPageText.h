@@ -57,7 +57,7 @@ public:
     virtual bool IsPDFOutput() { return false; }
     virtual bool IsPrintOutput() { return false; }
     bool ShowsMisspellings() override {
-        return !IsPrinting() && !IsPDFOutput() && !IsPrintOutput();
+        return !Drawing().IsPrinting() && !IsPDFOutput() && !IsPrintOutput();
     }
     virtual bool UsesPageColorsInOutput() { return false; }
     virtual bool IsPrintOptionSet() { return false; }

@@ -13,8 +13,8 @@ namespace {
 void ApplyTo(QSRozavText* text, bool show) {
     if (text == nullptr)
         return;
-    if (text->GetShowImages() != show) {
-        text->SetShowImages(show);
+    if (text->Embedded().GetShowImages() != show) {
+        text->Embedded().SetShowImages(show);
         text->RecalcRange(qs::textinterface::range::DOCUMENT);
         return;
     }
@@ -24,7 +24,7 @@ void ApplyTo(QSRozavText* text, bool show) {
     if (!show)
         return;
     const int length = text->GetTextLength();
-    text->VisitEmbeddedRefs(
+    text->Embedded().VisitEmbeddedRefs(
         QSDirection::kForward, {0, length}, [&](const QSRozavEmbeddedRef& object, int at) {
             if (object.GetKind() != QSEmbeddedRef::kEmbeddedData)
                 return;
@@ -47,12 +47,12 @@ void QSShowHideImagesCommand::Apply(bool show) {
 }
 
 bool QSShowHideImagesCommand::Execute() {
-    Apply(!mText.GetShowImages());
+    Apply(!mText.Embedded().GetShowImages());
     return true;
 }
 
 bool QSShowHideImagesCommand::Update(QSCommandUIObject& element) {
-    element.SetTitle(mText.GetShowImages() ? "Hide Images" : "Show Images");
+    element.SetTitle(mText.Embedded().GetShowImages() ? "Hide Images" : "Show Images");
     element.SetEnabled(true);
     element.SetChecked(false);
     return true;

@@ -48,7 +48,7 @@ void AdjustLineHeight(rozav_rec* rec, line_build_state* state, point_start* firs
                 change += paged->GetDualDialogueEditSpace(offset);
         }
     }
-    change += LeadingAdjustment(text->GetLineHeightAdjustment());
+    change += LeadingAdjustment(text->Appearance().GetLineHeightAdjustment());
     if (change == 0)
         return;
     for (int64_t i = 0; first && i < count; ++i)
@@ -84,7 +84,7 @@ void QSDrawInvisiblesProc(rozav_rec* rec, style_walk* walk, const uint16_t* text
     // The engine's device takes its colour with every mark it draws, so the engine's mark
     // colour is all there is to set.
     const color_value saved = PgEngineGetMarkColor();
-    PgEngineSetMarkColor(ToRozavColor(owner->GetInvisiblesColor()));
+    PgEngineSetMarkColor(ToRozavColor(owner->Appearance().GetInvisiblesColor()));
     PgEngineDrawInvisibles(rec, walk, text, offset, count, run, position, drawMode);
     PgEngineSetMarkColor(saved);
 }

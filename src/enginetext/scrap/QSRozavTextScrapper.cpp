@@ -86,7 +86,7 @@ std::unique_ptr<QSRozavText> QSRozavTextScrapper::CopyRangeToNewText(const QSRan
     if (restyle)
         copy->SetFontSpec(QSFontDesc::MakeAdornmentStyle(0), range::DOCUMENT, false);
     copy->ReapplyCaret();
-    copy->SetLineHeightAdjustment(mText.GetLineHeightAdjustment());
+    copy->Appearance().SetLineHeightAdjustment(mText.Appearance().GetLineHeightAdjustment());
     return copy;
 }
 

@@ -100,7 +100,7 @@ void QSBufferedInsertion::InsertObject(const QSEmbeddedRef& object) {
     mAnyGiven = false;
     mHasObjects = true;
     if (data)
-        mText.RegisterEmbeddedData(QSEmbeddedData(embed));
+        mText.Embedded().RegisterEmbeddedData(QSEmbeddedData(embed));
 }
 
 void QSBufferedInsertion::End() {

@@ -8,18 +8,13 @@
 #include "core/streams/QSOStream.h"
 #include "core/ui/QSClipboardImp.h"
 #include "engine/device/PgEngineDevice.h"
-#include "engine/display/PgEngineDisplay.h"
-#include "engine/geometry/PgEngineShape.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
-#include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/embedded/QSEmbeddedQSTextMsgHandler.h"
 #include "enginetext/embedded/QSLinkedDataStore.h"
 #include "enginetext/procs/QSRozavTextProcs.h"
 #include "enginetext/text/QSRozavTextScroller.h"
 #include "enginetext/undo/QSRozavUndo.h"
-#include "text/graphics/QSDrawPrepGuard.h"
-#include "text/graphics/QSDrawPrepMgr.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <algorithm>
@@ -79,7 +74,7 @@ void QSRozavText::Init(bool observeScrolling) {
     if (!IsRozavRefBorrowed()) {
         SetDefaultAttributes();
         InstallTextProcedures();
-        SetPageAreaBounds({0, 0, 100, 100});
+        mDrawing.SetPageAreaBounds({0, 0, 100, 100});
         const std::string fontName = QSFontSpec::GetDefaultFontName();
         if (GetTextLength() == 0 && !fontName.empty()) {
             // Quietly: nothing has happened to the text yet that anybody should hear of.
@@ -176,48 +171,4 @@ QSGenericRange<int> QSRozavText::ResolveInText(const QSRangeSpec& range) {
 
 int QSRozavText::ResolvePosition(const QSPositionSpec& position) {
     return GetPosition(position);
-}
-
-void QSRozavText::SuspendDrawing() {
-    if (mSuspendCount++ == 0 && GetRozavRef())
-        PgEngineHoldChanges(GetRozavRef());
-}
-
-void QSRozavText::ResumeDrawing(bool redraw) {
-    if (mSuspendCount > 0 && --mSuspendCount == 0 && GetRozavRef())
-        PgEngineReleaseChanges(GetRozavRef(), redraw && mPaintSurface.IsValid());
-    if (redraw && mSuspendCount == 0 && mDrawPrepMgr && PgEngineIsActive(GetRozavRef()))
-        Draw();
-    if (redraw && mSuspendCount == 0)
-        mInvalidation.SendPending();
-}
-
-void QSRozavText::PrepareDrawing() {
-    if (mDrawPrepMgr && !IsDrawingSuspended())
-        mDrawPrepMgr->PrepareDraw();
-}
-
-void QSRozavText::SetPageAreaBounds(const QSGenericRect<int>& bounds) {
-    mem_reference record = GetRozavRef();
-    rectangle current;
-    PgEngineGetShapeBounds(PgEngineRecordLock(record)->page_area, &current);
-    const rectangle wanted = ToRozavRect(bounds);
-    if (current == wanted)
-        return;
-    if (wanted.right - wanted.left == current.right - current.left &&
-        wanted.bottom - wanted.top == current.bottom - current.top) {
-        // A move keeps the layout: both areas go along, and the caret is set again so that it
-        // follows them.
-        PgEngineOffsetAreas(record, wanted.top - current.top, wanted.left - current.left, true,
-                            true, false);
-        const QSGenericRange<int> selection = GetSelection();
-        SuspendDrawing();
-        SetSelectionRange(QSRangeSpec(selection.start), false);
-        ResumeDrawing(false);
-        SetSelectionRange(QSRangeSpec(selection.start, selection.end), false);
-        return;
-    }
-    mem_reference shape = PgEngineNewShape(PgEngineGetRecordGlobals(record)->mem_globals, &wanted);
-    PgEngineSetAreas(record, nullptr, shape, nullptr);
-    PgEngineDisposeShape(shape);
 }

@@ -7,12 +7,16 @@
 #include "core/commands/QSUndoable.h"
 #include "core/prefs/QSColor.h"
 #include "enginetext/bridge/QSRozavWrapper.h"
+#include "enginetext/display/QSRozavTextDrawing.h"
+#include "enginetext/display/QSRozavTextGeometry.h"
 #include "enginetext/display/QSRozavTextInvalidation.h"
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
+#include "enginetext/embedded/QSRozavTextEmbedded.h"
 #include "enginetext/input/QSRozavTextInput.h"
 #include "enginetext/scrap/QSRozavTextScrapper.h"
 #include "enginetext/text/QSLockable.h"
 #include "enginetext/text/QSRozavData.h"
+#include "enginetext/text/QSRozavTextAppearance.h"
 #include "enginetext/text/QSRozavTextFormats.h"
 #include "enginetext/text/QSRozavTextScroller.h"
 #include "enginetext/text/QSTextEditWatcher.h"
@@ -22,7 +26,6 @@
 #include "text/graphics/QSGraphics.h"
 #include "text/graphics/QSPaintSurface.h"
 #include "text/ranges/QSPositionSpec.h"
-#include "text/regions/QSRegion.h"
 #include "text/regions/QSSentence.h"
 #include "text/textinterface/QSStyledText.h"
 
@@ -35,7 +38,6 @@
 class PgEngineDevice;
 class QSAbstractParagraphDataMgr;
 class QSChangeTracker;
-class QSEmbeddedData;
 class QSEmbeddedRefMsgHandler;
 class QSHeaderDialog;
 class QSKeyEvent;
@@ -374,48 +376,10 @@ public:
             visitor);
     }
 
-    // --- Embedded objects: each is one character of two units, "[" and "]".
-    // None at the end of the text.
-    mem_reference GetEmbedRecordAt(int offset);
-    QSRozavEmbeddedRef GetEmbeddedRefAt(int offset);
-    QSRozavEmbeddedRef GetEmbeddedRefAtPoint(const QSGenericPoint<int>& point);
-    // The next object of the kind (QSEmbeddedRef::kAnyKind for any) from the offset, forward
-    // from it or backward before it; the offset becomes its first unit, or -1 with an empty
-    // reference.
-    QSRozavEmbeddedRef FindEmbeddedRef(QSDirection direction, int& offset, int kind);
-    // The same from the index, which becomes the text's length or 0 when none is found.
-    QSRozavEmbeddedRef FindEmbeddedRefOfType(int& index, int kind, QSDirection direction);
-    mem_reference InsertEmbeddedRefAtSelection(const QSEmbeddedRef& object);
-    mem_reference InsertEmbeddedRef(const QSEmbeddedRef& object, const QSPositionSpec& position);
-    mem_reference InsertEmbeddedRefAt(const QSEmbeddedRef& object, const QSPositionSpec& position,
-                                      bool undo);
-    // Replaces the selection, when it is a range, by the object at the position; answers the
-    // engine record that holds it in the text.
-    virtual mem_reference InsertEmbeddedObject(const QSEmbeddedRef& object,
-                                               const QSPositionSpec& position, bool undo,
-                                               bool redraw);
-    // Answers true to stop the visit.
-    using EmbeddedRefVisitor = std::function<bool(const QSRozavEmbeddedRef&, int offset)>;
-    // Visits the objects of the range in the direction.
-    virtual void
-    VisitEmbeddedRefs(QSDirection direction, const QSGenericRange<int>& range,
-                      const std::function<void(const QSRozavEmbeddedRef&, int)>& visitor);
-    // Answers whether the visitor stopped the visit.
-    virtual bool VisitEmbeddedRefsWhile(QSDirection direction, const QSGenericRange<int>& range,
-                                        const EmbeddedRefVisitor& visitor);
-    // Notes in the linked-data store that this text, and the scrap, hold the object's data.
-    void RegisterEmbeddedData(const QSEmbeddedData& object);
-    // This text no longer holds the object's data (the scrap still does).
-    void UnregisterEmbeddedData(const QSEmbeddedData& object);
-    // Whether the text's pictures take their room and are drawn; true at first. A change shows
-    // once the text is laid out again.
-    bool GetShowImages() const { return mShowImages; }
-    void SetShowImages(bool show) { mShowImages = show; }
-    // Null until the text is constructed.
-    QSEmbeddedRefMsgHandler* GetEmbeddedMsgHandler() { return mEmbeddedMsgHandler.get(); }
-    // The caller gets the text's previous handler back.
-    std::unique_ptr<QSEmbeddedRefMsgHandler>
-    SwapEmbeddedRefMsgHandler(std::unique_ptr<QSEmbeddedRefMsgHandler> handler);
+    // --- Embedded objects: Embedded() finds, visits and inserts them.
+    QSRozavTextEmbedded& Embedded() { return mEmbedded; }
+
+    // --- Who hears of the text's changes.
     // The header and footer dialog that edits this text, and the listener told of its changes;
     // neither is owned, and each is null unless set.
     QSHeaderDialog* GetHeaderDialog() const { return mHeaderDialog; }
@@ -448,16 +412,13 @@ public:
     // into the marks; (2147483647, 0) for untracked text.
     QSGenericRange<int> ExpandTrackedRange(const QSGenericRange<int>& range, style_info* marks);
 
-    // --- Drawing: suspension and invalidation.
+    // --- Drawing: Drawing() draws the text, fits its page area and tells its pane; these are
+    // the text's drawing interfaces and the calls that texts refine.
     // The engine notes where the edits meanwhile begin, so that resuming with a redraw on a
     // shown text draws again only from there down.
-    void SuspendDrawing() override;
-    void ResumeDrawing(bool redraw) override;
+    void SuspendDrawing() override { mDrawing.SuspendDrawing(); }
+    void ResumeDrawing(bool redraw) override { mDrawing.ResumeDrawing(redraw); }
     bool IsDrawingSuspended() override { return mSuspendCount > 0; }
-    // The mode, or no drawing while drawing is suspended.
-    int64_t EffectiveDrawMode(int64_t mode) const { return mSuspendCount > 0 ? kNoDraw : mode; }
-    // Makes the pane's graphics ready, unless there is no pane or drawing is suspended.
-    void PrepareDrawing();
     // Collects the reasons for the event target; sends them when the surface changed, at once
     // when asked, or when the drawing held back resumes with a redraw: every change of the
     // text, by whatever edit, undo, command or collaborator, reaches the pane that shows it
@@ -468,53 +429,37 @@ public:
         if (mTextListener != nullptr && (reasons & kTextChangedReason) != 0)
             mTextListener->TextChanged(*this);
     }
-    // The pane that draws the text again when it changes; null for none. Not owned.
-    void SetEventTarget(QSTextEventTarget* target) { mInvalidation.SetEventTarget(target); }
-    QSTextEventTarget* GetEventTarget() const { return mInvalidation.GetEventTarget(); }
-    QSRozavTextInvalidation::Repaint TakeRepaint() {
-        return mInvalidation.TakeRepaint(GetRozavRef());
-    }
     QSPaintSurface GetPaintSurface() override { return mPaintSurface; }
     // A valid surface becomes the engine's visible area and scroll position, and the page
     // area is fitted to it; an invalid one gives the engine its default port back. A surface
     // taken while its window was hidden is taken again once it can be drawn on.
-    void SetPaintSurface(const QSPaintSurface& surface, bool force) override;
-    void DetachPaintSurface();
-    void InvalidatePaintSurface() override;
-    // The page area follows the surface's bounds, or is centred in its width, as the text's
-    // data asks.
-    void FitPageArea();
-    bool GetFitPageAreaToSurface() const { return mTextData.mWrapToSurface; }
-    void SetFitPageAreaToSurface(bool fit) { mTextData.mWrapToSurface = fit; }
-    bool GetCentrePageArea() const { return mTextData.mCentrePage; }
-    void SetCentrePageArea(bool centre) { mTextData.mCentrePage = centre; }
+    void SetPaintSurface(const QSPaintSurface& surface, bool force) override {
+        mDrawing.SetPaintSurface(surface, force);
+    }
+    void InvalidatePaintSurface() override { mDrawing.InvalidatePaintSurface(); }
     // The graphics of the engine's drawing device for this text.
     [[nodiscard]] QSGraphics MakeGraphics() override;
     // Inside a drawing scope, draws the text through its own graphics.
-    virtual void Draw();
+    virtual void Draw() { mDrawing.Draw(); }
     // Only while a drawing pass of the record is open, the engine drawing on the graphics.
-    virtual void DrawInGraphics(QSGraphics& graphics);
-    virtual void DrawInRect(QSGraphics& graphics, const QSGenericRect<int>& rect);
-    // The rectangle's size in unscaled units.
-    void DrawScaledInRect(QSGraphics& graphics, const QSGenericRect<int>& rect);
-    bool IsPrinting();
+    virtual void DrawInGraphics(QSGraphics& graphics) { mDrawing.DrawInGraphics(graphics); }
     enum QSRozavHiddenText : int { kHideHiddenText = 0, kShowHiddenText = 1 };
-    bool ShouldDisplayHiddenText();
-    virtual void SetShouldDisplayHiddenText(QSRozavHiddenText show);
+    virtual void SetShouldDisplayHiddenText(QSRozavHiddenText show) {
+        mDrawing.SetShouldDisplayHiddenText(show == kShowHiddenText);
+    }
     // Both the highlight and the caret; redrawn unless drawing is suspended.
-    void SetActive(bool active) override;
-    bool IsTextActive() override;
+    void SetActive(bool active) override { mDrawing.SetActive(active); }
+    bool IsTextActive() override { return mDrawing.IsTextActive(); }
     // While the text is active, the pane's next drawing pass lets the engine blink the caret.
-    void Idle() override;
+    void Idle() override { mDrawing.Idle(); }
     // Called at the end of every drawing of the text.
     virtual void DidDraw() {}
     // Just before the engine draws the run at the offset in the style: what the text adds to its
     // look there, drawn but never measured. Nothing in the base.
     virtual void AdjustDrawnRun(style_info& /*style*/, int64_t /*offset*/) {}
     // Whether misspelt words are drawn marked: on screen only.
-    virtual bool ShowsMisspellings() { return !IsPrinting(); }
-    // The engine page area becomes the rectangle.
-    void SetPageAreaBounds(const QSGenericRect<int>& bounds);
+    virtual bool ShowsMisspellings() { return !mDrawing.IsPrinting(); }
+    QSRozavTextDrawing& Drawing() { return mDrawing; }
 
     // --- Pages, counted from 0; the texts of page numbers count from 1.
     // The page of the line that holds the position, laid out first when asked.
@@ -542,74 +487,35 @@ public:
     // The paged text draws its own pages; the engine text leaves them to the engine.
     virtual bool DrawPage(QSGraphics&, int, const QSGenericRect<int>&, bool) { return false; }
 
-    // --- Positions and rectangles. View points and rectangles are in the coordinates the text
-    // is drawn in: scrolled and scaled.
+    // --- Positions and rectangles: Geometry() answers the rest; these are the text's rectangle
+    // interfaces. View rectangles are in the coordinates the text is drawn in: scrolled and
+    // scaled.
     // Moved by the scroll position with the first flag, scaled with the second.
     QSGenericRect<int> GetCharRect(bool scrolled, bool scaled,
                                    const QSPositionSpec& position) override;
     QSGenericRect<int> GetCharRectAt(const QSPositionSpec& position) override;
-    // The caret's left edge, width and bottom, as tall as the font at the position.
-    virtual QSGenericRect<int> GetCaretRect(const QSPositionSpec& position);
     // The union of the line's records; at least one point high.
     QSGenericRect<int> GetLineRect(bool pageRelative, bool scaled,
                                    const QSPositionSpec& position) override;
-    // The linked text's line, when there is one.
-    virtual QSGenericRect<int> GetEffectiveLineRect(bool pageRelative, bool scaled,
-                                                    const QSPositionSpec& position);
-    // A range longer than one unit leaves out its last unit.
-    QSGenericRect<int> GetTextRect(const QSRangeSpec& range, bool scrolled, bool scaled);
-    page_settings GetPageInfo();
-    // Changes one value of the engine's page settings when it differs, laying the text out
-    // again.
-    void SetPageSetting(int64_t page_settings::*field, int64_t value);
-    int PositionFromPoint(const QSGenericPoint<int>& point);
-    // What lies under a view point.
-    enum QSHitTestResult : int {
-        kHitEmbedded = 0,
-        kHitSelection = 1,
-        kHitText = 2,
-        kHitOutside = 3
-    };
-    QSHitTestResult HitTest(const QSGenericPoint<int>& point);
-    // By the engine's display scale.
-    QSGenericRect<int> ToScreenRect(const QSGenericRect<int>& rect);
-    // The selection while it meets the visible range, else a caret at the view's middle.
-    QSGenericRange<int> GetVisibleSelectionOrCentre();
-    // The engine's scroll-bar values of the view's top and bottom edges.
-    int GetScrollValueAtViewTop();
-    int GetScrollValueAtViewBottom();
-    // The engine's scroll position, vertical first.
-    co_ordinate GetScrollOrigin();
-    // The highlighted selection, scaled, as rectangles; the second only its visible part.
-    QSRegion MakeSelectionRegion();
-    QSRegion MakeVisibleSelectionRegion();
+    QSRozavTextGeometry& Geometry() { return mGeometry; }
 
-    // --- Colours, themes and switches.
+    // --- Colours, themes and switches: Appearance() applies the theme and keeps the leading;
+    // these are the text's colours and switches that texts refine.
     virtual QSColor GetBackgroundColor();
-    QSColor GetBackgroundColorOf(QSRozavText& other) { return other.GetBackgroundColor(); }
     virtual void SetBackgroundColor(const QSColor& color);
     virtual QSColor GetForegroundColor() { return mTextData.mTextColor; }
-    QSColor GetForegroundColorOf(QSRozavText& other) { return other.GetForegroundColor(); }
     // The engine learns it at the next ApplyThemeColors.
     virtual void SetForegroundColor(const QSColor& color) { mTextData.mTextColor = color; }
     virtual void SetInvisiblesColor(const QSColor& color) { mTextData.mInvisiblesColor = color; }
-    QSColor GetInvisiblesColor() const { return mTextData.mInvisiblesColor; }
-    // The document leading, as QSRozavData codes it.
-    int GetLineHeightAdjustment() const { return mTextData.mLineHeightAdjustment; }
-    void SetLineHeightAdjustment(int code) { mTextData.mLineHeightAdjustment = code; }
-    // Pushes the background and text colours into the engine.
-    void ApplyThemeColors();
-    // Makes the named theme current, applies its colours and answers the theme it replaced.
-    std::string ApplyTheme(const std::string& themeName);
     bool AreSmartQuotesOn() override;
     void SetSmartQuotes(bool on) override;
     void SetLineBreakVisible(bool visible) override;
-    void SetSampleTextMode(bool on);
     bool AreInvisiblesShown() override;
     void SetShowInvisibles(bool show) override;
     int GetScaling() override;
     void SetScaling(int perMille) override;
     virtual void SetEffectiveScaling(int perMille) { SetScaling(perMille); }
+    QSRozavTextAppearance& Appearance() { return mAppearance; }
     // The one-line answers that derived texts refine.
     virtual bool EnablesTextCommand() { return true; }
     bool IsImageEmbedVisible() override { return true; }
@@ -657,14 +563,12 @@ protected:
         SetUndoValue(code, static_cast<std::intptr_t>(value));
     }
     bool IsTracking() const;
-    // The range grown so that it cuts no embedded object in two.
-    QSGenericRange<int> WithWholeObjects(const QSGenericRange<int>& range);
     // RemoveText with the undo notices of a deletion.
     void RemoveTextWithNotices(const QSGenericRange<int>& range);
     // The range resolved and clamped into the text, so that edits outside it change nothing.
     QSGenericRange<int> ResolveInText(const QSRangeSpec& range);
     // The engine's draw mode for the next call: draw now, or nothing while suspended.
-    int64_t RedrawMode() const { return EffectiveDrawMode(kDrawNow); }
+    int64_t RedrawMode() const { return mDrawing.EffectiveDrawMode(kDrawNow); }
 
 private:
     // The parts do the text's own work, through its protected members as well.
@@ -672,16 +576,16 @@ private:
     friend class QSRozavTextScrapper;
     friend class QSBufferedInsertion;
     friend class QSRozavTextFormats;
+    friend class QSRozavTextDrawing;
+    friend class QSRozavTextEmbedded;
+    friend class QSRozavTextGeometry;
+    friend class QSRozavTextAppearance;
 
     void Init(bool observeScrolling);
     // The default attributes and the paragraph-break setting of every owned record.
     void SetDefaultAttributes();
     void InstallTextProcedures();
     void SetParagraphBreakDefault();
-    // Within the clip, when there is one.
-    void DrawClipped(QSGraphics& graphics, const QSGenericRect<int>* clip);
-    // The engine draws on the surface's context through this device while it is shown.
-    void InstallSurfaceDevice(const QSPaintSurface& surface);
     // Accepting or rejecting the tracked changes of the range.
     QSGenericRange<int> ResolveTrackedChanges(const QSRangeSpec& range, bool accept);
     // The part of GetText16 that reads the style runs.
@@ -723,4 +627,8 @@ private:
     QSRozavTextInput mInput{*this};
     QSRozavTextScrapper mScrapper{*this};
     QSRozavTextFormats mFormats{*this};
+    QSRozavTextDrawing mDrawing{*this};
+    QSRozavTextEmbedded mEmbedded{*this};
+    QSRozavTextGeometry mGeometry{*this};
+    QSRozavTextAppearance mAppearance{*this};
 };

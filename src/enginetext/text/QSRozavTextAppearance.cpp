@@ -1,4 +1,6 @@
-#include "enginetext/text/QSRozavText.h"
+// The look of an engine text: its theme and colours, its switches (smart quotes, invisibles,
+// line breaks, the sample mode), its scaling, and the graphics it is drawn through.
+#include "enginetext/text/QSRozavTextAppearance.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/notify/QSNotificationNames.h"
@@ -9,6 +11,7 @@
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/graphics/QSRozavFactory.h"
 #include "enginetext/graphics/QSRozavGraphics.h"
+#include "enginetext/text/QSRozavText.h"
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/graphics/QSGraphicsImp.h"
 
@@ -39,15 +42,15 @@ void QSRozavText::SetBackgroundColor(const QSColor& color) {
     PgEngineRecordLock(GetRozavRef())->bk_color = ToRozavColor(color);
 }
 
-void QSRozavText::ApplyThemeColors() {
-    const QSColor background = GetBackgroundColor();
-    PgEngineRecordLock(GetRozavRef())->bk_color = ToRozavColor(background);
-    mTextData.mTextColor = GetForegroundColor();
-    const color_value text = ToRozavColor(mTextData.mTextColor);
-    PgEngineSetDefaultTextColor(GetRozavRef(), &text);
+void QSRozavTextAppearance::ApplyThemeColors() {
+    const QSColor background = mText.GetBackgroundColor();
+    PgEngineRecordLock(mText.GetRozavRef())->bk_color = ToRozavColor(background);
+    mText.mTextData.mTextColor = mText.GetForegroundColor();
+    const color_value text = ToRozavColor(mText.mTextData.mTextColor);
+    PgEngineSetDefaultTextColor(mText.GetRozavRef(), &text);
 }
 
-std::string QSRozavText::ApplyTheme(const std::string& themeName) {
+std::string QSRozavTextAppearance::ApplyTheme(const std::string& themeName) {
     QSThemes& themes = QSThemes::The();
     const std::string previous = themes.GetCurrentThemeName();
     themes.SetCurrentTheme(themeName);
@@ -67,8 +70,20 @@ void QSRozavText::SetLineBreakVisible(bool visible) {
     SetAttribute(GetRozavRef(), kLineBreaksHiddenAttribute, !visible);
 }
 
-void QSRozavText::SetSampleTextMode(bool on) {
-    SetAttribute(GetRozavRef(), kSampleTextAttribute, on);
+void QSRozavTextAppearance::SetSampleTextMode(bool on) {
+    SetAttribute(mText.GetRozavRef(), kSampleTextAttribute, on);
+}
+
+QSColor QSRozavTextAppearance::GetInvisiblesColor() const {
+    return mText.mTextData.mInvisiblesColor;
+}
+
+int QSRozavTextAppearance::GetLineHeightAdjustment() const {
+    return mText.mTextData.mLineHeightAdjustment;
+}
+
+void QSRozavTextAppearance::SetLineHeightAdjustment(int code) {
+    mText.mTextData.mLineHeightAdjustment = code;
 }
 
 bool QSRozavText::AreInvisiblesShown() {

@@ -84,7 +84,7 @@ int QSRozavText::DeleteText(const QSRangeSpec& range, int writerIndex) {
             --deleted.end;
     }
     // An embedded object goes whole or not at all.
-    deleted = WithWholeObjects(deleted);
+    deleted = mEmbedded.WithWholeObjects(deleted);
     int count = 0;
     if (IsTracking()) {
         // Under tracking the text stays, marked deleted by the writer.
@@ -145,7 +145,7 @@ void QSRozavText::RemoveTextWithNotices(const QSGenericRange<int>& range) {
 void QSRozavText::RemoveText(const QSRangeSpec& range) {
     if (mLinkedText)
         mLinkedText->RemoveText(range);
-    const QSGenericRange<int> resolved = WithWholeObjects(ResolveRange(range));
+    const QSGenericRange<int> resolved = mEmbedded.WithWholeObjects(ResolveRange(range));
     const select_pair removed{resolved.start, resolved.end};
     PgEngineDeleteRange(GetRozavRef(), &removed, RedrawMode());
 }
@@ -203,7 +203,7 @@ void QSRozavText::ApplyStyleSheetToParagraphs(const QSStyleSheetID& id, const QS
 }
 
 void QSRozavText::SplitAtLineBreaks(int position) {
-    PrepareDrawing();
+    mDrawing.PrepareDrawing();
     const QSGenericRange<int> selection = GetSelection();
     int at = (position == -1 || position == selection.start) ? selection.end : position;
     const QSGenericRange<int> paragraph =

@@ -509,7 +509,7 @@ void QSRozavTextFormats::SetStyleOfRange(const style_info& style, const QSRangeS
 }
 
 void QSRozavTextFormats::ApplyStyleSheet(const QSStyleSheetID& id, const QSRangeSpec& range) {
-    mText.PrepareDrawing();
+    mText.Drawing().PrepareDrawing();
     const std::pair<int64_t, int64_t> pair = mText.GetRozavRange(range);
     const select_pair asked{pair.first, pair.second};
     mText.NotifyDocModified(kFormatChangedCode);
@@ -520,7 +520,7 @@ void QSRozavTextFormats::ApplyStyleSheet(const QSStyleSheetID& id, const QSRange
 
 void QSRozavTextFormats::ApplyParagraphStyleSheet(const QSStyleSheetID& id,
                                                   const QSRangeSpec& range) {
-    mText.PrepareDrawing();
+    mText.Drawing().PrepareDrawing();
     ApplyNamedParagraphFormat(id, mText.GetRozavRange(range));
 }
 
@@ -532,7 +532,7 @@ void QSRozavTextFormats::ApplyNamedParagraphFormat(const QSStyleSheetID& id,
 
 void QSRozavTextFormats::ApplyNamedParagraphFormatOutsideUndo(const QSStyleSheetID& id,
                                                               const QSRangeSpec& range) {
-    mText.PrepareDrawing();
+    mText.Drawing().PrepareDrawing();
     FormatParagraphsByName(id, mText.GetRozavRange(range));
 }
 

@@ -58,7 +58,7 @@ void QSRozavTextScroller::ScrollToSelection() {
     const QSDrawPrepGuard scope(mText.GetDrawPrepMgr(), !mText.IsDrawingSuspended());
     mPending = false;
     PgEngineScrollToOffset(mText.GetRozavRef(), mText.GetSelection().start, 0, 0, false,
-                           mText.EffectiveDrawMode(QSRozavText::kDrawNow));
+                           mText.Drawing().EffectiveDrawMode(QSRozavText::kDrawNow));
     mText.GetPaintSurface().SetScrollPosition(GetScrollPosition());
 }
 
@@ -106,7 +106,7 @@ void QSRozavTextScroller::ScrollCaretIntoView() {
     {
         StSuspendTextDrawing suspension(mText, false);
         scrolled = PgEngineScrollToOffset(mText.GetRozavRef(), caret, 0, 1, false,
-                                          mText.EffectiveDrawMode(QSRozavText::kDrawNow));
+                                          mText.Drawing().EffectiveDrawMode(QSRozavText::kDrawNow));
     }
     if (!scrolled)
         return;
@@ -147,10 +147,10 @@ int QSRozavTextScroller::PlacementStep(int mode, const QSGenericRect<int>& view,
 }
 
 void QSRozavTextScroller::ScrollToRange(int mode, const QSRangeSpec& range) {
-    const int64_t drawMode = mText.EffectiveDrawMode(kPlaceMode);
+    const int64_t drawMode = mText.Drawing().EffectiveDrawMode(kPlaceMode);
     {
         const QSDrawPrepGuard scope(mText.GetDrawPrepMgr(),
-                                    mText.EffectiveDrawMode(QSRozavText::kDrawNow) != 0);
+                                    mText.Drawing().EffectiveDrawMode(QSRozavText::kDrawNow) != 0);
         const QSGenericRange<int> resolved = mText.ResolveRange(range);
         const QSGenericRect<int> view = GetViewArea();
         mText.LayOutTo(resolved.start);
@@ -176,7 +176,7 @@ void QSRozavTextScroller::ScrollToRange(int mode, const QSRangeSpec& range) {
 
 void QSRozavTextScroller::ScrollByUnits(int horizontal, int vertical) {
     PgEngineScrollByVerbs(mText.GetRozavRef(), VerbOfUnitCode(horizontal), VerbOfUnitCode(vertical),
-                          mText.EffectiveDrawMode(QSRozavText::kDrawNow));
+                          mText.Drawing().EffectiveDrawMode(QSRozavText::kDrawNow));
     mText.GetPaintSurface().SetScrollPosition(GetScrollPosition());
     mText.Invalidate(QSRozavText::kScrollReason, false);
     mText.PostNotification(QSNotificationNames::kScrollPositionChanged);
@@ -186,7 +186,7 @@ void QSRozavTextScroller::ScrollBy(int horizontal, int vertical) {
     {
         StSuspendTextDrawing suspension(mText, true);
         PgEngineScrollByPixels(mText.GetRozavRef(), horizontal, vertical,
-                               mText.EffectiveDrawMode(QSRozavText::kDrawNow));
+                               mText.Drawing().EffectiveDrawMode(QSRozavText::kDrawNow));
     }
     mText.Invalidate(QSRozavText::kScrollReason, false);
     mText.PostNotification(QSNotificationNames::kScrollPositionChanged);
@@ -195,7 +195,7 @@ void QSRozavTextScroller::ScrollBy(int horizontal, int vertical) {
 void QSRozavTextScroller::ScrollRangeIntoView(const QSGenericRect<int>& rect,
                                               const QSRangeSpec& range) {
     const QSDrawPrepGuard scope(mText.GetDrawPrepMgr(),
-                                mText.EffectiveDrawMode(QSRozavText::kDrawNow) != 0);
+                                mText.Drawing().EffectiveDrawMode(QSRozavText::kDrawNow) != 0);
     const QSPaintSurface surface = mText.GetPaintSurface();
     const auto toPane = [&surface](const QSGenericRect<int>& r) {
         const QSGenericPoint<int> topLeft = surface.ViewToWindow({r.x, r.y});
@@ -224,7 +224,7 @@ void QSRozavTextScroller::ScrollRangeIntoView(const QSGenericRect<int>& rect,
         const QSGenericRect<int> engineStep =
             UnscaleRozavRect(mText.GetRozavRef(), QSGenericRect<int>(0, 0, 0, step));
         PgEngineScrollByPixels(mText.GetRozavRef(), 0, engineStep.height,
-                               mText.EffectiveDrawMode(QSRozavText::kDrawNow));
+                               mText.Drawing().EffectiveDrawMode(QSRozavText::kDrawNow));
     }
     mText.Invalidate(QSRozavText::kScrollReason, false);
 }
@@ -247,7 +247,7 @@ void QSRozavTextScroller::ScrollTo(const QSGenericPoint<int>& position) {
 void QSRozavTextScroller::SetScrollPosition(const QSGenericPoint<int>& position) {
     const QSGenericPoint<int> current = GetScrollPosition();
     PgEngineScrollByPixels(mText.GetRozavRef(), current.x - position.x, current.y - position.y,
-                           mText.EffectiveDrawMode(QSRozavText::kDrawNow));
+                           mText.Drawing().EffectiveDrawMode(QSRozavText::kDrawNow));
 }
 
 QSGenericPoint<int> QSRozavTextScroller::GetMaxScrollPosition() {
@@ -277,7 +277,7 @@ void QSRozavTextScroller::Notify(const QSNotification& notification) {
 void QSRozavTextScroller::CheckScrollLimits() {
     // A text grown shorter at its end pulls the view back within it: everything shown moves.
     if (PgEngineClampScrollPosition(mText.GetRozavRef(),
-                                    mText.EffectiveDrawMode(QSRozavText::kDrawNow))) {
+                                    mText.Drawing().EffectiveDrawMode(QSRozavText::kDrawNow))) {
         mText.Invalidate(QSRozavText::kScrollReason, false);
         mText.PostNotification(QSNotificationNames::kScrollPositionChanged);
     }

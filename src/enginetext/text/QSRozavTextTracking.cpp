@@ -93,8 +93,9 @@ bool QSRozavText::DeleteKeyWillDeleteCharacter(const QSKeyEvent& event) {
     if (unit.start < 0 || unit.end > GetTextLength())
         return false;
     bool objectInUnit = false;
-    VisitEmbeddedRefs(QSDirection::kForward, unit,
-                      [&objectInUnit](const QSRozavEmbeddedRef&, int) { objectInUnit = true; });
+    mEmbedded.VisitEmbeddedRefs(
+        QSDirection::kForward, unit,
+        [&objectInUnit](const QSRozavEmbeddedRef&, int) { objectInUnit = true; });
     if (objectInUnit)
         return false;
     QSRozavStyleWalker walker(*this, QSRangeSpec(unit), false);

@@ -238,7 +238,7 @@ void Q4ConvertPageLayout(QSSPText& text, const Q4PageLayout& layout) {
     text.SetBottomMargin(layout.mBottomMargin);
     text.SetHeaderMargin(layout.mHeaderMargin);
     text.SetFooterMargin(layout.mFooterMargin);
-    text.SetLineHeightAdjustment(layout.mLeading);
+    text.Appearance().SetLineHeightAdjustment(layout.mLeading);
     QSHeaderMgr& header = text.GetHeaderMgr();
     header.SetDrawHeader(layout.mDrawHeader != 0);
     header.SetHeaderOnFirstPage(layout.mHeaderOnFirstPage != 0);
@@ -287,8 +287,8 @@ void ConvertHeaderFields(QSRozavText& header) {
     // From the end, so that a field of one unit never moves the places of those before it.
     for (auto field = fields.rbegin(); field != fields.rend(); ++field) {
         header.RemoveText(QSRangeSpec(field->mOffset, field->mOffset + field->mUnits));
-        header.InsertEmbeddedRef(QSEmbeddedHeaderObject(field->mKind),
-                                 QSPositionSpec(field->mOffset));
+        header.Embedded().InsertEmbeddedRef(QSEmbeddedHeaderObject(field->mKind),
+                                            QSPositionSpec(field->mOffset));
     }
 }
 
@@ -311,7 +311,7 @@ void Q4ConvertHeader(QSSPText& text, const Q4HeaderText& header) {
     } catch (const QSException&) {
         // Without print settings the header is laid out on US Letter.
     }
-    target.SetPageAreaBounds(page);
+    target.Drawing().SetPageAreaBounds(page);
     const QSParagraphDesc format = target.GetParagraphSpec(qs::textinterface::range::DOCUMENT);
     QSParagraphDesc moved;
     moved.SetFirstIndent(0);

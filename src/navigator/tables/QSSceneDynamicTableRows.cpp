@@ -364,7 +364,7 @@ std::string QSSceneDynamicTableDelegate::GetSceneLengthText(QSSPText& text, cons
         return "0";
     // A text without an omitted scene spares each scene the look for one.
     if (!mAnyOmitted)
-        mAnyOmitted = text.VisitEmbeddedRefsWhile(
+        mAnyOmitted = text.Embedded().VisitEmbeddedRefsWhile(
             QSDirection::kForward, {0, text.GetTextLength()},
             [](const QSRozavEmbeddedRef& object, int) {
                 return object.GetKind() == QSEmbeddedRef::kOmittedScene;

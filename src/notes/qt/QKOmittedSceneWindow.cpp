@@ -66,10 +66,11 @@ void QKOmittedSceneWindow::Save() {
     // is written.
     bool held = false;
     QSSPText& text = *notes->GetScript();
-    text.VisitEmbeddedRefs(QSDirection::kForward, QSGenericRange<int>(0, text.GetTextLength()),
-                           [this, &held](const QSRozavEmbeddedRef& object, int) {
-                               held = held || object.GetEmbedRecord() == mEmbed;
-                           });
+    text.Embedded().VisitEmbeddedRefs(QSDirection::kForward,
+                                      QSGenericRange<int>(0, text.GetTextLength()),
+                                      [this, &held](const QSRozavEmbeddedRef& object, int) {
+                                          held = held || object.GetEmbedRecord() == mEmbed;
+                                      });
     if (!held)
         return;
     QSEmbeddedOmittedScene omitted(mEmbed);

@@ -85,12 +85,12 @@ const QSDialogueTally::Entries& QSDialogueTally::GatherStep(int& offset) {
             CountCue(text->GetText(QSRangeSpec(paragraph.start, paragraph.end), 0));
             break;
         case QSElement::kGeneral: {
-            const QSRozavEmbeddedRef object = text->GetEmbeddedRefAt(offset);
+            const QSRozavEmbeddedRef object = text->Embedded().GetEmbeddedRefAt(offset);
             if (object.IsEmpty() || object.GetKind() != QSEmbeddedRef::kDualDialogue)
                 break;
             try {
-                const QSEmbeddedDualDialogue dualDialogue(text.get(),
-                                                          text->GetEmbedRecordAt(offset));
+                const QSEmbeddedDualDialogue dualDialogue(
+                    text.get(), text->Embedded().GetEmbedRecordAt(offset));
                 for (QSRozavText* column :
                      {dualDialogue.GetLeftText(), dualDialogue.GetRightText()}) {
                     if (column == nullptr)

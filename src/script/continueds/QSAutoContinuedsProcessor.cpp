@@ -134,39 +134,39 @@ void QSAutoContinuedsProcessor::ProcessDualDialogues(const QSGenericRange<int>& 
     QSSPText& text = *mScript.GetSPText();
     bool visited = false;
     std::vector<int> remeasured;
-    text.VisitEmbeddedRefs(QSDirection::kForward, range, [&](const QSRozavEmbeddedRef& object,
-                                                             int at) {
-        if (object.GetKind() != QSEmbeddedRef::kDualDialogue)
-            return;
-        try {
-            // The text's kept object: a changed one is written back at once, so that it stays
-            // what its record holds.
-            QSEmbeddedDualDialogue& dualDialogue =
-                *text.GetDualDialogueCache().Get(text, text.GetEmbedRecordAt(at));
-            // Both cues continue the same speakers, and both speak before the next cue.
-            QSSpeakerSet newSpeakers;
-            bool changed = false;
-            dualDialogue.VisitPartitions([&](QSSPScrapText&, QSRozavText& column, int index) {
-                const QSContinuedCues::Decision cue = QSContinuedCues::DecideCue(
-                    ColumnCue(column), continued, speakers, newSpeakers);
-                const bool marked = cue.continues && !cue.typedMark.IsValid();
-                if (marked != dualDialogue.IsAutoContinued(index)) {
-                    dualDialogue.SetAutoContinued(index, marked);
-                    changed = true;
+    text.Embedded().VisitEmbeddedRefs(
+        QSDirection::kForward, range, [&](const QSRozavEmbeddedRef& object, int at) {
+            if (object.GetKind() != QSEmbeddedRef::kDualDialogue)
+                return;
+            try {
+                // The text's kept object: a changed one is written back at once, so that it stays
+                // what its record holds.
+                QSEmbeddedDualDialogue& dualDialogue =
+                    *text.GetDualDialogueCache().Get(text, text.Embedded().GetEmbedRecordAt(at));
+                // Both cues continue the same speakers, and both speak before the next cue.
+                QSSpeakerSet newSpeakers;
+                bool changed = false;
+                dualDialogue.VisitPartitions([&](QSSPScrapText&, QSRozavText& column, int index) {
+                    const QSContinuedCues::Decision cue = QSContinuedCues::DecideCue(
+                        ColumnCue(column), continued, speakers, newSpeakers);
+                    const bool marked = cue.continues && !cue.typedMark.IsValid();
+                    if (marked != dualDialogue.IsAutoContinued(index)) {
+                        dualDialogue.SetAutoContinued(index, marked);
+                        changed = true;
+                    }
+                    return false;
+                });
+                speakers = std::move(newSpeakers);
+                if (changed) {
+                    dualDialogue.WriteToEmbed();
+                    remeasured.push_back(at);
+                    mContinuedsChanged = true;
                 }
-                return false;
-            });
-            speakers = std::move(newSpeakers);
-            if (changed) {
-                dualDialogue.WriteToEmbed();
-                remeasured.push_back(at);
-                mContinuedsChanged = true;
+                visited = true;
+            } catch (const QSException&) {
+                // An object whose data does not read speaks for nobody.
             }
-            visited = true;
-        } catch (const QSException&) {
-            // An object whose data does not read speaks for nobody.
-        }
-    });
+        });
     // A column's mark can add a line to it: the objects whose marks changed are measured again.
     for (const int at : remeasured)
         text.RecomputeRange(QSRangeSpec(at, at + 1));

@@ -85,8 +85,8 @@ QSCastList QSCastListUtils::BuildSceneCastList(const QSScene& scene) const {
         const QSGenericRange<int> range = scene.GetRange();
         if (scene.HoldsOmittedScene(range)) {
             int at = scene.GetParagraphIndex();
-            const QSRozavEmbeddedRef found =
-                text.FindEmbeddedRef(QSDirection::kForward, at, QSEmbeddedRef::kOmittedScene);
+            const QSRozavEmbeddedRef found = text.Embedded().FindEmbeddedRef(
+                QSDirection::kForward, at, QSEmbeddedRef::kOmittedScene);
             if (at >= 0 && !found.IsEmpty()) {
                 const QSEmbeddedOmittedScene omitted(found.GetEmbedRecord());
                 QSRozavText& hidden = omitted.GetText();
@@ -153,13 +153,13 @@ QSCastListUtils::GetNamesFromDualDialogueInRange(QSRozavText* text,
     auto* scriptText = dynamic_cast<QSSPText*>(text);
     if (scriptText == nullptr)
         return names;
-    text->VisitEmbeddedRefs(
+    text->Embedded().VisitEmbeddedRefs(
         QSDirection::kForward, range, [&](const QSRozavEmbeddedRef& object, int at) {
             if (object.GetKind() != QSEmbeddedRef::kDualDialogue)
                 return;
             try {
-                const QSEmbeddedDualDialogue dualDialogue(scriptText,
-                                                          scriptText->GetEmbedRecordAt(at));
+                const QSEmbeddedDualDialogue dualDialogue(
+                    scriptText, scriptText->Embedded().GetEmbedRecordAt(at));
                 for (QSRozavText* column :
                      {dualDialogue.GetLeftText(), dualDialogue.GetRightText()})
                     if (column != nullptr)

@@ -144,8 +144,8 @@ void QSScriptUtils::ConvertSummariesToEmbeds(QSScript& script) {
     // The caret at the heading's end: an insertion replaces a selected range.
     for (auto heading = headings.rbegin(); heading != headings.rend(); ++heading) {
         text->SetSelection(QSRangeSpec(heading->end), false);
-        text->InsertEmbeddedRefAt(QSSceneSummaryEmbedRef(heading->summary),
-                                  QSPositionSpec(heading->end), false);
+        text->Embedded().InsertEmbeddedRefAt(QSSceneSummaryEmbedRef(heading->summary),
+                                             QSPositionSpec(heading->end), false);
     }
 }
 
@@ -156,11 +156,11 @@ void QSScriptUtils::ConvertEmbedsToSummaries(QSScript& script) {
     const SummaryPassScope scope(*text);
     QSSPParagraphDataMgr& runs = text->GetParagraphDataMgr();
     for (int at = 0;;) {
-        const QSRozavEmbeddedRef found =
-            text->FindEmbeddedRef(QSDirection::kForward, at, QSEmbeddedRef::kSceneSummary);
+        const QSRozavEmbeddedRef found = text->Embedded().FindEmbeddedRef(
+            QSDirection::kForward, at, QSEmbeddedRef::kSceneSummary);
         if (at < 0 || found.GetKind() != QSEmbeddedRef::kSceneSummary)
             break;
-        const QSSceneSummaryEmbedRef object(text->GetEmbedRecordAt(at));
+        const QSSceneSummaryEmbedRef object(text->Embedded().GetEmbedRecordAt(at));
         const QSGenericRange<int> paragraph = ParagraphTextAt(*text, at);
         QSSPParagraphRun* run = runs.FindRunAt(QSPositionSpec(paragraph.start));
         if (run == nullptr) {

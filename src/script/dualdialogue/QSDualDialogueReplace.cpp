@@ -14,15 +14,16 @@ int ReplaceInDualDialogues(const std::string& pattern, const std::string& replac
     if (pattern.empty())
         return 0;
     std::vector<int> offsets;
-    text.VisitEmbeddedRefs(QSDirection::kForward, QSGenericRange<int>(0, text.GetTextLength()),
-                           [&offsets](const QSRozavEmbeddedRef& object, int at) {
-                               if (object.GetKind() == QSEmbeddedRef::kDualDialogue)
-                                   offsets.push_back(at);
-                           });
+    text.Embedded().VisitEmbeddedRefs(QSDirection::kForward,
+                                      QSGenericRange<int>(0, text.GetTextLength()),
+                                      [&offsets](const QSRozavEmbeddedRef& object, int at) {
+                                          if (object.GetKind() == QSEmbeddedRef::kDualDialogue)
+                                              offsets.push_back(at);
+                                      });
     int total = 0;
     for (const int at : offsets) {
         try {
-            const QSEmbeddedDualDialogue dualDialogue(&text, text.GetEmbedRecordAt(at));
+            const QSEmbeddedDualDialogue dualDialogue(&text, text.Embedded().GetEmbedRecordAt(at));
             int replaced = 0;
             dualDialogue.VisitPartitions([&](QSSPScrapText&, QSRozavText& column, int) {
                 QSGenericRange<int> range;

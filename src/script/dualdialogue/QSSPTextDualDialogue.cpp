@@ -45,7 +45,7 @@ int16_t TrackingWriter(QSChangeTracker* tracker, int16_t writerIndex) {
 
 bool QSSPText::CanToggleDualDialogueAt(const QSPositionSpec& position, bool flag) {
     const int at = ResolvePosition(position);
-    if (GetEmbeddedRefAt(at).GetKind() == QSEmbeddedRef::kDualDialogue) {
+    if (Embedded().GetEmbeddedRefAt(at).GetKind() == QSEmbeddedRef::kDualDialogue) {
         style_info marks{};
         return !IsEntirelyTrackedDD(
                    QSGenericRange<int>(at, at + QSSPTextDualDialogues::kObjectUnits), &marks) ||
@@ -93,7 +93,7 @@ int QSSPText::ExpandDualDialogue(QSEmbeddedDualDialogue& dualDialogue,
                 return;
             // The caller read the dual dialogue from the object it names; written out in place
             // of another object it would take that one's speeches away.
-            if (embed && embed != GetEmbedRecordAt(at))
+            if (embed && embed != Embedded().GetEmbedRecordAt(at))
                 return;
             // Paragraphs opened for editing are the object's own, not the writer's changes nor
             // revisions.
@@ -136,7 +136,7 @@ void QSSPText::ExpandAllDualDialogues() {
     const StSuspendRevisionMarking unmarked(*this);
     const QSGenericRange<int> selection = GetSelection();
     for (int at = 0;;) {
-        FindEmbeddedRef(QSDirection::kForward, at, QSEmbeddedRef::kDualDialogue);
+        Embedded().FindEmbeddedRef(QSDirection::kForward, at, QSEmbeddedRef::kDualDialogue);
         if (at < 0)
             break;
         expanded.emplace_back(at);
@@ -148,7 +148,7 @@ void QSSPText::ExpandAllDualDialogues() {
         for (auto object = expanded.rbegin(); object != expanded.rend(); ++object) {
             const int at = object->GetOffset();
             try {
-                QSEmbeddedDualDialogue dualDialogue(this, GetEmbedRecordAt(at));
+                QSEmbeddedDualDialogue dualDialogue(this, Embedded().GetEmbedRecordAt(at));
                 ExpandDualDialogue(dualDialogue, QSPositionSpec(at), 0, nullptr, false, false);
             } catch (const QSException&) {
                 // An object whose data is damaged stays as it is.
@@ -184,12 +184,12 @@ bool QSSPText::IsEntirelyTrackedDD(const QSGenericRange<int>& range, style_info*
     if (range.end - range.start >= 3)
         return false;
     bool tracked = false;
-    VisitEmbeddedRefsWhile(
+    Embedded().VisitEmbeddedRefsWhile(
         QSDirection::kBackward, range, [&](const QSRozavEmbeddedRef& object, int at) {
             if (object.GetKind() != QSEmbeddedRef::kDualDialogue)
                 return false;
             try {
-                const QSEmbeddedDualDialogue dualDialogue(this, GetEmbedRecordAt(at));
+                const QSEmbeddedDualDialogue dualDialogue(this, Embedded().GetEmbedRecordAt(at));
                 const auto whole = [](QSRozavText& column, style_info* into) {
                     const int length = column.GetTextLength();
                     return length > 0 &&
@@ -207,16 +207,17 @@ bool QSSPText::IsEntirelyTrackedDD(const QSGenericRange<int>& range, style_info*
 }
 
 void QSSPText::UpdateEmbeddedRefs() {
-    VisitEmbeddedRefs(QSDirection::kForward, QSGenericRange<int>(0, GetTextLength()),
-                      [this](const QSRozavEmbeddedRef& object, int at) {
-                          if (object.GetKind() != QSEmbeddedRef::kDualDialogue)
-                              return;
-                          try {
-                              QSEmbeddedDualDialogue(this, GetEmbedRecordAt(at)).WriteToEmbed();
-                          } catch (const QSException&) {
-                              // Data that does not read is kept as it is.
-                          }
-                      });
+    Embedded().VisitEmbeddedRefs(
+        QSDirection::kForward, QSGenericRange<int>(0, GetTextLength()),
+        [this](const QSRozavEmbeddedRef& object, int at) {
+            if (object.GetKind() != QSEmbeddedRef::kDualDialogue)
+                return;
+            try {
+                QSEmbeddedDualDialogue(this, Embedded().GetEmbedRecordAt(at)).WriteToEmbed();
+            } catch (const QSException&) {
+                // Data that does not read is kept as it is.
+            }
+        });
 }
 
 void QSSPText::AdjustOpenDualDialogue(int offset, int length) {

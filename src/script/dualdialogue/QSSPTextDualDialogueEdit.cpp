@@ -27,14 +27,15 @@ using Parts = QSSPTextDualDialogues;
 int QSSPText::BeginEditDualDialogue(const QSPositionSpec& position, int16_t writerIndex,
                                     QSGenericRange<int>* selection) {
     int at = ResolvePosition(position);
-    if (FindEmbeddedRef(QSDirection::kForward, at, QSEmbeddedRef::kDualDialogue).GetKind() !=
-        QSEmbeddedRef::kDualDialogue)
+    if (Embedded()
+            .FindEmbeddedRef(QSDirection::kForward, at, QSEmbeddedRef::kDualDialogue)
+            .GetKind() != QSEmbeddedRef::kDualDialogue)
         return kNothingDone;
     int opened = kNothingDone;
     const bool granted = RunCommand<int, const QSGenericRange<int>&>(
         kBeginEditDualDialogueCommand,
         [&] {
-            QSEmbeddedDualDialogue dualDialogue(this, GetEmbedRecordAt(at));
+            QSEmbeddedDualDialogue dualDialogue(this, Embedded().GetEmbedRecordAt(at));
             opened = ExpandDualDialogue(dualDialogue, QSPositionSpec(at), writerIndex, nullptr,
                                         false, true);
             if (opened < 0 || !selection)
@@ -145,10 +146,10 @@ int QSSPText::ToggleDualDialogueAtSelection(bool open, bool undo) {
     // close a dual dialogue open elsewhere halfway through.
     PushAutoCloseDualDialogue(false);
     const QSScopedAction allowClosing([this] { PopAutoCloseDualDialogue(); });
-    if (GetEmbeddedRefAt(paragraph).GetKind() != QSEmbeddedRef::kDualDialogue)
+    if (Embedded().GetEmbeddedRefAt(paragraph).GetKind() != QSEmbeddedRef::kDualDialogue)
         return InsertDualDialogue(QSPositionSpec(paragraph), false, 0, undo);
     if (open)
         return BeginEditDualDialogue(QSPositionSpec(paragraph), 0, nullptr);
-    QSEmbeddedDualDialogue dualDialogue(this, GetEmbedRecordAt(paragraph));
+    QSEmbeddedDualDialogue dualDialogue(this, Embedded().GetEmbedRecordAt(paragraph));
     return ExpandDualDialogue(dualDialogue, QSPositionSpec(paragraph), 0, nullptr, undo, false);
 }

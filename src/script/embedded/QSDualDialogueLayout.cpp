@@ -106,7 +106,7 @@ std::unique_ptr<QSDualDialogueColumnText> LayOutColumn(QSSPText& script, QSRozav
         length > 0 && copy->GetText(QSRangeSpec(length - 1, length), 0) == "\r")
         copy->RemoveText(QSRangeSpec(length - 1, length));
     // Right indents are measured from the area's width, so the area comes first.
-    copy->SetPageAreaBounds({0, 0, std::max(width, 1), kMeasuringHeight});
+    copy->Drawing().SetPageAreaBounds({0, 0, std::max(width, 1), kMeasuringHeight});
     if (!mark.empty() && copy->GetTextLength() > 0)
         added = MarkContinued(*copy, mark);
     const QSElementList* elements = script.GetElementList();
@@ -216,7 +216,7 @@ rectangle QSDualDialogueLayout::GetRangeRect(int column, const QSGenericRange<in
                                                                : offset;
     };
     // Asked, as a text's range rectangle is, for one unit past the range's characters.
-    rectangle rect = ToRozavRect(text.GetTextRect(
+    rectangle rect = ToRozavRect(text.Geometry().GetTextRect(
         QSRangeSpec(inCopy(range.start, false), inCopy(range.end, true) + 1), false, false));
     PgEngineOffsetRect(&rect, GetColumnLeft(column), 0);
     return rect;

@@ -102,8 +102,9 @@ std::optional<QSEmbeddedDualDialogue::Span> QSEmbeddedDualDialogue::FindSpan(int
     if (span.end > span.rightStart && text.GetCharAtPosition(QSPositionSpec(span.end - 1)) == '\r')
         --span.end;
     int objectAt = span.start;
-    if (text.FindEmbeddedRef(QSDirection::kForward, objectAt, QSEmbeddedRef::kAnyKind).GetKind() !=
-            kNone &&
+    if (text.Embedded()
+                .FindEmbeddedRef(QSDirection::kForward, objectAt, QSEmbeddedRef::kAnyKind)
+                .GetKind() != kNone &&
         objectAt < span.end)
         return std::nullopt;
     return span;
@@ -156,7 +157,7 @@ int QSEmbeddedDualDialogue::Insert(const QSPositionSpec& position, bool, int16_t
     // The object replaces the paragraphs; an insertion with a selection would delete it first.
     text.SetSelectionRange(QSRangeSpec(span->start, span->start), false);
     text.RemoveText(QSRangeSpec(span->start, span->end));
-    mEmbed = text.InsertEmbeddedRefAt(*this, QSPositionSpec(span->start), false);
+    mEmbed = text.Embedded().InsertEmbeddedRefAt(*this, QSPositionSpec(span->start), false);
     for (const std::shared_ptr<QSSPScrapText>& column : mColumns)
         QSScriptNoteScrap::FlagDualDialogueNotes(text, *column, span->start);
     if (QSScript* script = text.GetScript())
@@ -172,7 +173,8 @@ int QSEmbeddedDualDialogue::Expand(const QSPositionSpec& position, int16_t write
         return -1;
     QSSPText& text = *mText;
     int at = text.ResolvePosition(position);
-    if (text.FindEmbeddedRef(QSDirection::kForward, at, kDualDialogue).GetKind() != kDualDialogue ||
+    if (text.Embedded().FindEmbeddedRef(QSDirection::kForward, at, kDualDialogue).GetKind() !=
+            kDualDialogue ||
         at != text.ResolvePosition(position))
         return -1;
     const int start = at;

@@ -56,14 +56,14 @@ int ObjectOffset(rozav_rec* rec, const pg_embed_click& click) {
 // as the caret left it, may have moved it; -1 once it is gone.
 int OffsetOfObject(QSSPText& text, mem_reference embed) {
     int found = -1;
-    text.QSRozavText::VisitEmbeddedRefsWhile(QSDirection::kForward,
-                                             QSGenericRange<int>(0, text.GetTextLength()),
-                                             [&](const QSRozavEmbeddedRef& object, int at) {
-                                                 if (object.GetEmbedRecord() != embed)
-                                                     return false;
-                                                 found = at;
-                                                 return true;
-                                             });
+    text.Embedded().VisitEmbeddedRefsWhile(QSDirection::kForward,
+                                           QSGenericRange<int>(0, text.GetTextLength()),
+                                           [&](const QSRozavEmbeddedRef& object, int at) {
+                                               if (object.GetEmbedRecord() != embed)
+                                                   return false;
+                                               found = at;
+                                               return true;
+                                           });
     return found;
 }
 
@@ -102,7 +102,7 @@ std::shared_ptr<QSDualDialogueLayout> QSEmbeddedQSSPTextMsgHandler::GetLayout(me
 }
 
 QSEmbeddedQSSPTextMsgHandler::QSPlacedLayout QSEmbeddedQSSPTextMsgHandler::PlaceLayout(int offset) {
-    const mem_reference embed = mText.GetEmbedRecordAt(offset);
+    const mem_reference embed = mText.Embedded().GetEmbedRecordAt(offset);
     if (!embed)
         return {};
     const mem_reference record = mText.GetRozavRef();
@@ -179,7 +179,7 @@ int QSEmbeddedQSSPTextMsgHandler::OffsetInOpenedColumns(int offset, rozav_rec* r
     if (position->column == QSEmbeddedDualDialogue::kLeft)
         return position->offset;
     const std::shared_ptr<QSEmbeddedDualDialogue> object =
-        mText.GetDualDialogueCache().Get(mText, mText.GetEmbedRecordAt(offset));
+        mText.GetDualDialogueCache().Get(mText, mText.Embedded().GetEmbedRecordAt(offset));
     return object->GetLeftText()->GetTextLength() + position->offset;
 }
 

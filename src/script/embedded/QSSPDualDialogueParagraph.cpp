@@ -18,8 +18,9 @@ QSGenericRange<int> ParagraphIn(QSRozavText& text, int offset, int mode) {
 } // namespace
 
 QSSPDualDialogueParagraph::QSSPDualDialogueParagraph(int offset, QSSPText* text)
-    : QSSPParagraph(offset, text), mDualDialogue(std::make_shared<QSEmbeddedDualDialogue>(
-                                       text, text ? text->GetEmbedRecordAt(offset) : nullptr)),
+    : QSSPParagraph(offset, text),
+      mDualDialogue(std::make_shared<QSEmbeddedDualDialogue>(
+          text, text ? text->Embedded().GetEmbedRecordAt(offset) : nullptr)),
       mColumnText(mDualDialogue->GetLeftText()) {}
 
 QSSPDualDialogueParagraph::~QSSPDualDialogueParagraph() {
@@ -27,7 +28,7 @@ QSSPDualDialogueParagraph::~QSSPDualDialogueParagraph() {
         return;
     QSSPText* text = mDualDialogue->GetScriptText();
     // An edit may have taken the object away since the walk read it.
-    if (!text || text->GetEmbedRecordAt(GetOffset()) != mDualDialogue->GetEmbedRecord())
+    if (!text || text->Embedded().GetEmbedRecordAt(GetOffset()) != mDualDialogue->GetEmbedRecord())
         return;
     try {
         mDualDialogue->WriteToEmbed();

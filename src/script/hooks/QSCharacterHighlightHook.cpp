@@ -15,7 +15,7 @@ namespace {
 constexpr int kMaxSpeechParagraphs = 100;
 
 bool IsOutput(QSSPText& text) {
-    return text.IsPrintOutput() || text.IsPDFOutput() || text.IsPrinting();
+    return text.IsPrintOutput() || text.IsPDFOutput() || text.Drawing().IsPrinting();
 }
 
 QSGenericRange<int> ParagraphText(QSRozavText& text, int offset) {

@@ -69,7 +69,7 @@ void DrawMarkAfter(QSSPText& text, const QSElement& cue, const std::string& mark
 // The controls of the paragraph the line begins, drawn on screen only: never into a print or
 // a PDF.
 void DrawParagraphControls(QSSPText& text, int64_t offset, int64_t length, const rectangle& line) {
-    if (text.IsPrintOutput() || text.IsPDFOutput() || text.IsPrinting())
+    if (text.IsPrintOutput() || text.IsPDFOutput() || text.Drawing().IsPrinting())
         return;
     const int start = QSClampToInt(offset);
     QSSPParagraphRun* run = text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(start));
@@ -87,7 +87,7 @@ void DrawParagraphControls(QSSPText& text, int64_t offset, int64_t length, const
 // when there are several; on screen only, and not while notes are hidden.
 void DrawNoteMarkers(QSSPText& text, int64_t offset, const point_start* firstRun,
                      const rectangle& line) {
-    if (text.IsPrintOutput() || text.IsPDFOutput() || text.IsPrinting())
+    if (text.IsPrintOutput() || text.IsPDFOutput() || text.Drawing().IsPrinting())
         return;
     const QSScriptNoteRunsMgr* runs = text.GetScriptNoteRunsMgr();
     const auto& notes = text.GetScriptNoteMgr();

@@ -12,7 +12,7 @@
 
 void TagDrawnRun(QSSPText& script, style_info& style) {
     if (!QSTagManager::IsTagModeOn() || script.IsPrintOutput() || script.IsPDFOutput() ||
-        script.IsPrinting() || script.GetScript() == nullptr)
+        script.Drawing().IsPrinting() || script.GetScript() == nullptr)
         return;
     // The entry holds the number's 16 bits as a signed value.
     const auto number = static_cast<uint16_t>(style.styles[QSStyleEntries::kTag]);

@@ -4,6 +4,6 @@
 #include "text/ranges/QSPositionSpec.h"
 
 void QSEditOmittedSceneAction::Perform() {
-    if (mText->GetEmbeddedRefAt(mPosition).GetKind() == QSEmbeddedRef::kOmittedScene)
+    if (mText->Embedded().GetEmbeddedRefAt(mPosition).GetKind() == QSEmbeddedRef::kOmittedScene)
         mText->Typing().PromptUnomit(QSPositionSpec(mPosition));
 }

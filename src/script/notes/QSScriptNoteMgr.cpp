@@ -548,7 +548,7 @@ void QSScriptNoteMgr::ConvertEmbeddedNotes() {
         mScript->ResolveRange(qs::textinterface::range::SELECTION);
     int offset = 0;
     for (;;) {
-        const QSRozavEmbeddedRef found = mScript->FindEmbeddedRef(
+        const QSRozavEmbeddedRef found = mScript->Embedded().FindEmbeddedRef(
             QSDirection::kForward, offset, QSScriptNoteEmbeddedRef::kScriptNote);
         if (found.IsEmpty() || offset < 0)
             break;
@@ -595,7 +595,7 @@ void QSScriptNoteMgr::EditOmittedScene(const QSPositionSpec& position) {
     QSGenericRect<int> rect = mScript->GetCharRect(true, true, QSPositionSpec(at));
     rect.width = 10;
     rect.height = 10;
-    const QSEmbeddedOmittedScene scene(mScript->GetEmbedRecordAt(at));
+    const QSEmbeddedOmittedScene scene(mScript->Embedded().GetEmbedRecordAt(at));
     TrackAnalyticsEvent(QSUsageEvents::kEventView, QSUsageEvents::kCategoryOmitScene, "");
     mOmittedSceneWindow->Show(self, scene, rect);
 }

@@ -90,7 +90,8 @@ void QSScriptNoteRun::ApplyEdit(int position, int count) {
 QSGenericRect<int> QSScriptNoteRun::ComputeMarkerRect(QSSPText& text,
                                                       const QSGenericRect<int>& line) {
     const QSGenericRect<int> page = text.GetPageAreaBounds();
-    const int x = page.x + page.width - static_cast<int>(text.GetScrollOrigin().h) - kMarkerInset;
+    const int x =
+        page.x + page.width - static_cast<int>(text.Geometry().GetScrollOrigin().h) - kMarkerInset;
     const int y = line.y + std::max(line.height, kMinimumLineHeight) - kMarkerSize;
     mMarkerRect = mHovered ? QSGenericRect<int>(x - kHoverGrowth, y - kHoverGrowth,
                                                 kHoveredMarkerSize, kHoveredMarkerSize)

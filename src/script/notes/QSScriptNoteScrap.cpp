@@ -29,7 +29,7 @@ QSScriptNote NoteOfItem(const QSSPScrapNoteScrapItem& item) {
 void AdoptColumnNotes(QSSPText& text, int at) {
     std::shared_ptr<QSEmbeddedDualDialogue> dualDialogue;
     try {
-        dualDialogue = text.GetDualDialogueCache().Get(text, text.GetEmbedRecordAt(at));
+        dualDialogue = text.GetDualDialogueCache().Get(text, text.Embedded().GetEmbedRecordAt(at));
     } catch (const QSException&) {
         return;
     }
@@ -110,11 +110,11 @@ void FlagDualDialogueNotes(QSSPText& text, const QSSPScrapText& column, int at) 
 void AdoptDualDialogueNotes(QSSPText& text, const QSGenericRange<int>& pasted) {
     if (!text.GetScriptNoteMgr() || !text.GetScriptNoteRunsMgr())
         return;
-    text.VisitEmbeddedRefs(QSDirection::kForward, pasted,
-                           [&](const QSRozavEmbeddedRef& object, int at) {
-                               if (object.GetKind() == QSEmbeddedRef::kDualDialogue)
-                                   AdoptColumnNotes(text, at);
-                           });
+    text.Embedded().VisitEmbeddedRefs(QSDirection::kForward, pasted,
+                                      [&](const QSRozavEmbeddedRef& object, int at) {
+                                          if (object.GetKind() == QSEmbeddedRef::kDualDialogue)
+                                              AdoptColumnNotes(text, at);
+                                      });
 }
 
 } // namespace QSScriptNoteScrap

@@ -82,7 +82,7 @@ class PageLabelPainter {
 public:
     PageLabelPainter(QSSPText& text, QSGraphics& graphics, int page, const Rect& pageRect)
         : mText(text), mGraphics(graphics), mPage(page),
-          mPrinting(text.IsPrinting() || graphics.IsOutputOnly()),
+          mPrinting(text.Drawing().IsPrinting() || graphics.IsOutputOnly()),
           mColored(!graphics.IsOutputOnly()),
           mFont(LabelFont(text, text.GetMoreContinued().GetFontSpec(), mColored)),
           mMarks(text.GetMoreContinued()), mElements(text.GetElementList()),
@@ -318,12 +318,13 @@ void QSSPText::DrawPageDecorations(QSGraphics& graphics, int page, const QSGener
         PageLabelPainter(*this, graphics, page, rect).Draw();
     // On screen only: a page where a locked-page run begins shows the locked-pages image in the
     // margin beside its top right corner.
-    if (!mPDFOutput && !mPrintOutput && !IsPrinting() && !graphics.IsOutputOnly() && page >= 0 &&
-        page < GetPageCount(false) && GetLockedPageMgr().HasPageRunAt(GetPageRange(page).start))
+    if (!mPDFOutput && !mPrintOutput && !Drawing().IsPrinting() && !graphics.IsOutputOnly() &&
+        page >= 0 && page < GetPageCount(false) &&
+        GetLockedPageMgr().HasPageRunAt(GetPageRange(page).start))
         graphics.DrawImage(kLockedPagesImage,
                            {rect.x + rect.width + kLockedImageInset, rect.y + kLockedImageInset});
     // The linked card's scope marks the screen only, as the adornment that installed it does.
-    if (mLinkScopeOverlay && !mPDFOutput && !mPrintOutput && !IsPrinting() &&
+    if (mLinkScopeOverlay && !mPDFOutput && !mPrintOutput && !Drawing().IsPrinting() &&
         !graphics.IsOutputOnly())
         mLinkScopeOverlay(graphics, rect);
 }

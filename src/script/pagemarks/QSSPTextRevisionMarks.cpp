@@ -146,11 +146,11 @@ bool QSSPTextRevisionMarks::IsPageRevised(QSSPText& text, int page) const {
 void QSSPText::SetRevisionId(int id, const QSRangeSpec& range) {
     const QSDrawPrepGuard scope(GetDrawPrepMgr(), !IsDrawingSuspended());
     std::vector<mem_reference> dualDialogues;
-    VisitEmbeddedRefs(QSDirection::kForward, ResolveRange(range),
-                      [&dualDialogues](const QSRozavEmbeddedRef& object, int) {
-                          if (object.GetKind() == QSEmbeddedRef::kDualDialogue)
-                              dualDialogues.push_back(object.GetEmbedRecord());
-                      });
+    Embedded().VisitEmbeddedRefs(QSDirection::kForward, ResolveRange(range),
+                                 [&dualDialogues](const QSRozavEmbeddedRef& object, int) {
+                                     if (object.GetKind() == QSEmbeddedRef::kDualDialogue)
+                                         dualDialogues.push_back(object.GetEmbedRecord());
+                                 });
     for (mem_reference embed : dualDialogues) {
         const QSEmbeddedDualDialogue dualDialogue(this, embed);
         dualDialogue.VisitPartitions([id](QSSPScrapText&, QSRozavText& column, int) {

@@ -44,7 +44,7 @@ bool IsBlack(const QSColor& color) {
 }
 
 bool IsOutput(QSSPText& text) {
-    return text.IsPrintOutput() || text.IsPDFOutput() || text.IsPrinting();
+    return text.IsPrintOutput() || text.IsPDFOutput() || text.Drawing().IsPrinting();
 }
 
 // The index in the list the drawing takes for the active set: the repair's first set while the

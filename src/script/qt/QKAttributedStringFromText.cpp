@@ -120,8 +120,8 @@ void AppendString(QTextCursor& cursor, const QKAttributedString& other) {
 
 void AppendDualDialogue(QTextCursor& cursor, QSRozavText& text, int offset,
                         const QSElementList* elements, QSSPText& source, Indents indents) {
-    const QSEmbeddedDualDialogue dualDialogue(&source,
-                                              text.GetEmbeddedRefAt(offset).GetEmbedRecord());
+    const QSEmbeddedDualDialogue dualDialogue(
+        &source, text.Embedded().GetEmbeddedRefAt(offset).GetEmbedRecord());
     if (QSRozavText* left = dualDialogue.GetLeftText())
         AppendString(cursor,
                      QKAttributedString::StringWithRozavText(*left, elements, nullptr, indents));

@@ -142,7 +142,7 @@ std::shared_ptr<QSRozavText> QKAttributedString::SharedRozavText(const QSElement
     characters.replace(QChar(0x2028), QLatin1Char('\r'));
     characters.replace(QLatin1Char('\n'), QLatin1Char('\r'));
     result->InsertText(characters.toStdString(), range::DOCUMENT, false, false);
-    result->SetPageAreaBounds(QSGenericRect<int>(0, 0, kPageWidth, kPageHeight));
+    result->Drawing().SetPageAreaBounds(QSGenericRect<int>(0, 0, kPageWidth, kPageHeight));
 
     const int length = GetLength();
     for (QTextBlock block = mDocument->begin(); block.isValid(); block = block.next()) {

@@ -59,7 +59,7 @@ std::optional<RunAt> ReadRunAt(QSRozavText& text, int offset) {
 // The unit drawn under the view point: the boundary nearest the point, or the unit before it
 // when the point lies in that unit's right half.
 int UnitAtPoint(QSRozavText& text, const QSGenericPoint<int>& point) {
-    const int offset = text.PositionFromPoint(point);
+    const int offset = text.Geometry().PositionFromPoint(point);
     if (offset > 0 && point.x < text.GetCharRect(true, true, QSPositionSpec(offset)).x)
         return offset - 1;
     return offset;
@@ -91,7 +91,7 @@ std::string ChangeTextOf(QSRozavText& text, Range range) {
         if (script->IsEntirelyTrackedDD(range, nullptr)) {
             try {
                 const auto dualDialogue = script->GetDualDialogueCache().Get(
-                    *script, script->GetEmbedRecordAt(range.start));
+                    *script, script->Embedded().GetEmbedRecordAt(range.start));
                 QSRozavText& left = *dualDialogue->GetLeftText();
                 shown = left.GetText(QSRangeSpec(0, left.GetTextLength()), 0);
                 read = true;
@@ -109,14 +109,15 @@ std::string ChangeTextOf(QSRozavText& text, Range range) {
 
 std::shared_ptr<QSEmbeddedDualDialogue> DualDialogueAt(QSSPText& script, int at) {
     try {
-        return script.GetDualDialogueCache().Get(script, script.GetEmbedRecordAt(at));
+        return script.GetDualDialogueCache().Get(script, script.Embedded().GetEmbedRecordAt(at));
     } catch (const QSException&) {
         return nullptr;
     }
 }
 
 QSEmbeddedQSSPTextMsgHandler::QSPlacedLayout PlacedLayoutOf(QSSPText& script, int at) {
-    auto* handler = dynamic_cast<QSEmbeddedQSSPTextMsgHandler*>(script.GetEmbeddedMsgHandler());
+    auto* handler =
+        dynamic_cast<QSEmbeddedQSSPTextMsgHandler*>(script.Embedded().GetEmbeddedMsgHandler());
     return handler ? handler->PlaceLayout(at) : QSEmbeddedQSSPTextMsgHandler::QSPlacedLayout{};
 }
 
@@ -148,7 +149,8 @@ std::function<QSGenericRect<int>(const Range&)> ColumnRectOf(QSSPText& script, i
     const QSEmbeddedQSSPTextMsgHandler::QSPlacedLayout placed = PlacedLayoutOf(script, at);
     return [&script, at, column, placed](const Range& range) {
         if (!placed.mLayout)
-            return script.GetTextRect(QSRangeSpec(at, at + kObjectUnits + 1), true, true);
+            return script.Geometry().GetTextRect(QSRangeSpec(at, at + kObjectUnits + 1), true,
+                                                 true);
         rectangle rect = placed.mLayout->GetRangeRect(column, range);
         PgEngineOffsetRect(&rect, placed.mTopLeft.h, placed.mTopLeft.v);
         return ViewRectOf(script, rect);
@@ -259,8 +261,9 @@ QSGenericRange<int> QSTrackChangesPopoverController::ShowChange(
             return Range::Invalid();
     }
     data.changeText = ChangeTextOf(text, range);
-    data.rect = rectOf ? rectOf(range)
-                       : text.GetTextRect(QSRangeSpec(range.start, range.end + 1), true, true);
+    data.rect =
+        rectOf ? rectOf(range)
+               : text.Geometry().GetTextRect(QSRangeSpec(range.start, range.end + 1), true, true);
     if (mAskedPoint && !data.rect.ContainsPoint(*mAskedPoint))
         return Range::Invalid();
     return ShowPopoverView(data, delayed) ? range : Range::Invalid();

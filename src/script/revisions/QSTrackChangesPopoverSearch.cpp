@@ -60,7 +60,8 @@ std::optional<Candidate> FirstCandidate(QSRozavText& text, bool inScript, int fr
 std::optional<Range> FindInColumns(QSSPText& script, int at, bool forward, const Range& inner) {
     std::shared_ptr<QSEmbeddedDualDialogue> dualDialogue;
     try {
-        dualDialogue = script.GetDualDialogueCache().Get(script, script.GetEmbedRecordAt(at));
+        dualDialogue =
+            script.GetDualDialogueCache().Get(script, script.Embedded().GetEmbedRecordAt(at));
     } catch (const QSException&) {
         // An object whose data does not read holds no change to visit.
         return std::nullopt;

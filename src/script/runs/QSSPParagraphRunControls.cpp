@@ -171,7 +171,7 @@ bool QSSPParagraphRun::HasControlsToDraw(QSSPText& text) const {
 }
 
 bool QSSPParagraphRun::ShowsLinkAdornments(QSSPText& text) const {
-    return !mLinks.empty() && text.ShouldDisplayHiddenText();
+    return !mLinks.empty() && text.Drawing().ShouldDisplayHiddenText();
 }
 
 bool QSSPParagraphRun::CanCycleAlts(QSSPText& text) const {
@@ -263,7 +263,7 @@ QSSPParagraphRun::GetControlRects(QSSPText& text, const std::optional<QSGenericR
         if (!drawn)
             continue;
         const Rect rect = GetControlRect(kind, text, lineRect);
-        rects.emplace_back(scaled ? text.ToScreenRect(rect) : rect, kind);
+        rects.emplace_back(scaled ? text.Geometry().ToScreenRect(rect) : rect, kind);
     }
     return rects;
 }
@@ -336,7 +336,7 @@ QSGenericRect<int> QSSPParagraphRun::GetFirstLineBand(QSSPText& text) {
     const Rect line = text.GetLineRect(true, false, QSPositionSpec(start));
     const int left = place.mPageLeft + place.mFormat.GetLeftIndent() - place.mOrigin;
     const int right = place.mPageLeft + place.mFormat.GetRightIndent() - place.mOrigin;
-    return text.ToScreenRect(Rect(left, line.y, std::max(0, right - left), line.height));
+    return text.Geometry().ToScreenRect(Rect(left, line.y, std::max(0, right - left), line.height));
 }
 
 bool QSSPParagraphRun::HandleControlClick(QSSPText& text, const QSGenericPoint<int>& point,
@@ -405,7 +405,7 @@ void QSSPParagraphRun::SetPressedControl(QSSPText& text, signed char kind,
         rect.x -= kPressedMargin;
         rect.width += 2 * kPressedMargin;
     }
-    rect = text.ToScreenRect(rect);
+    rect = text.Geometry().ToScreenRect(rect);
     if (rect.width >= 0 && rect.height >= 0)
         text.InvalidateRect(rect);
 }

@@ -80,7 +80,7 @@ QSSPParagraphRun::GetLinkRect(QSSPText& text, const std::optional<QSGenericRect<
                        QSExperimentalValues::kBar)) {
         if (const std::optional<QSGenericRange<int>> stretch = FirstElementRange(text, start)) {
             const Rect shown =
-                text.GetTextRect(QSRangeSpec(stretch->start, stretch->end), true, false);
+                text.Geometry().GetTextRect(QSRangeSpec(stretch->start, stretch->end), true, false);
             return {text.GetPageAreaBounds().x +
                         (kDeepestLevel - OutlineLevelAt(text, start)) * kLevelIndent,
                     shown.y, kStripWidth, shown.height};
@@ -130,7 +130,7 @@ void QSSPParagraphRun::DrawLinkAdornments(QSGraphics& graphics, QSSPText& text,
 }
 
 void QSSPParagraphRun::UpdateLinkScopeDrawing(QSSPText& text) {
-    if (!text.ShouldDisplayHiddenText())
+    if (!text.Drawing().ShouldDisplayHiddenText())
         return;
     QSColor color(0, 0, 0);
     int level = 0;
@@ -149,8 +149,8 @@ void QSSPParagraphRun::UpdateLinkScopeDrawing(QSSPText& text) {
             const std::optional<QSGenericRange<int>> stretch = FirstElementRange(*owner, start);
             if (!stretch)
                 return;
-            const Rect shown =
-                owner->GetTextRect(QSRangeSpec(stretch->start, stretch->end), true, false);
+            const Rect shown = owner->Geometry().GetTextRect(
+                QSRangeSpec(stretch->start, stretch->end), true, false);
             if (!Rect::Intersects(shown, page))
                 return;
             const int indent = (kDeepestLevel - level) * kLevelIndent;

@@ -12,12 +12,11 @@ constexpr int kObjectUnits = 2;
 } // namespace
 
 QSEmbeddedRefHolder::QSEmbeddedRefHolder(QSRozavText& text, const QSGenericRange<int>& range) {
-    text.VisitEmbeddedRefs(QSDirection::kForward, range,
-                           [this](const QSRozavEmbeddedRef& object, int) {
-                               if (std::shared_ptr<QSEmbeddedRefCopy> copy =
-                                       QSEmbeddedRefCopy::Make(object))
-                                   mObjects.push_back(std::move(copy));
-                           });
+    text.Embedded().VisitEmbeddedRefs(
+        QSDirection::kForward, range, [this](const QSRozavEmbeddedRef& object, int) {
+            if (std::shared_ptr<QSEmbeddedRefCopy> copy = QSEmbeddedRefCopy::Make(object))
+                mObjects.push_back(std::move(copy));
+        });
 }
 
 QSEmbeddedRefHolder::~QSEmbeddedRefHolder() = default;
@@ -25,7 +24,7 @@ QSEmbeddedRefHolder::~QSEmbeddedRefHolder() = default;
 void QSEmbeddedRefHolder::InsertAt(QSRozavText& text, int offset) const {
     int at = offset;
     for (const std::shared_ptr<QSEmbeddedRefCopy>& object : mObjects) {
-        text.InsertEmbeddedRef(*object, QSPositionSpec(at));
+        text.Embedded().InsertEmbeddedRef(*object, QSPositionSpec(at));
         at += kObjectUnits;
     }
 }

@@ -50,7 +50,8 @@ std::shared_ptr<QSSPParagraph> QSSPParagraph::Next() const {
         mText->ResolveRange(QSSceneRangeSpec(QSRangeSpec(paragraph.start, paragraph.start), false));
     if (!scene.IsValid() || paragraph.end >= scene.end)
         return end;
-    if (mText->GetEmbeddedRefAt(paragraph.end).GetKind() == QSEmbeddedRef::kDualDialogue) {
+    if (mText->Embedded().GetEmbeddedRefAt(paragraph.end).GetKind() ==
+        QSEmbeddedRef::kDualDialogue) {
         try {
             return std::make_shared<QSSPDualDialogueParagraph>(paragraph.end, mText);
         } catch (const QSException&) {

@@ -85,7 +85,7 @@ bool QSScene::HoldsOmittedScene(const QSGenericRange<int>& range) const {
         return false;
     // The objects of the scene's range alone: a search on to the end of the text would pass
     // every picture after the scene, for each scene.
-    return mText->VisitEmbeddedRefsWhile(
+    return mText->Embedded().VisitEmbeddedRefsWhile(
         QSDirection::kForward, range, [](const QSRozavEmbeddedRef& object, int) {
             return object.GetKind() == QSEmbeddedRef::kOmittedScene;
         });

@@ -62,7 +62,7 @@ void QSScene::Omit() {
                       QSRangeSpec(heading.start, heading.end), true, false);
     const int markerEnd = GetHeadingRange().end;
     mText->SetSelection(QSRangeSpec(markerEnd, markerEnd), false);
-    mText->InsertEmbeddedRefAtSelection(omitted);
+    mText->Embedded().InsertEmbeddedRefAtSelection(omitted);
 
     // The rest of the scene goes; its last return stays as the placeholder's own.
     const QSGenericRange<int> placeholder = GetHeadingRange();
@@ -86,7 +86,7 @@ void QSScene::Unomit() {
         return;
     int at = scene.start;
     const QSRozavEmbeddedRef found =
-        mText->FindEmbeddedRef(QSDirection::kForward, at, QSEmbeddedRef::kOmittedScene);
+        mText->Embedded().FindEmbeddedRef(QSDirection::kForward, at, QSEmbeddedRef::kOmittedScene);
     if (at < 0 || at >= scene.end || found.IsEmpty())
         return;
     const QSEmbeddedOmittedScene omitted(found.GetEmbedRecord());

@@ -64,7 +64,8 @@ bool QSTagManager::InColumn(int dualDialogue, int column, const std::function<bo
     const int savedColumn = mTaggingColumn;
     bool found = false;
     try {
-        const QSEmbeddedDualDialogue object(mText, mText->GetEmbedRecordAt(dualDialogue));
+        const QSEmbeddedDualDialogue object(mText,
+                                            mText->Embedded().GetEmbedRecordAt(dualDialogue));
         QSRozavText* text = column == 0 ? object.GetLeftText() : object.GetRightText();
         if (text) {
             found = true;
@@ -88,11 +89,11 @@ void QSTagManager::ForEachColumn(const QSGenericRange<int>& range,
     if (!mText || !range.IsValid() || range.IsEmpty())
         return;
     std::vector<int> offsets;
-    mText->VisitEmbeddedRefs(QSDirection::kForward, range,
-                             [&offsets](const QSRozavEmbeddedRef& object, int at) {
-                                 if (object.GetKind() == QSEmbeddedRef::kDualDialogue)
-                                     offsets.push_back(at);
-                             });
+    mText->Embedded().VisitEmbeddedRefs(QSDirection::kForward, range,
+                                        [&offsets](const QSRozavEmbeddedRef& object, int at) {
+                                            if (object.GetKind() == QSEmbeddedRef::kDualDialogue)
+                                                offsets.push_back(at);
+                                        });
     for (const int at : offsets)
         for (const int column : {0, 1})
             visit(at, column);

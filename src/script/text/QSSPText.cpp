@@ -63,7 +63,7 @@ QSSPText::QSSPText(QSScript* script, bool observeScrolling, QSUndoMgr* undoMgr)
     mRevisionMarks.SetRevisionMgrDelegate(std::make_shared<QSSPRevisionMgrDelegate>(*this));
     mRevisionMarks.SetRevisionMgr(&mTextData.GetRevisionMgr());
     mTextData.GetRevisionMgr().SetDelegate(mRevisionMarks.GetRevisionMgrDelegate());
-    SwapEmbeddedRefMsgHandler(std::make_unique<QSEmbeddedQSSPTextMsgHandler>(*this));
+    Embedded().SwapEmbeddedRefMsgHandler(std::make_unique<QSEmbeddedQSSPTextMsgHandler>(*this));
     mScriptNoteMgr = std::make_shared<QSScriptNoteMgr>(this);
     mScriptNoteRuns = std::make_shared<QSScriptNoteRunsMgr>(this);
     mTextData.SetScriptNoteMgr(mScriptNoteMgr.get());
@@ -89,7 +89,7 @@ void QSSPText::Notify(const QSNotification& notification) {
     else if (name == QSNotificationNames::kScriptChanged)
         Invalidate(kAppearanceReason, false);
     else if (name == QSNotificationNames::kThemeChanged)
-        ApplyThemeColors();
+        Appearance().ApplyThemeColors();
 }
 
 std::unique_ptr<QSRozavScrapText> QSSPText::NewScrap(const QSRozavScrapBase* source) {
@@ -297,7 +297,7 @@ void QSSPText::CreateLinkedText() {
     SetLinkedText(linked);
     // The copy shows the script's revision sets and follows every change of them.
     GetRevisionMgr().LinkTo(&linked->GetRevisionMgr());
-    linked->SetPageAreaBounds(GetPageAreaBounds());
+    linked->Drawing().SetPageAreaBounds(GetPageAreaBounds());
     linked->CachePageAreaOrigin();
     linked->SetHeaderMargin(GetRawHeaderMargin());
     linked->SetFooterMargin(GetRawFooterMargin());
@@ -319,7 +319,7 @@ void QSSPText::UpdateLinkedText() {
     QSMultiPageText::UpdateLinkedText();
     linked->mTextData.GetLockedPageMgr().SetPageRuns(mTextData.GetLockedPageMgr().GetPageRuns());
     linked->GetHeaderMgr().CopyFrom(&GetHeaderMgr());
-    linked->SetPageAreaBounds(linked->GetPageAreaBounds());
+    linked->Drawing().SetPageAreaBounds(linked->GetPageAreaBounds());
 }
 
 void QSSPText::ClearLinkedText() {

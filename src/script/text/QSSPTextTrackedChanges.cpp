@@ -44,15 +44,17 @@ QSGenericRange<int> WholeText(QSRozavText& text) {
 // in the direction. One whose data does not read, or whose visit fails, is passed over.
 void VisitDualDialogues(QSSPText& text, QSDirection direction, const QSGenericRange<int>& range,
                         const std::function<void(const QSEmbeddedDualDialogue&, int)>& visit) {
-    text.VisitEmbeddedRefs(direction, range, [&](const QSRozavEmbeddedRef& object, int at) {
-        if (object.GetKind() != QSEmbeddedRef::kDualDialogue)
-            return;
-        try {
-            const QSEmbeddedDualDialogue dualDialogue(&text, text.GetEmbedRecordAt(at));
-            visit(dualDialogue, at);
-        } catch (const QSException&) {
-        }
-    });
+    text.Embedded().VisitEmbeddedRefs(direction, range,
+                                      [&](const QSRozavEmbeddedRef& object, int at) {
+                                          if (object.GetKind() != QSEmbeddedRef::kDualDialogue)
+                                              return;
+                                          try {
+                                              const QSEmbeddedDualDialogue dualDialogue(
+                                                  &text, text.Embedded().GetEmbedRecordAt(at));
+                                              visit(dualDialogue, at);
+                                          } catch (const QSException&) {
+                                          }
+                                      });
 }
 
 // Writes the changed columns back into the object at the offset, under the step being recorded.
@@ -176,7 +178,7 @@ QSGenericRange<int> QSSPTextTrackedChanges::ExpandTrackedRange(const QSGenericRa
                                                                style_info* marks) {
     const int at = range.start;
     if (at >= 0 && at < mText.GetTextLength() &&
-        mText.GetEmbeddedRefAt(at).GetKind() == QSEmbeddedRef::kDualDialogue) {
+        mText.Embedded().GetEmbeddedRefAt(at).GetKind() == QSEmbeddedRef::kDualDialogue) {
         style_info left{};
         if (mText.IsEntirelyTrackedDD({at, at + kObjectUnits}, &left)) {
             if (marks)
@@ -293,7 +295,8 @@ void QSSPTextTrackedChanges::ResolveTrackedChange(bool accept, const QSGenericRa
                 return;
             }
             if (range.GetLength() == kObjectUnits && !inner.IsEmpty() &&
-                mText.GetEmbeddedRefAt(range.start).GetKind() == QSEmbeddedRef::kDualDialogue) {
+                mText.Embedded().GetEmbeddedRefAt(range.start).GetKind() ==
+                    QSEmbeddedRef::kDualDialogue) {
                 ResolveInColumn(accept, range, inner);
                 return;
             }
@@ -336,7 +339,8 @@ bool QSSPTextTrackedChanges::RejectReturnBefore(int at, const style_info& marks)
 void QSSPTextTrackedChanges::ResolveInColumn(bool accept, const QSGenericRange<int>& range,
                                              const QSGenericRange<int>& inner) {
     try {
-        const QSEmbeddedDualDialogue dualDialogue(&mText, mText.GetEmbedRecordAt(range.start));
+        const QSEmbeddedDualDialogue dualDialogue(&mText,
+                                                  mText.Embedded().GetEmbedRecordAt(range.start));
         QSGenericRange<int> local = inner;
         dualDialogue.VisitPartitions([&](QSSPScrapText&, QSRozavText& column, int) {
             const int length = column.GetTextLength();

@@ -84,7 +84,7 @@ void QSSPText::ApplyPageGap() {
     if (settings.page_gap_v == gap)
         return;
     settings.page_gap_v = gap;
-    PgEngineSetPageSettings(GetRozavRef(), &settings, true, EffectiveDrawMode(1));
+    PgEngineSetPageSettings(GetRozavRef(), &settings, true, Drawing().EffectiveDrawMode(1));
 }
 
 void QSSPText::SwitchView(const std::function<void()>& switchView, bool speed) {
@@ -92,7 +92,7 @@ void QSSPText::SwitchView(const std::function<void()>& switchView, bool speed) {
     const QSGenericRange<int> visible = ResolveRange(qs::textinterface::range::VISIBLE);
     const bool wasSpeed = IsSpeedView();
     if (speed)
-        SetPageAreaBounds(GetPageAreaBounds());
+        Drawing().SetPageAreaBounds(GetPageAreaBounds());
     else
         ApplyPageGap();
     switchView();

@@ -80,7 +80,7 @@ void QSSPTextTyping::DidReplaceSelection() {
     PgEngineFillParInfo(&all, 0xFF);
     const select_pair caret{at, at};
     PgEngineSetParInfo(mText.GetRozavRef(), &caret, mKeyParagraph.get(), &all,
-                       mText.EffectiveDrawMode(1));
+                       mText.Drawing().EffectiveDrawMode(1));
 }
 
 bool QSSPTextTyping::IsRavuzArazEnabledFor(int32_t type) {

@@ -64,7 +64,8 @@ bool QSSPTextTyping::HandleReturnKey(QSTextKeyEvent& event) {
     }
     const QSGenericRange<int> selection = mText.GetSelection();
     if (selection.GetLength() == 2 &&
-        mText.GetEmbeddedRefAt(selection.start).GetKind() == QSEmbeddedRef::kOmittedScene) {
+        mText.Embedded().GetEmbeddedRefAt(selection.start).GetKind() ==
+            QSEmbeddedRef::kOmittedScene) {
         PromptUnomit(QSPositionSpec(selection.start));
         mContinuedRefresh = true;
         return true;
@@ -123,8 +124,8 @@ const QSElement* QSSPTextTyping::GetTransitionElement(const QSElement* element) 
     if (element->GetType() == QSElement::kGeneral) {
         const QSGenericRange<int> paragraph = GetParagraphTextAt(mText.GetSelection().start);
         int at = paragraph.start;
-        const QSRozavEmbeddedRef found =
-            mText.FindEmbeddedRef(QSDirection::kForward, at, QSEmbeddedRef::kDualDialogue);
+        const QSRozavEmbeddedRef found = mText.Embedded().FindEmbeddedRef(
+            QSDirection::kForward, at, QSEmbeddedRef::kDualDialogue);
         const QSElement* action = elements->GetAction();
         if (!found.IsEmpty() && at >= paragraph.start && at < paragraph.end && action)
             name = action->GetName();

@@ -13,7 +13,8 @@ namespace {
 QSRozavEmbeddedRef FindDualDialogue(QSSPText& text, int position) {
     if (position < 0)
         return QSRozavEmbeddedRef();
-    return text.FindEmbeddedRef(QSDirection::kForward, position, QSEmbeddedRef::kDualDialogue);
+    return text.Embedded().FindEmbeddedRef(QSDirection::kForward, position,
+                                           QSEmbeddedRef::kDualDialogue);
 }
 
 } // namespace

@@ -29,7 +29,7 @@ void QSDualDialogueUndoObject::SetValue(std::int32_t kind, std::intptr_t value) 
         if (value != 0)
             mPosition = static_cast<int>(value);
         if (IsTracking() &&
-            text->GetEmbeddedRefAt(mPosition).GetKind() == QSEmbeddedRef::kDualDialogue)
+            text->Embedded().GetEmbeddedRefAt(mPosition).GetKind() == QSEmbeddedRef::kDualDialogue)
             PrepareDualDialogueUndoFunctors(
                 QSGenericRange<int>(mPosition, mPosition + kObjectUnits));
         return;

@@ -187,7 +187,7 @@ void QSQuillstoneRozavUndo::WillUndo() {
     if (start == QSGenericRange<int>::kInvalidStart || start > text->GetTextLength())
         return;
     const int paragraph = text->GetParagraphRange(start).start;
-    if (text->GetEmbeddedRefAt(paragraph).GetKind() != QSEmbeddedRef::kDualDialogue)
+    if (text->Embedded().GetEmbeddedRefAt(paragraph).GetKind() != QSEmbeddedRef::kDualDialogue)
         return;
     text->SetSelectionRange(QSRangeSpec(paragraph, paragraph), false);
     text->BeginEditDualDialogue(QSPositionSpec(paragraph), 0, nullptr);

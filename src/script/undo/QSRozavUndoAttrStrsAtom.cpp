@@ -76,12 +76,11 @@ void QSRozavUndoAttrStrsAtom::SetAttributedString() {
     // Whole copies with their data: a dual dialogue's columns as they are now, before the
     // edit rewrites them.
     mEmbeddedRefs.clear();
-    text.VisitEmbeddedRefs(QSDirection::kForward, mRange,
-                           [this](const QSRozavEmbeddedRef& object, int offset) {
-                               if (std::shared_ptr<QSEmbeddedRefCopy> copy =
-                                       QSEmbeddedRefCopy::Make(object))
-                                   mEmbeddedRefs.push_back({offset, std::move(copy)});
-                           });
+    text.Embedded().VisitEmbeddedRefs(
+        QSDirection::kForward, mRange, [this](const QSRozavEmbeddedRef& object, int offset) {
+            if (std::shared_ptr<QSEmbeddedRefCopy> copy = QSEmbeddedRefCopy::Make(object))
+                mEmbeddedRefs.push_back({offset, std::move(copy)});
+        });
 }
 
 void QSRozavUndoAttrStrsAtom::RestoreEmbeddedRef(const EmbeddedObject& entry) {
@@ -92,7 +91,7 @@ void QSRozavUndoAttrStrsAtom::RestoreEmbeddedRef(const EmbeddedObject& entry) {
     script->RemoveText(QSRangeSpec(at, at + kObjectUnits));
     // The insertion replaces a selected range: it goes in at a caret.
     script->SetSelectionRange(QSRangeSpec(at), false);
-    script->InsertEmbeddedRefAt(*entry.object, QSPositionSpec(at), false);
+    script->Embedded().InsertEmbeddedRefAt(*entry.object, QSPositionSpec(at), false);
     const QSGenericRange<int> relative(at - mRange.start, at - mRange.start + kObjectUnits);
     for (const QSAttributeRun& run : mAttrString.GetRuns())
         if (run.mRange.start == relative.start && run.mRange.end == relative.end)

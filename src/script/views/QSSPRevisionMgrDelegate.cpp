@@ -7,12 +7,11 @@
 
 void QSSPRevisionMgrDelegate::DidChangeActiveRevision() {
     const QSGenericRange<int> whole = mText.ResolveRange(QSDocumentRangeSpec());
-    mText.VisitEmbeddedRefs(QSDirection::kForward, whole,
-                            [this](const QSRozavEmbeddedRef& object, int offset) {
-                                if (object.GetKind() != QSEmbeddedRef::kDualDialogue)
-                                    return;
-                                const QSEmbeddedDualDialogue dualDialogue(
-                                    &mText, object.GetEmbedRecord());
-                                mText.PostInsertDualDialogue(offset, dualDialogue);
-                            });
+    mText.Embedded().VisitEmbeddedRefs(
+        QSDirection::kForward, whole, [this](const QSRozavEmbeddedRef& object, int offset) {
+            if (object.GetKind() != QSEmbeddedRef::kDualDialogue)
+                return;
+            const QSEmbeddedDualDialogue dualDialogue(&mText, object.GetEmbedRecord());
+            mText.PostInsertDualDialogue(offset, dualDialogue);
+        });
 }

@@ -47,7 +47,7 @@ bool QKTagEditController::Show(const QSResolvedRange& range) {
     if (!text || view == nullptr || window == nullptr)
         return false;
     mSavedScrollPosition = text->GetScroller().GetScrollPosition();
-    QSGenericRect<int> bounds = text->GetTextRect(QSRangeSpec(range), true, true);
+    QSGenericRect<int> bounds = text->Geometry().GetTextRect(QSRangeSpec(range), true, true);
     bounds.width += 7;
     const QPoint origin = view->mapTo(window, QPoint(bounds.x, bounds.y));
     mViewController->setRect(QRect(origin, QSize(bounds.width, bounds.height)));

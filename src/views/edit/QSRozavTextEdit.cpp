@@ -192,7 +192,7 @@ QSGenericRange<int> QSRozavTextEdit::ResolveRange(const QSRangeSpec& range) {
 void QSRozavTextEdit::SelectWordAt(const QSGenericPoint<int>& point) {
     if (!mText)
         return;
-    const int offset = mText->PositionFromPoint(point);
+    const int offset = mText->Geometry().PositionFromPoint(point);
     const QSGenericRange<int> word =
         mText->ResolveRange(QSWordRangeSpec(QSRangeSpec(offset), false));
     mText->SetSelection(QSRangeSpec(word), true);
@@ -272,7 +272,7 @@ void QSRozavTextEdit::SetBounds(const QSGenericRect<int>& rect) {
         area.width = width < kMinimumLineWidth ? kMinimumLineWidth : width;
     }
     BoundsWillChange(area);
-    mText->SetPageAreaBounds(area);
+    mText->Drawing().SetPageAreaBounds(area);
     mText->SetPaintSurface(MakePaintSurface(), false);
     QSNotificationCenter::The().PostNotification(names::kCheckMaxScrollChanged,
                                                  static_cast<QSTextInterface*>(mText.get()));
@@ -303,7 +303,7 @@ void QSRozavTextEdit::HandleKey(const QSKey& key) {
         QSGenericRect<int> area = mText->GetPageAreaBounds();
         if (area.width < width) {
             area.width = width;
-            mText->SetPageAreaBounds(area);
+            mText->Drawing().SetPageAreaBounds(area);
         }
     }
     DispatchMessage(QSGenericMessage(kEditModified));
@@ -357,7 +357,7 @@ void QSRozavTextEdit::Draw(QSGraphics& graphics, bool focused) {
     QSGenericRect<int> bounds = GetBounds();
     if (focused && mText) {
         graphics.FillRect(bounds, mText->GetBackgroundColor());
-        mText->DrawInRect(graphics, bounds);
+        mText->Drawing().DrawInRect(graphics, bounds);
         if (mText->GetTextLength() == 0 && !mPlaceholder.empty()) {
             // Drawn in its exact rectangle: a short placeholder is not lifted to a line.
             QSFontSpec font = mPlaceholderFont;

@@ -72,7 +72,7 @@ void QSRozavFindReplace::SetSelection(const QSRangeSpec& spec) {
         return;
     if (QSRozavText* text = GetRozavText()) {
         const QSGenericRange<int> range = text->ResolveRange(spec);
-        if (!range.IsEmpty() && !text->ShouldDisplayHiddenText()) {
+        if (!range.IsEmpty() && !text->Drawing().ShouldDisplayHiddenText()) {
             text->VisitRangesInRange<QSParagraphRangeSpec>(
                 QSDirection::kForward, range, [text](const QSGenericRange<int>& paragraph) {
                     if (!(text->GetFontSpec(QSRangeSpec(paragraph)).GetStyle() &

@@ -438,7 +438,7 @@ void QSSPXMLDocument::ReadTitlePage() {
     titlePage.SetPaperName(script.GetPaperName());
     titlePage.SetBackgroundColor(script.GetBackgroundColor());
     titlePage.SetForegroundColor(script.GetForegroundColor());
-    titlePage.ApplyThemeColors();
+    titlePage.Appearance().ApplyThemeColors();
 }
 
 void QSSPXMLDocument::ReadLockedPages() {

@@ -16,7 +16,8 @@ QSXMLOutlinesWriter::QSXMLOutlinesWriter(QSXML& xml, QSRozavText& text)
     : QSXMLNodeWriter(xml, kElement), mText(text) {}
 
 void QSXMLOutlinesWriter::Write() {
-    GetNode()->SetAttribute(kHidden, QSXMLUtils::BoolToText(!mText.ShouldDisplayHiddenText()));
+    GetNode()->SetAttribute(kHidden,
+                            QSXMLUtils::BoolToText(!mText.Drawing().ShouldDisplayHiddenText()));
 }
 
 void QSXMLOutlinesReader::ReadNode() {

@@ -77,11 +77,12 @@ void QSXMLPageLayoutNode::Read() {
     text.SetBottomMargin(ReadMargin(mXML, "BottomMargin", kDefaultBottomMargin));
     text.SetHeaderMargin(ReadMargin(mXML, "HeaderMargin", kDefaultHeaderMargin));
     text.SetFooterMargin(ReadMargin(mXML, "FooterMargin", kDefaultFooterMargin));
-    text.SetLineHeightAdjustment(LeadingFromText(mXML.GetAttribute("DocumentLeading")));
+    text.Appearance().SetLineHeightAdjustment(
+        LeadingFromText(mXML.GetAttribute("DocumentLeading")));
     text.SetSmartQuotes(QSXMLUtils::BoolFromText(mXML.GetAttribute("UsesSmartQuotes"), true));
     text.SetBackgroundColor(ReadColor(mXML, "BackgroundColor", QSColor(65535, 65535, 65535)));
     text.SetForegroundColor(ReadColor(mXML, "ForegroundColor", QSColor(0, 0, 0)));
-    text.ApplyThemeColors();
+    text.Appearance().ApplyThemeColors();
     text.SetInvisiblesColor(ReadColor(mXML, "InvisiblesColor",
                                       QSColor(kInvisiblesGrey, kInvisiblesGrey, kInvisiblesGrey)));
     ReadPageSize();
@@ -106,11 +107,13 @@ void QSXMLPageLayoutNode::Write() {
     mXML.SetAttribute("BottomMargin", text.GetBottomMargin());
     mXML.SetAttribute("HeaderMargin", text.GetHeaderMargin());
     mXML.SetAttribute("FooterMargin", text.GetFooterMargin());
-    mXML.SetAttribute("DocumentLeading", LeadingToText(text.GetLineHeightAdjustment()));
+    mXML.SetAttribute("DocumentLeading",
+                      LeadingToText(text.Appearance().GetLineHeightAdjustment()));
     mXML.SetAttribute("UsesSmartQuotes", QSXMLUtils::BoolToText(text.AreSmartQuotesOn()));
     mXML.SetAttribute("BackgroundColor", QSXMLUtils::ColorToText(text.GetBackgroundColor()));
     mXML.SetAttribute("ForegroundColor", QSXMLUtils::ColorToText(text.GetForegroundColor()));
-    mXML.SetAttribute("InvisiblesColor", QSXMLUtils::ColorToText(text.GetInvisiblesColor()));
+    mXML.SetAttribute("InvisiblesColor",
+                      QSXMLUtils::ColorToText(text.Appearance().GetInvisiblesColor()));
     QSXMLNewNode pageSize(mXML, kPageSize);
     pageSize.SetAttribute("Width", QSXMLUtils::DoubleToText(2, text.GetPaperWidth()));
     pageSize.SetAttribute("Height", QSXMLUtils::DoubleToText(2, text.GetPaperHeight()));

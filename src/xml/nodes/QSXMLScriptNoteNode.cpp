@@ -123,8 +123,8 @@ void NoteReader::ReadItem() {
 }
 
 bool NoteReader::AddToDualDialogue(const StoredNote& stored, const QSScriptNote& note, int at) {
-    mem_reference record = mText.GetEmbedRecordAt(at);
-    if (!record || mText.GetEmbeddedRefAt(at).GetKind() != QSEmbeddedRef::kDualDialogue)
+    mem_reference record = mText.Embedded().GetEmbedRecordAt(at);
+    if (!record || mText.Embedded().GetEmbeddedRefAt(at).GetKind() != QSEmbeddedRef::kDualDialogue)
         return false;
     const QSEmbeddedDualDialogue dualDialogue(&mText, record);
     int start = std::max(0, stored.mSubrange->first);
@@ -179,29 +179,30 @@ void QSXMLScriptNoteNode::Write() {
             writeNote(*note, RangeText(run->GetRange().start, run->GetRange().end), std::nullopt,
                       nullptr);
     }
-    mText.VisitEmbeddedRefs(QSDirection::kForward, {0, mText.GetTextLength()},
-                            [&](const QSRozavEmbeddedRef& object, int at) {
-                                if (object.GetKind() != QSEmbeddedRef::kDualDialogue)
-                                    return;
-                                const QSEmbeddedDualDialogue dualDialogue(
-                                    &mText, mText.GetEmbedRecordAt(at));
-                                int offset = 0;
-                                for (int column = 0; column < 2; ++column) {
-                                    for (const QSSPScrapNoteScrapItem& item :
-                                         dualDialogue.GetColumn(column).GetNoteItems()) {
-                                        const int start = offset + item.GetAnchorOffset();
-                                        // The script's note, edited since the dual dialogue was
-                                        // made, stands before the column's copy.
-                                        const auto live = notes.GetNote(item.GetNote().GetId());
-                                        writeNote(live ? *live : item.GetNote(), RangeText(at, at),
-                                                  RangeText(start, start + item.GetAnchorLength()),
-                                                  live ? nullptr : &item);
-                                    }
-                                    QSRozavText* text = column == 0 ? dualDialogue.GetLeftText()
-                                                                    : dualDialogue.GetRightText();
-                                    offset += text ? text->GetTextLength() : 0;
-                                }
-                            });
+    mText.Embedded().VisitEmbeddedRefs(
+        QSDirection::kForward, {0, mText.GetTextLength()},
+        [&](const QSRozavEmbeddedRef& object, int at) {
+            if (object.GetKind() != QSEmbeddedRef::kDualDialogue)
+                return;
+            const QSEmbeddedDualDialogue dualDialogue(&mText,
+                                                      mText.Embedded().GetEmbedRecordAt(at));
+            int offset = 0;
+            for (int column = 0; column < 2; ++column) {
+                for (const QSSPScrapNoteScrapItem& item :
+                     dualDialogue.GetColumn(column).GetNoteItems()) {
+                    const int start = offset + item.GetAnchorOffset();
+                    // The script's note, edited since the dual dialogue was
+                    // made, stands before the column's copy.
+                    const auto live = notes.GetNote(item.GetNote().GetId());
+                    writeNote(live ? *live : item.GetNote(), RangeText(at, at),
+                              RangeText(start, start + item.GetAnchorLength()),
+                              live ? nullptr : &item);
+                }
+                QSRozavText* text =
+                    column == 0 ? dualDialogue.GetLeftText() : dualDialogue.GetRightText();
+                offset += text ? text->GetTextLength() : 0;
+            }
+        });
 }
 
 void QSXMLScriptNoteNode::Read() {

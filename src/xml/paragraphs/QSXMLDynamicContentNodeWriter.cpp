@@ -40,7 +40,7 @@ bool QSXMLDynamicContentNodeWriter::HoldsDynamicContent(const std::string& eleme
 std::unique_ptr<QSXMLNodeWriter>
 QSXMLDynamicContentNodeWriter::CreateEmbedWriter(const QSStyleRun& run) {
     const int kind = QSEmbeddedHeaderObject::ReadFieldType(
-        GetText().GetRozavText().GetEmbedRecordAt(run.GetRange().start));
+        GetText().GetRozavText().Embedded().GetEmbedRecordAt(run.GetRange().start));
     const std::string type = QSXMLDynamicLabelNodeReader::TypeOfKind(kind);
     if (type.empty())
         return QSXMLTextParagraphNodeWriter::CreateEmbedWriter(run);

@@ -55,7 +55,7 @@ void QSXMLDynamicLabelNodeReader::Apply() {
     if (kind == 0)
         return;
     const int end = mText.GetTextLength();
-    mText.InsertEmbeddedRef(QSEmbeddedHeaderObject(kind), QSPositionSpec(end));
+    mText.Embedded().InsertEmbeddedRef(QSEmbeddedHeaderObject(kind), QSPositionSpec(end));
     // An object takes no typing style when it is inserted, so the font goes onto it after.
     if (mFontDesc.IsAnyValid())
         mText.ApplyFontSpec(mFontDesc, QSRangeSpec(end, mText.GetTextLength()), false);

@@ -98,7 +98,7 @@ void QSXMLRozavRunText::AppendObject(const QSEmbeddedRef& object) {
         mRuns->InsertObject(object);
         return;
     }
-    mText.InsertEmbeddedRefAt(object, QSPositionSpec(mText.GetTextLength()), false);
+    mText.Embedded().InsertEmbeddedRefAt(object, QSPositionSpec(mText.GetTextLength()), false);
     ++mRunsAppended;
 }
 

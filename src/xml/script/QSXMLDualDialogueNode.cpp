@@ -46,7 +46,8 @@ bool IsOneDualDialogue(QSRozavScrapText& scrap) {
         !(length == kObjectUnits + 1 && text->GetCharacterAt(kObjectUnits) == '\r'))
         return false;
     int at = 0;
-    return text->FindEmbeddedRef(QSDirection::kForward, at, QSEmbeddedRef::kDualDialogue)
+    return text->Embedded()
+                   .FindEmbeddedRef(QSDirection::kForward, at, QSEmbeddedRef::kDualDialogue)
                    .GetKind() == QSEmbeddedRef::kDualDialogue &&
            at == 0;
 }

@@ -52,7 +52,8 @@ void QSXMLSPEmbeddedRefNodeReader::ReadElement() {
 
 void QSXMLSPEmbeddedRefNodeReader::Apply() {
     if (mObject)
-        mText.InsertEmbeddedRefAt(*mObject, QSPositionSpec(mText.GetTextLength()), false);
+        mText.Embedded().InsertEmbeddedRefAt(*mObject, QSPositionSpec(mText.GetTextLength()),
+                                             false);
 }
 
 void QSXMLSPEmbeddedRefNodeReader::ReadParagraph(QSSPXMLText& scratchParagraphs) {

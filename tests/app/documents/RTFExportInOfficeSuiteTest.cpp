@@ -72,8 +72,9 @@ std::vector<Paragraph> ParagraphsOf(QSSPText& text) {
         QSDirection::kForward, text.ResolveRange(qs::textinterface::range::DOCUMENT),
         [&](const QSGenericRange<int>& range, int32_t, const QSElement&) {
             bool embeds = false;
-            text.VisitEmbeddedRefs(QSDirection::kForward, range,
-                                   [&](const QSRozavEmbeddedRef&, int) { embeds = true; });
+            text.Embedded().VisitEmbeddedRefs(
+                QSDirection::kForward, range,
+                [&](const QSRozavEmbeddedRef&, int) { embeds = true; });
             if (embeds)
                 return kVisitContinue;
             Paragraph paragraph;

@@ -49,7 +49,7 @@ protected:
     static std::vector<std::string> PicturesOf(QSSPText& text) {
         std::vector<std::string> pictures;
         for (int at = 0; at < text.GetTextLength(); ++at) {
-            if (const mem_reference embed = text.GetEmbedRecordAt(at)) {
+            if (const mem_reference embed = text.Embedded().GetEmbedRecordAt(at)) {
                 const std::shared_ptr<QSImage> image = QSEmbeddedImage(embed).GetImage();
                 pictures.push_back(image ? image->GetBytes() : "(no image)");
                 ++at;

@@ -59,8 +59,8 @@ protected:
     }
     static int ObjectsIn(QSRozavText& text) {
         int count = 0;
-        text.VisitEmbeddedRefs(QSDirection::kForward, {0, text.GetTextLength()},
-                               [&count](const QSRozavEmbeddedRef&, int) { ++count; });
+        text.Embedded().VisitEmbeddedRefs(QSDirection::kForward, {0, text.GetTextLength()},
+                                          [&count](const QSRozavEmbeddedRef&, int) { ++count; });
         return count;
     }
     // Brings the Ruru Rired's pane to the front, as View ▸ Ruru Rired does.

@@ -60,12 +60,12 @@ TEST_F(ScriptWindowDualDialogueTest, TheButtonSetsTwoSpeechesSideBySideInOneUndo
     EXPECT_EQ(button.toolTip().toStdString(), "Dual/Undual Dialogue");
 
     button.click();
-    EXPECT_EQ(text.GetEmbeddedRefAt(cue).GetKind(), QSEmbeddedRef::kDualDialogue);
+    EXPECT_EQ(text.Embedded().GetEmbeddedRefAt(cue).GetKind(), QSEmbeddedRef::kDualDialogue);
     EXPECT_EQ(TextOf(*document).find("\rTOMAS\rThe road's flooded"), std::string::npos);
     EXPECT_TRUE(document->IsModified());
 
     EXPECT_TRUE(Choose(*document, WindowOf(*document).itemWithTag(kQSUndoCommand)));
-    EXPECT_NE(text.GetEmbeddedRefAt(cue).GetKind(), QSEmbeddedRef::kDualDialogue);
+    EXPECT_NE(text.Embedded().GetEmbeddedRefAt(cue).GetKind(), QSEmbeddedRef::kDualDialogue);
     EXPECT_EQ(TextOf(*document), before);
 }
 

@@ -55,7 +55,7 @@ TEST_F(ScriptWindowLinksTest, RestingOnALinkMarkerShowsItsCards) {
     for (const QSUUID& card : linked)
         mDocument->GetSPDocument().GetScript().FindListItem(card)->SetPageGoal(1, nullptr);
     QSSPParagraphRun& run = Wheelhouse();
-    const QSGenericRect<int> marker = Text().ToScreenRect(run.GetLinkRect(Text()));
+    const QSGenericRect<int> marker = Text().Geometry().ToScreenRect(run.GetLinkRect(Text()));
     const QPoint on =
         View().mapToGlobal(QPoint(marker.x + marker.width / 2, marker.y + marker.height / 2));
     QKItemBoxPopoverController* popover =

@@ -257,7 +257,7 @@ TEST_F(BoardClipboardTest, DroppedImagesBecomeBeatsOneBelowTheOther) {
         // The picture stands at the start of the content.
         QSRozavText* const content =
             item->GetAttributeValue(QSListItemKeys::kContent)->GetValue()->GetText();
-        EXPECT_EQ(QSEmbeddedImage(content->GetEmbedRecordAt(0)).GetSize(),
+        EXPECT_EQ(QSEmbeddedImage(content->Embedded().GetEmbedRecordAt(0)).GetSize(),
                   (QSGenericDimension<int>{40, 30}));
         const Rect rect = mRuru->FindItem(*id)->GetRect();
         EXPECT_EQ(rect.x, 500);

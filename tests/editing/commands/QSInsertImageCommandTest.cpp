@@ -30,13 +30,13 @@ class QSInsertImageCommandTest : public EngineTextTest {
 protected:
     QSInsertImageCommandTest()
         : mText(std::make_shared<QSRozavText>(&mUndo, nullptr, nullptr, true)) {
-        mText->SetPageAreaBounds({0, 0, 300, 800});
+        mText->Drawing().SetPageAreaBounds({0, 0, 300, 800});
         mText->InsertText("one two", range::DOCUMENT, false, false);
         mText->SetSelection(QSRangeSpec(4, 7), false);
     }
     std::string Path(const std::string& name) const { return (mFolder.Path() / name).string(); }
     QSGenericDimension<int> InsertedSize() {
-        const QSEmbeddedImage picture(mText->GetEmbedRecordAt(4));
+        const QSEmbeddedImage picture(mText->Embedded().GetEmbedRecordAt(4));
         return picture.GetSize();
     }
 
@@ -63,7 +63,7 @@ TEST_F(QSInsertImageCommandTest, TheChosenImageReplacesTheSelectionFittedToTheLi
     EXPECT_EQ(mText->GetText(QSRangeSpec(0, 4), 0), "one ");
     // Half as wide, so half as high.
     EXPECT_EQ(InsertedSize(), (QSGenericDimension<int>{300, 100}));
-    const QSEmbeddedImage picture(mText->GetEmbedRecordAt(4));
+    const QSEmbeddedImage picture(mText->Embedded().GetEmbedRecordAt(4));
     ASSERT_NE(picture.GetImage(), nullptr);
     EXPECT_EQ(picture.GetImage()->GetSize(), (QSGenericDimension<int>{600, 200}));
 

@@ -310,7 +310,7 @@ TEST_F(QSRozavCmdHandlerTest, ShowAndHideItemsAreTitledWithWhatTheyWouldDo) {
     mHandler.UpdateHiddenText(element);
     EXPECT_EQ(item.mTitle, "Hide Outline in Script");
     mHandler.ToggleHiddenText();
-    EXPECT_FALSE(mText->ShouldDisplayHiddenText());
+    EXPECT_FALSE(mText->Drawing().ShouldDisplayHiddenText());
     mHandler.UpdateHiddenText(element);
     EXPECT_EQ(item.mTitle, "Show Outline in Script");
     mHandler.UpdateInvisibles(element);

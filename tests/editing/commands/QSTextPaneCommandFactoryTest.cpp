@@ -158,7 +158,7 @@ TEST_F(QSTextPaneCommandFactoryTest, ACopyTakesTheEmbeddedObjectsOfItsRangeAndOn
     QSEmbeddedRef object(QSEmbeddedRef::kOmittedScene);
     object.SetSize({30, 20});
     object.SetUserData(41);
-    mText->InsertEmbeddedRef(object, QSPositionSpec(4));
+    mText->Embedded().InsertEmbeddedRef(object, QSPositionSpec(4));
     mText->SetSelection(QSRangeSpec(2, 8), false);
     Run(kQSCopyCommand);
     const std::unique_ptr<QSMemObject> data =

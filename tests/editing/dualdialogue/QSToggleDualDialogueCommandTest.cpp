@@ -35,7 +35,7 @@ protected:
         return mText->GetText16(QSRangeSpec(0, mText->GetTextLength()), 0);
     }
     bool IsObjectAt(int offset) {
-        return mText->GetEmbeddedRefAt(offset).GetKind() == QSEmbeddedRef::kDualDialogue;
+        return mText->Embedded().GetEmbeddedRefAt(offset).GetKind() == QSEmbeddedRef::kDualDialogue;
     }
     void PutCaret(int offset) { mText->SetSelectionRange(QSRangeSpec(offset, offset), false); }
 };

@@ -49,7 +49,7 @@ protected:
 
     // The adornment over the units of a dual dialogue's column, read back from its object.
     int32_t ColumnAdornment(int at, int column, int start, int end) {
-        const QSEmbeddedDualDialogue object(mText, mText->GetEmbedRecordAt(at));
+        const QSEmbeddedDualDialogue object(mText, mText->Embedded().GetEmbedRecordAt(at));
         QSRozavText* text = column == 0 ? object.GetLeftText() : object.GetRightText();
         return text->GetFontSpec(QSRangeSpec(start, end)).GetAdornmentStyle();
     }

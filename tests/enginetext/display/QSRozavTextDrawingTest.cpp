@@ -129,7 +129,7 @@ TEST_F(QSRozavTextDrawingTest, AValidSurfaceBecomesTheEnginesViewAndAnInvalidOne
     // The same surface again changes nothing; a detached one gives the default port back.
     text->SetPaintSurface(text->GetPaintSurface(), false);
     EXPECT_EQ(PortOf(*text).context, mRozavFactory->mSurfaceDevice);
-    text->DetachPaintSurface();
+    text->Drawing().DetachPaintSurface();
     EXPECT_EQ(PortOf(*text).context, QKRozavDependancyMgr::Globals().default_port.context);
     EXPECT_FALSE(text->GetPaintSurface().IsValid());
     EXPECT_EQ(text->GetScaling(), 1250);
@@ -137,19 +137,19 @@ TEST_F(QSRozavTextDrawingTest, AValidSurfaceBecomesTheEnginesViewAndAnInvalidOne
 
 TEST_F(QSRozavTextDrawingTest, ThePageAreaFollowsTheSurfaceOrIsCentredInIt) {
     const auto text = TextOfLines(3);
-    text->SetFitPageAreaToSurface(true);
+    text->Drawing().SetFitPageAreaToSurface(true);
     text->SetPaintSurface(Surface({0, 0, 500, 300}), false);
     EXPECT_EQ(text->GetPageAreaBounds(), Rect(0, 0, 500, 300));
 
     const auto centred = TextOfLines(3);
-    centred->SetCentrePageArea(true);
+    centred->Drawing().SetCentrePageArea(true);
     centred->SetPaintSurface(Surface({0, 0, 1000, 300}), false);
     EXPECT_EQ(centred->GetPageAreaBounds().x, (1000 - 612) / 2);
     // New paper is centred again, and at twice the size the page is wider than the view.
     centred->SetPaperName("A4");
     EXPECT_EQ(centred->GetPageAreaBounds(), Rect((1000 - 595) / 2, 0, 595, 842));
     centred->SetScaling(2000);
-    centred->FitPageArea();
+    centred->Drawing().FitPageArea();
     EXPECT_EQ(centred->GetPageAreaBounds().x, 0);
 }
 
@@ -158,16 +158,16 @@ TEST_F(QSRozavTextDrawingTest, HiddenTextAndInvisiblesSwitchAndAskForRedisplay) 
     text->SetPaintSurface(Surface({0, 0, 600, 300}), false);
     text->Invalidate(0, true);
     mTarget.mReasons.clear();
-    EXPECT_TRUE(text->ShouldDisplayHiddenText());
+    EXPECT_TRUE(text->Drawing().ShouldDisplayHiddenText());
     text->SetShouldDisplayHiddenText(QSRozavText::kHideHiddenText);
-    EXPECT_FALSE(text->ShouldDisplayHiddenText());
+    EXPECT_FALSE(text->Drawing().ShouldDisplayHiddenText());
     text->SetShouldDisplayHiddenText(QSRozavText::kShowHiddenText);
-    EXPECT_TRUE(text->ShouldDisplayHiddenText());
+    EXPECT_TRUE(text->Drawing().ShouldDisplayHiddenText());
     text->SetShowInvisibles(true);
     EXPECT_TRUE(text->AreInvisiblesShown());
     text->Invalidate(0, true);
     EXPECT_EQ(mTarget.mReasons, std::vector<int>{QSRozavText::kAppearanceReason});
-    EXPECT_FALSE(text->IsPrinting());
+    EXPECT_FALSE(text->Drawing().IsPrinting());
 }
 
 TEST_F(QSRozavTextDrawingTest, TheEngineDrawsIntoTheGraphicsGivenAndWithinTheRectangle) {
@@ -189,7 +189,7 @@ TEST_F(QSRozavTextDrawingTest, TheEngineDrawsIntoTheGraphicsGivenAndWithinTheRec
     mDrawn.clear();
     {
         const auto pass = QSRozavDrawingGuard::Make(text->GetRozavRef());
-        text->DrawInRect(graphics, {0, 86, 600, 4});
+        text->Drawing().DrawInRect(graphics, {0, 86, 600, 4});
     }
     EXPECT_EQ(mDrawn, std::vector<std::u16string>{u"line1"});
 
@@ -199,7 +199,7 @@ TEST_F(QSRozavTextDrawingTest, TheEngineDrawsIntoTheGraphicsGivenAndWithinTheRec
     text->SetScaling(2000);
     {
         const auto pass = QSRozavDrawingGuard::Make(text->GetRozavRef());
-        text->DrawScaledInRect(graphics, {0, 160, 1200, 16});
+        text->Drawing().DrawScaledInRect(graphics, {0, 160, 1200, 16});
     }
     EXPECT_EQ(mDrawn, std::vector<std::u16string>{u"line0"});
 }

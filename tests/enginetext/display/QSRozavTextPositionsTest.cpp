@@ -72,7 +72,7 @@ TEST_F(QSRozavTextPositionsTest, CharacterRectanglesAndTheOffsetsAtTheirPointsAr
         SCOPED_TRACE(c.offset);
         EXPECT_EQ(text->GetCharRectAt(QSPositionSpec(c.offset)), c.rect);
         EXPECT_EQ(text->GetPageAt(QSPositionSpec(c.offset), true), c.rect.y < 792 ? 0 : 1);
-        EXPECT_EQ(text->PositionFromPoint(Centre(c.rect)), c.offset);
+        EXPECT_EQ(text->Geometry().PositionFromPoint(Centre(c.rect)), c.offset);
     }
 }
 
@@ -85,9 +85,9 @@ TEST_F(QSRozavTextPositionsTest, ScrolledAndScaledRectanglesStayInverseToThePoin
         SCOPED_TRACE(c.offset);
         const Rect scrolled{c.rect.x, c.rect.y - 600, c.rect.width, c.rect.height};
         const Rect drawn = text->GetCharRectAt(QSPositionSpec(c.offset));
-        EXPECT_EQ(drawn, text->ToScreenRect(scrolled));
+        EXPECT_EQ(drawn, text->Geometry().ToScreenRect(scrolled));
         EXPECT_EQ(text->GetCharRect(false, false, QSPositionSpec(c.offset)), c.rect);
-        EXPECT_EQ(text->PositionFromPoint(Centre(drawn)), c.offset);
+        EXPECT_EQ(text->Geometry().PositionFromPoint(Centre(drawn)), c.offset);
     }
 }
 
@@ -95,17 +95,17 @@ TEST_F(QSRozavTextPositionsTest, CaretLineAndTextRectangles) {
     const auto text = TextOfLines(60);
     const QSPositionSpec secondPage(54 * 5 + 2);
     // The recording graphics measure every font 10 up and 2 down.
-    EXPECT_EQ(text->GetCaretRect(secondPage), Rect(12, kSecondPageTop, 1, 12));
+    EXPECT_EQ(text->Geometry().GetCaretRect(secondPage), Rect(12, kSecondPageTop, 1, 12));
     EXPECT_EQ(text->GetLineRect(true, true, secondPage), Rect(0, kSecondPageTop, 24, 12));
-    EXPECT_EQ(text->GetEffectiveLineRect(false, false, secondPage),
+    EXPECT_EQ(text->Geometry().GetEffectiveLineRect(false, false, secondPage),
               Rect(0, kSecondPageTop, 24, 12));
     // A range of one unit is that character's box, also while the selection is a caret; a
     // longer range leaves out its last unit.
     text->SetSelectionRange(QSRangeSpec(0), false);
-    EXPECT_EQ(text->GetTextRect(QSRangeSpec(1, 2), true, true), Rect(6, 72, 6, 12));
-    EXPECT_EQ(text->GetTextRect(QSRangeSpec(1, 4), true, true), Rect(6, 72, 12, 12));
+    EXPECT_EQ(text->Geometry().GetTextRect(QSRangeSpec(1, 2), true, true), Rect(6, 72, 6, 12));
+    EXPECT_EQ(text->Geometry().GetTextRect(QSRangeSpec(1, 4), true, true), Rect(6, 72, 12, 12));
     // Across the break the rectangle covers both pages' lines.
-    const Rect across = text->GetTextRect(QSRangeSpec(53 * 5, 54 * 5 + 3), true, true);
+    const Rect across = text->Geometry().GetTextRect(QSRangeSpec(53 * 5, 54 * 5 + 3), true, true);
     EXPECT_EQ(across.y, 708);
     EXPECT_EQ(across.GetBottom(), kSecondPageTop + 12);
 }
@@ -114,8 +114,8 @@ TEST_F(QSRozavTextPositionsTest, AnEmptyTextHasALineOneCaretHigh) {
     const auto text = std::make_shared<QSMultiPageText>(nullptr, nullptr);
     const Rect line = text->GetLineRect(false, false, QSPositionSpec(0));
     EXPECT_GE(line.height, 1);
-    EXPECT_EQ(text->PositionFromPoint({300, 300}), 0);
-    EXPECT_EQ(text->GetTextRect(QSRangeSpec(0, 50), true, true).y, line.y);
+    EXPECT_EQ(text->Geometry().PositionFromPoint({300, 300}), 0);
+    EXPECT_EQ(text->Geometry().GetTextRect(QSRangeSpec(0, 50), true, true).y, line.y);
 }
 
 TEST_F(QSRozavTextPositionsTest, HitTestsTellTheSelectionTheTextAndOutside) {
@@ -124,18 +124,20 @@ TEST_F(QSRozavTextPositionsTest, HitTestsTellTheSelectionTheTextAndOutside) {
     text->SetSelectionRange(QSRangeSpec(5, 9), false);
     struct Case {
         Point point;
-        QSRozavText::QSHitTestResult result;
+        QSRozavTextGeometry::QSHitTestResult result;
     };
-    for (const Case c :
-         {Case{{3, 78}, QSRozavText::kHitText}, Case{{3, 90}, QSRozavText::kHitSelection},
-          Case{{20, 90}, QSRozavText::kHitSelection}, Case{{3, 102}, QSRozavText::kHitText},
-          Case{{700, 90}, QSRozavText::kHitOutside}, Case{{3, -5}, QSRozavText::kHitOutside}}) {
+    for (const Case c : {Case{{3, 78}, QSRozavTextGeometry::kHitText},
+                         Case{{3, 90}, QSRozavTextGeometry::kHitSelection},
+                         Case{{20, 90}, QSRozavTextGeometry::kHitSelection},
+                         Case{{3, 102}, QSRozavTextGeometry::kHitText},
+                         Case{{700, 90}, QSRozavTextGeometry::kHitOutside},
+                         Case{{3, -5}, QSRozavTextGeometry::kHitOutside}}) {
         SCOPED_TRACE(ToText(c.point));
-        EXPECT_EQ(text->HitTest(c.point), c.result);
+        EXPECT_EQ(text->Geometry().HitTest(c.point), c.result);
     }
     // A caret is no selection to hit.
     text->SetSelectionRange(QSRangeSpec(6), false);
-    EXPECT_EQ(text->HitTest({3, 90}), QSRozavText::kHitText);
+    EXPECT_EQ(text->Geometry().HitTest({3, 90}), QSRozavTextGeometry::kHitText);
 }
 
 TEST_F(QSRozavTextPositionsTest, AnEmbeddedObjectIsHitWhereItIsDrawn) {
@@ -144,10 +146,10 @@ TEST_F(QSRozavTextPositionsTest, AnEmbeddedObjectIsHitWhereItIsDrawn) {
     QSEmbeddedRef object(QSEmbeddedRef::kOmittedScene);
     object.SetSize({30, 20});
     object.SetBaseline(15);
-    text->InsertEmbeddedRef(object, QSPositionSpec(5));
+    text->Embedded().InsertEmbeddedRef(object, QSPositionSpec(5));
     const Rect drawn = text->GetCharRectAt(QSPositionSpec(5));
-    EXPECT_EQ(text->HitTest(Centre(drawn)), QSRozavText::kHitEmbedded);
-    EXPECT_EQ(text->HitTest({3, 78}), QSRozavText::kHitText);
+    EXPECT_EQ(text->Geometry().HitTest(Centre(drawn)), QSRozavTextGeometry::kHitEmbedded);
+    EXPECT_EQ(text->Geometry().HitTest({3, 78}), QSRozavTextGeometry::kHitText);
 }
 
 TEST_F(QSRozavTextPositionsTest, ScrollValuesOfTheViewEdgesAtTopMiddleAndEnd) {
@@ -163,14 +165,14 @@ TEST_F(QSRozavTextPositionsTest, ScrollValuesOfTheViewEdgesAtTopMiddleAndEnd) {
     for (const Case c : {Case{0, 0, 400}, Case{800, 800, 1200}, Case{end, end, end + 400}}) {
         SCOPED_TRACE(c.scroll);
         text->GetScroller().SetScrollPosition({0, c.scroll});
-        EXPECT_EQ(text->GetScrollOrigin().v, c.scroll);
-        EXPECT_EQ(text->GetScrollValueAtViewTop(), c.top);
-        EXPECT_EQ(text->GetScrollValueAtViewBottom(), c.bottom);
+        EXPECT_EQ(text->Geometry().GetScrollOrigin().v, c.scroll);
+        EXPECT_EQ(text->Geometry().GetScrollValueAtViewTop(), c.top);
+        EXPECT_EQ(text->Geometry().GetScrollValueAtViewBottom(), c.bottom);
     }
     // At twice the size the view shows half as much of the text.
     text->GetScroller().SetScrollPosition({0, 0});
     text->SetScaling(2000);
-    EXPECT_EQ(text->GetScrollValueAtViewBottom(), 200);
+    EXPECT_EQ(text->Geometry().GetScrollValueAtViewBottom(), 200);
 }
 
 TEST_F(QSRozavTextPositionsTest, SelectionRegionsOverTwoPages) {
@@ -178,7 +180,7 @@ TEST_F(QSRozavTextPositionsTest, SelectionRegionsOverTwoPages) {
     // Lines 52 to 55: two at the foot of page 0, two at the head of page 1, the last of them
     // up to its fourth character.
     text->SetSelectionRange(QSRangeSpec(52 * 5, 56 * 5 - 1), false);
-    const QSRegion whole = text->MakeSelectionRegion();
+    const QSRegion whole = text->Geometry().MakeSelectionRegion();
     for (const Point inside : {Point{3, 702}, Point{3, 714}, Point{3, kSecondPageTop + 6},
                                Point{20, kSecondPageTop + 18}})
         EXPECT_TRUE(whole.ContainsPoint(inside)) << ToText(inside);
@@ -188,19 +190,20 @@ TEST_F(QSRozavTextPositionsTest, SelectionRegionsOverTwoPages) {
 
     // A view that ends in line 52 shows only that line's part.
     text->SetPaintSurface(Surface({0, 0, 612, 700}), false);
-    const QSRegion visible = text->MakeVisibleSelectionRegion();
+    const QSRegion visible = text->Geometry().MakeVisibleSelectionRegion();
     EXPECT_TRUE(visible.ContainsPoint({3, 702}));
     EXPECT_FALSE(visible.ContainsPoint({3, 714}));
-    EXPECT_EQ(text->GetVisibleSelectionOrCentre(), QSGenericRange<int>(52 * 5, 56 * 5 - 1));
+    EXPECT_EQ(text->Geometry().GetVisibleSelectionOrCentre(),
+              QSGenericRange<int>(52 * 5, 56 * 5 - 1));
 
     // Scrolled and scaled, the region lies where the text is drawn.
     text->GetScroller().SetScrollPosition({0, 300});
     text->SetScaling(2000);
-    EXPECT_TRUE(text->MakeSelectionRegion().ContainsPoint(
+    EXPECT_TRUE(text->Geometry().MakeSelectionRegion().ContainsPoint(
         Centre(text->GetCharRectAt(QSPositionSpec(52 * 5)))));
 
     text->SetSelectionRange(QSRangeSpec(3), false);
-    EXPECT_EQ(text->MakeSelectionRegion().GetRectCount(), 0);
+    EXPECT_EQ(text->Geometry().MakeSelectionRegion().GetRectCount(), 0);
 }
 
 TEST_F(QSRozavTextPositionsTest, ASelectionOutOfViewGivesACaretAtTheViewsMiddle) {
@@ -208,13 +211,13 @@ TEST_F(QSRozavTextPositionsTest, ASelectionOutOfViewGivesACaretAtTheViewsMiddle)
     text->SetPaintSurface(Surface({0, 0, 612, 400}), false);
     text->SetSelectionRange(QSRangeSpec(110 * 5, 111 * 5), false);
     // The middle of the view, 200 down, is line (200 - 72) / 12 = 10.
-    EXPECT_EQ(text->GetVisibleSelectionOrCentre(), QSGenericRange<int>(50, 50));
+    EXPECT_EQ(text->Geometry().GetVisibleSelectionOrCentre(), QSGenericRange<int>(50, 50));
 }
 
 TEST_F(QSRozavTextPositionsTest, RecalcRangeLaysTheRangeOutAgain) {
     const auto text = TextOfLines(54);
     EXPECT_EQ(text->GetPageAt(QSPositionSpec(53 * 5), false), 0);
-    text->SetPageSetting(&page_settings::page_gap_v, 0);
+    text->Geometry().SetPageSetting(&page_settings::page_gap_v, 0);
     text->SetTopMargin(84);
     text->RecalcRange(range::DOCUMENT);
     EXPECT_EQ(text->GetPageAt(QSPositionSpec(53 * 5), false), 1);
@@ -222,8 +225,8 @@ TEST_F(QSRozavTextPositionsTest, RecalcRangeLaysTheRangeOutAgain) {
 
 TEST_F(QSRozavTextPositionsTest, APageGapMovesTheLaterPagesDown) {
     const auto text = TextOfLines(60);
-    text->SetPageSetting(&page_settings::page_gap_v, 20);
-    EXPECT_EQ(text->GetPageInfo().page_gap_v, 20);
+    text->Geometry().SetPageSetting(&page_settings::page_gap_v, 20);
+    EXPECT_EQ(text->Geometry().GetPageInfo().page_gap_v, 20);
     EXPECT_EQ(text->GetCharRectAt(QSPositionSpec(54 * 5)).y, kSecondPageTop + 20);
     EXPECT_EQ(text->GetCharRectAt(QSPositionSpec(0)).y, 72);
 }

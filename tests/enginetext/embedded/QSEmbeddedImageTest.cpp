@@ -59,7 +59,8 @@ TEST_F(QSEmbeddedImageTest, AnInsertedPictureIsHeldByItsTextAndTheScrap) {
     const auto text = NewText();
     text->InsertText("ab", range::DOCUMENT, false, false);
     const QSEmbeddedImage picture = NewPicture({40, 30});
-    const mem_reference embed = text->InsertEmbeddedRefAt(picture, QSPositionSpec(1), true);
+    const mem_reference embed =
+        text->Embedded().InsertEmbeddedRefAt(picture, QSPositionSpec(1), true);
 
     const QSEmbeddedImage read(embed);
     EXPECT_EQ(read.GetKind(), QSEmbeddedRef::kEmbeddedData);
@@ -76,9 +77,9 @@ TEST_F(QSEmbeddedImageTest, PicturesShareOneStyleOfScaleOneHundredAndOtherObject
     text->InsertText("ab", range::DOCUMENT, false, false);
     QSEmbeddedRef other(QSEmbeddedRef::kDualDialogue);
     other.SetSize({30, 20});
-    text->InsertEmbeddedRefAt(NewPicture({40, 30}), QSPositionSpec(1), true);
-    text->InsertEmbeddedRefAt(other, QSPositionSpec(3), true);
-    text->InsertEmbeddedRefAt(NewPicture({20, 10}), QSPositionSpec(5), true);
+    text->Embedded().InsertEmbeddedRefAt(NewPicture({40, 30}), QSPositionSpec(1), true);
+    text->Embedded().InsertEmbeddedRefAt(other, QSPositionSpec(3), true);
+    text->Embedded().InsertEmbeddedRefAt(NewPicture({20, 10}), QSPositionSpec(5), true);
     const auto overlayAt = [&](int offset) {
         PgEngineRecordLock rec(text->GetRozavRef());
         const int16_t overlay = PgEngineStyleAt(rec.Get(), offset)->styles[kPgStyleOverlay];
@@ -106,10 +107,10 @@ TEST_F(QSEmbeddedImageTest, ATextThatGoesLetsGoOfItsDataAndTheScrapKeepsWhatItHo
     {
         const auto text = NewText();
         holder = text->GetUUID();
-        text->InsertEmbeddedRefAt(kept, QSPositionSpec(0), true);
-        text->InsertEmbeddedRefAt(dropped, QSPositionSpec(0), true);
+        text->Embedded().InsertEmbeddedRefAt(kept, QSPositionSpec(0), true);
+        text->Embedded().InsertEmbeddedRefAt(dropped, QSPositionSpec(0), true);
         ASSERT_EQ(store.GetHeldBy(holder).size(), 2u);
-        text->UnregisterEmbeddedData(dropped);
+        text->Embedded().UnregisterEmbeddedData(dropped);
         EXPECT_EQ(store.GetHeldBy(holder).count(dropped.GetId()), 0u);
         EXPECT_EQ(store.GetHeldBy(holder).count(kept.GetId()), 1u);
         // The scrap still holds it, so its data stays.
@@ -139,14 +140,14 @@ TEST_F(QSEmbeddedImageTest, APictureWithoutASizeTakesItsImagesOnce) {
 
 TEST_F(QSEmbeddedImageTest, APictureTakesItsRoomAndDrawsItsImageOrAnEmptyFrame) {
     const auto text = NewText();
-    text->SetPageAreaBounds({0, 0, 600, 800});
+    text->Drawing().SetPageAreaBounds({0, 0, 600, 800});
     text->InsertText("a\rb", range::DOCUMENT, false, false);
     const mem_reference shown =
-        text->InsertEmbeddedRefAt(NewPicture({40, 30}), QSPositionSpec(1), false);
+        text->Embedded().InsertEmbeddedRefAt(NewPicture({40, 30}), QSPositionSpec(1), false);
     // Copied from another program: the identifier came, its data did not.
     const mem_reference empty =
-        text->InsertEmbeddedRefAt(QSEmbeddedImage(QSUUIDTools::Generate(), {20, 10}),
-                                  QSPositionSpec(text->GetTextLength()), false);
+        text->Embedded().InsertEmbeddedRefAt(QSEmbeddedImage(QSUUIDTools::Generate(), {20, 10}),
+                                             QSPositionSpec(text->GetTextLength()), false);
     text->RecalcRange(range::DOCUMENT);
     EXPECT_EQ(RecordSize(shown), (QSGenericDimension<int>{40, 30}));
     EXPECT_EQ(RecordSize(empty), (QSGenericDimension<int>{20, 10}));
@@ -168,25 +169,25 @@ TEST_F(QSEmbeddedImageTest, HidingImagesReachesTheHeaderAndFooterPictures) {
     QSMultiPageText paged(nullptr, nullptr);
     paged.InsertText("body", range::DOCUMENT, false, false);
     const mem_reference body =
-        paged.InsertEmbeddedRefAt(NewPicture({40, 30}), QSPositionSpec(0), false);
+        paged.Embedded().InsertEmbeddedRefAt(NewPicture({40, 30}), QSPositionSpec(0), false);
     QSRozavText& header = paged.GetHeaderMgr().GetOrMakeHeaderText();
     header.InsertText("head", range::DOCUMENT, false, false);
     const mem_reference top =
-        header.InsertEmbeddedRefAt(NewPicture({20, 10}), QSPositionSpec(0), false);
+        header.Embedded().InsertEmbeddedRefAt(NewPicture({20, 10}), QSPositionSpec(0), false);
     QSRozavText& footer = paged.GetHeaderMgr().GetOrMakeFooterText();
     footer.InsertText("foot", range::DOCUMENT, false, false);
     const mem_reference bottom =
-        footer.InsertEmbeddedRefAt(NewPicture({8, 6}), QSPositionSpec(0), false);
+        footer.Embedded().InsertEmbeddedRefAt(NewPicture({8, 6}), QSPositionSpec(0), false);
 
     QSShowHideImagesCommand command(paged);
     command.Execute();
     for (QSRozavText* text : {static_cast<QSRozavText*>(&paged), &header, &footer})
-        EXPECT_FALSE(text->GetShowImages());
+        EXPECT_FALSE(text->Embedded().GetShowImages());
     for (const mem_reference embed : {body, top, bottom})
         EXPECT_EQ(RecordSize(embed), (QSGenericDimension<int>{0, 0}));
 
     command.Execute();
-    EXPECT_TRUE(header.GetShowImages());
+    EXPECT_TRUE(header.Embedded().GetShowImages());
     EXPECT_EQ(RecordSize(body), (QSGenericDimension<int>{40, 30}));
     EXPECT_EQ(RecordSize(top), (QSGenericDimension<int>{20, 10}));
     EXPECT_EQ(RecordSize(bottom), (QSGenericDimension<int>{8, 6}));
@@ -197,9 +198,10 @@ TEST_F(QSEmbeddedImageTest, ShowingImagesAgainLaysOutThePicturesWhoseDataGivesTh
     text->InsertText("ab", range::DOCUMENT, false, false);
     // One picture waits for its data, which gives its size; the other has its own.
     const QSEmbeddedImage waiting(QSUUIDTools::Generate(), {-1, -1});
-    const mem_reference unsized = text->InsertEmbeddedRefAt(waiting, QSPositionSpec(1), false);
+    const mem_reference unsized =
+        text->Embedded().InsertEmbeddedRefAt(waiting, QSPositionSpec(1), false);
     const mem_reference sized =
-        text->InsertEmbeddedRefAt(NewPicture({20, 10}), QSPositionSpec(0), false);
+        text->Embedded().InsertEmbeddedRefAt(NewPicture({20, 10}), QSPositionSpec(0), false);
     text->RecalcRange(range::DOCUMENT);
     EXPECT_EQ(RecordSize(unsized), (QSGenericDimension<int>{0, 0}));
     const std::shared_ptr<QSImage> record = waiting.GetImage();
@@ -208,7 +210,7 @@ TEST_F(QSEmbeddedImageTest, ShowingImagesAgainLaysOutThePicturesWhoseDataGivesTh
     record->Load(&*mDecoder);
 
     QSShowHideImagesCommand(*text).Apply(true);
-    EXPECT_TRUE(text->GetShowImages());
+    EXPECT_TRUE(text->Embedded().GetShowImages());
     EXPECT_EQ(RecordSize(unsized), (QSGenericDimension<int>{40, 30}));
     EXPECT_EQ(RecordSize(sized), (QSGenericDimension<int>{20, 10}));
 }
@@ -271,7 +273,7 @@ protected:
 
 TEST_F(QSImageFileInsertionTest, AnImageFileIsInsertedAtTheOffsetFittedToTheLine) {
     const auto text = NewText();
-    text->SetPageAreaBounds({0, 0, 200, 800});
+    text->Drawing().SetPageAreaBounds({0, 0, 200, 800});
     text->InsertText("abcd", range::DOCUMENT, false, false);
     text->SetSelection(QSRangeSpec(0, 4), false);
     const struct {
@@ -290,7 +292,7 @@ TEST_F(QSImageFileInsertionTest, AnImageFileIsInsertedAtTheOffsetFittedToTheLine
         const mem_reference embed =
             QSImageFileInsertion::InsertImageFile(*text, Path("map.png"), 2);
         EXPECT_EQ(text->GetTextLength(), before + 2);
-        EXPECT_EQ(text->GetEmbedRecordAt(2), embed);
+        EXPECT_EQ(text->Embedded().GetEmbedRecordAt(2), embed);
         const QSEmbeddedImage picture(embed);
         EXPECT_EQ(picture.GetSize(), c.inserted);
         ASSERT_NE(picture.GetImage(), nullptr);

@@ -29,7 +29,7 @@ protected:
         const std::shared_ptr<QSRozavText> text = NewText();
         text->InsertText(held, range::DOCUMENT, false, false);
         object.SetText(*text);
-        return mText->InsertEmbeddedRef(object, QSPositionSpec(2));
+        return mText->Embedded().InsertEmbeddedRef(object, QSPositionSpec(2));
     }
 
     static std::string Held(const QSEmbeddedTextRef& object) {
@@ -46,7 +46,7 @@ TEST_F(QSEmbeddedTextRefTest, AnObjectReadFromItsRecordHoldsItsText) {
     EXPECT_EQ(read.GetKind(), QSEmbeddedRef::kOmittedScene);
     EXPECT_EQ(read.GetEmbedRecord(), record);
     EXPECT_EQ(Held(read), "INT. ATTIC - NIGHT\rDust.\r");
-    EXPECT_EQ(Held(QSEmbeddedTextRef(mText->GetEmbedRecordAt(2))), Held(read));
+    EXPECT_EQ(Held(QSEmbeddedTextRef(mText->Embedded().GetEmbedRecordAt(2))), Held(read));
 }
 
 TEST_F(QSEmbeddedTextRefTest, ObjectsReadFromUnchangedDataShareOneTextUntilTheDataChanges) {
@@ -86,7 +86,8 @@ public:
 };
 
 TEST_F(QSEmbeddedTextRefTest, DataWhoseTextIsCutShortIsACorruptedFile) {
-    const mem_reference record = mText->InsertEmbeddedRef(CutObject(), QSPositionSpec(2));
+    const mem_reference record =
+        mText->Embedded().InsertEmbeddedRef(CutObject(), QSPositionSpec(2));
     try {
         const QSEmbeddedTextRef read(record);
         FAIL() << "the object was read";

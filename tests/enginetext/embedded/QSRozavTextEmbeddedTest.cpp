@@ -59,7 +59,7 @@ private:
 class QSRozavTextEmbeddedTest : public EngineTextTest {
 protected:
     QSRozavTextEmbeddedTest() {
-        mText->SwapEmbeddedRefMsgHandler(std::make_unique<RecordingHandler>(mHeard));
+        mText->Embedded().SwapEmbeddedRefMsgHandler(std::make_unique<RecordingHandler>(mHeard));
         mText->InsertText("one two", range::DOCUMENT, false, false);
     }
 
@@ -69,9 +69,10 @@ protected:
     }
     std::vector<std::pair<int, int>> Visited(QSDirection direction, Range within) {
         std::vector<std::pair<int, int>> visited;
-        mText->VisitEmbeddedRefs(direction, within, [&](const QSRozavEmbeddedRef& object, int at) {
-            visited.emplace_back(at, object.GetKind());
-        });
+        mText->Embedded().VisitEmbeddedRefs(direction, within,
+                                            [&](const QSRozavEmbeddedRef& object, int at) {
+                                                visited.emplace_back(at, object.GetKind());
+                                            });
         return visited;
     }
 
@@ -83,17 +84,17 @@ protected:
 } // namespace
 
 TEST_F(QSRozavTextEmbeddedTest, AnObjectMidParagraphIsTwoUnitsMeasuredAndDrawnThroughItsHandler) {
-    const mem_reference record =
-        mText->InsertEmbeddedRef(Object(QSEmbeddedRef::kDualDialogue, 41), QSPositionSpec(3));
+    const mem_reference record = mText->Embedded().InsertEmbeddedRef(
+        Object(QSEmbeddedRef::kDualDialogue, 41), QSPositionSpec(3));
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(mText->GetTextLength(), 9);
     EXPECT_EQ(mText->GetText16(range::DOCUMENT, 0), u"one[] two");
     EXPECT_EQ(mText->GetText(range::DOCUMENT, QSTextInterface::kNameEmbeds), "one[dd] two");
-    EXPECT_EQ(mText->GetEmbedRecordAt(3), record);
-    EXPECT_EQ(mText->GetEmbedRecordAt(4), record);
-    EXPECT_EQ(mText->GetEmbedRecordAt(2), nullptr);
+    EXPECT_EQ(mText->Embedded().GetEmbedRecordAt(3), record);
+    EXPECT_EQ(mText->Embedded().GetEmbedRecordAt(4), record);
+    EXPECT_EQ(mText->Embedded().GetEmbedRecordAt(2), nullptr);
 
-    const QSRozavEmbeddedRef found = mText->GetEmbeddedRefAt(4);
+    const QSRozavEmbeddedRef found = mText->Embedded().GetEmbeddedRefAt(4);
     EXPECT_EQ(found.GetKind(), QSEmbeddedRef::kDualDialogue);
     EXPECT_EQ(found.GetSize(), (QSGenericDimension<int>{30, 20}));
     EXPECT_EQ(found.GetBaseline(), 15);
@@ -110,15 +111,16 @@ TEST_F(QSRozavTextEmbeddedTest, AnObjectMidParagraphIsTwoUnitsMeasuredAndDrawnTh
     DrawText();
     EXPECT_EQ(Heard("draw 3 30 wide"), 1);
     // "one" takes 18 points, the object the next 30.
-    EXPECT_EQ(mText->GetEmbeddedRefAtPoint({30, 5}).GetKind(), QSEmbeddedRef::kDualDialogue);
-    EXPECT_TRUE(mText->GetEmbeddedRefAtPoint({60, 5}).IsEmpty());
+    EXPECT_EQ(mText->Embedded().GetEmbeddedRefAtPoint({30, 5}).GetKind(),
+              QSEmbeddedRef::kDualDialogue);
+    EXPECT_TRUE(mText->Embedded().GetEmbeddedRefAtPoint({60, 5}).IsEmpty());
 }
 
 TEST_F(QSRozavTextEmbeddedTest, ObjectsAreFoundAndVisitedInEitherDirection) {
     // "[]one[] two[]": objects at 0, 5 and 11.
-    mText->InsertEmbeddedRef(Object(QSEmbeddedRef::kOmittedScene), QSPositionSpec(3));
-    mText->InsertEmbeddedRef(Object(QSEmbeddedRef::kDualDialogue), QSPositionSpec(0));
-    mText->InsertEmbeddedRef(Object(QSEmbeddedRef::kEmbeddedData), QSPositionSpec(11));
+    mText->Embedded().InsertEmbeddedRef(Object(QSEmbeddedRef::kOmittedScene), QSPositionSpec(3));
+    mText->Embedded().InsertEmbeddedRef(Object(QSEmbeddedRef::kDualDialogue), QSPositionSpec(0));
+    mText->Embedded().InsertEmbeddedRef(Object(QSEmbeddedRef::kEmbeddedData), QSPositionSpec(11));
     ASSERT_EQ(mText->GetText16(range::DOCUMENT, 0), u"[]one[] two[]");
 
     EXPECT_EQ(Visited(QSDirection::kForward, {0, 13}),
@@ -130,11 +132,11 @@ TEST_F(QSRozavTextEmbeddedTest, ObjectsAreFoundAndVisitedInEitherDirection) {
     EXPECT_TRUE(Visited(QSDirection::kForward, {7, 40}).size() == 1);
 
     int stops = 0;
-    EXPECT_TRUE(mText->VisitEmbeddedRefsWhile(QSDirection::kForward, {0, 13},
-                                              [&stops](const QSRozavEmbeddedRef&, int at) {
-                                                  ++stops;
-                                                  return at == 5;
-                                              }));
+    EXPECT_TRUE(mText->Embedded().VisitEmbeddedRefsWhile(
+        QSDirection::kForward, {0, 13}, [&stops](const QSRozavEmbeddedRef&, int at) {
+            ++stops;
+            return at == 5;
+        }));
     EXPECT_EQ(stops, 2);
 
     struct Case {
@@ -157,13 +159,15 @@ TEST_F(QSRozavTextEmbeddedTest, ObjectsAreFoundAndVisitedInEitherDirection) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int offset = c.from;
-        const QSRozavEmbeddedRef found = mText->FindEmbeddedRef(c.direction, offset, c.kind);
+        const QSRozavEmbeddedRef found =
+            mText->Embedded().FindEmbeddedRef(c.direction, offset, c.kind);
         EXPECT_EQ(offset, c.offset);
         EXPECT_EQ(found.IsEmpty(), c.offset == -1);
     }
     int index = 6;
     EXPECT_TRUE(
-        mText->FindEmbeddedRefOfType(index, QSEmbeddedRef::kDualDialogue, QSDirection::kForward)
+        mText->Embedded()
+            .FindEmbeddedRefOfType(index, QSEmbeddedRef::kDualDialogue, QSDirection::kForward)
             .IsEmpty());
     EXPECT_EQ(index, 13);
 }
@@ -171,30 +175,32 @@ TEST_F(QSRozavTextEmbeddedTest, ObjectsAreFoundAndVisitedInEitherDirection) {
 TEST_F(QSRozavTextEmbeddedTest, DeletingEitherUnitDeletesTheObjectAndTypingAfterItIsPlainText) {
     for (const int unit : {3, 4}) {
         SCOPED_TRACE(unit);
-        mText->InsertEmbeddedRef(Object(QSEmbeddedRef::kDualDialogue), QSPositionSpec(3));
+        mText->Embedded().InsertEmbeddedRef(Object(QSEmbeddedRef::kDualDialogue),
+                                            QSPositionSpec(3));
         EXPECT_EQ(mText->DeleteText(QSRangeSpec(unit, unit + 1), 0), 2);
         EXPECT_EQ(mText->GetText16(range::DOCUMENT, 0), u"one two");
-        EXPECT_EQ(mText->GetEmbedRecordAt(3), nullptr);
+        EXPECT_EQ(mText->Embedded().GetEmbedRecordAt(3), nullptr);
     }
 
-    mText->InsertEmbeddedRef(Object(QSEmbeddedRef::kDualDialogue), QSPositionSpec(3));
+    mText->Embedded().InsertEmbeddedRef(Object(QSEmbeddedRef::kDualDialogue), QSPositionSpec(3));
     mText->SetSelectionRange(QSRangeSpec(5), false);
     mText->TypeText("!");
     EXPECT_EQ(mText->GetText16(range::DOCUMENT, 0), u"one[]! two");
-    EXPECT_EQ(mText->GetEmbedRecordAt(5), nullptr);
-    EXPECT_TRUE(mText->GetEmbeddedRefAt(5).IsEmpty());
+    EXPECT_EQ(mText->Embedded().GetEmbedRecordAt(5), nullptr);
+    EXPECT_TRUE(mText->Embedded().GetEmbeddedRefAt(5).IsEmpty());
 }
 
 TEST_F(QSRozavTextEmbeddedTest, AnObjectReplacesTheSelectionAndKeepsItsOwnData) {
     mText->SetSelectionRange(QSRangeSpec(3, 7), false);
-    const mem_reference record = mText->InsertEmbeddedRefAtSelection(NoteObject("first"));
+    const mem_reference record =
+        mText->Embedded().InsertEmbeddedRefAtSelection(NoteObject("first"));
     EXPECT_EQ(mText->GetText16(range::DOCUMENT, 0), u"one[]");
 
     QSRozavEmbeddedRef(record).SetEmbedData(NoteObject("second"));
     const NoteObject read = NoteObject::FromRecord(record);
     EXPECT_EQ(read.mNote, "second");
     EXPECT_EQ(read.GetKind(), QSEmbeddedRef::kOmittedScene);
-    EXPECT_EQ(mText->GetEmbeddedRefAt(3).GetKind(), QSEmbeddedRef::kOmittedScene);
+    EXPECT_EQ(mText->Embedded().GetEmbeddedRefAt(3).GetKind(), QSEmbeddedRef::kOmittedScene);
 }
 
 // Bytes that are no object of the program make an empty reference that is never drawn; an
@@ -213,12 +219,12 @@ TEST_F(QSRozavTextEmbeddedTest, AnObjectWithoutReadableDataIsEmptyAndNeverDrawn)
     mem_reference empty = PgEngineNewEmbedRef(QKRozavDependancyMgr::Globals().mem_globals,
                                               kPgEmbedUserData, nullptr, 0, 0, 0, 0, false);
     PgEngineInsertEmbed(mText->GetRozavRef(), empty, 2, 0, nullptr, 0, 0);
-    mText->InsertEmbeddedRef(Object(77), QSPositionSpec(4));
+    mText->Embedded().InsertEmbeddedRef(Object(77), QSPositionSpec(4));
 
-    EXPECT_TRUE(mText->GetEmbeddedRefAt(0).IsEmpty());
-    EXPECT_EQ(mText->GetEmbeddedRefAt(0).GetEmbedRecord(), nullptr);
-    EXPECT_TRUE(mText->GetEmbeddedRefAt(2).IsEmpty());
-    EXPECT_EQ(mText->GetEmbeddedRefAt(4).GetKind(), 77);
+    EXPECT_TRUE(mText->Embedded().GetEmbeddedRefAt(0).IsEmpty());
+    EXPECT_EQ(mText->Embedded().GetEmbeddedRefAt(0).GetEmbedRecord(), nullptr);
+    EXPECT_TRUE(mText->Embedded().GetEmbeddedRefAt(2).IsEmpty());
+    EXPECT_EQ(mText->Embedded().GetEmbeddedRefAt(4).GetKind(), 77);
     EXPECT_EQ(mText->GetText16(range::DOCUMENT, 0), u"[][][]one two");
 
     mText->LayOutTo(mText->GetTextLength());

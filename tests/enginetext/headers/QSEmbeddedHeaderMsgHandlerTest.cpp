@@ -26,7 +26,7 @@ constexpr int kPadding = 2;
 class QSEmbeddedHeaderMsgHandlerTest : public EngineTextTest {
 protected:
     QSEmbeddedHeaderMsgHandlerTest() {
-        mText->SwapEmbeddedRefMsgHandler(std::make_unique<QSEmbeddedHeaderMsgHandler>());
+        mText->Embedded().SwapEmbeddedRefMsgHandler(std::make_unique<QSEmbeddedHeaderMsgHandler>());
         mText->InsertText("one two", range::DOCUMENT, false, false);
     }
 
@@ -49,8 +49,8 @@ TEST_F(QSEmbeddedHeaderMsgHandlerTest, ALabelTakesTheRoomOfItsNameAndIsDrawnAsIt
     for (const Case& label : {Case{1, "Page #"}, Case{3, "Scene #"}, Case{7, "File Name"}}) {
         SCOPED_TRACE(label.name);
         mLog.clear();
-        const mem_reference record =
-            mText->InsertEmbeddedRef(QSEmbeddedHeaderObject(label.kind), QSPositionSpec(0));
+        const mem_reference record = mText->Embedded().InsertEmbeddedRef(
+            QSEmbeddedHeaderObject(label.kind), QSPositionSpec(0));
         ASSERT_NE(record, nullptr);
         mText->LayOutTo(mText->GetTextLength());
         EXPECT_TRUE(Logged("measure '" + label.name + "'"));
@@ -71,8 +71,8 @@ TEST_F(QSEmbeddedHeaderMsgHandlerTest, AnUnknownKindOrAnotherObjectKeepsItsRoomA
     QSEmbeddedRef other(QSEmbeddedRef::kDualDialogue);
     other.SetSize({30, 20});
     const mem_reference unknown =
-        mText->InsertEmbeddedRef(QSEmbeddedHeaderObject(9), QSPositionSpec(0));
-    const mem_reference kept = mText->InsertEmbeddedRef(other, QSPositionSpec(5));
+        mText->Embedded().InsertEmbeddedRef(QSEmbeddedHeaderObject(9), QSPositionSpec(0));
+    const mem_reference kept = mText->Embedded().InsertEmbeddedRef(other, QSPositionSpec(5));
     mText->LayOutTo(mText->GetTextLength());
     DrawWholeText(*mText);
     EXPECT_FALSE(Logged("text '"));

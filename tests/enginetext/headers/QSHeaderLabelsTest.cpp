@@ -77,7 +77,7 @@ protected:
     void SetHeaderWithLabel(int kind) {
         QSRozavText& header = mText.GetHeaderMgr().GetOrMakeHeaderText();
         header.InsertText("Page .", qs::textinterface::range::DOCUMENT, false, false);
-        header.InsertEmbeddedRef(QSEmbeddedHeaderObject(kind), QSPositionSpec(5));
+        header.Embedded().InsertEmbeddedRef(QSEmbeddedHeaderObject(kind), QSPositionSpec(5));
     }
 
     std::vector<std::string> DrawnHeaders(int page) {
@@ -116,10 +116,10 @@ TEST_F(QSHeaderLabelsTest, TheFieldTypeIsReadFromTheObjectsRecord) {
     QSRozavText& header = mText.GetHeaderMgr().GetOrMakeHeaderText();
     header.InsertText("x", qs::textinterface::range::DOCUMENT, false, false);
     const mem_reference label =
-        header.InsertEmbeddedRef(QSEmbeddedHeaderObject(7), QSPositionSpec(0));
+        header.Embedded().InsertEmbeddedRef(QSEmbeddedHeaderObject(7), QSPositionSpec(0));
     EXPECT_EQ(QSEmbeddedHeaderObject::ReadFieldType(label), 7);
-    const mem_reference other =
-        header.InsertEmbeddedRef(QSEmbeddedRef(QSEmbeddedRef::kDualDialogue), QSPositionSpec(0));
+    const mem_reference other = header.Embedded().InsertEmbeddedRef(
+        QSEmbeddedRef(QSEmbeddedRef::kDualDialogue), QSPositionSpec(0));
     EXPECT_EQ(QSEmbeddedHeaderObject::ReadFieldType(other), 0);
     EXPECT_EQ(QSEmbeddedHeaderObject::ReadFieldType(nullptr), 0);
 }
@@ -159,8 +159,8 @@ protected:
         header.InsertText("#", qs::textinterface::range::DOCUMENT, false, false);
         header.ApplyFontSpec(QSFontDesc::MakeFontName(font), qs::textinterface::range::DOCUMENT,
                              false);
-        header.InsertEmbeddedRef(QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel),
-                                 QSPositionSpec(0));
+        header.Embedded().InsertEmbeddedRef(
+            QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel), QSPositionSpec(0));
         mText.mLabel = label;
         QSGraphics graphics = mText.MakeGraphics();
         graphics.SetBounds({0, 0, 612, 2400});

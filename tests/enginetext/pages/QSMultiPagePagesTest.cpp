@@ -83,10 +83,10 @@ TEST_F(QSMultiPagePagesTest, MovingThePageAreaKeepsTheLayoutAndTheSelection) {
     const auto text = TextOfLines(60);
     text->SetSelectionRange(QSRangeSpec(7, 12), false);
     NotificationRecorder recorder({QSNotificationNames::kSelectionChanged});
-    text->SetPageAreaBounds({0, 0, 612, 792});
+    text->Drawing().SetPageAreaBounds({0, 0, 612, 792});
     EXPECT_TRUE(recorder.mSeen.empty());
 
-    text->SetPageAreaBounds({30, 40, 612, 792});
+    text->Drawing().SetPageAreaBounds({30, 40, 612, 792});
     EXPECT_EQ(text->GetPageAreaBounds(), QSGenericRect<int>(30, 40, 612, 792));
     EXPECT_EQ(text->GetSelection(), QSGenericRange<int>(7, 12));
     EXPECT_EQ(text->GetPageCount(true), 2);

@@ -77,7 +77,7 @@ TEST_F(QSRozavTextProcsTest, TheDocumentLeadingMakesEveryLineTallerOrShorter) {
         for (const bool paged : {false, true}) {
             std::shared_ptr<QSRozavText> text =
                 paged ? std::make_shared<QSMultiPageText>(nullptr, nullptr) : NewText();
-            text->SetLineHeightAdjustment(c.code);
+            text->Appearance().SetLineHeightAdjustment(c.code);
             EXPECT_EQ(ThreeLineHeight(*text), 3 * c.lineHeight);
         }
     }
@@ -85,7 +85,7 @@ TEST_F(QSRozavTextProcsTest, TheDocumentLeadingMakesEveryLineTallerOrShorter) {
 
 TEST_F(QSRozavTextProcsTest, ARecordWithoutAnOwnerKeepsTheEnginesLineHeights) {
     const auto text = NewText();
-    text->SetLineHeightAdjustment(-1);
+    text->Appearance().SetLineHeightAdjustment(-1);
     PgEngineRecordLock(text->GetRozavRef())->user_refcon = 0;
     EXPECT_EQ(ThreeLineHeight(*text), 36);
     text->AttachToRozavRef();
@@ -209,7 +209,7 @@ protected:
     }
     // What the record's page procedure paints of the page area inside the visible area.
     std::vector<std::string> PaintedPage(QSRozavText& text) {
-        text.SetPageAreaBounds({10, 20, 100, 100});
+        text.Drawing().SetPageAreaBounds({10, 20, 100, 100});
         text.SetVisibleArea({0, 0, 300, 400});
         mLog.clear();
         const auto pass = QSRozavDrawingGuard::Make(text.GetRozavRef());

@@ -39,8 +39,8 @@ protected:
         mText.InsertText(lines, qs::textinterface::range::DOCUMENT, false, false);
         QSRozavText& header = mText.GetHeaderMgr().GetOrMakeHeaderText();
         header.InsertText("Page .", qs::textinterface::range::DOCUMENT, false, false);
-        header.InsertEmbeddedRef(QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel),
-                                 QSPositionSpec(5));
+        header.Embedded().InsertEmbeddedRef(
+            QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel), QSPositionSpec(5));
         mText.GetHeaderMgr().SetHeaderOnFirstPage(true);
         mText.GetHeaderMgr().SetDrawFooter(false);
     }

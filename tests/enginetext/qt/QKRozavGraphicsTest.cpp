@@ -31,7 +31,7 @@ protected:
         mImage.fill(Qt::white);
         mPainter.begin(&mImage);
         mDevice.SetPainter(&mPainter);
-        mText.SetPageAreaBounds({0, 0, 200, 60});
+        mText.Drawing().SetPageAreaBounds({0, 0, 200, 60});
         PgEngineRecordLock rec(mText.GetRozavRef());
         rec->port.context = &mDevice;
     }
@@ -110,7 +110,7 @@ TEST_F(QKRozavGraphicsTest, ATextDrawsIntoGraphicsOverAnotherPainterAndKeepsItsO
     QSGraphics graphics(std::make_shared<QKGraphicsImp>(&painter, QRectF(0, 0, 200, 60)));
     {
         const auto pass = QSRozavDrawingGuard::Make(mText.GetRozavRef());
-        mText.DrawInRect(graphics, {0, 0, 21, 60});
+        mText.Drawing().DrawInRect(graphics, {0, 0, 21, 60});
     }
     painter.end();
     int dark = 0;

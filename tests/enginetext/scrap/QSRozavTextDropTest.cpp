@@ -133,7 +133,7 @@ protected:
     std::string Path(const std::string& name) const { return (mFolder.Path() / name).string(); }
     // The image of the picture at the offset, or null when there is none.
     std::shared_ptr<QSImage> ImageAt(int offset) {
-        const mem_reference embed = mText.GetEmbedRecordAt(offset);
+        const mem_reference embed = mText.Embedded().GetEmbedRecordAt(offset);
         return embed ? QSEmbeddedImage(embed).GetImage() : nullptr;
     }
 

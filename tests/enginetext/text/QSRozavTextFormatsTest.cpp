@@ -20,7 +20,7 @@ class QSRozavTextFormatsTest : public EngineTextTest {
 protected:
     void SetUp() override {
         mText = NewText();
-        mText->SetPageAreaBounds({0, 0, 612, 792});
+        mText->Drawing().SetPageAreaBounds({0, 0, 612, 792});
         mText->InsertText("INT. HOUSE\rBob enters.\rBOB\rHi.", range::DOCUMENT, false, false);
         QSFontDesc bold = QSFontDesc::MakeAddStyle(int(QSFontSpec::kBold));
         bold.SetSize(14);
@@ -243,7 +243,7 @@ TEST_F(QSRozavTextFormatsTest, TextAddedAtTheEndTakesTheTrailingParagraphsFormat
     for (const bool keep : {false, true}) {
         SCOPED_TRACE(keep ? "kept" : "not kept");
         const std::shared_ptr<QSRozavText> text = NewText();
-        text->SetPageAreaBounds({0, 0, 612, 792});
+        text->Drawing().SetPageAreaBounds({0, 0, 612, 792});
         if (keep)
             text->Formats().KeepTrailingParagraphFormat();
         text->InsertText("Title\r", range::END_OF_DOCUMENT, false, false);

@@ -188,7 +188,7 @@ TEST_F(QSRozavTextParagraphsTest, ABoundedSearchFindsOnlyParagraphsStartingUpToI
 
 TEST_F(QSRozavTextParagraphsTest, ParagraphsOfAStyleAreReadOneAfterAnother) {
     QSEmbeddedRef object(QSEmbeddedRef::kOmittedScene);
-    mText->InsertEmbeddedRefAt(object, QSPositionSpec(4), false);
+    mText->Embedded().InsertEmbeddedRefAt(object, QSPositionSpec(4), false);
     // "a1" now reads "a[]1", 3-8.
     std::vector<std::string> texts;
     std::string text;

@@ -15,7 +15,7 @@ namespace range = qs::textinterface::range;
 // and paragraph formats.
 TEST_F(EngineTextTest, ATextWrittenAndReadBackIsTheSameText) {
     std::shared_ptr<QSRozavText> text = NewText();
-    text->SetPageAreaBounds({0, 0, 612, 792});
+    text->Drawing().SetPageAreaBounds({0, 0, 612, 792});
     text->InsertText("INT. HOUSE\rBob enters. \xF0\x9F\x8E\xAC\rBOB\rHi.", range::DOCUMENT, false,
                      false);
     QSFontDesc bold = QSFontDesc::MakeAddStyle(int(QSFontSpec::kBold));

@@ -120,9 +120,9 @@ TEST_F(QSRozavTextTest, OnlyTheLastResumeInADrawingPassDraws) {
     text.ResumeDrawing(false);
     EXPECT_FALSE(text.IsDrawingSuspended());
     EXPECT_EQ(text.mDraws, 1);
-    EXPECT_EQ(text.EffectiveDrawMode(5), 5);
+    EXPECT_EQ(text.Drawing().EffectiveDrawMode(5), 5);
     text.SuspendDrawing();
-    EXPECT_EQ(text.EffectiveDrawMode(5), 0);
+    EXPECT_EQ(text.Drawing().EffectiveDrawMode(5), 0);
 }
 
 TEST_F(QSRozavTextTest, NoDrawingWithoutADrawingPassOrAPane) {
@@ -217,13 +217,13 @@ TEST_F(QSRozavTextTest, ColoursReachTheEngineWithTheThemeColours) {
     text->SetBackgroundColor(QSColor(0x4444, 0x5555, 0x6666));
     EXPECT_EQ(text->GetBackgroundColor(), QSColor(0x4444, 0x5555, 0x6666));
     const std::string theme = QSThemes::The().GetCurrentThemeName();
-    EXPECT_EQ(text->ApplyTheme(theme), theme);
+    EXPECT_EQ(text->Appearance().ApplyTheme(theme), theme);
     EXPECT_EQ(QSThemes::The().GetCurrentThemeName(), theme);
     EXPECT_EQ(PgEngineGetDefaultTextColor(text->GetRozavRef()).red, 0x1111);
     const color_value restore = before;
     PgEngineSetDefaultTextColor(text->GetRozavRef(), &restore);
 
-    EXPECT_EQ(text->GetInvisiblesColor(), QSColor(0x8888, 0x8888, 0x8888));
+    EXPECT_EQ(text->Appearance().GetInvisiblesColor(), QSColor(0x8888, 0x8888, 0x8888));
 }
 
 TEST_F(QSRozavTextTest, SwitchesAreBitsOfTheEngineAttributes) {
@@ -243,7 +243,7 @@ TEST_F(QSRozavTextTest, SwitchesAreBitsOfTheEngineAttributes) {
 
     text->SetShowInvisibles(true);
     EXPECT_TRUE(text->AreInvisiblesShown());
-    text->SetSampleTextMode(true);
+    text->Appearance().SetSampleTextMode(true);
     EXPECT_EQ(PgEngineGetAttributes(record), others | 0x80 | 0x8);
 }
 

@@ -130,11 +130,11 @@ TEST_F(QSRozavTextTrackingTest, RejectingNeverRemovesAnImage) {
     Write("ab");
     QSEmbeddedRef image(QSEmbeddedRef::kEmbeddedData);
     image.SetSize({10, 10});
-    Text().InsertEmbeddedRefAt(image, QSPositionSpec(1), false);
+    Text().Embedded().InsertEmbeddedRefAt(image, QSPositionSpec(1), false);
     MarkAdded({0, 4}, 2);
     Text().RejectTrackedChangesInRange(range::DOCUMENT);
     EXPECT_EQ(All(), u"[]");
-    EXPECT_EQ(Text().GetEmbeddedRefAt(0).GetKind(), QSEmbeddedRef::kEmbeddedData);
+    EXPECT_EQ(Text().Embedded().GetEmbeddedRefAt(0).GetKind(), QSEmbeddedRef::kEmbeddedData);
 }
 
 TEST_F(QSRozavTextTrackingTest, EndingTrackingSettlesEveryChangeOnce) {
@@ -163,7 +163,7 @@ TEST_F(QSRozavTextTrackingTest, AKeyDeletesOutrightOnlyTheWritersOwnAddition) {
     MarkAdded({0, 2}, 1);
     MarkAdded({2, 4}, 2);
     QSEmbeddedRef object(QSEmbeddedRef::kOmittedScene);
-    Text().InsertEmbeddedRefAt(object, QSPositionSpec(4), false);
+    Text().Embedded().InsertEmbeddedRefAt(object, QSPositionSpec(4), false);
     ASSERT_EQ(All(), u"AABB[]pp");
     struct Case {
         const char* name;

@@ -22,17 +22,17 @@ protected:
         const int start = ParagraphStart(1);
         Text().SetSelection(QSRangeSpec(start + 1, start + 1), false);
         Document().OmitScene();
-        Text().VisitEmbeddedRefs(QSDirection::kForward,
-                                 QSGenericRange<int>(0, Text().GetTextLength()),
-                                 [this](const QSRozavEmbeddedRef& object, int at) {
-                                     if (object.GetKind() == QSEmbeddedRef::kOmittedScene)
-                                         mAt = at;
-                                 });
+        Text().Embedded().VisitEmbeddedRefs(
+            QSDirection::kForward, QSGenericRange<int>(0, Text().GetTextLength()),
+            [this](const QSRozavEmbeddedRef& object, int at) {
+                if (object.GetKind() == QSEmbeddedRef::kOmittedScene)
+                    mAt = at;
+            });
         ASSERT_GE(mAt, 0);
     }
 
     std::string SceneText() {
-        const QSEmbeddedOmittedScene scene(Text().GetEmbedRecordAt(mAt));
+        const QSEmbeddedOmittedScene scene(Text().Embedded().GetEmbedRecordAt(mAt));
         return scene.GetText().GetText(QSDocumentRangeSpec(), 0);
     }
 
@@ -45,8 +45,8 @@ TEST_F(QKOmittedSceneWindowTest, SavingWritesTheEditedTextIntoTheScene) {
     ASSERT_FALSE(before.empty());
     QSScriptNoteMgr& notes = *Text().GetScriptNoteMgr();
     QKOmittedSceneWindow window;
-    window.Show(notes.weak_from_this(), QSEmbeddedOmittedScene(Text().GetEmbedRecordAt(mAt)),
-                {0, 0, 10, 10});
+    window.Show(notes.weak_from_this(),
+                QSEmbeddedOmittedScene(Text().Embedded().GetEmbedRecordAt(mAt)), {0, 0, 10, 10});
     ASSERT_TRUE(window.GetWindow()->isVisible());
     EXPECT_EQ(window.GetEditedText()->GetText(QSDocumentRangeSpec(), 0), before);
     window.GetEditedText()->InsertText("LATER ", QSRangeSpec(0, 0), false, false);
@@ -57,8 +57,8 @@ TEST_F(QKOmittedSceneWindowTest, SavingWritesTheEditedTextIntoTheScene) {
 TEST_F(QKOmittedSceneWindowTest, ARecordTheScriptNoLongerHoldsIsLeftAlone) {
     QSScriptNoteMgr& notes = *Text().GetScriptNoteMgr();
     QKOmittedSceneWindow window;
-    window.Show(notes.weak_from_this(), QSEmbeddedOmittedScene(Text().GetEmbedRecordAt(mAt)),
-                {0, 0, 10, 10});
+    window.Show(notes.weak_from_this(),
+                QSEmbeddedOmittedScene(Text().Embedded().GetEmbedRecordAt(mAt)), {0, 0, 10, 10});
     // The scene comes back into the script: its record goes.
     Text().SetSelection(QSRangeSpec(mAt, mAt), false);
     Document().OmitScene();

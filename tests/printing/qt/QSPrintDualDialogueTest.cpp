@@ -138,7 +138,7 @@ TEST_F(QSPrintDualDialogueTest, ADualDialogueTallerThanAPagePrintsAsItsSpeechesO
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_NE(alerts[0].find("A dual dialogue is taller than a page."), std::string::npos);
     // Afterwards the script holds the object as before, and the writer's selection.
-    EXPECT_EQ(Text().GetEmbeddedRefAt(at).GetKind(), QSEmbeddedRef::kDualDialogue);
+    EXPECT_EQ(Text().Embedded().GetEmbeddedRefAt(at).GetKind(), QSEmbeddedRef::kDualDialogue);
     EXPECT_EQ(Text().GetTextLength(), length);
     EXPECT_EQ(Text().GetSelection(), QSGenericRange<int>(at + 4, at + 4));
 }

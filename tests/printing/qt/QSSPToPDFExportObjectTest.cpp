@@ -210,8 +210,8 @@ TEST_F(QSSPToPDFExportObjectTest, ADualDialogueOpenForEditingPrintsClosedAndOpen
     {
         ScopedFake<QSRozavPrinterFactory, RecordingPrinterFactory> printers(
             log, [](QSSPText& printed) {
-                const bool object =
-                    printed.GetEmbeddedRefAt(0).GetKind() == QSEmbeddedRef::kDualDialogue;
+                const bool object = printed.Embedded().GetEmbeddedRefAt(0).GetKind() ==
+                                    QSEmbeddedRef::kDualDialogue;
                 return std::string(printed.IsDualDialogueOpen() ? "open" : "closed") +
                        (object ? " object" : "");
             });

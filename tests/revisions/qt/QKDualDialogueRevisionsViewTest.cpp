@@ -64,7 +64,7 @@ protected:
         mView->display();
         for (int start = 0; start < Text().GetTextLength();
              start = Text().GetParagraphRange(start).end)
-            if (Text().GetEmbedRecordAt(start)) {
+            if (Text().Embedded().GetEmbedRecordAt(start)) {
                 mAt = start;
                 break;
             }
@@ -73,7 +73,8 @@ protected:
 
     // The dual dialogue's line in the view.
     QRect ObjectRect() {
-        const QSGenericRect<int> rect = Text().GetTextRect(QSRangeSpec(mAt, mAt + 3), true, true);
+        const QSGenericRect<int> rect =
+            Text().Geometry().GetTextRect(QSRangeSpec(mAt, mAt + 3), true, true);
         return {rect.x, rect.y, rect.width, rect.height};
     }
 

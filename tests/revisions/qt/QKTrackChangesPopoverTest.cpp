@@ -81,7 +81,7 @@ protected:
     }
 
     QSGenericRect<int> RectOf(const Range& range) {
-        return Text().GetTextRect(QSRangeSpec(range.start, range.end + 1), true, true);
+        return Text().Geometry().GetTextRect(QSRangeSpec(range.start, range.end + 1), true, true);
     }
 
     static QPoint Centre(const QSGenericRect<int>& rect) {

@@ -54,7 +54,7 @@ TEST_F(AutoContinuedsTest, ADualDialogueIsOneCueWithBothItsSpeakers) {
     ProcessAwayFromTheCues();
 
     // The left cue continues JOHN; the MARY cue after the object continues its right column.
-    const QSEmbeddedDualDialogue dualDialogue(mText, mText->GetEmbedRecordAt(object));
+    const QSEmbeddedDualDialogue dualDialogue(mText, mText->Embedded().GetEmbedRecordAt(object));
     EXPECT_TRUE(dualDialogue.IsAutoContinued(QSEmbeddedDualDialogue::kLeft));
     EXPECT_FALSE(dualDialogue.IsAutoContinued(QSEmbeddedDualDialogue::kRight));
     EXPECT_EQ(CueFlags(), (std::vector<bool>{false, true}));
@@ -173,7 +173,7 @@ TEST_F(AutoContinuedsTest, AVoiceOverColumnOfADualDialogueSpeaksForNoOne) {
 
     // Neither column continues JOHN; the JOHN after the object continues nobody, as its
     // voice-over column spoke for no one, and the MARY after that continues nobody either.
-    const QSEmbeddedDualDialogue dualDialogue(mText, mText->GetEmbedRecordAt(object));
+    const QSEmbeddedDualDialogue dualDialogue(mText, mText->Embedded().GetEmbedRecordAt(object));
     EXPECT_FALSE(dualDialogue.IsAutoContinued(QSEmbeddedDualDialogue::kLeft));
     EXPECT_FALSE(dualDialogue.IsAutoContinued(QSEmbeddedDualDialogue::kRight));
     EXPECT_EQ(CueFlags(), (std::vector<bool>{false, false, false}));
@@ -188,7 +188,7 @@ TEST_F(AutoContinuedsTest, ADualDialogueColumnTypedWithTheMarkGetsNoSecondOne) {
 
     ProcessAwayFromTheCues();
 
-    const QSEmbeddedDualDialogue dualDialogue(mText, mText->GetEmbedRecordAt(object));
+    const QSEmbeddedDualDialogue dualDialogue(mText, mText->Embedded().GetEmbedRecordAt(object));
     EXPECT_FALSE(dualDialogue.IsAutoContinued(QSEmbeddedDualDialogue::kLeft));
     EXPECT_FALSE(dualDialogue.IsAutoContinued(QSEmbeddedDualDialogue::kRight));
 }

@@ -49,10 +49,12 @@ protected:
     static std::vector<std::string> Carried(QSRozavText& text) {
         std::vector<std::string> summaries;
         int at = 0;
-        while (text.FindEmbeddedRef(QSDirection::kForward, at, QSEmbeddedRef::kSceneSummary)
+        while (text.Embedded()
+                       .FindEmbeddedRef(QSDirection::kForward, at, QSEmbeddedRef::kSceneSummary)
                        .GetKind() == QSEmbeddedRef::kSceneSummary &&
                at >= 0) {
-            summaries.push_back(QSSceneSummaryEmbedRef(text.GetEmbedRecordAt(at)).GetSummary());
+            summaries.push_back(
+                QSSceneSummaryEmbedRef(text.Embedded().GetEmbedRecordAt(at)).GetSummary());
             at += 2;
         }
         return summaries;

@@ -13,7 +13,7 @@ namespace {
 class QSDualDialogueReplaceTest : public qs::test::ScriptTextTest {
 protected:
     std::string Column(int at, int column) {
-        const QSEmbeddedDualDialogue object(mText, mText->GetEmbedRecordAt(at));
+        const QSEmbeddedDualDialogue object(mText, mText->Embedded().GetEmbedRecordAt(at));
         QSRozavText* text = column == 0 ? object.GetLeftText() : object.GetRightText();
         return text->GetText(QSDocumentRangeSpec(), 0);
     }

@@ -46,13 +46,13 @@ protected:
         return mText->GetText16(QSRangeSpec(0, mText->GetTextLength()), 0);
     }
     std::string Column(int column) {
-        QSEmbeddedDualDialogue object(mText, mText->GetEmbedRecordAt(mStart));
+        QSEmbeddedDualDialogue object(mText, mText->Embedded().GetEmbedRecordAt(mStart));
         QSRozavText* text =
             column == QSEmbeddedDualDialogue::kLeft ? object.GetLeftText() : object.GetRightText();
         return text->GetText(QSRangeSpec(0, text->GetTextLength()), 0);
     }
     bool IsObjectAtStart() {
-        return mText->GetEmbeddedRefAt(mStart).GetKind() == QSEmbeddedRef::kDualDialogue;
+        return mText->Embedded().GetEmbeddedRefAt(mStart).GetKind() == QSEmbeddedRef::kDualDialogue;
     }
 
     int mStart = 0;

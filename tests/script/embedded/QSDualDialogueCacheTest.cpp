@@ -63,12 +63,13 @@ protected:
     void ExpectKeptEqualsFresh() {
         int objects = 0;
         for (int at = 0;; at += 2) {
-            mText->FindEmbeddedRef(QSDirection::kForward, at, QSEmbeddedRef::kDualDialogue);
+            mText->Embedded().FindEmbeddedRef(QSDirection::kForward, at,
+                                              QSEmbeddedRef::kDualDialogue);
             if (at < 0)
                 break;
             ++objects;
             SCOPED_TRACE("the object at " + std::to_string(at));
-            const mem_reference embed = mText->GetEmbedRecordAt(at);
+            const mem_reference embed = mText->Embedded().GetEmbedRecordAt(at);
             const std::shared_ptr<QSEmbeddedDualDialogue> kept =
                 mText->GetDualDialogueCache().Get(*mText, embed);
             const QSEmbeddedDualDialogue fresh(mText, embed);
@@ -80,7 +81,7 @@ protected:
     }
     std::string LeftColumn() {
         return mText->GetDualDialogueCache()
-            .Get(*mText, mText->GetEmbedRecordAt(mAt))
+            .Get(*mText, mText->Embedded().GetEmbedRecordAt(mAt))
             ->GetLeftText()
             ->GetText(QSRangeSpec(0, 1000), 0);
     }
@@ -131,13 +132,14 @@ TEST_F(DualDialogueCacheTest, TheKeptObjectFollowsEveryEditOfItsRecord) {
              // The pasted copy's cues continue the speakers of the object before it; each
              // copy is an object of its own, so the first one's typed cue stays unmarked.
              int copy = mAt + 2;
-             mText->FindEmbeddedRef(QSDirection::kForward, copy, QSEmbeddedRef::kDualDialogue);
+             mText->Embedded().FindEmbeddedRef(QSDirection::kForward, copy,
+                                               QSEmbeddedRef::kDualDialogue);
              ASSERT_GT(copy, mAt);
              ASSERT_TRUE(mText->GetDualDialogueCache()
-                             .Get(*mText, mText->GetEmbedRecordAt(copy))
+                             .Get(*mText, mText->Embedded().GetEmbedRecordAt(copy))
                              ->IsAutoContinued(QSEmbeddedDualDialogue::kLeft));
              ASSERT_FALSE(mText->GetDualDialogueCache()
-                              .Get(*mText, mText->GetEmbedRecordAt(mAt))
+                              .Get(*mText, mText->Embedded().GetEmbedRecordAt(mAt))
                               ->IsAutoContinued(QSEmbeddedDualDialogue::kLeft));
          }},
         {"the typed CONT'D marks removed", [&] { mScript->RemoveTypedContinueds(); }},
@@ -183,10 +185,11 @@ protected:
             ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(at), false, 0, false), at);
         }
         for (int at = 0;; at += 2) {
-            mText->FindEmbeddedRef(QSDirection::kForward, at, QSEmbeddedRef::kDualDialogue);
+            mText->Embedded().FindEmbeddedRef(QSDirection::kForward, at,
+                                              QSEmbeddedRef::kDualDialogue);
             if (at < 0)
                 break;
-            mEmbeds.push_back(mText->GetEmbedRecordAt(at));
+            mEmbeds.push_back(mText->Embedded().GetEmbedRecordAt(at));
         }
         ASSERT_EQ(mEmbeds.size(), size_t{kObjects});
     }
@@ -197,7 +200,7 @@ protected:
 TEST_F(ManyDualDialoguesTest, PassesOverEveryObjectFindThemAllKept) {
     QSDualDialogueCache& cache = mText->GetDualDialogueCache();
     auto& handler =
-        dynamic_cast<QSEmbeddedQSSPTextMsgHandler&>(*mText->GetEmbeddedMsgHandler());
+        dynamic_cast<QSEmbeddedQSSPTextMsgHandler&>(*mText->Embedded().GetEmbeddedMsgHandler());
     const QSParagraphSpec& general = mScript->GetElementList().GetGeneral()->GetParagraphSpec();
     const int width = general.GetRightIndent() - general.GetLeftIndent();
     std::vector<std::shared_ptr<QSEmbeddedDualDialogue>> objects;
@@ -223,7 +226,7 @@ TEST_F(ManyDualDialoguesTest, PassesOverEveryObjectFindThemAllKept) {
     mText->InsertText("!", QSRangeSpec(at + 1, at + 1), false, false);
     mText->SetSelectionRange(QSRangeSpec(0, 0), false);
     ASSERT_EQ(mText->CloseDDsInEdit(false, false), at);
-    const mem_reference edited = mText->GetEmbedRecordAt(at);
+    const mem_reference edited = mText->Embedded().GetEmbedRecordAt(at);
     const QSEmbeddedDualDialogue fresh(mText, edited);
     EXPECT_EQ(BytesOf(*cache.Get(*mText, edited)), BytesOf(fresh));
     EXPECT_NE(handler.GetLayout(edited, width), layouts.front());

@@ -43,10 +43,11 @@ protected:
         ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mAt), false, 0, false), mAt);
     }
 
-    mem_reference Embed() { return mText->GetEmbedRecordAt(mAt); }
+    mem_reference Embed() { return mText->Embedded().GetEmbedRecordAt(mAt); }
 
     QSEmbeddedQSSPTextMsgHandler& Handler() {
-        return dynamic_cast<QSEmbeddedQSSPTextMsgHandler&>(*mText->GetEmbeddedMsgHandler());
+        return dynamic_cast<QSEmbeddedQSSPTextMsgHandler&>(
+            *mText->Embedded().GetEmbeddedMsgHandler());
     }
 
     // The holder's line: General's span of the page.
@@ -288,7 +289,7 @@ TEST_F(QSDualDialogueLayoutTest, AColumnShowsTheCollatedSetOfThePageTheDualDialo
     const int silence = mText->GetParagraphRange(at).end;
     mText->SetRevisionId(2, QSRangeSpec(silence, silence + 7));
     {
-        QSEmbeddedDualDialogue object(mText, mText->GetEmbedRecordAt(at));
+        QSEmbeddedDualDialogue object(mText, mText->Embedded().GetEmbedRecordAt(at));
         QSRozavText& right = *object.GetRightText();
         const int dialogue = right.GetParagraphRange(0).end;
         right.SetFontSpec(QSFontDesc::MakeCustomStyle(2), QSRangeSpec(dialogue, dialogue + 6),

@@ -120,10 +120,10 @@ TEST_F(QSEmbeddedDualDialogueTest, InsertThenExpandGivesBackTheParagraphs) {
 
     // One General paragraph holds the object; the places inside went into its columns.
     EXPECT_EQ(mText->GetTextLength(), static_cast<int>(before.size()) - (end - left) + 2);
-    EXPECT_EQ(mText->GetEmbeddedRefAt(left).GetKind(), QSEmbeddedRef::kDualDialogue);
+    EXPECT_EQ(mText->Embedded().GetEmbeddedRefAt(left).GetKind(), QSEmbeddedRef::kDualDialogue);
     EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(left, left)), QSElement::kGeneral);
     EXPECT_EQ(Deletions(), (std::vector<std::pair<int32_t, int>>{{3, left + 2 + 4}}));
-    QSEmbeddedDualDialogue read(mText, mText->GetEmbedRecordAt(left));
+    QSEmbeddedDualDialogue read(mText, mText->Embedded().GetEmbedRecordAt(left));
     EXPECT_EQ(ColumnText(read.GetLeftText()), "BOB\r(quietly)\rEggs again.\r");
     EXPECT_EQ(ColumnText(read.GetRightText()), "MARY (V.O.)\rAlways eggs.");
     EXPECT_EQ(read.GetColumn(QSEmbeddedDualDialogue::kRight).GetDeletionMgr().GetRuns().size(), 1u);
@@ -143,11 +143,11 @@ TEST_F(QSEmbeddedDualDialogueTest, TheObjectsDataKeepsItsColumnsAndFlags) {
     const int left = mStarts[kBob];
     ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(left), true, 0, false), left);
     {
-        QSEmbeddedDualDialogue object(mText, mText->GetEmbedRecordAt(left));
+        QSEmbeddedDualDialogue object(mText, mText->Embedded().GetEmbedRecordAt(left));
         object.SetAutoContinued(QSEmbeddedDualDialogue::kRight, true);
         object.WriteToEmbed();
     }
-    const QSEmbeddedDualDialogue read(mText, mText->GetEmbedRecordAt(left));
+    const QSEmbeddedDualDialogue read(mText, mText->Embedded().GetEmbedRecordAt(left));
     EXPECT_FALSE(read.IsAutoContinued(QSEmbeddedDualDialogue::kLeft));
     EXPECT_TRUE(read.IsAutoContinued(QSEmbeddedDualDialogue::kRight));
     EXPECT_EQ(ColumnText(read.GetRightText()), "MARY (V.O.)\rAlways eggs.");
@@ -160,17 +160,17 @@ TEST_F(QSEmbeddedDualDialogueTest, TheObjectsDataKeepsItsColumnsAndFlags) {
 
     // The style diver's columns stay the same objects while the record's data stays.
     const std::vector<QSStyledText*> columns =
-        mText->GetDualDialogueColumns(mText->GetEmbeddedRefAt(left));
+        mText->GetDualDialogueColumns(mText->Embedded().GetEmbeddedRefAt(left));
     ASSERT_EQ(columns.size(), 2u);
     EXPECT_EQ(ColumnText(dynamic_cast<QSRozavText*>(columns[1])), "MARY (V.O.)\rAlways eggs.");
-    EXPECT_EQ(mText->GetDualDialogueColumns(mText->GetEmbeddedRefAt(left)), columns);
+    EXPECT_EQ(mText->GetDualDialogueColumns(mText->Embedded().GetEmbeddedRefAt(left)), columns);
     EXPECT_TRUE(mText->GetDualDialogueColumns(QSEmbeddedRef(QSEmbeddedRef::kDualDialogue)).empty());
 }
 
 TEST_F(QSEmbeddedDualDialogueTest, AnObjectWithoutColumnsIsRefusedAndKept) {
-    mText->InsertEmbeddedRefAt(QSEmbeddedRef(QSEmbeddedRef::kDualDialogue), QSPositionSpec(0),
-                               false);
-    EXPECT_THROW(QSEmbeddedDualDialogue(mText, mText->GetEmbedRecordAt(0)), QSException);
+    mText->Embedded().InsertEmbeddedRefAt(QSEmbeddedRef(QSEmbeddedRef::kDualDialogue),
+                                          QSPositionSpec(0), false);
+    EXPECT_THROW(QSEmbeddedDualDialogue(mText, mText->Embedded().GetEmbedRecordAt(0)), QSException);
     EXPECT_THROW(QSEmbeddedDualDialogue(mText, nullptr), QSException);
     const std::u16string before = WholeText();
     mText->ExpandAllDualDialogues();
@@ -255,8 +255,8 @@ TEST_F(QSEmbeddedDualDialogueTest, ExpandingWithTheRecordOfAnotherObjectChangesN
     ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(0), true, 0, false), 0);
     const std::u16string collapsed = WholeText();
     const int second = mText->GetParagraphRange(mText->GetParagraphRange(0).end).end;
-    const mem_reference first = mText->GetEmbedRecordAt(0);
-    ASSERT_EQ(mText->GetEmbeddedRefAt(second).GetKind(), QSEmbeddedRef::kDualDialogue);
+    const mem_reference first = mText->Embedded().GetEmbedRecordAt(0);
+    ASSERT_EQ(mText->Embedded().GetEmbeddedRefAt(second).GetKind(), QSEmbeddedRef::kDualDialogue);
 
     QSEmbeddedDualDialogue johnAndMary(mText, first);
     EXPECT_EQ(mText->ExpandDualDialogue(johnAndMary, QSPositionSpec(second), 0, first, false,

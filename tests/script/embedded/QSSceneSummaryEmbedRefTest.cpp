@@ -104,11 +104,12 @@ class QSSceneSummaryEmbedRefTextTest : public ScriptTextTest {};
 
 TEST_F(QSSceneSummaryEmbedRefTextTest, TheSummaryComesBackFromItsRecordInTheText) {
     const QSSceneSummaryEmbedRef ref("Bob burns the eggs.");
-    const mem_reference record = mText->InsertEmbeddedRef(ref, QSPositionSpec(mStarts[1] - 1));
+    const mem_reference record =
+        mText->Embedded().InsertEmbeddedRef(ref, QSPositionSpec(mStarts[1] - 1));
     ASSERT_NE(record, nullptr);
     int offset = 0;
-    const QSRozavEmbeddedRef found =
-        mText->FindEmbeddedRef(QSDirection::kForward, offset, QSEmbeddedRef::kSceneSummary);
+    const QSRozavEmbeddedRef found = mText->Embedded().FindEmbeddedRef(
+        QSDirection::kForward, offset, QSEmbeddedRef::kSceneSummary);
     EXPECT_EQ(offset, mStarts[1] - 1);
     EXPECT_EQ(QSSceneSummaryEmbedRef(found.GetEmbedRecord()).GetSummary(), "Bob burns the eggs.");
     EXPECT_THROW(QSSceneSummaryEmbedRef(static_cast<mem_reference>(nullptr)), QSException);

@@ -59,7 +59,8 @@ TEST_F(CharacterHighlightHookTest, AnUnseenCueIsRegisteredNotHighlighted) {
 TEST_F(CharacterHighlightHookTest, DualDialogueColumnsGoByTheirOwnCues) {
     List().Add("MARY", true, kGreen);
     ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mStarts[2]), false, 0, false), mStarts[2]);
-    const QSEmbeddedDualDialogue dualDialogue(mText, mText->GetEmbedRecordAt(mStarts[2]));
+    const QSEmbeddedDualDialogue dualDialogue(mText,
+                                              mText->Embedded().GetEmbedRecordAt(mStarts[2]));
     ASSERT_NE(dualDialogue.GetLeftText(), nullptr);
     ASSERT_NE(dualDialogue.GetRightText(), nullptr);
     // The object's own paragraph is no speech.

@@ -176,7 +176,7 @@ TEST_F(SPLinkDrawingTest, TheScopeFramesTheSceneOnScreenUntilTheNextEdit) {
     DrawControls();
     ASSERT_TRUE(mText->HasLinkScopeOverlay());
     const Rect page = kPage;
-    const Rect scene = mText->GetTextRect(QSRangeSpec(Start(), mStarts[8]), true, false);
+    const Rect scene = mText->Geometry().GetTextRect(QSRangeSpec(Start(), mStarts[8]), true, false);
     // Level 2 stands 16 in from the page's left.
     const Rect frame(page.x + 16, scene.y, page.width - 16, scene.height + 2);
     const Log drawn = DrawPage();

@@ -66,7 +66,7 @@ protected:
     Point PointOver(int column, const std::string& word) { return PointOver(mAt, column, word); }
     Point PointOver(int object, int column, const std::string& word) {
         auto& handler =
-            dynamic_cast<QSEmbeddedQSSPTextMsgHandler&>(*mText->GetEmbeddedMsgHandler());
+            dynamic_cast<QSEmbeddedQSSPTextMsgHandler&>(*mText->Embedded().GetEmbeddedMsgHandler());
         const QSEmbeddedQSSPTextMsgHandler::QSPlacedLayout placed = handler.PlaceLayout(object);
         EXPECT_NE(placed.mLayout, nullptr);
         QSRozavText& columnText = placed.mLayout->GetColumnText(column);
@@ -145,7 +145,7 @@ TEST_F(QSMouseActionsTest, AClickOnALaterDualDialogueOpensItWhileTheOpenOneClose
     EXPECT_TRUE(mText->IsDualDialogueOpen());
     EXPECT_EQ(TextAtCaret(5), "Never");
     // The first one is an object again, before the one now open.
-    EXPECT_EQ(mText->GetEmbeddedRefAt(first).GetKind(), QSEmbeddedRef::kDualDialogue);
+    EXPECT_EQ(mText->Embedded().GetEmbeddedRefAt(first).GetKind(), QSEmbeddedRef::kDualDialogue);
     EXPECT_GT(mText->GetOpenDualDialogueRange().start, first);
 }
 
@@ -212,7 +212,7 @@ TEST_F(QSMouseActionsTest, TheOmittedSceneActionAsksOnlyAtAnOmittedScene) {
     QSScene second = mScript->GetScene(1);
     second.Omit();
     int marker = second.GetParagraphIndex();
-    mText->FindEmbeddedRef(QSDirection::kForward, marker, QSEmbeddedRef::kOmittedScene);
+    mText->Embedded().FindEmbeddedRef(QSDirection::kForward, marker, QSEmbeddedRef::kOmittedScene);
     ASSERT_GT(marker, 0);
     const std::string omitted = mText->GetText(qs::textinterface::range::DOCUMENT, 0);
 

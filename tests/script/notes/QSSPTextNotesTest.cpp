@@ -147,12 +147,12 @@ TEST_F(QSSPTextNotesTest, ADualDialogueKeepsTheNotesOfItsSpeeches) {
     EXPECT_TRUE(run->IsInDualDialogue());
     EXPECT_EQ(run->GetRange().start, at);
     {
-        const QSEmbeddedDualDialogue object(mText, mText->GetEmbedRecordAt(at));
+        const QSEmbeddedDualDialogue object(mText, mText->Embedded().GetEmbedRecordAt(at));
         ASSERT_EQ(object.GetColumn(0).GetNoteItems().size(), 1U);
         EXPECT_EQ(object.GetColumn(0).GetNoteItems()[0].GetNote().GetId(), id);
     }
 
-    QSEmbeddedDualDialogue object(mText, mText->GetEmbedRecordAt(at));
+    QSEmbeddedDualDialogue object(mText, mText->Embedded().GetEmbedRecordAt(at));
     ASSERT_EQ(mText->ExpandDualDialogue(object, QSPositionSpec(at), 0, nullptr, false, false), at);
     const auto back = mText->GetScriptNoteRunsMgr()->GetRun(id);
     ASSERT_NE(back, nullptr);
@@ -172,7 +172,7 @@ TEST_F(QSSPTextNotesTest, ANoteEditedInsideADualDialogueKeepsItsEditWhenExpanded
     ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(at), false, 0, false), at);
     NotesOf(*mText).GetNote(id)->SetName("eggs again");
 
-    QSEmbeddedDualDialogue object(mText, mText->GetEmbedRecordAt(at));
+    QSEmbeddedDualDialogue object(mText, mText->Embedded().GetEmbedRecordAt(at));
     ASSERT_EQ(mText->ExpandDualDialogue(object, QSPositionSpec(at), 0, nullptr, false, false), at);
     ASSERT_EQ(NotesOf(*mText).GetNoteCount(), 1);
     EXPECT_EQ(NotesOf(*mText).GetNote(id)->GetName(), "eggs again");

@@ -77,8 +77,8 @@ TEST_F(QSScriptNoteEmbeddedRefTest, ConvertingTurnsEachReferenceIntoAnAnchoredNo
     QSRozavText body(nullptr, nullptr, nullptr, false);
     body.InsertText("check the eggs", QSRangeSpec(0, 0), false, false);
     first.SetText(body);
-    mText->InsertEmbeddedRef(first, QSPositionSpec(10));
-    mText->InsertEmbeddedRef(QSScriptNoteEmbeddedRef(mText, 9, '#'), QSPositionSpec(50));
+    mText->Embedded().InsertEmbeddedRef(first, QSPositionSpec(10));
+    mText->Embedded().InsertEmbeddedRef(QSScriptNoteEmbeddedRef(mText, 9, '#'), QSPositionSpec(50));
     const int length = mText->GetTextLength();
 
     Notes().ConvertEmbeddedNotes();

@@ -106,7 +106,7 @@ protected:
     }
 
     template <typename Change> void EditColumns(int at, const Change& change) {
-        QSEmbeddedDualDialogue dualDialogue(mText, mText->GetEmbedRecordAt(at));
+        QSEmbeddedDualDialogue dualDialogue(mText, mText->Embedded().GetEmbedRecordAt(at));
         change(*dualDialogue.GetLeftText(), *dualDialogue.GetRightText());
         dualDialogue.WriteToEmbed();
     }
@@ -362,7 +362,7 @@ TEST_F(QSTrackChangesPopoverColumnsTest, AChangeUnderThePointerIsFoundAndPointed
     // Left "BOB\r(quietly)\rEggs again.\r", right "MARY (V.O.)\rAlways eggs.": "again" deleted
     // by Ann, "eggs" added by Bob, and the right cue continued, so its copy carries the mark.
     {
-        QSEmbeddedDualDialogue dualDialogue(mText, mText->GetEmbedRecordAt(at));
+        QSEmbeddedDualDialogue dualDialogue(mText, mText->Embedded().GetEmbedRecordAt(at));
         QSRozavText& left = *dualDialogue.GetLeftText();
         leftLength = left.GetTextLength();
         MarkDeleted(left, {19, 24}, 1);
@@ -376,7 +376,7 @@ TEST_F(QSTrackChangesPopoverColumnsTest, AChangeUnderThePointerIsFoundAndPointed
     const std::optional<FakeDevice::DrawnRun> cue = DrawnRunOf(u"MARY (V.O.) (CONT");
     ASSERT_TRUE(again && eggs && cue);
     const QSGenericRect<int> object =
-        mText->GetTextRect(QSRangeSpec(at, at + 3), true, true);
+        mText->Geometry().GetTextRect(QSRangeSpec(at, at + 3), true, true);
 
     const struct Case {
         const char* name;
@@ -414,7 +414,7 @@ TEST_F(QSTrackChangesPopoverColumnsTest, AChangeUnderThePointerIsFoundAndPointed
     ASSERT_TRUE(mPopover.ShowPopover(*mText, On(*eggs), std::nullopt, std::nullopt, true));
     mPopover.RejectChange(*mText);
     {
-        QSEmbeddedDualDialogue dualDialogue(mText, mText->GetEmbedRecordAt(at));
+        QSEmbeddedDualDialogue dualDialogue(mText, mText->Embedded().GetEmbedRecordAt(at));
         QSRozavText& right = *dualDialogue.GetRightText();
         EXPECT_EQ(right.GetText(QSRangeSpec(0, right.GetTextLength()), 0),
                   "MARY (V.O.)\rAlways .");

@@ -132,7 +132,7 @@ TEST_F(SPParagraphRunControlsTest, AClickWhereTwoControlsOverlapPerformsTheLower
         const QSGenericRect<int> moved =
             Speech().GetControlRect(Run::kAddAltControl, *mText, Line());
         ASSERT_EQ(moved.x, Speech().GetControlRect(Run::kNextAltControl, *mText, Line()).x);
-        const QSGenericRect<int> scaled = mText->ToScreenRect(moved);
+        const QSGenericRect<int> scaled = mText->Geometry().ToScreenRect(moved);
         const QSGenericPoint<int> inBoth{scaled.x + 1, scaled.y + scaled.height / 2};
 
         EXPECT_TRUE(Speech().HandleControlClick(*mText, inBoth, 0));

@@ -27,7 +27,7 @@ protected:
     }
 
     std::string NoteAt(int offset) {
-        const mem_reference record = mText->GetEmbedRecordAt(offset);
+        const mem_reference record = mText->Embedded().GetEmbedRecordAt(offset);
         if (!record)
             return "no object";
         return NoteObject::FromRecord(record).mNote;
@@ -58,9 +58,11 @@ TEST_F(SceneEditsTest, ANewHeadingReplacesTheHeadingsTextAndKeepsItsSummary) {
 TEST_F(SceneEditsTest, TheHeadingsObjectsStayWholeAtItsStart) {
     const int start = mStarts[8];
     mText->SetSelectionRange(QSRangeSpec(start + 4, start + 4), false);
-    mText->InsertEmbeddedRefAtSelection(NoteObject("a note", QSEmbeddedRef::kEmbeddedData));
+    mText->Embedded().InsertEmbeddedRefAtSelection(
+        NoteObject("a note", QSEmbeddedRef::kEmbeddedData));
     mText->SetSelectionRange(QSRangeSpec(start + 12, start + 12), false);
-    mText->InsertEmbeddedRefAtSelection(NoteObject("another", QSEmbeddedRef::kEmbeddedData));
+    mText->Embedded().InsertEmbeddedRefAtSelection(
+        NoteObject("another", QSEmbeddedRef::kEmbeddedData));
 
     mScript->GetScene(1).SetSceneHeading("EXT. PARK - DAY");
     EXPECT_EQ(Paragraph(start), "[][]EXT. PARK - DAY\r");

@@ -33,7 +33,7 @@ protected:
         return mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(offset));
     }
     std::string HiddenTextAt(int offset) {
-        const QSEmbeddedOmittedScene omitted(mText->GetEmbedRecordAt(offset));
+        const QSEmbeddedOmittedScene omitted(mText->Embedded().GetEmbedRecordAt(offset));
         return omitted.GetText().GetText(range::DOCUMENT, 0);
     }
 
@@ -58,7 +58,7 @@ TEST_F(SceneOmissionTest, AnOmittedSceneIsItsMarkerAndAnObjectHoldingItsText) {
 }
 
 TEST_F(SceneOmissionTest, LengthStopsAtAnActBreakAndLooksPastItForAnOmittedScene) {
-    mText->SetPageAreaBounds(QSGenericRect<int>(0, 0, 432, 648));
+    mText->Drawing().SetPageAreaBounds(QSGenericRect<int>(0, 0, 432, 648));
     // The first scene's last paragraph ends the act: its length leaves that paragraph out.
     mScript->ApplyElementOfType(QSElement::kEndOfAct, QSRangeSpec(mStarts[7]));
     const QSScene first = mScript->GetScene(0);

@@ -234,7 +234,7 @@ TEST_F(ScenePropertiesTest, ScenesAreEqualByOffsetAndHeadingText) {
 }
 
 TEST_F(ScenePropertiesTest, PagesQueriesOfAOnePageScene) {
-    mText->SetPageAreaBounds(QSGenericRect<int>(0, 0, 432, 648));
+    mText->Drawing().SetPageAreaBounds(QSGenericRect<int>(0, 0, 432, 648));
     const QSScene scene = FirstScene();
     QSAttributedString heading;
     scene.GetHeadingAttributedString(heading);

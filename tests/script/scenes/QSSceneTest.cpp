@@ -126,7 +126,7 @@ TEST_F(SceneTest, HandlesCompareByTextAndOffset) {
 }
 
 TEST_F(SceneTest, LengthCountsLineHeightsInEighthsOfThePage) {
-    mText->SetPageAreaBounds(QSGenericRect<int>(0, 0, 432, 648));
+    mText->Drawing().SetPageAreaBounds(QSGenericRect<int>(0, 0, 432, 648));
     const QSScene scene = mScript->GetScene(1);
     const QSGenericRange<int> range = scene.GetRange();
     const int line = mText->Formats().GetLineHeightAt(mStarts[8]);

@@ -70,11 +70,11 @@ TEST_F(SPTextEditHooksTest, HidingMarksTheOutlineParagraphsAndPostsOneTextChange
     EXPECT_EQ(Hidden(), (std::vector<bool>{false, false, false, false, false, false, false, true,
                                            false, false}));
     EXPECT_EQ(posted.mSeen, std::vector<std::string>{QSNotificationNames::kTextChanged});
-    EXPECT_FALSE(mText->ShouldDisplayHiddenText());
+    EXPECT_FALSE(mText->Drawing().ShouldDisplayHiddenText());
     // Showing hidden text marks the same paragraphs.
     mText->SetShouldDisplayHiddenText(QSRozavText::kShowHiddenText);
     EXPECT_TRUE(IsHidden(7));
-    EXPECT_TRUE(mText->ShouldDisplayHiddenText());
+    EXPECT_TRUE(mText->Drawing().ShouldDisplayHiddenText());
 }
 
 TEST_F(SPTextEditHooksTest, WithoutOutlineElementsHidingOnlyTakesStrayMarksOff) {
@@ -119,7 +119,7 @@ TEST_F(SPTextEditHooksTest, ARefusedHidingChangesNothing) {
     mText->SetCommandDelegate(&refusing);
     mText->SetShouldDisplayHiddenText(QSRozavText::kHideHiddenText);
     EXPECT_FALSE(IsHidden(7));
-    EXPECT_TRUE(mText->ShouldDisplayHiddenText());
+    EXPECT_TRUE(mText->Drawing().ShouldDisplayHiddenText());
     EXPECT_EQ(refusing.mNames, std::vector<std::string>{"Hide Outline in Script"});
 }
 

@@ -226,7 +226,7 @@ protected:
         return QSSPTextRevisionMarks::GetRevisionIdAt(*mText, QSRangeSpec(mAt, mAt + 2)).first;
     }
     std::vector<int> ColumnMarks(int column) {
-        const QSEmbeddedDualDialogue object(mText, mText->GetEmbedRecordAt(mAt));
+        const QSEmbeddedDualDialogue object(mText, mText->Embedded().GetEmbedRecordAt(mAt));
         QSRozavText& text = column == QSEmbeddedDualDialogue::kLeft ? *object.GetLeftText()
                                                                     : *object.GetRightText();
         std::vector<int> marks;
@@ -311,7 +311,8 @@ TEST_F(QSSPTextRevisionModeDualDialogueTest,
     const QSGenericRange<int> pasted =
         mText->ScrapPaste(*scrap, QSRangeSpec(mText->GetTextLength()), false, false);
     int object = pasted.start;
-    ASSERT_EQ(mText->FindEmbeddedRef(QSDirection::kForward, object, QSEmbeddedRef::kDualDialogue)
+    ASSERT_EQ(mText->Embedded()
+                  .FindEmbeddedRef(QSDirection::kForward, object, QSEmbeddedRef::kDualDialogue)
                   .GetKind(),
               QSEmbeddedRef::kDualDialogue);
     mAt = object;

@@ -100,18 +100,18 @@ protected:
 
     // Runs the change on each column of the dual dialogue at the offset and writes it back.
     template <typename Change> void EditColumns(int at, const Change& change) {
-        QSEmbeddedDualDialogue dualDialogue(mText, mText->GetEmbedRecordAt(at));
+        QSEmbeddedDualDialogue dualDialogue(mText, mText->Embedded().GetEmbedRecordAt(at));
         change(*dualDialogue.GetLeftText(), *dualDialogue.GetRightText());
         dualDialogue.WriteToEmbed();
     }
 
     std::vector<std::string> ColumnMarks(int at) {
-        QSEmbeddedDualDialogue dualDialogue(mText, mText->GetEmbedRecordAt(at));
+        QSEmbeddedDualDialogue dualDialogue(mText, mText->Embedded().GetEmbedRecordAt(at));
         return {Marks(*dualDialogue.GetLeftText()), Marks(*dualDialogue.GetRightText())};
     }
 
     std::vector<std::string> ColumnTexts(int at) {
-        QSEmbeddedDualDialogue dualDialogue(mText, mText->GetEmbedRecordAt(at));
+        QSEmbeddedDualDialogue dualDialogue(mText, mText->Embedded().GetEmbedRecordAt(at));
         return {Plain(*dualDialogue.GetLeftText()), Plain(*dualDialogue.GetRightText())};
     }
 
@@ -261,7 +261,8 @@ TEST_F(QSSPTextTrackingTest, ADualDialogueInsertedOrDeletedWholeIsResolvedInItsC
         if (c.removed) {
             // Three units went: the object and the return before it.
             EXPECT_EQ(mText->GetTextLength(), length - 3);
-            EXPECT_NE(mText->GetEmbeddedRefAt(at - 1).GetKind(), QSEmbeddedRef::kDualDialogue);
+            EXPECT_NE(mText->Embedded().GetEmbeddedRefAt(at - 1).GetKind(),
+                      QSEmbeddedRef::kDualDialogue);
             EXPECT_EQ(answered, Range(at - 1, at - 1));
         } else {
             EXPECT_EQ(mText->GetTextLength(), length);
@@ -349,7 +350,7 @@ TEST_F(QSSPTextTrackingTest, ATrackedDeletionReachesIntoTheColumns) {
         EXPECT_EQ(delegate.mWriter, "ann");
         if (c.removed == 0) {
             // Each column is one deletion by the writer over the other's addition.
-            QSEmbeddedDualDialogue dualDialogue(mText, mText->GetEmbedRecordAt(at));
+            QSEmbeddedDualDialogue dualDialogue(mText, mText->Embedded().GetEmbedRecordAt(at));
             for (QSRozavText* column : {dualDialogue.GetLeftText(), dualDialogue.GetRightText()})
                 EXPECT_EQ(Marks(*column), "0-" + std::to_string(column->GetTextLength()) + "-1");
         }

@@ -26,14 +26,14 @@ protected:
         ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mAt), false, 0, false), mAt);
     }
     std::string LeftColumn() {
-        const QSEmbeddedDualDialogue object(mText, mText->GetEmbedRecordAt(mAt));
+        const QSEmbeddedDualDialogue object(mText, mText->Embedded().GetEmbedRecordAt(mAt));
         return object.GetLeftText()->GetText(QSRangeSpec(0, 1000), 0);
     }
     // Writes the dual dialogue back with text typed at the start of its left column.
     void TypeInTheLeftColumn(const std::string& typed) {
-        const QSEmbeddedDualDialogue object(mText, mText->GetEmbedRecordAt(mAt));
+        const QSEmbeddedDualDialogue object(mText, mText->Embedded().GetEmbedRecordAt(mAt));
         object.GetLeftText()->InsertText(typed, QSRangeSpec(0, 0), false, false);
-        QSRozavEmbeddedRef(mText->GetEmbedRecordAt(mAt)).SetEmbedData(object);
+        QSRozavEmbeddedRef(mText->Embedded().GetEmbedRecordAt(mAt)).SetEmbedData(object);
     }
 
     int mAt = 0;

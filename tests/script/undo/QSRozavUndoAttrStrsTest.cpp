@@ -109,7 +109,7 @@ class ScriptUndoAttrStrsTest : public ScriptTextTest {
 protected:
     std::string Text() { return mText->GetText(qs::textinterface::range::DOCUMENT, 0); }
     std::string LeftColumn(int at) {
-        QSEmbeddedDualDialogue object(mText, mText->GetEmbedRecordAt(at));
+        QSEmbeddedDualDialogue object(mText, mText->Embedded().GetEmbedRecordAt(at));
         QSRozavText* left = object.GetLeftText();
         return left->GetText(QSRangeSpec(0, left->GetTextLength()), 0);
     }
@@ -144,7 +144,7 @@ TEST_F(ScriptUndoAttrStrsTest, ADeletedDualDialogueComesBackWithItsColumnsAndFon
 
     const std::unique_ptr<QSUndoObject> inverse = undo.Undo();
     EXPECT_EQ(Text(), before);
-    ASSERT_EQ(mText->GetEmbeddedRefAt(at).GetKind(), QSEmbeddedRef::kDualDialogue);
+    ASSERT_EQ(mText->Embedded().GetEmbeddedRefAt(at).GetKind(), QSEmbeddedRef::kDualDialogue);
     EXPECT_EQ(LeftColumn(at), left);
     EXPECT_TRUE(BoldAt(at));
     // Redone, the range goes again.
@@ -161,7 +161,7 @@ TEST_F(ScriptUndoAttrStrsTest, AStylesChangeBringsBackTheColumnsItRewrote) {
     Report(undo, 12, 13, QSRozavUndoAttrStrsAtom::kStylesKind, at, at + 2);
     {
         // What resolving a change inside the columns does: the object's data is written anew.
-        QSEmbeddedDualDialogue object(mText, mText->GetEmbedRecordAt(at));
+        QSEmbeddedDualDialogue object(mText, mText->Embedded().GetEmbedRecordAt(at));
         object.GetLeftText()->InsertText("Toast. ", QSRangeSpec(14, 14), false, false);
         object.WriteToEmbed();
     }

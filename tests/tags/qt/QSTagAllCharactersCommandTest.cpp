@@ -114,7 +114,7 @@ TEST_F(DualDialogueCuesTest, CuesInsideADualDialogueAreTaggedInTheirColumns) {
     ASSERT_EQ(Text().InsertDualDialogue(QSPositionSpec(cue), false, 0, false), cue);
     ASSERT_TRUE(QSTagAllCharactersCommand(&Document()).Execute());
 
-    const QSEmbeddedDualDialogue dual(&Text(), Text().GetEmbedRecordAt(cue));
+    const QSEmbeddedDualDialogue dual(&Text(), Text().Embedded().GetEmbedRecordAt(cue));
     ASSERT_NE(dual.GetLeftText(), nullptr);
     ASSERT_NE(dual.GetRightText(), nullptr);
     struct Case {
@@ -147,7 +147,7 @@ namespace {
 
 // The names tagged at the start of each column of the dual dialogue at the offset.
 std::vector<std::vector<std::string>> ColumnTags(QSSPText& text, QSTagManager& tags, int at) {
-    const QSEmbeddedDualDialogue dual(&text, text.GetEmbedRecordAt(at));
+    const QSEmbeddedDualDialogue dual(&text, text.Embedded().GetEmbedRecordAt(at));
     std::vector<std::vector<std::string>> names;
     for (QSRozavText* column : {dual.GetLeftText(), dual.GetRightText()}) {
         const auto number =
@@ -202,6 +202,6 @@ TEST_F(DualDialogueCuesTest, ATagOverTheScriptTextTagsItsDualDialoguesAndLeavesT
     // Deleting the tag clears it from the columns as well.
     Tags().DeleteDefinition(kitchen);
     EXPECT_EQ(ColumnTags(Text(), Tags(), cue), (Names{{}, {}}));
-    const QSEmbeddedDualDialogue dual(&Text(), Text().GetEmbedRecordAt(cue));
+    const QSEmbeddedDualDialogue dual(&Text(), Text().Embedded().GetEmbedRecordAt(cue));
     EXPECT_EQ(dual.GetLeftText()->GetFontSpec(QSRangeSpec(0, 1)).GetTagNumber(), 0);
 }

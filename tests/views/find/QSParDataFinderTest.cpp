@@ -118,7 +118,7 @@ TEST_F(QSParDataFinderTest, GoingToAnOutlineParagraphShowsTheHiddenText) {
         QSParDataFinder finder;
         finder.CollectParData(QSSceneNumberMgr::kBookmark, &display);
         finder.GoTo(finder.GetObjectAt(1), display);
-        EXPECT_EQ(mText->ShouldDisplayHiddenText(), c.shown);
+        EXPECT_EQ(mText->Drawing().ShouldDisplayHiddenText(), c.shown);
     }
 }
 

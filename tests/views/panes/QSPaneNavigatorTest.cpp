@@ -72,8 +72,8 @@ TEST_F(QSPaneNavigatorTest, ARangeInTextThatCanHideShowsTheHiddenTextFirst) {
     FakeTextDisplay display(mText);
     const std::unique_ptr<QSPaneNavigator> navigator = QSPaneNavigator::Create(&display);
     navigator->NavigateToRange({mStarts[0], mStarts[0] + 2});
-    EXPECT_FALSE(mText->ShouldDisplayHiddenText());
+    EXPECT_FALSE(mText->Drawing().ShouldDisplayHiddenText());
     navigator->NavigateToRange({mStarts[1], mStarts[1] + 2});
-    EXPECT_TRUE(mText->ShouldDisplayHiddenText());
+    EXPECT_TRUE(mText->Drawing().ShouldDisplayHiddenText());
     EXPECT_EQ(display.GetSelectionRange(), QSResolvedRange(mStarts[1], mStarts[1] + 2));
 }

@@ -393,10 +393,9 @@ TEST_F(QSSPXMLDocumentTest, TheDualDialogueExampleKeepsItsObjectsAndSavesItsOwnB
     EXPECT_TRUE(document.Get().GetUnreadContent().empty());
     QSSPText& text = *document.Get().GetSPText();
     std::vector<int> kinds;
-    text.VisitEmbeddedRefs(QSDirection::kForward, text.ResolveRange(range::DOCUMENT),
-                           [&](const QSRozavEmbeddedRef& object, int) {
-                               kinds.push_back(object.GetKind());
-                           });
+    text.Embedded().VisitEmbeddedRefs(
+        QSDirection::kForward, text.ResolveRange(range::DOCUMENT),
+        [&](const QSRozavEmbeddedRef& object, int) { kinds.push_back(object.GetKind()); });
     EXPECT_EQ(kinds, (std::vector<int>{QSEmbeddedRef::kDualDialogue, QSEmbeddedRef::kOmittedScene,
                                        QSEmbeddedRef::kDualDialogue}));
     document.Get().SetModified(true);

@@ -52,7 +52,7 @@ TEST_F(QSSPXMLScriptSettingsTest, TheSectionsReachTheScriptAndAreSavedAsTheFileH
         EXPECT_TRUE(quiet.mSeen.empty());
     }
     QSSPText& text = *document.Get().GetSPText();
-    EXPECT_FALSE(text.ShouldDisplayHiddenText());
+    EXPECT_FALSE(text.Drawing().ShouldDisplayHiddenText());
     EXPECT_EQ(document.Get().GetScript().GetTargetScriptLength(), 95);
     const QSSceneNumberMgr& numbers = text.GetSceneNumberMgr();
     EXPECT_EQ(numbers.GetNumberScheme(), QSSceneNumberMgr::kPrefixScheme);
@@ -120,10 +120,10 @@ TEST_F(QSSPXMLScriptSettingsTest, AnOutlinesElementWithoutAUsableHiddenShowsTheO
         ScriptDocument document;
         document.Get().GetSPText()->SetShouldDisplayHiddenText(QSRozavText::kHideHiddenText);
         ReadScript(document, children);
-        EXPECT_TRUE(document.Get().GetSPText()->ShouldDisplayHiddenText());
+        EXPECT_TRUE(document.Get().GetSPText()->Drawing().ShouldDisplayHiddenText());
     }
     ScriptDocument kept;
     kept.Get().GetSPText()->SetShouldDisplayHiddenText(QSRozavText::kHideHiddenText);
     ReadScript(kept, "");
-    EXPECT_FALSE(kept.Get().GetSPText()->ShouldDisplayHiddenText());
+    EXPECT_FALSE(kept.Get().GetSPText()->Drawing().ShouldDisplayHiddenText());
 }

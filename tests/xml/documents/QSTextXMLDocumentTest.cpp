@@ -304,8 +304,8 @@ TEST_F(QSTextXMLDocumentTest, ParagraphUserDataOffsetsCountNoRoomForAnEmbeddedOb
     TextDocument document;
     QSRozavText& text = *document.Get().GetRozavText();
     text.InsertText("Page X of Y.", range::DOCUMENT, false, false);
-    text.InsertEmbeddedRef(QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel),
-                           QSPositionSpec(5));
+    text.Embedded().InsertEmbeddedRef(
+        QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel), QSPositionSpec(5));
     const int room = text.GetTextLength() - 12;
     ASSERT_GT(room, 0);
     QSAbstractParagraphDataMgr& runs = *text.GetInstalledParagraphDataMgr();

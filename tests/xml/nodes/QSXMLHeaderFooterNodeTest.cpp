@@ -43,7 +43,7 @@ protected:
     static void SetHeaderWithLabel(QSHeaderMgr& manager, int kind) {
         QSRozavText& header = manager.GetOrMakeHeaderText();
         header.InsertText("Page .", qs::textinterface::range::DOCUMENT, false, false);
-        header.InsertEmbeddedRef(QSEmbeddedHeaderObject(kind), QSPositionSpec(5));
+        header.Embedded().InsertEmbeddedRef(QSEmbeddedHeaderObject(kind), QSPositionSpec(5));
     }
 
     // The kinds of the labels of the text, at their offsets; 0 where a character is no label.
@@ -52,7 +52,8 @@ protected:
         if (text == nullptr)
             return kinds;
         for (int offset = 0; offset < text->GetTextLength(); ++offset)
-            kinds.push_back(QSEmbeddedHeaderObject::ReadFieldType(text->GetEmbedRecordAt(offset)));
+            kinds.push_back(
+                QSEmbeddedHeaderObject::ReadFieldType(text->Embedded().GetEmbedRecordAt(offset)));
         return kinds;
     }
 

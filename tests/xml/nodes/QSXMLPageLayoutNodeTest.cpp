@@ -41,7 +41,7 @@ protected:
         mText->SetBottomMargin(60);
         mText->SetHeaderMargin(30);
         mText->SetFooterMargin(20);
-        mText->SetLineHeightAdjustment(2);
+        mText->Appearance().SetLineHeightAdjustment(2);
         mText->SetSmartQuotes(false);
         mText->SetBackgroundColor(QSColor(1, 2, 3));
         mText->SetForegroundColor(QSColor(4096, 8192, 12288));
@@ -76,11 +76,11 @@ TEST_F(QSXMLPageLayoutNodeTest, ALayoutIsWrittenAndReadBackUnchanged) {
     EXPECT_EQ(read.GetBottomMargin(), 60);
     EXPECT_EQ(read.GetHeaderMargin(), 30);
     EXPECT_EQ(read.GetFooterMargin(), 20);
-    EXPECT_EQ(read.GetLineHeightAdjustment(), 2);
+    EXPECT_EQ(read.Appearance().GetLineHeightAdjustment(), 2);
     EXPECT_FALSE(read.AreSmartQuotesOn());
     EXPECT_EQ(read.GetBackgroundColor(), QSColor(1, 2, 3));
     EXPECT_EQ(read.GetForegroundColor(), QSColor(4096, 8192, 12288));
-    EXPECT_EQ(read.GetInvisiblesColor(), QSColor(65535, 0, 0));
+    EXPECT_EQ(read.Appearance().GetInvisiblesColor(), QSColor(65535, 0, 0));
     EXPECT_EQ(read.GetPaperName(), "A4");
     EXPECT_FALSE(read.GetBreakDialogueAndActionAtSentences());
 }
@@ -93,11 +93,11 @@ TEST_F(QSXMLPageLayoutNodeTest, AScriptWithoutTheElementTakesEveryDefaultAndKeep
     EXPECT_EQ(mText->GetBottomMargin(), 72);
     EXPECT_EQ(mText->GetHeaderMargin(), 36);
     EXPECT_EQ(mText->GetFooterMargin(), 36);
-    EXPECT_EQ(mText->GetLineHeightAdjustment(), 1);
+    EXPECT_EQ(mText->Appearance().GetLineHeightAdjustment(), 1);
     EXPECT_TRUE(mText->AreSmartQuotesOn());
     EXPECT_EQ(mText->GetBackgroundColor(), kWhite);
     EXPECT_EQ(mText->GetForegroundColor(), kBlack);
-    EXPECT_EQ(mText->GetInvisiblesColor(), kGrey);
+    EXPECT_EQ(mText->Appearance().GetInvisiblesColor(), kGrey);
     EXPECT_TRUE(mText->GetBreakDialogueAndActionAtSentences());
     EXPECT_EQ(mText->GetPaperName(), "A4");
     EXPECT_EQ(mText->GetTextData().GetCastListTitle(), "Shot");
@@ -125,9 +125,9 @@ TEST_F(QSXMLPageLayoutNodeTest, AValueThatDoesNotReadTakesTheDefaultOfItsRow) {
         {"a margin of 0 is a margin", "FooterMargin=\"0\"",
          [](QSSPText& t) { return t.GetFooterMargin() == 0; }},
         {"tight in small letters", "DocumentLeading=\"tight\"",
-         [](QSSPText& t) { return t.GetLineHeightAdjustment() == 1; }},
+         [](QSSPText& t) { return t.Appearance().GetLineHeightAdjustment() == 1; }},
         {"very tight", "DocumentLeading=\"VeryTight\"",
-         [](QSSPText& t) { return t.GetLineHeightAdjustment() == -1; }},
+         [](QSSPText& t) { return t.Appearance().GetLineHeightAdjustment() == -1; }},
         {"smart quotes of another word", "UsesSmartQuotes=\"no\"",
          [](QSSPText& t) { return t.AreSmartQuotesOn(); }},
         {"smart quotes off", "UsesSmartQuotes=\"No\"",
@@ -137,7 +137,7 @@ TEST_F(QSXMLPageLayoutNodeTest, AValueThatDoesNotReadTakesTheDefaultOfItsRow) {
         {"a colour one digit short", "ForegroundColor=\"#FFFF0000000\"",
          [](QSSPText& t) { return t.GetForegroundColor() == kBlack; }},
         {"a colour in small letters", "InvisiblesColor=\"#ffff00000000\"",
-         [](QSSPText& t) { return t.GetInvisiblesColor() == QSColor(65535, 0, 0); }},
+         [](QSSPText& t) { return t.Appearance().GetInvisiblesColor() == QSColor(65535, 0, 0); }},
         {"sentence breaks of another word", "BreakDialogueAndActionAtSentences=\"NO\"",
          [](QSSPText& t) { return t.GetBreakDialogueAndActionAtSentences(); }},
     };

@@ -260,7 +260,7 @@ TEST_F(QSXMLScriptNoteNodeTest, ANoteInADualDialogueIsSavedWithItsPlaceInTheColu
     ASSERT_EQ(text.InsertDualDialogue(QSPositionSpec(at), false, 0, false), at);
     int left = 0;
     {
-        const QSEmbeddedDualDialogue object(&text, text.GetEmbedRecordAt(at));
+        const QSEmbeddedDualDialogue object(&text, text.Embedded().GetEmbedRecordAt(at));
         left = object.GetLeftText()->GetTextLength();
         ASSERT_EQ(object.GetColumn(1).GetNoteItems().size(), 1U);
     }
@@ -276,7 +276,7 @@ TEST_F(QSXMLScriptNoteNodeTest, ANoteInADualDialogueIsSavedWithItsPlaceInTheColu
     ScriptDocument again;
     again.Get().ReadXMLFile(File("saved.qsx"));
     QSSPText& reread = *again.Get().GetSPText();
-    const QSEmbeddedDualDialogue object(&reread, reread.GetEmbedRecordAt(at));
+    const QSEmbeddedDualDialogue object(&reread, reread.Embedded().GetEmbedRecordAt(at));
     ASSERT_EQ(object.GetColumn(1).GetNoteItems().size(), 1U);
     EXPECT_EQ(object.GetColumn(1).GetNoteItems()[0].GetAnchorOffset(), inRight);
     EXPECT_TRUE(object.GetColumn(0).GetNoteItems().empty());
@@ -315,18 +315,20 @@ TEST_F(QSXMLScriptNoteNodeTest, APastedDualDialogueKeepsBothNotesThroughExpandSa
     text.ScrapPaste(*scrap, QSRangeSpec(pasteAt), false, false);
     ASSERT_EQ(notes.GetNoteCount(), 2);
     int copyAt = -1;
-    text.VisitEmbeddedRefs(QSDirection::kForward, {pasteAt, text.GetTextLength()},
-                           [&](const QSRozavEmbeddedRef&, int offset) { copyAt = offset; });
+    text.Embedded().VisitEmbeddedRefs(
+        QSDirection::kForward, {pasteAt, text.GetTextLength()},
+        [&](const QSRozavEmbeddedRef&, int offset) { copyAt = offset; });
     ASSERT_GE(copyAt, pasteAt);
     int copyId = -1;
     {
-        const QSEmbeddedDualDialogue object(&text, text.GetEmbedRecordAt(copyAt));
+        const QSEmbeddedDualDialogue object(&text, text.Embedded().GetEmbedRecordAt(copyAt));
         ASSERT_EQ(object.GetColumn(1).GetNoteItems().size(), 1U);
         copyId = object.GetColumn(1).GetNoteItems()[0].GetNote().GetId();
     }
     // The text's kept copy of the object, which the paste renumbered, reads as the record does.
     {
-        const auto kept = text.GetDualDialogueCache().Get(text, text.GetEmbedRecordAt(copyAt));
+        const auto kept =
+            text.GetDualDialogueCache().Get(text, text.Embedded().GetEmbedRecordAt(copyAt));
         ASSERT_EQ(kept->GetColumn(1).GetNoteItems().size(), 1U);
         EXPECT_EQ(kept->GetColumn(1).GetNoteItems()[0].GetNote().GetId(), copyId);
     }
@@ -340,7 +342,7 @@ TEST_F(QSXMLScriptNoteNodeTest, APastedDualDialogueKeepsBothNotesThroughExpandSa
 
     // The copy first, then the original: neither takes the other's note.
     for (const int objectAt : {copyAt, at}) {
-        QSEmbeddedDualDialogue object(&text, text.GetEmbedRecordAt(objectAt));
+        QSEmbeddedDualDialogue object(&text, text.Embedded().GetEmbedRecordAt(objectAt));
         ASSERT_EQ(
             text.ExpandDualDialogue(object, QSPositionSpec(objectAt), 0, nullptr, false, false),
             objectAt);
@@ -403,9 +405,9 @@ TEST_F(QSXMLScriptNoteNodeTest, OlderNotesInADualDialogueAndAnOmittedSceneAreKep
     document.Get().ReadXMLFile(File("read.qsx"));
     QSSPText& text = *document.Get().GetSPText();
     int dualAt = 0;
-    text.FindEmbeddedRef(QSDirection::kForward, dualAt, QSEmbeddedRef::kDualDialogue);
+    text.Embedded().FindEmbeddedRef(QSDirection::kForward, dualAt, QSEmbeddedRef::kDualDialogue);
     int sceneAt = 0;
-    text.FindEmbeddedRef(QSDirection::kForward, sceneAt, QSEmbeddedRef::kOmittedScene);
+    text.Embedded().FindEmbeddedRef(QSDirection::kForward, sceneAt, QSEmbeddedRef::kOmittedScene);
     ASSERT_GT(dualAt, 0);
     ASSERT_GT(sceneAt, dualAt);
 
@@ -432,7 +434,7 @@ TEST_F(QSXMLScriptNoteNodeTest, OlderNotesInADualDialogueAndAnOmittedSceneAreKep
     check(document);
     {
         QSSPText& reread = *document.Get().GetSPText();
-        const QSEmbeddedDualDialogue object(&reread, reread.GetEmbedRecordAt(dualAt));
+        const QSEmbeddedDualDialogue object(&reread, reread.Embedded().GetEmbedRecordAt(dualAt));
         ASSERT_EQ(object.GetColumn(1).GetNoteItems().size(), 1U);
         // The note stood in the right column's dialogue paragraph, after "BEN" and its return.
         EXPECT_EQ(object.GetColumn(1).GetNoteItems()[0].GetAnchorOffset(), 4);

@@ -33,8 +33,8 @@ protected:
         QSHeaderMgr& headers = titlePage.GetHeaderMgr();
         QSRozavText& header = headers.GetOrMakeHeaderText();
         header.InsertText("Page ", qs::textinterface::range::DOCUMENT, false, false);
-        header.InsertEmbeddedRef(QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel),
-                                 QSPositionSpec(5));
+        header.Embedded().InsertEmbeddedRef(
+            QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel), QSPositionSpec(5));
         headers.SetHeaderOnFirstPage(true);
         headers.SetDrawFooterOnFirstPage(false);
         titlePage.SetScaling(1500);
@@ -73,7 +73,8 @@ TEST_F(QSXMLTitlePageNodeTest, ATitlePageIsWrittenWithItsHeaderTextAndStateAndRe
     EXPECT_EQ(TextOf(&read), "THE LONG NIGHT\rby A. Writer");
     QSHeaderMgr& headers = read.GetHeaderMgr();
     EXPECT_EQ(TextOf(headers.GetHeaderText()), "Page ");
-    EXPECT_EQ(QSEmbeddedHeaderObject::ReadFieldType(headers.GetHeaderText()->GetEmbedRecordAt(5)),
+    EXPECT_EQ(QSEmbeddedHeaderObject::ReadFieldType(
+                  headers.GetHeaderText()->Embedded().GetEmbedRecordAt(5)),
               QSHeaderDisplayObject::kPageNumberLabel);
     EXPECT_TRUE(headers.GetHeaderOnFirstPage());
     EXPECT_FALSE(headers.GetDrawFooterOnFirstPage());

@@ -46,7 +46,7 @@ struct Picture {
 
 std::vector<Picture> PicturesOf(QSRozavText& text) {
     std::vector<Picture> pictures;
-    text.VisitEmbeddedRefs(
+    text.Embedded().VisitEmbeddedRefs(
         QSDirection::kForward, {0, text.GetTextLength()},
         [&](const QSRozavEmbeddedRef& object, int) {
             const QSEmbeddedImage image(object.GetEmbedRecord());
@@ -134,7 +134,7 @@ TEST_F(QSXMLImagesNodeTest, TenBytesAreSavedAsTwelveAndComeBackSo) {
     ScriptDocument document;
     QSSPText& text = *document.Get().GetSPText();
     const QSUUID id = QSUUIDTools::FromString(kFirst);
-    text.InsertEmbeddedRefAt(QSEmbeddedImage(id, {8, 6}), QSPositionSpec(0), false);
+    text.Embedded().InsertEmbeddedRefAt(QSEmbeddedImage(id, {8, 6}), QSPositionSpec(0), false);
     Record(kFirst)->SetBytes("0123456789");
     const std::string saved = Saved(document, "saved.qsx");
     EXPECT_NE(saved.find("Length=\"12\""), std::string::npos) << saved;

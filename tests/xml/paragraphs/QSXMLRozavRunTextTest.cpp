@@ -126,7 +126,7 @@ protected:
             pages->CreateLinkedText();
             text = pages;
         }
-        text->SetPageAreaBounds({0, 0, 612, 792});
+        text->Drawing().SetPageAreaBounds({0, 0, 612, 792});
         text->InsertText("INT. HOUSE\r", range::DOCUMENT, false, false);
         text->ApplyFontSpec(Bold(), QSRangeSpec(text->GetTextLength()), false);
         return text;
@@ -205,8 +205,8 @@ TEST_F(QSXMLRozavRunTextTest, BufferedRunsTakeTheFormatsOfRunsAppendedOneByOne) 
                 }
                 const QSEmbeddedImage picture = NewPicture(run.picture == Picture::kDecoded);
                 bufferedRuns.AppendObject(picture);
-                direct->InsertEmbeddedRefAt(picture, QSPositionSpec(direct->GetTextLength()),
-                                            false);
+                direct->Embedded().InsertEmbeddedRefAt(
+                    picture, QSPositionSpec(direct->GetTextLength()), false);
             }
             bufferedRuns.EndRuns();
             EXPECT_EQ(buffered->GetText(range::DOCUMENT, 0),

@@ -19,7 +19,7 @@ class QSXMLTextTest : public EngineTextTest {
 protected:
     std::shared_ptr<QSRozavText> NewPagedText() {
         std::shared_ptr<QSRozavText> text = NewText();
-        text->SetPageAreaBounds({0, 0, 612, 792});
+        text->Drawing().SetPageAreaBounds({0, 0, 612, 792});
         return text;
     }
 

@@ -309,8 +309,9 @@ TEST_F(QSSPXMLTextTest, AParagraphInItsElementsFormatCarriesOnlyItsType) {
 
 // A script text written as a header writes its labels as a header's, not as script objects.
 TEST_F(QSSPXMLTextTest, ParagraphsWrittenIntoAHeaderKeepTheirDynamicLabels) {
-    mText->InsertEmbeddedRef(QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel),
-                             QSPositionSpec(mStarts[1]));
+    mText->Embedded().InsertEmbeddedRef(
+        QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel),
+        QSPositionSpec(mStarts[1]));
     std::unique_ptr<QSXML> xml = NewTree();
     xml->CreateDocument("Quillstone");
     QSSPXMLText(*xml, *mText, nullptr).Save("Header", {});

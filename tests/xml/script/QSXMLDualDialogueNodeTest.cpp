@@ -47,7 +47,7 @@ protected:
     // Both columns of every dual dialogue of the text, in order.
     static std::vector<std::pair<Column, Column>> DualDialogues(QSSPText& text) {
         std::vector<std::pair<Column, Column>> found;
-        text.VisitEmbeddedRefs(
+        text.Embedded().VisitEmbeddedRefs(
             QSDirection::kForward, text.ResolveRange(range::DOCUMENT),
             [&](const QSRozavEmbeddedRef& object, int) {
                 if (object.GetKind() != QSEmbeddedRef::kDualDialogue)

@@ -29,11 +29,12 @@ protected:
     // The hidden text of every omitted scene of the script, in order.
     static std::vector<std::string> HiddenTexts(QSSPText& text) {
         std::vector<std::string> hidden;
-        text.VisitEmbeddedRefs(QSDirection::kForward, text.ResolveRange(range::DOCUMENT),
-                               [&](const QSRozavEmbeddedRef& object, int) {
-                                   const QSEmbeddedOmittedScene scene(object.GetEmbedRecord());
-                                   hidden.push_back(scene.GetText().GetText(range::DOCUMENT, 0));
-                               });
+        text.Embedded().VisitEmbeddedRefs(
+            QSDirection::kForward, text.ResolveRange(range::DOCUMENT),
+            [&](const QSRozavEmbeddedRef& object, int) {
+                const QSEmbeddedOmittedScene scene(object.GetEmbedRecord());
+                hidden.push_back(scene.GetText().GetText(range::DOCUMENT, 0));
+            });
         return hidden;
     }
 
@@ -121,7 +122,7 @@ TEST_F(QSXMLOmittedSceneNodeTest, DataNestedPastTheCapIsRefusedWhenSavedAndNothi
         scene.SetText(*inner);
         auto outer = std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true);
         outer->InsertText("OMITTED\r", range::DOCUMENT, false, false);
-        outer->InsertEmbeddedRef(scene, QSPositionSpec(7));
+        outer->Embedded().InsertEmbeddedRef(scene, QSPositionSpec(7));
         inner = outer;
     }
     ScriptDocument document;

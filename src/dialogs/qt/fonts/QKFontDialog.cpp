@@ -109,7 +109,7 @@ QKFontDialog::QKFontDialog(std::shared_ptr<QSFontDialogDataSource> dataSource, Q
     mCapitalization = new QComboBox(mWindow.get());
     mCapitalization->addItems({"As Typed", "All Caps", "All Lowercase"});
     // The text wraps at the view's width.
-    mSampleText->SetFitPageAreaToSurface(true);
+    mSampleText->Drawing().SetFitPageAreaToSurface(true);
     mSampleView = new QKRozavTextView(mWindow.get());
     mSampleView->setObjectName("sample");
     mSampleView->setFixedSize(kSampleWidth, kSampleHeight);
@@ -329,7 +329,7 @@ void QKFontDialog::UpdateSampleText(QObject* sender) {
         const StSuspendTextDrawing suspended(*mSampleText, true);
         mSampleText->SetFontSpec(desc, qs::textinterface::range::DOCUMENT, false);
     }
-    mSampleText->SetSampleTextMode(true);
+    mSampleText->Appearance().SetSampleTextMode(true);
     mSampleView->setNeedsDisplay();
 }
 

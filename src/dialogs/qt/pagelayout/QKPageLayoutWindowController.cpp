@@ -193,7 +193,7 @@ QWidget* QKPageLayoutWindowController::BuildColorsPage() {
     page->setObjectName("colors");
     auto* form = new QFormLayout(page);
     mColors = {QKToQColor(mText.GetBackgroundColor()), QKToQColor(mText.GetForegroundColor()),
-               QKToQColor(mText.GetInvisiblesColor())};
+               QKToQColor(mText.Appearance().GetInvisiblesColor())};
     const QString labels[] = {tr("Background:"), tr("Text:"), tr("Invisibles:")};
     for (size_t n = 0; n < mColorWells.size(); ++n) {
         auto* well = new QPushButton;

@@ -311,7 +311,7 @@ int QKRozavTextViewController::ReferenceOffset(QSRozavText& text) {
     if (selection.start <= visible.end && visible.start <= selection.end)
         return selection.start;
     const QSGenericRect<int> area = text.GetVisibleBounds();
-    return text.PositionFromPoint({area.x + area.width / 2, area.y + area.height / 2});
+    return text.Geometry().PositionFromPoint({area.x + area.width / 2, area.y + area.height / 2});
 }
 
 bool QKRozavTextViewController::TakeControl(QWidget& control) {

@@ -196,7 +196,8 @@ void QKRozavControl::setSelectionRange(const QSGenericRange<int>& range) {
 
 void QKRozavControl::setSelectionFromPoint(const QPoint& point) {
     if (QSRozavText* text = textEdit().GetRozavText())
-        text->SetSelection(QSRangeSpec(text->PositionFromPoint({point.x(), point.y()})), false);
+        text->SetSelection(QSRangeSpec(text->Geometry().PositionFromPoint({point.x(), point.y()})),
+                           false);
     update();
 }
 
@@ -257,10 +258,11 @@ bool QKRozavControl::updateCommand(QSCommandUIObject& command) {
         return true;
     case kHiddenTextTag: {
         command.SetEnabled(true);
-        const char* title = text->ShouldDisplayHiddenText() ? kHideOutlineTitle : kShowOutlineTitle;
+        const char* title =
+            text->Drawing().ShouldDisplayHiddenText() ? kHideOutlineTitle : kShowOutlineTitle;
         command.SetTitle(title);
         if (command.IsToolbarItem())
-            command.SetChecked(text->ShouldDisplayHiddenText());
+            command.SetChecked(text->Drawing().ShouldDisplayHiddenText());
         return true;
     }
     case kSingleSpaceTag:

@@ -351,9 +351,9 @@ void QKSceneSummaryEditView::setRozavSelection(const QPoint& point) {
     if (text == nullptr || text->IsReadOnly())
         return;
     const QSGenericPoint<int> at{point.x(), point.y()};
-    if (text->HitTest(at) != QSRozavText::kHitText)
+    if (text->Geometry().HitTest(at) != QSRozavTextGeometry::kHitText)
         return;
-    const int offset = text->PositionFromPoint(at);
+    const int offset = text->Geometry().PositionFromPoint(at);
     const QSGenericRange<int> paragraph = text->ResolveRange(
         QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(offset)));
     if (offset == paragraph.end)

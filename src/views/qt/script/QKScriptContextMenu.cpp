@@ -119,9 +119,9 @@ void QKScriptContextMenu::MoveSelectionToClick() {
     const std::shared_ptr<QSRozavText> text = mView ? mView->rozavText() : nullptr;
     if (pane == nullptr || !text || text->IsReadOnly())
         return;
-    if (text->HitTest(mClickPoint) != QSRozavText::kHitText)
+    if (text->Geometry().HitTest(mClickPoint) != QSRozavTextGeometry::kHitText)
         return;
-    const int offset = text->PositionFromPoint(mClickPoint);
+    const int offset = text->Geometry().PositionFromPoint(mClickPoint);
     const QSRangeSpec at(offset);
     const int paragraphEnd =
         text->ResolveRange(QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, at)).end;
@@ -138,7 +138,7 @@ void QKScriptContextMenu::MoveSelectionToClick() {
     // The menu opens at the vertical middle of the selected line (the view's y grows downwards).
     const QSGenericRect<int> shown =
         selection.IsEmpty() ? text->GetCharRect(true, true, QSPositionSpec(selection.start))
-                            : text->GetTextRect(QSRangeSpec(selection), true, true);
+                            : text->Geometry().GetTextRect(QSRangeSpec(selection), true, true);
     mLocation.y += shown.y + shown.height / 2 - mClickPoint.y;
 }
 

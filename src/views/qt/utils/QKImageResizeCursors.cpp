@@ -36,7 +36,7 @@ void AddResizeCursorsToView(QWidget* view, QSRozavText& text) {
         return;
     const QSGenericRange<int> selection = text.GetSelection();
     const int scaling = text.GetScaling();
-    text.VisitEmbeddedRefs(
+    text.Embedded().VisitEmbeddedRefs(
         QSDirection::kForward, text.GetVisibleRange(),
         [&](const QSRozavEmbeddedRef& object, int offset) {
             if (object.GetKind() != QSEmbeddedRef::kEmbeddedData)

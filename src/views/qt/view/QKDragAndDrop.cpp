@@ -72,7 +72,7 @@ QRect QKDragAndDrop::DraggingFrame() const {
     const std::shared_ptr<QSRozavText> text = mView.rozavText();
     if (!text)
         return {};
-    return QKViewGeometry::ToQRect(text->MakeSelectionRegion().GetBounds());
+    return QKViewGeometry::ToQRect(text->Geometry().MakeSelectionRegion().GetBounds());
 }
 
 QPixmap QKDragAndDrop::DragImage(const QRect& frame) const {
@@ -157,7 +157,7 @@ int QKDragAndDrop::DropPosition(const QPoint& point) const {
     if (!text)
         return 0;
     const QKDisplayLock display(mView);
-    return text->PositionFromPoint({point.x(), point.y()});
+    return text->Geometry().PositionFromPoint({point.x(), point.y()});
 }
 
 bool QKDragAndDrop::CanDropHere(const QPoint& point) const {

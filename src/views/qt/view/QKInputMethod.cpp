@@ -95,7 +95,7 @@ QVariant Query(QKRozavTextView& view, const QKTextInput& input, Qt::InputMethodQ
     const QSGenericRange<int> selection = text->GetSelection();
     switch (query) {
     case Qt::ImCursorRectangle: {
-        const QSGenericRect<int> caret = text->GetCaretRect(range::CARET);
+        const QSGenericRect<int> caret = text->Geometry().GetCaretRect(range::CARET);
         return QRect(caret.x, caret.y, std::max(caret.width, 1), caret.height);
     }
     case Qt::ImSurroundingText:

@@ -77,7 +77,7 @@ void QKMouseEntry::Move(const QMouseEvent& event) {
 bool QKMouseEntry::StartsDragOfSelection(const QSMouseEvent& drag) {
     const std::shared_ptr<QSRozavText> text = mView.rozavText();
     return text && !text->GetSelection().IsEmpty() &&
-           text->MakeVisibleSelectionRegion().ContainsPoint(drag.GetLocation());
+           text->Geometry().MakeVisibleSelectionRegion().ContainsPoint(drag.GetLocation());
 }
 
 void QKMouseEntry::EndDragOfSelection() {

@@ -67,15 +67,16 @@ QString QKAccessibleText(QSRozavText& text, int start, int end) {
         return {};
     std::u16string units = text.GetText16(QSRangeSpec(start, end), 0);
     std::replace(units.begin(), units.end(), u'\r', u'\n');
-    text.VisitEmbeddedRefs(QSDirection::kForward, {start, end},
-                           [&units, start](const QSRozavEmbeddedRef&, int offset) {
-                               // An object is two units, "[" and "]".
-                               for (int at = offset; at < offset + 2; ++at) {
-                                   const int index = at - start;
-                                   if (index >= 0 && index < static_cast<int>(units.size()))
-                                       units[static_cast<size_t>(index)] = kObjectReplacement;
-                               }
-                           });
+    text.Embedded().VisitEmbeddedRefs(
+        QSDirection::kForward, {start, end},
+        [&units, start](const QSRozavEmbeddedRef&, int offset) {
+            // An object is two units, "[" and "]".
+            for (int at = offset; at < offset + 2; ++at) {
+                const int index = at - start;
+                if (index >= 0 && index < static_cast<int>(units.size()))
+                    units[static_cast<size_t>(index)] = kObjectReplacement;
+            }
+        });
     return QString::fromStdU16String(units);
 }
 
@@ -290,8 +291,8 @@ QRect QKRozavTextAccessible::characterRect(int offset) const {
     QSRozavText* text = engineText();
     if (text == nullptr || !view()->isVisible() || offset < 0 || offset > text->GetTextLength())
         return {};
-    const QRect inView =
-        QKViewGeometry::ToQRect(text->GetTextRect(QSRangeSpec(offset, offset + 1), true, true));
+    const QRect inView = QKViewGeometry::ToQRect(
+        text->Geometry().GetTextRect(QSRangeSpec(offset, offset + 1), true, true));
     return QRect(view()->mapToGlobal(inView.topLeft()), inView.size());
 }
 
@@ -300,7 +301,7 @@ int QKRozavTextAccessible::offsetAtPoint(const QPoint& point) const {
     const QPoint inView = view()->mapFromGlobal(point);
     if (text == nullptr || !view()->rect().contains(inView))
         return -1;
-    return text->PositionFromPoint(QKViewGeometry::FromQPoint(inView));
+    return text->Geometry().PositionFromPoint(QKViewGeometry::FromQPoint(inView));
 }
 
 void QKRozavTextAccessible::scrollToSubstring(int startIndex, int endIndex) {

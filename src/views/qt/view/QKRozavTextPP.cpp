@@ -177,14 +177,14 @@ QSPaintSurface QKRozavTextPP::GetPaintSurface() {
 void QKRozavTextPP::ActivatePaintSurface() {
     if (const std::shared_ptr<QSRozavText> text = Lock()) {
         text->SetPaintSurface(GetPaintSurface(), false);
-        text->SetEventTarget(this);
+        text->Drawing().SetEventTarget(this);
     }
 }
 
 void QKRozavTextPP::ReleaseEventTarget() {
     if (const std::shared_ptr<QSRozavText> text = Lock()) {
-        if (text->GetEventTarget() == this)
-            text->SetEventTarget(nullptr);
+        if (text->Drawing().GetEventTarget() == this)
+            text->Drawing().SetEventTarget(nullptr);
     }
 }
 
@@ -357,7 +357,7 @@ void QKRozavTextPP::RedrawChanges() {
     const std::shared_ptr<QSRozavText> text = Lock();
     if (!text || !mView || text->IsDrawingSuspended())
         return;
-    const QSRozavTextInvalidation::Repaint repaint = text->TakeRepaint();
+    const QSRozavTextInvalidation::Repaint repaint = text->Drawing().TakeRepaint();
     if ((repaint.reasons & kShownReasons) != 0)
         mView->noteTextChanged();
     const bool lines = repaint.lines.width > 0 && repaint.lines.height > 0;

@@ -189,7 +189,7 @@ void QKRozavTextView::setNeedsDisplayInRect(const QRect& rect) {
 
 void QKRozavTextView::setNeedsDisplay() {
     if (const std::shared_ptr<QSRozavText> text = rozavText())
-        text->TakeRepaint();
+        text->Drawing().TakeRepaint();
     setNeedsDisplayInRect(rect());
 }
 

@@ -28,7 +28,7 @@ void QKRozavTextView::showLinksForParagraphRun(QSSPParagraphRun& run) {
         text->GetScript()->GetBoard(kRuruRiredKind, 0);
     if (!board)
         return;
-    const QSGenericRect<int> anchor = text->ToScreenRect(run.GetLinkRect(*text));
+    const QSGenericRect<int> anchor = text->Geometry().ToScreenRect(run.GetLinkRect(*text));
     std::set<QSUUID> items;
     run.VisitLinks([&items](qs::link::SPLink<QSListItem>& link) {
         if (const std::shared_ptr<QSListItem> item = link.Resolve())

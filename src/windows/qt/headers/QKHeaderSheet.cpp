@@ -157,7 +157,7 @@ void QKHeaderSheet::SetUpDisplay(QKHeaderFooterViewController& editor) {
     // The editor shows the text from the top left of its page area.
     QSGenericRect<int> area = text->GetPageAreaBounds();
     area.x = area.y = 0;
-    text->SetPageAreaBounds(area);
+    text->Drawing().SetPageAreaBounds(area);
 }
 
 QWidget* QKHeaderSheet::BuildOptionsTab() {

@@ -197,7 +197,7 @@ namespace {
 
 TEST_F(QKPageLayoutWindowTest, TheOptionsPageMapsTheLeadingAndSavesTheScriptsOptions) {
     QSSPText& text = mSample.Text();
-    text.SetLineHeightAdjustment(-1);
+    text.Appearance().SetLineHeightAdjustment(-1);
     text.SetSmartQuotes(false);
     {
         Window window(mSample.Document(), nullptr);
@@ -209,7 +209,7 @@ TEST_F(QKPageLayoutWindowTest, TheOptionsPageMapsTheLeadingAndSavesTheScriptsOpt
         window.GetDialog().findChild<QAbstractButton*>("smartQuotesCheckBox")->setChecked(true);
         window.ok();
     }
-    EXPECT_EQ(text.GetLineHeightAdjustment(), 2);
+    EXPECT_EQ(text.Appearance().GetLineHeightAdjustment(), 2);
     EXPECT_TRUE(text.AreSmartQuotesOn());
 }
 

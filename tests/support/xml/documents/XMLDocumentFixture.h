@@ -28,7 +28,7 @@ namespace qs::test {
 // A rich-text document with a platform side that keeps its edited state.
 struct TextDocument {
     TextDocument() : mPlatform(new QSRTDocument(&mPlatform)) {
-        Get().GetRozavText()->SetPageAreaBounds({0, 0, 612, 792});
+        Get().GetRozavText()->Drawing().SetPageAreaBounds({0, 0, 612, 792});
     }
     QSRTDocument& Get() { return static_cast<QSRTDocument&>(*mPlatform.GetDocument()); }
 
@@ -38,7 +38,7 @@ struct TextDocument {
 // A script document with a platform side that keeps its edited state.
 struct ScriptDocument {
     ScriptDocument() : mPlatform(new QSSPDocument(&mPlatform)) {
-        Get().GetSPText()->SetPageAreaBounds({0, 0, 612, 792});
+        Get().GetSPText()->Drawing().SetPageAreaBounds({0, 0, 612, 792});
     }
     QSSPDocument& Get() { return static_cast<QSSPDocument&>(*mPlatform.GetDocument()); }
 

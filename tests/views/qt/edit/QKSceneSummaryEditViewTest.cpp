@@ -94,7 +94,7 @@ protected:
     QPoint PointAt(int offset) {
         const int y = QKSceneSummaryEditView::kTextInset + 6;
         for (int x = 0; x < mSummary->width(); ++x)
-            if (Text().PositionFromPoint({x, y}) > offset)
+            if (Text().Geometry().PositionFromPoint({x, y}) > offset)
                 return {x - 1, y};
         return {mSummary->width() - 1, y};
     }

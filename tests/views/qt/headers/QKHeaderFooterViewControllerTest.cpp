@@ -40,11 +40,11 @@ public:
 
 std::vector<int32_t> LabelsOf(QSRozavText& text) {
     std::vector<int32_t> kinds;
-    text.VisitEmbeddedRefs(QSDirection::kForward, {0, text.GetTextLength()},
-                           [&](const QSRozavEmbeddedRef& object, int) {
-                               kinds.push_back(
-                                   QSEmbeddedHeaderObject::ReadFieldType(object.GetEmbedRecord()));
-                           });
+    text.Embedded().VisitEmbeddedRefs(
+        QSDirection::kForward, {0, text.GetTextLength()},
+        [&](const QSRozavEmbeddedRef& object, int) {
+            kinds.push_back(QSEmbeddedHeaderObject::ReadFieldType(object.GetEmbedRecord()));
+        });
     return kinds;
 }
 

@@ -38,14 +38,14 @@ TEST(QKImageResizeCursorsTest, TheHandleIsTheScaledCornerSquareOfTheUnscaledImag
 class QKAddResizeCursorsTest : public ::testing::Test {
 protected:
     QKAddResizeCursorsTest() {
-        mText.SetPageAreaBounds({0, 0, 600, 400});
+        mText.Drawing().SetPageAreaBounds({0, 0, 600, 400});
         mText.SetVisibleArea({0, 0, 600, 400});
         mText.InsertText("ab cd", range::DOCUMENT, false, false);
     }
     void Insert(int kind, int offset) {
         QSEmbeddedRef object(kind);
         object.SetSize({30, 20});
-        mText.InsertEmbeddedRefAt(object, QSPositionSpec(offset), false);
+        mText.Embedded().InsertEmbeddedRefAt(object, QSPositionSpec(offset), false);
     }
     int CursorCount() {
         QKCursorRects rects(&mView, [this](QKCursorRects&) {});

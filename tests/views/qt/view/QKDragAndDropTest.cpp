@@ -142,7 +142,8 @@ TEST_F(QKDragAndDropTest, PlainTextFromAnotherProgramArrivesAsALengthPrefixedStr
     ASSERT_EQ(mFirst.text->mDrops, 1);
     EXPECT_EQ(mFirst.text->mData,
               (std::map<std::string, std::string>{{kPlainType, LengthPrefixed("café")}}));
-    EXPECT_EQ(mFirst.text->mPosition, mFirst.text->PositionFromPoint({point.x(), point.y()}));
+    EXPECT_EQ(mFirst.text->mPosition,
+              mFirst.text->Geometry().PositionFromPoint({point.x(), point.y()}));
     EXPECT_EQ(mFirst.Content(), "One two three four.");
     EXPECT_TRUE(mFirst.view->caretView()->isHidden()) << "the drop caret goes with the drop";
 }
@@ -267,7 +268,7 @@ TEST_F(QKDragAndDropTest, TheTextsCaretHidesWhileADragIsOverTheViewWhichScrollsO
 
 TEST_F(QKDragAndDropTest, TheDropCaretIsTwoPointsWideAndAsTallAsTheFontScaled) {
     const QPoint point = mFirst.CentreOf(6);
-    const int position = mFirst.text->PositionFromPoint({point.x(), point.y()});
+    const int position = mFirst.text->Geometry().PositionFromPoint({point.x(), point.y()});
     const int size = mFirst.text->GetFontSpec(QSRangeSpec(position)).GetSize();
     const QSGenericRect<int> character =
         mFirst.text->GetCharRect(true, true, QSPositionSpec(position));
@@ -332,7 +333,9 @@ protected:
         const QSGenericRect<int> rect = Text().GetCharRect(true, true, QSPositionSpec(offset));
         return QPoint(rect.x + rect.width / 2, rect.y + rect.height / 2);
     }
-    int PositionAt(const QPoint& point) { return Text().PositionFromPoint({point.x(), point.y()}); }
+    int PositionAt(const QPoint& point) {
+        return Text().Geometry().PositionFromPoint({point.x(), point.y()});
+    }
     // "Wind rattles the shutters. MARA (60s) stirs a pot of soup."
     int Action() { return ParagraphStart(1); }
 };
@@ -389,7 +392,7 @@ TEST_F(QKScriptDropTest, ACopyIntoAnotherWindowInsertsThereAndLeavesTheSourceAlo
     const QKTextDragData data(mView, {action + 5, action + 13});
     const QSGenericRect<int> rect = otherText.GetCharRect(true, true, QSPositionSpec(action));
     const QPoint point(rect.x + rect.width / 2, rect.y + rect.height / 2);
-    const int position = otherText.PositionFromPoint({point.x(), point.y()});
+    const int position = otherText.Geometry().PositionFromPoint({point.x(), point.y()});
     EXPECT_EQ(DragAndDrop(*view, data, point).dropped, Qt::CopyAction);
     EXPECT_EQ(otherText.GetText(QSRangeSpec(position, position + 8), 0), "rattles ");
     EXPECT_EQ(otherText.GetText(range::DOCUMENT, 0).size(), source.size() + 8);
@@ -427,7 +430,7 @@ TEST_F(QKScriptDropTest, TaggedTextDraggedIntoAnotherScriptKeepsItsTags) {
     EXPECT_TRUE(data.hasFormat(tagsFormat));
     const QSGenericRect<int> rect = otherText.GetCharRect(true, true, QSPositionSpec(action));
     const QPoint point(rect.x + rect.width / 2, rect.y + rect.height / 2);
-    const int position = otherText.PositionFromPoint({point.x(), point.y()});
+    const int position = otherText.Geometry().PositionFromPoint({point.x(), point.y()});
     EXPECT_EQ(DragAndDrop(*view, data, point).dropped, Qt::CopyAction);
     ASSERT_EQ(otherText.GetText(QSRangeSpec(position, position + 8), 0), "rattles ");
     const auto number = static_cast<std::uint16_t>(
@@ -451,7 +454,7 @@ TEST_F(QKScriptDropTest, AnImageFileBecomesAPictureAndItsNameIsNoText) {
     const QPoint point = CentreOf(Action() + 5);
     const int position = PositionAt(point);
     EXPECT_TRUE(DragAndDrop(*mView, data, point).accepted);
-    const mem_reference embed = Text().GetEmbedRecordAt(position);
+    const mem_reference embed = Text().Embedded().GetEmbedRecordAt(position);
     ASSERT_NE(embed, nullptr);
     const std::shared_ptr<QSImage> picture = QSEmbeddedImage(embed).GetImage();
     ASSERT_NE(picture, nullptr);
@@ -497,7 +500,7 @@ TEST_F(QKBoardCardDropTest, CardsDraggedFromTheBoardGoInAtTheDropInOneUndoStep) 
     data.setData(QKClipboardFormatOf(kQSItemBoxClipboardType),
                  QByteArray(box.GetData(), int(box.GetLength())));
     const QPoint point = StartOf(action);
-    ASSERT_EQ(Text().PositionFromPoint({point.x(), point.y()}), action);
+    ASSERT_EQ(Text().Geometry().PositionFromPoint({point.x(), point.y()}), action);
 
     EXPECT_EQ(DragAndDrop(*mView, data, point).dropped, Qt::CopyAction);
     EXPECT_EQ(Whole().substr(size_t(action), 47),

@@ -155,8 +155,8 @@ TEST_F(QKPagesViewTest, TheHeaderAndFooterStandWhereTheirParagraphsPutThem) {
     manager.SetHeaderOnFirstPage(true);
     QSRozavText& header = manager.GetOrMakeHeaderText();
     header.InsertText(".", qs::textinterface::range::DOCUMENT, false, false);
-    header.InsertEmbeddedRef(QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel),
-                             QSPositionSpec(0));
+    header.Embedded().InsertEmbeddedRef(
+        QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel), QSPositionSpec(0));
     header.SetParagraphSpec(AlignedParagraph(QSParagraphSpec::kAlignRight, 108, 540),
                             QSRangeSpec(0));
     QSRozavText& footer = manager.GetOrMakeFooterText();

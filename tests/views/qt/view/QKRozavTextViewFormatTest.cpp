@@ -342,10 +342,10 @@ TEST_F(QKRozavTextViewFormatTest,
         EXPECT_EQ((FontAt(start).GetStyle() & c.flag) != 0, had);
     }
 
-    const bool shown = Text().ShouldDisplayHiddenText();
+    const bool shown = Text().Drawing().ShouldDisplayHiddenText();
     EXPECT_EQ(Update(1470).title, shown ? "Hide Outline in Script" : "Show Outline in Script");
     mView->toggleHiddenTextRuns();
-    EXPECT_EQ(Text().ShouldDisplayHiddenText(), !shown);
+    EXPECT_EQ(Text().Drawing().ShouldDisplayHiddenText(), !shown);
     EXPECT_EQ(Update(1470).title, shown ? "Show Outline in Script" : "Hide Outline in Script");
     EXPECT_TRUE(Update(1470).enabled);
 }
@@ -394,7 +394,7 @@ TEST_F(QKRozavTextViewFormatTest, InsertImagePutsTheChosenPictureAtTheSelectionA
 
     mView->insertImage();
     ASSERT_EQ(panels.size(), 1u);
-    const mem_reference embed = Text().GetEmbedRecordAt(start);
+    const mem_reference embed = Text().Embedded().GetEmbedRecordAt(start);
     ASSERT_NE(embed, nullptr);
     const std::shared_ptr<QSImage> picture = QSEmbeddedImage(embed).GetImage();
     ASSERT_NE(picture, nullptr);

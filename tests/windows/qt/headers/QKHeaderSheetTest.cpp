@@ -36,8 +36,8 @@ namespace {
 
 int LabelCount(QSRozavText& text) {
     int count = 0;
-    text.VisitEmbeddedRefs(QSDirection::kForward, {0, text.GetTextLength()},
-                           [&](const QSRozavEmbeddedRef&, int) { ++count; });
+    text.Embedded().VisitEmbeddedRefs(QSDirection::kForward, {0, text.GetTextLength()},
+                                      [&](const QSRozavEmbeddedRef&, int) { ++count; });
     return count;
 }
 
@@ -147,14 +147,15 @@ TEST_F(QKHeaderSheetTest, ALabelIsOneUndoStepAndSwitchingTabsClearsTheHistory) {
 TEST_F(QKHeaderSheetTest, TheEditorsDrawTheirLabelsAndTheDialogListensToTheirTexts) {
     auto sheet = Sheet();
     for (const auto& text : {sheet->GetHeaderText(), sheet->GetFooterText()}) {
-        EXPECT_NE(dynamic_cast<QSEmbeddedHeaderMsgHandler*>(text->GetEmbeddedMsgHandler()),
-                  nullptr);
+        EXPECT_NE(
+            dynamic_cast<QSEmbeddedHeaderMsgHandler*>(text->Embedded().GetEmbeddedMsgHandler()),
+            nullptr);
         EXPECT_EQ(text->GetTextListener(), sheet.get());
         EXPECT_EQ(text->GetHeaderDialog(), sheet.get());
     }
     // The document's own header keeps its handler.
     EXPECT_EQ(dynamic_cast<QSEmbeddedHeaderMsgHandler*>(
-                  Headers().GetFooterText()->GetEmbeddedMsgHandler()),
+                  Headers().GetFooterText()->Embedded().GetEmbeddedMsgHandler()),
               nullptr);
 }
 

@@ -1,0 +1,72 @@
+// The drawing of one engine text, as the text's Drawing(): drawing it whole or within a
+// rectangle, its page area and the surface it is shown on, hidden text, and the pane that is
+// told to draw it again.
+#pragma once
+
+#include "core/geometry/QSGenericRect.h"
+#include "enginetext/display/QSRozavTextInvalidation.h"
+#include "text/graphics/QSGraphics.h"
+#include "text/graphics/QSPaintSurface.h"
+
+#include <cstdint>
+
+class QSRozavText;
+class QSTextEventTarget;
+
+class QSRozavTextDrawing {
+public:
+    explicit QSRozavTextDrawing(QSRozavText& text) : mText(text) {}
+    QSRozavTextDrawing(const QSRozavTextDrawing&) = delete;
+    QSRozavTextDrawing& operator=(const QSRozavTextDrawing&) = delete;
+
+    // --- Drawing the text.
+    void DrawInRect(QSGraphics& graphics, const QSGenericRect<int>& rect);
+    // The rectangle's size in unscaled units.
+    void DrawScaledInRect(QSGraphics& graphics, const QSGenericRect<int>& rect);
+    // The mode, or no drawing while drawing is suspended.
+    int64_t EffectiveDrawMode(int64_t mode) const;
+    // Makes the pane's graphics ready, unless there is no pane or drawing is suspended.
+    void PrepareDrawing();
+    bool IsPrinting();
+    bool ShouldDisplayHiddenText();
+
+    // --- The pane and the surface.
+    // The pane that draws the text again when it changes; null for none. Not owned.
+    void SetEventTarget(QSTextEventTarget* target);
+    QSTextEventTarget* GetEventTarget() const;
+    QSRozavTextInvalidation::Repaint TakeRepaint();
+    void DetachPaintSurface();
+
+    // --- The page area.
+    // The engine page area becomes the rectangle.
+    void SetPageAreaBounds(const QSGenericRect<int>& bounds);
+    // The page area follows the surface's bounds, or is centred in its width, as the text's
+    // data asks.
+    void FitPageArea();
+    bool GetFitPageAreaToSurface() const;
+    void SetFitPageAreaToSurface(bool fit);
+    bool GetCentrePageArea() const;
+    void SetCentrePageArea(bool centre);
+
+private:
+    // The text answers its drawing interfaces, which derived texts refine, through these; they
+    // are the text's alone, so that every caller reaches the refined ones through the text.
+    friend class QSRozavText;
+
+    void Draw();
+    void SuspendDrawing();
+    void ResumeDrawing(bool redraw);
+    void SetPaintSurface(const QSPaintSurface& surface, bool force);
+    void InvalidatePaintSurface();
+    void DrawInGraphics(QSGraphics& graphics);
+    void SetShouldDisplayHiddenText(bool show);
+    void SetActive(bool active);
+    bool IsTextActive();
+    void Idle();
+    // Within the clip, when there is one.
+    void DrawClipped(QSGraphics& graphics, const QSGenericRect<int>* clip);
+    // The engine draws on the surface's context through this device while it is shown.
+    void InstallSurfaceDevice(const QSPaintSurface& surface);
+
+    QSRozavText& mText;
+};
