@@ -229,8 +229,9 @@ TEST_F(QSAutoCastListProcessorTest, AnEditQueuesTheScenesItTouchesAsTheTextNowSt
     };
     // Edited ranges between two texts of the script, their ends inside them.
     const std::pair<const char*, const char*> kRanges[] = {
-        {"Eggs again.", "Eggs again."}, {"Silence.", "Silence."}, {"Always eggs.", "Hello."},
-        {"Hi.", "Hi."},                 {"INT. KITCHEN", "BOB"},
+        {"Eggs again.", "Eggs again."}, {"Silence.", "Silence."},
+        {"Always eggs.", "Hello."},     {"Hi.", "Hi."},
+        {"INT. KITCHEN", "BOB"},
     };
     for (const Edit& edit : kEdits) {
         SCOPED_TRACE(edit.name);
@@ -252,7 +253,8 @@ TEST_F(QSAutoCastListProcessorTest, AnEditQueuesTheScenesItTouchesAsTheTextNowSt
             const int start = int(all.find(from)) + 1;
             const int end = int(all.find(to)) + 2;
             // The scenes' ranges walked over the text, heading by heading.
-            const std::vector<QSScene> scenes = mScript->GetScenesFromRange(QSRangeSpec(start, end));
+            const std::vector<QSScene> scenes =
+                mScript->GetScenesFromRange(QSRangeSpec(start, end));
             ASSERT_FALSE(scenes.empty());
             const QSGenericRange<int> expected(scenes.front().GetRange().start,
                                                scenes.back().GetRange().end);
