@@ -19,6 +19,7 @@
 #include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
 #include "windows/qt/undo/QKUndoManager.h"
 #include "windows/split/QSSplitView.h"
+#include "windows/wrappers/QSSPWindow.h"
 #include "xml/documents/QSXMLDocument.h"
 #include "xml/documents/QSXMLDocumentFactory.h"
 
@@ -145,6 +146,11 @@ void QKRozavDocument::WriteToFile(QSFile& file) {
 }
 
 void QKRozavDocument::WriteViaTemporaryFile(const QSFileSpec& target) {
+    // A card's heading or summary typed in place is part of the script once its edit ends: a
+    // save ends it first, so that the file holds what the window shows.
+    if (const auto* window = dynamic_cast<QSSPWindow*>(GetWindow()))
+        if (QSSplitView* splitView = window->GetSplitView())
+            splitView->CommitEditing();
     GetRozavDocument()->SaveToFile(QSFile(target));
 }
 

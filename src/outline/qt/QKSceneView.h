@@ -35,7 +35,7 @@ public:
     void WillSplit() override;
     // Ends any field edit, committing it.
     void FinishEditing();
-    void CommitEditing();
+    void CommitEditing() override;
     // Ends the field edit of another scene view.
     static void EndEditingInView(QSView& view);
 

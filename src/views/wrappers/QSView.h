@@ -45,6 +45,9 @@ public:
     // True while the pane shares its window with another, so that it marks which one has the
     // focus.
     virtual void SetSharesWindow(bool /*shares*/) {}
+    // Commits the field the pane edits in place, if any, so that the document holds what the
+    // pane shows; called before the document is written.
+    virtual void CommitEditing() {}
 
 protected:
     // The platform's part of Focus: gives the pane's view the keyboard focus; false when the

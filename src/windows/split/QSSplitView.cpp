@@ -14,6 +14,12 @@ QSView* QSSplitView::GetOtherView() const {
     return active != nullptr && active == first ? GetSecondView() : first;
 }
 
+void QSSplitView::CommitEditing() {
+    for (QSView* view : {GetFirstView(), GetSecondView()})
+        if (view != nullptr)
+            view->CommitEditing();
+}
+
 bool QSSplitView::ExecuteCommand(int32_t commandID) {
     return mCommandFactory.CreateCommand(commandID, *this).Execute();
 }

@@ -40,6 +40,8 @@ public:
 
     // The view that is not the active one; the first when none is active.
     QSView* GetOtherView() const;
+    // Commits the field each pane edits in place, before the window's document is written.
+    void CommitEditing();
     bool IsSplit() const { return GetSplitState() != kSinglePane; }
 
     // The split view's commands (panel types, split, swap, theme), by command id: false for an
