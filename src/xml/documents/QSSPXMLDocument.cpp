@@ -334,7 +334,9 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     ReadContent(text);
     // After the paragraphs, which the notes are anchored in.
     ReadScriptNotes();
-    // After the paragraphs, whose pictures made the records that the images fill.
+    // The title page's pictures, as the paragraphs', make records that the images fill.
+    ReadTitlePage();
+    // After the paragraphs and the title page, whose pictures made the records the images fill.
     QSXMLImagesNode(xml, &scriptText).Read();
     // After the paragraphs: the ranges would follow the text's insertion otherwise.
     QSXMLSpellCheckIgnoreListsNode(xml, scriptText.GetSpellCheckDocData()).Read();
@@ -353,7 +355,6 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     document.GetScript().GetTagManager().ReadLegacyDocumentData(document.GetUserData());
     // After the user data, as the state was saved.
     QSWriterMarkupNode(xml, document, document.GetScript().GetWriterMarkups()).ReadState();
-    ReadTitlePage();
     QSXMLRavuzArazNode(xml, scriptText).Read();
     scriptText.SetMoreContinued(QSXMLMoresAndContinuedsNode(xml).Read());
     ReadLockedPages();

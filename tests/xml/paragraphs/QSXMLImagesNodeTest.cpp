@@ -3,6 +3,7 @@
 #include "enginetext/embedded/QSEmbeddedImage.h"
 #include "enginetext/embedded/QSImage.h"
 #include "enginetext/embedded/QSLinkedDataStore.h"
+#include "enginetext/pages/QSMultiPageText.h"
 #include "support/text/FakeImageDecoder.h"
 #include "support/xml/documents/XMLDocumentFixture.h"
 #include "text/ranges/QSRangeConstants.h"
@@ -195,6 +196,33 @@ TEST_F(QSXMLImagesNodeTest, ImagesThatNoPictureNamesOrThatHoldNoPictureStillOpen
     const std::string saved = Saved(document, "saved.qsx");
     EXPECT_EQ(Count(saved, "<Image "), 1u);
     EXPECT_NE(saved.find(">!!!!v</Image>"), std::string::npos) << saved;
+}
+
+// The images are read after the paragraphs that name them: a picture that only the title page
+// shows names one too, and keeps it through a save and a reopening.
+TEST_F(QSXMLImagesNodeTest, APictureOnlyTheTitlePageShowsKeepsItsImage) {
+    const std::string image = "<Image Id=\""s + kFirst +
+                              "\" Length=\"20\" Path=\"/maps/first.png\">"
+                              "+@A^s1O(T1BkBF\\+EV[F!,u@`</Image>";
+    mFolder.WriteFile("title.qsx",
+                      "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"5\">"
+                      "<Content><Paragraph Type=\"Action\"><Text>Dawn.</Text></Paragraph>"
+                      "</Content><TitlePage><Content><Paragraph><Picture Height=\"30\" Id=\""s +
+                          kFirst + "\" Width=\"40\"/></Paragraph></Content></TitlePage><Images>" +
+                          image + "</Images></Quillstone>");
+    ScriptDocument document;
+    document.Get().ReadXMLFile(File("title.qsx"));
+    EXPECT_EQ(PicturesOf(document.Get().GetTitlePageText()),
+              (std::vector<Picture>{{kFirst, 40, 30}}));
+    ASSERT_NE(Record(kFirst), nullptr);
+    EXPECT_EQ(Record(kFirst)->GetBytes(), "PIC 40x30;first map\0"s);
+    const std::string saved = Saved(document, "saved.qsx");
+    EXPECT_NE(saved.find(image), std::string::npos) << saved;
+
+    ScriptDocument again;
+    again.Get().ReadXMLFile(File("saved.qsx"));
+    EXPECT_EQ(Record(kFirst)->GetBytes(), "PIC 40x30;first map\0"s);
+    EXPECT_EQ(ImagesOf(Saved(again, "again.qsx")), ImagesOf(saved));
 }
 
 TEST_F(QSXMLImagesNodeTest, APictureWithoutAttributesIsTheNilImageOfNoSize) {
