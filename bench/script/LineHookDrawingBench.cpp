@@ -163,7 +163,7 @@ void AddDualDialogues(QSScript& script, bool revised) {
             text.QSRozavText::ApplyStyleSheet(element->GetParagraphSpec().GetStyleSheetID(),
                                               QSRangeSpec(start, at));
         }
-        text.InsertDualDialogue(QSPositionSpec(*end), false, 0, false);
+        text.DualDialogues().InsertDualDialogue(QSPositionSpec(*end), false, 0, false);
     }
     if (!revised)
         return;

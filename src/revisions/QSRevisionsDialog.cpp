@@ -32,7 +32,7 @@ QSRevisionsDialog::QSRevisionsDialog(QSSPText& text) : mCopy(text.GetRevisionMgr
     // A script without sets shows the default one from the start, as its list will have it.
     mCopy.GetActiveRevisionIndex();
     TrackAnalyticsEvent(QSUsageEvents::kEventRevisions, "", "");
-    mText.CloseDDsInEdit(true, true);
+    mText.DualDialogues().CloseDDsInEdit(true, true);
 }
 
 QSRevisionMgr& QSRevisionsDialog::GetScriptMgr() const {

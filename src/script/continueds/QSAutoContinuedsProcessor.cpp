@@ -142,7 +142,7 @@ void QSAutoContinuedsProcessor::ProcessDualDialogues(const QSGenericRange<int>& 
             // The text's kept object: a changed one is written back at once, so that it stays
             // what its record holds.
             QSEmbeddedDualDialogue& dualDialogue =
-                *text.GetDualDialogueCache().Get(text, text.GetEmbedRecordAt(at));
+                *text.DualDialogues().GetCache().Get(text, text.GetEmbedRecordAt(at));
             // Both cues continue the same speakers, and both speak before the next cue.
             QSSpeakerSet newSpeakers;
             bool changed = false;

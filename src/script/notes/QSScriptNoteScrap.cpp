@@ -29,7 +29,7 @@ QSScriptNote NoteOfItem(const QSSPScrapNoteScrapItem& item) {
 void AdoptColumnNotes(QSSPText& text, int at) {
     std::shared_ptr<QSEmbeddedDualDialogue> dualDialogue;
     try {
-        dualDialogue = text.GetDualDialogueCache().Get(text, text.GetEmbedRecordAt(at));
+        dualDialogue = text.DualDialogues().GetCache().Get(text, text.GetEmbedRecordAt(at));
     } catch (const QSException&) {
         return;
     }

@@ -60,7 +60,7 @@ std::optional<Candidate> FirstCandidate(QSRozavText& text, bool inScript, int fr
 std::optional<Range> FindInColumns(QSSPText& script, int at, bool forward, const Range& inner) {
     std::shared_ptr<QSEmbeddedDualDialogue> dualDialogue;
     try {
-        dualDialogue = script.GetDualDialogueCache().Get(script, script.GetEmbedRecordAt(at));
+        dualDialogue = script.DualDialogues().GetCache().Get(script, script.GetEmbedRecordAt(at));
     } catch (const QSException&) {
         // An object whose data does not read holds no change to visit.
         return std::nullopt;
@@ -109,7 +109,7 @@ std::optional<QSFoundChange> FindTrackedChange(QSRozavText& text, const Range& r
         if (candidate->dualDialogue) {
             const Range object(candidate->start,
                                std::max(candidate->end, candidate->start + kObjectUnits));
-            if (!forward && script->IsEntirelyTrackedDD(object, nullptr)) {
+            if (!forward && script->DualDialogues().IsEntirelyTrackedDD(object, nullptr)) {
                 const Range whole =
                     script->ExpandTrackedRange(Range(object.start, object.start + 1), nullptr);
                 if (whole.IsValid())

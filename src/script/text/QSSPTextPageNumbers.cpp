@@ -71,7 +71,7 @@ int QSSPTextPageNumbers::GetFirstPageNumber() {
 }
 
 void QSSPTextPageNumbers::CloseDualDialoguesInEdit() {
-    mText.CloseDualDialoguesInEdit();
+    mText.DualDialogues().CloseDualDialoguesInEdit();
 }
 
 void QSSPTextPageNumbers::RecomputeRange(const QSRangeSpec& range) {

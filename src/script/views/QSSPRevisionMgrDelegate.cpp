@@ -13,6 +13,6 @@ void QSSPRevisionMgrDelegate::DidChangeActiveRevision() {
                                     return;
                                 const QSEmbeddedDualDialogue dualDialogue(
                                     &mText, object.GetEmbedRecord());
-                                mText.PostInsertDualDialogue(offset, dualDialogue);
+                                mText.RevisionMode().PostInsertDualDialogue(offset, dualDialogue);
                             });
 }

@@ -40,7 +40,8 @@ protected:
         mText->SetPaperName("US Letter");
         mText->SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
         mAt = mStarts[kBob];
-        ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mAt), false, 0, false), mAt);
+        ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mAt), false, 0, false),
+                  mAt);
     }
 
     mem_reference Embed() { return mText->GetEmbedRecordAt(mAt); }
@@ -271,7 +272,8 @@ TEST_F(QSDualDialogueLayoutTest, AColumnShowsTheCollatedSetOfThePageTheDualDialo
         paragraphs.push_back(speech);
     Build(paragraphs);
     mText->SetPaperName("US Letter");
-    const int at = mText->InsertDualDialogue(QSPositionSpec(mStarts[first]), false, 0, false);
+    const int at =
+        mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mStarts[first]), false, 0, false);
     ASSERT_EQ(at, mStarts[first]);
     const int page = mText->GetPageAt(QSPositionSpec(at), true);
     ASSERT_GT(page, 0);
