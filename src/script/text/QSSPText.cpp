@@ -52,8 +52,8 @@ QSSPText::QSSPText(QSScript* script, bool observeScrolling, QSUndoMgr* undoMgr)
     : QSMultiPageText(undoMgr, nullptr, nullptr, observeScrolling), mScript(script),
       mDefaultCommandDelegate(std::make_unique<QSSPTextLocalCommandDelegate>()),
       mCommandDelegate(mDefaultCommandDelegate.get()), mScrap(*this), mTyping(*this),
-      mPageNumbers(*this), mPageBands(*this), mRevisionMode(*this), mDualDialogues(*this),
-      mTrackedChanges(*this) {
+      mPageNumbers(*this), mPageBands(*this), mRevisionMarks(*this), mRevisionMode(*this),
+      mDualDialogues(*this), mTrackedChanges(*this) {
     CopyAcceptedDropTypesFrom(ScriptDropTypes(GetAcceptedDropTypes()));
     mTextData.SetElementList(GetElementList());
     mTextData.SetDeletionMgr(GetDeletionMgr());
@@ -231,7 +231,7 @@ void QSSPText::ReadTextData(QSIStream& stream) {
 }
 
 void QSSPText::AdjustDrawnRun(style_info& style, int64_t offset) {
-    mRevisionMarks.AdjustDrawnRun(*this, style, offset);
+    mRevisionMarks.AdjustDrawnRun(style, offset);
     HighlightDrawnRun(*this, style, QSClampToInt(offset));
     TagDrawnRun(*this, style);
 }

@@ -37,7 +37,6 @@ class QSElementList;
 class QSHeaderFooterTimeHandler;
 class QSMoreContinued;
 class QSMouseEvent;
-class QSRevisionMgrDelegate;
 class QSRevisionMgr;
 class QSScript;
 class QSScriptNoteMgr;
@@ -227,7 +226,6 @@ public:
     // With coloured pages, the colour of the first revision set that marks the page.
     QSColor GetPageColor(int page) override;
     QSColor GetAlternatePageColor(int page) override;
-    bool GetColorPages() { return mRevisionMarks.GetColorPages(); }
 
     // --- The display scale, in per mille: the writer's scale is the page at the screen's
     // resolution (at least 96 dpi); the effective one is the engine's, which drawing and
@@ -251,56 +249,14 @@ public:
     void ApplyPageGap();
 
     // --- Revision marks: the id of the revision set that changed the text is its styles'
-    // custom style, 0 for none. The revisions install their manager; none until then.
+    // custom style, 0 for none; the revision marks hold them. The revisions install their
+    // manager; none until then.
     // The script's revision sets, which the text data keeps.
     QSRevisionMgr& GetRevisionMgr() { return mTextData.GetRevisionMgr(); }
-    // The id over the range, and whether it is the same over all of it.
-    std::pair<int, bool> GetRevisionIdAt(const QSRangeSpec& range) {
-        return QSSPTextRevisionMarks::GetRevisionIdAt(*this, range);
-    }
-    bool HasRevisionInRange(int id, const QSRangeSpec& range) {
-        return QSSPTextRevisionMarks::HasRevisionInRange(*this, id, range);
-    }
-    void SetRevisionId(int id, const QSRangeSpec& range);
-    static void SetRevisionIdOnWholeText(QSRozavText& text, int id);
-    // Clears the marks of ids that no revision set has, and tells the document it changed.
-    void RemoveUnknownRevisionMarks() { mRevisionMarks.RemoveUnknownRevisionMarks(*this); }
-    bool IsRevisionIndexUsed(int index) { return mRevisionMarks.IsRevisionIndexUsed(*this, index); }
-    // The id of the first set, in list order, that marks the page; -1 for none.
-    int FindRevisionOnPage(int page) { return mRevisionMarks.FindRevisionOnPage(*this, page); }
-    // Marked text on the page, or a locked page kept for the revision.
-    bool PageHasRevision(int page, int id) {
-        return QSSPTextRevisionMarks::PageHasRevision(*this, page, id);
-    }
-    // The drawing hooks' cache: the set being drawn, and the newest set seen since the key
-    // last changed.
-    int GetRevisionDrawIndex() const { return mRevisionMarks.GetRevisionDrawIndex(); }
-    void SetRevisionDrawIndex(int index) { mRevisionMarks.SetRevisionDrawIndex(index); }
-    void SetRevisionDrawKey(int64_t key) { mRevisionMarks.SetRevisionDrawKey(key); }
-    // The newer in the list of the cached set and the id; -1 when neither is known.
-    int AddRevisionToDraw(int id) { return mRevisionMarks.AddRevisionToDraw(id); }
-    int GetRevisionToDraw() const { return mRevisionMarks.GetRevisionToDraw(); }
+    QSSPTextRevisionMarks& RevisionMarks() { return mRevisionMarks; }
     // A run of a shown revision set in the set's colour and style, as it is drawn; on screen,
     // a highlighted character's speech in the character's colour.
     void AdjustDrawnRun(style_info& style, int64_t offset) override;
-    // After the line [start, end) is drawn: the mark of its newest shown set in the margin.
-    void DrawRevisionMark(rozav_rec* rec, const point_start* firstRun, int start, int end) {
-        mRevisionMarks.DrawLineMark(*this, rec, firstRun, start, end);
-    }
-    // A dual dialogue's columns draw in the script's margin: the end of a column's line, with
-    // the id of the newest shown set among its runs (-1 for none), and that set's mark beside
-    // the line of the baseline on the record's page-area rectangle.
-    int EndColumnRevisionLine() { return mRevisionMarks.EndColumnLine(); }
-    void DrawRevisionMarkBeside(rozav_rec* rec, int64_t pageRectIndex, int64_t baseline,
-                                int revisionID) {
-        mRevisionMarks.DrawMarkBeside(*this, rec, pageRectIndex, baseline, revisionID);
-    }
-    // The list index of the newest set that applies to the page; -1 for none.
-    int GetCollatedRevisionIndex(int page) {
-        return mRevisionMarks.GetCollatedRevisionIndex(*this, page);
-    }
-    // Whether the page holds text or places of a revision set.
-    bool IsPageRevised(int page) { return mRevisionMarks.IsPageRevised(*this, page); }
 
     // --- Revision mode: while it is on, the text an edit inserts takes the active set's ID as
     // its mark and deleted text leaves a place of the set; the revision mode holds it.
@@ -377,11 +333,6 @@ public:
 
     // --- Its timed redraw: when it comes due, the text's paint surface is drawn again.
     void OnTime() override;
-
-    // --- The delegate the text makes for the revisions' manager.
-    const std::shared_ptr<QSRevisionMgrDelegate>& GetRevisionMgrDelegate() const {
-        return mRevisionMarks.GetRevisionMgrDelegate();
-    }
 
     // --- Notifications: its own selection and script changes, and the theme.
     void Notify(const QSNotification& notification) override;
@@ -539,8 +490,6 @@ private:
     friend class QSSPTextTrackedChanges;
     // Its keys run as the text's commands, and mark what they typed in revision mode.
     friend class QSSPTextTyping;
-    // It answers the locked-page manager from the text's revision marks.
-    friend class QSSPTextPageNumbers;
     // Its dual dialogues are made, expanded and closed as the text's commands.
     friend class QSSPTextDualDialogues;
 

@@ -103,12 +103,12 @@ void QSSPTextRevisionMode::PrepareRevisionMarkForKey(const QSKeyEvent& event) {
 }
 
 void QSSPTextRevisionMode::MarkRevision(const QSRangeSpec& range) {
-    mText.SetRevisionId(mText.GetRevisionMgr().GetActiveRevision().GetID(), range);
+    mText.RevisionMarks().SetRevisionId(mText.GetRevisionMgr().GetActiveRevision().GetID(), range);
 }
 
 void QSSPTextRevisionMode::ClearRevision(const QSRangeSpec& range) {
     const QSGenericRange<int> resolved = mText.ResolveRange(range);
-    mText.SetRevisionId(0, QSRangeSpec(resolved));
+    mText.RevisionMarks().SetRevisionId(0, QSRangeSpec(resolved));
     if (QSDeletionMgr* deletions = mText.GetDeletionMgr())
         deletions->RemoveDeletions(QSDeletionMgr::kAnyRevision, resolved);
 }

@@ -198,7 +198,7 @@ TEST_F(QSSPTextRevisionBoundaryTest, AnEditWhereAMarkEndsRedrawsTheLineSoonAfter
         RedrawCountingText text;
         text.InsertText("Old new", QSRangeSpec(0), false, false);
         SetRevisions(text.GetRevisionMgr(), {2}, 2);
-        text.SetRevisionId(2, QSRangeSpec(0, 3));
+        text.RevisionMarks().SetRevisionId(2, QSRangeSpec(0, 3));
         text.GetRevisionMgr().SetRevisionMode(true);
         text.DeleteText(QSRangeSpec(c.deleted), 0);
         mClock.Set(1002500);
@@ -217,8 +217,8 @@ protected:
     void SetUp() override {
         ScriptTextTest::SetUp();
         SetRevisions(mText->GetRevisionMgr(), {2, 3, 4}, 2);
-        mText->SetRevisionId(2, QSRangeSpec(mStarts[kBob], mStarts[kMary]));
-        mText->SetRevisionId(4, QSRangeSpec(mStarts[kMary], mStarts[kCutTo] - 1));
+        mText->RevisionMarks().SetRevisionId(2, QSRangeSpec(mStarts[kBob], mStarts[kMary]));
+        mText->RevisionMarks().SetRevisionId(4, QSRangeSpec(mStarts[kMary], mStarts[kCutTo] - 1));
         mAt = mStarts[kBob];
         ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mAt), false, 0, false),
                   mAt);
