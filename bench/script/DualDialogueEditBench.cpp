@@ -40,8 +40,8 @@ OpenScript BuildOpenScript() {
         text.QSRozavText::ApplyStyleSheet(element->GetParagraphSpec().GetStyleSheetID(),
                                           QSRangeSpec(start, at));
     }
-    built.start = text.InsertDualDialogue(QSPositionSpec(middle), false, 0, false);
-    text.BeginEditDualDialogue(QSPositionSpec(built.start), 0, nullptr);
+    built.start = text.DualDialogues().InsertDualDialogue(QSPositionSpec(middle), false, 0, false);
+    text.DualDialogues().BeginEditDualDialogue(QSPositionSpec(built.start), 0, nullptr);
     return built;
 }
 
@@ -53,7 +53,8 @@ void BM_KeyTypedInAnOpenDualDialogue(benchmark::State& state) {
         text.InsertText16(u"x", QSRangeSpec(at, at), false, false);
         text.RemoveText(QSRangeSpec(at, at + 1));
     }
-    state.counters["open units"] = double(text.GetOpenDualDialogueRange().GetLength());
+    state.counters["open units"] =
+        double(text.DualDialogues().GetOpenDualDialogueRange().GetLength());
 }
 BENCHMARK(BM_KeyTypedInAnOpenDualDialogue)->Unit(benchmark::kMicrosecond);
 
@@ -69,7 +70,7 @@ void BM_SelectionChangeInsideAnOpenDualDialogue(benchmark::State& state) {
         text.SetSelectionRange(QSRangeSpec(at, at), false);
         text.NotifySelectionChanged();
     }
-    state.counters["still open"] = text.IsDualDialogueOpen() ? 1 : 0;
+    state.counters["still open"] = text.DualDialogues().IsDualDialogueOpen() ? 1 : 0;
     text.SetCommandDelegate(nullptr);
 }
 BENCHMARK(BM_SelectionChangeInsideAnOpenDualDialogue)->Unit(benchmark::kMicrosecond);
@@ -79,10 +80,10 @@ void BM_CloseAndOpenADualDialogue(benchmark::State& state) {
     QSSPText& text = *built.script->GetSPText();
     for (auto _ : state) {
         text.SetSelectionRange(QSRangeSpec(0, 0), false);
-        text.CloseDDsInEdit(true, false);
-        text.BeginEditDualDialogue(QSPositionSpec(built.start), 0, nullptr);
+        text.DualDialogues().CloseDDsInEdit(true, false);
+        text.DualDialogues().BeginEditDualDialogue(QSPositionSpec(built.start), 0, nullptr);
     }
-    state.counters["still open"] = text.IsDualDialogueOpen() ? 1 : 0;
+    state.counters["still open"] = text.DualDialogues().IsDualDialogueOpen() ? 1 : 0;
 }
 BENCHMARK(BM_CloseAndOpenADualDialogue)->Unit(benchmark::kMicrosecond);
 

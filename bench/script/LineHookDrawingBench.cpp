@@ -163,7 +163,7 @@ void AddDualDialogues(QSScript& script, bool revised) {
             text.QSRozavText::ApplyStyleSheet(element->GetParagraphSpec().GetStyleSheetID(),
                                               QSRangeSpec(start, at));
         }
-        text.InsertDualDialogue(QSPositionSpec(*end), false, 0, false);
+        text.DualDialogues().InsertDualDialogue(QSPositionSpec(*end), false, 0, false);
     }
     if (!revised)
         return;
@@ -175,7 +175,7 @@ void AddDualDialogues(QSScript& script, bool revised) {
     revisions.GetRevisions()->assign(1, set);
     revisions.SetActiveRevisionIndex(0);
     revisions.SetRevisionsShown(QSRevisionMgr::kAll);
-    text.SetRevisionId(1, QSRangeSpec(0, text.GetTextLength()));
+    text.RevisionMarks().SetRevisionId(1, QSRangeSpec(0, text.GetTextLength()));
 }
 
 // On screen, where revised text shows in its set's colour: printing would ask the printing

@@ -74,7 +74,8 @@ TrackedScript BuildTrackedScript() {
             text.QSRozavText::ApplyStyleSheet(element->GetParagraphSpec().GetStyleSheetID(),
                                               QSRangeSpec(start, at));
         }
-        const int object = text.InsertDualDialogue(QSPositionSpec(after), false, 0, false);
+        const int object =
+            text.DualDialogues().InsertDualDialogue(QSPositionSpec(after), false, 0, false);
         if (object < 0)
             continue;
         QSEmbeddedDualDialogue dualDialogue(&text, text.Embedded().GetEmbedRecordAt(object));

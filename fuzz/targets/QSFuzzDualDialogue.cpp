@@ -56,7 +56,7 @@ std::vector<QSFuzzSeed> QSFuzzDualDialogueSeeds() {
     const int cue = text.GetParagraphRange(text.GetParagraphRange(0).end).end;
     const int action = text.GetParagraphRange(text.GetParagraphRange(cue).end).end;
     script->ApplyElementOfType(QSElement::kCharacter, QSRangeSpec(action, action));
-    const int at = text.InsertDualDialogue(QSPositionSpec(cue), false, 0, false);
+    const int at = text.DualDialogues().InsertDualDialogue(QSPositionSpec(cue), false, 0, false);
     QSEmbeddedDualDialogue speeches(&text, text.Embedded().GetEmbedRecordAt(at));
     speeches.SetAutoContinued(QSEmbeddedDualDialogue::kLeft, true);
     SetSource(speeches, kSourceID);

@@ -145,7 +145,7 @@ void QSQuillstoneCollabDelegate::WillSendDocument(QSCollabController&) {
         return;
     document->GetUndoMgr()->Clear();
     if (QSSPText* text = document->GetSPText())
-        text->CloseDDsInEdit(true, false);
+        text->DualDialogues().CloseDDsInEdit(true, false);
 }
 
 void QSQuillstoneCollabDelegate::DidSendDocument(QSCollabController& controller,

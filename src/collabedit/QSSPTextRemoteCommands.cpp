@@ -353,7 +353,7 @@ void QSSPTextCollabCommandDelegate::HandleSelectionChanged() {
         token.TryAcquire();
     }
     if (controller->IsDocumentOwner(key))
-        text.CloseDDsInEdit(false, false);
+        text.DualDialogues().CloseDDsInEdit(false, false);
 }
 
 // --- The handlers --------------------------------------------------------------------------
@@ -544,11 +544,11 @@ int QSSPTextCollabCommandDelegate::ReadTransformedPosition() {
 
 void QSSPTextCollabCommandDelegate::HandleInsertDualDialogue() {
     const int at = ReadTransformedPosition();
-    RemoteText().InsertDualDialogue(QSPositionSpec(at), false, 0, true);
+    RemoteText().DualDialogues().InsertDualDialogue(QSPositionSpec(at), false, 0, true);
 }
 
 void QSSPTextCollabCommandDelegate::HandleEndEditDualDialogue() {
-    RemoteText().CloseDDsInEdit(true, false);
+    RemoteText().DualDialogues().CloseDDsInEdit(true, false);
 }
 
 void QSSPTextCollabCommandDelegate::HandleAcceptTrackedChanges() {
@@ -657,7 +657,7 @@ void QSSPTextCollabCommandDelegate::HandleExpandDualDialogue() {
     const int length = text.GetTextLength();
     const int position = std::clamp(received, 0, length);
     int at = ClampToText(TransformRange(QSGenericRange<int>(position, position))).start;
-    if (!text.IsDualDialogueOpen()) {
+    if (!text.DualDialogues().IsDualDialogueOpen()) {
         const QSRozavEmbeddedRef found = text.Embedded().FindEmbeddedRefOfType(
             at, QSEmbeddedRef::kDualDialogue, QSDirection::kForward);
         if (found.GetKind() != QSEmbeddedRef::kDualDialogue)
@@ -665,14 +665,15 @@ void QSSPTextCollabCommandDelegate::HandleExpandDualDialogue() {
         const mem_reference embed = text.Embedded().GetEmbedRecordAt(at);
         QSEmbeddedDualDialogue dualDialogue(&text, embed);
         // The position as its author sent it: the text finds the object from there.
-        text.ExpandDualDialogue(dualDialogue, QSPositionSpec(position), 0, embed, true, false);
+        text.DualDialogues().ExpandDualDialogue(dualDialogue, QSPositionSpec(position), 0, embed,
+                                                true, false);
         return;
     }
     const std::shared_ptr<QSCollabControllerWAMP> controller = GetController();
     if (controller && controller->IsDocumentOwner(mRemoteCommand->GetDocumentKey()))
         QSToggleDualDialogueCommand(text, false).Execute();
     else
-        text.OpenDualDialogueForEdit(QSGenericRange<int>());
+        text.DualDialogues().OpenDualDialogueForEdit(QSGenericRange<int>());
 }
 
 void QSSPTextCollabCommandDelegate::HandleBeginEditDualDialogue() {
@@ -694,11 +695,11 @@ void QSSPTextCollabCommandDelegate::HandleBeginEditDualDialogue() {
                                      ToUserSelection(kept));
         controller->SetUserSelection(key, mRemoteCommand->GetAuthor(),
                                      ToUserSelection(QSGenericRange<int>(at, at)));
-        text.CloseDDsInEditWithDelegateFlag(kCaretAtEndOutside);
+        text.DualDialogues().CloseDDsInEditWithDelegateFlag(kCaretAtEndOutside);
         at = text.GetSelection().start;
     }
     QSGenericRange<int> selection = inner;
-    if (text.BeginEditDualDialogue(QSPositionSpec(at), 0, &selection) < 0)
+    if (text.DualDialogues().BeginEditDualDialogue(QSPositionSpec(at), 0, &selection) < 0)
         return;
     selection = ClampToText(selection);
     if (IsOwnCommand()) {

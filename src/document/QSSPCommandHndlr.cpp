@@ -321,7 +321,7 @@ void QSSPCommandHndlr::MarkRevised() {
     TrackAnalyticsEvent(QSUsageEvents::kEventMarkRevised, "", "");
     if (QSSPText* text = GetSPText()) {
         const QSUndoRecordingScope step(*text, kMarkRevisionsAction);
-        text->MarkRevision(range::SELECTION);
+        text->RevisionMode().MarkRevision(range::SELECTION);
     }
 }
 
@@ -329,7 +329,7 @@ void QSSPCommandHndlr::ClearRevised() {
     TrackAnalyticsEvent(QSUsageEvents::kEventClearRevised, "", "");
     if (QSSPText* text = GetSPText()) {
         const QSUndoRecordingScope step(*text, kMarkRevisionsAction);
-        text->ClearRevision(range::SELECTION);
+        text->RevisionMode().ClearRevision(range::SELECTION);
     }
 }
 

@@ -208,7 +208,7 @@ void QSSPDocument::Read(QSIDataStream& stream) {
     // Notes the older file embeds become anchored notes, and dual dialogues take the current
     // layout of their data.
     GetSPText()->GetScriptNoteMgr()->ConvertEmbeddedNotes();
-    GetSPText()->UpdateEmbeddedRefs();
+    GetSPText()->DualDialogues().UpdateEmbeddedRefs();
     // The older file keeps no heading separators and only the characters and transitions of
     // the completion lists: the script takes a new script's separators, and every list is built
     // again from the script itself, so that its headings divide and complete as well.

@@ -77,7 +77,7 @@ int QSDocFindReplace::FindIncludingEmbeddedRefs(std::string text, bool matchCase
     int found = Search(text, matchCase, direction);
 
     // Leaving the open dual dialogue: it closes, and the search goes on past it.
-    const QSGenericRange<int> open = script->GetOpenDualDialogueRange();
+    const QSGenericRange<int> open = script->DualDialogues().GetOpenDualDialogueRange();
     if (open.IsValid() && (found == -1 || found < open.start || found >= open.end)) {
         if (forward)
             mSearchRange.start = open.end + 1;
@@ -86,7 +86,7 @@ int QSDocFindReplace::FindIncludingEmbeddedRefs(std::string text, bool matchCase
         // The selection carries the place after (or before) the dual dialogue across the close.
         script->SetSelectionRange(
             QSRangeSpec(mSearchRange.start, std::max(mSearchRange.start, mSearchRange.end)), false);
-        script->CloseDDsInEditWithDelegateFlag(forward ? 2 : 1);
+        script->DualDialogues().CloseDDsInEditWithDelegateFlag(forward ? 2 : 1);
         mEndLimit = GetDocumentRange().GetLength();
         mSearchRange = script->GetSelection();
         mSearchRange.flag = false;
@@ -110,12 +110,12 @@ int QSDocFindReplace::FindIncludingEmbeddedRefs(std::string text, bool matchCase
         });
     if (dualDialogue < 0)
         return found;
-    if (!script->CanOpenDualDialogueAt(dualDialogue))
+    if (!script->DualDialogues().CanOpenDualDialogueAt(dualDialogue))
         return Search(text, matchCase, direction);
 
     display->SetSelection(QSRangeSpec(dualDialogue), false);
     QSToggleDualDialogueCommand(*script, true).Execute();
-    const QSGenericRange<int> opened = script->GetOpenDualDialogueRange();
+    const QSGenericRange<int> opened = script->DualDialogues().GetOpenDualDialogueRange();
     if (!opened.IsValid())
         return found;
     // Closed, the dual dialogue was two characters.

@@ -77,11 +77,11 @@ public:
     bool Keeps(int page) const {
         switch (mChoice) {
         case kNamedRevision:
-            return mScript->GetCollatedRevisionIndex(page) == mNamedIndex;
+            return mScript->RevisionMarks().GetCollatedRevisionIndex(page) == mNamedIndex;
         case kRevisedPages:
-            return mScript->IsPageRevised(page);
+            return mScript->RevisionMarks().IsPageRevised(page);
         case kUnrevisedPages:
-            return !mScript->IsPageRevised(page);
+            return !mScript->RevisionMarks().IsPageRevised(page);
         default:
             return true;
         }

@@ -32,21 +32,21 @@ void QSSPToPDFExportObject::DoPrint(QSDocument* document, QSPrintContext& contex
 
     // A dual dialogue open for editing prints as the object it is, and opens again after.
     const QSGenericRange<int> selection = text->GetSelection();
-    const QSGenericRange<int> open = text->GetOpenDualDialogueRange();
-    int closedAt = QSSPText::kNothingDone;
+    const QSGenericRange<int> open = text->DualDialogues().GetOpenDualDialogueRange();
+    int closedAt = QSSPTextDualDialogues::kNothingDone;
     const QSScopedAction reopen(
         [text, open, &closedAt] {
             if (!open.IsValid())
                 return;
             text->SuspendDrawing();
-            closedAt = text->CloseDDsInEdit(true, false);
+            closedAt = text->DualDialogues().CloseDDsInEdit(true, false);
         },
         [text, open, selection, &closedAt] {
             if (!open.IsValid())
                 return;
             if (closedAt >= 0) {
                 text->SetSelectionRange(QSRangeSpec(closedAt, closedAt), false);
-                text->BeginEditDualDialogue(QSPositionSpec(closedAt), 0, nullptr);
+                text->DualDialogues().BeginEditDualDialogue(QSPositionSpec(closedAt), 0, nullptr);
             }
             text->SetSelectionRange(QSRangeSpec(selection.start, selection.end), false);
             text->ResumeDrawing(true);

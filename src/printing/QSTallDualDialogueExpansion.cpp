@@ -75,7 +75,8 @@ QSTallDualDialogueExpansion::QSTallDualDialogueExpansion(QSMultiPageText& text)
         for (auto at = tall.rbegin(); at != tall.rend(); ++at) {
             const mem_reference embed = mText->Embedded().GetEmbedRecordAt(*at);
             QSEmbeddedDualDialogue object(mText, embed);
-            if (mText->ExpandDualDialogue(object, QSPositionSpec(*at), 0, embed, false, false) >= 0)
+            if (mText->DualDialogues().ExpandDualDialogue(object, QSPositionSpec(*at), 0, embed,
+                                                          false, false) >= 0)
                 mOffsets.insert(mOffsets.begin(), *at);
         }
     });
@@ -89,6 +90,6 @@ QSTallDualDialogueExpansion::~QSTallDualDialogueExpansion() {
     // From the first: each collapse gives the text after it back its former offsets.
     EditForThePrint(*mText, [this] {
         for (const int at : mOffsets)
-            mText->InsertDualDialogue(QSPositionSpec(at), false, 0, false);
+            mText->DualDialogues().InsertDualDialogue(QSPositionSpec(at), false, 0, false);
     });
 }

@@ -15,7 +15,7 @@ void RebuildScenes(QSSPText& text) {
 } // namespace
 
 StExpandDualDialogues::StExpandDualDialogues(QSSPText& text) : mText(text) {
-    mText.ExpandAllDualDialogues();
+    mText.DualDialogues().ExpandAllDualDialogues();
     RebuildScenes(mText);
 }
 
@@ -28,7 +28,7 @@ StExpandDualDialogues::~StExpandDualDialogues() {
         if (tracker != nullptr)
             tracker->ResumeTracking();
     });
-    mText.CollapseAllDualDialogues();
+    mText.DualDialogues().CollapseAllDualDialogues();
     RebuildScenes(mText);
     mText.GetScroller().ScrollToSelection();
 }

@@ -32,7 +32,7 @@ QSRevisionsDialog::QSRevisionsDialog(QSSPText& text) : mCopy(text.GetRevisionMgr
     // A script without sets shows the default one from the start, as its list will have it.
     mCopy.GetActiveRevisionIndex();
     TrackAnalyticsEvent(QSUsageEvents::kEventRevisions, "", "");
-    mText.CloseDDsInEdit(true, true);
+    mText.DualDialogues().CloseDDsInEdit(true, true);
 }
 
 QSRevisionMgr& QSRevisionsDialog::GetScriptMgr() const {
@@ -85,7 +85,8 @@ bool QSRevisionsDialog::DeleteRevision(int index) {
         return false;
     }
     const int32_t id = mCopy.GetRevisionIDAt(index);
-    if (mText.HasRevisionInRange(id, QSRangeSpec(0, mText.GetTextLength()))) {
+    if (QSSPTextRevisionMarks::HasRevisionInRange(mText, id,
+                                                  QSRangeSpec(0, mText.GetTextLength()))) {
         const int answer =
             dialogs.Alert(QSStringResource(kDeleteMarkingSetString).GetString(), std::string(),
                           kTwoButtonAlert, QSDialogTypeCaution, nullptr, "Delete",
@@ -159,5 +160,5 @@ void QSRevisionsDialog::Apply() {
         for (const int32_t id : mDeletedIDs)
             if (script.FindRevisionIndex(id) < 0)
                 deletions->RemoveDeletions(id, {0, std::numeric_limits<int>::max()});
-    mText.RemoveUnknownRevisionMarks();
+    mText.RevisionMarks().RemoveUnknownRevisionMarks();
 }

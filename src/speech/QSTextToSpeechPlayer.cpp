@@ -71,7 +71,7 @@ std::string SpeakerBefore(QSSPText& text, int offset) {
 
 std::shared_ptr<QSEmbeddedDualDialogue> DualDialogueAt(QSSPText& text, int offset) {
     try {
-        return text.GetDualDialogueCache().Get(text, text.Embedded().GetEmbedRecordAt(offset));
+        return text.DualDialogues().GetCache().Get(text, text.Embedded().GetEmbedRecordAt(offset));
     } catch (const QSException&) {
         return nullptr;
     }

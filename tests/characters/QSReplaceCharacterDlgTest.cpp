@@ -214,7 +214,9 @@ TEST_F(QSReplaceCharacterDlgTest, AlternatesAndOmittedScenesAreRenamedToo) {
     const std::string before = WholeText(mDocument.Text());
     const int cue = static_cast<int>(
         QSStringUtils::ToUTF16(before.substr(0, before.find("\rBOB\r") + 1)).size());
-    ASSERT_EQ(mDocument.Text().InsertDualDialogue(QSPositionSpec(cue), false, 0, false), cue);
+    ASSERT_EQ(
+        mDocument.Text().DualDialogues().InsertDualDialogue(QSPositionSpec(cue), false, 0, false),
+        cue);
     Scene(1).Omit();
     Rename("JOSÉ", "Pepe");
     EXPECT_EQ(WholeText(*alternates.FindAlt(id)), "Bob, again.");

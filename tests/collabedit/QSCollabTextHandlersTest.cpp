@@ -375,7 +375,7 @@ protected:
             at = static_cast<int>(contents.find('\r', static_cast<std::size_t>(at))) + 1;
         }
         mBob = static_cast<int>(contents.find("BOB"));
-        ASSERT_GE(text.InsertDualDialogue(QSPositionSpec(mBob), false, 0, true), 0);
+        ASSERT_GE(text.DualDialogues().InsertDualDialogue(QSPositionSpec(mBob), false, 0, true), 0);
         mHub.Drain();
         for (Site* site : {&Host(), &Writer(1), &Writer(2)})
             ASSERT_TRUE(IsObjectAt(*site, mBob)) << site->name;
@@ -389,7 +389,7 @@ protected:
 
 TEST_F(CollabDualDialogueTest, AWriterSplitsADualDialogueOnEveryCopy) {
     Writer(1).display->SetSelection(QSRangeSpec(mBob + 1), false);
-    Writer(1).Text().ToggleDualDialogueAtSelection(false, true);
+    Writer(1).Text().DualDialogues().ToggleDualDialogueAtSelection(false, true);
     EXPECT_TRUE(IsObjectAt(Writer(1), mBob)) << "not before the host's broadcast";
     mHub.Drain();
     for (Site* site : {&Host(), &Writer(1), &Writer(2)}) {
@@ -422,9 +422,9 @@ TEST_F(CollabDualDialogueTest, AnOpeningWithARangePastTheColumnsStaysInsideTheTe
 
 TEST_F(CollabDualDialogueTest, AWriterWhoOpensADualDialogueGoesOnInsideIt) {
     Writer(1).display->SetSelection(QSRangeSpec(mBob + 1), false);
-    Writer(1).Text().ToggleDualDialogueAtSelection(true, true);
+    Writer(1).Text().DualDialogues().ToggleDualDialogueAtSelection(true, true);
     mHub.Drain();
-    const QSGenericRange<int> open = Writer(1).Text().GetOpenDualDialogueRange();
+    const QSGenericRange<int> open = Writer(1).Text().DualDialogues().GetOpenDualDialogueRange();
     ASSERT_TRUE(open.IsValid());
     const QSGenericRange<int> selection = Writer(1).Text().GetSelection();
     EXPECT_LE(open.start, selection.start);

@@ -542,7 +542,7 @@ protected:
             revisions.GetRevisions()->push_back(revision);
         }
         revisions.SetActiveRevisionIndex(1);
-        mText->SetRevisionId(2, QSRangeSpec(mStarts[2], mStarts[3] - 1));
+        mText->RevisionMarks().SetRevisionId(2, QSRangeSpec(mStarts[2], mStarts[3] - 1));
         QSDeletionMgr& places = mScript->GetDeletionMgr();
         places.SetRuns({});
         places.AddDeletion(2, mStarts[1] + 3);

@@ -27,7 +27,9 @@ TEST_F(QSSPDocumentModifiedTest, AChangeTheHistoryDoesNotHoldMarksOnlyItsOwnDocu
         std::function<void(QSSPDocument&)> change;
     } cases[] = {
         {"marks of deleted revision sets removed",
-         [](QSSPDocument& document) { document.GetSPText()->RemoveUnknownRevisionMarks(); }},
+         [](QSSPDocument& document) {
+             document.GetSPText()->RevisionMarks().RemoveUnknownRevisionMarks();
+         }},
         {"a change told about the script",
          [](QSSPDocument& document) { document.GetScript().PostDocModified(); }},
     };

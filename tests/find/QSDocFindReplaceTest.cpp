@@ -83,39 +83,43 @@ TEST_F(QSDocFindReplaceTest, ElementsSwitchedOffGiveNoMatches) {
 }
 
 TEST_F(QSDocFindReplaceTest, AMatchInADualDialoguesRightColumnComesFirstAndLeavingClosesIt) {
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mStarts[2]), false, 0, false), mStarts[2]);
+    ASSERT_EQ(
+        mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mStarts[2]), false, 0, false),
+        mStarts[2]);
     const int closedLength = mText->GetTextLength();
     ASSERT_TRUE(FindFrom(0, "always"));
     EXPECT_EQ(Selected(), "Always");
-    EXPECT_TRUE(mText->GetOpenDualDialogueRange().IsValid());
+    EXPECT_TRUE(mText->DualDialogues().GetOpenDualDialogueRange().IsValid());
     EXPECT_GT(mText->GetTextLength(), closedLength);
 
     // Searching on for a word after it closes the dual dialogue and selects the word.
     mEngine.Reset();
     ASSERT_TRUE(mEngine.Find("silence", false, true, QSFindReplace::kForward, false));
     EXPECT_EQ(Selected(), "Silence");
-    EXPECT_FALSE(mText->GetOpenDualDialogueRange().IsValid());
+    EXPECT_FALSE(mText->DualDialogues().GetOpenDualDialogueRange().IsValid());
     EXPECT_EQ(mText->GetTextLength(), closedLength);
 
     // Backwards the same, towards the start.
     ASSERT_TRUE(FindFrom(mText->GetTextLength(), "eggs", QSFindReplace::kBackward));
     EXPECT_EQ(Selected(), "eggs");
-    EXPECT_TRUE(mText->GetOpenDualDialogueRange().IsValid());
+    EXPECT_TRUE(mText->DualDialogues().GetOpenDualDialogueRange().IsValid());
     mEngine.Reset();
     ASSERT_TRUE(mEngine.Find("cooks", false, true, QSFindReplace::kBackward, false));
     EXPECT_EQ(Selected(), "cooks");
-    EXPECT_FALSE(mText->GetOpenDualDialogueRange().IsValid());
+    EXPECT_FALSE(mText->DualDialogues().GetOpenDualDialogueRange().IsValid());
     EXPECT_TRUE(mDialogs.empty());
 }
 
 TEST_F(QSDocFindReplaceTest, ADualDialogueThatMayNotOpenIsPassedOver) {
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mStarts[2]), false, 0, false), mStarts[2]);
+    ASSERT_EQ(
+        mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mStarts[2]), false, 0, false),
+        mStarts[2]);
     QSSPTextCommandDelegate* local = mText->GetCommandDelegate();
     SharingDelegate sharing;
     mText->SetCommandDelegate(&sharing);
     mDialogFactory->mAlertAnswer = 3;
     const bool foundInside = FindFrom(0, "always");
-    const bool opened = mText->GetOpenDualDialogueRange().IsValid();
+    const bool opened = mText->DualDialogues().GetOpenDualDialogueRange().IsValid();
     const bool foundAfter = FindFrom(0, "silence");
     const std::string selected = Selected();
     mText->SetCommandDelegate(local);

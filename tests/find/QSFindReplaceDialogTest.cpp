@@ -103,7 +103,9 @@ TEST_F(QSFindReplaceDialogTest, ReplaceAllCountsTheDualDialoguesWithTheRest) {
     page.ReplaceAll();
     EXPECT_EQ(page.mResult, "2 replaced");
 
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mStarts[2]), false, 0, false), mStarts[2]);
+    ASSERT_EQ(
+        mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mStarts[2]), false, 0, false),
+        mStarts[2]);
     mText->InsertText("Eggs. ", QSRangeSpec(0), false, false);
     page.mFind = "toast";
     page.mReplace = "ham";

@@ -135,7 +135,9 @@ TEST_F(CharacterReportTest, ADualDialogueSpeechIsReportedLikeAnyOther) {
            {QSElement::kDialogue, "Left side."},
            {QSElement::kCharacter, "BOB"},
            {QSElement::kDialogue, "Right side."}});
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mStarts[1]), false, 0, false), mStarts[1]);
+    ASSERT_EQ(
+        mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mStarts[1]), false, 0, false),
+        mStarts[1]);
     const std::string listing = Generate(true, true, false, "BOB");
     EXPECT_NE(listing.find("BOB: Right side."), std::string::npos) << listing;
     EXPECT_NE(listing.find("Scene: INT. HALL - DAY"), std::string::npos) << listing;

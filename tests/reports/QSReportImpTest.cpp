@@ -74,7 +74,8 @@ TEST_F(QSReportImpTest, TheTitleDropsTheLastExtensionOnly) {
 }
 
 TEST_F(QSReportImpTest, AFailingReportLeavesTheScriptAsItWas) {
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mStarts[2]), true, 0, false), mStarts[2]);
+    ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mStarts[2]), true, 0, false),
+              mStarts[2]);
     const std::u16string collapsed = WholeText();
     mText->SetSelection(QSRangeSpec(mStarts[1] + 2, mStarts[1] + 5), false);
     const QSGenericPoint<int> scroll = mText->GetScroller().GetScrollPosition();

@@ -281,7 +281,8 @@ TEST_F(QSScriptReportTest, TheScriptKeepsItsDualDialogueMarksUndoAndText) {
                                                    {S::kDialogue, "Right."},
                                                    {S::kAction, "After."}});
     QSSPText& text = mSource.Text();
-    ASSERT_EQ(text.InsertDualDialogue(QSPositionSpec(starts[0]), false, 0, false), starts[0]);
+    ASSERT_EQ(text.DualDialogues().InsertDualDialogue(QSPositionSpec(starts[0]), false, 0, false),
+              starts[0]);
     ASSERT_TRUE(mSource.Document().SetTrackingChanges(1, true));
     const std::string before = text.GetText(range::DOCUMENT, 0);
     const size_t undoSteps = mSource.Script().GetUndoMgr().GetUndoCount();

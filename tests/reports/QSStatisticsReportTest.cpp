@@ -156,7 +156,9 @@ TEST_F(StatisticsReportTest, DualDialoguesAreCountedLikeOtherSpeeches) {
            {QSElement::kDialogue, "Left side."},
            {QSElement::kCharacter, "BOB"},
            {QSElement::kDialogue, "Right side."}});
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mStarts[1]), false, 0, false), mStarts[1]);
+    ASSERT_EQ(
+        mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mStarts[1]), false, 0, false),
+        mStarts[1]);
     const int length = mText->GetTextLength();
     mPrefs.SetIncludeCharacters(true);
     const std::string listing = Generate();

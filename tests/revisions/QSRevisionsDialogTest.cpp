@@ -238,8 +238,8 @@ TEST_F(QSRevisionsDialogTest, DeletingRefusesTheActiveSetAndMovesTheActiveIndex)
 TEST_F(QSRevisionsDialogTest, ASetThatMarksTextGoesOnlyWhenConfirmedAndApplied) {
     QSDeletionMgr& places = *mText->GetDeletionMgr();
     const auto setup = [&] {
-        mText->SetRevisionId(2, Paragraph(1));
-        mText->SetRevisionId(3, Paragraph(4));
+        mText->RevisionMarks().SetRevisionId(2, Paragraph(1));
+        mText->RevisionMarks().SetRevisionId(3, Paragraph(4));
         places.AddDeletion(2, mStarts[2]);
         places.AddDeletion(3, mStarts[5]);
     };
@@ -270,8 +270,10 @@ TEST_F(QSRevisionsDialogTest, ASetThatMarksTextGoesOnlyWhenConfirmedAndApplied) 
     }
     ASSERT_EQ(places.GetRuns().size(), 1u);
     EXPECT_EQ(places.GetRuns()[0].GetRevisionID(), 3);
-    EXPECT_EQ(mText->GetRevisionIdAt(Paragraph(1)), std::make_pair(0, true));
-    EXPECT_EQ(mText->GetRevisionIdAt(Paragraph(4)), std::make_pair(3, true));
+    EXPECT_EQ(QSSPTextRevisionMarks::GetRevisionIdAt(*mText, Paragraph(1)),
+              std::make_pair(0, true));
+    EXPECT_EQ(QSSPTextRevisionMarks::GetRevisionIdAt(*mText, Paragraph(4)),
+              std::make_pair(3, true));
 }
 
 TEST_F(QSRevisionsDialogTest, APlaceOfADeletedSetThatMarksNoTextGoesWithIt) {

@@ -230,7 +230,9 @@ TEST_F(QSTextToSpeechPlayerTest, ALongRunOfEmptyParagraphsIsReadWithoutNesting) 
 
 TEST_F(QSTextToSpeechPlayerTest, ADualDialogueIsReadColumnByColumnInTheNarratorsVoice) {
     // BOB's speech beside MARY's: one paragraph holding both columns.
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mStarts[2]), false, 0, false), mStarts[2]);
+    ASSERT_EQ(
+        mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mStarts[2]), false, 0, false),
+        mStarts[2]);
     const int dual = mStarts[2];
     const int after = mText->GetParagraphRange(dual).end;
     EXPECT_TRUE(SpeakFrom(0));

@@ -171,7 +171,7 @@ TEST_F(QSSpellCheckDialogTest, DeletingADoubledWordTakesTheCharacterBeforeIt) {
 
 TEST_F(QSSpellCheckDialogTest, ADualDialogueMetByTheWalkIsOpenedAndCheckedNeverShown) {
     const int at = mStarts[2];
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(at), false, 0, false), at);
+    ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(at), false, 0, false), at);
     Finding("Eggs again.", kQSSpellMisspelling, 0, 4);
     mDialogFactory->mAlertAnswer = 3;
     FakeSpellingWindow window(mDisplay);
@@ -179,7 +179,7 @@ TEST_F(QSSpellCheckDialogTest, ADualDialogueMetByTheWalkIsOpenedAndCheckedNeverS
     window.Restart();
     const QSSpellResult result = window.CheckNextProblem();
     EXPECT_EQ(result.mKind, kQSSpellMisspelling);
-    EXPECT_TRUE(mText->GetOpenDualDialogueRange().IsValid());
+    EXPECT_TRUE(mText->DualDialogues().GetOpenDualDialogueRange().IsValid());
     EXPECT_EQ(mText->GetText(QSRangeSpec(result.mRange), 0), "Eggs");
 }
 

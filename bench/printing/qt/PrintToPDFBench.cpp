@@ -144,7 +144,7 @@ std::unique_ptr<QSScript> BuildScript(bool dualDialogues) {
     // From the last, so that the offsets before stay as they were.
     if (dualDialogues)
         for (auto cue = firstCues.rbegin(); cue != firstCues.rend(); ++cue)
-            text.InsertDualDialogue(QSPositionSpec(starts[*cue]), false, 0, false);
+            text.DualDialogues().InsertDualDialogue(QSPositionSpec(starts[*cue]), false, 0, false);
     return script;
 }
 

@@ -47,7 +47,7 @@ public:
         set.SetTextColor(QSColor(0, 0, 65535));
         revisions.GetRevisions()->push_back(set);
         revisions.SetActiveRevisionIndex(0);
-        text.SetRevisionId(1, QSRangeSpec(0, text.GetTextLength()));
+        text.RevisionMarks().SetRevisionId(1, QSRangeSpec(0, text.GetTextLength()));
         text.SetPageView();
         text.GetPageCount(true);
     }

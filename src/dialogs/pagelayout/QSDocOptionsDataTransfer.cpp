@@ -19,8 +19,8 @@ void QSDocOptionsDataTransfer::Apply() {
         mText.Appearance().SetLineHeightAdjustment(leading);
         if (script) {
             script->SuspendDrawing();
-            script->ExpandAllDualDialogues();
-            script->CollapseAllDualDialogues();
+            script->DualDialogues().ExpandAllDualDialogues();
+            script->DualDialogues().CollapseAllDualDialogues();
             script->ResumeDrawing(true);
         }
     }

@@ -13,8 +13,8 @@ bool QSToggleDualDialogueCommand::IsEnabled() {
     if (!mText)
         return false;
     int caret = mText->GetSelection().start;
-    return mText->IsDualDialogueOpen(&caret) ||
-           mText->CanToggleDualDialogueAt(
+    return mText->DualDialogues().IsDualDialogueOpen(&caret) ||
+           mText->DualDialogues().CanToggleDualDialogueAt(
                QSPositionSpec(mText->GetParagraphRange(mText->GetSelection().start).start), false);
 }
 
@@ -22,18 +22,18 @@ bool QSToggleDualDialogueCommand::Execute() {
     if (!mText)
         return false;
     TrackAnalyticsEvent(QSUsageEvents::kEventDualDialogue, "", "");
-    mText->ToggleDualDialogueAtSelection(mOpenInPlace, true);
+    mText->DualDialogues().ToggleDualDialogueAtSelection(mOpenInPlace, true);
     return true;
 }
 
 int QSToggleDualDialogueCommand::ExpandDualDialogue() {
     if (!mText)
-        return QSSPText::kNothingDone;
+        return QSSPTextDualDialogues::kNothingDone;
     int caret = mText->GetSelection().start;
-    if (mText->IsDualDialogueOpen(&caret))
+    if (mText->DualDialogues().IsDualDialogueOpen(&caret))
         return caret;
     const int paragraph = mText->GetParagraphRange(caret).start;
     if (mText->Embedded().GetEmbeddedRefAt(paragraph).GetKind() != QSEmbeddedRef::kDualDialogue)
-        return QSSPText::kNothingDone;
-    return mText->BeginEditDualDialogue(QSPositionSpec(paragraph), 0, nullptr);
+        return QSSPTextDualDialogues::kNothingDone;
+    return mText->DualDialogues().BeginEditDualDialogue(QSPositionSpec(paragraph), 0, nullptr);
 }

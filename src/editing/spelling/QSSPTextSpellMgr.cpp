@@ -71,13 +71,13 @@ int32_t QSSPTextSpellMgr::CheckGrammarAtWordOffset(int32_t offset, int32_t limit
     if (context != kQSSpellContextWalk || script == nullptr)
         return QSRozavTextSpellMgr::CheckGrammarAtWordOffset(offset, limit, context, findings);
 
-    const QSGenericRange<int> open = script->GetOpenDualDialogueRange();
+    const QSGenericRange<int> open = script->DualDialogues().GetOpenDualDialogueRange();
     const QSGenericRange<int> selection = script->ResolveRange(qs::textinterface::range::SELECTION);
     const auto inside = [&open](int at) { return open.start <= at && at < open.end; };
     if (open.IsValid() && inside(selection.start) && !inside(offset)) {
         if (findings.empty()) {
             script->SetSelectionRange(QSRangeSpec(offset + 1, offset + 1), false);
-            script->CloseDDsInEdit(false, false);
+            script->DualDialogues().CloseDDsInEdit(false, false);
             findings.assign(1, OpenDualDialogueAt(open.start + kOpenDualDialogueStep));
         } else {
             findings.assign(1, OpenDualDialogueAt(findings.front().mRange.start));
@@ -87,8 +87,9 @@ int32_t QSSPTextSpellMgr::CheckGrammarAtWordOffset(int32_t offset, int32_t limit
     // A dual dialogue that may not be opened (a shared script's) is passed over: asking for it
     // again would stop the walk at the same place for ever.
     if (script->Embedded().GetEmbeddedRefAt(offset).GetKind() == QSEmbeddedRef::kDualDialogue &&
-        script->CanOpenDualDialogueAt(offset) && ColumnsHaveFindings(*script, offset, context) &&
-        script->BeginEditDualDialogue(QSPositionSpec(offset), 0, nullptr) >= 0) {
+        script->DualDialogues().CanOpenDualDialogueAt(offset) &&
+        ColumnsHaveFindings(*script, offset, context) &&
+        script->DualDialogues().BeginEditDualDialogue(QSPositionSpec(offset), 0, nullptr) >= 0) {
         findings.assign(1, OpenDualDialogueAt(offset));
         return -1;
     }

@@ -31,14 +31,14 @@ class ScopedDualDialogueExpansion {
 public:
     ScopedDualDialogueExpansion(QSSPText& oldText, QSSPText& newText)
         : mOldText(oldText), mNewText(newText) {
-        mOldText.ExpandAllDualDialogues();
-        mNewText.ExpandAllDualDialogues();
+        mOldText.DualDialogues().ExpandAllDualDialogues();
+        mNewText.DualDialogues().ExpandAllDualDialogues();
     }
     ScopedDualDialogueExpansion(const ScopedDualDialogueExpansion&) = delete;
     ScopedDualDialogueExpansion& operator=(const ScopedDualDialogueExpansion&) = delete;
     ~ScopedDualDialogueExpansion() {
-        mOldText.CollapseAllDualDialogues();
-        mNewText.CollapseAllDualDialogues();
+        mOldText.DualDialogues().CollapseAllDualDialogues();
+        mNewText.DualDialogues().CollapseAllDualDialogues();
     }
 
 private:

@@ -20,12 +20,12 @@ QSExportObject::QSExportObject(QSMultiPageText* text, std::unique_ptr<QSOStream>
     : mText(text), mStream(std::move(stream)), mMemory(memory), mName(std::move(name)),
       mFileKind(fileKind) {
     if (ExpandsDualDialogues())
-        static_cast<QSSPText*>(mText)->ExpandAllDualDialogues();
+        static_cast<QSSPText*>(mText)->DualDialogues().ExpandAllDualDialogues();
 }
 
 QSExportObject::~QSExportObject() {
     if (ExpandsDualDialogues())
-        static_cast<QSSPText*>(mText)->CollapseAllDualDialogues();
+        static_cast<QSSPText*>(mText)->DualDialogues().CollapseAllDualDialogues();
 }
 
 std::string QSExportObject::GetDocumentTitle(const QSDocument& document) {

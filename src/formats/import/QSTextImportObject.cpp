@@ -310,7 +310,7 @@ void QSTextImportObject::FlushDualDialogue() {
     }
     // A column without its other half keeps its lines as they came.
     if (both && mScriptText != nullptr)
-        mScriptText->InsertDualDialogue(QSPositionSpec(start), false, 0, false);
+        mScriptText->DualDialogues().InsertDualDialogue(QSPositionSpec(start), false, 0, false);
     mDual.mLeft.clear();
     mDual.mRight.clear();
 }

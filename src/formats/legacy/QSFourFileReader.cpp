@@ -269,10 +269,10 @@ void FinishRead(QSSPDocument& document) {
     std::vector<QSDualDialogueObject>& expanded = text.GetTextData().GetExpandedDualDialogues();
     const int32_t length = text.GetTextLength();
     std::erase_if(expanded, [&](const QSDualDialogueObject& object) {
-        return object.GetOffset() >= length ||
-               !text.CanToggleDualDialogueAt(QSPositionSpec(object.GetOffset()), false);
+        return object.GetOffset() >= length || !text.DualDialogues().CanToggleDualDialogueAt(
+                                                   QSPositionSpec(object.GetOffset()), false);
     });
-    text.CollapseAllDualDialogues();
+    text.DualDialogues().CollapseAllDualDialogues();
     QSElementList elements(*text.GetElementList());
     document.ReplaceElements(elements);
 }

@@ -141,8 +141,8 @@ void QSAutoContinuedsProcessor::ProcessDualDialogues(const QSGenericRange<int>& 
             try {
                 // The text's kept object: a changed one is written back at once, so that it stays
                 // what its record holds.
-                QSEmbeddedDualDialogue& dualDialogue =
-                    *text.GetDualDialogueCache().Get(text, text.Embedded().GetEmbedRecordAt(at));
+                QSEmbeddedDualDialogue& dualDialogue = *text.DualDialogues().GetCache().Get(
+                    text, text.Embedded().GetEmbedRecordAt(at));
                 // Both cues continue the same speakers, and both speak before the next cue.
                 QSSpeakerSet newSpeakers;
                 bool changed = false;

@@ -34,7 +34,7 @@ void QSDualDialogueColumnText::DidDrawLine(const point_start* firstRun) {
     if (mObjectOffset < 0)
         return;
     // The line's runs noted their sets in the script's cache, as the script's own lines do.
-    const int id = mScript.EndColumnRevisionLine();
+    const int id = mScript.RevisionMarks().EndColumnLine();
     if (id >= 0 && firstRun)
         mMarks.push_back({firstRun->bounds.bottom - firstRun->baseline, id});
 }

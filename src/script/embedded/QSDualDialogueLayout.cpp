@@ -266,5 +266,5 @@ void QSDualDialogueLayout::Draw(rozav_rec* rec, const co_ordinate& topLeft, int 
         copy->draw_scroll = ownScroll;
     }
     for (const auto& [baseline, id] : marks)
-        mScript.DrawRevisionMarkBeside(rec, holderLine.page_rect_index, baseline, id);
+        mScript.RevisionMarks().DrawMarkBeside(rec, holderLine.page_rect_index, baseline, id);
 }

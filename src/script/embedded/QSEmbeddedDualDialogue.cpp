@@ -195,7 +195,7 @@ int QSEmbeddedDualDialogue::Expand(const QSPositionSpec& position, int16_t write
         QSScriptNoteScrap::PasteNotes(text, *column, at, true);
         if (deletions)
             for (const QSDeletionRun& run : column->GetDeletionMgr().GetRuns())
-                text.AddDeletionPlace(run.GetRevisionID(), at + run.GetLocation());
+                text.RevisionMode().AddDeletionPlace(run.GetRevisionID(), at + run.GetLocation());
         at += length;
     }
     RestoreLastParagraph(at);

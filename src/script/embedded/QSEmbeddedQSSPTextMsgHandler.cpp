@@ -86,7 +86,7 @@ std::shared_ptr<QSDualDialogueLayout> QSEmbeddedQSSPTextMsgHandler::GetLayout(me
                                                                               int lineWidth) {
     std::shared_ptr<QSEmbeddedDualDialogue> object;
     try {
-        object = mText.GetDualDialogueCache().Get(mText, embed);
+        object = mText.DualDialogues().GetCache().Get(mText, embed);
     } catch (const QSException&) {
         // Data that holds no dual dialogue takes no room and draws nothing.
         return nullptr;
@@ -179,7 +179,7 @@ int QSEmbeddedQSSPTextMsgHandler::OffsetInOpenedColumns(int offset, rozav_rec* r
     if (position->column == QSEmbeddedDualDialogue::kLeft)
         return position->offset;
     const std::shared_ptr<QSEmbeddedDualDialogue> object =
-        mText.GetDualDialogueCache().Get(mText, mText.Embedded().GetEmbedRecordAt(offset));
+        mText.DualDialogues().GetCache().Get(mText, mText.Embedded().GetEmbedRecordAt(offset));
     return object->GetLeftText()->GetTextLength() + position->offset;
 }
 
@@ -201,7 +201,7 @@ int64_t QSEmbeddedQSSPTextMsgHandler::HandleMouseEvent(QSRozavText& text,
         });
         return kTakesMouse;
     }
-    if (!mText.CanToggleDualDialogueAt(QSPositionSpec(offset), false))
+    if (!mText.DualDialogues().CanToggleDualDialogueAt(QSPositionSpec(offset), false))
         return QSEmbeddedRefMsgHandler::HandleMouseEvent(text, object, message);
     int inner = 0;
     try {

@@ -20,7 +20,7 @@ std::string QSSPHeaderDisplayObject::GetLabelText(int page) {
     case kActiveRevisionLabel:
         return mScriptText.GetRevisionMgr().GetActiveRevision().GetName();
     case kCollatedRevisionsLabel: {
-        const int index = mScriptText.GetCollatedRevisionIndex(page);
+        const int index = mScriptText.RevisionMarks().GetCollatedRevisionIndex(page);
         // Held for the look-up, however the list changes meanwhile.
         const std::shared_ptr<QSRevisionMgr::Revisions> revisions =
             mScriptText.GetRevisionMgr().GetRevisions();

@@ -159,7 +159,8 @@ void DrawCharacterContinued(rozav_rec* rec, style_walk* walk, int64_t offset, in
     }
     QSSPText* text = QSScriptTextOf(rec);
     if (text)
-        text->DrawRevisionMark(rec, firstRun, QSClampToInt(offset), QSClampToInt(offset + length));
+        text->RevisionMarks().DrawLineMark(rec, firstRun, QSClampToInt(offset),
+                                           QSClampToInt(offset + length));
     if (!text || !rect)
         return;
     const rectangle line = Unscaled(rec, *rect);

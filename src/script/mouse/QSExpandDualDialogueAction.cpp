@@ -32,7 +32,7 @@ bool LiesInside(const QSUserSelection& selection, const QSGenericRange<int>& ran
 bool QSExpandDualDialogueAction::IsRefusedBySession() const {
     QSCollabFactory* factory = QSAbstractSingleton<QSCollabFactory>::Instance();
     QSApp* app = QSApp::Instance();
-    if (!factory || !app || !mText->IsDualDialogueOpen())
+    if (!factory || !app || !mText->DualDialogues().IsDualDialogueOpen())
         return false;
     const std::shared_ptr<QSDocument> document = app->GetCurrentDocument();
     if (!document || !factory->IsSessionDocument(document.get()))
@@ -40,7 +40,7 @@ bool QSExpandDualDialogueAction::IsRefusedBySession() const {
     const std::shared_ptr<QSCollabController> controller = factory->GetCollabController();
     if (!controller)
         return false;
-    const QSGenericRange<int> open = mText->GetOpenDualDialogueRange();
+    const QSGenericRange<int> open = mText->DualDialogues().GetOpenDualDialogueRange();
     const std::uint64_t own = controller->GetSessionID();
     bool ownInside = false;
     for (const auto& [id, user] : controller->GetUsersBySessionID()) {
@@ -65,16 +65,16 @@ void QSExpandDualDialogueAction::Perform() {
     // One dual dialogue is open at a time: the open one closes first, and an object after it
     // moves back by what closing took out.
     int position = mPosition;
-    if (mText->IsDualDialogueOpen()) {
-        const QSGenericRange<int> open = mText->GetOpenDualDialogueRange();
+    if (mText->DualDialogues().IsDualDialogueOpen()) {
+        const QSGenericRange<int> open = mText->DualDialogues().GetOpenDualDialogueRange();
         const int length = mText->GetTextLength();
-        mText->CloseDDsInEdit(false, false);
+        mText->DualDialogues().CloseDDsInEdit(false, false);
         if (position >= open.end)
             position -= length - mText->GetTextLength();
     }
     QSGenericRange<int> inner = mSelection;
     // A refused or failed opening leaves the text and its selection as they were.
-    if (mText->BeginEditDualDialogue(QSPositionSpec(position), 0, &inner) < 0)
+    if (mText->DualDialogues().BeginEditDualDialogue(QSPositionSpec(position), 0, &inner) < 0)
         return;
     const QSGenericRange<int> selected(position + mSelection.start, position + mSelection.end);
     QSObjectDelegateToken<QSSPText, QSGenericRange<int>> token(

@@ -29,7 +29,8 @@ QSScriptNote NoteOfItem(const QSSPScrapNoteScrapItem& item) {
 void AdoptColumnNotes(QSSPText& text, int at) {
     std::shared_ptr<QSEmbeddedDualDialogue> dualDialogue;
     try {
-        dualDialogue = text.GetDualDialogueCache().Get(text, text.Embedded().GetEmbedRecordAt(at));
+        dualDialogue =
+            text.DualDialogues().GetCache().Get(text, text.Embedded().GetEmbedRecordAt(at));
     } catch (const QSException&) {
         return;
     }

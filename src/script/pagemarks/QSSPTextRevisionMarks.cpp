@@ -71,37 +71,36 @@ void QSSPTextRevisionMarks::ApplyRevisionId(QSRozavText& text, int id, const QSR
     text.QSRozavText::SetFontSpec(QSFontDesc::MakeCustomStyle(id), range, true);
 }
 
-void QSSPTextRevisionMarks::RemoveUnknownRevisionMarks(QSSPText& text) const {
+void QSSPTextRevisionMarks::RemoveUnknownRevisionMarks() {
     std::vector<QSGenericRange<int>> unknown;
-    VisitRuns(text, qs::textinterface::range::DOCUMENT,
+    VisitRuns(mText, qs::textinterface::range::DOCUMENT,
               [this, &unknown](const QSGenericRange<int>& run, int style) {
                   if (style != 0 && GetRevisionIndex(style) < 0)
                       unknown.push_back(run);
                   return false;
               });
     for (const QSGenericRange<int>& run : unknown)
-        text.SetRevisionId(0, QSRangeSpec(run.start, run.end));
-    text.PostNotification(QSNotificationNames::kDocModified);
+        SetRevisionId(0, QSRangeSpec(run.start, run.end));
+    mText.PostNotification(QSNotificationNames::kDocModified);
 }
 
-bool QSSPTextRevisionMarks::IsRevisionIndexUsed(QSSPText& text, int index) const {
-    return VisitRuns(text, qs::textinterface::range::DOCUMENT,
+bool QSSPTextRevisionMarks::IsRevisionIndexUsed(int index) const {
+    return VisitRuns(mText, qs::textinterface::range::DOCUMENT,
                      [this, index](const QSGenericRange<int>&, int style) {
                          return style != 0 && GetRevisionIndex(style) == index;
                      });
 }
 
-int QSSPTextRevisionMarks::GetHighestRevisionInRange(QSSPText& text,
-                                                     const QSGenericRange<int>& range) const {
-    return mRevisionMgr ? mRevisionMgr->GetHighestRevisionIndexInRange(text, range) : -1;
+int QSSPTextRevisionMarks::GetHighestRevisionInRange(const QSGenericRange<int>& range) const {
+    return mRevisionMgr ? mRevisionMgr->GetHighestRevisionIndexInRange(mText, range) : -1;
 }
 
-int QSSPTextRevisionMarks::FindRevisionOnPage(QSSPText& text, int page) const {
+int QSSPTextRevisionMarks::FindRevisionOnPage(int page) const {
     if (!mRevisionMgr)
         return -1;
     for (int index = 0; index < static_cast<int>(mRevisionMgr->GetRevisions()->size()); ++index) {
         const int id = mRevisionMgr->GetRevisionIDAt(index);
-        if (PageHasRevision(text, page, id))
+        if (PageHasRevision(mText, page, id))
             return id;
     }
     return -1;
@@ -115,53 +114,48 @@ bool QSSPTextRevisionMarks::PageHasRevision(QSSPText& text, int page, int id) {
     return pages.ArePagesLocked() && pages.GetPageRevision(page) + 1 == id;
 }
 
-int QSSPTextRevisionMarks::GetCollatedRevisionIndex(QSSPText& text, int page) const {
+int QSSPTextRevisionMarks::GetCollatedRevisionIndex(int page) const {
     if (!mRevisionMgr)
         return -1;
-    const QSGenericRange<int> range = text.GetPageRange(page);
-    int index = std::max(GetHighestRevisionInRange(text, range),
-                         mRevisionMgr->GetLatestFullRevisionIndex());
-    if (const QSDeletionMgr* places = text.GetDeletionMgr())
+    const QSGenericRange<int> range = mText.GetPageRange(page);
+    int index =
+        std::max(GetHighestRevisionInRange(range), mRevisionMgr->GetLatestFullRevisionIndex());
+    if (const QSDeletionMgr* places = mText.GetDeletionMgr())
         index = std::max(index, places->GetHighestRevisionIndexInRange(*mRevisionMgr, range));
-    QSLockedPageMgr& pages = text.GetLockedPageMgr();
+    QSLockedPageMgr& pages = mText.GetLockedPageMgr();
     if (pages.ArePagesLocked())
         index = std::max(index, pages.GetPageRevision(page));
     const int count = static_cast<int>(mRevisionMgr->GetRevisions()->size());
     return index < count ? index : -1;
 }
 
-bool QSSPTextRevisionMarks::IsPageRevised(QSSPText& text, int page) const {
+bool QSSPTextRevisionMarks::IsPageRevised(int page) const {
     if (!mRevisionMgr)
         return false;
-    const QSGenericRange<int> range = text.GetPageRange(page);
-    if (GetHighestRevisionInRange(text, range) >= 0)
+    const QSGenericRange<int> range = mText.GetPageRange(page);
+    if (GetHighestRevisionInRange(range) >= 0)
         return true;
-    const QSDeletionMgr* places = text.GetDeletionMgr();
+    const QSDeletionMgr* places = mText.GetDeletionMgr();
     return places && places->GetHighestRevisionIndexInRange(*mRevisionMgr, range) >= 0;
 }
 
-// The script text's side: a mark set on a range is drawn once, when it is done.
-
-// The columns of each dual dialogue in the range take the mark too.
-void QSSPText::SetRevisionId(int id, const QSRangeSpec& range) {
-    const QSDrawPrepGuard scope(GetDrawPrepMgr(), !IsDrawingSuspended());
+// A mark set on a range is drawn once, when it is done. The columns of each dual dialogue in the
+// range take the mark too.
+void QSSPTextRevisionMarks::SetRevisionId(int id, const QSRangeSpec& range) {
+    const QSDrawPrepGuard scope(mText.GetDrawPrepMgr(), !mText.IsDrawingSuspended());
     std::vector<mem_reference> dualDialogues;
-    Embedded().VisitEmbeddedRefs(QSDirection::kForward, ResolveRange(range),
-                                 [&dualDialogues](const QSRozavEmbeddedRef& object, int) {
-                                     if (object.GetKind() == QSEmbeddedRef::kDualDialogue)
-                                         dualDialogues.push_back(object.GetEmbedRecord());
-                                 });
+    mText.Embedded().VisitEmbeddedRefs(QSDirection::kForward, mText.ResolveRange(range),
+                                       [&dualDialogues](const QSRozavEmbeddedRef& object, int) {
+                                           if (object.GetKind() == QSEmbeddedRef::kDualDialogue)
+                                               dualDialogues.push_back(object.GetEmbedRecord());
+                                       });
     for (mem_reference embed : dualDialogues) {
-        const QSEmbeddedDualDialogue dualDialogue(this, embed);
+        const QSEmbeddedDualDialogue dualDialogue(&mText, embed);
         dualDialogue.VisitPartitions([id](QSSPScrapText&, QSRozavText& column, int) {
-            SetRevisionIdOnWholeText(column, id);
+            ApplyRevisionId(column, id, qs::textinterface::range::DOCUMENT);
             return false;
         });
         dualDialogue.WriteToEmbed();
     }
-    QSSPTextRevisionMarks::ApplyRevisionId(*this, id, range);
-}
-
-void QSSPText::SetRevisionIdOnWholeText(QSRozavText& text, int id) {
-    QSSPTextRevisionMarks::ApplyRevisionId(text, id, qs::textinterface::range::DOCUMENT);
+    ApplyRevisionId(mText, id, range);
 }

@@ -1,7 +1,7 @@
 // The revision marks of a script text: the id of the revision set that changed a piece of text is
-// the custom style of its style, 0 for none. The script text owns one; it holds the revisions'
-// manager (the script text's own) and the small cache through which the
-// drawing hooks pick the newest set of a line.
+// the custom style of its style, 0 for none. The script text owns one and hands it out; it holds
+// the revisions' manager (the script text's own) and the small cache through which the drawing
+// hooks pick the newest set of a line.
 #pragma once
 
 #include "core/geometry/QSGenericRange.h"
@@ -24,6 +24,10 @@ struct style_info;
 
 class QSSPTextRevisionMarks {
 public:
+    explicit QSSPTextRevisionMarks(QSSPText& text) : mText(text) {}
+    QSSPTextRevisionMarks(const QSSPTextRevisionMarks&) = delete;
+    QSSPTextRevisionMarks& operator=(const QSSPTextRevisionMarks&) = delete;
+
     QSRevisionMgr* GetRevisionMgr() const { return mRevisionMgr; }
     void SetRevisionMgr(QSRevisionMgr* manager) { mRevisionMgr = manager; }
     // The delegate the script text makes for the revisions' manager.
@@ -68,22 +72,20 @@ public:
     // mark of the newest shown set beside each line that holds one of its runs or places.
     // Whether the set at the list index shows at the offset: the active set, the collated set of
     // the offset's page, every set, the sets from the latest full draft on, or none.
-    bool IsRevisionIndexShown(QSSPText& text, int index, int offset);
+    bool IsRevisionIndexShown(int index, int offset);
     // A run of a shown set takes the set's colour (black is the text's own) and style bits; in
     // a print or a PDF without coloured revisions, the printing text colour. Its set is noted
     // for the line's mark.
-    void AdjustDrawnRun(QSSPText& text, style_info& style, int64_t offset);
+    void AdjustDrawnRun(style_info& style, int64_t offset);
     // After a line is drawn: the mark of the newest shown set among its runs and the places in
     // [start, end), at the page area's left plus the mark location, on the line's baseline, in
     // the Action element's font. The next line starts a new note.
-    void DrawLineMark(QSSPText& text, rozav_rec* rec, const point_start* firstRun, int start,
-                      int end);
+    void DrawLineMark(rozav_rec* rec, const point_start* firstRun, int start, int end);
     // A dual dialogue's columns: the end of a column's line, answering the id of the newest
     // shown set among its runs (-1 for none), and the mark of that set drawn beside the line of
     // the baseline (in the record's document coordinates) on the page area's rectangle.
     int EndColumnLine();
-    void DrawMarkBeside(QSSPText& text, rozav_rec* rec, int64_t pageRectIndex, int64_t baseline,
-                        int revisionID);
+    void DrawMarkBeside(rozav_rec* rec, int64_t pageRectIndex, int64_t baseline, int revisionID);
     // The marks are measured again when they are next drawn; no set is made for it.
     void InvalidateMarkMeasurements();
 
@@ -98,27 +100,31 @@ public:
     // Marks the range of the text unless it is marked with the id throughout; the dual
     // dialogues in it keep their columns' marks.
     static void ApplyRevisionId(QSRozavText& text, int id, const QSRangeSpec& range);
+    // The script text's range, the columns of its dual dialogues with it, takes the id; 0 clears
+    // the marks.
+    void SetRevisionId(int id, const QSRangeSpec& range);
     // Clears the marks of ids that no revision set has, and tells the document it changed.
-    void RemoveUnknownRevisionMarks(QSSPText& text) const;
-    bool IsRevisionIndexUsed(QSSPText& text, int index) const;
+    void RemoveUnknownRevisionMarks();
+    bool IsRevisionIndexUsed(int index) const;
     // The newest set in list order that marks the range, as its index; -1 for none.
-    int GetHighestRevisionInRange(QSSPText& text, const QSGenericRange<int>& range) const;
+    int GetHighestRevisionInRange(const QSGenericRange<int>& range) const;
     // The id of the first set, in list order, that marks the page; -1 for none.
-    int FindRevisionOnPage(QSSPText& text, int page) const;
+    int FindRevisionOnPage(int page) const;
     // Marked text on the page, or a locked page kept for the revision.
     static bool PageHasRevision(QSSPText& text, int page, int id);
     // The list index of the newest set that applies to the page: its marks and places, the set
     // a locked page keeps and the latest full draft; -1 when none does.
-    int GetCollatedRevisionIndex(QSSPText& text, int page) const;
+    int GetCollatedRevisionIndex(int page) const;
     // Whether the page holds text or places of a set in the list.
-    bool IsPageRevised(QSSPText& text, int page) const;
+    bool IsPageRevised(int page) const;
 
 private:
     // The colour a shown set's text and mark are drawn in.
-    QSColor ShownColor(QSSPText& text, const QSRevisionObject& revision, const QSColor& own) const;
+    QSColor ShownColor(const QSRevisionObject& revision, const QSColor& own) const;
     // The collated set of the page at the offset, found once for the line being drawn.
-    int LineCollatedIndex(QSSPText& text, int offset);
+    int LineCollatedIndex(int offset);
 
+    QSSPText& mText;                       // owns this
     QSRevisionMgr* mRevisionMgr = nullptr; // not owned
     std::shared_ptr<QSRevisionMgrDelegate> mRevisionMgrDelegate;
     int mDrawIndex = -1;

@@ -57,14 +57,14 @@ int DrawnActiveIndex(const QSRevisionMgr& revisions) {
 
 } // namespace
 
-bool QSSPTextRevisionMarks::IsRevisionIndexShown(QSSPText& text, int index, int offset) {
+bool QSSPTextRevisionMarks::IsRevisionIndexShown(int index, int offset) {
     if (!mRevisionMgr || index < 0)
         return false;
     switch (mRevisionMgr->GetRevisionsShown()) {
     case QSRevisionMgr::kActive:
         return index == DrawnActiveIndex(*mRevisionMgr);
     case QSRevisionMgr::kLast:
-        return index == LineCollatedIndex(text, offset);
+        return index == LineCollatedIndex(offset);
     case QSRevisionMgr::kAll:
         return true;
     case QSRevisionMgr::kLastFull:
@@ -74,29 +74,28 @@ bool QSSPTextRevisionMarks::IsRevisionIndexShown(QSSPText& text, int index, int 
     }
 }
 
-int QSSPTextRevisionMarks::LineCollatedIndex(QSSPText& text, int offset) {
+int QSSPTextRevisionMarks::LineCollatedIndex(int offset) {
     if (mCollatedLine != mDrawnLines) {
         mCollatedLine = mDrawnLines;
-        mCollatedIndex =
-            GetCollatedRevisionIndex(text, text.GetPageAt(QSPositionSpec(offset), false));
+        mCollatedIndex = GetCollatedRevisionIndex(mText.GetPageAt(QSPositionSpec(offset), false));
     }
     return mCollatedIndex;
 }
 
-QSColor QSSPTextRevisionMarks::ShownColor(QSSPText& text, const QSRevisionObject& revision,
+QSColor QSSPTextRevisionMarks::ShownColor(const QSRevisionObject& revision,
                                           const QSColor& own) const {
-    if (IsOutput(text) && !QSPrintingPrefs::The().mPrintColoredRevisions)
-        return text.GetForegroundColor();
+    if (IsOutput(mText) && !QSPrintingPrefs::The().mPrintColoredRevisions)
+        return mText.GetForegroundColor();
     return IsBlack(revision.GetTextColor()) ? own : revision.GetTextColor();
 }
 
-void QSSPTextRevisionMarks::AdjustDrawnRun(QSSPText& text, style_info& style, int64_t offset) {
+void QSSPTextRevisionMarks::AdjustDrawnRun(style_info& style, int64_t offset) {
     const int id = style.styles[QSStyleEntries::kCustomStyle];
     const int index = GetRevisionIndex(id);
-    if (index < 0 || !IsRevisionIndexShown(text, index, QSClampToInt(offset)))
+    if (index < 0 || !IsRevisionIndexShown(index, QSClampToInt(offset)))
         return;
     const QSRevisionObject& revision = (*mRevisionMgr->GetRevisions())[static_cast<size_t>(index)];
-    style.fg_color = ToRozavColor(ShownColor(text, revision, FromRozavColor(style.fg_color)));
+    style.fg_color = ToRozavColor(ShownColor(revision, FromRozavColor(style.fg_color)));
     for (const auto& added : kSetStyles)
         if (static_cast<uint32_t>(revision.GetStyle()) & added.bit)
             style.styles[added.entry] = 1;
@@ -104,27 +103,27 @@ void QSSPTextRevisionMarks::AdjustDrawnRun(QSSPText& text, style_info& style, in
     AddRevisionToDraw(id);
 }
 
-void QSSPTextRevisionMarks::DrawLineMark(QSSPText& text, rozav_rec* rec,
-                                         const point_start* firstRun, int start, int end) {
+void QSSPTextRevisionMarks::DrawLineMark(rozav_rec* rec, const point_start* firstRun, int start,
+                                         int end) {
     // The runs noted the newest set of this line under its number; the next line has its own.
     SetRevisionDrawKey(mDrawnLines);
     ++mDrawnLines;
     if (!mRevisionMgr)
         return;
-    if (const QSDeletionMgr* places = text.GetDeletionMgr()) {
+    if (const QSDeletionMgr* places = mText.GetDeletionMgr()) {
         const std::vector<QSDeletionRun>& runs = places->GetRuns();
         auto place = std::lower_bound(
             runs.begin(), runs.end(), start,
             [](const QSDeletionRun& run, int location) { return run.GetLocation() < location; });
         for (; place != runs.end() && place->GetLocation() < end; ++place) {
             const int index = GetRevisionIndex(place->GetRevisionID());
-            if (index >= 0 && IsRevisionIndexShown(text, index, start))
+            if (index >= 0 && IsRevisionIndexShown(index, start))
                 AddRevisionToDraw(place->GetRevisionID());
         }
     }
     if (firstRun)
-        DrawMarkBeside(text, rec, firstRun->page_rect_index,
-                       firstRun->bounds.bottom - firstRun->baseline, GetRevisionToDraw());
+        DrawMarkBeside(rec, firstRun->page_rect_index, firstRun->bounds.bottom - firstRun->baseline,
+                       GetRevisionToDraw());
 }
 
 int QSSPTextRevisionMarks::EndColumnLine() {
@@ -133,12 +132,12 @@ int QSSPTextRevisionMarks::EndColumnLine() {
     return GetRevisionIndex(GetRevisionToDraw()) >= 0 ? GetRevisionToDraw() : -1;
 }
 
-void QSSPTextRevisionMarks::DrawMarkBeside(QSSPText& text, rozav_rec* rec, int64_t pageRectIndex,
-                                           int64_t baseline, int revisionID) {
+void QSSPTextRevisionMarks::DrawMarkBeside(rozav_rec* rec, int64_t pageRectIndex, int64_t baseline,
+                                           int revisionID) {
     const int index = GetRevisionIndex(revisionID);
     if (index < 0 || !rec)
         return;
-    const QSElementList* elements = text.GetElementList();
+    const QSElementList* elements = mText.GetElementList();
     const QSElement* action = elements ? elements->GetAction() : nullptr;
     QSRozavFactory* factory = QSAbstractSingleton<QSRozavFactory>::Instance();
     if (!action || !factory)
@@ -147,9 +146,9 @@ void QSSPTextRevisionMarks::DrawMarkBeside(QSSPText& text, rozav_rec* rec, int64
     if (revision.GetMark().empty())
         return;
     QSRozavGraphics graphics(
-        std::shared_ptr<QSGraphicsImp>(factory->NewRozavGraphics(text.GetRozavRef())));
+        std::shared_ptr<QSGraphicsImp>(factory->NewRozavGraphics(mText.GetRozavRef())));
     QSFontSpec font = action->GetFontSpec();
-    font.SetTextColor(ShownColor(text, revision, text.GetForegroundColor()));
+    font.SetTextColor(ShownColor(revision, mText.GetForegroundColor()));
     if (revision.NeedsMarkMeasuring()) {
         revision.SetMarkExtent(graphics.GetTextExtent(revision.GetMark(), font));
         revision.SetMarkMetrics(graphics.GetFontMetrics(font));

@@ -88,9 +88,9 @@ std::string ChangeTextOf(QSRozavText& text, Range range) {
     if (auto* script = dynamic_cast<QSSPText*>(&text)) {
         if (range.GetLength() == kObjectUnits + 1 && IsReturn(text, range.start))
             ++range.start;
-        if (script->IsEntirelyTrackedDD(range, nullptr)) {
+        if (script->DualDialogues().IsEntirelyTrackedDD(range, nullptr)) {
             try {
-                const auto dualDialogue = script->GetDualDialogueCache().Get(
+                const auto dualDialogue = script->DualDialogues().GetCache().Get(
                     *script, script->Embedded().GetEmbedRecordAt(range.start));
                 QSRozavText& left = *dualDialogue->GetLeftText();
                 shown = left.GetText(QSRangeSpec(0, left.GetTextLength()), 0);
@@ -109,7 +109,8 @@ std::string ChangeTextOf(QSRozavText& text, Range range) {
 
 std::shared_ptr<QSEmbeddedDualDialogue> DualDialogueAt(QSSPText& script, int at) {
     try {
-        return script.GetDualDialogueCache().Get(script, script.Embedded().GetEmbedRecordAt(at));
+        return script.DualDialogues().GetCache().Get(script,
+                                                     script.Embedded().GetEmbedRecordAt(at));
     } catch (const QSException&) {
         return nullptr;
     }
@@ -202,11 +203,11 @@ bool QSTrackChangesPopoverController::ShowPopover(QSRozavText& text,
     // The return before a dual dialogue inserted or deleted whole stands for the object.
     if (script && looked.GetLength() == 1) {
         const Range object(looked.start + 1, looked.start + 1 + kObjectUnits);
-        if (script->IsEntirelyTrackedDD(object, nullptr))
+        if (script->DualDialogues().IsEntirelyTrackedDD(object, nullptr))
             return ShowPopover(text, std::nullopt, object, std::nullopt, delayed);
     }
     style_info left{};
-    if (script && script->IsEntirelyTrackedDD(looked, &left)) {
+    if (script && script->DualDialogues().IsEntirelyTrackedDD(looked, &left)) {
         // The object carries its left column's marks.
         style.styles[kAdded] = left.styles[kAdded];
         style.styles[kDeleted] = left.styles[kDeleted];

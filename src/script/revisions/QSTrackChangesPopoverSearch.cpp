@@ -61,7 +61,7 @@ std::optional<Range> FindInColumns(QSSPText& script, int at, bool forward, const
     std::shared_ptr<QSEmbeddedDualDialogue> dualDialogue;
     try {
         dualDialogue =
-            script.GetDualDialogueCache().Get(script, script.Embedded().GetEmbedRecordAt(at));
+            script.DualDialogues().GetCache().Get(script, script.Embedded().GetEmbedRecordAt(at));
     } catch (const QSException&) {
         // An object whose data does not read holds no change to visit.
         return std::nullopt;
@@ -110,7 +110,7 @@ std::optional<QSFoundChange> FindTrackedChange(QSRozavText& text, const Range& r
         if (candidate->dualDialogue) {
             const Range object(candidate->start,
                                std::max(candidate->end, candidate->start + kObjectUnits));
-            if (!forward && script->IsEntirelyTrackedDD(object, nullptr)) {
+            if (!forward && script->DualDialogues().IsEntirelyTrackedDD(object, nullptr)) {
                 const Range whole =
                     script->ExpandTrackedRange(Range(object.start, object.start + 1), nullptr);
                 if (whole.IsValid())

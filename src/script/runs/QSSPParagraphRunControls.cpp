@@ -193,7 +193,7 @@ bool QSSPParagraphRun::ShowsAltCount(QSSPText& text) const {
 }
 
 bool QSSPParagraphRun::ShowsDualDialogueClose(QSSPText& text) const {
-    const QSGenericRange<int> open = text.GetOpenDualDialogueRange();
+    const QSGenericRange<int> open = text.DualDialogues().GetOpenDualDialogueRange();
     return open.start < open.end && open.start == GetRange().start;
 }
 
@@ -375,7 +375,7 @@ bool QSSPParagraphRun::HandleControlClick(QSSPText& text, const QSGenericPoint<i
             if (clickCount > 0) {
                 const int start = GetRange().start;
                 // What the dual-dialogue command does with its flag off.
-                text.ToggleDualDialogueAtSelection(false, true);
+                text.DualDialogues().ToggleDualDialogueAtSelection(false, true);
                 // The toggle moves the runs: the run is found again.
                 if (QSSPParagraphRun* run =
                         text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(start)))

@@ -112,8 +112,8 @@ QSGenericRange<int> QSSPTextScrap::DropText(const QSDragDataMap& data, int offse
             // to no delegate.
             static_cast<void>(mText.ReadScrap(*scrap));
             // No dual dialogue open for editing closes while the dropped text goes in.
-            const QSScopedAction keepOpen([this] { mText.PushAutoCloseDualDialogue(false); },
-                                          [this] { mText.PopAutoCloseDualDialogue(); });
+            const QSScopedAction keepOpen([this] { mText.DualDialogues().PushAutoClose(false); },
+                                          [this] { mText.DualDialogues().PopAutoClose(); });
             const Range dropped = mText.PasteFromMemory(*scrap, QSRangeSpec(offset));
             // The tags that travel with dropped script text come with it, in the drop's step.
             if (QSMemObject* tags = QSDropItems::Find(

@@ -445,8 +445,8 @@ void QSSPTextScrap::PostPaste(QSRozavScrapText& scrap, int offset, bool flag) {
         mText.SetFontSpec(marks, QSRangeSpec(p, p + length), false);
     }
     // In revision mode the pasted text is new text, the columns of its dual dialogues too.
-    if (mText.IsMarkingRevisions())
-        mText.MarkRevision(QSRangeSpec(p, p + length));
+    if (mText.RevisionMode().IsMarkingRevisions())
+        mText.RevisionMode().MarkRevision(QSRangeSpec(p, p + length));
     state->mFilter.reset();
     state->mElementMap.clear();
     if (!scriptScrap)
@@ -473,5 +473,5 @@ void QSSPTextScrap::PostPaste(QSRozavScrapText& scrap, int offset, bool flag) {
     for (const QSSPTextPasteState::DeferredAction& action : state->mDeferredActions)
         action(*state, scrap);
     for (const QSDeletionRun& place : scriptScrap->GetDeletionMgr().GetRuns())
-        mText.AddDeletionPlace(place.GetRevisionID(), p + place.GetLocation());
+        mText.RevisionMode().AddDeletionPlace(place.GetRevisionID(), p + place.GetLocation());
 }

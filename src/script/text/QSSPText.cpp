@@ -52,7 +52,8 @@ QSSPText::QSSPText(QSScript* script, bool observeScrolling, QSUndoMgr* undoMgr)
     : QSMultiPageText(undoMgr, nullptr, nullptr, observeScrolling), mScript(script),
       mDefaultCommandDelegate(std::make_unique<QSSPTextLocalCommandDelegate>()),
       mCommandDelegate(mDefaultCommandDelegate.get()), mScrap(*this), mTyping(*this),
-      mPageNumbers(*this), mPageBands(*this), mTrackedChanges(*this) {
+      mPageNumbers(*this), mPageBands(*this), mRevisionMarks(*this), mRevisionMode(*this),
+      mDualDialogues(*this), mTrackedChanges(*this) {
     CopyAcceptedDropTypesFrom(ScriptDropTypes(GetAcceptedDropTypes()));
     mTextData.SetElementList(GetElementList());
     mTextData.SetDeletionMgr(GetDeletionMgr());
@@ -108,7 +109,7 @@ void QSSPText::NotifySelectionChanged() {
     if (mCommandDelegate)
         mCommandDelegate->DidChangeSelection(this);
     // A selection that left the dual dialogue open for editing closes it.
-    CloseDDsInEdit(false, false);
+    mDualDialogues.CloseDDsInEdit(false, false);
 }
 
 void QSSPText::InstallScriptHooks() {
@@ -230,7 +231,7 @@ void QSSPText::ReadTextData(QSIStream& stream) {
 }
 
 void QSSPText::AdjustDrawnRun(style_info& style, int64_t offset) {
-    mRevisionMarks.AdjustDrawnRun(*this, style, offset);
+    mRevisionMarks.AdjustDrawnRun(style, offset);
     HighlightDrawnRun(*this, style, QSClampToInt(offset));
     TagDrawnRun(*this, style);
 }
@@ -263,7 +264,7 @@ void QSSPText::InsertDelete(int position, int delta, mem_reference record) {
         } else if (mScript != nullptr) {
             mScript->SetSceneListNeedsRebuild();
         }
-        AdjustOpenDualDialogue(position, delta);
+        mDualDialogues.AdjustOpenDualDialogue(position, delta);
         if (mScriptNoteRuns)
             mScriptNoteRuns->ShiftRuns(position, delta);
         // The scope it draws stood where the characters were.
@@ -273,7 +274,7 @@ void QSSPText::InsertDelete(int position, int delta, mem_reference record) {
     if (delta != 0 && mCommandDelegate)
         mCommandDelegate->DidInsertDelete(this, position, delta);
     if (delta != 0)
-        NoteRevisionModeEdit(position, delta);
+        mRevisionMode.NoteRevisionModeEdit(position, delta);
 }
 
 void QSSPText::SetBreakDialogueAndActionAtSentences(bool breaks) {

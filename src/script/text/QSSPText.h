@@ -14,11 +14,11 @@
 #include "script/hooks/QSSPTextProcDefaults.h"
 #include "script/pagemarks/QSSPTextPageBands.h"
 #include "script/pagemarks/QSSPTextRevisionMarks.h"
-#include "script/revisions/QSPendingRevisionMarks.h"
 #include "script/scrap/QSSPTextScrap.h"
 #include "script/text/QSSPTextCommandDelegate.h"
 #include "script/text/QSSPTextData.h"
 #include "script/text/QSSPTextPageNumbers.h"
+#include "script/text/QSSPTextRevisionMode.h"
 #include "script/text/QSSPTextTrackedChanges.h"
 #include "script/typing/QSSPTextTyping.h"
 #include "text/formats/QSStyleSheetID.h"
@@ -32,13 +32,11 @@
 #include <vector>
 
 class QSDeletionMgr;
-class QSEmbeddedDualDialogue;
 class QSElement;
 class QSElementList;
 class QSHeaderFooterTimeHandler;
 class QSMoreContinued;
 class QSMouseEvent;
-class QSRevisionMgrDelegate;
 class QSRevisionMgr;
 class QSScript;
 class QSScriptNoteMgr;
@@ -228,7 +226,6 @@ public:
     // With coloured pages, the colour of the first revision set that marks the page.
     QSColor GetPageColor(int page) override;
     QSColor GetAlternatePageColor(int page) override;
-    bool GetColorPages() { return mRevisionMarks.GetColorPages(); }
 
     // --- The display scale, in per mille: the writer's scale is the page at the screen's
     // resolution (at least 96 dpi); the effective one is the engine's, which drawing and
@@ -252,77 +249,20 @@ public:
     void ApplyPageGap();
 
     // --- Revision marks: the id of the revision set that changed the text is its styles'
-    // custom style, 0 for none. The revisions install their manager; none until then.
+    // custom style, 0 for none; the revision marks hold them. The revisions install their
+    // manager; none until then.
     // The script's revision sets, which the text data keeps.
     QSRevisionMgr& GetRevisionMgr() { return mTextData.GetRevisionMgr(); }
-    // The id over the range, and whether it is the same over all of it.
-    std::pair<int, bool> GetRevisionIdAt(const QSRangeSpec& range) {
-        return QSSPTextRevisionMarks::GetRevisionIdAt(*this, range);
-    }
-    bool HasRevisionInRange(int id, const QSRangeSpec& range) {
-        return QSSPTextRevisionMarks::HasRevisionInRange(*this, id, range);
-    }
-    void SetRevisionId(int id, const QSRangeSpec& range);
-    static void SetRevisionIdOnWholeText(QSRozavText& text, int id);
-    // Clears the marks of ids that no revision set has, and tells the document it changed.
-    void RemoveUnknownRevisionMarks() { mRevisionMarks.RemoveUnknownRevisionMarks(*this); }
-    bool IsRevisionIndexUsed(int index) { return mRevisionMarks.IsRevisionIndexUsed(*this, index); }
-    // The id of the first set, in list order, that marks the page; -1 for none.
-    int FindRevisionOnPage(int page) { return mRevisionMarks.FindRevisionOnPage(*this, page); }
-    // Marked text on the page, or a locked page kept for the revision.
-    bool PageHasRevision(int page, int id) {
-        return QSSPTextRevisionMarks::PageHasRevision(*this, page, id);
-    }
-    // The drawing hooks' cache: the set being drawn, and the newest set seen since the key
-    // last changed.
-    int GetRevisionDrawIndex() const { return mRevisionMarks.GetRevisionDrawIndex(); }
-    void SetRevisionDrawIndex(int index) { mRevisionMarks.SetRevisionDrawIndex(index); }
-    void SetRevisionDrawKey(int64_t key) { mRevisionMarks.SetRevisionDrawKey(key); }
-    // The newer in the list of the cached set and the id; -1 when neither is known.
-    int AddRevisionToDraw(int id) { return mRevisionMarks.AddRevisionToDraw(id); }
-    int GetRevisionToDraw() const { return mRevisionMarks.GetRevisionToDraw(); }
+    QSSPTextRevisionMarks& RevisionMarks() { return mRevisionMarks; }
     // A run of a shown revision set in the set's colour and style, as it is drawn; on screen,
     // a highlighted character's speech in the character's colour.
     void AdjustDrawnRun(style_info& style, int64_t offset) override;
-    // After the line [start, end) is drawn: the mark of its newest shown set in the margin.
-    void DrawRevisionMark(rozav_rec* rec, const point_start* firstRun, int start, int end) {
-        mRevisionMarks.DrawLineMark(*this, rec, firstRun, start, end);
-    }
-    // A dual dialogue's columns draw in the script's margin: the end of a column's line, with
-    // the id of the newest shown set among its runs (-1 for none), and that set's mark beside
-    // the line of the baseline on the record's page-area rectangle.
-    int EndColumnRevisionLine() { return mRevisionMarks.EndColumnLine(); }
-    void DrawRevisionMarkBeside(rozav_rec* rec, int64_t pageRectIndex, int64_t baseline,
-                                int revisionID) {
-        mRevisionMarks.DrawMarkBeside(*this, rec, pageRectIndex, baseline, revisionID);
-    }
-    // The list index of the newest set that applies to the page; -1 for none.
-    int GetCollatedRevisionIndex(int page) {
-        return mRevisionMarks.GetCollatedRevisionIndex(*this, page);
-    }
-    // Whether the page holds text or places of a revision set.
-    bool IsPageRevised(int page) { return mRevisionMarks.IsPageRevised(*this, page); }
 
     // --- Revision mode: while it is on, the text an edit inserts takes the active set's ID as
-    // its mark and deleted text leaves a place of the set. Undo and redo, and a linked copy,
-    // which takes the script text's marks, mark nothing.
-    bool IsMarkingRevisions();
-    // Makes the marks and places of the edits since the last call, and schedules the redraw
-    // where a mark began or ended; every edit does it as it ends.
-    void MarkPendingRevisions();
-    // A place of the set where text went, checked against this text's length and selection.
-    void AddDeletionPlace(int32_t revisionID, int location);
-    // The range, the columns of its dual dialogues with it, takes the active set's ID.
-    void MarkRevision(const QSRangeSpec& range);
-    // The range loses its marks and the places of deleted text in it.
-    void ClearRevision(const QSRangeSpec& range);
-    // The active set's mark and text colour.
-    std::string GetActiveRevisionMark();
-    QSColor GetActiveRevisionColor();
-    void SetActiveRevisionMark(const std::string& mark);
-    void SetActiveRevisionColor(const QSColor& color);
+    // its mark and deleted text leaves a place of the set; the revision mode holds it.
+    QSSPTextRevisionMode& RevisionMode() { return mRevisionMode; }
     // A typed key's text is marked inside the key's undo step.
-    void DidApplyKey(QSKeyEvent& event) override;
+    void DidApplyKey(QSKeyEvent&) override { mRevisionMode.MarkPendingRevisions(); }
 
     // The script's header labels besides the paged text's own; the caller owns it.
     [[nodiscard]] std::unique_ptr<QSHeaderDisplayObject> NewHeaderDisplayObject(int kind) override;
@@ -345,8 +285,6 @@ public:
     bool IsPDFOutput() override { return mPDFOutput; }
     bool IsPrintOutput() override { return mPrintOutput; }
 
-    // Closes the dual dialogue open for editing, wherever the selection is.
-    void CloseDualDialoguesInEdit();
     // Lays the range out again once page starts have changed.
     void RecomputeRange(const QSRangeSpec& range);
 
@@ -395,11 +333,6 @@ public:
 
     // --- Its timed redraw: when it comes due, the text's paint surface is drawn again.
     void OnTime() override;
-
-    // --- The delegate the text makes for the revisions' manager.
-    const std::shared_ptr<QSRevisionMgrDelegate>& GetRevisionMgrDelegate() const {
-        return mRevisionMarks.GetRevisionMgrDelegate();
-    }
 
     // --- Notifications: its own selection and script changes, and the theme.
     void Notify(const QSNotification& notification) override;
@@ -472,42 +405,16 @@ public:
         return mScrap.DropText(data, offset);
     }
 
-    // --- Dual dialogue: two speeches side by side, one embedded object of two units.
-    static constexpr const char* kInsertDualDialogueCommand = "InsertDualDialogue";
-    static constexpr const char* kExpandDualDialogueCommand = "ExpandDualDialogue";
-    // What the commands answer when their token is refused, and when they did nothing.
-    static constexpr int kCommandRefused = -3;
-    static constexpr int kNothingDone = -1;
-    // A dual dialogue at the position can be expanded unless it is one tracked deletion;
-    // otherwise whether the paragraphs there make one. The flag is not used.
-    bool CanToggleDualDialogueAt(const QSPositionSpec& position, bool flag);
-    // The "InsertDualDialogue" command: the paragraphs at the position become one dual
-    // dialogue. Answers its offset, kNothingDone or kCommandRefused.
-    int InsertDualDialogue(const QSPositionSpec& position, bool flag, int16_t writerIndex,
-                           bool undo);
-    // The object at the offset takes the mark of its columns: the active set's when a column
-    // holds it and the sets shown are the active one, else the highest ID in them.
-    void PostInsertDualDialogue(const int& offset, const QSEmbeddedDualDialogue& dualDialogue);
-    // The "ExpandDualDialogue" command: the object at the position, which the caller read into
-    // the dual dialogue (from the record when one is given), becomes its columns' paragraphs.
-    // With open, the paragraphs become the open range, edited untracked. Answers their offset,
-    // kNothingDone or kCommandRefused.
-    int ExpandDualDialogue(QSEmbeddedDualDialogue& dualDialogue, const QSPositionSpec& position,
-                           int16_t writerIndex, mem_reference embed, bool undo, bool open);
-    // Around whole-script operations: every dual dialogue becomes paragraphs, and back.
-    void ExpandAllDualDialogues();
-    void CollapseAllDualDialogues();
-    // Whether the range, shorter than three units, holds a dual dialogue whose columns are each
-    // one tracked change; the marks of the left column's go into the style when given.
-    bool IsEntirelyTrackedDD(const QSGenericRange<int>& range, style_info* marks);
-    // Every dual dialogue is read and written back, so that its data has the current layout.
-    void UpdateEmbeddedRefs();
-    // Follows an insertion (length > 0) or deletion at the offset with the open range.
-    void AdjustOpenDualDialogue(int offset, int length);
-    // The dual dialogues read from this text's records, shared while their data stays.
-    QSDualDialogueCache& GetDualDialogueCache() { return mDualDialogues.GetCache(); }
-    // Both column texts of the dual dialogue, left first; none when its data does not read.
-    std::vector<QSStyledText*> GetDualDialogueColumns(const QSEmbeddedRef& object) override;
+    // --- Dual dialogue: two speeches side by side, one embedded object of two units, and the
+    // one edited in place: the dual dialogues hold them; the engine text's calls into them go
+    // through to them.
+    QSSPTextDualDialogues& DualDialogues() { return mDualDialogues; }
+    std::vector<QSStyledText*> GetDualDialogueColumns(const QSEmbeddedRef& object) override {
+        return mDualDialogues.GetDualDialogueColumns(object);
+    }
+    int GetDualDialogueEditSpace(int offset) override {
+        return mDualDialogues.GetDualDialogueEditSpace(offset);
+    }
 
     // --- Tracked changes: resolved inside dual dialogues' columns and in the alternates too.
     // The engine text's calls into them go through to the text's tracked changes.
@@ -533,61 +440,6 @@ public:
     QSGenericRange<int> ExpandTrackedRange(const QSGenericRange<int>& range, style_info* marks) {
         return mTrackedChanges.ExpandTrackedRange(range, marks);
     }
-
-    // --- Dual dialogue edited in place: the object opens into its paragraphs, which stay the
-    // open range while the writer edits them, and closing gathers them into an object again.
-    static constexpr const char* kBeginEditDualDialogueCommand = "BeginEditDualDialogue";
-    static constexpr const char* kEndEditDualDialogueCommand = "EndEditDualDialogue";
-    // The paragraphs of the dual dialogue open for editing; (2147483647, 0) while none is, and
-    // always while editing in place is switched off.
-    QSGenericRange<int> GetOpenDualDialogueRange() const {
-        return mDualDialogues.GetOpenDualDialogueRange();
-    }
-    // With an offset, only when it lies in the open range; it then becomes the range's start.
-    bool IsDualDialogueOpen(int* offset = nullptr) const {
-        return mDualDialogues.IsDualDialogueOpen(offset);
-    }
-    // The "BeginEditDualDialogue" command: the first dual dialogue at or after the position
-    // opens in place. A selection given relative to its paragraphs is selected in them and
-    // becomes the range selected. Answers the paragraphs' offset, kNothingDone or
-    // kCommandRefused.
-    int BeginEditDualDialogue(const QSPositionSpec& position, int16_t writerIndex,
-                              QSGenericRange<int>* selection);
-    // The expanded paragraphs become the open range, unless editing in place is switched off;
-    // the line that starts it is laid out again with room for its close control.
-    void OpenDualDialogueForEdit(const QSGenericRange<int>& range);
-    // The room below the line that starts the open range, where its close control is drawn.
-    static constexpr int kDualDialogueEditSpace = 10;
-    int GetDualDialogueEditSpace(int offset) override;
-    // Lays the line that starts the open range out again: at the top of a page the margin
-    // holds the close control, elsewhere the line takes the room. Edits that move the range
-    // ask for it at the next idle.
-    void RefreshOpenDualDialogue();
-    // The "EndEditDualDialogue" command: the open range becomes one object again. With check,
-    // a selection that touches the range keeps its caret at the object; without it, a delegate
-    // that finds the selection inside keeps the range open. With select, the object is
-    // selected. Answers the object's offset; kNothingDone when nothing was closed or the object
-    // was selected; 0 while closing is held off.
-    int CloseDDsInEdit(bool checkSelection, bool selectObject);
-    // CloseDDsInEdit without check, the delegate counting a caret on the range's edge by the
-    // mode meanwhile (QSSPTextCommandDelegate's caret-edge modes). Return closes so, with a
-    // caret at the range's end outside.
-    int CloseDDsInEditWithDelegateFlag(char mode);
-    // The dual-dialogue toggle at the selection: an open dual dialogue holding it closes; a
-    // dual dialogue in its paragraph opens in place (with open) or splits into its speeches;
-    // otherwise the speeches from its paragraph on become one. Joining and splitting are undo
-    // steps when asked. Answers the offset of the object or of the speeches, kNothingDone or
-    // kCommandRefused.
-    int ToggleDualDialogueAtSelection(bool open, bool undo);
-    // Whether a search may open the dual dialogue at the offset to look inside it: not when
-    // its two characters are marked deleted under change tracking, nor when the command
-    // delegate refuses.
-    bool CanOpenDualDialogueAt(int offset);
-    // While the top is false closing does nothing: bulk edits push false for their length.
-    void PushAutoCloseDualDialogue(bool close) { mDualDialogues.PushAutoClose(close); }
-    // The first entry always stays.
-    void PopAutoCloseDualDialogue() { mDualDialogues.PopAutoClose(); }
-    bool IsAutoCloseDualDialogue() const { return mDualDialogues.IsAutoClose(); }
 
     // --- The hidden outline, the controls the text draws, and the hooks of its edits.
     static constexpr const char* kHideOutlineCommand = "Hide Outline in Script";
@@ -638,8 +490,8 @@ private:
     friend class QSSPTextTrackedChanges;
     // Its keys run as the text's commands, and mark what they typed in revision mode.
     friend class QSSPTextTyping;
-    // It answers the locked-page manager from the text's revision marks.
-    friend class QSSPTextPageNumbers;
+    // Its dual dialogues are made, expanded and closed as the text's commands.
+    friend class QSSPTextDualDialogues;
 
     // Builds the command's token, runs the edit when it is granted and answers whether it ran.
     template <typename... Params, typename Edit, typename... Args>
@@ -653,8 +505,8 @@ private:
             edit();
         }
         // The outermost edit marks what its edits inserted and deleted in revision mode.
-        if (mCommandDepth == 0 && !mPendingRevisionMarks.IsEmpty())
-            MarkPendingRevisions();
+        if (mCommandDepth == 0)
+            mRevisionMode.MarkPendingRevisions();
         return true;
     }
     // Counts the commands running, also when one ends by an exception.
@@ -665,11 +517,6 @@ private:
         CommandDepth& operator=(const CommandDepth&) = delete;
         int& mDepth;
     };
-    // Inside the engine's edit: what revision mode must mark once the edit is done.
-    void NoteRevisionModeEdit(int position, int delta);
-    // A character typed at a caret in revision mode takes the mark as it goes in, so that its
-    // line is not laid out a second time for the mark.
-    void PrepareRevisionMarkForKey(const QSKeyEvent& event);
     void InstallScriptHooks();
     void ObserveNotifications();
     void SwitchView(const std::function<void()>& switchView, bool speed);
@@ -692,7 +539,7 @@ private:
     int64_t mNoticedParagraphStyle = 0;
     QSSPTextPageBands mPageBands;
     QSSPTextRevisionMarks mRevisionMarks;
-    QSPendingRevisionMarks mPendingRevisionMarks;
+    QSSPTextRevisionMode mRevisionMode;
     int mCommandDepth = 0;
     // While the highlighted selection is deleted.
     bool mDeletingSelection = false;

@@ -51,7 +51,7 @@ void QSSPText::SetEffectiveScaling(int perMille) {
 void QSSPText::Idle() {
     QSMultiPageText::Idle();
     if (mDualDialogues.IsRefreshPending())
-        RefreshOpenDualDialogue();
+        mDualDialogues.RefreshOpenDualDialogue();
     RunCommand<const QSGenericRange<int>&>(
         kSelectionChangedCommand, [] {}, GetSelection());
 }

@@ -71,7 +71,7 @@ int QSSPTextPageNumbers::GetFirstPageNumber() {
 }
 
 void QSSPTextPageNumbers::CloseDualDialoguesInEdit() {
-    mText.CloseDualDialoguesInEdit();
+    mText.DualDialogues().CloseDualDialoguesInEdit();
 }
 
 void QSSPTextPageNumbers::RecomputeRange(const QSRangeSpec& range) {
@@ -79,13 +79,13 @@ void QSSPTextPageNumbers::RecomputeRange(const QSRangeSpec& range) {
 }
 
 int QSSPTextPageNumbers::GetHighestRevisionInRange(const QSGenericRange<int>& range) {
-    return mText.mRevisionMarks.GetHighestRevisionInRange(mText, range);
+    return mText.RevisionMarks().GetHighestRevisionInRange(range);
 }
 
 int QSSPTextPageNumbers::GetRevisionIDAt(int index) {
-    return mText.mRevisionMarks.GetRevisionIDAt(index);
+    return mText.RevisionMarks().GetRevisionIDAt(index);
 }
 
 int QSSPTextPageNumbers::GetRevisionIndex(int revisionID) {
-    return mText.mRevisionMarks.GetRevisionIndex(revisionID);
+    return mText.RevisionMarks().GetRevisionIndex(revisionID);
 }

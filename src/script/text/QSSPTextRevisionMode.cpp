@@ -2,7 +2,7 @@
 // its mark, what it deletes leaves a place of the set, and a dual dialogue takes the mark its
 // columns hold. The engine reports an edit while it is still changing its runs, so the marks are
 // made when the edit is done.
-#include "script/text/QSSPText.h"
+#include "script/text/QSSPTextRevisionMode.h"
 
 #include "core/commands/QSUndoMgr.h"
 #include "core/events/QSClock.h"
@@ -13,6 +13,7 @@
 #include "script/document/QSScript.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/revisions/QSRevisionMgr.h"
+#include "script/text/QSSPText.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSRangeConstants.h"
 
@@ -34,16 +35,17 @@ int RevisionIdOfCharacter(QSRozavText& text, int offset) {
 
 } // namespace
 
-bool QSSPText::IsMarkingRevisions() {
-    if (!GetRevisionMgr().GetRevisionMode())
+bool QSSPTextRevisionMode::IsMarkingRevisions() {
+    if (!mText.GetRevisionMgr().GetRevisionMode())
         return false;
-    if (mScript && mScript->GetSPText().get() != this)
+    QSScript* script = mText.GetScript();
+    if (script && script->GetSPText().get() != &mText)
         return false;
-    const QSUndoMgr* undo = GetUndoMgr();
+    const QSUndoMgr* undo = mText.GetUndoMgr();
     return !undo || undo->GetState() == QSUndoMgr::kIdle;
 }
 
-void QSSPText::NoteRevisionModeEdit(int position, int delta) {
+void QSSPTextRevisionMode::NoteRevisionModeEdit(int position, int delta) {
     const bool marking = IsMarkingRevisions();
     if (!marking && mPendingRevisionMarks.IsEmpty())
         return;
@@ -57,70 +59,66 @@ void QSSPText::NoteRevisionModeEdit(int position, int delta) {
     mPendingRevisionMarks.AddBoundary(position, std::max(0, position + delta));
 }
 
-void QSSPText::MarkPendingRevisions() {
+void QSSPTextRevisionMode::MarkPendingRevisions() {
     if (mPendingRevisionMarks.IsEmpty())
         return;
     const QSPendingRevisionMarks::Marks marks = mPendingRevisionMarks.Take();
-    const int id = GetRevisionMgr().GetActiveRevision().GetID();
-    const int length = GetTextLength();
+    const int id = mText.GetRevisionMgr().GetActiveRevision().GetID();
+    const int length = mText.GetTextLength();
     for (const QSGenericRange<int>& inserted : marks.mInserted) {
         const QSGenericRange<int> range(std::clamp(inserted.start, 0, length),
                                         std::clamp(inserted.end, 0, length));
         if (range.end > range.start)
-            QSSPTextRevisionMarks::ApplyRevisionId(*this, id, QSRangeSpec(range));
+            QSSPTextRevisionMarks::ApplyRevisionId(mText, id, QSRangeSpec(range));
     }
     for (const int place : marks.mDeletedAt)
         AddDeletionPlace(id, place);
     const bool boundary = std::any_of(marks.mBoundaries.begin(), marks.mBoundaries.end(),
                                       [this](const auto& offsets) {
-                                          return RevisionIdOfCharacter(*this, offsets.first) !=
-                                                 RevisionIdOfCharacter(*this, offsets.second);
+                                          return RevisionIdOfCharacter(mText, offsets.first) !=
+                                                 RevisionIdOfCharacter(mText, offsets.second);
                                       });
     if (boundary)
-        QSTimeHandler::AddTimeHandler(this, QSClock() + kBoundaryRedrawDelay);
+        QSTimeHandler::AddTimeHandler(&mText, QSClock() + kBoundaryRedrawDelay);
 }
 
-void QSSPText::AddDeletionPlace(int32_t revisionID, int location) {
-    if (QSDeletionMgr* deletions = GetDeletionMgr())
+void QSSPTextRevisionMode::AddDeletionPlace(int32_t revisionID, int location) {
+    if (QSDeletionMgr* deletions = mText.GetDeletionMgr())
         deletions->AddDeletion(
             revisionID, location,
-            QSDeletionMgr::OwningText{GetTextLength(), GetSelection().IsEmpty()});
+            QSDeletionMgr::OwningText{mText.GetTextLength(), mText.GetSelection().IsEmpty()});
 }
 
-void QSSPText::PrepareRevisionMarkForKey(const QSKeyEvent& event) {
+void QSSPTextRevisionMode::PrepareRevisionMarkForKey(const QSKeyEvent& event) {
     const QSKey key = event.GetKey();
     const std::string characters = key.GetCharacters();
     if (characters.empty() || static_cast<unsigned char>(characters[0]) < 0x20 ||
         characters[0] == 0x7F || key.IsArrowKey() || key.IsFunctionKey() || event.IsCommandDown() ||
-        !GetSelection().IsCaret() || !IsMarkingRevisions())
+        !mText.GetSelection().IsCaret() || !IsMarkingRevisions())
         return;
-    const int caret = GetSelection().start;
-    QSMultiPageText::SetFontSpec(
-        QSFontDesc::MakeCustomStyle(GetRevisionMgr().GetActiveRevision().GetID()),
+    const int caret = mText.GetSelection().start;
+    mText.QSMultiPageText::SetFontSpec(
+        QSFontDesc::MakeCustomStyle(mText.GetRevisionMgr().GetActiveRevision().GetID()),
         QSRangeSpec(caret, caret), false);
 }
 
-void QSSPText::DidApplyKey(QSKeyEvent&) {
-    MarkPendingRevisions();
+void QSSPTextRevisionMode::MarkRevision(const QSRangeSpec& range) {
+    mText.RevisionMarks().SetRevisionId(mText.GetRevisionMgr().GetActiveRevision().GetID(), range);
 }
 
-void QSSPText::MarkRevision(const QSRangeSpec& range) {
-    SetRevisionId(GetRevisionMgr().GetActiveRevision().GetID(), range);
-}
-
-void QSSPText::ClearRevision(const QSRangeSpec& range) {
-    const QSGenericRange<int> resolved = ResolveRange(range);
-    SetRevisionId(0, QSRangeSpec(resolved));
-    if (QSDeletionMgr* deletions = GetDeletionMgr())
+void QSSPTextRevisionMode::ClearRevision(const QSRangeSpec& range) {
+    const QSGenericRange<int> resolved = mText.ResolveRange(range);
+    mText.RevisionMarks().SetRevisionId(0, QSRangeSpec(resolved));
+    if (QSDeletionMgr* deletions = mText.GetDeletionMgr())
         deletions->RemoveDeletions(QSDeletionMgr::kAnyRevision, resolved);
 }
 
-void QSSPText::PostInsertDualDialogue(const int& offset,
-                                      const QSEmbeddedDualDialogue& dualDialogue) {
+void QSSPTextRevisionMode::PostInsertDualDialogue(const int& offset,
+                                                  const QSEmbeddedDualDialogue& dualDialogue) {
     // The object's mark is decided here, not by the revision mode's marking of new text.
     const QSGenericRange<int> object(offset, offset + QSSPTextDualDialogues::kObjectUnits);
     mPendingRevisionMarks.Forget(object);
-    QSRevisionMgr& revisions = GetRevisionMgr();
+    QSRevisionMgr& revisions = mText.GetRevisionMgr();
     const bool activeOnly = revisions.GetRevisionsShown() == QSRevisionMgr::kActive;
     // Read as it is: a script read with dual dialogues and no sets gets none.
     const int active = revisions.GetRevisionIDAt(revisions.GetStoredActiveRevisionIndex());
@@ -137,22 +135,22 @@ void QSSPText::PostInsertDualDialogue(const int& offset,
         return activeOnly && found == active;
     });
     if (found != -1)
-        QSMultiPageText::SetFontSpec(QSFontDesc::MakeCustomStyle(found), QSRangeSpec(object),
-                                     found != 0);
+        mText.QSMultiPageText::SetFontSpec(QSFontDesc::MakeCustomStyle(found), QSRangeSpec(object),
+                                           found != 0);
 }
 
-std::string QSSPText::GetActiveRevisionMark() {
-    return GetRevisionMgr().GetActiveRevision().GetMark();
+std::string QSSPTextRevisionMode::GetActiveRevisionMark() {
+    return mText.GetRevisionMgr().GetActiveRevision().GetMark();
 }
 
-QSColor QSSPText::GetActiveRevisionColor() {
-    return GetRevisionMgr().GetActiveRevision().GetTextColor();
+QSColor QSSPTextRevisionMode::GetActiveRevisionColor() {
+    return mText.GetRevisionMgr().GetActiveRevision().GetTextColor();
 }
 
-void QSSPText::SetActiveRevisionMark(const std::string& mark) {
-    GetRevisionMgr().GetActiveRevision().SetMark(mark);
+void QSSPTextRevisionMode::SetActiveRevisionMark(const std::string& mark) {
+    mText.GetRevisionMgr().GetActiveRevision().SetMark(mark);
 }
 
-void QSSPText::SetActiveRevisionColor(const QSColor& color) {
-    GetRevisionMgr().GetActiveRevision().SetTextColor(color);
+void QSSPTextRevisionMode::SetActiveRevisionColor(const QSColor& color) {
+    mText.GetRevisionMgr().GetActiveRevision().SetTextColor(color);
 }

@@ -180,7 +180,7 @@ QSGenericRange<int> QSSPTextTrackedChanges::ExpandTrackedRange(const QSGenericRa
     if (at >= 0 && at < mText.GetTextLength() &&
         mText.Embedded().GetEmbeddedRefAt(at).GetKind() == QSEmbeddedRef::kDualDialogue) {
         style_info left{};
-        if (mText.IsEntirelyTrackedDD({at, at + kObjectUnits}, &left)) {
+        if (mText.DualDialogues().IsEntirelyTrackedDD({at, at + kObjectUnits}, &left)) {
             if (marks)
                 *marks = left;
             return {at, at + kObjectUnits};
@@ -194,7 +194,7 @@ void QSSPTextTrackedChanges::AcceptTrackedChange(const QSGenericRange<int>& rang
         kAcceptTrackedChangeCommand,
         [&] {
             const QSUndoRecordingScope recording(mText, kAcceptChangeAction);
-            if (mText.IsEntirelyTrackedDD(range, nullptr)) {
+            if (mText.DualDialogues().IsEntirelyTrackedDD(range, nullptr)) {
                 ResolveChangesInDualDialog(true, QSRangeSpec(range));
                 return;
             }
@@ -226,7 +226,7 @@ void QSSPTextTrackedChanges::RejectTrackedChange(const QSGenericRange<int>& rang
         kRejectTrackedChangeCommand,
         [&] {
             const QSUndoRecordingScope recording(mText, kRejectChangeAction);
-            if (mText.IsEntirelyTrackedDD(range, nullptr)) {
+            if (mText.DualDialogues().IsEntirelyTrackedDD(range, nullptr)) {
                 ResolveChangesInDualDialog(false, QSRangeSpec(range));
                 return;
             }
@@ -283,7 +283,7 @@ void QSSPTextTrackedChanges::ResolveTrackedChange(bool accept, const QSGenericRa
             if (range.GetLength() == kRemovedWithReturn && IsParagraphBreakAt(range.start))
                 ++working.start;
             style_info marks{};
-            if (mText.IsEntirelyTrackedDD(working, &marks)) {
+            if (mText.DualDialogues().IsEntirelyTrackedDD(working, &marks)) {
                 if (accept) {
                     if (working.start != range.start)
                         AcceptTrackedChange(QSGenericRange<int>(range.start, working.start));

@@ -51,8 +51,8 @@ QSColor QSSPText::GetPageEdgeColor() {
 }
 
 QSColor QSSPText::GetPageColor(int page) {
-    if (GetColorPages()) {
-        const int id = FindRevisionOnPage(page);
+    if (mRevisionMarks.GetColorPages()) {
+        const int id = mRevisionMarks.FindRevisionOnPage(page);
         const int index = id > 0 ? mRevisionMarks.GetRevisionIndex(id) : -1;
         if (index >= 0)
             return (*GetRevisionMgr().GetRevisions())[static_cast<size_t>(index)].GetPageColor();
@@ -62,7 +62,7 @@ QSColor QSSPText::GetPageColor(int page) {
 
 // A page whose colour is the background's is filled with this one.
 QSColor QSSPText::GetAlternatePageColor(int) {
-    return GetColorPages() ? kWhite : Shown(QSThemes::kBackgroundColor);
+    return mRevisionMarks.GetColorPages() ? kWhite : Shown(QSThemes::kBackgroundColor);
 }
 
 void QSSPText::SetPageView() {

@@ -40,9 +40,9 @@ bool QSChangeCurrentElementCommand::Execute() {
     text.ChangeElement(&element, qs::textinterface::range::SELECTION, false);
     // In revision mode the paragraphs changed, with the columns of their dual dialogues, are
     // revised.
-    if (text.IsMarkingRevisions()) {
+    if (text.RevisionMode().IsMarkingRevisions()) {
         const QSGenericRange<int> selection = text.GetSelection();
-        text.MarkRevision(
+        text.RevisionMode().MarkRevision(
             QSRangeSpec(text.GetParagraphRange(selection.start).start,
                         text.GetParagraphRange(std::max(selection.start, selection.end - 1)).end));
     }

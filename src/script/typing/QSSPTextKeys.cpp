@@ -70,9 +70,9 @@ void QSSPTextTyping::KeyDown(QSKeyEvent& event) {
         font.ClearTrackedChangeValidity();
     }
     const QSKey key = event.GetKey();
-    if (key.GetKeyCode() == QSKeyMap::kEsc && mText.IsDualDialogueOpen()) {
-        mText.SetSelection(QSRangeSpec(mText.mDualDialogues.GetOpenRange().end + 1), true);
-        mText.CloseDualDialoguesInEdit();
+    if (key.GetKeyCode() == QSKeyMap::kEsc && mText.DualDialogues().IsDualDialogueOpen()) {
+        mText.SetSelection(QSRangeSpec(mText.DualDialogues().GetOpenRange().end + 1), true);
+        mText.DualDialogues().CloseDualDialoguesInEdit();
     }
     // A key completion took goes no further, but completion still looks at it after.
     if (event.WasEaten()) {
@@ -89,10 +89,10 @@ void QSSPTextTyping::KeyDown(QSKeyEvent& event) {
         &mText, kCharTypedCommand, holdsCurrent, event.IsCommandDown(), event.IsAltDown(),
         event.IsShiftDown(), QSString(key.GetName()), std::move(font), QSString(writer));
     if (token.TryAcquire()) {
-        mText.PrepareRevisionMarkForKey(event);
+        mText.RevisionMode().PrepareRevisionMarkForKey(event);
         mText.QSMultiPageText::KeyDown(event);
     }
-    mText.MarkPendingRevisions();
+    mText.RevisionMode().MarkPendingRevisions();
     AfterKeyForRavuzAraz(event);
 }
 

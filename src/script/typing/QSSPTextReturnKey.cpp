@@ -100,7 +100,7 @@ bool QSSPTextTyping::HandleReturnKey(QSTextKeyEvent& event) {
         mText.UpdateScroller();
     }
     // A caret at the end of an open dual dialogue counts as having left it.
-    mText.CloseDDsInEditWithDelegateFlag(2);
+    mText.DualDialogues().CloseDDsInEditWithDelegateFlag(2);
     mContinuedRefresh = true;
     return true;
 }

@@ -54,7 +54,7 @@ std::unique_ptr<QSUndoObject> QSDualDialogueUndoObject::Undo() {
     } else {
         // Closing the dual dialogue open at the step's paragraph is the toggle itself, as when
         // this redoes an edit that closed it; toggling again would open it once more.
-        const bool toggled = text->CloseDDsInEdit(true, false) == mPosition;
+        const bool toggled = text->DualDialogues().CloseDDsInEdit(true, false) == mPosition;
         text->SetSelectionRange(QSRangeSpec(mPosition, mPosition), false);
         // Made at the paragraph it toggles, so that a step at offset 0, which no value moves,
         // toggles there too.
@@ -63,7 +63,7 @@ std::unique_ptr<QSUndoObject> QSDualDialogueUndoObject::Undo() {
         toggle->SetValue(kDualDialogueStep, mPosition);
         // The history replays this step: the toggle records nothing of its own.
         if (!toggled)
-            text->ToggleDualDialogueAtSelection(mFlag, false);
+            text->DualDialogues().ToggleDualDialogueAtSelection(mFlag, false);
         redo = std::move(toggle);
     }
     text->UpdateScroller();

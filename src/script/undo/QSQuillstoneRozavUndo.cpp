@@ -75,7 +75,7 @@ QSQuillstoneRozavUndo::QSQuillstoneRozavUndo(std::int32_t kind, QSRozavText* tex
         mNoteRuns = noteRuns->SnapshotRuns();
     const int end = script->GetTextLength();
     mLastElementType = script->GetElementTypeInRange(QSRangeSpec(end, end));
-    mDualDialogueBefore = script->GetOpenDualDialogueRange();
+    mDualDialogueBefore = script->DualDialogues().GetOpenDualDialogueRange();
     mDualDialogueAfter = mDualDialogueBefore;
 }
 
@@ -181,7 +181,7 @@ void QSQuillstoneRozavUndo::RestoreNotes(QSSPText& text) const {
 
 void QSQuillstoneRozavUndo::WillUndo() {
     QSSPText* text = GetSPText();
-    if (!text || mClosedDualDialogue || text->IsDualDialogueOpen())
+    if (!text || mClosedDualDialogue || text->DualDialogues().IsDualDialogueOpen())
         return;
     const int start = mDualDialogueAfter.start;
     if (start == QSGenericRange<int>::kInvalidStart || start > text->GetTextLength())
@@ -190,7 +190,7 @@ void QSQuillstoneRozavUndo::WillUndo() {
     if (text->Embedded().GetEmbeddedRefAt(paragraph).GetKind() != QSEmbeddedRef::kDualDialogue)
         return;
     text->SetSelectionRange(QSRangeSpec(paragraph, paragraph), false);
-    text->BeginEditDualDialogue(QSPositionSpec(paragraph), 0, nullptr);
+    text->DualDialogues().BeginEditDualDialogue(QSPositionSpec(paragraph), 0, nullptr);
 }
 
 void QSQuillstoneRozavUndo::DidUndo() {
@@ -213,7 +213,7 @@ void QSQuillstoneRozavUndo::DidUndo() {
 void QSQuillstoneRozavUndo::RecordOpenDualDialogueOnce() {
     std::call_once(mDualDialogueAfterRecorded, [this] {
         if (QSSPText* text = GetSPText())
-            mDualDialogueAfter = text->GetOpenDualDialogueRange();
+            mDualDialogueAfter = text->DualDialogues().GetOpenDualDialogueRange();
         mClosedDualDialogue = true;
     });
 }

@@ -57,7 +57,7 @@ std::string QSTrackChangesUndoObject::GetName() const {
 
 std::unique_ptr<QSUndoObject> QSTrackChangesUndoObject::Undo() {
     QSSPText& text = *GetSPText();
-    text.CloseDDsInEdit(false, false);
+    text.DualDialogues().CloseDDsInEdit(false, false);
     std::unique_ptr<QSUndoObject> redo = QSRozavUndoAttrStrs::Undo();
     QSAltManager& alts = text.GetTextData().GetAltManager();
     for (const int id : mAltSteps) {

@@ -12,6 +12,6 @@ void QSSPRevisionMgrDelegate::DidChangeActiveRevision() {
             if (object.GetKind() != QSEmbeddedRef::kDualDialogue)
                 return;
             const QSEmbeddedDualDialogue dualDialogue(&mText, object.GetEmbedRecord());
-            mText.PostInsertDualDialogue(offset, dualDialogue);
+            mText.RevisionMode().PostInsertDualDialogue(offset, dualDialogue);
         });
 }

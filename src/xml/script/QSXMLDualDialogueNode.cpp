@@ -109,7 +109,7 @@ void QSXMLDualDialogueReader::BuildObject(QSSPText& scratch) {
     {
         // The scratch text is never shown: the object goes into it without laying it out.
         const StSuspendTextDrawing undrawn(scratch, false);
-        made = scratch.InsertDualDialogue(QSPositionSpec(0), true, 0, true);
+        made = scratch.DualDialogues().InsertDualDialogue(QSPositionSpec(0), true, 0, true);
     }
     const std::unique_ptr<QSRozavScrapText> scrap = scratch.MakeScrap(range::DOCUMENT, true);
     const bool one = made == 0 && IsOneDualDialogue(*scrap);

@@ -52,7 +52,7 @@ TEST_F(QSToggleDualDialogueCommandTest, TogglingJoinsTheSpeechesAndSplitsThemAga
     PutCaret(mStarts[kBob] + 2);
     EXPECT_TRUE(QSToggleDualDialogueCommand(*mText, false).Execute());
     EXPECT_EQ(WholeText(), speeches);
-    EXPECT_FALSE(mText->IsDualDialogueOpen());
+    EXPECT_FALSE(mText->DualDialogues().IsDualDialogueOpen());
 
     // A caret in the action paragraph has no speeches to join.
     PutCaret(mStarts[1]);
@@ -75,7 +75,7 @@ TEST_F(QSToggleDualDialogueCommandTest, JoiningAndSplittingAreUndoneAndRedone) {
 
     undo.Undo();
     EXPECT_EQ(WholeText(), speeches);
-    EXPECT_FALSE(mText->IsDualDialogueOpen());
+    EXPECT_FALSE(mText->DualDialogues().IsDualDialogueOpen());
     undo.Redo();
     EXPECT_EQ(WholeText(), joined);
     EXPECT_TRUE(IsObjectAt(start));
@@ -98,25 +98,27 @@ TEST_F(QSToggleDualDialogueCommandTest, JoiningAndSplittingAreUndoneAndRedone) {
 TEST_F(QSToggleDualDialogueCommandTest, WithItsFlagItOpensInPlaceAndClosesAgain) {
     const int start = mStarts[kBob];
     const int end = mStarts[kCutTo] - 1;
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(start), false, 0, false), start);
+    ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(start), false, 0, false),
+              start);
     PutCaret(start);
     QSToggleDualDialogueCommand open(*mText, true);
     EXPECT_TRUE(open.Execute());
-    EXPECT_EQ(mText->GetOpenDualDialogueRange(), Range(start, end));
+    EXPECT_EQ(mText->DualDialogues().GetOpenDualDialogueRange(), Range(start, end));
 
     // Toggling inside the open speeches closes them; the caret stays at the object.
     PutCaret(mStarts[kParenthetical]);
     QSToggleDualDialogueCommand close(*mText, false);
     EXPECT_TRUE(close.IsEnabled());
     EXPECT_TRUE(close.Execute());
-    EXPECT_FALSE(mText->IsDualDialogueOpen());
+    EXPECT_FALSE(mText->DualDialogues().IsDualDialogueOpen());
     EXPECT_TRUE(IsObjectAt(start));
     EXPECT_EQ(mText->GetSelection(), Range(start, start));
 }
 
 TEST_F(QSToggleDualDialogueCommandTest, ExpandingOpensTheDualDialogueAtTheSelectionOnly) {
     const int start = mStarts[kBob];
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(start), false, 0, false), start);
+    ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(start), false, 0, false),
+              start);
     PutCaret(mStarts[1]);
     EXPECT_EQ(QSToggleDualDialogueCommand(*mText, true).ExpandDualDialogue(), -1);
     EXPECT_TRUE(IsObjectAt(start));
@@ -124,7 +126,7 @@ TEST_F(QSToggleDualDialogueCommandTest, ExpandingOpensTheDualDialogueAtTheSelect
     PutCaret(start + 2);
     QSToggleDualDialogueCommand expand(*mText, true);
     EXPECT_EQ(expand.ExpandDualDialogue(), start);
-    EXPECT_TRUE(mText->IsDualDialogueOpen());
+    EXPECT_TRUE(mText->DualDialogues().IsDualDialogueOpen());
     // Inside the open speeches it answers where they start.
     PutCaret(mStarts[kParenthetical]);
     EXPECT_EQ(expand.ExpandDualDialogue(), start);
@@ -134,13 +136,14 @@ TEST_F(QSToggleDualDialogueCommandTest, WithEditingInPlaceOffOpeningOnlySplitsTh
     const ScopedFake<QSExperimentalSettings, InPlaceEditingOff> off;
     const std::u16string speeches = WholeText();
     const int start = mStarts[kBob];
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(start), false, 0, false), start);
+    ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(start), false, 0, false),
+              start);
     PutCaret(start);
     EXPECT_TRUE(QSToggleDualDialogueCommand(*mText, true).Execute());
 
     EXPECT_EQ(WholeText(), speeches);
-    EXPECT_FALSE(mText->IsDualDialogueOpen());
-    EXPECT_FALSE(mText->GetOpenDualDialogueRange().IsValid());
+    EXPECT_FALSE(mText->DualDialogues().IsDualDialogueOpen());
+    EXPECT_FALSE(mText->DualDialogues().GetOpenDualDialogueRange().IsValid());
     EXPECT_EQ(mText->GetDualDialogueEditSpace(start), 0);
     // Nothing is open to close: moving the selection away leaves the paragraphs, and the
     // command at the cue joins them again.

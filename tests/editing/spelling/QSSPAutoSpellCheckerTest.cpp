@@ -127,7 +127,7 @@ TEST_F(QSSPAutoSpellCheckerTest, NothingIsDoneOnceTheScriptIsGone) {
 
 TEST_F(QSSPAutoSpellCheckerTest, BothColumnsOfADualDialogueAreMarkedAndCleared) {
     const int at = mStarts[2];
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(at), false, 0, false), at);
+    ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(at), false, 0, false), at);
     Misspell("Eggs again.", 0, 4);
     Misspell("Always eggs.", 7, 11);
     mScript->GetUndoMgr().ClearUndo();
@@ -153,7 +153,7 @@ TEST_F(QSSPAutoSpellCheckerTest, BothColumnsOfADualDialogueAreMarkedAndCleared) 
 
 TEST_F(QSSPAutoSpellCheckerTest, UnchangedColumnsAreNotWrittenBack) {
     const int at = mStarts[2];
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(at), false, 0, false), at);
+    ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(at), false, 0, false), at);
     QSSPAutoSpellChecker checker(mText, mManager);
     checker.SetVisibleOnly(false);
     RecordingObserver redraws(QSNotificationNames::kInvalidateDisplay);

@@ -43,7 +43,8 @@ protected:
         eggs.mRange = {0, 4};
         mEngine->mFindings["Eggs again."] = {eggs};
         mAt = mStarts[kBob];
-        ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mAt), false, 0, false), mAt);
+        ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mAt), false, 0, false),
+                  mAt);
     }
 
     ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> mEngine;
@@ -59,7 +60,7 @@ TEST_F(QSSPTextSpellMgrTest, TheWalkStopsToOpenADualDialogueWhoseColumnsHaveFind
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(findings[0].mKind, kQSSpellOpenDualDialogue);
     EXPECT_EQ(findings[0].mRange, QSGenericRange<int>(mAt, mAt));
-    EXPECT_TRUE(mText->GetOpenDualDialogueRange().IsValid());
+    EXPECT_TRUE(mText->DualDialogues().GetOpenDualDialogueRange().IsValid());
 }
 
 TEST_F(QSSPTextSpellMgrTest, ADualDialogueThatMayNotOpenIsPassedOver) {
@@ -67,7 +68,7 @@ TEST_F(QSSPTextSpellMgrTest, ADualDialogueThatMayNotOpenIsPassedOver) {
     mText->SetCommandDelegate(&delegate);
     for (const QSSpellResult& finding : mManager->CheckRange(range::DOCUMENT, kQSSpellContextWalk))
         EXPECT_NE(finding.mKind, kQSSpellOpenDualDialogue);
-    EXPECT_FALSE(mText->GetOpenDualDialogueRange().IsValid());
+    EXPECT_FALSE(mText->DualDialogues().GetOpenDualDialogueRange().IsValid());
     mText->SetCommandDelegate(nullptr);
 }
 
@@ -75,12 +76,12 @@ TEST_F(QSSPTextSpellMgrTest, TypingChecksLeaveDualDialoguesClosed) {
     for (const QSSpellResult& finding : mManager->CheckRange(range::DOCUMENT,
                                                              kQSSpellContextTyping))
         EXPECT_NE(finding.mKind, kQSSpellOpenDualDialogue);
-    EXPECT_FALSE(mText->GetOpenDualDialogueRange().IsValid());
+    EXPECT_FALSE(mText->DualDialogues().GetOpenDualDialogueRange().IsValid());
 }
 
 TEST_F(QSSPTextSpellMgrTest, TheWalkLeavingAnOpenDualDialogueClosesItFirst) {
     mManager->CheckRange(range::DOCUMENT, kQSSpellContextWalk);
-    const QSGenericRange<int> open = mText->GetOpenDualDialogueRange();
+    const QSGenericRange<int> open = mText->DualDialogues().GetOpenDualDialogueRange();
     ASSERT_TRUE(open.IsValid());
     mText->SetSelectionRange(QSRangeSpec(open.start + 1, open.start + 1), false);
     std::vector<QSSpellResult> findings;
@@ -91,7 +92,7 @@ TEST_F(QSSPTextSpellMgrTest, TheWalkLeavingAnOpenDualDialogueClosesItFirst) {
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(findings[0].mKind, kQSSpellOpenDualDialogue);
     EXPECT_EQ(findings[0].mRange.start, open.start + 3);
-    EXPECT_FALSE(mText->GetOpenDualDialogueRange().IsValid());
+    EXPECT_FALSE(mText->DualDialogues().GetOpenDualDialogueRange().IsValid());
 }
 
 TEST_F(QSSPTextSpellMgrTest, CardEditorsOfTheProviderShareTheScriptsSpellingData) {

@@ -120,7 +120,9 @@ TEST_F(QSCompareDocumentTest, DualDialoguesCompareAsParagraphsAndComeBack) {
     changed[3].text = "Hello me.";
     const auto newScript = MakeScript(changed);
     for (QSScript* script : {oldScript.get(), newScript.get()})
-        ASSERT_EQ(script->GetSPText()->InsertDualDialogue(QSPositionSpec(0), true, 0, false), 0);
+        ASSERT_EQ(script->GetSPText()->DualDialogues().InsertDualDialogue(QSPositionSpec(0), true,
+                                                                          0, false),
+                  0);
     const std::string oldCollapsed =
         oldScript->GetSPText()->GetText(QSRangeSpec(0, oldScript->GetSPText()->GetTextLength()), 0);
     const std::string newCollapsed =

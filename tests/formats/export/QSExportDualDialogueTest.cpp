@@ -33,7 +33,7 @@ TEST_F(QSExportDualDialogueTest, BothColumnsAreWrittenAndTheObjectComesBack) {
            {QSElement::kDialogue, "Hi there."},
            {QSElement::kCharacter, "MARY"},
            {QSElement::kDialogue, "Hello you."}});
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(0), true, 0, false), 0);
+    ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(0), true, 0, false), 0);
     const std::u16string collapsed = WholeText();
     qs::test::ExportedDocument document(mText, "Duet.qsx");
     for (const char* type : {"public.plain-text", "com.quillstone.layout.text", "public.html",
@@ -61,7 +61,7 @@ TEST_F(QSExportDualDialogueTest, TheSchedulingExportLeavesTheObjectInPlaceThroug
            {QSElement::kDialogue, "Hi there."},
            {QSElement::kCharacter, "MARY"},
            {QSElement::kDialogue, "Hello you."}});
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(0), true, 0, false), 0);
+    ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(0), true, 0, false), 0);
     const std::u16string collapsed = WholeText();
     QSMemObject memory(0, 256);
     QSSchedExportObject exporter(mText, std::make_unique<QSOTextStream>(&memory), &memory,

@@ -61,7 +61,8 @@ protected:
         for (int line = 1; line <= maryLines; ++line)
             Add(QSElement::kDialogue, "Hello" + std::to_string(line) + ".");
         Add(QSElement::kAction, "They eat.");
-        EXPECT_EQ(Text().InsertDualDialogue(QSPositionSpec(cue), false, 0, false), cue);
+        EXPECT_EQ(Text().DualDialogues().InsertDualDialogue(QSPositionSpec(cue), false, 0, false),
+                  cue);
         return cue;
     }
 

@@ -200,9 +200,9 @@ TEST_F(QSSPToPDFExportObjectTest, ADualDialogueOpenForEditingPrintsClosedAndOpen
                                                            {14, QSElement::kDialogue}};
     for (const auto& [at, type] : speeches)
         script.ApplyElementOfType(type, QSRangeSpec(at, at));
-    ASSERT_EQ(text.InsertDualDialogue(QSPositionSpec(0), true, 0, false), 0);
-    ASSERT_EQ(text.BeginEditDualDialogue(QSPositionSpec(0), 0, nullptr), 0);
-    const QSGenericRange<int> open = text.GetOpenDualDialogueRange();
+    ASSERT_EQ(text.DualDialogues().InsertDualDialogue(QSPositionSpec(0), true, 0, false), 0);
+    ASSERT_EQ(text.DualDialogues().BeginEditDualDialogue(QSPositionSpec(0), 0, nullptr), 0);
+    const QSGenericRange<int> open = text.DualDialogues().GetOpenDualDialogueRange();
     ASSERT_EQ(open, QSGenericRange<int>(0, 20));
     text.SetSelectionRange(QSRangeSpec(6, 8), false);
 
@@ -212,7 +212,8 @@ TEST_F(QSSPToPDFExportObjectTest, ADualDialogueOpenForEditingPrintsClosedAndOpen
             log, [](QSSPText& printed) {
                 const bool object = printed.Embedded().GetEmbeddedRefAt(0).GetKind() ==
                                     QSEmbeddedRef::kDualDialogue;
-                return std::string(printed.IsDualDialogueOpen() ? "open" : "closed") +
+                return std::string(printed.DualDialogues().IsDualDialogueOpen() ? "open"
+                                                                                : "closed") +
                        (object ? " object" : "");
             });
         EXPECT_TRUE(Export(false).mLoaded);
@@ -221,7 +222,7 @@ TEST_F(QSSPToPDFExportObjectTest, ADualDialogueOpenForEditingPrintsClosedAndOpen
     ASSERT_FALSE(log.empty());
     for (const std::string& state : log)
         EXPECT_EQ(state, "closed object");
-    EXPECT_EQ(text.GetOpenDualDialogueRange(), open);
+    EXPECT_EQ(text.DualDialogues().GetOpenDualDialogueRange(), open);
     EXPECT_EQ(text.GetSelection(), QSGenericRange<int>(6, 8));
     EXPECT_EQ(text.GetText(QSRangeSpec(5, 8), 0), "Hi.");
 }

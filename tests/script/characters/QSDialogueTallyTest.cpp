@@ -49,7 +49,9 @@ TEST_F(DialogueTallyTest, CuesDualDialoguesAndSilentMembersAreCounted) {
         {QSElement::kCharacter, "BOB"},
         {QSElement::kDialogue, "Yo."},
     });
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mStarts[8]), false, 0, false), mStarts[8]);
+    ASSERT_EQ(
+        mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mStarts[8]), false, 0, false),
+        mStarts[8]);
     QSScene garden = mScript->GetScene(1);
     garden.AddCastMember("zed", QSAttributedString(), false);
     EXPECT_EQ(Tallied(Tally()),

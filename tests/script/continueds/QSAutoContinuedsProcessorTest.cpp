@@ -49,7 +49,8 @@ TEST_F(AutoContinuedsTest, ADualDialogueIsOneCueWithBothItsSpeakers) {
            {kLine, "Again."}, {kCue, "MARY"}, {kLine, "Hello."}, {kCue, "MARY"},
            {kLine, "Still here."}});
     const int object = mStarts[3];
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(object), true, 0, false), object);
+    ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(object), true, 0, false),
+              object);
 
     ProcessAwayFromTheCues();
 
@@ -137,7 +138,9 @@ TEST_F(AutoContinuedsTest, ACueContinuesTheNearestCueBeforeItInItsScene) {
         mScript->SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
         if (c.dualDialogue != 0) {
             const int object = mStarts[c.dualDialogue];
-            ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(object), true, 0, false), object);
+            ASSERT_EQ(
+                mText->DualDialogues().InsertDualDialogue(QSPositionSpec(object), true, 0, false),
+                object);
         }
         ProcessAwayFromTheCues();
         EXPECT_EQ(CueFlags(), c.flags);
@@ -167,7 +170,8 @@ TEST_F(AutoContinuedsTest, AVoiceOverColumnOfADualDialogueSpeaksForNoOne) {
            {kLine, "Again."}, {kCue, "MARY"}, {kLine, "Hello."}, {kCue, "JOHN"},
            {kLine, "Still here."}, {kCue, "MARY"}, {kLine, "Me too."}});
     const int object = mStarts[3];
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(object), true, 0, false), object);
+    ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(object), true, 0, false),
+              object);
 
     ProcessAwayFromTheCues();
 
@@ -184,7 +188,8 @@ TEST_F(AutoContinuedsTest, ADualDialogueColumnTypedWithTheMarkGetsNoSecondOne) {
            {kCue, "JOHN (CONT'D)"}, {kLine, "Again."}, {kCue, "MARY"}, {kLine, "Hello."}});
     mScript->SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
     const int object = mStarts[3];
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(object), true, 0, false), object);
+    ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(object), true, 0, false),
+              object);
 
     ProcessAwayFromTheCues();
 
@@ -367,7 +372,8 @@ TEST_F(AutoContinuedsTest, ADualDialogueWhoseMarkChangesIsMeasuredAgain) {
     mScript->SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
     mText->SetPaperName("US Letter");
     const int object = mStarts[3];
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(object), true, 0, false), object);
+    ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(object), true, 0, false),
+              object);
     mText->SetSelectionRange(QSRangeSpec(0), false);
     const auto objectLine = [this, object] {
         mText->GetPageCount(true);

@@ -66,8 +66,9 @@ protected:
         });
         QSInstallSceneUndoMakers();
         // Ann and BOB speak at once.
-        ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mStarts[1]), false, 0, false),
-                  mStarts[1]);
+        ASSERT_EQ(
+            mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mStarts[1]), false, 0, false),
+            mStarts[1]);
     }
     QSScene Scene(int index) { return mScript->GetScene(index); }
 

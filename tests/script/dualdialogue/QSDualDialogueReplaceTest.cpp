@@ -23,7 +23,7 @@ protected:
 
 TEST_F(QSDualDialogueReplaceTest, ReplacesWholeWordsInBothColumnsInTheirCase) {
     const int at = mStarts[2];
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(at), false, 0, false), at);
+    ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(at), false, 0, false), at);
     const std::string before = mText->GetText(QSDocumentRangeSpec(), 0);
     EXPECT_EQ(QSDualDialogueReplace::ReplaceInDualDialogues("eggs", "toast", *mText, true), 2);
     EXPECT_NE(Column(at, 0).find("Toast again."), std::string::npos);

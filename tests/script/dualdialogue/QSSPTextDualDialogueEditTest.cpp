@@ -38,9 +38,11 @@ protected:
         ScriptTextTest::SetUp();
         mStart = mStarts[kBob];
         mEnd = mStarts[kCutTo] - 1;
-        ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mStart), true, 0, false), mStart);
-        ASSERT_EQ(mText->BeginEditDualDialogue(QSPositionSpec(0), 0, nullptr), mStart);
-        ASSERT_EQ(mText->GetOpenDualDialogueRange(), Range(mStart, mEnd));
+        ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mStart), true, 0, false),
+                  mStart);
+        ASSERT_EQ(mText->DualDialogues().BeginEditDualDialogue(QSPositionSpec(0), 0, nullptr),
+                  mStart);
+        ASSERT_EQ(mText->DualDialogues().GetOpenDualDialogueRange(), Range(mStart, mEnd));
     }
     std::u16string WholeText() {
         return mText->GetText16(QSRangeSpec(0, mText->GetTextLength()), 0);
@@ -60,18 +62,18 @@ protected:
 };
 
 TEST_F(SPTextDualDialogueEditTest, EditsInTheOpenColumnsGoIntoTheClosedObject) {
-    EXPECT_TRUE(mText->IsDualDialogueOpen());
+    EXPECT_TRUE(mText->DualDialogues().IsDualDialogueOpen());
     EXPECT_FALSE(IsObjectAtStart());
     // Typing in the left speech lengthens the open range with it.
     const int eggs = mStarts[4] + 4;
     mText->InsertText(" and ham", QSRangeSpec(eggs, eggs), false, false);
-    EXPECT_EQ(mText->GetOpenDualDialogueRange(), Range(mStart, mEnd + 8));
+    EXPECT_EQ(mText->DualDialogues().GetOpenDualDialogueRange(), Range(mStart, mEnd + 8));
     mText->InsertText(" again", QSRangeSpec(mEnd + 7, mEnd + 7), false, false);
 
     // A selection moved out of the speeches closes them.
     mText->SetSelection(QSRangeSpec(0, 0), false);
 
-    EXPECT_FALSE(mText->IsDualDialogueOpen());
+    EXPECT_FALSE(mText->DualDialogues().IsDualDialogueOpen());
     ASSERT_TRUE(IsObjectAtStart());
     EXPECT_EQ(Column(QSEmbeddedDualDialogue::kLeft), "BOB\r(quietly)\rEggs and ham again.\r");
     EXPECT_EQ(Column(QSEmbeddedDualDialogue::kRight), "MARY (V.O.)\rAlways eggs again.");
@@ -156,8 +158,10 @@ TEST_F(SPTextDualDialogueEditTest, ClosingPutsTheSelectionWhereTheWriterLeftIt) 
     const std::u16string open = WholeText();
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        if (!mText->IsDualDialogueOpen()) {
-            ASSERT_EQ(mText->BeginEditDualDialogue(QSPositionSpec(mStart), 0, nullptr), mStart);
+        if (!mText->DualDialogues().IsDualDialogueOpen()) {
+            ASSERT_EQ(
+                mText->DualDialogues().BeginEditDualDialogue(QSPositionSpec(mStart), 0, nullptr),
+                mStart);
         }
         ASSERT_EQ(WholeText(), open);
         mText->SetSelectionRange(QSRangeSpec(k.selection.start, k.selection.end), false);
@@ -165,31 +169,32 @@ TEST_F(SPTextDualDialogueEditTest, ClosingPutsTheSelectionWhereTheWriterLeftIt) 
         int answer = 0;
         switch (k.close) {
         case Close::kChecked:
-            answer = mText->CloseDDsInEdit(true, false);
+            answer = mText->DualDialogues().CloseDDsInEdit(true, false);
             break;
         case Close::kUnchecked:
-            answer = mText->CloseDDsInEdit(false, false);
+            answer = mText->DualDialogues().CloseDDsInEdit(false, false);
             break;
         case Close::kReturnMode:
-            answer =
-                mText->CloseDDsInEditWithDelegateFlag(QSSPTextCommandDelegate::kCaretAtEndOutside);
+            answer = mText->DualDialogues().CloseDDsInEditWithDelegateFlag(
+                QSSPTextCommandDelegate::kCaretAtEndOutside);
             break;
         case Close::kStartMode:
-            answer = mText->CloseDDsInEditWithDelegateFlag(
+            answer = mText->DualDialogues().CloseDDsInEditWithDelegateFlag(
                 QSSPTextCommandDelegate::kCaretAtStartOutside);
             break;
         case Close::kNoDelegate:
             mText->SetCommandDelegate(nullptr);
-            answer = mText->CloseDDsInEdit(false, false);
+            answer = mText->DualDialogues().CloseDDsInEdit(false, false);
             mText->SetCommandDelegate(delegate);
             break;
         case Close::kSelecting:
-            answer = mText->CloseDDsInEdit(false, true);
+            answer = mText->DualDialogues().CloseDDsInEdit(false, true);
             break;
         }
         EXPECT_EQ(answer, k.answer);
         EXPECT_EQ(mText->GetSelection(), k.after);
-        EXPECT_EQ(mText->IsDualDialogueOpen(), k.answer == -1 && k.close != Close::kSelecting);
+        EXPECT_EQ(mText->DualDialogues().IsDualDialogueOpen(),
+                  k.answer == -1 && k.close != Close::kSelecting);
         EXPECT_EQ(delegate->GetCaretEdgeMode(), QSSPTextCommandDelegate::kCaretEdgesInside);
     }
 }
@@ -199,13 +204,14 @@ TEST_F(SPTextDualDialogueEditTest, ACaretAtTheEndOfTheTextStaysThereAfterClosing
            {QSElement::kDialogue, "Hi."},
            {QSElement::kCharacter, "MARY"},
            {QSElement::kDialogue, "Hello."}});
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(0), false, 0, false), 0);
-    ASSERT_EQ(mText->BeginEditDualDialogue(QSPositionSpec(0), 0, nullptr), 0);
+    ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(0), false, 0, false), 0);
+    ASSERT_EQ(mText->DualDialogues().BeginEditDualDialogue(QSPositionSpec(0), 0, nullptr), 0);
     const int end = mText->GetTextLength();
-    ASSERT_EQ(mText->GetOpenDualDialogueRange(), Range(0, end));
+    ASSERT_EQ(mText->DualDialogues().GetOpenDualDialogueRange(), Range(0, end));
     mText->SetSelectionRange(QSRangeSpec(end, end), false);
 
-    EXPECT_EQ(mText->CloseDDsInEditWithDelegateFlag(QSSPTextCommandDelegate::kCaretAtEndOutside),
+    EXPECT_EQ(mText->DualDialogues().CloseDDsInEditWithDelegateFlag(
+                  QSSPTextCommandDelegate::kCaretAtEndOutside),
               0);
 
     EXPECT_EQ(mText->GetTextLength(), 2);
@@ -214,23 +220,23 @@ TEST_F(SPTextDualDialogueEditTest, ACaretAtTheEndOfTheTextStaysThereAfterClosing
 
 TEST_F(SPTextDualDialogueEditTest, TheOpenRangeFollowsEditsAroundIt) {
     mText->InsertText("x", QSRangeSpec(0, 0), false, false);
-    EXPECT_EQ(mText->GetOpenDualDialogueRange(), Range(mStart + 1, mEnd + 1));
+    EXPECT_EQ(mText->DualDialogues().GetOpenDualDialogueRange(), Range(mStart + 1, mEnd + 1));
     mText->RemoveText(QSRangeSpec(0, 1));
     // An edit after the range leaves it.
     mText->InsertText("x", QSRangeSpec(mEnd + 2, mEnd + 2), false, false);
-    EXPECT_EQ(mText->GetOpenDualDialogueRange(), Range(mStart, mEnd));
+    EXPECT_EQ(mText->DualDialogues().GetOpenDualDialogueRange(), Range(mStart, mEnd));
 
     int inside = mStart + 5;
-    EXPECT_TRUE(mText->IsDualDialogueOpen(&inside));
+    EXPECT_TRUE(mText->DualDialogues().IsDualDialogueOpen(&inside));
     EXPECT_EQ(inside, mStart);
     int before = mStart - 1;
-    EXPECT_FALSE(mText->IsDualDialogueOpen(&before));
+    EXPECT_FALSE(mText->DualDialogues().IsDualDialogueOpen(&before));
     EXPECT_EQ(before, mStart - 1);
 
     // A deletion that swallows the whole range forgets it.
     mText->RemoveText(QSRangeSpec(mStart - 1, mEnd + 1));
-    EXPECT_FALSE(mText->IsDualDialogueOpen());
-    EXPECT_EQ(mText->GetOpenDualDialogueRange(), Range());
+    EXPECT_FALSE(mText->DualDialogues().IsDualDialogueOpen());
+    EXPECT_EQ(mText->DualDialogues().GetOpenDualDialogueRange(), Range());
 }
 
 TEST_F(SPTextDualDialogueEditTest, TheLineThatStartsTheOpenRangeMakesRoomForItsCloseControl) {
@@ -239,19 +245,21 @@ TEST_F(SPTextDualDialogueEditTest, TheLineThatStartsTheOpenRangeMakesRoomForItsC
     };
     // Both cues are one line of one element; only the first starts the range.
     const int mary = mStarts[5];
-    EXPECT_EQ(mText->GetDualDialogueEditSpace(mStart), QSSPText::kDualDialogueEditSpace);
+    EXPECT_EQ(mText->GetDualDialogueEditSpace(mStart),
+              QSSPTextDualDialogues::kDualDialogueEditSpace);
     EXPECT_EQ(mText->GetDualDialogueEditSpace(mary), 0);
-    EXPECT_EQ(height(mStart), height(mary) + QSSPText::kDualDialogueEditSpace);
+    EXPECT_EQ(height(mStart), height(mary) + QSSPTextDualDialogues::kDualDialogueEditSpace);
 
     // A paragraph typed before the range moves it; at idle its new first line takes the room.
     mText->InsertText("New line.\r", QSRangeSpec(mStarts[1], mStarts[1]), false, false);
     mText->Idle();
-    EXPECT_EQ(mText->GetOpenDualDialogueRange().start, mStart + 10);
-    EXPECT_EQ(height(mStart + 10), height(mary + 10) + QSSPText::kDualDialogueEditSpace);
+    EXPECT_EQ(mText->DualDialogues().GetOpenDualDialogueRange().start, mStart + 10);
+    EXPECT_EQ(height(mStart + 10),
+              height(mary + 10) + QSSPTextDualDialogues::kDualDialogueEditSpace);
 
     // Closed, no line takes it.
     mText->SetSelection(QSRangeSpec(0, 0), false);
-    ASSERT_FALSE(mText->IsDualDialogueOpen());
+    ASSERT_FALSE(mText->DualDialogues().IsDualDialogueOpen());
     EXPECT_EQ(mText->GetDualDialogueEditSpace(mStart + 10), 0);
 }
 
@@ -260,50 +268,52 @@ TEST_F(SPTextDualDialogueEditTest, ParagraphsThatNoLongerMakeADualDialogueStayPa
     const std::u16string expanded = WholeText();
     mText->SetSelectionRange(QSRangeSpec(0, 0), false);
 
-    EXPECT_EQ(mText->CloseDDsInEdit(false, false), -1);
+    EXPECT_EQ(mText->DualDialogues().CloseDDsInEdit(false, false), -1);
 
-    EXPECT_FALSE(mText->IsDualDialogueOpen());
+    EXPECT_FALSE(mText->DualDialogues().IsDualDialogueOpen());
     EXPECT_EQ(WholeText(), expanded);
 }
 
 TEST_F(SPTextDualDialogueEditTest, NothingClosesWhileClosingIsHeldOffOrRefused) {
     mText->SetSelectionRange(QSRangeSpec(0, 0), false);
-    mText->PushAutoCloseDualDialogue(false);
-    EXPECT_EQ(mText->CloseDDsInEdit(true, false), 0);
-    EXPECT_TRUE(mText->IsDualDialogueOpen());
-    mText->PopAutoCloseDualDialogue();
+    mText->DualDialogues().PushAutoClose(false);
+    EXPECT_EQ(mText->DualDialogues().CloseDDsInEdit(true, false), 0);
+    EXPECT_TRUE(mText->DualDialogues().IsDualDialogueOpen());
+    mText->DualDialogues().PopAutoClose();
     // The first entry always stays.
-    mText->PopAutoCloseDualDialogue();
-    EXPECT_TRUE(mText->IsAutoCloseDualDialogue());
+    mText->DualDialogues().PopAutoClose();
+    EXPECT_TRUE(mText->DualDialogues().IsAutoClose());
 
-    RefusingOneCommand refusing(QSSPText::kEndEditDualDialogueCommand);
+    RefusingOneCommand refusing(QSSPTextDualDialogues::kEndEditDualDialogueCommand);
     QSSPTextCommandDelegate* own = mText->GetCommandDelegate();
     mText->SetCommandDelegate(&refusing);
-    EXPECT_EQ(mText->CloseDDsInEdit(true, false), -1);
-    EXPECT_TRUE(mText->IsDualDialogueOpen());
+    EXPECT_EQ(mText->DualDialogues().CloseDDsInEdit(true, false), -1);
+    EXPECT_TRUE(mText->DualDialogues().IsDualDialogueOpen());
     mText->SetCommandDelegate(own);
 
-    EXPECT_EQ(mText->CloseDDsInEdit(true, false), mStart);
+    EXPECT_EQ(mText->DualDialogues().CloseDDsInEdit(true, false), mStart);
     EXPECT_TRUE(IsObjectAtStart());
 }
 
 TEST_F(SPTextDualDialogueEditTest, OpeningSelectsTheGivenRangeOfTheSpeeches) {
-    ASSERT_EQ(mText->CloseDDsInEdit(true, false), mStart);
+    ASSERT_EQ(mText->DualDialogues().CloseDDsInEdit(true, false), mStart);
     // No dual dialogue lies after the object.
-    EXPECT_EQ(mText->BeginEditDualDialogue(QSPositionSpec(mStart + 2), 0, nullptr), -1);
+    EXPECT_EQ(mText->DualDialogues().BeginEditDualDialogue(QSPositionSpec(mStart + 2), 0, nullptr),
+              -1);
 
     Range selection(4, 13);
-    EXPECT_EQ(mText->BeginEditDualDialogue(QSPositionSpec(mStart), 0, &selection), mStart);
+    EXPECT_EQ(mText->DualDialogues().BeginEditDualDialogue(QSPositionSpec(mStart), 0, &selection),
+              mStart);
     EXPECT_EQ(selection, Range(mStart + 4, mStart + 13));
     EXPECT_EQ(mText->GetSelection(), selection);
     EXPECT_EQ(mText->GetText(QSRangeSpec(selection.start, selection.end), 0), "(quietly)");
 
-    RefusingOneCommand refusing(QSSPText::kBeginEditDualDialogueCommand);
-    ASSERT_EQ(mText->CloseDDsInEdit(true, false), mStart);
+    RefusingOneCommand refusing(QSSPTextDualDialogues::kBeginEditDualDialogueCommand);
+    ASSERT_EQ(mText->DualDialogues().CloseDDsInEdit(true, false), mStart);
     QSSPTextCommandDelegate* own = mText->GetCommandDelegate();
     mText->SetCommandDelegate(&refusing);
-    EXPECT_EQ(mText->BeginEditDualDialogue(QSPositionSpec(mStart), 0, nullptr),
-              QSSPText::kCommandRefused);
+    EXPECT_EQ(mText->DualDialogues().BeginEditDualDialogue(QSPositionSpec(mStart), 0, nullptr),
+              QSSPTextDualDialogues::kCommandRefused);
     EXPECT_TRUE(IsObjectAtStart());
     mText->SetCommandDelegate(own);
 }

@@ -1,5 +1,7 @@
 #include "script/dualdialogue/QSSPTextDualDialogues.h"
 
+#include "support/script/ScriptTextFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -10,8 +12,11 @@ namespace {
 using Range = QSGenericRange<int>;
 constexpr Range kNoRange = QSSPTextDualDialogues::kNoRange;
 
+// The open range and the closing switch, on a script text that never opened a dual dialogue.
+class QSSPTextDualDialoguesTest : public qs::test::ScriptTextTest {};
+
 // The open paragraphs at [10, 20] and an edit at the offset by the length.
-TEST(QSSPTextDualDialoguesTest, TheOpenRangeFollowsEditsAroundItAndAsksForTheObjectAfterOneInIt) {
+TEST_F(QSSPTextDualDialoguesTest, TheOpenRangeFollowsEditsAroundItAndAsksForTheObjectAfterOneInIt) {
     struct Case {
         std::string name;
         int offset;
@@ -30,21 +35,22 @@ TEST(QSSPTextDualDialoguesTest, TheOpenRangeFollowsEditsAroundItAndAsksForTheObj
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QSSPTextDualDialogues dualDialogues;
+        QSSPTextDualDialogues& dualDialogues = mText->DualDialogues();
         dualDialogues.SetOpenRange({10, 20});
         EXPECT_EQ(dualDialogues.AdjustOpenRange(c.offset, c.length), c.lookFrom);
         EXPECT_EQ(dualDialogues.GetOpenRange(), c.kept);
     }
 
-    QSSPTextDualDialogues none;
+    QSSPTextDualDialogues& none = mText->DualDialogues();
+    none.SetOpenRange(kNoRange);
     EXPECT_EQ(none.AdjustOpenRange(0, 5), std::nullopt);
     EXPECT_EQ(none.GetOpenRange(), kNoRange) << "no range is made up by an edit";
 }
 
-TEST(QSSPTextDualDialoguesTest, AnOffsetIsInTheOpenRangeUpToItsEndAndMovesToItsStart) {
-    QSSPTextDualDialogues dualDialogues;
+TEST_F(QSSPTextDualDialoguesTest, AnOffsetIsInTheOpenRangeUpToItsEndAndMovesToItsStart) {
+    QSSPTextDualDialogues& dualDialogues = mText->DualDialogues();
     EXPECT_FALSE(dualDialogues.IsDualDialogueOpen(nullptr));
-    dualDialogues.OpenForEdit({10, 20});
+    dualDialogues.SetOpenRange({10, 20});
     EXPECT_TRUE(dualDialogues.IsDualDialogueOpen(nullptr));
     for (const int inside : {10, 15, 20}) {
         int offset = inside;
@@ -60,8 +66,8 @@ TEST(QSSPTextDualDialoguesTest, AnOffsetIsInTheOpenRangeUpToItsEndAndMovesToItsS
     EXPECT_FALSE(dualDialogues.IsDualDialogueOpen(nullptr)) << "an empty range holds nothing";
 }
 
-TEST(QSSPTextDualDialoguesTest, ClosingStaysAllowedOnceEveryBulkEditEnded) {
-    QSSPTextDualDialogues dualDialogues;
+TEST_F(QSSPTextDualDialoguesTest, ClosingStaysAllowedOnceEveryBulkEditEnded) {
+    QSSPTextDualDialogues& dualDialogues = mText->DualDialogues();
     EXPECT_TRUE(dualDialogues.IsAutoClose());
     dualDialogues.PushAutoClose(false);
     dualDialogues.PushAutoClose(true);
@@ -74,7 +80,7 @@ TEST(QSSPTextDualDialoguesTest, ClosingStaysAllowedOnceEveryBulkEditEnded) {
 }
 
 // The open paragraphs [10, 30] became the object at 10, the text 18 units shorter.
-TEST(QSSPTextDualDialoguesTest, TheSelectionKeepsItsPlaceAroundTheClosedObject) {
+TEST_F(QSSPTextDualDialoguesTest, TheSelectionKeepsItsPlaceAroundTheClosedObject) {
     struct Case {
         std::string name;
         Range selection;

@@ -57,7 +57,8 @@ protected:
                {QSElement::kDialogue, "Always eggs."},
                {QSElement::kTransition, "CUT TO:"}});
         mAt = mStarts[3];
-        ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mAt), true, 0, true), mAt);
+        ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mAt), true, 0, true),
+                  mAt);
     }
     // Every dual dialogue of the text, as kept and as read afresh, compared.
     void ExpectKeptEqualsFresh() {
@@ -71,7 +72,7 @@ protected:
             SCOPED_TRACE("the object at " + std::to_string(at));
             const mem_reference embed = mText->Embedded().GetEmbedRecordAt(at);
             const std::shared_ptr<QSEmbeddedDualDialogue> kept =
-                mText->GetDualDialogueCache().Get(*mText, embed);
+                mText->DualDialogues().GetCache().Get(*mText, embed);
             const QSEmbeddedDualDialogue fresh(mText, embed);
             EXPECT_EQ(BytesOf(*kept), BytesOf(fresh));
             EXPECT_EQ(kept->GetLeftText()->GetText(QSRangeSpec(0, 1000), 0),
@@ -80,7 +81,8 @@ protected:
         EXPECT_GT(objects, 0);
     }
     std::string LeftColumn() {
-        return mText->GetDualDialogueCache()
+        return mText->DualDialogues()
+            .GetCache()
             .Get(*mText, mText->Embedded().GetEmbedRecordAt(mAt))
             ->GetLeftText()
             ->GetText(QSRangeSpec(0, 1000), 0);
@@ -88,10 +90,11 @@ protected:
     // Types into the left column in place, and closes the object again, as one undo step.
     void TypeInTheLeftColumn(const std::string& typed) {
         const QSUndoRecordingScope step(*mText, 1);
-        ASSERT_EQ(mText->BeginEditDualDialogue(QSPositionSpec(mAt), 0, nullptr), mAt);
+        ASSERT_EQ(mText->DualDialogues().BeginEditDualDialogue(QSPositionSpec(mAt), 0, nullptr),
+                  mAt);
         mText->InsertText(typed, QSRangeSpec(mAt + 1, mAt + 1), false, false);
         mText->SetSelectionRange(QSRangeSpec(0, 0), false);
-        ASSERT_EQ(mText->CloseDDsInEdit(false, false), mAt);
+        ASSERT_EQ(mText->DualDialogues().CloseDDsInEdit(false, false), mAt);
     }
 
     int mAt = 0;
@@ -122,9 +125,9 @@ TEST_F(DualDialogueCacheTest, TheKeptObjectFollowsEveryEditOfItsRecord) {
              mText->ScrapPaste(*scrap, QSRangeSpec(mText->GetTextLength()), false, false);
          }},
         {"both columns marked revised",
-         [&] { mText->MarkRevision(QSRangeSpec(0, mText->GetTextLength())); }},
+         [&] { mText->RevisionMode().MarkRevision(QSRangeSpec(0, mText->GetTextLength())); }},
         {"the marks cleared",
-         [&] { mText->ClearRevision(QSRangeSpec(0, mText->GetTextLength())); }},
+         [&] { mText->RevisionMode().ClearRevision(QSRangeSpec(0, mText->GetTextLength())); }},
         {"the CONT'D marks decided",
          [&] {
              mText->SetSelectionRange(QSRangeSpec(0), false);
@@ -135,10 +138,12 @@ TEST_F(DualDialogueCacheTest, TheKeptObjectFollowsEveryEditOfItsRecord) {
              mText->Embedded().FindEmbeddedRef(QSDirection::kForward, copy,
                                                QSEmbeddedRef::kDualDialogue);
              ASSERT_GT(copy, mAt);
-             ASSERT_TRUE(mText->GetDualDialogueCache()
+             ASSERT_TRUE(mText->DualDialogues()
+                             .GetCache()
                              .Get(*mText, mText->Embedded().GetEmbedRecordAt(copy))
                              ->IsAutoContinued(QSEmbeddedDualDialogue::kLeft));
-             ASSERT_FALSE(mText->GetDualDialogueCache()
+             ASSERT_FALSE(mText->DualDialogues()
+                              .GetCache()
                               .Get(*mText, mText->Embedded().GetEmbedRecordAt(mAt))
                               ->IsAutoContinued(QSEmbeddedDualDialogue::kLeft));
          }},
@@ -182,7 +187,8 @@ protected:
         Build(paragraphs);
         for (int n = kObjects - 1; n >= 0; --n) {
             const int at = mStarts[1 + 4 * n];
-            ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(at), false, 0, false), at);
+            ASSERT_EQ(
+                mText->DualDialogues().InsertDualDialogue(QSPositionSpec(at), false, 0, false), at);
         }
         for (int at = 0;; at += 2) {
             mText->Embedded().FindEmbeddedRef(QSDirection::kForward, at,
@@ -198,7 +204,7 @@ protected:
 };
 
 TEST_F(ManyDualDialoguesTest, PassesOverEveryObjectFindThemAllKept) {
-    QSDualDialogueCache& cache = mText->GetDualDialogueCache();
+    QSDualDialogueCache& cache = mText->DualDialogues().GetCache();
     auto& handler =
         dynamic_cast<QSEmbeddedQSSPTextMsgHandler&>(*mText->Embedded().GetEmbeddedMsgHandler());
     const QSParagraphSpec& general = mScript->GetElementList().GetGeneral()->GetParagraphSpec();
@@ -222,10 +228,10 @@ TEST_F(ManyDualDialoguesTest, PassesOverEveryObjectFindThemAllKept) {
 
     // An object typed in still reads as a fresh read does, and its layout is made again.
     const int at = mStarts[1];
-    ASSERT_EQ(mText->BeginEditDualDialogue(QSPositionSpec(at), 0, nullptr), at);
+    ASSERT_EQ(mText->DualDialogues().BeginEditDualDialogue(QSPositionSpec(at), 0, nullptr), at);
     mText->InsertText("!", QSRangeSpec(at + 1, at + 1), false, false);
     mText->SetSelectionRange(QSRangeSpec(0, 0), false);
-    ASSERT_EQ(mText->CloseDDsInEdit(false, false), at);
+    ASSERT_EQ(mText->DualDialogues().CloseDDsInEdit(false, false), at);
     const mem_reference edited = mText->Embedded().GetEmbedRecordAt(at);
     const QSEmbeddedDualDialogue fresh(mText, edited);
     EXPECT_EQ(BytesOf(*cache.Get(*mText, edited)), BytesOf(fresh));

@@ -40,7 +40,8 @@ protected:
         mText->SetPaperName("US Letter");
         mText->SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
         mAt = mStarts[kBob];
-        ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mAt), false, 0, false), mAt);
+        ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mAt), false, 0, false),
+                  mAt);
     }
 
     mem_reference Embed() { return mText->Embedded().GetEmbedRecordAt(mAt); }
@@ -197,7 +198,7 @@ TEST_F(QSDualDialogueLayoutTest, RevisedTextInAColumnTakesItsSetsColourAndAMarkI
     AddSet(revisions, 2, red);
     revisions.SetActiveRevisionIndex(0);
     // "Bob cooks." in the script, and "Always" of MARY's line in the right column.
-    mText->SetRevisionId(2, QSRangeSpec(mStarts[1], mStarts[1] + 3));
+    mText->RevisionMarks().SetRevisionId(2, QSRangeSpec(mStarts[1], mStarts[1] + 3));
     {
         QSEmbeddedDualDialogue object(mText, Embed());
         QSRozavText& right = *object.GetRightText();
@@ -272,7 +273,8 @@ TEST_F(QSDualDialogueLayoutTest, AColumnShowsTheCollatedSetOfThePageTheDualDialo
         paragraphs.push_back(speech);
     Build(paragraphs);
     mText->SetPaperName("US Letter");
-    const int at = mText->InsertDualDialogue(QSPositionSpec(mStarts[first]), false, 0, false);
+    const int at =
+        mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mStarts[first]), false, 0, false);
     ASSERT_EQ(at, mStarts[first]);
     const int page = mText->GetPageAt(QSPositionSpec(at), true);
     ASSERT_GT(page, 0);
@@ -285,9 +287,9 @@ TEST_F(QSDualDialogueLayoutTest, AColumnShowsTheCollatedSetOfThePageTheDualDialo
     AddSet(revisions, 1, blue);
     AddSet(revisions, 2, red);
     revisions.SetActiveRevisionIndex(0);
-    mText->SetRevisionId(1, QSRangeSpec(mStarts[0], mStarts[0] + 3));
+    mText->RevisionMarks().SetRevisionId(1, QSRangeSpec(mStarts[0], mStarts[0] + 3));
     const int silence = mText->GetParagraphRange(at).end;
-    mText->SetRevisionId(2, QSRangeSpec(silence, silence + 7));
+    mText->RevisionMarks().SetRevisionId(2, QSRangeSpec(silence, silence + 7));
     {
         QSEmbeddedDualDialogue object(mText, mText->Embedded().GetEmbedRecordAt(at));
         QSRozavText& right = *object.GetRightText();
@@ -296,8 +298,8 @@ TEST_F(QSDualDialogueLayoutTest, AColumnShowsTheCollatedSetOfThePageTheDualDialo
                           false);
         object.WriteToEmbed();
     }
-    ASSERT_EQ(mText->GetCollatedRevisionIndex(0), 0);
-    ASSERT_EQ(mText->GetCollatedRevisionIndex(page), 1);
+    ASSERT_EQ(mText->RevisionMarks().GetCollatedRevisionIndex(0), 0);
+    ASSERT_EQ(mText->RevisionMarks().GetCollatedRevisionIndex(page), 1);
     revisions.SetRevisionsShown(QSRevisionMgr::kLast);
     const std::optional<FakeDevice::DrawnRun> always =
         DrawnRunOf(u"Always", mText->GetPageRange(page).start);

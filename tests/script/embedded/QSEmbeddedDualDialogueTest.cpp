@@ -89,8 +89,8 @@ TEST_F(QSEmbeddedDualDialogueTest, CanInsertTakesTwoSpeechesAndNothingElse) {
         const bool can = QSEmbeddedDualDialogue(mText).CanInsert(QSPositionSpec(0), false, range);
         ASSERT_EQ(can, c.span.has_value());
         if (!can) {
-            EXPECT_EQ(mText->InsertDualDialogue(QSPositionSpec(0), true, 0, true),
-                      QSSPText::kNothingDone);
+            EXPECT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(0), true, 0, true),
+                      QSSPTextDualDialogues::kNothingDone);
             continue;
         }
         // The right column ends before its return, which stays with the object's paragraph.
@@ -99,7 +99,7 @@ TEST_F(QSEmbeddedDualDialogueTest, CanInsertTakesTwoSpeechesAndNothingElse) {
                             : mText->GetTextLength();
         EXPECT_EQ(range.start, mStarts[c.span->first]);
         EXPECT_EQ(range.end, end);
-        EXPECT_TRUE(mText->CanToggleDualDialogueAt(QSPositionSpec(0), false));
+        EXPECT_TRUE(mText->DualDialogues().CanToggleDualDialogueAt(QSPositionSpec(0), false));
     }
 }
 
@@ -116,7 +116,7 @@ TEST_F(QSEmbeddedDualDialogueTest, InsertThenExpandGivesBackTheParagraphs) {
     run->SetRange(mText->GetParagraphRange(right));
     run->SetLabel("kept");
 
-    EXPECT_EQ(mText->InsertDualDialogue(QSPositionSpec(left), true, 0, true), left);
+    EXPECT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(left), true, 0, true), left);
 
     // One General paragraph holds the object; the places inside went into its columns.
     EXPECT_EQ(mText->GetTextLength(), static_cast<int>(before.size()) - (end - left) + 2);
@@ -128,7 +128,9 @@ TEST_F(QSEmbeddedDualDialogueTest, InsertThenExpandGivesBackTheParagraphs) {
     EXPECT_EQ(ColumnText(read.GetRightText()), "MARY (V.O.)\rAlways eggs.");
     EXPECT_EQ(read.GetColumn(QSEmbeddedDualDialogue::kRight).GetDeletionMgr().GetRuns().size(), 1u);
 
-    EXPECT_EQ(mText->ExpandDualDialogue(read, QSPositionSpec(left), 0, nullptr, true, false), left);
+    EXPECT_EQ(mText->DualDialogues().ExpandDualDialogue(read, QSPositionSpec(left), 0, nullptr,
+                                                        true, false),
+              left);
 
     EXPECT_EQ(WholeText(), before);
     EXPECT_EQ(Types(), TenTypes());
@@ -141,7 +143,8 @@ TEST_F(QSEmbeddedDualDialogueTest, InsertThenExpandGivesBackTheParagraphs) {
 
 TEST_F(QSEmbeddedDualDialogueTest, TheObjectsDataKeepsItsColumnsAndFlags) {
     const int left = mStarts[kBob];
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(left), true, 0, false), left);
+    ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(left), true, 0, false),
+              left);
     {
         QSEmbeddedDualDialogue object(mText, mText->Embedded().GetEmbedRecordAt(left));
         object.SetAutoContinued(QSEmbeddedDualDialogue::kRight, true);
@@ -173,7 +176,7 @@ TEST_F(QSEmbeddedDualDialogueTest, AnObjectWithoutColumnsIsRefusedAndKept) {
     EXPECT_THROW(QSEmbeddedDualDialogue(mText, mText->Embedded().GetEmbedRecordAt(0)), QSException);
     EXPECT_THROW(QSEmbeddedDualDialogue(mText, nullptr), QSException);
     const std::u16string before = WholeText();
-    mText->ExpandAllDualDialogues();
+    mText->DualDialogues().ExpandAllDualDialogues();
     EXPECT_EQ(WholeText(), before);
 }
 
@@ -188,19 +191,20 @@ TEST_F(QSEmbeddedDualDialogueTest, ExpandingAllAndCollapsingGivesBackTheObjects)
            {QSElement::kCharacter, "ANN"},
            {QSElement::kDialogue, "Hey."}});
     const std::u16string plain = WholeText();
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mStarts[5]), true, 0, false), mStarts[5]);
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(0), true, 0, false), 0);
+    ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mStarts[5]), true, 0, false),
+              mStarts[5]);
+    ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(0), true, 0, false), 0);
     const std::u16string collapsed = WholeText();
     mText->SetSelectionRange(QSRangeSpec(3, 3), false);
 
-    mText->ExpandAllDualDialogues();
+    mText->DualDialogues().ExpandAllDualDialogues();
     EXPECT_EQ(WholeText(), plain);
     ASSERT_EQ(mText->GetTextData().GetExpandedDualDialogues().size(), 2u);
     // A second expansion before the collapse expands nothing.
-    mText->ExpandAllDualDialogues();
+    mText->DualDialogues().ExpandAllDualDialogues();
     EXPECT_EQ(mText->GetTextData().GetExpandedDualDialogues().size(), 2u);
 
-    mText->CollapseAllDualDialogues();
+    mText->DualDialogues().CollapseAllDualDialogues();
     EXPECT_EQ(WholeText(), collapsed);
     EXPECT_TRUE(mText->GetTextData().GetExpandedDualDialogues().empty());
     EXPECT_EQ(mText->GetSelection(), Range(3, 3));
@@ -211,29 +215,30 @@ TEST_F(QSEmbeddedDualDialogueTest, ExpandingAllAndCollapsingGivesBackTheObjects)
 TEST_F(QSEmbeddedDualDialogueTest, TrackingStaysSuspendedFromExpandingAllToCollapsing) {
     qs::test::TwoWriterTracker tracker;
     mText->SetChangeTracker(&tracker);
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mStarts[kBob]), true, 0, false),
-              mStarts[kBob]);
+    ASSERT_EQ(
+        mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mStarts[kBob]), true, 0, false),
+        mStarts[kBob]);
     const std::u16string collapsed = WholeText();
 
-    mText->ExpandAllDualDialogues();
+    mText->DualDialogues().ExpandAllDualDialogues();
     EXPECT_EQ(tracker.GetTrackingState(), QSChangeTracker::kSuspended);
-    mText->ExpandAllDualDialogues();
+    mText->DualDialogues().ExpandAllDualDialogues();
     mText->InsertText("Hot ", QSRangeSpec(mStarts[1], mStarts[1]), false, false);
     mText->RemoveText(QSRangeSpec(mStarts[1], mStarts[1] + 4));
-    mText->CollapseAllDualDialogues();
+    mText->DualDialogues().CollapseAllDualDialogues();
     EXPECT_EQ(tracker.GetTrackingState(), QSChangeTracker::kTracking);
     EXPECT_EQ(WholeText(), collapsed);
     EXPECT_FALSE(mText->TrackedChanges().HasTrackedChangesAnywhere());
 
     // A script with no dual dialogue is held the same way.
     mText->RemoveText(QSRangeSpec(mStarts[kBob], mStarts[kBob] + 2));
-    mText->ExpandAllDualDialogues();
+    mText->DualDialogues().ExpandAllDualDialogues();
     EXPECT_EQ(tracker.GetTrackingState(), QSChangeTracker::kSuspended);
-    mText->CollapseAllDualDialogues();
+    mText->DualDialogues().CollapseAllDualDialogues();
     EXPECT_EQ(tracker.GetTrackingState(), QSChangeTracker::kTracking);
 
     tracker.SuspendTracking();
-    mText->CollapseAllDualDialogues();
+    mText->DualDialogues().CollapseAllDualDialogues();
     EXPECT_EQ(tracker.GetTrackingState(), QSChangeTracker::kSuspended);
     tracker.ResumeTracking();
     mText->SetChangeTracker(nullptr);
@@ -251,27 +256,30 @@ TEST_F(QSEmbeddedDualDialogueTest, ExpandingWithTheRecordOfAnotherObjectChangesN
            {QSElement::kDialogue, "Yo."},
            {QSElement::kCharacter, "ANN"},
            {QSElement::kDialogue, "Hey."}});
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mStarts[5]), true, 0, false), mStarts[5]);
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(0), true, 0, false), 0);
+    ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mStarts[5]), true, 0, false),
+              mStarts[5]);
+    ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(0), true, 0, false), 0);
     const std::u16string collapsed = WholeText();
     const int second = mText->GetParagraphRange(mText->GetParagraphRange(0).end).end;
     const mem_reference first = mText->Embedded().GetEmbedRecordAt(0);
     ASSERT_EQ(mText->Embedded().GetEmbeddedRefAt(second).GetKind(), QSEmbeddedRef::kDualDialogue);
 
     QSEmbeddedDualDialogue johnAndMary(mText, first);
-    EXPECT_EQ(mText->ExpandDualDialogue(johnAndMary, QSPositionSpec(second), 0, first, false,
-                                        false),
-              QSSPText::kNothingDone);
+    EXPECT_EQ(mText->DualDialogues().ExpandDualDialogue(johnAndMary, QSPositionSpec(second), 0,
+                                                        first, false, false),
+              QSSPTextDualDialogues::kNothingDone);
     EXPECT_EQ(WholeText(), collapsed);
 
-    EXPECT_EQ(mText->ExpandDualDialogue(johnAndMary, QSPositionSpec(0), 0, first, false, false),
+    EXPECT_EQ(mText->DualDialogues().ExpandDualDialogue(johnAndMary, QSPositionSpec(0), 0, first,
+                                                        false, false),
               0);
     EXPECT_EQ(mText->GetText(QSRangeSpec(0, 5), 0), "JOHN\r");
 }
 
 TEST_F(QSEmbeddedDualDialogueTest, ASceneWalkStepsThroughBothColumns) {
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mStarts[kBob]), true, 0, false),
-              mStarts[kBob]);
+    ASSERT_EQ(
+        mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mStarts[kBob]), true, 0, false),
+        mStarts[kBob]);
     std::vector<std::u16string> walked;
     std::vector<int> kinds;
     const QSScene scene = mScript->GetScene(0);
@@ -303,8 +311,9 @@ TEST_F(QSEmbeddedDualDialogueTest, ARefusedCommandChangesNothing) {
     const std::u16string before = WholeText();
     RefusingDelegate refusing;
     mText->SetCommandDelegate(&refusing);
-    EXPECT_EQ(mText->InsertDualDialogue(QSPositionSpec(mStarts[kBob]), true, 0, true),
-              QSSPText::kCommandRefused);
+    EXPECT_EQ(
+        mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mStarts[kBob]), true, 0, true),
+        QSSPTextDualDialogues::kCommandRefused);
     EXPECT_EQ(WholeText(), before);
     mText->SetCommandDelegate(nullptr);
 }

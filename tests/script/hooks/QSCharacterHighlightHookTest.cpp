@@ -58,7 +58,9 @@ TEST_F(CharacterHighlightHookTest, AnUnseenCueIsRegisteredNotHighlighted) {
 
 TEST_F(CharacterHighlightHookTest, DualDialogueColumnsGoByTheirOwnCues) {
     List().Add("MARY", true, kGreen);
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mStarts[2]), false, 0, false), mStarts[2]);
+    ASSERT_EQ(
+        mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mStarts[2]), false, 0, false),
+        mStarts[2]);
     const QSEmbeddedDualDialogue dualDialogue(mText,
                                               mText->Embedded().GetEmbedRecordAt(mStarts[2]));
     ASSERT_NE(dualDialogue.GetLeftText(), nullptr);

@@ -244,7 +244,9 @@ TEST_F(QSScriptPaginationTest, ADualDialogueMovesWholeWithTheHeadingBeforeIt) {
                         {QSElement::kDialogue, Words(4)},
                         {QSElement::kAction, "Done."}});
         const int holder = Start(1);
-        ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(holder), false, 0, false), holder);
+        ASSERT_EQ(
+            mText->DualDialogues().InsertDualDialogue(QSPositionSpec(holder), false, 0, false),
+            holder);
         EXPECT_EQ(PageOf(Start(0)), PageOf(holder));
         // The page the object starts on holds all of it: the action after it is no earlier.
         EXPECT_LE(PageOf(holder), PageOf(mText->GetParagraphRange(holder).end));
@@ -289,7 +291,9 @@ protected:
         Build(0, scenes);
         // The BOB and MARY exchange of the fourth scene is one dual dialogue.
         const int holder = mStarts[3 * 11 + 6];
-        ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(holder), false, 0, false), holder);
+        ASSERT_EQ(
+            mText->DualDialogues().InsertDualDialogue(QSPositionSpec(holder), false, 0, false),
+            holder);
         ReadStarts();
         if (locked) {
             mText->GetLockedPageMgr().SetPageRuns(

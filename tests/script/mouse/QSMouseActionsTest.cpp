@@ -59,7 +59,8 @@ protected:
         Build(TenParagraphs());
         mText->SetPaintSurface(ViewSurface({0, 0, 612, 792}), false);
         mAt = mStarts[kBob];
-        ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mAt), false, 0, false), mAt);
+        ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mAt), false, 0, false),
+                  mAt);
     }
 
     // A point over the first character of the word in the column, as the object is drawn.
@@ -110,8 +111,8 @@ TEST_F(QSMouseActionsTest, AClickOnADualDialogueOpensItWithTheCaretOnTheCharacte
         SCOPED_TRACE(c.name);
         Prepare();
         Click(PointOver(c.column, c.word));
-        EXPECT_TRUE(mText->IsDualDialogueOpen());
-        EXPECT_EQ(mText->GetOpenDualDialogueRange().start, mAt);
+        EXPECT_TRUE(mText->DualDialogues().IsDualDialogueOpen());
+        EXPECT_EQ(mText->DualDialogues().GetOpenDualDialogueRange().start, mAt);
         EXPECT_EQ(mText->GetSelection().start, mText->GetSelection().end);
         EXPECT_EQ(TextAtCaret(static_cast<int>(std::string(c.word).size())), c.word);
     }
@@ -132,21 +133,24 @@ TEST_F(QSMouseActionsTest, AClickOnALaterDualDialogueOpensItWhileTheOpenOneClose
     });
     mText->SetPaintSurface(ViewSurface({0, 0, 612, 792}), false);
     const int first = mStarts[1];
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(first), false, 0, false), first);
+    ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(first), false, 0, false),
+              first);
     const int second =
         static_cast<int>(mText->GetText(qs::textinterface::range::DOCUMENT, 0).find("ANN"));
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(second), false, 0, false), second);
-    ASSERT_EQ(mText->BeginEditDualDialogue(QSPositionSpec(first), 0, nullptr), first);
+    ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(second), false, 0, false),
+              second);
+    ASSERT_EQ(mText->DualDialogues().BeginEditDualDialogue(QSPositionSpec(first), 0, nullptr),
+              first);
 
     // The second object stands after "They eat.", past the first one's opened speeches.
     const int after = static_cast<int>(
         mText->GetText(qs::textinterface::range::DOCUMENT, 0).find("They eat.\r") + 10);
     Click(PointOver(after, QSEmbeddedDualDialogue::kRight, "Never"));
-    EXPECT_TRUE(mText->IsDualDialogueOpen());
+    EXPECT_TRUE(mText->DualDialogues().IsDualDialogueOpen());
     EXPECT_EQ(TextAtCaret(5), "Never");
     // The first one is an object again, before the one now open.
     EXPECT_EQ(mText->Embedded().GetEmbeddedRefAt(first).GetKind(), QSEmbeddedRef::kDualDialogue);
-    EXPECT_GT(mText->GetOpenDualDialogueRange().start, first);
+    EXPECT_GT(mText->DualDialogues().GetOpenDualDialogueRange().start, first);
 }
 
 TEST_F(QSMouseActionsTest, OnlyAPlainClickOpensTheDualDialogue) {
@@ -154,10 +158,10 @@ TEST_F(QSMouseActionsTest, OnlyAPlainClickOpensTheDualDialogue) {
     // A shift-click extends the selection over the object instead.
     mText->SetSelection(QSRangeSpec(0, 0), false);
     Click(PointOver(QSEmbeddedDualDialogue::kLeft, "Eggs"), true);
-    EXPECT_FALSE(mText->IsDualDialogueOpen());
+    EXPECT_FALSE(mText->DualDialogues().IsDualDialogueOpen());
     // Pressed without the listener that runs the release, nothing is left to open it later.
     mText->GetInput().ClickSelect(PointOver(QSEmbeddedDualDialogue::kLeft, "Eggs"));
-    EXPECT_FALSE(mText->IsDualDialogueOpen());
+    EXPECT_FALSE(mText->DualDialogues().IsDualDialogueOpen());
     EXPECT_EQ(mText->GetText(qs::textinterface::range::DOCUMENT, 0), before);
 }
 
@@ -187,8 +191,9 @@ TEST_F(QSMouseActionsTest, InASessionACollaboratorsOpenDualDialogueRefusesTheCli
         app->mFront = front;
         if (c.sessionDocument)
             controller->ShareMainDocument(front, 1);
-        ASSERT_EQ(mText->BeginEditDualDialogue(QSPositionSpec(mAt), 0, nullptr), mAt);
-        const QSGenericRange<int> open = mText->GetOpenDualDialogueRange();
+        ASSERT_EQ(mText->DualDialogues().BeginEditDualDialogue(QSPositionSpec(mAt), 0, nullptr),
+                  mAt);
+        const QSGenericRange<int> open = mText->DualDialogues().GetOpenDualDialogueRange();
         const QSUserSelection inside{open.start + 1, open.start + 1, true};
         const QSUserSelection outside{0, 0, true};
         controller->sessionID = 1;
@@ -203,7 +208,7 @@ TEST_F(QSMouseActionsTest, InASessionACollaboratorsOpenDualDialogueRefusesTheCli
         EXPECT_EQ(mDialogLog, c.refused ? refusal : std::vector<std::string>());
         // Refused, the open one stays open.
         if (c.refused) {
-            EXPECT_EQ(mText->GetOpenDualDialogueRange(), open);
+            EXPECT_EQ(mText->DualDialogues().GetOpenDualDialogueRange(), open);
         }
     }
 }

@@ -141,7 +141,7 @@ TEST_F(QSSPTextNotesTest, ACopyBringsItsNotesIntoAnotherScriptWithNewIdentifiers
 TEST_F(QSSPTextNotesTest, ADualDialogueKeepsTheNotesOfItsSpeeches) {
     const int id = NoteOver(Start(4), Start(4) + 4, "eggs");
     const int at = Start(2);
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(at), false, 0, false), at);
+    ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(at), false, 0, false), at);
     const auto run = mText->GetScriptNoteRunsMgr()->GetRun(id);
     ASSERT_NE(run, nullptr);
     EXPECT_TRUE(run->IsInDualDialogue());
@@ -153,7 +153,9 @@ TEST_F(QSSPTextNotesTest, ADualDialogueKeepsTheNotesOfItsSpeeches) {
     }
 
     QSEmbeddedDualDialogue object(mText, mText->Embedded().GetEmbedRecordAt(at));
-    ASSERT_EQ(mText->ExpandDualDialogue(object, QSPositionSpec(at), 0, nullptr, false, false), at);
+    ASSERT_EQ(mText->DualDialogues().ExpandDualDialogue(object, QSPositionSpec(at), 0, nullptr,
+                                                        false, false),
+              at);
     const auto back = mText->GetScriptNoteRunsMgr()->GetRun(id);
     ASSERT_NE(back, nullptr);
     EXPECT_FALSE(back->IsInDualDialogue());
@@ -169,11 +171,13 @@ namespace {
 TEST_F(QSSPTextNotesTest, ANoteEditedInsideADualDialogueKeepsItsEditWhenExpanded) {
     const int id = NoteOver(Start(4), Start(4) + 4, "eggs");
     const int at = Start(2);
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(at), false, 0, false), at);
+    ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(at), false, 0, false), at);
     NotesOf(*mText).GetNote(id)->SetName("eggs again");
 
     QSEmbeddedDualDialogue object(mText, mText->Embedded().GetEmbedRecordAt(at));
-    ASSERT_EQ(mText->ExpandDualDialogue(object, QSPositionSpec(at), 0, nullptr, false, false), at);
+    ASSERT_EQ(mText->DualDialogues().ExpandDualDialogue(object, QSPositionSpec(at), 0, nullptr,
+                                                        false, false),
+              at);
     ASSERT_EQ(NotesOf(*mText).GetNoteCount(), 1);
     EXPECT_EQ(NotesOf(*mText).GetNote(id)->GetName(), "eggs again");
     EXPECT_EQ(AnchorOf(*mText, id), QSGenericRange<int>(Start(4), Start(4) + 4));

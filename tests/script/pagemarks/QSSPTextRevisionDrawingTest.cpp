@@ -75,8 +75,8 @@ protected:
 
     // Ends the line being drawn, as the line hook does, and answers the set its mark shows.
     int EndLine(int start, int end) {
-        mText->DrawRevisionMark(nullptr, nullptr, start, end);
-        return mText->GetRevisionToDraw();
+        mText->RevisionMarks().DrawLineMark(nullptr, nullptr, start, end);
+        return mText->RevisionMarks().GetRevisionToDraw();
     }
 
     FakePreferences mPreferences;
@@ -85,7 +85,7 @@ protected:
 
 TEST_F(QSSPTextRevisionDrawingTest, TheDisplayModePicksTheSetsThatShow) {
     // Set 7 marks the first page, so it is the page's collated set.
-    mText->SetRevisionId(7, QSRangeSpec(mStarts[1], mStarts[2] - 1));
+    mText->RevisionMarks().SetRevisionId(7, QSRangeSpec(mStarts[1], mStarts[2] - 1));
     const struct Case {
         const char* name;
         int32_t mode;
@@ -172,21 +172,22 @@ TEST_F(QSSPTextRevisionDrawingTest, EachLineMarksTheNewestShownSetOfItsRunsAndPl
 TEST_F(QSSPTextRevisionDrawingTest, APagesCollatedSetIsTheNewestOfItsMarksPlacesAndFullDraft) {
     QSRevisionMgr& revisions = Revisions();
     (*revisions.GetRevisions())[1].SetFullRevision(false);
-    EXPECT_EQ(mText->GetCollatedRevisionIndex(0), -1);
-    EXPECT_FALSE(mText->IsPageRevised(0));
+    EXPECT_EQ(mText->RevisionMarks().GetCollatedRevisionIndex(0), -1);
+    EXPECT_FALSE(mText->RevisionMarks().IsPageRevised(0));
     (*revisions.GetRevisions())[1].SetFullRevision(true);
-    EXPECT_EQ(mText->GetCollatedRevisionIndex(0), 1) << "the full draft applies to every page";
-    EXPECT_FALSE(mText->IsPageRevised(0));
-    mText->SetRevisionId(2, QSRangeSpec(mStarts[1], mStarts[2] - 1));
-    EXPECT_EQ(mText->GetCollatedRevisionIndex(0), 1);
-    EXPECT_TRUE(mText->IsPageRevised(0));
+    EXPECT_EQ(mText->RevisionMarks().GetCollatedRevisionIndex(0), 1)
+        << "the full draft applies to every page";
+    EXPECT_FALSE(mText->RevisionMarks().IsPageRevised(0));
+    mText->RevisionMarks().SetRevisionId(2, QSRangeSpec(mStarts[1], mStarts[2] - 1));
+    EXPECT_EQ(mText->RevisionMarks().GetCollatedRevisionIndex(0), 1);
+    EXPECT_TRUE(mText->RevisionMarks().IsPageRevised(0));
     mText->GetDeletionMgr()->AddDeletion(7, mStarts[6]);
-    EXPECT_EQ(mText->GetCollatedRevisionIndex(0), 2);
-    mText->SetRevisionId(0, QSRangeSpec(mStarts[1], mStarts[2] - 1));
-    EXPECT_TRUE(mText->IsPageRevised(0)) << "a place is revised text";
-    mText->SetRevisionId(9, QSRangeSpec(mStarts[1], mStarts[2] - 1));
+    EXPECT_EQ(mText->RevisionMarks().GetCollatedRevisionIndex(0), 2);
+    mText->RevisionMarks().SetRevisionId(0, QSRangeSpec(mStarts[1], mStarts[2] - 1));
+    EXPECT_TRUE(mText->RevisionMarks().IsPageRevised(0)) << "a place is revised text";
+    mText->RevisionMarks().SetRevisionId(9, QSRangeSpec(mStarts[1], mStarts[2] - 1));
     mText->GetDeletionMgr()->RemoveDeletions(QSDeletionMgr::kAnyRevision, {0, 1000});
-    EXPECT_FALSE(mText->IsPageRevised(0)) << "a mark of no set in the list";
+    EXPECT_FALSE(mText->RevisionMarks().IsPageRevised(0)) << "a mark of no set in the list";
 }
 
 TEST_F(QSSPTextRevisionDrawingTest, HeaderLabelsNameTheActiveAndTheCollatedSet) {
@@ -196,7 +197,7 @@ TEST_F(QSSPTextRevisionDrawingTest, HeaderLabelsNameTheActiveAndTheCollatedSet) 
     EXPECT_EQ(label(QSHeaderDisplayObject::kActiveRevisionLabel), "Black");
     (*Revisions().GetRevisions())[1].SetFullRevision(false);
     EXPECT_EQ(label(QSHeaderDisplayObject::kCollatedRevisionsLabel), "");
-    mText->SetRevisionId(7, QSRangeSpec(mStarts[1], mStarts[2] - 1));
+    mText->RevisionMarks().SetRevisionId(7, QSRangeSpec(mStarts[1], mStarts[2] - 1));
     EXPECT_EQ(label(QSHeaderDisplayObject::kCollatedRevisionsLabel), "Blue");
 }
 

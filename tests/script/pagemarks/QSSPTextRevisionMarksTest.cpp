@@ -43,45 +43,50 @@ protected:
 };
 
 TEST_F(QSSPTextRevisionMarksTest, MarksAreReadAndSetInTheStylesOfTheText) {
-    EXPECT_EQ(mText->GetRevisionIdAt(Paragraph(1)), std::make_pair(0, true));
-    mText->SetRevisionId(2, Paragraph(1));
-    mText->SetRevisionId(5, Paragraph(4));
-    EXPECT_EQ(mText->GetRevisionIdAt(Paragraph(1)), std::make_pair(2, true));
-    EXPECT_FALSE(mText->GetRevisionIdAt(QSRangeSpec(mStarts[0], mStarts[2])).second);
-    EXPECT_TRUE(mText->HasRevisionInRange(2, QSRangeSpec(0, mStarts[3])));
-    EXPECT_FALSE(mText->HasRevisionInRange(5, QSRangeSpec(0, mStarts[3])));
+    EXPECT_EQ(QSSPTextRevisionMarks::GetRevisionIdAt(*mText, Paragraph(1)),
+              std::make_pair(0, true));
+    mText->RevisionMarks().SetRevisionId(2, Paragraph(1));
+    mText->RevisionMarks().SetRevisionId(5, Paragraph(4));
+    EXPECT_EQ(QSSPTextRevisionMarks::GetRevisionIdAt(*mText, Paragraph(1)),
+              std::make_pair(2, true));
+    EXPECT_FALSE(
+        QSSPTextRevisionMarks::GetRevisionIdAt(*mText, QSRangeSpec(mStarts[0], mStarts[2])).second);
+    EXPECT_TRUE(QSSPTextRevisionMarks::HasRevisionInRange(*mText, 2, QSRangeSpec(0, mStarts[3])));
+    EXPECT_FALSE(QSSPTextRevisionMarks::HasRevisionInRange(*mText, 5, QSRangeSpec(0, mStarts[3])));
     EXPECT_EQ(mText->PageNumbers().GetHighestRevisionInRange({0, mText->GetTextLength()}), 1);
-    EXPECT_TRUE(mText->IsRevisionIndexUsed(1));
-    EXPECT_EQ(mText->FindRevisionOnPage(0), 2) << "the first set in list order";
+    EXPECT_TRUE(mText->RevisionMarks().IsRevisionIndexUsed(1));
+    EXPECT_EQ(mText->RevisionMarks().FindRevisionOnPage(0), 2) << "the first set in list order";
 }
 
 TEST_F(QSSPTextRevisionMarksTest, CleaningAfterASetIsDeletedRemovesOnlyItsMarks) {
-    mText->SetRevisionId(2, Paragraph(1));
-    mText->SetRevisionId(5, Paragraph(4));
+    mText->RevisionMarks().SetRevisionId(2, Paragraph(1));
+    mText->RevisionMarks().SetRevisionId(5, Paragraph(4));
     SetRevisions(mText->GetRevisionMgr(), {2});
     qs::test::NotificationRecorder modified({QSNotificationNames::kDocModified});
-    mText->RemoveUnknownRevisionMarks();
+    mText->RevisionMarks().RemoveUnknownRevisionMarks();
     EXPECT_FALSE(modified.mSeen.empty());
-    EXPECT_EQ(mText->GetRevisionIdAt(Paragraph(4)), std::make_pair(0, true));
-    EXPECT_EQ(mText->GetRevisionIdAt(Paragraph(1)), std::make_pair(2, true));
-    EXPECT_FALSE(mText->IsRevisionIndexUsed(1));
+    EXPECT_EQ(QSSPTextRevisionMarks::GetRevisionIdAt(*mText, Paragraph(4)),
+              std::make_pair(0, true));
+    EXPECT_EQ(QSSPTextRevisionMarks::GetRevisionIdAt(*mText, Paragraph(1)),
+              std::make_pair(2, true));
+    EXPECT_FALSE(mText->RevisionMarks().IsRevisionIndexUsed(1));
 }
 
 TEST_F(QSSPTextRevisionMarksTest, ALineDrawsWithTheLaterOfItsSetsUntilTheKeyChanges) {
-    mText->SetRevisionDrawKey(7);
-    EXPECT_EQ(mText->AddRevisionToDraw(5), 5);
-    EXPECT_EQ(mText->AddRevisionToDraw(2), 5);
-    EXPECT_EQ(mText->AddRevisionToDraw(9), 5) << "an unknown id changes nothing";
-    mText->SetRevisionDrawKey(7);
-    EXPECT_EQ(mText->GetRevisionToDraw(), 5);
-    mText->SetRevisionDrawKey(8);
-    EXPECT_EQ(mText->GetRevisionToDraw(), -1);
-    EXPECT_EQ(mText->AddRevisionToDraw(2), 2);
-    EXPECT_EQ(mText->AddRevisionToDraw(9), 2);
+    mText->RevisionMarks().SetRevisionDrawKey(7);
+    EXPECT_EQ(mText->RevisionMarks().AddRevisionToDraw(5), 5);
+    EXPECT_EQ(mText->RevisionMarks().AddRevisionToDraw(2), 5);
+    EXPECT_EQ(mText->RevisionMarks().AddRevisionToDraw(9), 5) << "an unknown id changes nothing";
+    mText->RevisionMarks().SetRevisionDrawKey(7);
+    EXPECT_EQ(mText->RevisionMarks().GetRevisionToDraw(), 5);
+    mText->RevisionMarks().SetRevisionDrawKey(8);
+    EXPECT_EQ(mText->RevisionMarks().GetRevisionToDraw(), -1);
+    EXPECT_EQ(mText->RevisionMarks().AddRevisionToDraw(2), 2);
+    EXPECT_EQ(mText->RevisionMarks().AddRevisionToDraw(9), 2);
 }
 
 TEST_F(QSSPTextRevisionMarksTest, ColouredPagesTakeTheColourOfTheirRevision) {
-    mText->SetRevisionId(5, Paragraph(1));
+    mText->RevisionMarks().SetRevisionId(5, Paragraph(1));
     EXPECT_EQ(mText->GetPageColor(0), mText->GetBackgroundColor());
     mText->GetRevisionMgr().SetShowPageColor(true);
     EXPECT_EQ(mText->GetPageColor(0), GetRevisionPageColorAt(2));
@@ -110,10 +115,10 @@ TEST_F(QSSPTextRevisionMarksTest, OnlyALockedLabelWithLettersAfterItsNumberIsSuf
 
 } // namespace
 
-// The marks' bookkeeping needs no text: without a manager no set is known, and the drawing
-// cache forgets a set the manager no longer has.
-TEST(QSSPTextRevisionMarksPartTest, SetsAreKnownOnlyThroughTheManagerThatIsInstalled) {
-    QSSPTextRevisionMarks marks;
+// The marks know the sets only through the manager installed in them: a part of the text with
+// none knows no set, and the drawing cache forgets a set the manager no longer has.
+TEST_F(QSSPTextRevisionMarksTest, SetsAreKnownOnlyThroughTheManagerThatIsInstalled) {
+    QSSPTextRevisionMarks marks(*mText);
     EXPECT_EQ(marks.GetRevisionIndex(2), -1);
     EXPECT_EQ(marks.GetRevisionIDAt(0), -1);
     EXPECT_FALSE(marks.GetColorPages());

@@ -17,7 +17,8 @@ protected:
 };
 
 TEST_F(QSSPTextRevisionMgrTest, TheTextsDelegateHearsItsManager) {
-    EXPECT_EQ(mText->GetRevisionMgr().GetDelegate(), mText->GetRevisionMgrDelegate());
+    EXPECT_EQ(mText->GetRevisionMgr().GetDelegate(),
+              mText->RevisionMarks().GetRevisionMgrDelegate());
     EXPECT_EQ(mText->GetTextData().GetRevisionMgr().GetStreamType(), 0x72564953) << "rVIS";
 }
 

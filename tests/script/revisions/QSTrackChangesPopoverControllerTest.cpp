@@ -100,7 +100,8 @@ protected:
 
     // The fixture's speeches of BOB and MARY made one dual dialogue; answers its offset.
     int MakeDualDialogue() {
-        const int at = mText->InsertDualDialogue(QSPositionSpec(mStarts[2]), true, 0, false);
+        const int at =
+            mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mStarts[2]), true, 0, false);
         EXPECT_GE(at, 0);
         return at;
     }

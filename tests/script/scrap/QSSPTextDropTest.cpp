@@ -30,7 +30,7 @@ public:
     explicit NotingDelegate(bool grant) : mGrant(grant) {}
     bool AllowTokenRequest(QSSPText* text) override {
         mNames.push_back(GetCurrentToken()->GetName());
-        mAutoClose.push_back(text->IsAutoCloseDualDialogue());
+        mAutoClose.push_back(text->DualDialogues().IsAutoClose());
         return mGrant;
     }
     bool mGrant;
@@ -115,7 +115,7 @@ TEST_F(QSSPTextDropTest, DroppedScriptTextKeepsDualDialoguesOpenWhileItGoesIn) {
     EXPECT_EQ(Whole().substr(size_t(at), 11), "ANN\rHello.\r");
     ASSERT_FALSE(noting.mAutoClose.empty());
     EXPECT_EQ(noting.mAutoClose.front(), false);
-    EXPECT_TRUE(mText->IsAutoCloseDualDialogue());
+    EXPECT_TRUE(mText->DualDialogues().IsAutoClose());
 }
 
 TEST_F(QSSPTextDropTest, ItemBoxesAndTagsAlone) {

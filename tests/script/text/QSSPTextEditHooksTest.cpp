@@ -340,7 +340,7 @@ TEST_F(SPTextEditHooksTest, TheFlagsStartAsANewTextHasThem) {
     mText->MarkAsComparisonText();
     EXPECT_TRUE(mText->IsComparisonText());
     EXPECT_TRUE(mText->ShouldDrawSceneNumbers());
-    EXPECT_NE(mText->GetRevisionMgrDelegate(), nullptr);
+    EXPECT_NE(mText->RevisionMarks().GetRevisionMgrDelegate(), nullptr);
 }
 
 } // namespace

@@ -146,7 +146,7 @@ TEST_F(QSSPTextRevisionModeTest, NestedScopesOfTheScriptLeaveTheModeAsTheOutermo
 TEST_F(QSSPTextRevisionModeTest, ALinkedCopyShowsTheMarksOfTheScriptText) {
     mText->CreateLinkedText();
     auto& linked = dynamic_cast<QSSPText&>(*mText->GetLinkedText());
-    EXPECT_FALSE(linked.IsMarkingRevisions());
+    EXPECT_FALSE(linked.RevisionMode().IsMarkingRevisions());
     Type("Jo");
     EXPECT_EQ(MarksOf(linked, {0, 2}), (std::vector<int>{2, 2}));
     mText->ClearLinkedText();
@@ -198,7 +198,7 @@ TEST_F(QSSPTextRevisionBoundaryTest, AnEditWhereAMarkEndsRedrawsTheLineSoonAfter
         RedrawCountingText text;
         text.InsertText("Old new", QSRangeSpec(0), false, false);
         SetRevisions(text.GetRevisionMgr(), {2}, 2);
-        text.SetRevisionId(2, QSRangeSpec(0, 3));
+        text.RevisionMarks().SetRevisionId(2, QSRangeSpec(0, 3));
         text.GetRevisionMgr().SetRevisionMode(true);
         text.DeleteText(QSRangeSpec(c.deleted), 0);
         mClock.Set(1002500);
@@ -217,10 +217,11 @@ protected:
     void SetUp() override {
         ScriptTextTest::SetUp();
         SetRevisions(mText->GetRevisionMgr(), {2, 3, 4}, 2);
-        mText->SetRevisionId(2, QSRangeSpec(mStarts[kBob], mStarts[kMary]));
-        mText->SetRevisionId(4, QSRangeSpec(mStarts[kMary], mStarts[kCutTo] - 1));
+        mText->RevisionMarks().SetRevisionId(2, QSRangeSpec(mStarts[kBob], mStarts[kMary]));
+        mText->RevisionMarks().SetRevisionId(4, QSRangeSpec(mStarts[kMary], mStarts[kCutTo] - 1));
         mAt = mStarts[kBob];
-        ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mAt), false, 0, false), mAt);
+        ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mAt), false, 0, false),
+                  mAt);
     }
     int ObjectMark() {
         return QSSPTextRevisionMarks::GetRevisionIdAt(*mText, QSRangeSpec(mAt, mAt + 2)).first;
@@ -274,12 +275,12 @@ TEST_F(QSSPTextRevisionModeDualDialogueTest, MarkingAndClearingARangeReachesBoth
     mScript->GetDeletionMgr().AddDeletion(3, mAt + 1);
     mScript->GetDeletionMgr().AddDeletion(3, mStarts[0] + 4);
     mText->GetRevisionMgr().SetActiveRevisionIndex(1);
-    mText->MarkRevision(QSRangeSpec(mAt, mAt + 3));
+    mText->RevisionMode().MarkRevision(QSRangeSpec(mAt, mAt + 3));
     EXPECT_EQ(ColumnMarks(QSEmbeddedDualDialogue::kLeft), (std::vector<int>{3}));
     EXPECT_EQ(ColumnMarks(QSEmbeddedDualDialogue::kRight), (std::vector<int>{3}));
     EXPECT_EQ(ObjectMark(), 3);
 
-    mText->ClearRevision(QSRangeSpec(mAt, mAt + 3));
+    mText->RevisionMode().ClearRevision(QSRangeSpec(mAt, mAt + 3));
     EXPECT_EQ(ColumnMarks(QSEmbeddedDualDialogue::kLeft), (std::vector<int>{0}));
     EXPECT_EQ(ColumnMarks(QSEmbeddedDualDialogue::kRight), (std::vector<int>{0}));
     EXPECT_EQ(ObjectMark(), 0);

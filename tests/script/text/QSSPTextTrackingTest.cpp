@@ -93,7 +93,8 @@ class QSSPTextTrackingTest : public qs::test::ScriptTextTest {
 protected:
     // The fixture's speeches of BOB and MARY made one dual dialogue; answers its offset.
     int MakeDualDialogue() {
-        const int at = mText->InsertDualDialogue(QSPositionSpec(mStarts[2]), true, 0, false);
+        const int at =
+            mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mStarts[2]), true, 0, false);
         EXPECT_GE(at, 0);
         return at;
     }
@@ -245,7 +246,7 @@ TEST_F(QSSPTextTrackingTest, ADualDialogueInsertedOrDeletedWholeIsResolvedInItsC
         const int at = MakeDualDialogue();
         const std::vector<std::string> texts = ColumnTexts(at);
         MarkWholeColumns(at, c.deleted, 1);
-        ASSERT_TRUE(mText->IsEntirelyTrackedDD({at, at + 2}, nullptr));
+        ASSERT_TRUE(mText->DualDialogues().IsEntirelyTrackedDD({at, at + 2}, nullptr));
         // The object is one change, found from a caret before it with its left column's marks.
         style_info marks{};
         EXPECT_EQ(mText->ExpandTrackedRange({at, at}, &marks), Range(at, at + 2));
@@ -313,7 +314,7 @@ TEST_F(QSSPTextTrackingTest, AnInnerRangeCountsOverTheLeftColumnThenTheRight) {
                {QSElement::kDialogue, "Hi yo"},
                {QSElement::kCharacter, "MARY"},
                {QSElement::kDialogue, "Hello there."}});
-        const int at = mText->InsertDualDialogue(QSPositionSpec(0), true, 0, false);
+        const int at = mText->DualDialogues().InsertDualDialogue(QSPositionSpec(0), true, 0, false);
         ASSERT_EQ(at, 0);
         ASSERT_EQ(ColumnTexts(at),
                   (std::vector<std::string>{"ANN\rHi yo\r", "MARY\rHello there."}));

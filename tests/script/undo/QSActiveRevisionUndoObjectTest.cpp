@@ -25,10 +25,11 @@ protected:
         }
         revisions.SetActiveRevisionIndex(0);
         // BOB's speech of set 2 beside MARY's of set 4.
-        mText->SetRevisionId(2, QSRangeSpec(mStarts[2], mStarts[5]));
-        mText->SetRevisionId(4, QSRangeSpec(mStarts[5], mStarts[7] - 1));
-        ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mStarts[2]), false, 0, false),
-                  mStarts[2]);
+        mText->RevisionMarks().SetRevisionId(2, QSRangeSpec(mStarts[2], mStarts[5]));
+        mText->RevisionMarks().SetRevisionId(4, QSRangeSpec(mStarts[5], mStarts[7] - 1));
+        ASSERT_EQ(
+            mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mStarts[2]), false, 0, false),
+            mStarts[2]);
         mScript->GetUndoMgr().ClearUndo();
     }
 

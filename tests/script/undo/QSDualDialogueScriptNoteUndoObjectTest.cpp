@@ -23,7 +23,8 @@ protected:
     void SetUp() override {
         ScriptTextTest::SetUp();
         mAt = mStarts[kBob];
-        ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(mAt), false, 0, false), mAt);
+        ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mAt), false, 0, false),
+                  mAt);
     }
     std::string LeftColumn() {
         const QSEmbeddedDualDialogue object(mText, mText->Embedded().GetEmbedRecordAt(mAt));

@@ -38,8 +38,10 @@ TEST_F(DualDialogueUndoObjectTest, TheStepKeepsItsParagraphUnlessGivenAnother) {
 TEST_F(DualDialogueUndoObjectTest, UndoingAnEditThatClosedADualDialogueOpensItAgain) {
     QSUndoMgr& undo = mScript->GetUndoMgr();
     const int start = mStarts[kBob];
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(start), false, 0, false), start);
-    ASSERT_EQ(mText->BeginEditDualDialogue(QSPositionSpec(start), 0, nullptr), start);
+    ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(start), false, 0, false),
+              start);
+    ASSERT_EQ(mText->DualDialogues().BeginEditDualDialogue(QSPositionSpec(start), 0, nullptr),
+              start);
     const std::u16string open = mText->GetText16(QSRangeSpec(0, mText->GetTextLength()), 0);
     undo.Clear();
     {
@@ -47,17 +49,18 @@ TEST_F(DualDialogueUndoObjectTest, UndoingAnEditThatClosedADualDialogueOpensItAg
         const QSUndoRecordingScope step(*mText, 1);
         mText->InsertText("!", QSRangeSpec(start + 1, start + 1), false, false);
         mText->SetSelectionRange(QSRangeSpec(0, 0), false);
-        ASSERT_EQ(mText->CloseDDsInEdit(false, false), start);
+        ASSERT_EQ(mText->DualDialogues().CloseDDsInEdit(false, false), start);
     }
     const std::u16string closed = mText->GetText16(QSRangeSpec(0, mText->GetTextLength()), 0);
     undo.Undo();
     EXPECT_EQ(mText->GetText16(QSRangeSpec(0, mText->GetTextLength()), 0), open);
-    EXPECT_EQ(mText->GetOpenDualDialogueRange(), QSGenericRange<int>(start, mStarts[kCutTo] - 1));
+    EXPECT_EQ(mText->DualDialogues().GetOpenDualDialogueRange(),
+              QSGenericRange<int>(start, mStarts[kCutTo] - 1));
 
     // Redoing types again and closes the speeches, as the step did.
     undo.Redo();
     EXPECT_EQ(mText->GetText16(QSRangeSpec(0, mText->GetTextLength()), 0), closed);
-    EXPECT_FALSE(mText->IsDualDialogueOpen());
+    EXPECT_FALSE(mText->DualDialogues().IsDualDialogueOpen());
 }
 
 // The writer types in the open speeches, then clicks away, which closes them without a step of
@@ -66,9 +69,11 @@ TEST_F(DualDialogueUndoObjectTest, UndoingAnEditThatClosedADualDialogueOpensItAg
 TEST_F(DualDialogueUndoObjectTest, UndoAfterTheSpeechesClosedTakesTheTypingOutOfThem) {
     QSUndoMgr& undo = mScript->GetUndoMgr();
     const int start = mStarts[kBob];
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(start), false, 0, false), start);
+    ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(start), false, 0, false),
+              start);
     const std::u16string before = mText->GetText16(QSRangeSpec(0, mText->GetTextLength()), 0);
-    ASSERT_EQ(mText->BeginEditDualDialogue(QSPositionSpec(start), 0, nullptr), start);
+    ASSERT_EQ(mText->DualDialogues().BeginEditDualDialogue(QSPositionSpec(start), 0, nullptr),
+              start);
     const std::u16string open = mText->GetText16(QSRangeSpec(0, mText->GetTextLength()), 0);
     undo.Clear();
     {
@@ -76,27 +81,28 @@ TEST_F(DualDialogueUndoObjectTest, UndoAfterTheSpeechesClosedTakesTheTypingOutOf
         mText->InsertText(" Now.", QSRangeSpec(start + 1, start + 1), false, false);
     }
     mText->SetSelectionRange(QSRangeSpec(0, 0), false);
-    ASSERT_EQ(mText->CloseDDsInEdit(false, false), start);
+    ASSERT_EQ(mText->DualDialogues().CloseDDsInEdit(false, false), start);
 
     undo.Undo();
     EXPECT_EQ(mText->GetText16(QSRangeSpec(0, mText->GetTextLength()), 0), open);
-    EXPECT_TRUE(mText->IsDualDialogueOpen());
+    EXPECT_TRUE(mText->DualDialogues().IsDualDialogueOpen());
     mText->SetSelectionRange(QSRangeSpec(0, 0), false);
-    mText->CloseDDsInEdit(false, false);
+    mText->DualDialogues().CloseDDsInEdit(false, false);
     EXPECT_EQ(mText->GetText16(QSRangeSpec(0, mText->GetTextLength()), 0), before);
 
     // Redo types into the speeches again, opening them first as well.
     undo.Redo();
-    if (!mText->IsDualDialogueOpen()) {
-        ASSERT_EQ(mText->BeginEditDualDialogue(QSPositionSpec(start), 0, nullptr), start);
+    if (!mText->DualDialogues().IsDualDialogueOpen()) {
+        ASSERT_EQ(mText->DualDialogues().BeginEditDualDialogue(QSPositionSpec(start), 0, nullptr),
+                  start);
     }
     const std::u16string typed = mText->GetText16(QSRangeSpec(0, mText->GetTextLength()), 0);
     EXPECT_NE(typed.find(u"B Now.OB"), std::u16string::npos);
     mText->SetSelectionRange(QSRangeSpec(0, 0), false);
-    mText->CloseDDsInEdit(false, false);
+    mText->DualDialogues().CloseDDsInEdit(false, false);
     undo.Undo();
     mText->SetSelectionRange(QSRangeSpec(0, 0), false);
-    mText->CloseDDsInEdit(false, false);
+    mText->DualDialogues().CloseDDsInEdit(false, false);
     EXPECT_EQ(mText->GetText16(QSRangeSpec(0, mText->GetTextLength()), 0), before);
 }
 

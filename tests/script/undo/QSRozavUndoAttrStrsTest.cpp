@@ -127,7 +127,7 @@ protected:
 
 TEST_F(ScriptUndoAttrStrsTest, ADeletedDualDialogueComesBackWithItsColumnsAndFont) {
     const int at = mStarts[2];
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(at), true, 0, false), at);
+    ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(at), true, 0, false), at);
     mText->ApplyFontSpec(QSFontDesc::MakeAddStyle(int(QSFontSpec::kBold)),
                          QSRangeSpec(at, at + 2), false);
     const std::string before = Text();
@@ -154,7 +154,7 @@ TEST_F(ScriptUndoAttrStrsTest, ADeletedDualDialogueComesBackWithItsColumnsAndFon
 
 TEST_F(ScriptUndoAttrStrsTest, AStylesChangeBringsBackTheColumnsItRewrote) {
     const int at = mStarts[2];
-    ASSERT_EQ(mText->InsertDualDialogue(QSPositionSpec(at), true, 0, false), at);
+    ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(at), true, 0, false), at);
     // The object is made as the recording begins, at the selection the change starts from.
     mText->SetSelectionRange(QSRangeSpec(0, 4), false);
     QSRozavUndoAttrStrs undo(23, mText);

@@ -111,7 +111,7 @@ protected:
 TEST_F(DualDialogueCuesTest, CuesInsideADualDialogueAreTaggedInTheirColumns) {
     QSTagManager::SetTagMode(true);
     const int cue = RangeOf("MARY").start;
-    ASSERT_EQ(Text().InsertDualDialogue(QSPositionSpec(cue), false, 0, false), cue);
+    ASSERT_EQ(Text().DualDialogues().InsertDualDialogue(QSPositionSpec(cue), false, 0, false), cue);
     ASSERT_TRUE(QSTagAllCharactersCommand(&Document()).Execute());
 
     const QSEmbeddedDualDialogue dual(&Text(), Text().Embedded().GetEmbedRecordAt(cue));
@@ -165,7 +165,7 @@ std::vector<std::vector<std::string>> ColumnTags(QSSPText& text, QSTagManager& t
 TEST_F(DualDialogueCuesTest, UndoingTagCharactersTakesTheColumnsTagsAwayAndLeavesTheScriptText) {
     QSTagManager::SetTagMode(true);
     const int cue = RangeOf("MARY").start;
-    ASSERT_EQ(Text().InsertDualDialogue(QSPositionSpec(cue), false, 0, false), cue);
+    ASSERT_EQ(Text().DualDialogues().InsertDualDialogue(QSPositionSpec(cue), false, 0, false), cue);
     // A tag of the script text at the offsets the columns' cues have.
     const QSUUID props = CategoryNamed("Props");
     const QSUUID kitchen = Tags().CreateDefinition("Kitchen", props);
@@ -185,7 +185,7 @@ TEST_F(DualDialogueCuesTest, UndoingTagCharactersTakesTheColumnsTagsAwayAndLeave
 
 TEST_F(DualDialogueCuesTest, ATagOverTheScriptTextTagsItsDualDialoguesAndLeavesThemWithIt) {
     const int cue = RangeOf("MARY").start;
-    ASSERT_EQ(Text().InsertDualDialogue(QSPositionSpec(cue), false, 0, false), cue);
+    ASSERT_EQ(Text().DualDialogues().InsertDualDialogue(QSPositionSpec(cue), false, 0, false), cue);
     const QSUUID kitchen = Tags().CreateDefinition("Kitchen", CategoryNamed("Props"));
     const QSGenericRange<int> scene = Script().GetScene(0).GetRange();
     using Names = std::vector<std::vector<std::string>>;

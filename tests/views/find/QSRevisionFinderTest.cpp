@@ -28,9 +28,9 @@ protected:
             revisions.GetRevisions()->push_back(revision);
         }
         revisions.SetActiveRevisionIndex(0);
-        mText->SetRevisionId(2, QSRangeSpec(Start(1), Start(1) + 10));
-        mText->SetRevisionId(2, QSRangeSpec(Start(4), Start(4) + 11));
-        mText->SetRevisionId(3, QSRangeSpec(Start(6), Start(6) + 12));
+        mText->RevisionMarks().SetRevisionId(2, QSRangeSpec(Start(1), Start(1) + 10));
+        mText->RevisionMarks().SetRevisionId(2, QSRangeSpec(Start(4), Start(4) + 11));
+        mText->RevisionMarks().SetRevisionId(3, QSRangeSpec(Start(6), Start(6) + 12));
     }
     int Start(int paragraph) const { return mStarts[static_cast<size_t>(paragraph)]; }
     // Runs the command of the number in the display, as the script pane's menu does.
@@ -89,7 +89,7 @@ TEST_F(QSRevisionFinderTest, ANearerDeletionOfTheSetIsSelectedAsACaret) {
 
 TEST_F(QSRevisionFinderTest, TouchingRunsOfTheSetAreOneRange) {
     // The second half of the action joins the first in another run of its own.
-    mText->SetRevisionId(2, QSRangeSpec(Start(1) + 10, Start(2)));
+    mText->RevisionMarks().SetRevisionId(2, QSRangeSpec(Start(1) + 10, Start(2)));
     const Range run = QSRevisionFinder::NextMarkedRun(*mText, 0, 2);
     EXPECT_EQ(run.start, Start(1));
     EXPECT_EQ(QSRevisionFinder::FindNextRevisionRange(*mText, 0, 2), Range(Start(1), Start(2)));

@@ -257,7 +257,7 @@ TEST_F(QSXMLScriptNoteNodeTest, ANoteInADualDialogueIsSavedWithItsPlaceInTheColu
     const int always = text.GetText(QSRangeSpec(0, text.GetTextLength()), 0).find("Always");
     text.SetSelection(QSRangeSpec(always, always + 6), false);
     const int id = Notes(document).InsertScriptNote(false, -1);
-    ASSERT_EQ(text.InsertDualDialogue(QSPositionSpec(at), false, 0, false), at);
+    ASSERT_EQ(text.DualDialogues().InsertDualDialogue(QSPositionSpec(at), false, 0, false), at);
     int left = 0;
     {
         const QSEmbeddedDualDialogue object(&text, text.Embedded().GetEmbedRecordAt(at));
@@ -307,7 +307,7 @@ TEST_F(QSXMLScriptNoteNodeTest, APastedDualDialogueKeepsBothNotesThroughExpandSa
     text.SetSelection(QSRangeSpec(always, always + 6), false);
     const int id = notes.InsertScriptNote(false, -1);
     notes.GetNote(id)->SetName("eggs");
-    ASSERT_EQ(text.InsertDualDialogue(QSPositionSpec(at), false, 0, false), at);
+    ASSERT_EQ(text.DualDialogues().InsertDualDialogue(QSPositionSpec(at), false, 0, false), at);
 
     const std::unique_ptr<QSRozavScrapText> scrap =
         text.MakeScrap(QSRangeSpec(text.GetParagraphRange(at)), false);
@@ -328,7 +328,7 @@ TEST_F(QSXMLScriptNoteNodeTest, APastedDualDialogueKeepsBothNotesThroughExpandSa
     // The text's kept copy of the object, which the paste renumbered, reads as the record does.
     {
         const auto kept =
-            text.GetDualDialogueCache().Get(text, text.Embedded().GetEmbedRecordAt(copyAt));
+            text.DualDialogues().GetCache().Get(text, text.Embedded().GetEmbedRecordAt(copyAt));
         ASSERT_EQ(kept->GetColumn(1).GetNoteItems().size(), 1U);
         EXPECT_EQ(kept->GetColumn(1).GetNoteItems()[0].GetNote().GetId(), copyId);
     }
@@ -343,9 +343,9 @@ TEST_F(QSXMLScriptNoteNodeTest, APastedDualDialogueKeepsBothNotesThroughExpandSa
     // The copy first, then the original: neither takes the other's note.
     for (const int objectAt : {copyAt, at}) {
         QSEmbeddedDualDialogue object(&text, text.Embedded().GetEmbedRecordAt(objectAt));
-        ASSERT_EQ(
-            text.ExpandDualDialogue(object, QSPositionSpec(objectAt), 0, nullptr, false, false),
-            objectAt);
+        ASSERT_EQ(text.DualDialogues().ExpandDualDialogue(object, QSPositionSpec(objectAt), 0,
+                                                          nullptr, false, false),
+                  objectAt);
     }
     ASSERT_EQ(notes.GetNoteCount(), 2);
     ASSERT_EQ(text.GetScriptNoteRunsMgr()->GetAllRuns().size(), 2U);
@@ -381,7 +381,7 @@ TEST_F(QSXMLScriptNoteNodeTest, ANoteEditedInsideADualDialogueIsSavedWithItsEdit
     text.SetSelection(QSRangeSpec(4, 8), false);
     const int id = Notes(document).InsertScriptNote(false, -1);
     Notes(document).GetNote(id)->SetName("first");
-    ASSERT_EQ(text.InsertDualDialogue(QSPositionSpec(0), false, 0, false), 0);
+    ASSERT_EQ(text.DualDialogues().InsertDualDialogue(QSPositionSpec(0), false, 0, false), 0);
     Notes(document).GetNote(id)->SetName("second");
     Saved(document.Get(), "saved.qsx");
 

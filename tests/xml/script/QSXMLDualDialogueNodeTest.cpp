@@ -134,7 +134,7 @@ TEST_F(QSXMLDualDialogueNodeTest, TwoSpeechesReadAsOneObjectAndSaveToTheSameByte
     EXPECT_EQ(Saved(again.Get(), "again.qsx"), saved);
 
     // The columns come out as the paragraphs they were, each in its element.
-    text.ExpandAllDualDialogues();
+    text.DualDialogues().ExpandAllDualDialogues();
     EXPECT_EQ(LinesOf(text), (std::vector<Line>{{QSElement::kAction, "They both speak."},
                                                 {QSElement::kCharacter, "ANN"},
                                                 {QSElement::kParenthetical, "(softly)"},
@@ -154,7 +154,7 @@ TEST_F(QSXMLDualDialogueNodeTest, ARightColumnPlaceIsWrittenAfterTheWholeLeftCol
                                  {QSElement::kCharacter, "BEN"},
                                  {QSElement::kDialogue, "Right."}});
     document.Get().GetScript().GetDeletionMgr().AddDeletion(2, 40 + 3);
-    ASSERT_EQ(text.InsertDualDialogue(QSPositionSpec(0), false, 0, false), 0);
+    ASSERT_EQ(text.DualDialogues().InsertDualDialogue(QSPositionSpec(0), false, 0, false), 0);
     ASSERT_EQ(DualDialogues(text).front().second.places, (std::vector<int32_t>{3}));
 
     const std::string saved = WithoutLayout(Saved(document.Get(), "places.qsx"));
@@ -204,7 +204,7 @@ TEST_F(QSXMLDualDialogueNodeTest, ANestedParagraphOfNoKnownElementIsDialogue) {
                                   "<Text>BEN</Text></Paragraph><Paragraph" +
                                   c.type + "><Text>Right.</Text></Paragraph>"));
         ASSERT_EQ(DualDialogues(text).size(), 1u);
-        text.ExpandAllDualDialogues();
+        text.DualDialogues().ExpandAllDualDialogues();
         EXPECT_EQ(LinesOf(text), (std::vector<Line>{{QSElement::kCharacter, "ANN"},
                                                     {QSElement::kDialogue, "Left."},
                                                     {QSElement::kCharacter, "BEN"},

@@ -78,7 +78,7 @@ QString QKParagraphNumbersDialog::FormatInches(double inches) {
 }
 
 int QKParagraphNumbersDialog::Run() {
-    mDocument.GetSPText()->CloseDualDialoguesInEdit();
+    mDocument.GetSPText()->DualDialogues().CloseDualDialoguesInEdit();
     return mDialog->exec() == QDialog::Accepted ? 1 : 0;
 }
 

@@ -463,10 +463,10 @@ void QKRozavTextView::updateDualDialogueCommand(QSCommandUIObject& command) {
         command.SetEnabled(false);
         return;
     }
-    command.SetEnabled(
-        script->CanToggleDualDialogueAt(QSPositionSpec(script->GetSelection().start), true));
+    command.SetEnabled(script->DualDialogues().CanToggleDualDialogueAt(
+        QSPositionSpec(script->GetSelection().start), true));
     // The window's dual-dialogue button says which of the two it would do.
-    const QString tip = script->GetOpenDualDialogueRange().IsEmpty()
+    const QString tip = script->DualDialogues().GetOpenDualDialogueRange().IsEmpty()
                             ? QStringLiteral("Dual/Undual Dialogue")
                             : QStringLiteral("Undual Dialogue");
     // The toolbar's buttons only, not every action of the window's menus.

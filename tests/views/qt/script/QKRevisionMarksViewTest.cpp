@@ -31,7 +31,8 @@ protected:
         // Every other paragraph from the second to the tenth is revised.
         for (int n = 1; n < 10; n += 2) {
             const int start = ParagraphStart(n);
-            Text().SetRevisionId(3, QSRangeSpec(start, Text().GetParagraphRange(start).end - 1));
+            Text().RevisionMarks().SetRevisionId(
+                3, QSRangeSpec(start, Text().GetParagraphRange(start).end - 1));
         }
     }
 

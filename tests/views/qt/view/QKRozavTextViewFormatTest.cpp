@@ -307,14 +307,14 @@ TEST_F(QKRozavTextViewFormatTest, TheDualDialogueButtonSaysWhatItWouldDo) {
     for (const auto& [at, type] : {std::pair{0, QSElement::kCharacter}, {5, QSElement::kDialogue},
                                    {9, QSElement::kCharacter}, {14, QSElement::kDialogue}})
         script.ApplyElementOfType(type, QSRangeSpec(at, at));
-    ASSERT_EQ(text.InsertDualDialogue(QSPositionSpec(0), true, 0, false), 0);
-    ASSERT_EQ(text.BeginEditDualDialogue(QSPositionSpec(0), 0, nullptr), 0);
+    ASSERT_EQ(text.DualDialogues().InsertDualDialogue(QSPositionSpec(0), true, 0, false), 0);
+    ASSERT_EQ(text.DualDialogues().BeginEditDualDialogue(QSPositionSpec(0), 0, nullptr), 0);
     text.SetSelection(QSRangeSpec(6), false);
     Update(5009);
     EXPECT_EQ(button.toolTip(), "Undual Dialogue");
     text.SetSelection(QSRangeSpec(text.GetTextLength()), false);
-    text.CloseDDsInEdit(true, false);
-    ASSERT_TRUE(text.GetOpenDualDialogueRange().IsEmpty());
+    text.DualDialogues().CloseDDsInEdit(true, false);
+    ASSERT_TRUE(text.DualDialogues().GetOpenDualDialogueRange().IsEmpty());
     Update(5009);
     EXPECT_EQ(button.toolTip(), "Dual/Undual Dialogue");
 }
