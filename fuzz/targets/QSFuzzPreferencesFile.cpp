@@ -31,10 +31,10 @@ std::string Contents(const std::string& path) {
 }
 
 // Sets the probe to a value it does not hold, so that the whole file is written.
-void ChangeProbe(QSPreferencesFile& preferences, const std::string& avoid) {
+void ChangeProbe(QSPreferencesFile& preferences) {
     const QSPreferenceValue* held = preferences.Find(kProbeKey);
     const bool holdsOne = held && *held == QSPreferenceValue(std::string("one"));
-    preferences.Set(kProbeKey, std::string(holdsOne || avoid == "one" ? "two" : "one"));
+    preferences.Set(kProbeKey, std::string(holdsOne ? "two" : "one"));
 }
 
 } // namespace
@@ -52,7 +52,7 @@ int QSFuzzPreferencesFile(const uint8_t* data, size_t size) {
             QSFuzzRequire(!spec.Exists(), kTarget, "the damaged file was left in its place");
             return;
         }
-        ChangeProbe(preferences, "");
+        ChangeProbe(preferences);
         const std::string written = Contents(spec.GetPath());
         const QSPreferenceValue probe = *preferences.Find(kProbeKey);
 
@@ -61,7 +61,7 @@ int QSFuzzPreferencesFile(const uint8_t* data, size_t size) {
                       "the file the program wrote was set aside when read again");
         const QSPreferenceValue* reread = again.Find(kProbeKey);
         QSFuzzRequire(reread && *reread == probe, kTarget, "the value written was not read back");
-        ChangeProbe(again, std::get<std::string>(probe));
+        ChangeProbe(again);
         again.Set(kProbeKey, probe);
         QSFuzzRequire(Contents(spec.GetPath()) == written, kTarget,
                       "the file read back wrote other bytes");

@@ -12,6 +12,9 @@
 #include "xml/paragraphs/QSXMLText.h"
 #include "xmltree/QSXML.h"
 
+#include <unicode/utf8.h>
+
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -83,40 +86,6 @@ bool MoveToOnlyBareChild(QSXML& xml, const char* name) {
     return false;
 }
 
-// The code point of the UTF-8 sequence at the index, which moves past it; -1 for a sequence
-// that is not valid UTF-8.
-int32_t NextCodePoint(const std::string& text, size_t& index) {
-    const auto lead = static_cast<unsigned char>(text[index++]);
-    if (lead < 0x80)
-        return lead;
-    int extra = 0;
-    int32_t point = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        extra = 1;
-        point = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        extra = 2;
-        point = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        extra = 3;
-        point = lead & 0x07;
-    } else {
-        return -1;
-    }
-    for (int i = 0; i < extra; ++i) {
-        if (index >= text.size())
-            return -1;
-        const auto next = static_cast<unsigned char>(text[index++]);
-        if ((next & 0xC0) != 0x80)
-            return -1;
-        point = (point << 6) | (next & 0x3F);
-    }
-    const bool overlong = (extra == 2 && point < 0x800) || (extra == 3 && point < 0x10000);
-    if (overlong || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
-        return -1;
-    return point;
-}
-
 // Whether a text keeps the character as it is given, in the run of the characters around it:
 // printable, and none of the controls, spaces, joiners, marks of direction or of places and
 // selectors that a text may break, measure or draw apart from the rest.
@@ -136,9 +105,15 @@ bool IsPlainCodePoint(int32_t point) {
 bool ArePlainCharacters(const std::string& characters) {
     if (characters.empty())
         return false;
-    for (size_t index = 0; index < characters.size();)
-        if (!IsPlainCodePoint(NextCodePoint(characters, index)))
+    const auto* bytes = reinterpret_cast<const uint8_t*>(characters.data());
+    const auto length = static_cast<int32_t>(characters.size());
+    for (int32_t index = 0; index < length;) {
+        UChar32 point;
+        // A sequence that is not valid UTF-8 reads as a negative point, which is not plain.
+        U8_NEXT(bytes, index, length, point);
+        if (!IsPlainCodePoint(point))
             return false;
+    }
     return true;
 }
 
