@@ -1,4 +1,4 @@
-#include "dialogs/qt/formatassistant/QKFormatAsstController.h"
+#include "formatassistant/qt/QKFormatAsstController.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "document/QSSPDocument.h"
