@@ -5,7 +5,7 @@
 #pragma once
 
 #include "formatassistant/QSProofreader.h"
-#include "windows/qt/controllers/QKWindowController.h"
+#include "windows/qt/dialogs/QKWindowController.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "views/find/QSEditBookmarksDialog.h"
-#include "windows/qt/controllers/QKWindowController.h"
+#include "windows/qt/dialogs/QKWindowController.h"
 
 #include <QPointer>
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "script/typing/QSMacroObject.h"
-#include "windows/qt/controllers/QKWindowController.h"
+#include "windows/qt/dialogs/QKWindowController.h"
 
 #include <QStringList>
 

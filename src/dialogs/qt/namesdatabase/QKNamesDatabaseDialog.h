@@ -4,7 +4,7 @@
 // empty.
 #pragma once
 
-#include "windows/qt/controllers/QKWindowController.h"
+#include "windows/qt/dialogs/QKWindowController.h"
 
 #include <QStringList>
 

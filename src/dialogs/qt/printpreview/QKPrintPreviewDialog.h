@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/geometry/QSGenericRect.h"
-#include "windows/qt/controllers/QKWindowController.h"
+#include "windows/qt/dialogs/QKWindowController.h"
 
 #include <QImage>
 #include <QRectF>

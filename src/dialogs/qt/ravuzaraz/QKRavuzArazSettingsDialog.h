@@ -5,7 +5,7 @@
 #pragma once
 
 #include "completion/QSRavuzArazDialog.h"
-#include "windows/qt/controllers/QKWindowController.h"
+#include "windows/qt/dialogs/QKWindowController.h"
 
 #include <QListWidget>
 #include <QStringList>

@@ -9,7 +9,7 @@
 #include "script/speech/QSActor.h"
 #include "script/speech/QSVoicePrefs.h"
 #include "script/text/QSCharacter.h"
-#include "windows/qt/controllers/QKWindowController.h"
+#include "windows/qt/dialogs/QKWindowController.h"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "document/QSWatermarkDialog.h"
-#include "windows/qt/controllers/QKWindowController.h"
+#include "windows/qt/dialogs/QKWindowController.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/ui/QSCharacterPickerDlgFactory.h"
-#include "windows/qt/controllers/QKWindowController.h"
+#include "windows/qt/dialogs/QKWindowController.h"
 
 #include <string>
 

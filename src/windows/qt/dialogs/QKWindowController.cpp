@@ -1,4 +1,4 @@
-#include "windows/qt/controllers/QKWindowController.h"
+#include "windows/qt/dialogs/QKWindowController.h"
 
 #include <QApplication>
 #include <QEvent>
