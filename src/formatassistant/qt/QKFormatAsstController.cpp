@@ -3,7 +3,7 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "document/QSSPDocument.h"
 #include "find/QSDocFindReplace.h"
-#include "printing/formatassistant/QSFormatAssistantFactory.h"
+#include "formatassistant/QSFormatAssistantOptions.h"
 #include "script/tags/QSTagManager.h"
 #include "windows/display/QSDisplayMgr.h"
 
