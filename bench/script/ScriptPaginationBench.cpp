@@ -1,6 +1,8 @@
 // The script's pagination over a synthetic script: the whole script paginated from scratch,
-// and the repagination that one character or one Return typed in the middle of the script
+// with the lines it measured (each page break moves the lines after it rather than measuring
+// them again), and the repagination that one character or one Return typed in the middle of the script
 // costs, at 30, 120 and 480 pages.
+#include "engine/record/PgEngineRecordAccess.h"
 #include "support/script/SyntheticScript.h"
 #include "text/ranges/QSRangeConstants.h"
 
@@ -23,14 +25,19 @@ std::unique_ptr<QSScript> BuildPagedScript(int pages) {
 void BM_FullPagination(benchmark::State& state) {
     const std::unique_ptr<QSScript> script = BuildPagedScript(int(state.range(0)));
     QSSPText& text = *script->GetSPText();
+    const mem_reference record = text.GetRozavRef();
     int pages = 0;
+    int64_t lines = 0;
     for (auto _ : state) {
+        const int64_t before = PgEngineGetLinesBuilt(record);
         text.RecomputeRange(qs::textinterface::range::DOCUMENT);
         pages = text.GetPageCount(true);
+        lines = PgEngineGetLinesBuilt(record) - before;
     }
     state.counters["pages"] = pages;
+    state.counters["lines measured"] = double(lines);
 }
-BENCHMARK(BM_FullPagination)->Arg(120)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullPagination)->Arg(120)->Arg(600)->Unit(benchmark::kMillisecond);
 
 // Times the pages laid out again after one character is inserted at the offset; taking it out
 // again is not timed.

@@ -43,8 +43,7 @@ int64_t IndexOf(rozav_rec* rec, const text_block* block) {
 }
 
 // Moves one line after another through the rectangles of a repeating page area, the way the
-// builder would place them; false when a line cannot simply move (its space before would
-// come or go at a rectangle's top, or its rectangle has another width), so that the block is
+// builder would place them; false when a line cannot simply move, so that the block is
 // measured again instead.
 bool MoveThroughArea(rozav_rec* rec, line_build_state* s, std::vector<point_start>& lines,
                      int64_t index) {
@@ -58,33 +57,8 @@ bool MoveThroughArea(rozav_rec* rec, line_build_state* s, std::vector<point_star
             PgEngineAdvanceArea(rec, s, previous);
         if (rec->break_before > 0 && offset == rec->break_before)
             return false;
-        rectangle old_rect;
-        PgEngineGetAreaRect(rec, lines[a].page_rect_index, s, &old_rect, nullptr, true);
-        int64_t height = 0;
-        for (size_t r = a; r < b; ++r)
-            height = std::max(height, lines[r].bounds.bottom - lines[a].bounds.top);
-        int64_t top = s->line_top;
-        if (top + height > PgEngineAreaBottom(rec, s, s->rect_number) && top > s->line_rect.top) {
-            PgEngineAdvanceArea(rec, s, 0);
-            top = s->line_top;
-        }
-        if ((lines[a].flags & kPgRunFirstParLine) && offset != 0 &&
-            (lines[a].bounds.top <= old_rect.top) != (top <= s->line_rect.top)) {
-            const par_info* format = PgEngineParInfoAt(rec, offset);
-            const bool spaced = format->space_before > 0 && !(format->par_flags & kPgParNewArea);
-            PgEngineUnlockMemory(rec->par_table);
-            if (spaced)
-                return false;
-        }
-        if (s->line_rect.right - s->line_rect.left != old_rect.right - old_rect.left)
+        if (!PgEngineMoveLine(rec, s, &lines[a], b - a))
             return false;
-        const int64_t dv = top - lines[a].bounds.top;
-        const int64_t dh = s->line_rect.left - old_rect.left;
-        for (size_t r = a; r < b; ++r) {
-            PgEngineOffsetRect(&lines[r].bounds, dh, dv);
-            lines[r].page_rect_index = s->rect_number;
-        }
-        s->line_top = top + height;
         previous = lines[b - 1].flags;
         a = b;
     }
@@ -92,6 +66,54 @@ bool MoveThroughArea(rozav_rec* rec, line_build_state* s, std::vector<point_star
 }
 
 } // namespace
+
+bool PgEngineMoveLine(rozav_rec* rec, line_build_state* s, point_start* line, size_t count) {
+    const int64_t offset = s->block_begin + line[0].offset;
+    rectangle old_rect;
+    PgEngineGetAreaRect(rec, line[0].page_rect_index, s, &old_rect, nullptr, true);
+    int64_t height = 0;
+    for (size_t r = 0; r < count; ++r)
+        height = std::max(height, line[r].bounds.bottom - line[0].bounds.top);
+    // The place the line is tried at, taken back when it cannot move.
+    const int64_t rect_number = s->rect_number;
+    const rectangle line_rect = s->line_rect;
+    const co_ordinate repeat_offset = s->repeat_offset;
+    const int64_t left_limit = s->left_limit;
+    const int64_t right_limit = s->right_limit;
+    const int64_t line_top = s->line_top;
+    const auto refuse = [&] {
+        s->rect_number = rect_number;
+        s->line_rect = line_rect;
+        s->repeat_offset = repeat_offset;
+        s->left_limit = left_limit;
+        s->right_limit = right_limit;
+        s->line_top = line_top;
+        return false;
+    };
+    int64_t top = s->line_top;
+    if (top + height > PgEngineAreaBottom(rec, s, s->rect_number) && top > s->line_rect.top) {
+        PgEngineAdvanceArea(rec, s, 0);
+        top = s->line_top;
+    }
+    if ((line[0].flags & kPgRunFirstParLine) && offset != 0 &&
+        (line[0].bounds.top <= old_rect.top) != (top <= s->line_rect.top)) {
+        const par_info* format = PgEngineParInfoAt(rec, offset);
+        const bool spaced = format->space_before > 0 && !(format->par_flags & kPgParNewArea);
+        PgEngineUnlockMemory(rec->par_table);
+        if (spaced)
+            return refuse();
+    }
+    if (s->line_rect.right - s->line_rect.left != old_rect.right - old_rect.left)
+        return refuse();
+    const int64_t dv = top - line[0].bounds.top;
+    const int64_t dh = s->line_rect.left - old_rect.left;
+    for (size_t r = 0; r < count; ++r) {
+        PgEngineOffsetRect(&line[r].bounds, dh, dv);
+        line[r].page_rect_index = s->rect_number;
+    }
+    s->line_top = top + height;
+    return true;
+}
 
 void PgEngineStoreBlockLines(rozav_rec*, text_block* block, const std::vector<point_start>& lines) {
     const int64_t count = int64_t(lines.size());

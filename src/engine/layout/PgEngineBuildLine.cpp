@@ -85,6 +85,62 @@ bool SameLine(const point_start& a, const point_start& b) {
     return a.offset == b.offset && a.bounds == b.bounds && a.flags == b.flags;
 }
 
+// Whether old lines that kept their text may move instead of being built again: the lines
+// flow through a repeating page area that no shape cuts into, and are measured and fitted
+// by the engine's own hooks, so that where a line breaks depends only on where it starts and
+// on its rectangle's width.
+bool LinesMayMove(rozav_rec* rec, const line_build_state& s) {
+    return s.repeats && PgEngineIsShapeEmpty(rec->exclusion_area) &&
+           rec->hooks.line_measure_hook == PgEngineMeasureLine &&
+           rec->hooks.accept_line_hook == PgEngineFitLine;
+}
+
+// Places the old line old[a], which starts where the next line does and kept its text, where
+// the builder would place it, as the next line; false when it must be built: a break asked
+// before it, a line end asked inside it, or a place it cannot simply move to.
+bool MoveOldLine(rozav_rec* rec, line_build_state* s, const std::vector<point_start>& old,
+                 size_t a) {
+    size_t b = a + 1;
+    while (b < old.size() && !(old[b].flags & kPgRunStartsLine))
+        ++b;
+    for (size_t r = a; r < b; ++r)
+        if (!(old[r].flags & kPgRunKept))
+            return false;
+    const int64_t end = b < old.size() ? old[b].offset : s->length;
+    if (rec->hooks.line_init_hook)
+        rec->hooks.line_init_hook(rec, s, 1);
+    if (s->fit_mode != 0 || (rec->break_before > 0 && rec->break_before == s->block_begin +
+                                                                        s->line_start))
+        return false;
+    if (rec->hooks.line_value_hook) {
+        for (size_t r = a; r < b; ++r) {
+            point_start record = old[r];
+            const int64_t stop = r + 1 < b ? old[r + 1].offset : end;
+            const int64_t taken = rec->hooks.line_value_hook(rec, s, s->text, &record,
+                                                             record.offset, stop - record.offset);
+            if (taken >= 0 && taken < stop - record.offset)
+                return false;
+        }
+    }
+    const size_t first = s->lines.size();
+    s->lines.insert(s->lines.end(), old.begin() + int64_t(a), old.begin() + int64_t(b));
+    if (!PgEngineMoveLine(rec, s, &s->lines[first], b - a)) {
+        s->lines.resize(first);
+        return false;
+    }
+    // The block's end inside a line is marked again when the block's lines are ended.
+    if (b == old.size())
+        s->lines.back().flags &= uint16_t(~0x0001);
+    s->line_first = int64_t(first);
+    s->prev_flags = s->lines.back().flags;
+    s->work = s->lines[first].bounds;
+    s->work.bottom = s->line_top;
+    s->chars_taken = end - s->line_start;
+    PgEngineNextAreaRect(rec, s);
+    s->line_start = end;
+    return true;
+}
+
 // Rebuilds the lines of a block whose text changed within, from the line before the first
 // changed one, and keeps the old lines from the first new line that ends where an unchanged
 // old line began. False when the block has nothing to reuse.
@@ -110,9 +166,13 @@ bool RebuildInPart(rozav_rec* rec, line_build_state* s, const std::vector<point_
     size_t probe = changed + 1;
     int64_t changed_lines = 0;
     size_t kept_from = old.size();
+    // The old line that starts where the next line does, when it kept its text.
+    size_t movable = old.size();
+    const bool may_move = LinesMayMove(rec, *s);
     while (s->line_start < s->length) {
         const size_t before = s->lines.size();
-        PgEngineBuildOneLine(rec, s);
+        if (!(movable < old.size() && MoveOldLine(rec, s, old, movable)))
+            PgEngineBuildOneLine(rec, s);
         // Lines rebuilt as they were do not count as changed.
         bool same = true;
         for (size_t i = before; i < s->lines.size(); ++i) {
@@ -124,16 +184,21 @@ bool RebuildInPart(rozav_rec* rec, line_build_state* s, const std::vector<point_
         restart += s->lines.size() - before;
         while (probe < old.size() && old[probe].offset < s->line_start)
             ++probe;
+        movable = old.size();
         if (probe < old.size()) {
             const point_start& candidate = old[probe];
-            if (candidate.offset == s->line_start &&
-                (candidate.flags & (kPgRunStartsLine | kPgRunKept)) ==
-                    (kPgRunStartsLine | kPgRunKept) &&
-                candidate.page_rect_index == s->rect_number &&
+            const bool kept = candidate.offset == s->line_start &&
+                              (candidate.flags & (kPgRunStartsLine | kPgRunKept)) ==
+                                  (kPgRunStartsLine | kPgRunKept);
+            if (kept && candidate.page_rect_index == s->rect_number &&
                 candidate.bounds.top == s->line_top) {
                 kept_from = probe;
                 break;
             }
+            // Lines that kept their text but stand elsewhere now, below a page break or a
+            // paragraph that grew, move there instead of being measured again.
+            if (kept && may_move)
+                movable = probe;
         }
     }
     if (kept_from < old.size())

@@ -304,10 +304,11 @@ void BreakBefore(QSSPText& text, rozav_rec* rec, text_block* block, text_block* 
         add(breaks.mLineEnds, offset);
     add(breaks.mPageStarts, offset);
     // The lines from the break on move to the next page, above an edit that caused it too; the
-    // lines before it stay as they are, so the layout again starts at the break's line.
+    // lines before it stay as they are, so the layout again starts at the break's line. Only
+    // that line is measured again: the lines after it keep their text and move with it.
     const bool reachesBack = previous && offset < block->begin;
     text_block* broken = reachesBack ? previous : block;
-    PgEngineInvalidateEditedLines(rec, broken, offset, broken->end - offset);
+    PgEngineInvalidateEditedLines(rec, broken, offset, 1);
     text.SetHookPointer(&breaks);
     ++NestedLayouts();
     LayOutAgain(rec, broken);

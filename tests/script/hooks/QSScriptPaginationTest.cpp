@@ -1,9 +1,13 @@
 #include "script/hooks/QSScriptPagination.h"
 
+#include "engine/blocks/PgEngineTextBlock.h"
+#include "engine/layout/PgEngineMeasureLine.h"
+#include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "script/pages/QSLockedPageMgr.h"
 #include "support/script/ScriptTextFixture.h"
+#include "text/formats/QSParagraphDesc.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +15,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace qs::test;
@@ -251,6 +256,121 @@ TEST_F(QSScriptPaginationTest, ADualDialogueMovesWholeWithTheHeadingBeforeIt) {
         // The page the object starts on holds all of it: the action after it is no earlier.
         EXPECT_LE(PageOf(holder), PageOf(mText->GetParagraphRange(holder).end));
     }
+}
+
+namespace {
+
+// The same measuring as the engine's own, through another hook: the layout then builds every
+// line instead of moving the lines that kept their text.
+void MeasureEveryLine(rozav_rec* rec, line_build_state* state) {
+    PgEngineMeasureLine(rec, state);
+}
+
+using LineRecord = std::tuple<int64_t, int, uint16_t, uint16_t, int16_t, int64_t, int64_t,
+                              int64_t, int64_t, int64_t>;
+
+// Every block's line records, with the block's place in the text.
+std::vector<LineRecord> LinesOf(mem_reference ref) {
+    std::vector<LineRecord> records;
+    PgEngineRecordLock rec(ref);
+    PgEngineLocked<text_block> blocks(rec->text_blocks);
+    for (int64_t b = 0; b < blocks.Count(); ++b) {
+        PgEngineLocked<point_start> lines(blocks[b].lines);
+        for (int64_t i = 0; i < lines.Count(); ++i) {
+            const point_start& line = lines[i];
+            records.emplace_back(blocks[b].begin, line.offset, line.flags, line.extra,
+                                 line.baseline, line.page_rect_index, line.bounds.top,
+                                 line.bounds.left, line.bounds.bottom, line.bounds.right);
+            if (line.flags == kPgRunTerminator)
+                break;
+        }
+    }
+    return records;
+}
+
+} // namespace
+
+// Lines that kept their text below a page break move instead of being measured again: in
+// blocks of many pages, what the layout leaves after each edit and after a whole new layout
+// is line for line what building every line gives.
+TEST_F(QSScriptPaginationTest, LinesMovedBelowAPageBreakStandWhereBuildingEveryLinePutsThem) {
+    enum Extra { kNone, kTypedBreaks, kLockedPage };
+    struct Case {
+        const char* what;
+        std::vector<Paragraph> scene;
+        Extra extra;
+    };
+    const std::vector<Case> cases = {
+        {"long actions broken over pages", {{QSElement::kAction, Words(40)}}, kNone},
+        {"speeches broken over pages",
+         {{QSElement::kCharacter, "BOB"},
+          {QSElement::kParenthetical, "(softly)"},
+          {QSElement::kDialogue, Words(30)},
+          {QSElement::kAction, "He waits."}},
+         kNone},
+        {"scenes with a typed page break",
+         {{QSElement::kSceneHeading, "INT. HALL - DAY"},
+          {QSElement::kAction, Words(9)},
+          {QSElement::kCharacter, "MARY"},
+          {QSElement::kDialogue, Words(24)},
+          {QSElement::kAction, "She leaves."}},
+         kTypedBreaks},
+        {"scenes with a locked page",
+         {{QSElement::kSceneHeading, "EXT. YARD - NIGHT"},
+          {QSElement::kAction, Words(14)},
+          {QSElement::kCharacter, "BOB"},
+          {QSElement::kDialogue, Words(20)},
+          {QSElement::kTransition, "CUT TO:"}},
+         kLockedPage},
+    };
+    int64_t builtMoving = 0;
+    int64_t builtAll = 0;
+    for (const bool sentences : {true, false}) {
+        mText->SetBreakDialogueAndActionAtSentences(sentences);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (sentences ? ", at sentences" : ""));
+            std::vector<Paragraph> paragraphs;
+            for (int n = 0; n < 24; ++n)
+                paragraphs.insert(paragraphs.end(), c.scene.begin(), c.scene.end());
+            Build(3, paragraphs);
+            if (c.extra == kTypedBreaks) {
+                for (int n = 1; n < 24; n += 3)
+                    mText->SetParagraphSpec(QSParagraphDesc::MakeNewPage(true),
+                                            QSRangeSpec(Start(n * 5), Start(n * 5)));
+            } else if (c.extra == kLockedPage) {
+                mText->GetLockedPageMgr().SetPageRuns(
+                    {QSPageRun(0, 1, 0, "1"), QSPageRun(Start(26), 2, 0, "2")});
+            }
+            const mem_reference ref = mText->GetRozavRef();
+            // Asking for the pages lays out what waits.
+            ASSERT_GT(mText->GetPageCount(true), 4);
+            const std::vector<LineRecord> edited = LinesOf(ref);
+            const int64_t builtBefore = PgEngineGetLinesBuilt(ref);
+            mText->RecomputeRange(qs::textinterface::range::DOCUMENT);
+            mText->GetPageCount(true);
+            const std::vector<LineRecord> laidOut = LinesOf(ref);
+            const int64_t moving = PgEngineGetLinesBuilt(ref) - builtBefore;
+
+            pg_measure_line_proc own = nullptr;
+            {
+                PgEngineRecordLock rec(ref);
+                own = rec->hooks.line_measure_hook;
+                rec->hooks.line_measure_hook = MeasureEveryLine;
+            }
+            mText->RecomputeRange(qs::textinterface::range::DOCUMENT);
+            mText->GetPageCount(true);
+            builtAll += PgEngineGetLinesBuilt(ref) - builtBefore - moving;
+            builtMoving += moving;
+            EXPECT_EQ(laidOut, LinesOf(ref));
+            // Locking pages lays nothing out by itself: only the layout after it counts.
+            if (c.extra != kLockedPage) {
+                EXPECT_EQ(edited, LinesOf(ref));
+            }
+            PgEngineRecordLock(ref)->hooks.line_measure_hook = own;
+        }
+    }
+    // Lines moved: fewer were measured.
+    EXPECT_LT(builtMoving, builtAll);
 }
 
 namespace {
