@@ -2,7 +2,7 @@
 // platform installs one whose dialogs show a window; the default's dialogs show none.
 #pragma once
 
-#include "script/continueds/QSMoreContinuedDialog.h"
+#include "continueds/QSMoreContinuedDialog.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "script/continueds/QSMoreContinuedDialog.h"
+#include "continueds/QSMoreContinuedDialog.h"
 
 #include "core/notify/QSNotificationNames.h"
 #include "script/document/QSScript.h"

@@ -1,4 +1,4 @@
-#include "script/continueds/QSMoreContinuedDialog.h"
+#include "continueds/QSMoreContinuedDialog.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/notify/QSNotificationCenter.h"

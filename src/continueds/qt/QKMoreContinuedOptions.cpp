@@ -1,4 +1,4 @@
-#include "dialogs/qt/continueds/QKMoreContinuedOptions.h"
+#include "continueds/qt/QKMoreContinuedOptions.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "dialogs/fonts/QSFontDialogDataSource.h"

@@ -3,8 +3,8 @@
 // controller deletes itself when the sheet ends.
 #pragma once
 
-#include "script/continueds/QSMoreContinuedDialog.h"
-#include "script/continueds/QSMoreContinuedDialogFactory.h"
+#include "continueds/QSMoreContinuedDialog.h"
+#include "continueds/QSMoreContinuedDialogFactory.h"
 
 #include <QDialog>
 #include <QObject>

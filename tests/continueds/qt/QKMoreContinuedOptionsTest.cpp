@@ -1,6 +1,6 @@
 // The MORE and CONT'D sheet over the sample script, offscreen: it opens on the window that shows
 // the script, shows the top-of-page mark in the script's quotes, and only OK changes the script.
-#include "dialogs/qt/continueds/QKMoreContinuedOptions.h"
+#include "continueds/qt/QKMoreContinuedOptions.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/documents/QSFlagPlatformDocument.h"
