@@ -1,6 +1,6 @@
 #include "app/collab/QKCollabChatDialog.h"
 
-#include "collab/controller/QSCollabPayloads.h"
+#include "collabedit/controller/QSCollabPayloads.h"
 #include "core/prefs/QSAppPrefs.h"
 #include "views/qt/widgets/QKTextField.h"
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/collab/QKCollabSheets.h"
-#include "collab/QSCollabFactoryWAMP.h"
+#include "collabedit/controller/QSCollabFactoryWAMP.h"
 
 #include <functional>
 

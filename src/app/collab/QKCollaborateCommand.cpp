@@ -1,6 +1,6 @@
 #include "app/collab/QKCollaborateCommand.h"
 
-#include "collab/controller/QSCollabControllerWAMP.h"
+#include "collabedit/controller/QSCollabControllerWAMP.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSDialogType.h"
 #include "core/documents/QSDocument.h"

@@ -7,7 +7,7 @@
 #include "app/shell/QKSessionEnd.h"
 #include "app/shell/QSQuillstoneApp.h"
 
-#include "collab/controller/QSCollabControllerWAMP.h"
+#include "collabedit/controller/QSCollabControllerWAMP.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSUsageEvents.h"

@@ -2,7 +2,7 @@
 #include "app/collab/QKCollabFactory.h"
 #include "app/collab/QKCollabSheets.h"
 
-#include "collab/controller/QSCollabPayloads.h"
+#include "collabedit/controller/QSCollabPayloads.h"
 #include "platform/QKPreferencesFactory.h"
 #include "support/core/FakePreferences.h"
 #include "views/qt/widgets/QKTextField.h"

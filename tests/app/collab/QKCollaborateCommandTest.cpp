@@ -1,11 +1,11 @@
 #include "app/collab/QKCollaborateCommand.h"
 
-#include "collab/controller/QSCollabControllerWAMP.h"
 #include "collabedit/QSQuillstoneCollabDelegate.h"
+#include "collabedit/controller/QSCollabControllerWAMP.h"
 #include "core/documents/QSNullPlatformDocument.h"
 #include "core/files/QSFileSpec.h"
 #include "document/QSRTDocument.h"
-#include "support/collab/SilentCollabClient.h"
+#include "support/collabedit/SilentCollabClient.h"
 #include "support/core/FakeCollabController.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedFake.h"
