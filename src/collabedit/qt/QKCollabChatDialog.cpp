@@ -1,4 +1,4 @@
-#include "app/collab/QKCollabChatDialog.h"
+#include "collabedit/qt/QKCollabChatDialog.h"
 
 #include "collabedit/controller/QSCollabPayloads.h"
 #include "core/prefs/QSAppPrefs.h"

@@ -1,4 +1,4 @@
-#include "app/collab/QKCollabSheets.h"
+#include "collabedit/qt/QKCollabSheets.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,4 +1,4 @@
-#include "app/collab/QKCollaborateCommand.h"
+#include "collabedit/qt/QKCollaborateCommand.h"
 
 #include "collabedit/QSQuillstoneCollabDelegate.h"
 #include "collabedit/controller/QSCollabControllerWAMP.h"
