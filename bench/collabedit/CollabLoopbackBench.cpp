@@ -1,6 +1,6 @@
 // The collaboration path's hot spots: a script-sized "file" packet through its byte form, and a
 // 200-byte "command" from a joiner to the host through the router over loopback TLS.
-#include "core/collab/QSCollabPacket.h"
+#include "collabedit/client/QSCollabPacketBytes.h"
 #include "support/wamp/QSTestRouter.h"
 #include "wamp/session/QSPubSub.h"
 

@@ -1,8 +1,9 @@
 #include "collabedit/client/QSCollabClient.h"
 
+#include "collabedit/client/QSCollabPacketBytes.h"
+#include "core/base/QSException.h"
 #include "core/collab/QSCollabController.h"
 #include "core/collab/QSCollabFactory.h"
-#include "core/base/QSException.h"
 #include "core/events/QSClock.h"
 
 #include <iostream>

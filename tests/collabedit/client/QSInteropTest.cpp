@@ -3,6 +3,7 @@
 // every other request of the basic profile.
 #include "collabedit/client/QSCollabClient.h"
 
+#include "collabedit/client/QSCollabPacketBytes.h"
 #include "support/core/FakeCollabController.h"
 #include "support/wamp/QSTestRouter.h"
 
