@@ -3,7 +3,7 @@
 // window compares the names and warns of a merge before it calls ReplaceCharacter.
 #pragma once
 
-#include "editing/find/QSFindReplaceCommon.h"
+#include "find/QSFindReplaceCommon.h"
 
 #include <string>
 #include <utility>

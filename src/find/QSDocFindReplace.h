@@ -5,7 +5,7 @@
 // plain text.
 #pragma once
 
-#include "views/find/QSRozavFindReplace.h"
+#include "find/QSRozavFindReplace.h"
 
 #include <string>
 #include <vector>

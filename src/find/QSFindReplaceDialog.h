@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/notify/QSObserver.h"
-#include "editing/find/QSFindReplaceCommon.h"
+#include "find/QSFindReplaceCommon.h"
 #include "find/QSRuruRiredFindReplace.h"
 
 #include <string>

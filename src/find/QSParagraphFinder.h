@@ -2,8 +2,8 @@
 // from the selection; a paragraph of an element that hides is shown first.
 #pragma once
 
+#include "find/QSRozavFindReplace.h"
 #include "views/find/QSFinder.h"
-#include "views/find/QSRozavFindReplace.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/base/QSUUID.h"
-#include "views/find/QSRozavFindReplace.h"
+#include "find/QSRozavFindReplace.h"
 
 #include <functional>
 #include <memory>

@@ -7,8 +7,8 @@
 
 #include "core/notify/QSObserver.h"
 #include "core/spelling/QSSpellResult.h"
-#include "editing/find/QSFindReplaceCommon.h"
-#include "views/find/QSRozavFindReplace.h"
+#include "find/QSFindReplaceCommon.h"
+#include "find/QSRozavFindReplace.h"
 
 #include <memory>
 #include <string>

@@ -39,7 +39,6 @@ constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
 // The DOM's node kinds, which the interface answers.
 constexpr uint8_t kElement = DOMNode::ELEMENT_NODE;
 constexpr uint8_t kText = DOMNode::TEXT_NODE;
-constexpr uint8_t kCDATA = DOMNode::CDATA_SECTION_NODE;
 constexpr uint8_t kInstruction = DOMNode::PROCESSING_INSTRUCTION_NODE;
 constexpr uint8_t kComment = DOMNode::COMMENT_NODE;
 constexpr uint8_t kDocument = DOMNode::DOCUMENT_NODE;
@@ -174,12 +173,12 @@ public:
             mParent = mStore.nodes[mParent].parent;
     }
 
-    void Characters(const XMLCh* characters, XMLSize_t length, bool cdata) override {
+    void Characters(const XMLCh* characters, XMLSize_t length) override {
         // The DOM keeps no text outside the root element.
         if (mParent == 0)
             return;
         const uint32_t last = mStore.nodes[mParent].lastChild;
-        if (!cdata && last != kNone && mStore.nodes[last].type == kText) {
+        if (last != kNone && mStore.nodes[last].type == kText) {
             // The last text is the last thing stored: it grows in place.
             mStore.characters.pop_back();
             mStore.characters.append(characters, length);
@@ -188,7 +187,7 @@ public:
             return;
         }
         const uint32_t at = AddCharacters(characters, length);
-        const uint32_t text = Append(cdata ? kCDATA : kText);
+        const uint32_t text = Append(kText);
         mStore.nodes[text].value = at;
         mStore.nodes[text].valueLength = static_cast<uint32_t>(length);
     }
@@ -303,9 +302,6 @@ std::vector<DOMNode*> QSReadingXML::MakeDOMNodes(const Store& store, xercesc::DO
         }
         case kText:
             copy = document.createTextNode(value);
-            break;
-        case kCDATA:
-            copy = document.createCDATASection(value);
             break;
         case kComment:
             copy = document.createComment(value);
@@ -738,8 +734,6 @@ std::string QSReadingXML::GetName() const {
         return mStore->utf8Names[node.name];
     case kText:
         return "#text";
-    case kCDATA:
-        return "#cdata-section";
     case kComment:
         return "#comment";
     default:

@@ -93,18 +93,19 @@ public:
             DOMLSParserImpl::XMLDecl(version, encoding, standalone, actualEncoding);
     }
 
-    void docCharacters(const XMLCh* const characters, const XMLSize_t length,
-                       const bool cdata) override {
+    // A section of character data is the same text written another way: it joins the text
+    // beside it, so that a reader taking an element's text finds all of it.
+    void docCharacters(const XMLCh* const characters, const XMLSize_t length, const bool) override {
         if (mEvents)
-            mEvents->Characters(characters, length, cdata);
+            mEvents->Characters(characters, length);
         else
-            DOMLSParserImpl::docCharacters(characters, length, cdata);
+            DOMLSParserImpl::docCharacters(characters, length, false);
     }
 
     void ignorableWhitespace(const XMLCh* const characters, const XMLSize_t length,
                              const bool cdata) override {
         if (mEvents)
-            mEvents->Characters(characters, length, cdata);
+            mEvents->Characters(characters, length);
         else
             DOMLSParserImpl::ignorableWhitespace(characters, length, cdata);
     }

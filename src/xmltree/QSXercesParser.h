@@ -42,7 +42,8 @@ public:
                               const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes,
                               XMLSize_t attributeCount) = 0;
     virtual void EndElement() = 0;
-    virtual void Characters(const XMLCh* characters, XMLSize_t length, bool cdata) = 0;
+    // Text, a section of character data among it: a reader takes both alike.
+    virtual void Characters(const XMLCh* characters, XMLSize_t length) = 0;
     virtual void Comment(const XMLCh* text) = 0;
     virtual void ProcessingInstruction(const XMLCh* target, const XMLCh* data) = 0;
 };

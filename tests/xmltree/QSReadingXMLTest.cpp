@@ -313,6 +313,32 @@ TEST(QSReadingXMLTest, RefusedInputsFailAsTheDOMFailsAndKeepTheEarlierTree) {
     }
 }
 
+// Another program may write a text, or part of it, as a section of character data: it is the
+// same text, read whole by either tree.
+TEST(QSReadingXMLTest, SectionsOfCharacterDataAreReadWithTheTextBesideThem) {
+    struct Case {
+        const char* input;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"<a><![CDATA[x & y]]></a>", "x & y"},
+        {"<a>one <![CDATA[<two>]]> three</a>", "one <two> three"},
+        {"<a><![CDATA[one]]><![CDATA[two]]></a>", "onetwo"},
+        {"<a><![CDATA[]]>x</a>", "x"},
+        {"<a><b/><![CDATA[after]]></a>", "after"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.input);
+        QSXercesXML dom;
+        QSReadingXML read;
+        for (QSXML* xml : {static_cast<QSXML*>(&dom), static_cast<QSXML*>(&read)}) {
+            ASSERT_TRUE(Parsed(*xml, each.input));
+            xml->SetCurrentNode(xml->GetRootElement());
+            EXPECT_EQ(xml->GetText(), each.text);
+        }
+    }
+}
+
 TEST(QSReadingXMLTest, ATreeWithoutADocumentAnswersNothing) {
     QSReadingXML read;
     EXPECT_EQ(read.CountElements(), 0);

@@ -2,7 +2,7 @@
 #include "app/compare/QKFileCombiner.h"
 #include "app/compare/QKScriptCompareController.h"
 
-#include "dialogs/qt/characters/QKReplaceCharacterDlg.h"
+#include "characters/qt/QKReplaceCharacterDlg.h"
 #include "dialogs/qt/elements/QKEditElementsDialogController.h"
 #include "dialogs/qt/macros/QKMacrosDialog.h"
 #include "dialogs/qt/namesdatabase/QKNamesDatabaseDialog.h"

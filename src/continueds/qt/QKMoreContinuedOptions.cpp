@@ -3,13 +3,13 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "dialogs/fonts/QSFontDialogDataSource.h"
 #include "dialogs/pagelayout/QSDocOptionsDataTransfer.h"
-#include "dialogs/qt/base/QKOkCancelRow.h"
 #include "dialogs/qt/fonts/QKFontButton.h"
 #include "document/QSSPDocument.h"
 #include "script/document/QSScript.h"
 #include "script/text/QSSPText.h"
 #include "text/formats/QSFontSpecDescription.h"
 #include "windows/display/QSDisplayMgr.h"
+#include "windows/qt/dialogs/QKOkCancelRow.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -1,5 +1,5 @@
-// The rules by which find and replace compare text, shared by the find engines of the views and
-// the whole-text routines: curly and straight quotes are one character, case is folded unit by
+// The rules by which find and replace compare text, shared by the find window's engines and the
+// whole-text routines: curly and straight quotes are one character, case is folded unit by
 // unit, whole words end at white space and punctuation, and a replacement takes the case of
 // what it replaces.
 #pragma once

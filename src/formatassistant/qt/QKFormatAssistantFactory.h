@@ -1,7 +1,8 @@
 // The Format Assistant's factory on Qt: its options dialog, and the check of the script's format
 // before printing over the active pane. It has no window of its own: showing it shows nothing,
-// and a failed check says why nothing printed. The windowed program installs the dialogs'
-// subclass, which adds the Format Assistant's window and the question asked before printing.
+// and a failed check says why nothing printed. The windowed program installs its
+// subclass, QKFormatAssistantWindowFactory, which adds the Format Assistant's window and the
+// question asked before printing.
 #pragma once
 
 #include "printing/formatassistant/QSFormatAssistantFactory.h"

@@ -3,8 +3,8 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/documents/QSPrintFactory.h"
 #include "core/ui/QSPrintSpec.h"
-#include "dialogs/qt/base/QKOkCancelRow.h"
 #include "indexcards/QSIndexCardPrinter.h"
+#include "windows/qt/dialogs/QKOkCancelRow.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -28,7 +28,3 @@ public:
     // then the check runs without asking.
     virtual std::unique_ptr<QSPreScanDialogImp> CreatePreScanDialog() { return nullptr; }
 };
-
-// Edits the two printing preferences of the Format Assistant in the options dialog: both are
-// stored when the writer confirms it, neither when the writer cancels.
-void ShowFormatAssistantOptions();

@@ -188,6 +188,28 @@ TEST_F(QSSPXMLDocumentTest, ARootWithoutChildrenReadsAnEmptyLoadedScript) {
     EXPECT_TRUE(document.Get().GetScript().IsLoaded());
 }
 
+// A script another program wrote may hold a paragraph's text, or part of it, as a section of
+// character data: the text is read whole and saved as ordinary text.
+TEST_F(QSSPXMLDocumentTest, TextWrittenAsCharacterDataIsReadWholeAndSavedAsText) {
+    mFolder.WriteFile("sections.qsx",
+                      "<Quillstone DocumentType=\"Script\" Template=\"No\" Version=\"5\"><Content>"
+                      "<Paragraph Type=\"Action\"><Text><![CDATA[Wind & rain]]> at the glass."
+                      "</Text></Paragraph><Paragraph Type=\"Character\"><Text><![CDATA[ORLA]]>"
+                      "</Text></Paragraph></Content></Quillstone>");
+    ScriptDocument document;
+    document.Get().ReadXMLFile(File("sections.qsx"));
+    const std::vector<Line> expected = {{QSElement::kAction, "Wind & rain at the glass."},
+                                        {QSElement::kCharacter, "ORLA"}};
+    EXPECT_EQ(LinesOf(*document.Get().GetSPText()), expected);
+    document.Get().SaveToFile(File("saved.qsx"));
+    const std::string saved = mFolder.ReadFile("saved.qsx");
+    EXPECT_EQ(saved.find("CDATA"), std::string::npos);
+    EXPECT_NE(saved.find("Wind &amp; rain at the glass."), std::string::npos);
+    ScriptDocument reopened;
+    reopened.Get().ReadXMLFile(File("saved.qsx"));
+    EXPECT_EQ(LinesOf(*reopened.Get().GetSPText()), expected);
+}
+
 TEST_F(QSSPXMLDocumentTest, TheFilesPageSettingsReachTheScriptAndItsTitlePage) {
     mFolder.WriteFile(
         "pages.qsx",

@@ -167,8 +167,8 @@ TEST_F(QSXMLScenePropertiesNodeTest, ASummaryReadsTheSameAfterAnotherOne) {
         {"two paragraphs",
          "<Paragraph><Text>a</Text></Paragraph><Paragraph><Text>b</Text></Paragraph>", "a\rb"},
         {"white space between", "<Paragraph> <Text>x</Text></Paragraph>", "x"},
-        // A character section is not read as the run's text.
-        {"a character section", "<Paragraph><Text><![CDATA[x & y]]></Text></Paragraph>", ""},
+        {"a section of character data", "<Paragraph><Text><![CDATA[x & y]]></Text></Paragraph>",
+         "x & y"},
     };
     const auto scene = [](const std::string& paragraphs) {
         return "<Paragraph Type=\"Scene Heading\"><SceneProperties><Summary>" + paragraphs +

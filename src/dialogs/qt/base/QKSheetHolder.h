@@ -3,7 +3,7 @@
 // nothing is deleted inside the controller's own call.
 #pragma once
 
-#include "dialogs/qt/base/QKWindowController.h"
+#include "windows/qt/dialogs/QKWindowController.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "dialogs/qt/bookmarks/QKEditBookmarksDialog.h"
 
-#include "dialogs/qt/base/QKOkCancelRow.h"
+#include "windows/qt/dialogs/QKOkCancelRow.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -3,8 +3,8 @@
 // only on OK.
 #pragma once
 
-#include "dialogs/qt/base/QKWindowController.h"
 #include "views/find/QSEditBookmarksDialog.h"
+#include "windows/qt/dialogs/QKWindowController.h"
 
 #include <QPointer>
 

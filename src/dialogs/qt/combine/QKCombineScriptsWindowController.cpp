@@ -2,7 +2,7 @@
 
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSUsageEvents.h"
-#include "dialogs/qt/base/QKOkCancelRow.h"
+#include "windows/qt/dialogs/QKOkCancelRow.h"
 
 #include <QApplication>
 #include <QDataStream>

@@ -1,11 +1,11 @@
 #include "dialogs/qt/macros/QKMacrosDialog.h"
 
-#include "dialogs/qt/base/QKOkCancelRow.h"
 #include "dialogs/qt/base/QKSheetHolder.h"
 #include "document/QSSPDocument.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
 #include "script/text/QSSPText.h"
+#include "windows/qt/dialogs/QKOkCancelRow.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -4,8 +4,8 @@
 // leaves it.
 #pragma once
 
-#include "dialogs/qt/base/QKWindowController.h"
 #include "script/typing/QSMacroObject.h"
+#include "windows/qt/dialogs/QKWindowController.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 // empty.
 #pragma once
 
-#include "dialogs/qt/base/QKWindowController.h"
+#include "windows/qt/dialogs/QKWindowController.h"
 
 #include <QStringList>
 

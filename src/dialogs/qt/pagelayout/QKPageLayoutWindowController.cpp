@@ -8,12 +8,12 @@
 #include "dialogs/pagelayout/QSDocumentMarginsPage.h"
 #include "dialogs/pagelayout/QSPageLayoutUndo.h"
 #include "dialogs/pagelayout/QSPageViewSwitcher.h"
-#include "dialogs/qt/base/QKOkCancelRow.h"
 #include "document/QSRozavDocument.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "enginetext/pages/QSPaper.h"
 #include "text/qt/QKStyleBridge.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
+#include "windows/qt/dialogs/QKOkCancelRow.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

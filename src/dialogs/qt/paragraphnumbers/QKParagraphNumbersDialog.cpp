@@ -3,13 +3,13 @@
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSUsageEvents.h"
 #include "dialogs/fonts/QSFontDialogDataSource.h"
-#include "dialogs/qt/base/QKOkCancelRow.h"
 #include "dialogs/qt/fonts/QKFontButton.h"
 #include "document/QSSPDocument.h"
 #include "script/elements/QSElementList.h"
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "script/text/QSSPText.h"
 #include "text/formats/QSFontSpecDescription.h"
+#include "windows/qt/dialogs/QKOkCancelRow.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -16,11 +16,11 @@
 #include "core/strings/QSStringUtilsNumbers.h"
 #include "core/ui/QSChooseDirectoryDialog.h"
 #include "core/ui/QSDialogFactory.h"
-#include "dialogs/qt/base/QKOkCancelRow.h"
 #include "dialogs/qt/colors/QKColorMenus.h"
 #include "document/QSBackupPrefs.h"
 #include "text/qt/QKColorPill.h"
 #include "views/qt/widgets/QKColorPanel.h"
+#include "windows/qt/dialogs/QKOkCancelRow.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/prefs/QSColor.h"
-#include "dialogs/qt/base/QKWindowController.h"
+#include "windows/qt/dialogs/QKWindowController.h"
 
 class QCheckBox;
 class QComboBox;

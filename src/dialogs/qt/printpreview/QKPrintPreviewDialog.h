@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/geometry/QSGenericRect.h"
-#include "dialogs/qt/base/QKWindowController.h"
+#include "windows/qt/dialogs/QKWindowController.h"
 
 #include <QImage>
 #include <QRectF>

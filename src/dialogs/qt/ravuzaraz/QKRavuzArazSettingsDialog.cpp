@@ -3,12 +3,12 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSDialogType.h"
 #include "core/ui/QSDialogFactory.h"
-#include "dialogs/qt/base/QKOkCancelRow.h"
 #include "dialogs/qt/base/QKSheetHolder.h"
 #include "document/QSSPDocument.h"
 #include "script/hooks/QSRavuzArazMgr.h"
 #include "script/text/QSSPText.h"
 #include "text/qt/QKStyleBridge.h"
+#include "windows/qt/dialogs/QKOkCancelRow.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "completion/QSRavuzArazDialog.h"
-#include "dialogs/qt/base/QKWindowController.h"
+#include "windows/qt/dialogs/QKWindowController.h"
 
 #include <QListWidget>
 #include <QStringList>

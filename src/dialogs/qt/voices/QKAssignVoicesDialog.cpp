@@ -5,12 +5,12 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "core/strings/QSStringUtils.h"
 #include "core/ui/QSDialogFactory.h"
-#include "dialogs/qt/base/QKOkCancelRow.h"
 #include "dialogs/qt/base/QKStringVectorTableViewController.h"
 #include "script/elements/QSElementList.h"
 #include "script/text/QSRavuzArazLists.h"
 #include "script/text/QSSPText.h"
 #include "text/textinterface/QSTextToSpeechEngine.h"
+#include "windows/qt/dialogs/QKOkCancelRow.h"
 
 #include <QApplication>
 #include <QComboBox>

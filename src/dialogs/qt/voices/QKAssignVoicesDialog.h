@@ -4,12 +4,12 @@
 // stores the narrator and the read elements.
 #pragma once
 
-#include "dialogs/qt/base/QKWindowController.h"
 #include "dialogs/voices/QSSpeechEditNarratorPanel.h"
 #include "script/elements/QSElement.h"
 #include "script/speech/QSActor.h"
 #include "script/speech/QSVoicePrefs.h"
 #include "script/text/QSCharacter.h"
+#include "windows/qt/dialogs/QKWindowController.h"
 
 #include <memory>
 #include <string>

@@ -1,10 +1,10 @@
 #include "dialogs/qt/watermark/QKWatermarkDialog.h"
 
 #include "core/documents/QSPlatformDocument.h"
-#include "dialogs/qt/base/QKOkCancelRow.h"
 #include "dialogs/qt/base/QKSheetHolder.h"
 #include "document/QSRozavDocument.h"
 #include "views/qt/widgets/QKWindow.h"
+#include "windows/qt/dialogs/QKOkCancelRow.h"
 
 #include <QDialog>
 #include <QLabel>

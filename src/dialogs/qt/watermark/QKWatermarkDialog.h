@@ -2,8 +2,8 @@
 // Cancel. The dialog keeps itself alive until its sheet ends.
 #pragma once
 
-#include "dialogs/qt/base/QKWindowController.h"
 #include "document/QSWatermarkDialog.h"
+#include "windows/qt/dialogs/QKWindowController.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // that search a text the writer is not working in.
 #pragma once
 
-#include "views/find/QSRozavFindReplace.h"
+#include "find/QSRozavFindReplace.h"
 
 class QSSpecificRozavFindReplace : public QSRozavFindReplace {
 public:

@@ -1,7 +1,8 @@
-#include "printing/formatassistant/QSFormatAssistantFactory.h"
+#include "formatassistant/QSFormatAssistantOptions.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/prefs/QSPrintingPrefs.h"
+#include "printing/formatassistant/QSFormatAssistantFactory.h"
 
 void ShowFormatAssistantOptions() {
     QSFormatAssistantFactory* factory = QSAbstractSingleton<QSFormatAssistantFactory>::Instance();

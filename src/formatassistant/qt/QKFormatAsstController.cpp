@@ -1,9 +1,9 @@
-#include "dialogs/qt/formatassistant/QKFormatAsstController.h"
+#include "formatassistant/qt/QKFormatAsstController.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "document/QSSPDocument.h"
 #include "find/QSDocFindReplace.h"
-#include "printing/formatassistant/QSFormatAssistantFactory.h"
+#include "formatassistant/QSFormatAssistantOptions.h"
 #include "script/tags/QSTagManager.h"
 #include "windows/display/QSDisplayMgr.h"
 

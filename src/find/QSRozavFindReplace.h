@@ -2,7 +2,7 @@
 // display, which the window layer names through the source it gives at construction.
 #pragma once
 
-#include "views/find/QSFindReplace.h"
+#include "find/QSFindReplace.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "views/find/QSRozavFindReplace.h"
+#include "find/QSRozavFindReplace.h"
 
 #include "core/strings/QSStringUtils.h"
 #include "enginetext/search/QSFindMatching.h"

@@ -1,6 +1,7 @@
-#include "printing/formatassistant/QSFormatAssistantFactory.h"
+#include "formatassistant/QSFormatAssistantOptions.h"
 
 #include "core/prefs/QSPrintingPrefs.h"
+#include "printing/formatassistant/QSFormatAssistantFactory.h"
 #include "support/core/FakePreferences.h"
 #include "support/core/ScopedFake.h"
 

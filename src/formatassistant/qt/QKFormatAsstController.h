@@ -4,8 +4,8 @@
 // check before printing. Tag mode stays off while the window is open.
 #pragma once
 
-#include "dialogs/qt/base/QKWindowController.h"
 #include "formatassistant/QSProofreader.h"
+#include "windows/qt/dialogs/QKWindowController.h"
 
 #include <QString>
 

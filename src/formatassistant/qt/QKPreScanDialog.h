@@ -2,8 +2,8 @@
 // "Don't ask again" and the switch that turns the check before printing off. Application-modal.
 #pragma once
 
-#include "dialogs/qt/base/QKWindowController.h"
 #include "printing/formatassistant/QSPreScanDialog.h"
+#include "windows/qt/dialogs/QKWindowController.h"
 
 #include <memory>
 

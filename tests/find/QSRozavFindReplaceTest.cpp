@@ -1,4 +1,4 @@
-#include "views/find/QSSpecificRozavFindReplace.h"
+#include "find/QSSpecificRozavFindReplace.h"
 
 #include "core/commands/QSUndoMgr.h"
 #include "support/core/ScopedStringTables.h"

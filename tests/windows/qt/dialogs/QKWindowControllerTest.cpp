@@ -1,6 +1,6 @@
 // The dialogs' window controller base, offscreen: the window is made once under its layout's
 // name, every show reaches the key hook, and a sheet's completion receives the result.
-#include "dialogs/qt/base/QKWindowController.h"
+#include "windows/qt/dialogs/QKWindowController.h"
 
 #include <gtest/gtest.h>
 

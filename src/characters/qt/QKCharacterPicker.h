@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/ui/QSCharacterPickerDlgFactory.h"
-#include "dialogs/qt/base/QKWindowController.h"
+#include "windows/qt/dialogs/QKWindowController.h"
 
 #include <string>
 

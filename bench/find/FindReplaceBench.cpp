@@ -1,8 +1,8 @@
 // Find and replace over a synthetic 120-page script: a find-next of a word the script does not
 // hold searches the whole text and asks nothing, and a Replace All of the 500 character cues.
+#include "find/QSSpecificRozavFindReplace.h"
 #include "support/script/SyntheticScript.h"
 #include "support/views/FakeTextDisplay.h"
-#include "views/find/QSSpecificRozavFindReplace.h"
 
 #include <benchmark/benchmark.h>
 

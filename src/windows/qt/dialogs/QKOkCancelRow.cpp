@@ -1,4 +1,4 @@
-#include "dialogs/qt/base/QKOkCancelRow.h"
+#include "windows/qt/dialogs/QKOkCancelRow.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

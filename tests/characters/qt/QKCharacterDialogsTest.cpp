@@ -1,8 +1,8 @@
 // The two character dialogs over a small script: the picker answers the chosen name or none,
 // and Replace Character trims the new name, ignores a change of case, warns before a merge and
 // carries the highlighting over to the new name.
-#include "dialogs/qt/characters/QKCharacterPicker.h"
-#include "dialogs/qt/characters/QKReplaceCharacterDlg.h"
+#include "characters/qt/QKCharacterPicker.h"
+#include "characters/qt/QKReplaceCharacterDlg.h"
 
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "document/QSSPDocument.h"

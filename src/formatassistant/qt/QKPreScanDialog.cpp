@@ -1,4 +1,4 @@
-#include "dialogs/qt/formatassistant/QKPreScanDialog.h"
+#include "formatassistant/qt/QKPreScanDialog.h"
 
 #include <QCheckBox>
 #include <QDialog>

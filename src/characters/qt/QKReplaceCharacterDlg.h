@@ -4,7 +4,7 @@
 #pragma once
 
 #include "characters/QSReplaceCharacterDlg.h"
-#include "dialogs/qt/base/QKWindowController.h"
+#include "windows/qt/dialogs/QKWindowController.h"
 
 #include <memory>
 #include <string>

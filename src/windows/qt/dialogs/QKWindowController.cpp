@@ -1,4 +1,4 @@
-#include "dialogs/qt/base/QKWindowController.h"
+#include "windows/qt/dialogs/QKWindowController.h"
 
 #include <QApplication>
 #include <QEvent>

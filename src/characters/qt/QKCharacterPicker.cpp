@@ -1,9 +1,9 @@
-#include "dialogs/qt/characters/QKCharacterPicker.h"
+#include "characters/qt/QKCharacterPicker.h"
 
+#include "characters/qt/QKCastPopUp.h"
 #include "core/base/QSAbstractSingleton.h"
-#include "dialogs/qt/base/QKOkCancelRow.h"
-#include "dialogs/qt/characters/QKCastPopUp.h"
 #include "windows/display/QSDisplayMgr.h"
+#include "windows/qt/dialogs/QKOkCancelRow.h"
 
 #include <QApplication>
 #include <QComboBox>

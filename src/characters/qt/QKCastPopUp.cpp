@@ -1,4 +1,4 @@
-#include "dialogs/qt/characters/QKCastPopUp.h"
+#include "characters/qt/QKCastPopUp.h"
 
 #include "script/document/QSCastListUtils.h"
 

@@ -1,16 +1,16 @@
-#include "dialogs/qt/characters/QKReplaceCharacterDlg.h"
+#include "characters/qt/QKReplaceCharacterDlg.h"
 
+#include "characters/qt/QKCastPopUp.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSDialogType.h"
 #include "core/strings/QSStringUtils.h"
 #include "core/strings/QSTextEditUtils.h"
 #include "core/ui/QSDialogFactory.h"
-#include "dialogs/qt/base/QKOkCancelRow.h"
-#include "dialogs/qt/characters/QKCastPopUp.h"
 #include "script/characters/QSCharacterHighlightList.h"
 #include "script/document/QSCastListUtils.h"
 #include "script/document/QSScript.h"
 #include "script/text/QSSPText.h"
+#include "windows/qt/dialogs/QKOkCancelRow.h"
 
 #include <QApplication>
 #include <QComboBox>

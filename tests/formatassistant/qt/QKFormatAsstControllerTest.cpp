@@ -2,8 +2,8 @@
 // a new proofreader each time the window becomes active, the walk to its end, the texts cleared
 // when the window is left, tag mode kept off while the window is open, and the question asked
 // before printing.
-#include "dialogs/qt/formatassistant/QKFormatAsstController.h"
-#include "dialogs/qt/formatassistant/QKPreScanDialog.h"
+#include "formatassistant/qt/QKFormatAsstController.h"
+#include "formatassistant/qt/QKPreScanDialog.h"
 
 #include "script/tags/QSTagManager.h"
 #include "support/dialogs/SampleScriptDocument.h"

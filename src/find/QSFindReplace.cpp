@@ -1,4 +1,4 @@
-#include "views/find/QSFindReplace.h"
+#include "find/QSFindReplace.h"
 
 #include "enginetext/search/QSFindMatching.h"
 #include "text/ranges/QSRangeSpec.h"

@@ -1,9 +1,9 @@
-#include "dialogs/qt/formatassistant/QKFormatAssistantWindowFactory.h"
+#include "formatassistant/qt/QKFormatAssistantWindowFactory.h"
 
-#include "dialogs/qt/formatassistant/QKFormatAsstController.h"
-#include "dialogs/qt/formatassistant/QKPreScanDialog.h"
 #include "find/QSDocFindReplace.h"
 #include "formatassistant/QSFormatPreScan.h"
+#include "formatassistant/qt/QKFormatAsstController.h"
+#include "formatassistant/qt/QKPreScanDialog.h"
 
 QKFormatAssistantWindowFactory::~QKFormatAssistantWindowFactory() {
     // The window goes with the factory that showed it, while the Qt application still stands.

@@ -1,0 +1,3 @@
+// The Format Assistant's windows are tested on the program's own services, with new scripts
+// taking their elements from the source tree's template, as the views' tests have them.
+#include "support/views/qt/ViewsTestEnvironment.h"
