@@ -30,7 +30,9 @@ std::size_t EncodedSize(const QSCollabPacket& packet) {
     return kFixedBytes + packet.GetType().size() + packet.GetPayload().size();
 }
 
-[[noreturn]] void Corrupted() { throw QSException("Corrupted packet", 0); }
+[[noreturn]] void Corrupted() {
+    throw QSException("Corrupted packet", 0);
+}
 
 // Reads a packet from exactly [data, data + size).
 QSCollabPacket ReadFrom(const std::uint8_t* data, std::size_t size) {

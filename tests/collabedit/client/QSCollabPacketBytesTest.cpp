@@ -89,5 +89,5 @@ TEST(QSCollabPacketBytesTest, InputShorterThanItsLengthsIsCorrupted) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReadError(c.bytes), "Corrupted packet") << c.what;
-    EXPECT_THROW(ReadPacketFromString(std::string("\x04" "ch", 3)), QSException);
+    EXPECT_THROW(ReadPacketFromString(std::string{'\x04', 'c', 'h'}), QSException);
 }
