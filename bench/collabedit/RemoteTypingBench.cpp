@@ -1,8 +1,8 @@
 // A writer's keystroke in a 120-page script: the host applies it 50 records behind in a
 // history of 10,000 records, moving its selection over them, runs it and broadcasts it; and the
 // writer applies the host's broadcast, which is never moved.
-#include "collab/controller/QSCollabControllerWAMP.h"
 #include "collabedit/QSQuillstoneCollabDelegate.h"
+#include "collabedit/controller/QSCollabControllerWAMP.h"
 #include "core/collab/QSCollabDocumentInfo.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/documents/QSNullPlatformDocument.h"

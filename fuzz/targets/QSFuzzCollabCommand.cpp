@@ -8,11 +8,11 @@
 #include "QSFuzzEnvironment.h"
 #include "QSFuzzRoundTrip.h"
 #include "QSFuzzScriptDocument.h"
-#include "support/collab/SilentCollabClient.h"
+#include "support/collabedit/SilentCollabClient.h"
 #include "support/xml/HeadlessDocuments.h"
 
-#include "collab/controller/QSCollabControllerWAMP.h"
 #include "collabedit/QSQuillstoneCollabDelegate.h"
+#include "collabedit/controller/QSCollabControllerWAMP.h"
 #include "core/collab/QSCollabDocumentInfo.h"
 #include "core/commands/QSCommandNames.h"
 #include "core/commands/QSObjectDelegateToken.h"

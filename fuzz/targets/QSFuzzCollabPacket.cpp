@@ -6,7 +6,7 @@
 #include "QSFuzzEnvironment.h"
 #include "QSFuzzRoundTrip.h"
 
-#include "core/collab/QSCollabPacket.h"
+#include "collabedit/client/QSCollabPacketBytes.h"
 
 #include <string>
 #include <vector>

@@ -6,12 +6,12 @@
 
 #include "QSFuzzEnvironment.h"
 #include "QSFuzzRoundTrip.h"
-#include "support/collab/SilentCollabClient.h"
+#include "support/collabedit/SilentCollabClient.h"
 
-#include "collab/QSCollabFactoryWAMP.h"
-#include "collab/chat/QSCollabChatDialog.h"
-#include "collab/controller/QSCollabControllerWAMP.h"
-#include "collab/controller/QSCollabPayloads.h"
+#include "collabedit/chat/QSCollabChatDialog.h"
+#include "collabedit/controller/QSCollabControllerWAMP.h"
+#include "collabedit/controller/QSCollabFactoryWAMP.h"
+#include "collabedit/controller/QSCollabPayloads.h"
 #include "core/base/QSAbstractSingleton.h"
 
 #include <string>

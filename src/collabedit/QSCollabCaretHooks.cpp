@@ -1,9 +1,9 @@
 #include "collabedit/QSCollabCaretHooks.h"
 
-#include "collab/carets/QSCollabCarets.h"
+#include "collabedit/carets/QSCollabCarets.h"
+#include "core/base/QSAbstractSingleton.h"
 #include "core/collab/QSCollabController.h"
 #include "core/collab/QSCollabFactory.h"
-#include "core/base/QSAbstractSingleton.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/text/QSRozavText.h"

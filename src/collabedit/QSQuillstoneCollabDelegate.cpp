@@ -1,7 +1,7 @@
 #include "collabedit/QSQuillstoneCollabDelegate.h"
 
 #include "board/model/QSDisplayBoard.h"
-#include "collab/controller/QSCollabControllerWAMP.h"
+#include "collabedit/controller/QSCollabControllerWAMP.h"
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSMainThread.h"
 #include "core/base/QSUsageEvents.h"

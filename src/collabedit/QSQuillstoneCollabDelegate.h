@@ -3,10 +3,10 @@
 // hands every received "command" packet to them.
 #pragma once
 
-#include "collab/controller/QSCollabControllerDelegate.h"
 #include "collabedit/QSQuillstoneCollabUndoMgrDelegate.h"
 #include "collabedit/QSSPTextCollabCommandDelegate.h"
 #include "collabedit/board/QSDisplayBoardCollabCmdDelegate.h"
+#include "collabedit/controller/QSCollabControllerDelegate.h"
 
 #include <memory>
 

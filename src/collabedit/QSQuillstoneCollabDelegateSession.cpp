@@ -3,8 +3,8 @@
 // session reports.
 #include "collabedit/QSQuillstoneCollabDelegate.h"
 
-#include "collab/controller/QSCollabControllerWAMP.h"
 #include "collabedit/QSCollabDocumentOpener.h"
+#include "collabedit/controller/QSCollabControllerWAMP.h"
 #include "core/app/QSApp.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"

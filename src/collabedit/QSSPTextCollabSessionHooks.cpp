@@ -3,9 +3,9 @@
 // writer's colour, and the other writers' carets line by line.
 #include "collabedit/QSSPTextCollabCommandDelegate.h"
 
-#include "collab/controller/QSCollabControllerWAMP.h"
 #include "collabedit/QSCollabCaretHooks.h"
 #include "collabedit/QSCollabRozavMouseListener.h"
+#include "collabedit/controller/QSCollabControllerWAMP.h"
 #include "engine/record/PgEngineRecord.h"
 #include "script/text/QSSPText.h"
 #include "views/panes/QSTextDisplay.h"

@@ -5,8 +5,8 @@
 // takes its next packet. Site 0 hosts.
 #pragma once
 
-#include "collab/controller/QSCollabControllerWAMP.h"
 #include "collabedit/QSQuillstoneCollabDelegate.h"
+#include "collabedit/controller/QSCollabControllerWAMP.h"
 #include "core/collab/QSCollabDocumentInfo.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"

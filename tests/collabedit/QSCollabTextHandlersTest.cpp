@@ -2,14 +2,14 @@
 // writer does reaches every copy, in the host's order.
 #include "CollabEditFixture.h"
 
-#include "collab/controller/QSCollabPayloads.h"
+#include "collabedit/controller/QSCollabPayloads.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoMgrDelegate.h"
 #include "core/commands/QSUndoRecordingScope.h"
+#include "core/documents/QSWriter.h"
 #include "core/events/QSKeyEvent.h"
 #include "core/events/QSKeyMap.h"
-#include "core/documents/QSWriter.h"
 #include "document/QSSPDocument.h"
 #include "editing/commands/QSInsertImageCommand.h"
 #include "enginetext/embedded/QSEmbeddedImage.h"

@@ -1,6 +1,6 @@
 #include "app/collab/QKCollabFactory.h"
 
-#include "app/collab/QKCollabChatDialog.h"
+#include "collabedit/qt/QKCollabChatDialog.h"
 #include "core/prefs/QSPreference.h"
 #include "platform/QKPreferencesFactory.h"
 

@@ -4,8 +4,8 @@
 // server from collab-ca.pem beside the preferences file, when there is one.
 #pragma once
 
-#include "app/collab/QKCollabSheets.h"
-#include "collab/QSCollabFactoryWAMP.h"
+#include "collabedit/controller/QSCollabFactoryWAMP.h"
+#include "collabedit/qt/QKCollabSheets.h"
 
 #include <functional>
 

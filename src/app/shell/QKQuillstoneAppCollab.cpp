@@ -4,7 +4,7 @@
 #include "app/shell/QKDocumentController.h"
 #include "app/shell/QKQuillstoneApp.h"
 
-#include "collab/controller/QSCollabControllerWAMP.h"
+#include "collabedit/controller/QSCollabControllerWAMP.h"
 #include "core/base/QSException.h"
 #include "core/collab/QSCollabFactory.h"
 #include "core/ui/QSWindow.h"

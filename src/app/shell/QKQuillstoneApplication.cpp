@@ -1,13 +1,13 @@
 #include "app/shell/QKQuillstoneApplication.h"
 
-#include "app/collab/QKCollaborateCommand.h"
 #include "app/shell/QKAcknowledgmentsWindow.h"
 #include "app/shell/QKDocumentController.h"
 #include "app/shell/QKQuillstoneApp.h"
 #include "app/shell/QKSessionEnd.h"
 #include "app/shell/QSQuillstoneApp.h"
+#include "collabedit/qt/QKCollaborateCommand.h"
 
-#include "collab/controller/QSCollabControllerWAMP.h"
+#include "collabedit/controller/QSCollabControllerWAMP.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSUsageEvents.h"

@@ -1,7 +1,7 @@
 #include "app/shell/QSQuillstoneApp.h"
 
-#include "collab/controller/QSCollabControllerWAMP.h"
 #include "collabedit/QSQuillstoneCollabDelegate.h"
+#include "collabedit/controller/QSCollabControllerWAMP.h"
 #include "core/collab/QSCollabFactory.h"
 
 std::shared_ptr<QSCollabControllerWAMP> QSQuillstoneApp::GetCollabController() {

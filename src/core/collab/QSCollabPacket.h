@@ -97,17 +97,6 @@ inline const std::string kBroadcastMessage = "bcastMsg";
 inline const std::string kImHere = "imHere";
 } // namespace QSCollabPacketType
 
-// The byte form: the type name's length (1 byte) and bytes, the destination's low byte, the
-// payload's length (8 bytes, most significant first) and bytes. A published packet carries one
-// more 0 byte, which a reader ignores.
-//
-// A reader refuses, with a QSException "Corrupted packet", input shorter than the lengths it
-// declares (and empty input); it allocates nothing the input does not hold.
-std::vector<std::uint8_t> WritePacket(const QSCollabPacket& packet);
-QSCollabPacket ReadPacket(const std::vector<std::uint8_t>& bytes);
-std::string GetPacketAsString(const QSCollabPacket& packet);
-QSCollabPacket ReadPacketFromString(const std::string& bytes);
-
 // Everything that takes packets: the controller (its path for outgoing packets), the chat and the
 // controller's delegate.
 class QSCollabPacketHandler {

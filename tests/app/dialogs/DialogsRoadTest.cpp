@@ -2,7 +2,7 @@
 // settings window and a top margin set in the page layout sheet are saved with the script and
 // there again when it is reopened; a template opens as a new untitled script.
 #include "app/documents/QKSPDocument.h"
-#include "dialogs/qt/continueds/QKMoreContinuedOptions.h"
+#include "continueds/qt/QKMoreContinuedOptions.h"
 #include "document/QSSPDocument.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "script/document/QSScript.h"
