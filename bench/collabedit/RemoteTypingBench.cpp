@@ -3,6 +3,7 @@
 // writer applies the host's broadcast, which is never moved.
 #include "collabedit/QSQuillstoneCollabDelegate.h"
 #include "collabedit/controller/QSCollabControllerWAMP.h"
+#include "core/base/QSMainThread.h"
 #include "core/collab/QSCollabDocumentInfo.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/documents/QSNullPlatformDocument.h"
@@ -54,9 +55,11 @@ public:
     QSSPDocument& Get() { return static_cast<QSSPDocument&>(*GetDocument()); }
 };
 
-// The headless drawing and the template, before any script is made.
+// The benchmark's thread as the main thread, which a session's start waits on, then the headless
+// drawing and the template, before any script is made.
 struct HeadlessServices {
     HeadlessServices() {
+        QSRecordMainThread();
         QSInstallHeadlessGraphics();
         InstallScriptTemplate();
         QSInstallHeadlessRozavFactory();
