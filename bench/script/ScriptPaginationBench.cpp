@@ -1,7 +1,7 @@
-// The script's pagination over a synthetic script: the whole script paginated from scratch,
-// with the lines it measured (each page break moves the lines after it rather than measuring
-// them again), and the repagination that one character or one Return typed in the middle of the script
-// costs, at 30, 120 and 480 pages.
+// The script's pagination over a synthetic script: the whole script paginated from scratch at
+// 120 and 600 pages, with the lines it measured (each page break moves the lines after it rather
+// than measuring them again), and the repagination that one character or one Return typed in
+// the middle of the script costs, at 30, 120 and 480 pages.
 #include "engine/record/PgEngineRecordAccess.h"
 #include "support/script/SyntheticScript.h"
 #include "text/ranges/QSRangeConstants.h"
