@@ -1,6 +1,7 @@
 #include "spelling/QSInstallSpelling.h"
 
 #include "core/base/QSAbstractSingleton.h"
+#include "editing/spelling/QSSpellingPartsMaker.h"
 #include "spelling/QKHunspellChecker.h"
 
 #include <memory>
@@ -8,8 +9,10 @@
 void QSInstallSpelling() {
     QSAbstractSingleton<QSSpellCheckEngineImp>::Install(
         std::make_unique<QKHunspellChecker>(&QKSpellingPaths::ForProgram));
+    QSAbstractSingleton<QSSpellingParts>::Install(std::make_unique<QSSpellingPartsMaker>());
 }
 
 void QSRemoveSpelling() {
+    QSAbstractSingleton<QSSpellingParts>::Reset();
     QSAbstractSingleton<QSSpellCheckEngineImp>::Reset();
 }

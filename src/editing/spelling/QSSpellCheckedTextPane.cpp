@@ -5,12 +5,17 @@
 #include "core/strings/QSStringResource.h"
 #include "editing/spelling/QSAutoSpellChecker.h"
 #include "editing/spelling/QSContextMenuItemList.h"
+#include "editing/spelling/QSIgnoreUncapInParentheticals.h"
 #include "editing/spelling/QSIgnoreUncapPolicy.h"
 #include "editing/spelling/QSRozavTextSpellMgr.h"
+#include "editing/spelling/QSSPAutoSpellChecker.h"
+#include "editing/spelling/QSSPTextSpellMgr.h"
 #include "enginetext/text/QSRozavText.h"
+#include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
+#include "text/spelling/QSSpellCheckDocData.h"
 #include "text/textinterface/QSTextInterface.h"
 
 namespace {
@@ -81,6 +86,45 @@ QSSpellCheckedTextPane::~QSSpellCheckedTextPane() {
 
 std::shared_ptr<QSIgnoreUncapPolicy> QSSpellCheckedTextPane::CreateIgnoreUncapPolicy() {
     return std::make_shared<QSIgnoreUncapPolicy>();
+}
+
+void QSSpellCheckedTextPane::CheckText(const std::shared_ptr<QSRozavText>& text) {
+    auto manager = std::make_shared<QSRozavTextSpellMgr>(text, CreateIgnoreUncapPolicy());
+    SetAutoSpellChecker(std::make_shared<QSAutoSpellChecker>(text.get(), manager));
+}
+
+std::shared_ptr<QSSpellCheck>
+QSSpellCheckedTextPane::CheckScript(const std::shared_ptr<QSSPText>& script) {
+    auto manager = std::make_shared<QSSPTextSpellMgr>(
+        script, std::make_shared<QSIgnoreUncapInParentheticals>(script));
+    if (const QSSpellCheckDocData* data = manager->GetDocData())
+        manager->LoadIgnoredWords(data->mIgnoredWords);
+    SetAutoSpellChecker(std::make_shared<QSSPAutoSpellChecker>(script.get(), manager));
+    return manager;
+}
+
+void QSSpellCheckedTextPane::StartCardCheck(QSAutoSpellCheckerProvider& provider,
+                                            const std::shared_ptr<QSRozavText>& text) {
+    std::shared_ptr<QSAutoSpellChecker> checker = provider.GetAutoSpellChecker(text);
+    if (!checker)
+        return;
+    SetAutoSpellChecker(std::move(checker));
+    SetAutoSpellEnabled(true);
+    QueueRange({0, text->GetTextLength()});
+}
+
+void QSSpellCheckedTextPane::EndCardCheck(QSRozavText* text) {
+    if (!mChecker)
+        return;
+    // The editors of a board share one checker: another editor may have taken it already.
+    if (!text || mChecker->GetText() != text) {
+        SetAutoSpellChecker(nullptr);
+        return;
+    }
+    SetAutoSpellEnabled(false);
+    // A last pass over the whole text, the word the writer left marked too.
+    mChecker->SpellCheckRange({0, text->GetTextLength()}, nullptr, kQSSpellContextTyping);
+    ReleaseAutoSpellChecker();
 }
 
 void QSSpellCheckedTextPane::SetAutoSpellChecker(std::shared_ptr<QSAutoSpellChecker> checker) {

@@ -4,6 +4,7 @@
 
 #include "core/commands/QSContextMenuItem.h"
 #include "core/geometry/QSGenericRange.h"
+#include "core/spelling/QSSpellingParts.h"
 
 #include <memory>
 #include <string>
@@ -14,22 +15,11 @@ class QSIgnoreUncapPolicy;
 class QSTextInterface;
 struct QSSpellResult;
 
-class QSSpellCheckedTextPane {
+class QSSpellCheckedTextPane : public QSTextPaneSpelling {
 public:
-    // The spelling commands' ids: the fixes, then the first of the guesses.
-    static constexpr int32_t kIgnoreWordCommand = 10000;
-    static constexpr int32_t kLearnCommand = 10001;
-    static constexpr int32_t kDeleteRepeatedWordCommand = 10002;
-    static constexpr int32_t kIgnoreAllCommand = 10003;
-    static constexpr int32_t kCapitalizeWordCommand = 10004;
-    static constexpr int32_t kFirstGuessCommand = 1250;
-    static constexpr int32_t kLastGuessCommand = 1259;
-    // Guesses a menu shows at most.
-    static constexpr int kMaxGuessItems = 9;
-
     QSSpellCheckedTextPane();
     // Releases the checker first: it must not outlive the pane's text in a pass.
-    virtual ~QSSpellCheckedTextPane();
+    ~QSSpellCheckedTextPane() override;
 
     QSSpellCheckedTextPane(const QSSpellCheckedTextPane&) = delete;
     QSSpellCheckedTextPane& operator=(const QSSpellCheckedTextPane&) = delete;
@@ -37,9 +27,14 @@ public:
     // The capitalisation policy of the pane's spelling manager; the base ignores nothing.
     virtual std::shared_ptr<QSIgnoreUncapPolicy> CreateIgnoreUncapPolicy();
 
+    void CheckText(const std::shared_ptr<QSRozavText>& text) override;
+    std::shared_ptr<QSSpellCheck> CheckScript(const std::shared_ptr<QSSPText>& script) override;
+    void StartCardCheck(QSAutoSpellCheckerProvider& provider,
+                        const std::shared_ptr<QSRozavText>& text) override;
+    void EndCardCheck(QSRozavText* text) override;
+
     void SetAutoSpellChecker(std::shared_ptr<QSAutoSpellChecker> checker);
-    // Detaches the checker from its text, then drops it.
-    void ReleaseAutoSpellChecker();
+    void ReleaseAutoSpellChecker() override;
     const std::shared_ptr<QSAutoSpellChecker>& GetAutoSpellChecker() const { return mChecker; }
     void SetAutoSpellEnabled(bool enabled);
     // False without a checker.
@@ -49,8 +44,7 @@ public:
 
     // The problem the last spelling menu was built for.
     const QSGenericRange<int>& GetProblemRange() const { return mProblemRange; }
-    // The spelling problem at the text's caret and its fixes; nothing without a checker.
-    QSContextMenuItems GetSpellingContextMenuItems(QSTextInterface& text);
+    QSContextMenuItems GetSpellingContextMenuItems(QSTextInterface& text) override;
     // The fixes for a word selected in a small editor, which needs no checker for them.
     static QSContextMenuItems GetWordContextMenuItems(const std::string& word);
     // Adds up to `maximum` guesses (all below 1) with ids from `firstId`; a guess the list

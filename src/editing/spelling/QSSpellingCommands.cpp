@@ -29,7 +29,7 @@ int FirstCharacterUnits(const std::string& text) {
 } // namespace
 
 QSSpellingCommand::QSSpellingCommand(QSEditingPane& pane)
-    : mPane(pane), mSpellPane(dynamic_cast<QSSpellCheckedTextPane*>(&pane)) {
+    : mPane(pane), mSpellPane(dynamic_cast<QSSpellCheckedTextPane*>(pane.GetSpelling())) {
     if (QSRozavText* text = pane.GetRozavText())
         mText = text->weak_from_this();
 }

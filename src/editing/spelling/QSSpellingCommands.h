@@ -31,7 +31,7 @@ protected:
     void ReplaceProblem(const std::string& replacement, int32_t action);
 
     QSEditingPane& mPane;
-    QSSpellCheckedTextPane* mSpellPane; // null when the pane is not one
+    QSSpellCheckedTextPane* mSpellPane; // null when the pane has no spelling part
     std::weak_ptr<QSRozavText> mText;
 };
 

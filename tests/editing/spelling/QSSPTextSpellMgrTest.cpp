@@ -1,7 +1,7 @@
 #include "editing/spelling/QSSPTextSpellMgr.h"
 
 #include "editing/spelling/QSAutoSpellChecker.h"
-#include "editing/spelling/QSAutoSpellCheckerProvider.h"
+#include "editing/spelling/QSBoardSpellCheckerProvider.h"
 #include "editing/spelling/QSIgnoreUncapPolicy.h"
 #include "script/text/QSSPTextLocalCommandDelegate.h"
 #include "support/core/FakeSpellEngine.h"
@@ -96,7 +96,7 @@ TEST_F(QSSPTextSpellMgrTest, TheWalkLeavingAnOpenDualDialogueClosesItFirst) {
 }
 
 TEST_F(QSSPTextSpellMgrTest, CardEditorsOfTheProviderShareTheScriptsSpellingData) {
-    QSAutoSpellCheckerProvider provider;
+    QSBoardSpellCheckerProvider provider;
     const std::shared_ptr<QSRozavText> card = NewText();
     EXPECT_EQ(provider.GetAutoSpellChecker(card), nullptr);
 

@@ -9,6 +9,7 @@
 #include "editing/commands/QSTextPaneCommandFactory.h"
 #include "editing/spelling/QSAutoSpellChecker.h"
 #include "editing/spelling/QSRozavTextSpellMgr.h"
+#include "editing/spelling/QSSpellingPartsMaker.h"
 #include "support/core/FakeSpellEngine.h"
 #include "support/core/NumberedTexts.h"
 #include "support/core/ScopedFake.h"
@@ -29,9 +30,11 @@ using namespace qs::test;
 
 namespace {
 
+// A pane that is its own spelling part, as the commands reach it.
 class SpellingPane : public FakeEditingPane, public QSSpellCheckedTextPane {
 public:
     using FakeEditingPane::FakeEditingPane;
+    QSTextPaneSpelling* GetSpelling() override { return this; }
 };
 
 class DocModifiedCounter : public QSObserver {
@@ -79,6 +82,8 @@ protected:
     }
 
     ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> mEngine;
+    // The fixes' commands reach the pane's part through the installed parts.
+    const ScopedFake<QSSpellingParts, QSSpellingPartsMaker> mParts;
     const ScopedStringTables mTables;
     // The menu's titles are numbered texts, each its own, as the program's tables give them.
     const ScopedFake<QSStringResourceFactory, NumberedTexts> mTitles;

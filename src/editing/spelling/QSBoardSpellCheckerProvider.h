@@ -3,26 +3,24 @@
 // so the cards know the script's ignored words and ranges.
 #pragma once
 
+#include "core/spelling/QSSpellingParts.h"
+
 #include <memory>
 
-class QSAutoSpellChecker;
-class QSRozavText;
-class QSScript;
 class QSSPTextSpellMgr;
 
-class QSAutoSpellCheckerProvider {
+class QSBoardSpellCheckerProvider : public QSAutoSpellCheckerProvider {
 public:
-    virtual ~QSAutoSpellCheckerProvider();
+    ~QSBoardSpellCheckerProvider() override;
 
-    // Attach with the script's text; nothing without a script.
-    virtual void AttachToScript(QSScript* script);
+    void AttachToScript(QSScript* script) override;
     // A new manager over the text's spelling data and a new checker over no text yet, in
     // place of any earlier ones.
-    virtual void Attach(const std::weak_ptr<QSRozavText>& text);
+    void Attach(const std::weak_ptr<QSRozavText>& text);
     // Points the manager and the checker at the editor's text; the checker, or null before
     // Attach.
-    virtual std::shared_ptr<QSAutoSpellChecker>
-    GetAutoSpellChecker(std::weak_ptr<QSRozavText> text);
+    std::shared_ptr<QSAutoSpellChecker>
+    GetAutoSpellChecker(std::weak_ptr<QSRozavText> text) override;
 
 private:
     std::shared_ptr<QSSPTextSpellMgr> mManager;

@@ -1,4 +1,4 @@
-#include "editing/spelling/QSAutoSpellCheckerProvider.h"
+#include "editing/spelling/QSBoardSpellCheckerProvider.h"
 
 #include "editing/spelling/QSAutoSpellChecker.h"
 #include "editing/spelling/QSIgnoreUncapPolicy.h"
@@ -7,14 +7,14 @@
 #include "script/document/QSScript.h"
 #include "script/text/QSSPText.h"
 
-QSAutoSpellCheckerProvider::~QSAutoSpellCheckerProvider() = default;
+QSBoardSpellCheckerProvider::~QSBoardSpellCheckerProvider() = default;
 
-void QSAutoSpellCheckerProvider::AttachToScript(QSScript* script) {
+void QSBoardSpellCheckerProvider::AttachToScript(QSScript* script) {
     if (script != nullptr)
         Attach(script->GetSPText());
 }
 
-void QSAutoSpellCheckerProvider::Attach(const std::weak_ptr<QSRozavText>& text) {
+void QSBoardSpellCheckerProvider::Attach(const std::weak_ptr<QSRozavText>& text) {
     mChecker.reset();
     mManager = std::make_shared<QSSPTextSpellMgr>(text, std::make_shared<QSIgnoreUncapPolicy>());
     mChecker = std::make_shared<QSAutoSpellChecker>(nullptr, mManager);
@@ -23,7 +23,7 @@ void QSAutoSpellCheckerProvider::Attach(const std::weak_ptr<QSRozavText>& text) 
 }
 
 std::shared_ptr<QSAutoSpellChecker>
-QSAutoSpellCheckerProvider::GetAutoSpellChecker(std::weak_ptr<QSRozavText> text) {
+QSBoardSpellCheckerProvider::GetAutoSpellChecker(std::weak_ptr<QSRozavText> text) {
     // The editor's text keeps no spelling data of its own: the script's stays the manager's.
     QSSpellCheckDocData* scriptData = mManager ? mManager->GetDocData() : nullptr;
     if (mManager) {
