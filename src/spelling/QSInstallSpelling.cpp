@@ -1,8 +1,8 @@
 #include "spelling/QSInstallSpelling.h"
 
 #include "core/base/QSAbstractSingleton.h"
-#include "editing/spelling/QSSpellingPartsMaker.h"
 #include "spelling/QKHunspellChecker.h"
+#include "spelling/QSSpellingPartsMaker.h"
 
 #include <memory>
 

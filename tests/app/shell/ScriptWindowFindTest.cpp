@@ -4,10 +4,10 @@
 // word ignored before saving stays ignored on opening.
 #include "app/documents/QKSPDocument.h"
 #include "core/commands/QSCommandNumbers.h"
-#include "editing/spelling/QSAutoSpellChecker.h"
 #include "enginetext/styles/QSStyleEntries.h"
 #include "find/qt/QKFindDialog.h"
 #include "spelling/QKHunspellChecker.h"
+#include "spelling/QSAutoSpellChecker.h"
 #include "support/app/shell/DocumentWindowFixture.h"
 #include "support/core/RecordingContextMenus.h"
 #include "support/spelling/PaneChecker.h"

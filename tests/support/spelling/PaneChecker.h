@@ -2,7 +2,7 @@
 #pragma once
 
 #include "editing/QSEditingPane.h"
-#include "editing/spelling/QSSpellCheckedTextPane.h"
+#include "spelling/QSSpellCheckedTextPane.h"
 
 #include <memory>
 

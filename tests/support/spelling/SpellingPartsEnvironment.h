@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/base/QSAbstractSingleton.h"
-#include "editing/spelling/QSSpellingPartsMaker.h"
+#include "spelling/QSSpellingPartsMaker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "editing/spelling/QSBoardSpellCheckerProvider.h"
+#include "spelling/QSBoardSpellCheckerProvider.h"
 
-#include "editing/spelling/QSAutoSpellChecker.h"
-#include "editing/spelling/QSIgnoreUncapPolicy.h"
-#include "editing/spelling/QSSPTextSpellMgr.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/document/QSScript.h"
 #include "script/text/QSSPText.h"
+#include "spelling/QSAutoSpellChecker.h"
+#include "spelling/QSIgnoreUncapPolicy.h"
+#include "spelling/QSSPTextSpellMgr.h"
 
 QSBoardSpellCheckerProvider::~QSBoardSpellCheckerProvider() = default;
 

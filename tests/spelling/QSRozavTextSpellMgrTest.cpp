@@ -1,10 +1,10 @@
-#include "editing/spelling/QSRozavTextSpellMgr.h"
+#include "spelling/QSRozavTextSpellMgr.h"
 
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSObserver.h"
-#include "editing/spelling/QSSpellingInvalidateRangeMessage.h"
 #include "enginetext/text/QSRozavText.h"
+#include "spelling/QSSpellingInvalidateRangeMessage.h"
 #include "support/core/FakeSpellEngine.h"
 #include "support/core/ScopedFake.h"
 #include "support/enginetext/EngineTextFixture.h"

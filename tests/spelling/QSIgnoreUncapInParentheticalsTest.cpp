@@ -1,6 +1,6 @@
-#include "editing/spelling/QSIgnoreUncapInParentheticals.h"
+#include "spelling/QSIgnoreUncapInParentheticals.h"
 
-#include "editing/spelling/QSRozavTextSpellMgr.h"
+#include "spelling/QSRozavTextSpellMgr.h"
 #include "support/core/FakeSpellEngine.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/ScriptTextFixture.h"

@@ -1,11 +1,11 @@
-#include "editing/spelling/QSSPTextSpellMgr.h"
+#include "spelling/QSSPTextSpellMgr.h"
 
 #include "core/base/QSException.h"
-#include "editing/spelling/QSIgnoreUncapPolicy.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/scrap/QSSPScrapText.h"
 #include "script/text/QSSPText.h"
+#include "spelling/QSIgnoreUncapPolicy.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"

@@ -3,7 +3,7 @@
 // they hold something to show.
 #pragma once
 
-#include "editing/spelling/QSRozavTextSpellMgr.h"
+#include "spelling/QSRozavTextSpellMgr.h"
 
 #include <memory>
 #include <vector>

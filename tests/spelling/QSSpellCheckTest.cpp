@@ -1,10 +1,10 @@
-#include "editing/spelling/QSSpellCheck.h"
+#include "spelling/QSSpellCheck.h"
 
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSObserver.h"
 #include "core/spelling/QSSpellCheckEngineImp.h"
 #include "core/spelling/QSSpellResult.h"
-#include "editing/spelling/QSIgnoreUncapPolicy.h"
+#include "spelling/QSIgnoreUncapPolicy.h"
 #include "support/core/FakeSpellEngine.h"
 #include "support/core/ScopedFake.h"
 #include "support/text/MemoryTextInterface.h"

@@ -1,10 +1,10 @@
-#include "editing/spelling/QSSpellCheck.h"
+#include "spelling/QSSpellCheck.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/spelling/QSSpellCheckEngine.h"
 #include "core/strings/QSStringUtils.h"
 #include "core/strings/QSTextEditUtils.h"
-#include "editing/spelling/QSIgnoreUncapPolicy.h"
+#include "spelling/QSIgnoreUncapPolicy.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "text/spelling/QSSpellCheckDocData.h"

@@ -1,4 +1,4 @@
-#include "editing/spelling/QSContextMenuItemList.h"
+#include "spelling/QSContextMenuItemList.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Context-menu item lists: titles kept apart byte for byte, and separators added every time.
-#include "editing/spelling/QSContextMenuItemList.h"
+#include "spelling/QSContextMenuItemList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "editing/spelling/QSSpellCheckProcessor.h"
+#include "spelling/QSSpellCheckProcessor.h"
 
 #include "core/spelling/QSSpellCheckEngine.h"
-#include "editing/spelling/QSRozavTextSpellMgr.h"
 #include "enginetext/styles/QSStyleEntries.h"
+#include "spelling/QSRozavTextSpellMgr.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"

@@ -2,7 +2,7 @@
 // word that starts it in lower case is meant.
 #pragma once
 
-#include "editing/spelling/QSIgnoreUncapPolicy.h"
+#include "spelling/QSIgnoreUncapPolicy.h"
 
 #include <memory>
 

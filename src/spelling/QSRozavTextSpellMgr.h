@@ -2,7 +2,7 @@
 // spelling checker reads them.
 #pragma once
 
-#include "editing/spelling/QSSpellCheck.h"
+#include "spelling/QSSpellCheck.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "editing/spelling/QSSpellCheckedTextPane.h"
+#include "spelling/QSSpellCheckedTextPane.h"
 
 #include "core/commands/QSUndoMgr.h"
 #include "core/notify/QSNotification.h"
@@ -7,9 +7,8 @@
 #include "core/notify/QSObserver.h"
 #include "core/strings/QSStringResource.h"
 #include "editing/commands/QSTextPaneCommandFactory.h"
-#include "editing/spelling/QSAutoSpellChecker.h"
-#include "editing/spelling/QSRozavTextSpellMgr.h"
-#include "editing/spelling/QSSpellingPartsMaker.h"
+#include "spelling/QSAutoSpellChecker.h"
+#include "spelling/QSRozavTextSpellMgr.h"
 #include "support/core/FakeSpellEngine.h"
 #include "support/core/NumberedTexts.h"
 #include "support/core/ScopedFake.h"
@@ -82,8 +81,6 @@ protected:
     }
 
     ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> mEngine;
-    // The fixes' commands reach the pane's part through the installed parts.
-    const ScopedFake<QSSpellingParts, QSSpellingPartsMaker> mParts;
     const ScopedStringTables mTables;
     // The menu's titles are numbered texts, each its own, as the program's tables give them.
     const ScopedFake<QSStringResourceFactory, NumberedTexts> mTitles;

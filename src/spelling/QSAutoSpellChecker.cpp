@@ -1,9 +1,9 @@
-#include "editing/spelling/QSAutoSpellChecker.h"
+#include "spelling/QSAutoSpellChecker.h"
 
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
-#include "editing/spelling/QSRozavTextSpellMgr.h"
-#include "editing/spelling/QSSpellingInvalidateRangeMessage.h"
+#include "spelling/QSRozavTextSpellMgr.h"
+#include "spelling/QSSpellingInvalidateRangeMessage.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "text/textinterface/QSTextInterface.h"

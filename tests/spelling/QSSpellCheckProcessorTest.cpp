@@ -1,9 +1,9 @@
-#include "editing/spelling/QSAutoSpellChecker.h"
+#include "spelling/QSAutoSpellChecker.h"
 
 #include "core/notify/QSNotificationCenter.h"
-#include "editing/spelling/QSRozavTextSpellMgr.h"
-#include "editing/spelling/QSSpellingInvalidateRangeMessage.h"
 #include "enginetext/text/QSRozavText.h"
+#include "spelling/QSRozavTextSpellMgr.h"
+#include "spelling/QSSpellingInvalidateRangeMessage.h"
 #include "support/core/FakeSpellEngine.h"
 #include "support/core/ScopedFake.h"
 #include "support/enginetext/EngineTextFixture.h"

@@ -1,9 +1,9 @@
-#include "editing/spelling/QSSPTextSpellMgr.h"
+#include "spelling/QSSPTextSpellMgr.h"
 
-#include "editing/spelling/QSAutoSpellChecker.h"
-#include "editing/spelling/QSBoardSpellCheckerProvider.h"
-#include "editing/spelling/QSIgnoreUncapPolicy.h"
 #include "script/text/QSSPTextLocalCommandDelegate.h"
+#include "spelling/QSAutoSpellChecker.h"
+#include "spelling/QSBoardSpellCheckerProvider.h"
+#include "spelling/QSIgnoreUncapPolicy.h"
 #include "support/core/FakeSpellEngine.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/ScriptTextFixture.h"

@@ -1,4 +1,4 @@
-#include "editing/spelling/QSIgnoreUncapInParentheticals.h"
+#include "spelling/QSIgnoreUncapInParentheticals.h"
 
 #include "script/elements/QSElement.h"
 #include "script/text/QSSPText.h"

@@ -1,4 +1,4 @@
-#include "editing/spelling/QSSpellingCommands.h"
+#include "spelling/QSSpellingCommands.h"
 
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSUsageEvents.h"
@@ -8,9 +8,9 @@
 #include "core/spelling/QSSpellCheckEngine.h"
 #include "core/strings/QSStringUtils.h"
 #include "editing/QSEditingPane.h"
-#include "editing/spelling/QSSpellCheckedTextPane.h"
 #include "enginetext/text/QSRozavText.h"
 #include "enginetext/undo/QSRozavUndo.h"
+#include "spelling/QSSpellCheckedTextPane.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 

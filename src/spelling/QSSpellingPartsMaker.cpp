@@ -1,8 +1,8 @@
-#include "editing/spelling/QSSpellingPartsMaker.h"
+#include "spelling/QSSpellingPartsMaker.h"
 
-#include "editing/spelling/QSBoardSpellCheckerProvider.h"
-#include "editing/spelling/QSSpellCheckedTextPane.h"
-#include "editing/spelling/QSSpellingCommands.h"
+#include "spelling/QSBoardSpellCheckerProvider.h"
+#include "spelling/QSSpellCheckedTextPane.h"
+#include "spelling/QSSpellingCommands.h"
 
 std::unique_ptr<QSTextPaneSpelling> QSSpellingPartsMaker::MakePaneSpelling() {
     return std::make_unique<QSSpellCheckedTextPane>();

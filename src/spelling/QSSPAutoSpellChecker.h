@@ -3,7 +3,7 @@
 // checker stops when its script goes.
 #pragma once
 
-#include "editing/spelling/QSAutoSpellChecker.h"
+#include "spelling/QSAutoSpellChecker.h"
 
 #include <functional>
 #include <memory>

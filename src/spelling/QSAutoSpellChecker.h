@@ -3,7 +3,7 @@
 // and learn commands to its manager.
 #pragma once
 
-#include "editing/spelling/QSSpellCheckProcessor.h"
+#include "spelling/QSSpellCheckProcessor.h"
 
 #include <string>
 
