@@ -4,6 +4,7 @@
 
 class QSKeyEvent;
 class QSRozavText;
+class QSTextPaneSpelling;
 class QSUndoMgr;
 
 class QSEditingPane {
@@ -20,4 +21,7 @@ public:
     virtual void SyncSelectionFromText() = 0;
     // Brings the selection into view: the common tail of caret navigation.
     virtual void ScrollSelectionIntoView() = 0;
+    // The part that checks the pane's spelling, whose problem the spelling commands fix; null
+    // for a pane without one.
+    virtual QSTextPaneSpelling* GetSpelling() { return nullptr; }
 };

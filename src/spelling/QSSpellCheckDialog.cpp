@@ -13,11 +13,13 @@
 #include "core/ui/QSDialogFactory.h"
 #include "core/ui/QSUserLiason.h"
 #include "core/ui/QSWaitCursor.h"
-#include "editing/spelling/QSSPTextSpellMgr.h"
+#include "editing/QSEditingPane.h"
 #include "enginetext/text/QSRozavText.h"
 #include "find/QSDocFindReplace.h"
 #include "script/dualdialogue/QSDualDialogueReplace.h"
 #include "script/text/QSSPText.h"
+#include "spelling/QSSPTextSpellMgr.h"
+#include "spelling/QSSpellCheckedTextPane.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
@@ -116,7 +118,9 @@ void QSSpellCheckDialog::Restart() {
     mSpellMgr.reset();
     QSRozavText* text = GetRozavText();
     QSTextDisplay* display = GetTextDisplay();
-    auto* pane = dynamic_cast<QSSpellCheckedTextPane*>(display);
+    auto* editing = dynamic_cast<QSEditingPane*>(display);
+    auto* pane = editing != nullptr ? dynamic_cast<QSSpellCheckedTextPane*>(editing->GetSpelling())
+                                    : nullptr;
     if (display == nullptr || text == nullptr || pane == nullptr) {
         mStartOffset = -1;
     } else {

@@ -1,7 +1,11 @@
-// New scripts of the spelling tests take their elements from the source tree's template.
+// New scripts of the spelling tests take their elements from the source tree's template,
+// and their panes have their spelling parts, as in the program.
+#include "support/spelling/SpellingPartsEnvironment.h"
 #include "support/xml/SourceScriptTemplate.h"
 
 namespace {
 [[maybe_unused]] ::testing::Environment* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new SourceScriptTemplateEnvironment);
+[[maybe_unused]] ::testing::Environment* const kSpellingParts =
+    ::testing::AddGlobalTestEnvironment(new SpellingPartsEnvironment);
 } // namespace

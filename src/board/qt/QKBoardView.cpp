@@ -12,7 +12,7 @@
 #include "core/notify/QSBoardMessages.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
-#include "editing/spelling/QSAutoSpellCheckerProvider.h"
+#include "core/spelling/QSSpellingParts.h"
 #include "text/graphics/QSGraphics.h"
 #include "text/qt/QKGraphicsImp.h"
 #include "windows/display/QSDisplayMgr.h"

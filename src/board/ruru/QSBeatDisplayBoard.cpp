@@ -5,8 +5,9 @@
 #include "board/items/QSPeerLinkItem.h"
 #include "board/items/QSSceneBeatItem.h"
 #include "board/items/QSStructurePointItem.h"
+#include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSObjectDelegateToken.h"
-#include "editing/spelling/QSAutoSpellCheckerProvider.h"
+#include "core/spelling/QSSpellingParts.h"
 #include "script/document/QSScript.h"
 
 #include <cmath>
@@ -51,7 +52,8 @@ QSBeatDisplayBoard::QSBeatDisplayBoard() : QSDisplayBoard({1, 4, 8}) {
     std::unique_ptr<QSDisplayItemFactory> factory = std::make_unique<ItemFactory>();
     SetItemFactory(factory);
     ResetDisplayArea();
-    SetAutoSpellCheckerProvider(std::make_shared<QSAutoSpellCheckerProvider>());
+    if (QSSpellingParts* spelling = QSAbstractSingleton<QSSpellingParts>::Instance())
+        SetAutoSpellCheckerProvider(spelling->MakeCardsProvider());
 }
 
 void QSBeatDisplayBoard::SetDisplayArea(const QSGenericRect<int>&) {

@@ -1,5 +1,7 @@
 #include "editing/commands/QSTextPaneCommandFactory.h"
 
+#include "core/base/QSAbstractSingleton.h"
+#include "core/spelling/QSSpellingParts.h"
 #include "editing/QSEditingPane.h"
 #include "editing/commands/QSClearCommand.h"
 #include "editing/commands/QSCopyCommand.h"
@@ -8,7 +10,6 @@
 #include "editing/commands/QSSelectAllCommand.h"
 #include "editing/commands/QSTextPaneUndoCommand.h"
 #include "editing/find/QSFindReplaceCommand.h"
-#include "editing/spelling/QSSpellingCommands.h"
 #include "enginetext/pages/QSShowHideImagesCommand.h"
 #include "enginetext/text/QSRozavText.h"
 
@@ -43,7 +44,9 @@ QSCommand QSTextPaneCommandFactory::MakeCommand(int32_t id, QSEditingPane& pane)
     case kQSFindCommand:
     case kQSGoToCommand:
         return QSCommand(std::make_unique<QSFindReplaceCommand>(id));
-    default:
-        return QSSpellingCommand::Make(id, pane);
+    default: {
+        QSSpellingParts* spelling = QSAbstractSingleton<QSSpellingParts>::Instance();
+        return spelling != nullptr ? spelling->MakeCommand(id, pane) : QSCommand();
+    }
     }
 }

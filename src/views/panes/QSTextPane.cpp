@@ -2,6 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/events/QSPeriodicActionFactory.h"
+#include "core/spelling/QSSpellingParts.h"
 #include "editing/keys/QSKeyHandlerFactory.h"
 #include "enginetext/text/QSRozavText.h"
 #include "enginetext/text/QSScrollable.h"
@@ -20,7 +21,10 @@ QSMouseListener& DefaultMouseListener() {
 } // namespace
 
 QSTextPane::QSTextPane()
-    : mPeriodicAction(QSAbstractSingleton<QSPeriodicActionFactory>::The().CreatePeriodicAction(
+    : mSpelling(QSAbstractSingleton<QSSpellingParts>::Instance() != nullptr
+                    ? QSAbstractSingleton<QSSpellingParts>::Instance()->MakePaneSpelling()
+                    : nullptr),
+      mPeriodicAction(QSAbstractSingleton<QSPeriodicActionFactory>::The().CreatePeriodicAction(
           *this, kTurnsPerSecond)) {}
 
 QSTextPane::~QSTextPane() {

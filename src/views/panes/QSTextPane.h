@@ -1,7 +1,8 @@
 // The base of every pane that shows an engine text, whatever it looks like: it lets the text do
 // its idle work twice a second, owns the key-handler factory through which typed keys reach the
 // text and the mouse listener that mouse events are handed to, and forwards selection and
-// scrolling to the text.
+// scrolling to the text. It holds the spelling part that the installed spelling parts make for
+// it.
 #pragma once
 
 #include "core/events/QSMouseListener.h"
@@ -9,7 +10,6 @@
 #include "core/geometry/QSGenericPoint.h"
 #include "core/geometry/QSGenericRect.h"
 #include "editing/QSEditingPane.h"
-#include "editing/spelling/QSSpellCheckedTextPane.h"
 
 #include <memory>
 
@@ -18,16 +18,14 @@ class QSPeriodicActionInvoker;
 class QSRangeSpec;
 class QSScrollable;
 class QSTextInterface;
+class QSTextPaneSpelling;
 
 // Main thread only. Operations that need the text or its scrollable do nothing while the pane
 // has none.
-class QSTextPane : public QSPeriodicAction,
-                   public QSMouseListener,
-                   public QSEditingPane,
-                   public QSSpellCheckedTextPane {
+class QSTextPane : public QSPeriodicAction, public QSMouseListener, public QSEditingPane {
 public:
-    // Starts the pane's periodic action, two turns a second; throws when no periodic-action
-    // factory is installed.
+    // Starts the pane's periodic action, two turns a second, and takes a spelling part when the
+    // spelling parts are installed; throws when no periodic-action factory is installed.
     QSTextPane();
     ~QSTextPane() override;
 
@@ -67,11 +65,16 @@ public:
     ExchangeMouseListener(std::shared_ptr<QSMouseListener> listener);
     void ScrollSelectionIntoView() override;
 
+    // Null when no spelling parts were installed as the pane was made.
+    QSTextPaneSpelling* GetSpelling() override { return mSpelling.get(); }
+
     QSKeyHandlerFactory* GetKeyHandlerFactory() const { return mKeyHandlerFactory.get(); }
     // Deletes the factory the pane had.
     void SetKeyHandlerFactory(std::unique_ptr<QSKeyHandlerFactory> factory);
 
 private:
+    // Declared first, so that it goes after the pane's other parts.
+    std::unique_ptr<QSTextPaneSpelling> mSpelling;
     std::unique_ptr<QSKeyHandlerFactory> mKeyHandlerFactory;
     std::unique_ptr<QSPeriodicActionInvoker> mPeriodicAction;
     std::shared_ptr<QSMouseListener> mMouseListener;

@@ -15,6 +15,7 @@
 #include "script/text/QSSPText.h"
 #include "support/PDFReader.h"
 #include "support/app/shell/DocumentWindowFixture.h"
+#include "support/spelling/PaneChecker.h"
 #include "views/modes/QSDisplayModeMgr.h"
 #include "views/qt/headers/QKHeaderFooterViewController.h"
 #include "views/qt/headers/QKHeaderSheetDialogController.h"
@@ -218,7 +219,8 @@ TEST_F(TitlePageWindowTest, PrintPrintsTheTitlePageAloneAndSpellingChecksItAsTyp
     ASSERT_NE(window, nullptr);
     QKRozavTextPP* pane = document->GetTitlePageEditor()->GetActiveTextPane();
     ASSERT_NE(pane, nullptr);
-    EXPECT_TRUE(pane->IsAutoSpellEnabled());
+    ASSERT_NE(qs::test::SpellingOf(*pane), nullptr);
+    EXPECT_TRUE(qs::test::SpellingOf(*pane)->IsAutoSpellEnabled());
 
     ASSERT_NE(window->focusWidget(), nullptr);
     QTest::keyClicks(window->focusWidget(), "Blueprint");

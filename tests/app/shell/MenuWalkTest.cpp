@@ -9,10 +9,11 @@
 #include "app/documents/QKSPDocument.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/spelling/QSSpellCheckEngineImp.h"
-#include "editing/spelling/QSAutoSpellChecker.h"
 #include "spelling/QKHunspellChecker.h"
+#include "spelling/QSAutoSpellChecker.h"
 #include "support/app/shell/DocumentWindowFixture.h"
 #include "support/core/RecordingContextMenus.h"
+#include "support/spelling/PaneChecker.h"
 #include "views/qt/script/QKScriptContextMenu.h"
 #include "views/qt/validation/QKMenuValidation.h"
 #include "views/qt/view/QKRozavTextPP.h"
@@ -221,7 +222,7 @@ protected:
             true);
         // The speller marks the whole copy now, not in later idle turns that would change its
         // pixels between two looks.
-        if (const auto& checker = PaneOf(*mDocument)->displayPane()->GetAutoSpellChecker()) {
+        if (const auto& checker = qs::test::CheckerOf(*PaneOf(*mDocument)->displayPane())) {
             checker->SetVisibleOnly(false);
             checker->Process(1000000);
         }

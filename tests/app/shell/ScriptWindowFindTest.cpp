@@ -4,13 +4,13 @@
 // word ignored before saving stays ignored on opening.
 #include "app/documents/QKSPDocument.h"
 #include "core/commands/QSCommandNumbers.h"
-#include "editing/spelling/QSAutoSpellChecker.h"
-#include "editing/spelling/QSSpellCheckedTextPane.h"
 #include "enginetext/styles/QSStyleEntries.h"
 #include "find/qt/QKFindDialog.h"
 #include "spelling/QKHunspellChecker.h"
+#include "spelling/QSAutoSpellChecker.h"
 #include "support/app/shell/DocumentWindowFixture.h"
 #include "support/core/RecordingContextMenus.h"
+#include "support/spelling/PaneChecker.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "views/qt/script/QKScriptContextMenu.h"
@@ -23,6 +23,7 @@
 #include <string>
 
 namespace fs = std::filesystem;
+using qs::test::CheckerOf;
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST_F(ScriptWindowFindTest, IgnoreAllOnOneMisspeltWordClearsTheMarksOfEveryCopy
     ASSERT_NE(view, nullptr);
     QKRozavTextPP* pane = view->displayPane();
     ASSERT_NE(pane, nullptr);
-    const std::shared_ptr<QSAutoSpellChecker> checker = pane->GetAutoSpellChecker();
+    const std::shared_ptr<QSAutoSpellChecker> checker = CheckerOf(*pane);
     ASSERT_NE(checker, nullptr);
     QSRozavText& script = *document->GetRozavDocument()->GetRozavText();
     const std::string text = TextOf(*document);
@@ -91,7 +92,7 @@ TEST_F(ScriptWindowFindTest, IgnoreAllOnOneMisspeltWordClearsTheMarksOfEveryCopy
 
     // The right click selects the clicked word, and the menu's fixes are for it.
     ScopedFake<QSContextMenuFactory, RecordingContextMenus> menus;
-    menus->mChoice = QSSpellCheckedTextPane::kIgnoreAllCommand;
+    menus->mChoice = QSTextPaneSpelling::kIgnoreAllCommand;
     script.SetSelection(QSRangeSpec(first, first + kLength), true);
     QKScriptContextMenu menu({0, 0}, {0, 0}, view);
     menu.RunMenu(menu.BuildItems());
@@ -110,7 +111,7 @@ TEST_F(ScriptWindowFindTest, AWordIgnoredBeforeSavingIsNotMarkedOnOpening) {
     ASSERT_NE(document, nullptr);
     QKRozavTextView* view = ViewOf(*document);
     ASSERT_NE(view, nullptr);
-    const std::shared_ptr<QSAutoSpellChecker> checker = view->displayPane()->GetAutoSpellChecker();
+    const std::shared_ptr<QSAutoSpellChecker> checker = CheckerOf(*view->displayPane());
     ASSERT_NE(checker, nullptr);
     QSRozavText& script = *document->GetRozavDocument()->GetRozavText();
     const std::string text = TextOf(*document);

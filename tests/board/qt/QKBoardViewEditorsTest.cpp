@@ -11,16 +11,16 @@
 #include "core/lists/QSListItem.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
-#include "editing/spelling/QSAutoSpellChecker.h"
-#include "editing/spelling/QSAutoSpellCheckerProvider.h"
-#include "editing/spelling/QSRozavTextSpellMgr.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/scrap/QSSPScrapText.h"
 #include "script/text/QSSPText.h"
+#include "spelling/QSAutoSpellChecker.h"
+#include "spelling/QSRozavTextSpellMgr.h"
 #include "support/core/FakePeriodicActionFactory.h"
 #include "support/core/FakeSpellEngine.h"
 #include "support/core/NumberedTexts.h"
 #include "support/core/ScopedFake.h"
+#include "support/spelling/PaneChecker.h"
 #include "text/graphics/QSGraphics.h"
 #include "views/qt/edit/QKRozavControl.h"
 
@@ -549,9 +549,9 @@ TEST_F(EditorsTest, ACardsBodyIsCheckedForSpellingWhileItIsEdited) {
     auto* body = qobject_cast<QKRozavControl*>(box->ControlForAttributeName("Content"));
     ASSERT_NE(body, nullptr);
     QKCocoaRozavTextEdit& edit = body->textEdit();
-    EXPECT_EQ(edit.GetAutoSpellChecker(), nullptr);
+    EXPECT_EQ(qs::test::CheckerOf(edit), nullptr);
     edit.FocusIn();
-    const std::shared_ptr<QSAutoSpellChecker> checker = edit.GetAutoSpellChecker();
+    const std::shared_ptr<QSAutoSpellChecker> checker = qs::test::CheckerOf(edit);
     ASSERT_NE(checker, nullptr);
     EXPECT_TRUE(checker->IsEnabled());
     // The card's text shares the script's spelling data.
@@ -566,14 +566,14 @@ TEST_F(EditorsTest, ACardsBodyIsCheckedForSpellingWhileItIsEdited) {
     // too.
     text.SetSelection(QSRangeSpec(1), false);
     edit.FocusOut();
-    EXPECT_EQ(edit.GetAutoSpellChecker(), nullptr);
+    EXPECT_EQ(qs::test::CheckerOf(edit), nullptr);
     EXPECT_EQ(checker->GetText(), nullptr);
     EXPECT_EQ(text.GetFontSpec(QSRangeSpec(0, 3)).GetAdornmentStyle(), -1);
 
     // Once the board has no provider any more, the field goes unchecked.
     mBoard->SetAutoSpellCheckerProvider(nullptr);
     edit.FocusIn();
-    EXPECT_EQ(edit.GetAutoSpellChecker(), nullptr);
+    EXPECT_EQ(qs::test::CheckerOf(edit), nullptr);
     edit.FocusOut();
 }
 

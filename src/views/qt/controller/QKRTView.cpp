@@ -1,7 +1,6 @@
 #include "views/qt/controller/QKRTView.h"
 
-#include "editing/spelling/QSAutoSpellChecker.h"
-#include "editing/spelling/QSRozavTextSpellMgr.h"
+#include "core/spelling/QSSpellingParts.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "views/qt/view/QKRozavTextPP.h"
 
@@ -9,13 +8,12 @@ QKRTView::QKRTView(std::unique_ptr<QKRozavTextViewController> controller)
     : QKTextView(std::move(controller), nullptr) {
     QKRozavTextPP* pane = GetTextPane();
     const std::shared_ptr<QSMultiPageText> text = GetSharedText();
-    if (pane == nullptr || !text)
+    if (pane == nullptr || !text || pane->GetSpelling() == nullptr)
         return;
-    auto manager = std::make_shared<QSRozavTextSpellMgr>(text, pane->CreateIgnoreUncapPolicy());
-    pane->SetAutoSpellChecker(std::make_shared<QSAutoSpellChecker>(text.get(), manager));
+    pane->GetSpelling()->CheckText(text);
 }
 
 QKRTView::~QKRTView() {
-    if (QKRozavTextPP* pane = GetTextPane())
-        pane->ReleaseAutoSpellChecker();
+    if (QKRozavTextPP* pane = GetTextPane(); pane != nullptr && pane->GetSpelling() != nullptr)
+        pane->GetSpelling()->ReleaseAutoSpellChecker();
 }

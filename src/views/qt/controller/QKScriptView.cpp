@@ -1,14 +1,11 @@
 #include "views/qt/controller/QKScriptView.h"
 
 #include "core/documents/QSPlatformDocument.h"
+#include "core/spelling/QSSpellingParts.h"
 #include "document/QSRozavDocument.h"
-#include "editing/spelling/QSIgnoreUncapInParentheticals.h"
-#include "editing/spelling/QSSPAutoSpellChecker.h"
-#include "editing/spelling/QSSPTextSpellMgr.h"
 #include "script/hooks/QSRavuzArazMgr.h"
 #include "script/text/QSSPText.h"
 #include "text/graphics/QSDrawPrepGuard.h"
-#include "text/spelling/QSSpellCheckDocData.h"
 #include "views/qt/controller/QKRozavTextViewController.h"
 #include "views/qt/view/QKRozavTextPP.h"
 
@@ -24,8 +21,8 @@ QKScriptView::QKScriptView(std::unique_ptr<QKRozavTextViewController> controller
 }
 
 QKScriptView::~QKScriptView() {
-    if (QKRozavTextPP* pane = GetTextPane())
-        pane->ReleaseAutoSpellChecker();
+    if (QKRozavTextPP* pane = GetTextPane(); pane != nullptr && pane->GetSpelling() != nullptr)
+        pane->GetSpelling()->ReleaseAutoSpellChecker();
     // A pane unsplit or changed to another type takes the completion list it showed along.
     QSRavuzArazMgr::HideShownList();
 }
@@ -33,14 +30,9 @@ QKScriptView::~QKScriptView() {
 void QKScriptView::AttachSpellChecker() {
     QKRozavTextPP* pane = GetTextPane();
     const std::shared_ptr<QSSPText> script = std::dynamic_pointer_cast<QSSPText>(GetSharedText());
-    if (pane == nullptr || !script)
+    if (pane == nullptr || !script || pane->GetSpelling() == nullptr)
         return;
-    auto manager = std::make_shared<QSSPTextSpellMgr>(
-        script, std::make_shared<QSIgnoreUncapInParentheticals>(script));
-    // The words the writer ignored in this script before it was last saved.
-    if (const QSSpellCheckDocData* data = manager->GetDocData())
-        manager->LoadIgnoredWords(data->mIgnoredWords);
-    pane->SetAutoSpellChecker(std::make_shared<QSSPAutoSpellChecker>(script.get(), manager));
+    std::shared_ptr<QSSpellCheck> manager = pane->GetSpelling()->CheckScript(script);
     // The document keeps the manager its views share.
     QSPlatformDocument* owner = GetOwner();
     if (auto* document =

@@ -2,8 +2,7 @@
 
 #include "core/events/QSKey.h"
 #include "core/events/QSKeyMap.h"
-#include "editing/spelling/QSAutoSpellChecker.h"
-#include "editing/spelling/QSAutoSpellCheckerProvider.h"
+#include "core/spelling/QSSpellingParts.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "enginetext/text/QSRozavText.h"
 #include "views/qt/utils/QKGraphicsSwapper.h"
@@ -140,30 +139,14 @@ void QKCocoaRozavTextEdit::FocusOut() {
 void QKCocoaRozavTextEdit::StartSpelling() {
     const std::shared_ptr<QSAutoSpellCheckerProvider> provider = mSpellingProvider.lock();
     const std::shared_ptr<QSRozavText> text = GetRozavTextShared();
-    if (!provider || !text)
+    if (!provider || !text || GetSpelling() == nullptr)
         return;
-    std::shared_ptr<QSAutoSpellChecker> checker = provider->GetAutoSpellChecker(text);
-    if (!checker)
-        return;
-    SetAutoSpellChecker(std::move(checker));
-    SetAutoSpellEnabled(true);
-    QueueRange({0, text->GetTextLength()});
+    GetSpelling()->StartCardCheck(*provider, text);
 }
 
 void QKCocoaRozavTextEdit::StopSpelling() {
-    const std::shared_ptr<QSAutoSpellChecker> checker = GetAutoSpellChecker();
-    if (!checker)
-        return;
-    // The editors of a board share one checker: another editor may have taken it already.
-    QSRozavText* text = GetRozavText();
-    if (!text || checker->GetText() != text) {
-        SetAutoSpellChecker(nullptr);
-        return;
-    }
-    SetAutoSpellEnabled(false);
-    // A last pass over the whole text, the word the writer left marked too.
-    checker->SpellCheckRange({0, text->GetTextLength()}, nullptr, kQSSpellContextTyping);
-    ReleaseAutoSpellChecker();
+    if (GetSpelling() != nullptr)
+        GetSpelling()->EndCardCheck(GetRozavText());
 }
 
 QSGenericRect<int> QKCocoaRozavTextEdit::GetBounds() {

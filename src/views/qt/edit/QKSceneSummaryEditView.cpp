@@ -5,6 +5,7 @@
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/prefs/QSThemes.h"
+#include "core/spelling/QSSpellingParts.h"
 #include "core/ui/QSClipboard.h"
 #include "core/ui/QSClipboardImp.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
@@ -326,7 +327,9 @@ QSContextMenuItems QKSceneSummaryEditView::getContextMenuItems() {
 
 QSContextMenuItems QKSceneSummaryEditView::getSpellCheckerContextMenuItems() {
     QSRozavText* text = rozavText();
-    return text != nullptr ? textEdit().GetSpellingContextMenuItems(*text) : QSContextMenuItems();
+    QSTextPaneSpelling* spelling = textEdit().GetSpelling();
+    return text != nullptr && spelling != nullptr ? spelling->GetSpellingContextMenuItems(*text)
+                                                  : QSContextMenuItems();
 }
 
 QSContextMenuItems QKSceneSummaryEditView::getThesaurusContextMenuItems() {

@@ -4,6 +4,7 @@
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSContextMenu.h"
 #include "core/spelling/QSSpellCheckEngine.h"
+#include "core/spelling/QSSpellingParts.h"
 #include "core/textstreams/QSLogStream.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/document/QSScript.h"
@@ -274,9 +275,9 @@ QSContextMenuItems QKScriptContextMenu::BuildItems() {
 void QKScriptContextMenu::AddSpellingItems(QSContextMenuItems& items) {
     QKRozavTextPP* pane = Pane();
     const std::shared_ptr<QSRozavText> text = mView->rozavText();
-    if (pane == nullptr || !text)
+    if (pane == nullptr || !text || pane->GetSpelling() == nullptr)
         return;
-    const QSContextMenuItems spelling = pane->GetSpellingContextMenuItems(*text);
+    const QSContextMenuItems spelling = pane->GetSpelling()->GetSpellingContextMenuItems(*text);
     items.insert(items.end(), spelling.begin(), spelling.end());
 }
 

@@ -10,10 +10,10 @@
 #include "core/notify/QSNotificationNames.h"
 #include "core/prefs/QSThemes.h"
 #include "core/spelling/QSSpellCheckEngine.h"
+#include "core/spelling/QSSpellingParts.h"
 #include "core/strings/QSStringUtilsNumbers.h"
 #include "core/ui/QSClipboard.h"
 #include "editing/commands/QSClipboardConversions.h"
-#include "editing/spelling/QSSpellCheckedTextPane.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/document/QSScript.h"
 #include "script/qt/QKAttributedString.h"
@@ -190,17 +190,20 @@ QSContextMenuItems QKRTFNSTextView::contextMenuItems() {
                              MenuItem("Paste", kPasteTag, pastable)};
     if (HoldsWhiteSpace(selected))
         return items;
+    QSSpellingParts* spelling = QSAbstractSingleton<QSSpellingParts>::Instance();
+    if (spelling == nullptr)
+        return items;
     // Ignoring one occurrence means nothing in a text that marks none.
-    for (auto& item : QSSpellCheckedTextPane::GetWordContextMenuItems(selected.toStdString()))
-        if (item->mCommandId != QSSpellCheckedTextPane::kIgnoreWordCommand)
+    for (auto& item : spelling->GetWordContextMenuItems(selected.toStdString()))
+        if (item->mCommandId != QSTextPaneSpelling::kIgnoreWordCommand)
             items.push_back(std::move(item));
     return items;
 }
 
 void QKRTFNSTextView::selectMenuItem(const QSContextMenuItem& item) {
     const int32_t tag = item.mCommandId;
-    if (tag >= QSSpellCheckedTextPane::kFirstGuessCommand &&
-        tag <= QSSpellCheckedTextPane::kLastGuessCommand) {
+    if (tag >= QSTextPaneSpelling::kFirstGuessCommand &&
+        tag <= QSTextPaneSpelling::kLastGuessCommand) {
         ReplaceSelectedWord(QString::fromStdString(item.mTitle));
         return;
     }
@@ -214,10 +217,10 @@ void QKRTFNSTextView::selectMenuItem(const QSContextMenuItem& item) {
     case kPasteTag:
         paste();
         break;
-    case QSSpellCheckedTextPane::kLearnCommand:
+    case QSTextPaneSpelling::kLearnCommand:
         LearnSelectedWord();
         break;
-    case QSSpellCheckedTextPane::kIgnoreAllCommand:
+    case QSTextPaneSpelling::kIgnoreAllCommand:
         IgnoreSelectedWordEverywhere();
         break;
     default:

@@ -3,8 +3,9 @@
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
-#include "editing/spelling/QSAutoSpellChecker.h"
-#include "editing/spelling/QSSPTextSpellMgr.h"
+#include "spelling/QSAutoSpellChecker.h"
+#include "spelling/QSSPTextSpellMgr.h"
+#include "support/spelling/PaneChecker.h"
 #include "support/views/PaneActivationRecorder.h"
 #include "support/views/qt/controller/ShownController.h"
 #include "views/qt/controller/QKRTView.h"
@@ -107,9 +108,9 @@ TEST_F(QKScriptViewTest, ARichTextPaneSpellsItsText) {
         std::make_unique<QKRTView>(std::make_unique<QKRozavTextViewController>(SharedText()));
     QKRozavTextPP* pane = richText->GetTextPane();
     ASSERT_NE(pane, nullptr);
-    const std::shared_ptr<QSAutoSpellChecker> checker = pane->GetAutoSpellChecker();
+    const std::shared_ptr<QSAutoSpellChecker> checker = CheckerOf(*pane);
     ASSERT_NE(checker, nullptr);
-    EXPECT_TRUE(pane->IsAutoSpellEnabled());
+    EXPECT_TRUE(SpellingOf(*pane)->IsAutoSpellEnabled());
     ASSERT_NE(checker->GetManager(), nullptr);
     EXPECT_EQ(dynamic_cast<QSSPTextSpellMgr*>(checker->GetManager().get()), nullptr)
         << "a rich text's own manager, not a script's";
