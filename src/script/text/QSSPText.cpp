@@ -26,8 +26,8 @@
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/notes/QSScriptNoteRunsMgr.h"
 #include "script/revisions/QSRevisionMgr.h"
+#include "script/revisions/QSSPRevisionMgrDelegate.h"
 #include "script/text/QSSPTextLocalCommandDelegate.h"
-#include "script/views/QSSPRevisionMgrDelegate.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 
