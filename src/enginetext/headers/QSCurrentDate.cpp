@@ -1,4 +1,4 @@
-#include "core/events/QSCurrentDate.h"
+#include "enginetext/headers/QSCurrentDate.h"
 
 #include "core/events/QSClock.h"
 

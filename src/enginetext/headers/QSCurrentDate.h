@@ -1,4 +1,4 @@
-// Today's date as the writer reads it, by the wall clock.
+// Today's date as a header's date label shows it, by the wall clock.
 #pragma once
 
 #include <string>
