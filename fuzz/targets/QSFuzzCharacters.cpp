@@ -7,7 +7,7 @@
 #include "QSFuzzRoundTrip.h"
 
 #include "core/streams/QSStreamObjectVector.h"
-#include "script/text/QSCharacter.h"
+#include "script/speech/QSCharacter.h"
 
 #include <memory>
 #include <vector>

@@ -4,8 +4,8 @@
 #include "core/base/QSException.h"
 #include "core/documents/QSDocument.h"
 #include "core/files/QSFileSpec.h"
+#include "core/geometry/QSRoundToInt.h"
 #include "core/strings/QSStringResource.h"
-#include "core/strings/QSStringUtilsNumbers.h"
 #include "text/graphics/QSPDFFactory.h"
 #include "text/graphics/QSPrintContext.h"
 

@@ -12,7 +12,7 @@
 #include "script/elements/QSCharacterElement.h"
 #include "script/elements/QSElement.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
-#include "script/embedded/QSSPDualDialogueParagraph.h"
+#include "script/scenes/QSSPDualDialogueParagraph.h"
 #include "script/scenes/QSSPParagraph.h"
 #include "script/tags/QSTagChangeCodes.h"
 #include "script/tags/QSTagManager.h"

@@ -15,7 +15,6 @@ public:
     // The document's own file format, which File ▸ Save As offers: saving in it makes the chosen
     // file the document's own, where the other formats write a copy.
     static std::string OwnFormatName();
-    static constexpr const char* kOwnExtension = "qsx";
 
     // A panel of the same document, formats, title and name.
     std::shared_ptr<QKSaveAsDialog> Clone() const;

@@ -1,6 +1,5 @@
 #include "app/shell/QKDocumentController.h"
 
-#include "app/dialogs/QKSaveAsDialog.h"
 #include "app/documents/QKQuillstoneDocumentFactory.h"
 #include "app/shell/QKDocumentFileQuestions.h"
 #include "app/shell/QKQuillstoneApp.h"
@@ -8,10 +7,10 @@
 #include "core/app/QSApp.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
-#include "core/base/QSUsageEvents.h"
 #include "core/base/QSDialogType.h"
 #include "core/base/QSException.h"
 #include "core/base/QSScopedAction.h"
+#include "core/base/QSUsageEvents.h"
 #include "core/documents/QSDocument.h"
 #include "core/documents/QSDocumentLock.h"
 #include "core/files/QSAtomicFileWriter.h"
@@ -29,6 +28,7 @@
 #include "document/QSDocumentBackup.h"
 #include "document/QSRozavDocument.h"
 #include "enginetext/bridge/QSRozavReadHooks.h"
+#include "formats/saveas/QSXMLFormat.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -501,11 +501,12 @@ QSFileSpec QKDocumentController::OfferNewerCopy(const QSFileSpec& file) {
 
 bool QKDocumentController::SaveDocumentAs(QKRozavDocument& document) {
     QSCommonDialogFactory* panels = QSAbstractSingleton<QSCommonDialogFactory>::Instance();
+    // File ▸ Save As offers the document's own format alone.
+    const QSXMLFormat own;
     const std::unique_ptr<QSSaveAsDialog> dialog =
         panels != nullptr && document.GetDocument() != nullptr
-            ? panels->CreateSaveAsDialog(*document.GetDocument(), {QKSaveAsDialog::OwnFormatName()},
-                                         {QKSaveAsDialog::kOwnExtension}, "",
-                                         DocumentName(document))
+            ? panels->CreateSaveAsDialog(*document.GetDocument(), {own.GetFormatName()},
+                                         {own.GetExtension()}, "", DocumentName(document))
             : nullptr;
     if (dialog) {
         // The panel alerts a failed save itself.

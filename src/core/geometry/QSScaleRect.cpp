@@ -1,6 +1,6 @@
 #include "core/geometry/QSScaleRect.h"
 
-#include "core/strings/QSStringUtilsNumbers.h"
+#include "core/geometry/QSRoundToInt.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,5 +1,6 @@
 #include "core/strings/QSMeasurement.h"
 
+#include "core/geometry/QSRoundToInt.h"
 #include "core/strings/QSNumberScanInternals.h"
 #include "core/strings/QSStringUtils.h"
 #include "core/strings/QSStringUtilsNumbers.h"

@@ -1,18 +1,12 @@
 #include "core/strings/QSStringUtilsNumbers.h"
 
-#include "core/base/QSAbstractSingleton.h"
-#include "core/base/QSDialogType.h"
-#include "core/events/QSClock.h"
+#include "core/geometry/QSRoundToInt.h"
 #include "core/strings/QSMeasurement.h"
 #include "core/strings/QSNumberScanInternals.h"
-#include "core/ui/QSDialogFactory.h"
 
 #include <boost/date_time/c_local_time_adjustor.hpp>
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <boost/lexical_cast.hpp>
-#include <unicode/datefmt.h>
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <cctype>
@@ -27,33 +21,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string_view>
-
-int QSRoundToInt(double value) {
-    if (std::isnan(value))
-        return 0;
-    if (value >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN))
-        return INT_MIN;
-    if (value >= 0)
-        return static_cast<int>(value + 0.5);
-    double y = value - 0.5;
-    if (y == std::trunc(y))
-        y += 1;
-    return static_cast<int>(y);
-}
-
-bool QSValidateBackupsCount(int value, int minimum, int maximum) {
-    if (minimum <= value && value <= maximum)
-        return true;
-    const std::string message = "Enter a number of backups between " +
-                                QSStringUtils::FromInt(minimum) + " and " +
-                                QSStringUtils::FromInt(maximum) + ".";
-    const QSDialogType standardKind(std::make_unique<QSDialogTypeImp>(0));
-    QSAbstractSingleton<QSDialogFactory>::The().Alert(message, std::string(), 0, standardKind,
-                                                      nullptr, std::string(), std::string());
-    return false;
-}
 
 namespace QSStringUtils {
 
@@ -117,20 +84,6 @@ int HexDigitValue(char c) {
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
-}
-
-std::string GetCurrentDateString() {
-    std::unique_ptr<icu::DateFormat> formatter(
-        icu::DateFormat::createDateInstance(icu::DateFormat::kShort, icu::Locale::getDefault()));
-    if (!formatter)
-        return std::string();
-    icu::UnicodeString date;
-    // The wall clock, so that a test or a reproducible output can fix the date.
-    constexpr double kMillisecondsPerSecond = 1000;
-    formatter->format(QSWallClock() * kMillisecondsPerSecond, date);
-    std::string text;
-    date.toUTF8String(text);
-    return text;
 }
 
 int ToInt(const std::string& text) {

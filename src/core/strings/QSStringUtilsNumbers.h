@@ -6,14 +6,6 @@
 
 #include <string>
 
-// Rounds to the nearest int, halves toward positive infinity (2.5 gives 3, -2.5 gives -2).
-// Values beyond the int range give the nearest end of it; NaN gives 0.
-int QSRoundToInt(double value);
-
-// Answers true when minimum <= value <= maximum; otherwise tells the user the range in an alert
-// and answers false.
-bool QSValidateBackupsCount(int value, int minimum, int maximum);
-
 namespace QSStringUtils {
 
 // printf-style formatting; at most 999 bytes of output, the rest is cut.
@@ -28,8 +20,6 @@ std::string FormatWithThousands(int count);
 std::string FormatWithThousands(int count, const std::string& separator);
 // A length in points as inches with two decimals (72 gives "1.00").
 std::string FormatPointsAsInches(int points);
-// Today's date in the short date style of the user's locale; empty when none is available.
-std::string GetCurrentDateString();
 
 // The value of one hexadecimal digit, either case; -1 for any other character.
 int HexDigitValue(char c);

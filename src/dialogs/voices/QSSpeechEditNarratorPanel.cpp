@@ -5,8 +5,8 @@
 #include "core/strings/QSStringUtils.h"
 #include "script/elements/QSElementList.h"
 #include "script/speech/QSActor.h"
+#include "script/speech/QSCharacter.h"
 #include "script/speech/QSVoicePrefs.h"
-#include "script/text/QSCharacter.h"
 
 #include <set>
 

@@ -90,6 +90,16 @@ void PgEngineDisposeBlock(text_block* block) {
     block->lines = block->text = block->extra_ref = nullptr;
 }
 
+int64_t PgEngineCountChar(const text_block* block, uint16_t unit) {
+    if (!block->text)
+        return 0;
+    PgEngineLocked<uint16_t> text(block->text);
+    int64_t found = 0;
+    for (int64_t i = 0; i < text.Count(); ++i)
+        found += text[i] == unit;
+    return found;
+}
+
 exclusion_anchor* PgEngineFindExclusionAnchor(rozav_rec* rec, int64_t offset, int64_t* count) {
     const int64_t total = PgEngineGetMemorySize(rec->exclusion_anchors);
     if (total == 0)

@@ -21,6 +21,8 @@ void PgEngineInitBlock(rozav_rec* rec, int64_t begin, mem_reference text, text_b
                        bool no_text);
 // Disposes a block's references.
 void PgEngineDisposeBlock(text_block* block);
+// The number of times the unit occurs in the block's text.
+int64_t PgEngineCountChar(const text_block* block, uint16_t unit);
 
 // An offset after an edit point moved by delta: a deletion pulls offsets inside the deleted
 // range back to its start.

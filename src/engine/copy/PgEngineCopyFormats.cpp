@@ -1,6 +1,6 @@
 #include "engine/copy/PgEngineCopy.h"
+#include "engine/styles/PgEngineParagraphBounds.h"
 
-#include "engine/hooks/PgEngineDefaultHooks.h"
 #include "engine/links/PgEngineLinks.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/styles/PgEngineFontCalls.h"

@@ -1,5 +1,6 @@
 #include "engine/device/PgEngineStyleProcs.h"
 
+#include "engine/blocks/PgEnginePointStart.h"
 #include "engine/geometry/PgEngineFixed.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"

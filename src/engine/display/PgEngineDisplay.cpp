@@ -7,12 +7,12 @@
 #include "engine/device/PgEngineStyleProcs.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
 #include "engine/geometry/PgEngineShape.h"
-#include "engine/hooks/PgEngineDefaultHooks.h"
 #include "engine/layout/PgEngineBuildLine.h"
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/layout/PgEngineTabs.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/selection/PgEngineSelection.h"
+#include "engine/styles/PgEngineParagraphBounds.h"
 #include "engine/styles/PgEngineStyleWalk.h"
 
 #include <algorithm>

@@ -4,7 +4,6 @@
 
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/editing/PgEngineNormalise.h"
-#include "engine/hooks/PgEngineDefaultHooks.h"
 #include "engine/layout/PgEngineBuildLine.h"
 #include "engine/layout/PgEngineMeasureCache.h"
 #include "engine/links/PgEngineLinks.h"
@@ -12,6 +11,7 @@
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineCharClasses.h"
+#include "engine/styles/PgEngineParagraphBounds.h"
 #include "engine/styles/PgEngineRuns.h"
 
 #include <algorithm>

@@ -17,6 +17,7 @@
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineSelect.h"
+#include "engine/styles/PgEngineParagraphBounds.h"
 #include "engine/styles/PgEngineRuns.h"
 #include "engine/styles/PgEngineStyleWalk.h"
 #include "engine/tracking/PgEngineTracking.h"
@@ -53,79 +54,6 @@ int64_t KeysGoInAtOnce(rozav_rec*, const uint16_t*, int64_t, int64_t) {
 uint64_t ClassesUnchanged(rozav_rec*, uint16_t, int64_t, style_info*, font_record*,
                           uint64_t class_bits) {
     return class_bits;
-}
-
-// A paragraph character ends its paragraph unless its style says otherwise.
-bool EndsParagraph(rozav_rec* rec, int64_t offset) {
-    const style_info* style = PgEngineStyleAt(rec, offset);
-    const bool ends = !(style->class_bits & kPgClassParCharNoEnd);
-    PgEngineUnlockMemory(rec->style_table);
-    return ends;
-}
-
-// Finds a paragraph character that ends a paragraph, from the offset towards the start
-// (step -1, from the character before the offset) or the end of the text; -1 when there
-// is none.
-int64_t FindParagraphEnd(rozav_rec* rec, int64_t offset, int64_t step) {
-    const uint16_t par_char = rec->globals->special_chars.par_char;
-    int64_t index = 0;
-    PgEngineFindBlock(rec, std::min(offset, rec->text_size), &index, false, false);
-    PgEngineUnlockMemory(rec->text_blocks);
-    const int64_t blocks = PgEngineGetMemorySize(rec->text_blocks);
-    for (; index >= 0 && index < blocks; index += step) {
-        text_block block;
-        {
-            PgEngineLocked<text_block> list(rec->text_blocks);
-            if (rec->hooks.load_block_text)
-                rec->hooks.load_block_text(rec, &list[index]);
-            block = list[index];
-        }
-        if (!block.text)
-            continue;
-        PgEngineLocked<uint16_t> text(block.text);
-        const int64_t length = text.Count();
-        // The block's text stays where it is while styles are looked up.
-        const uint16_t* units = text.Get();
-        if (step < 0) {
-            for (int64_t i = std::min(offset - block.begin, length) - 1; i >= 0; --i)
-                if (units[i] == par_char && EndsParagraph(rec, block.begin + i))
-                    return block.begin + i;
-        } else {
-            for (int64_t i = std::max<int64_t>(offset - block.begin, 0); i < length; ++i)
-                if (units[i] == par_char && EndsParagraph(rec, block.begin + i))
-                    return block.begin + i;
-        }
-    }
-    return -1;
-}
-
-// Where the paragraph that holds the offset (within the text) begins: after the paragraph
-// character before it.
-int64_t StartFrom(rozav_rec* rec, int64_t at) {
-    const int64_t before = FindParagraphEnd(rec, at, -1);
-    return before < 0 ? 0 : before + 1;
-}
-
-// Where it ends: after its own paragraph character, or at the end of the text.
-int64_t EndFrom(rozav_rec* rec, int64_t at) {
-    const int64_t after = FindParagraphEnd(rec, at, 1);
-    return after < 0 ? rec->text_size : after + 1;
-}
-
-// Whether the character at the offset is a paragraph character that ends its paragraph.
-bool IsParagraphEnd(rozav_rec* rec, int64_t offset) {
-    if (offset < 0 || offset >= rec->text_size)
-        return false;
-    int64_t index = 0;
-    const text_block* block = PgEngineFindBlock(rec, offset, &index, false, true);
-    const mem_reference text = block->text;
-    const int64_t begin = block->begin;
-    PgEngineUnlockMemory(rec->text_blocks);
-    if (!text)
-        return false;
-    uint16_t unit = 0;
-    PgEngineGetRecord(text, offset - begin, &unit);
-    return unit == rec->globals->special_chars.par_char && EndsParagraph(rec, offset);
 }
 
 void AddToRuns(point_start* runs, int64_t count, int64_t dh) {
@@ -251,58 +179,6 @@ void PgEngineInstallDefaultHooks(engine_globals* globals) {
     hooks.par_boundary_hook = PgEngineDefaultParBoundary;
     hooks.shape_draw_hook = PgEngineRegionRefresh;
     hooks.keep_together_hook = PgEngineDefaultKeepTogether;
-}
-
-void PgEngineGetParagraphRange(rozav_rec* rec, int64_t offset, int64_t* start, int64_t* end) {
-    select_pair paragraph{offset, offset};
-    if (rec->hooks.par_boundary_hook)
-        rec->hooks.par_boundary_hook(rec, &paragraph);
-    if (start)
-        *start = paragraph.begin;
-    if (end)
-        *end = paragraph.end;
-}
-
-void PgEngineGetParagraphRange(mem_reference record, int64_t offset, int64_t* start, int64_t* end) {
-    PgEngineRecordLock rec(record);
-    PgEngineGetParagraphRange(rec.Get(), offset, start, end);
-}
-
-int64_t PgEngineParagraphStart(rozav_rec* rec, int64_t offset) {
-    if (rec->hooks.par_boundary_hook != PgEngineDefaultParBoundary) {
-        int64_t start = 0;
-        PgEngineGetParagraphRange(rec, offset, &start, nullptr);
-        return start;
-    }
-    return offset < 0 ? 0 : StartFrom(rec, std::min(offset, rec->text_size));
-}
-
-int64_t PgEngineParagraphEnd(rozav_rec* rec, int64_t offset) {
-    if (rec->hooks.par_boundary_hook != PgEngineDefaultParBoundary) {
-        int64_t end = 0;
-        PgEngineGetParagraphRange(rec, offset, nullptr, &end);
-        return end;
-    }
-    return offset < 0 ? 0 : EndFrom(rec, std::min(offset, rec->text_size));
-}
-
-bool PgEngineDefaultParBoundary(rozav_rec* rec, select_pair* range) {
-    if (!range) {
-        t_select caret{};
-        PgEngineGetRecord(rec->select_list, 0, &caret);
-        if (caret.offset <= 0)
-            return true;
-        return IsParagraphEnd(rec, std::min(caret.offset, rec->text_size) - 1);
-    }
-    const int64_t offset = range->begin;
-    if (offset < 0) {
-        *range = {0, 0};
-        return false;
-    }
-    const int64_t at = std::min(offset, rec->text_size);
-    range->begin = StartFrom(rec, at);
-    range->end = EndFrom(rec, at);
-    return true;
 }
 
 void PgEngineDefaultLineAdjust(rozav_rec* rec, const line_info* line, point_start* first_run,

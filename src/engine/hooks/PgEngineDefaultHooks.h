@@ -1,6 +1,6 @@
-// The engine's own default hooks: paragraph boundaries, line alignment, line breaks,
-// keeping lines together, the insertion procedure and the conversions between bytes and
-// 16-bit text through the style hooks.
+// The engine's own default hooks: line alignment, line breaks, keeping lines together, the
+// insertion procedure and the conversions between bytes and 16-bit text through the style
+// hooks. The default paragraph boundary hook stands with the paragraphs it finds.
 #pragma once
 
 #include "engine/blocks/PgEngineTextBlock.h"
@@ -14,15 +14,6 @@ struct engine_globals;
 // Writes the defaults into the globals' default style, paragraph format and record hooks.
 void PgEngineInstallDefaultHooks(engine_globals* globals);
 
-// The paragraph that holds the offset, through the record's paragraph boundary hook.
-void PgEngineGetParagraphRange(rozav_rec* rec, int64_t offset, int64_t* start, int64_t* end);
-void PgEngineGetParagraphRange(mem_reference record, int64_t offset, int64_t* start, int64_t* end);
-// One end of that paragraph. With the default hook only that end is looked for, which halves
-// the search when a caller needs one of them.
-int64_t PgEngineParagraphStart(rozav_rec* rec, int64_t offset);
-int64_t PgEngineParagraphEnd(rozav_rec* rec, int64_t offset);
-
-bool PgEngineDefaultParBoundary(rozav_rec* rec, select_pair* range);
 void PgEngineDefaultLineAdjust(rozav_rec* rec, const line_info* line, point_start* first_run,
                                int64_t run_count, line_totals* totals, par_info* format);
 int64_t PgEngineDefaultLineBreak(rozav_rec* rec, const select_pair* block_range, style_walk* walk,

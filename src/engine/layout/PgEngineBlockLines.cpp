@@ -1,11 +1,11 @@
 #include "engine/layout/PgEngineBlockLines.h"
 
+#include "engine/blocks/PgEngineBlocks.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/layout/PgEngineLineFlow.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/styles/PgEngineRuns.h"
-#include "engine/utility/PgEngineUtility.h"
 
 #include <algorithm>
 

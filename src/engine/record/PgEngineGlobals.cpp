@@ -2,13 +2,25 @@
 
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/hooks/PgEngineDefaultHooks.h"
-#include "engine/utility/PgEngineUtility.h"
 
 #include <cstring>
 
 namespace {
 
 void NoRecordNotice(mem_reference, int64_t) {}
+
+// The defaults the platform initialisation gives the globals' style and paragraph format.
+void PgEngineInitDefaultStyle(engine_globals* globals) {
+    style_info& style = globals->default_style;
+    style.bk_color = {0xFFFF, 0xFFFF, 0xFFFF, 0};
+    style.char_width = 0;
+    style.point = 0xC0000;
+    style.machine_var = 0;
+}
+
+void PgEngineInitDefaultPar(engine_globals* globals) {
+    globals->default_par.default_tab_spacing = globals->default_tab_spacing;
+}
 
 // Nothing builds the list of records that this hook would walk, so there is never
 // anything for it to free.

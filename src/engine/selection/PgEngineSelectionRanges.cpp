@@ -1,12 +1,12 @@
 // The selection as offset ranges for the formatting code, and the selection set from
 // ranges; with the highlight shape of ranges.
 #include "engine/selection/PgEngineSelection.h"
+#include "engine/styles/PgEngineParagraphBounds.h"
 
 #include "engine/blocks/PgEnginePages.h"
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
 #include "engine/geometry/PgEngineShape.h"
-#include "engine/hooks/PgEngineDefaultHooks.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/styles/PgEngineCharClasses.h"

@@ -1,10 +1,10 @@
 // Setting and extending a record's selection by offsets and units, snapping its ends to
 // caret positions, and dropping ranges whose ends meet.
 #include "engine/selection/PgEngineSelection.h"
+#include "engine/styles/PgEngineParagraphBounds.h"
 
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
-#include "engine/hooks/PgEngineDefaultHooks.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/styles/PgEngineCharClasses.h"
 #include "engine/styles/PgEngineRuns.h"

@@ -1,6 +1,7 @@
 // Tracking a click or drag: the selection follows the point by characters or units, the text
 // scrolls when the point leaves the visible area, and a style that tracks the mouse itself
 // gets the events.
+#include "engine/styles/PgEngineParagraphBounds.h"
 #include "engine/tracking/PgEngineTracking.h"
 
 #include "core/base/QSAbstractSingleton.h"
@@ -9,7 +10,6 @@
 #include "engine/display/PgEngineSelectionDisplay.h"
 #include "engine/editing/PgEngineInsertText.h"
 #include "engine/geometry/PgEngineShape.h"
-#include "engine/hooks/PgEngineDefaultHooks.h"
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/links/PgEngineLinks.h"
 #include "engine/memory/PgEngineLocked.h"

@@ -65,28 +65,6 @@ mem_reference PgEngineCaseTransform(rozav_rec* rec, const style_info* style, con
     return rec->word_list_b;
 }
 
-int64_t PgEngineCountChar(const text_block* block, uint16_t unit) {
-    if (!block->text)
-        return 0;
-    PgEngineLocked<uint16_t> text(block->text);
-    int64_t found = 0;
-    for (int64_t i = 0; i < text.Count(); ++i)
-        found += text[i] == unit;
-    return found;
-}
-
-void PgEngineInitDefaultStyle(engine_globals* globals) {
-    style_info& style = globals->default_style;
-    style.bk_color = {0xFFFF, 0xFFFF, 0xFFFF, 0};
-    style.char_width = 0;
-    style.point = 0xC0000;
-    style.machine_var = 0;
-}
-
-void PgEngineInitDefaultPar(engine_globals* globals) {
-    globals->default_par.default_tab_spacing = globals->default_tab_spacing;
-}
-
 void PgEngineMapHighChars(const engine_globals* globals, uint16_t* units, int64_t count,
                           const uint16_t* table) {
     for (int64_t i = 0; i < count; ++i) {

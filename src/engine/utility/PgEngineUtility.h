@@ -3,7 +3,6 @@
 // case a style draws in.
 #pragma once
 
-#include "engine/blocks/PgEngineTextBlock.h"
 #include "engine/record/PgEngineRecord.h"
 #include "engine/record/PgEngineStyles.h"
 
@@ -37,11 +36,7 @@ void PgEngineBitsToStyleEntries(uint64_t bits, style_info* style);
 // style transforms no case.
 mem_reference PgEngineCaseTransform(rozav_rec* rec, const style_info* style, const uint16_t* units,
                                     int64_t count);
-int64_t PgEngineCountChar(const text_block* block, uint16_t unit);
 
-// The defaults the platform initialisation gives the globals' style and paragraph format.
-void PgEngineInitDefaultStyle(engine_globals* globals);
-void PgEngineInitDefaultPar(engine_globals* globals);
 // Every unit from 128 to 255 through the table; an entry of 0 gives the substitute.
 void PgEngineMapHighChars(const engine_globals* globals, uint16_t* units, int64_t count,
                           const uint16_t* table);

@@ -1,7 +1,7 @@
 #include "enginetext/headers/QSHeaderDisplayObject.h"
 
 #include "core/documents/QSDocument.h"
-#include "core/strings/QSStringUtilsNumbers.h"
+#include "enginetext/headers/QSCurrentDate.h"
 #include "enginetext/pages/QSMultiPageText.h"
 
 std::string QSHeaderDisplayObject::GetLabelText(int page) {

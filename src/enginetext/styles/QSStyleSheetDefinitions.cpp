@@ -1,9 +1,9 @@
 #include "enginetext/styles/QSStyleSheetDefinitions.h"
 
-#include "engine/hooks/PgEngineDefaultHooks.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineRecord.h"
 #include "engine/record/PgEngineRunTypes.h"
+#include "engine/styles/PgEngineParagraphBounds.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <algorithm>

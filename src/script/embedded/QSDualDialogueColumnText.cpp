@@ -1,7 +1,7 @@
 #include "script/embedded/QSDualDialogueColumnText.h"
 
 #include "engine/blocks/PgEnginePointStart.h"
-#include "script/hooks/QSCharacterHighlightHook.h"
+#include "script/characters/QSCharacterHighlightHook.h"
 #include "script/text/QSSPText.h"
 
 #include <typeinfo>

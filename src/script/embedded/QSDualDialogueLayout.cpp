@@ -19,9 +19,9 @@
 #include "script/elements/QSElementList.h"
 #include "script/embedded/QSDualDialogueColumnText.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
-#include "script/pagemarks/QSScriptParagraphLookups.h"
 #include "script/revisions/QSRevisionMgr.h"
 #include "script/text/QSSPText.h"
+#include "script/text/QSScriptParagraphLookups.h"
 #include "text/formats/QSParagraphDesc.h"
 #include "text/ranges/QSPositionSpec.h"
 

@@ -16,12 +16,12 @@
 #include "script/hooks/QSSPTextHooks.h"
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/notes/QSScriptNoteRunsMgr.h"
-#include "script/pagemarks/QSScriptParagraphLookups.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "script/scenes/QSSceneNumberPlaces.h"
 #include "script/text/QSSPText.h"
 #include "script/text/QSSPTextCommandDelegate.h"
+#include "script/text/QSScriptParagraphLookups.h"
 #include "text/graphics/QSFontMetrics.h"
 
 #include <algorithm>

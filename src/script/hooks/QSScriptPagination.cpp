@@ -7,6 +7,7 @@
 #include "engine/layout/PgEngineMeasureCache.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineRecord.h"
+#include "engine/styles/PgEngineParagraphBounds.h"
 #include "engine/styles/PgEngineRuns.h"
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "script/elements/QSElement.h"

@@ -2,7 +2,7 @@
 
 #include "core/base/QSException.h"
 #include "script/document/QSScript.h"
-#include "script/embedded/QSSPDualDialogueParagraph.h"
+#include "script/scenes/QSSPDualDialogueParagraph.h"
 #include "script/scenes/QSSceneRangeSpec.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSPositionSpec.h"

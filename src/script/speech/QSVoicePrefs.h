@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/streams/QSStreamObject.h"
-#include "script/text/QSCharacter.h"
+#include "script/speech/QSCharacter.h"
 
 #include <set>
 #include <string>

@@ -4,7 +4,7 @@
 
 #include "core/streams/QSNameObject.h"
 #include "core/strings/QSStringUtils.h"
-#include "script/text/QSCharacter.h"
+#include "script/speech/QSCharacter.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #include "text/qt/QKGraphicsImp.h"
 
+#include "core/geometry/QSRoundToInt.h"
 #include "core/geometry/QSScaleRect.h"
-#include "core/strings/QSStringUtilsNumbers.h"
 #include "text/formats/QSFontMappingMgr.h"
 #include "text/formats/QSFontSpec.h"
 #include "text/graphics/QSGraphics.h"

@@ -1,5 +1,6 @@
 #include "xml/nodes/QSXMLElementNodeReader.h"
 
+#include "core/geometry/QSRoundToInt.h"
 #include "core/strings/QSStringUtilsNumbers.h"
 #include "script/elements/QSElementList.h"
 #include "text/formats/QSFontDesc.h"

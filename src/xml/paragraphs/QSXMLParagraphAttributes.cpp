@@ -1,5 +1,6 @@
 #include "xml/paragraphs/QSXMLParagraphAttributes.h"
 
+#include "core/geometry/QSRoundToInt.h"
 #include "core/strings/QSMeasurement.h"
 #include "core/strings/QSStringUtils.h"
 #include "core/strings/QSStringUtilsNumbers.h"

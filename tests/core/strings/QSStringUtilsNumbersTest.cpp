@@ -1,16 +1,11 @@
 #include "core/strings/QSStringUtilsNumbers.h"
 
-#include "support/core/FakeClock.h"
-#include "support/core/RecordingDialogFactory.h"
-#include "support/core/ScopedFake.h"
-
 #include <boost/date_time/posix_time/posix_time.hpp>
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
-#include <limits>
 
 using boost::posix_time::ptime;
 using boost::posix_time::time_from_string;
@@ -124,30 +119,6 @@ TEST(QSStringUtilsNumbers, StringToIntAndStringToRoundedDouble) {
     }
 }
 
-TEST(QSStringUtilsNumbers, RoundToInt) {
-    struct Case {
-        double value;
-        int expected;
-    };
-    const Case cases[] = {
-        {0.5, 1},
-        {-0.5, 0},
-        {-1.5, -1},
-        {2.5, 3},
-        {-2.5, -2},
-        {-2.6, -3},
-        {-2.4, -2},
-        {1e300, INT_MAX},
-        {-1e300, INT_MIN},
-        {0.0, 0},
-        {std::numeric_limits<double>::quiet_NaN(), 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.value);
-        EXPECT_EQ(QSRoundToInt(c.value), c.expected);
-    }
-}
-
 TEST(QSStringUtilsNumbers, MeasurementTextToPoints) {
     unsigned points = 77;
     EXPECT_TRUE(QSStringUtils::ParseMeasurementPoints("1 in", points));
@@ -240,34 +211,4 @@ TEST(QSStringUtilsNumbers, DaysSince) {
     EXPECT_EQ(QSStringUtils::GetDaysSince(delimited), 10);
     EXPECT_EQ(QSStringUtils::GetDaysSince(boost::posix_time::to_iso_string(tenDaysAgo)), 10);
     EXPECT_EQ(QSStringUtils::GetDaysSince("whenever"), 0);
-}
-
-TEST(QSStringUtilsNumbers, CurrentDateComesFromTheLocaleData) {
-    const std::string date = QSStringUtils::GetCurrentDateString();
-    EXPECT_FALSE(date.empty());
-    EXPECT_NE(date.find_first_of("0123456789"), std::string::npos);
-}
-
-TEST(QSStringUtilsNumbers, CurrentDateFollowsTheWallClock) {
-    // Noon of 15 June 2026 and of 15 June 2027, far from any midnight of the local time zone.
-    FakeWallClock clock(1781524800);
-    const std::string date = QSStringUtils::GetCurrentDateString();
-    EXPECT_EQ(QSStringUtils::GetCurrentDateString(), date);
-    EXPECT_NE(date.find("15"), std::string::npos);
-    clock.Advance(365 * 24 * 3600.0);
-    EXPECT_NE(QSStringUtils::GetCurrentDateString(), date);
-}
-
-TEST(QSStringUtilsNumbers, BackupsCountOutsideItsRangeIsToldInAnAlert) {
-    std::vector<std::string> log;
-    const ScopedFake<QSDialogFactory, RecordingDialogFactory> dialogs(log);
-    EXPECT_TRUE(QSValidateBackupsCount(1, 1, 100));
-    EXPECT_TRUE(QSValidateBackupsCount(100, 1, 100));
-    EXPECT_TRUE(log.empty());
-    EXPECT_FALSE(QSValidateBackupsCount(0, 1, 100));
-    EXPECT_FALSE(QSValidateBackupsCount(-5, -3, 2));
-    const std::vector<std::string> expected = {
-        "alert Enter a number of backups between 1 and 100. [] 0 kind 0 [|]",
-        "alert Enter a number of backups between -3 and 2. [] 0 kind 0 [|]"};
-    EXPECT_EQ(log, expected);
 }

@@ -3,9 +3,9 @@
 #include "engine/editing/PgEngineInsertText.h"
 #include "engine/editing/PgEngineNormalise.h"
 #include "engine/embed/PgEngineEmbed.h"
-#include "engine/hooks/PgEngineDefaultHooks.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/selection/PgEngineSelection.h"
+#include "engine/styles/PgEngineParagraphBounds.h"
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "support/engine/EngineTestRecord.h"
 

@@ -1,6 +1,5 @@
 #include "engine/hooks/PgEngineDefaultHooks.h"
 
-#include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineStyleWalk.h"
 #include "support/engine/EngineTestRecord.h"
 
@@ -8,15 +7,7 @@
 
 namespace {
 
-class PgEngineDefaultHooksTest : public EngineTestRecord {
-protected:
-    select_pair Paragraph(int64_t offset) {
-        int64_t start = -1;
-        int64_t end = -1;
-        PgEngineGetParagraphRange(mRecord, offset, &start, &end);
-        return {start, end};
-    }
-};
+class PgEngineDefaultHooksTest : public EngineTestRecord {};
 
 point_start LineRun(int64_t left, int64_t right, uint16_t flags) {
     point_start run{};
@@ -26,87 +17,6 @@ point_start LineRun(int64_t left, int64_t right, uint16_t flags) {
 }
 
 } // namespace
-
-TEST_F(PgEngineDefaultHooksTest, ParagraphsEndAfterTheirParagraphCharacter) {
-    Insert(0, "one\rtwo\rthree");
-    const struct {
-        int64_t offset;
-        int64_t start, end;
-    } cases[] = {{0, 0, 4}, {3, 0, 4}, {4, 4, 8}, {7, 4, 8}, {8, 8, 13}, {13, 8, 13}};
-    for (const auto& c : cases) {
-        const select_pair paragraph = Paragraph(c.offset);
-        EXPECT_EQ(paragraph.begin, c.start) << c.offset;
-        EXPECT_EQ(paragraph.end, c.end) << c.offset;
-    }
-    EXPECT_EQ(Paragraph(-5).end, 0);
-}
-
-TEST_F(PgEngineDefaultHooksTest, AParagraphCharacterOfAStyleThatForbidsEndsIsPassedOver) {
-    Insert(0, "one\rtwo\rthree");
-    style_info through = ColouredStyle(0x1111);
-    through.class_bits |= kPgClassParCharNoEnd;
-    const uint16_t index = uint16_t(AddStyle(through));
-    Locked([&](rozav_rec* rec) {
-        PgEngineSetRunIndex(rec, false, index, 3, 4);
-        return 0;
-    });
-    EXPECT_EQ(Paragraph(1).end, 8);
-    EXPECT_EQ(Paragraph(5).begin, 0);
-    // The caret after it is not at a paragraph start either.
-    PgEngineSetSelection(mRecord, 4, 4, 0, false);
-    EXPECT_FALSE(Locked([](rozav_rec* rec) { return PgEngineDefaultParBoundary(rec, nullptr); }));
-    PgEngineSetSelection(mRecord, 8, 8, 0, false);
-    EXPECT_TRUE(Locked([](rozav_rec* rec) { return PgEngineDefaultParBoundary(rec, nullptr); }));
-}
-
-TEST_F(PgEngineDefaultHooksTest, EachEndOfAParagraphIsTheOneItsWholeRangeHas) {
-    Insert(0, "one\rtwo\rthree\r");
-    style_info through = ColouredStyle(0x1111);
-    through.class_bits |= kPgClassParCharNoEnd;
-    const uint16_t index = uint16_t(AddStyle(through));
-    const auto ends = [&](int64_t offset) {
-        return Locked([&](rozav_rec* rec) {
-            return select_pair{PgEngineParagraphStart(rec, offset),
-                               PgEngineParagraphEnd(rec, offset)};
-        });
-    };
-    const auto expectSameEnds = [&] {
-        for (int64_t offset = -2; offset <= 17; ++offset) {
-            const select_pair whole = Paragraph(offset);
-            const select_pair found = ends(offset);
-            EXPECT_EQ(found.begin, whole.begin) << offset;
-            EXPECT_EQ(found.end, whole.end) << offset;
-        }
-    };
-    expectSameEnds();
-    // A paragraph character that does not end its paragraph.
-    Locked([&](rozav_rec* rec) {
-        PgEngineSetRunIndex(rec, false, index, 3, 4);
-        return 0;
-    });
-    expectSameEnds();
-    // A record's own boundary rule is asked as it is.
-    Locked([](rozav_rec* rec) {
-        rec->hooks.par_boundary_hook = [](rozav_rec*, select_pair* range) {
-            *range = {2, 9};
-            return true;
-        };
-        return 0;
-    });
-    EXPECT_EQ(ends(5).begin, 2);
-    EXPECT_EQ(ends(5).end, 9);
-}
-
-TEST_F(PgEngineDefaultHooksTest, ParagraphsRunAcrossBlocks) {
-    std::string text(12000, 'a');
-    text[100] = '\r';
-    text[11000] = '\r';
-    Insert(0, text);
-    ASSERT_GT(Blocks().size(), 1u);
-    const select_pair paragraph = Paragraph(6000);
-    EXPECT_EQ(paragraph.begin, 101);
-    EXPECT_EQ(paragraph.end, 11001);
-}
 
 TEST_F(PgEngineDefaultHooksTest, LinesAreAlignedByTheirJustification) {
     struct Case {

@@ -1,6 +1,6 @@
 #include "enginetext/headers/QSHeaderDisplayObject.h"
 
-#include "core/strings/QSStringUtilsNumbers.h"
+#include "enginetext/headers/QSCurrentDate.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "support/core/FakeClock.h"
 #include "support/enginetext/EngineTextFixture.h"

@@ -1,10 +1,10 @@
 #include "enginetext/styles/QSStyleSheetDefinitions.h"
 
-#include "engine/hooks/PgEngineDefaultHooks.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineRecord.h"
 #include "engine/record/PgEngineRunTypes.h"
 #include "engine/styles/PgEngineNamedStyles.h"
+#include "engine/styles/PgEngineParagraphBounds.h"
 #include "support/enginetext/EngineTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 

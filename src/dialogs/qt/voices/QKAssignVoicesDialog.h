@@ -7,8 +7,8 @@
 #include "dialogs/voices/QSSpeechEditNarratorPanel.h"
 #include "script/elements/QSElement.h"
 #include "script/speech/QSActor.h"
+#include "script/speech/QSCharacter.h"
 #include "script/speech/QSVoicePrefs.h"
-#include "script/text/QSCharacter.h"
 #include "windows/qt/dialogs/QKWindowController.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "script/text/QSCharacter.h"
+#include "script/speech/QSCharacter.h"
 
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"

@@ -1,4 +1,4 @@
-#include "script/views/QSSPRevisionMgrDelegate.h"
+#include "script/revisions/QSSPRevisionMgrDelegate.h"
 
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"

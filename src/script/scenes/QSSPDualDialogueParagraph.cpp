@@ -1,4 +1,4 @@
-#include "script/embedded/QSSPDualDialogueParagraph.h"
+#include "script/scenes/QSSPDualDialogueParagraph.h"
 
 #include "core/base/QSException.h"
 #include "core/textstreams/QSLogStream.h"

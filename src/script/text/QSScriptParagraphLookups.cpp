@@ -1,4 +1,4 @@
-#include "script/pagemarks/QSScriptParagraphLookups.h"
+#include "script/text/QSScriptParagraphLookups.h"
 
 #include "core/strings/QSStringUtils.h"
 #include "core/strings/QSTextEditUtils.h"

@@ -1,4 +1,4 @@
-#include "script/hooks/QSCharacterHighlightHook.h"
+#include "script/characters/QSCharacterHighlightHook.h"
 
 #include "engine/record/PgEngineStyles.h"
 #include "enginetext/bridge/QSRozavConversions.h"
