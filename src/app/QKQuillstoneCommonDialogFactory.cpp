@@ -21,7 +21,9 @@
 
 #include <QApplication>
 
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -31,10 +33,9 @@ QSTextDisplay* FocusedDisplay() {
 }
 
 // The landed panel of the selection's font, for texts that are no script.
-bool ShowFontPanel(QSRozavText& text) {
+bool ShowFontPanel(QKFontPanel& panel, QSRozavText& text) {
     const QSRangeSpec selection(text.GetSelection());
-    const std::optional<QSFontDesc> chosen =
-        QSAbstractSingleton<QKFontPanel>::The().Run(text.GetFontSpec(selection));
+    const std::optional<QSFontDesc> chosen = panel.Run(text.GetFontSpec(selection));
     if (!chosen)
         return false;
     {
@@ -46,6 +47,15 @@ bool ShowFontPanel(QSRozavText& text) {
 
 } // namespace
 
+QKQuillstoneCommonDialogFactory::QKQuillstoneCommonDialogFactory()
+    : QKQuillstoneCommonDialogFactory(std::make_unique<QKFontPanel>()) {}
+
+QKQuillstoneCommonDialogFactory::QKQuillstoneCommonDialogFactory(
+    std::unique_ptr<QKFontPanel> fontPanel)
+    : mFontPanel(std::move(fontPanel)) {}
+
+QKQuillstoneCommonDialogFactory::~QKQuillstoneCommonDialogFactory() = default;
+
 bool QKQuillstoneCommonDialogFactory::ShowFontDialog() {
     QSTextDisplay* display = FocusedDisplay();
     auto* text =
@@ -53,7 +63,7 @@ bool QKQuillstoneCommonDialogFactory::ShowFontDialog() {
     if (text == nullptr || text->IsReadOnly())
         return false;
     if (dynamic_cast<QSSPText*>(text) == nullptr)
-        return ShowFontPanel(*text);
+        return ShowFontPanel(*mFontPanel, *text);
     return ShowFontDialog(QSFontDialogDataSource::kSelectedText, nullptr);
 }
 

@@ -11,12 +11,18 @@
 #include <string>
 #include <vector>
 
+class QKFontPanel;
 class QSFontDesc;
 class QSSaveAsDialog;
 class QSFontDialogDataSource;
 
 class QKQuillstoneCommonDialogFactory : public QSHeadlessCommonDialogFactory {
 public:
+    // With the Qt font dialog as its font panel.
+    QKQuillstoneCommonDialogFactory();
+    explicit QKQuillstoneCommonDialogFactory(std::unique_ptr<QKFontPanel> fontPanel);
+    ~QKQuillstoneCommonDialogFactory() override;
+
     // The font window for the script text focused; for any other writable text the font panel,
     // preset to the selection's font, whose choice is one undo step. False when cancelled, or
     // without a focused writable text.
@@ -46,4 +52,7 @@ public:
     CreateSaveAsDialog(QSDocument& document, const std::vector<std::string>& formatNames,
                        const std::vector<std::string>& extensions, const std::string& title,
                        const std::string& proposedName) override;
+
+private:
+    std::unique_ptr<QKFontPanel> mFontPanel;
 };

@@ -45,11 +45,3 @@ private:
     QSCastList mCastList;
     bool mDocumentIsDirty = false;
 };
-
-// Runs the dialog's window for a script, modally; the platform installs it.
-class QSScriptCastListDlgFactory {
-public:
-    virtual ~QSScriptCastListDlgFactory() = default;
-    // kOK or kCancel.
-    virtual int RunScriptCastListDialog(QSScript& script) = 0;
-};

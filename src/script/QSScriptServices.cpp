@@ -2,12 +2,10 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "script/processors/QSTextProcessorRegistryNotifier.h"
-#include "script/runs/QSSPParagraphControls.h"
 
 #include <memory>
 
 void QSInstallScriptServices() {
     QSAbstractSingleton<QSTextProcessorNotifier>::Install(
         std::make_unique<QSTextProcessorRegistryNotifier>());
-    QSAbstractSingleton<QSParagraphControls>::Install(std::make_unique<QSSPParagraphControls>());
 }

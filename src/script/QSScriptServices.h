@@ -1,6 +1,5 @@
 // Installs what lower layers reach of the script: the notifier through which the engine texts'
-// edits reach the text processors, and the paragraph controls the views show. Start-up calls it
-// once.
+// edits reach the text processors. Start-up calls it once.
 #pragma once
 
 void QSInstallScriptServices();

@@ -2,7 +2,6 @@
 
 #include "enginetext/procs/QSTextProcessorNotifier.h"
 #include "script/processors/QSTextProcessor.h"
-#include "script/runs/QSParagraphControls.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/ScriptTextFixture.h"
 #include "support/text/MemoryTextInterface.h"
@@ -26,7 +25,6 @@ protected:
 
 TEST(QSScriptServices, TheEngineTextsEditsReachTheProcessorsOfTheirText) {
     const ScopedService<QSTextProcessorNotifier> holder;
-    const ScopedService<QSParagraphControls> controls;
     QSInstallScriptServices();
     QSTextProcessorNotifier& notifier = QSAbstractSingleton<QSTextProcessorNotifier>::The();
 
@@ -53,7 +51,6 @@ using ScriptTextProcessorsTest = qs::test::ScriptTextTest;
 
 TEST_F(ScriptTextProcessorsTest, TypingInAScriptTextQueuesItsParagraphForTheProcessors) {
     const ScopedService<QSTextProcessorNotifier> holder;
-    const ScopedService<QSParagraphControls> controls;
     QSInstallScriptServices();
     CollectingProcessor processor(mText);
     // "Bob cooks." is paragraph 1; typing after "Bob" queues two units on each side.

@@ -3,6 +3,7 @@
 #include "app/compare/QKScriptCompareController.h"
 
 #include "characters/qt/QKReplaceCharacterDlg.h"
+#include "characters/qt/QKScriptCastListDlgController.h"
 #include "dialogs/qt/elements/QKEditElementsDialogController.h"
 #include "dialogs/qt/macros/QKMacrosDialog.h"
 #include "dialogs/qt/namesdatabase/QKNamesDatabaseDialog.h"
@@ -18,7 +19,6 @@
 #include "app/documents/QKSaveAsTemplate.h"
 #include "app/shell/QKDocumentController.h"
 #include "characters/QSHighlightCharactersDlg.h"
-#include "characters/QSScriptCastListDlg.h"
 #include "completion/qt/QKReformatDialog.h"
 #include "continueds/QSMoreContinuedDialog.h"
 #include "continueds/QSMoreContinuedDialogFactory.h"
@@ -180,10 +180,8 @@ void QKDocumentResponder::highlightCharactersDialogue() {
 }
 
 void QKDocumentResponder::castListDialogue() {
-    auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());
-    auto* factory = QSAbstractSingleton<QSScriptCastListDlgFactory>::Instance();
-    if (script != nullptr && factory != nullptr)
-        factory->RunScriptCastListDialog(script->GetScript());
+    if (auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument()))
+        QKScriptCastListDlgController::DoScriptCastListDlg(script->GetScript());
 }
 
 void QKDocumentResponder::showMoresAndContinueds() {

@@ -1,7 +1,6 @@
 #include "characters/qt/QKInstallCharacterServices.h"
 
 #include "characters/qt/QKHighlightCharactersDlg.h"
-#include "characters/qt/QKScriptCastListDlgController.h"
 #include "core/base/QSAbstractSingleton.h"
 
 #include <memory>
@@ -9,6 +8,4 @@
 void QKInstallCharacterServices() {
     QSAbstractSingleton<QSHighlightCharactersDlgFactory>::Install(
         std::make_unique<QKHighlightCharactersDlgFactory>());
-    QSAbstractSingleton<QSScriptCastListDlgFactory>::Install(
-        std::make_unique<QKScriptCastListDlgFactory>());
 }

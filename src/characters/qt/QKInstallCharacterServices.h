@@ -1,4 +1,5 @@
-// Installs the characters' windows: the Highlight Characters and the script cast-list dialogs.
+// Installs the characters' window that the document's menu command reaches through a holder:
+// the Highlight Characters dialog.
 #pragma once
 
 void QKInstallCharacterServices();

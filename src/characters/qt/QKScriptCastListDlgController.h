@@ -39,10 +39,3 @@ private:
     QTableView* mTable = nullptr;
     QKCastListTableViewController* mModel = nullptr;
 };
-
-class QKScriptCastListDlgFactory : public QSScriptCastListDlgFactory {
-public:
-    int RunScriptCastListDialog(QSScript& script) override {
-        return QKScriptCastListDlgController::DoScriptCastListDlg(script);
-    }
-};

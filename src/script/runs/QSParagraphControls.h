@@ -1,6 +1,6 @@
 // The clickable adornments that script paragraphs draw beside themselves, as the views see them:
-// where each lies, the tip it shows and how it looks while the pointer is over it. The script's
-// services install the paragraph runs' own controls (QSSPParagraphControls).
+// where each lies, the tip it shows and how it looks while the pointer is over it. The script
+// view asks the paragraph runs' own controls (QSSPParagraphControls) unless it is handed others.
 #pragma once
 
 #include "core/geometry/QSGenericRect.h"

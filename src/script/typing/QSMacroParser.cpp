@@ -15,11 +15,17 @@ namespace {
 // The longest word looked back over; an alias is a short word.
 constexpr int kMaxWordUnits = QSWordScanner::kMaxWordUnits;
 
+// The parser's constructor is for the holder alone.
+struct MadeParser : QSMacroParser {};
+
 } // namespace
 
+std::unique_ptr<QSMacroParser> QSSingletonCreator<QSMacroParser>::Create() {
+    return std::make_unique<MadeParser>();
+}
+
 QSMacroParser& QSMacroParser::Instance() {
-    static QSMacroParser parser;
-    return parser;
+    return QSAbstractSingleton<QSMacroParser>::The();
 }
 
 bool QSMacroParser::HandleTypedChar(QSSPText& text, char16_t character) {

@@ -3,6 +3,9 @@
 // Return accepts it or another character withdraws it.
 #pragma once
 
+#include "core/base/QSAbstractSingleton.h"
+
+#include <memory>
 #include <string>
 
 class QSMacroObject;
@@ -10,7 +13,8 @@ class QSSPText;
 
 class QSMacroParser {
 public:
-    // The one parser of the program, made on first use.
+    // The one parser of the program, held by QSAbstractSingleton<QSMacroParser> and made on
+    // first use.
     static QSMacroParser& Instance();
 
     virtual ~QSMacroParser() = default;
@@ -35,4 +39,9 @@ public:
 
 protected:
     QSMacroParser() = default;
+};
+
+// Made on first use.
+template <> struct QSSingletonCreator<QSMacroParser> {
+    static std::unique_ptr<QSMacroParser> Create();
 };

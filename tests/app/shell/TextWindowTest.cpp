@@ -16,9 +16,10 @@
 #include "windows/qt/wrappers/QKRTWindow.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -190,8 +191,10 @@ public:
 };
 
 TEST_F(TextWindowTest, ShowFontsAppliesTheConfirmedFontToTheSelectionAsOneUndoStep) {
-    ScopedFake<QSCommonDialogFactory, QKQuillstoneCommonDialogFactory> dialogs;
-    ScopedFake<QKFontPanel, AnsweringFontPanel> panel;
+    auto answering = std::make_unique<AnsweringFontPanel>();
+    AnsweringFontPanel* panel = answering.get();
+    ScopedFake<QSCommonDialogFactory, QKQuillstoneCommonDialogFactory> dialogs(
+        std::move(answering));
     QKRTDocument* document = Open<QKRTDocument>(File());
     ASSERT_NE(document, nullptr);
     QSRTText& text = document->GetRTDocument().GetRTText();

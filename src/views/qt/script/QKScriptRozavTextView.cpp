@@ -8,6 +8,7 @@
 #include "script/continueds/QSMoreContinued.h"
 #include "script/elements/QSElement.h"
 #include "script/runs/QSParagraphControls.h"
+#include "script/runs/QSSPParagraphControls.h"
 #include "script/runs/QSSPParagraphRun.h"
 #include "script/text/QSSPText.h"
 #include "text/graphics/QSDrawPrepGuard.h"
@@ -90,10 +91,17 @@ QObject* WindowController(QWidget* view) {
 
 } // namespace
 
-QKScriptRozavTextView::QKScriptRozavTextView(QWidget* parent) : QKRozavTextView(parent) {
+QKScriptRozavTextView::QKScriptRozavTextView(QWidget* parent)
+    : QKScriptRozavTextView(std::make_unique<QSSPParagraphControls>(), parent) {}
+
+QKScriptRozavTextView::QKScriptRozavTextView(std::unique_ptr<QSParagraphControls> controls,
+                                             QWidget* parent)
+    : QKRozavTextView(parent), mControls(std::move(controls)) {
     // The base's constructor made its own pane; virtual calls there do not reach this class.
     createDisplayPane();
 }
+
+QKScriptRozavTextView::~QKScriptRozavTextView() = default;
 
 std::unique_ptr<QKRozavTextPP> QKScriptRozavTextView::createDisplayPaneImp() {
     return std::make_unique<QKScriptDisplay>(this);
@@ -177,18 +185,15 @@ void QKScriptRozavTextView::resetCursorRects(QKCursorRects& rects) {
 }
 
 void QKScriptRozavTextView::addParAdornmentTracking(QSSPText& text, QKCursorRects& rects) {
-    QSParagraphControls* controls = QSAbstractSingleton<QSParagraphControls>::Instance();
-    if (controls == nullptr)
-        return;
     // Only the paragraphs in view get targets.
     const QSGenericRange<int> visible = text.ResolveRange(qs::textinterface::range::VISIBLE);
     for (QSAbstractParagraphRun* found : text.GetParagraphDataMgr().GetRunsInRange(visible)) {
         auto& run = static_cast<QSSPParagraphRun&>(*found);
-        for (const QSParagraphControl& control : controls->GetControls(run, text)) {
+        for (const QSParagraphControl& control : mControls->GetControls(run, text)) {
             const QRect area = QKViewGeometry::ToQRect(control.mRect);
             const QKEventParagraphData data{run.GetRange().start, control};
             mTrackingAreas.Add(area, data,
-                               QString::fromStdString(controls->GetToolTip(run, control.mType)));
+                               QString::fromStdString(mControls->GetToolTip(run, control.mType)));
             rects.Add(area, Qt::ArrowCursor);
         }
     }
@@ -205,17 +210,16 @@ void QKScriptRozavTextView::hoverNoteMarkers(const QSGenericPoint<int>& point) {
 
 void QKScriptRozavTextView::mouseAction(const QKEventParagraphData& data, bool entered) {
     const auto text = std::dynamic_pointer_cast<QSSPText>(rozavText());
-    QSParagraphControls* controls = QSAbstractSingleton<QSParagraphControls>::Instance();
     // Note flags are the script notes' to draw.
-    if (!text || controls == nullptr || data.control.mType == kScriptNoteFlag)
+    if (!text || data.control.mType == kScriptNoteFlag)
         return;
     QSSPParagraphRun* run = text->GetParagraphDataMgr().FindRunAt(QSPositionSpec(data.offset));
     if (run == nullptr)
         return;
     const QSDrawPrepGuard scope(displayPane(), true);
     QSGraphics graphics = text->MakeGraphics();
-    controls->DrawControl(*run, graphics, *text, data.control.mType, data.control.mContext,
-                          entered);
+    mControls->DrawControl(*run, graphics, *text, data.control.mType, data.control.mContext,
+                           entered);
 }
 
 bool QKScriptRozavTextView::event(QEvent* event) {

@@ -13,17 +13,23 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 class QKScriptDisplay;
+class QSParagraphControls;
 class QSSPText;
 
 class QKScriptRozavTextView : public QKRozavTextView {
     Q_OBJECT
 
 public:
+    // With the adornments the script's paragraph runs draw themselves (QSSPParagraphControls).
     explicit QKScriptRozavTextView(QWidget* parent = nullptr);
+    explicit QKScriptRozavTextView(std::unique_ptr<QSParagraphControls> controls,
+                                   QWidget* parent = nullptr);
+    ~QKScriptRozavTextView() override;
 
     // The pane as the script pane; null only while there is none.
     QKScriptDisplay* scriptDisplayPane() const;
@@ -61,5 +67,6 @@ protected:
 private:
     void addParAdornmentTracking(QSSPText& text, QKCursorRects& rects);
 
+    std::unique_ptr<QSParagraphControls> mControls;
     QKTrackingAreas mTrackingAreas;
 };

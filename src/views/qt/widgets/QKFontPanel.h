@@ -1,6 +1,6 @@
 // The font panel that Format ▸ Font… opens on a text that is no script: a modal font dialog preset
-// to the selection's font. The panel is a service in QSAbstractSingleton<QKFontPanel>, made on
-// first use as the Qt font dialog; a test installs one that answers for the writer.
+// to the selection's font. The desktop's common dialogs own the panel, the Qt font dialog unless
+// they are handed another; a test hands them one that answers for the writer.
 #pragma once
 
 #include "text/formats/QSFontDesc.h"

@@ -3,7 +3,6 @@
 #include "core/events/QSKeyEvent.h"
 #include "script/runs/QSParagraphControls.h"
 #include "script/runs/QSSPParagraphRun.h"
-#include "support/core/ScopedFake.h"
 #include "support/views/qt/view/SampleScriptView.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
@@ -17,14 +16,15 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
 namespace {
 
-// Gives every run two adornments beside its first line, 12 pixels square, and notes what it is
-// asked.
+// Gives every run two adornments beside its first line, 12 pixels square, or none once told so,
+// and notes what it is asked.
 class FakeParagraphControls : public QSParagraphControls {
 public:
     struct Drawn {
@@ -38,6 +38,8 @@ public:
         ++mAsked;
         const int start = run.GetRange().start;
         mAskedFor.push_back(start);
+        if (!mAdorned)
+            return {};
         const QSGenericRect<int> line = text.GetCharRect(true, true, QSPositionSpec(start));
         return {{{4, line.y, 12, 12}, 2, nullptr}, {{20, line.y, 12, 12}, 3, nullptr}};
     }
@@ -49,6 +51,7 @@ public:
         mDrawn.push_back({run.GetRange().start, type, hover});
     }
 
+    bool mAdorned = true;
     int mAsked = 0;
     std::vector<int> mAskedFor;
     std::vector<Drawn> mDrawn;
@@ -56,7 +59,10 @@ public:
 
 class QKScriptAdornmentsTest : public SampleScriptView {
 protected:
-    QKScriptAdornmentsTest() : SampleScriptView(new QKScriptRozavTextView) {
+    explicit QKScriptAdornmentsTest(FakeParagraphControls* controls = new FakeParagraphControls)
+        : SampleScriptView(
+              new QKScriptRozavTextView(std::unique_ptr<QSParagraphControls>(controls))),
+          mControls(controls) {
         // The two first cues carry runs.
         RunOf(ParagraphStart(2));
         RunOf(ParagraphStart(5));
@@ -72,7 +78,7 @@ protected:
         return help.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
     }
 
-    ScopedFake<QSParagraphControls, FakeParagraphControls> mControls;
+    FakeParagraphControls* mControls; // owned by the view
 };
 
 TEST_F(QKScriptAdornmentsTest, EachAdornmentOfAVisibleParagraphGetsATargetAndATip) {
@@ -149,11 +155,11 @@ TEST_F(QKScriptAdornmentsTest, TargetsAreRebuiltForTheNextMouseEventNeverPerKeys
 
 TEST_F(QKScriptAdornmentsTest, WithoutAdornmentsOrAScriptTextThereAreNoTargets) {
     ShowAndBind();
-    {
-        const ScopedService<QSParagraphControls> none;
-        MoveTo(QPoint(450, 1000));
-        EXPECT_TRUE(View().trackingAreas().GetAreas().empty());
-    }
+    Controls().mAdorned = false;
+    MoveTo(QPoint(450, 1000));
+    EXPECT_TRUE(View().trackingAreas().GetAreas().empty());
+    Controls().mAdorned = true;
+    Controls().mAsked = 0;
     auto plain = std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true);
     plain->InsertText("Plain", qs::textinterface::range::DOCUMENT, false, false);
     View().setTheRozavText(plain);
