@@ -23,7 +23,7 @@ using Rect = QSGenericRect<int>;
 
 // The page's top in the text's coordinates.
 int PageTop(QSSPText& text, int page) {
-    const Rect area = text.GetPageAreaBounds();
+    const Rect area = text.Pages().GetPageAreaBounds();
     PgEngineRecordLock rec(text.GetRozavRef());
     return area.y + QSClampToInt(int64_t(page) * (area.height + rec->page_settings.page_gap_v));
 }
@@ -76,7 +76,7 @@ int QSSPTextPageBands::GetMoreContinuedLineHeight(QSSPText& text) {
 }
 
 int QSSPTextPageBands::GetPageTextBottom(QSSPText& text, int page) {
-    if (page < 0 || page >= text.GetPageCount(false))
+    if (page < 0 || page >= text.Pages().GetPageCount(false))
         return -1;
     const QSGenericRange<int> range = text.GetPageRange(page);
     if (range.end <= range.start)
@@ -106,7 +106,7 @@ QSPageBands QSSPTextPageBands::LayOutBands(const Rect& area, const QSPageInsets&
 
 QSPageBands QSSPTextPageBands::GetPageBandRects(QSSPText& text, int page) {
     QSPageBands bands =
-        LayOutBands(text.GetPageAreaBounds(), GetPageInsets(text), PageTop(text, page),
+        LayOutBands(text.Pages().GetPageAreaBounds(), GetPageInsets(text), PageTop(text, page),
                     GetPageTextBottom(text, page), text.GetHeaderMargin(), text.GetFooterMargin());
     for (Rect* rect : {&bands.mBody, &bands.mHeader, &bands.mFooter, &bands.mDialogueTop,
                        &bands.mSceneTop, &bands.mBottom})
@@ -119,11 +119,11 @@ void QSSPTextPageBands::RedrawPageBands(QSSPText& text, int kind, int position) 
     const Rect visible = text.GetVisibleBounds();
     if (text.GetTextLength() <= 0)
         return;
-    const int page = text.GetPageAt(QSPositionSpec(position), false);
+    const int page = text.Pages().GetPageAt(QSPositionSpec(position), false);
     // The visible pages: those whose page rectangle meets the visible rectangle.
     int first = -1;
     int last = -1;
-    const int count = text.GetPageCount(false);
+    const int count = text.Pages().GetPageCount(false);
     for (int index = 0; index < count; ++index) {
         const QSPageBands bands = GetPageBandRects(text, index);
         const Rect pageRect{

@@ -298,7 +298,7 @@ void QSSPText::CreateLinkedText() {
     SetLinkedText(linked);
     // The copy shows the script's revision sets and follows every change of them.
     GetRevisionMgr().LinkTo(&linked->GetRevisionMgr());
-    linked->Drawing().SetPageAreaBounds(GetPageAreaBounds());
+    linked->Drawing().SetPageAreaBounds(Pages().GetPageAreaBounds());
     linked->CachePageAreaOrigin();
     linked->SetHeaderMargin(GetRawHeaderMargin());
     linked->SetFooterMargin(GetRawFooterMargin());
@@ -320,7 +320,7 @@ void QSSPText::UpdateLinkedText() {
     QSMultiPageText::UpdateLinkedText();
     linked->mTextData.GetLockedPageMgr().SetPageRuns(mTextData.GetLockedPageMgr().GetPageRuns());
     linked->GetHeaderMgr().CopyFrom(&GetHeaderMgr());
-    linked->Drawing().SetPageAreaBounds(linked->GetPageAreaBounds());
+    linked->Drawing().SetPageAreaBounds(linked->Pages().GetPageAreaBounds());
 }
 
 void QSSPText::ClearLinkedText() {

@@ -45,7 +45,7 @@ protected:
         for (int i = 0; i < 150; ++i)
             lines += "A line of the second text.\r";
         mShownText->InsertText(lines, QSRangeSpec(0, 0), false, false);
-        ASSERT_GE(mShownText->GetPageCount(true), 3);
+        ASSERT_GE(mShownText->Pages().GetPageCount(true), 3);
     }
 
     // The page's rectangle in the view, from the top of its header margin to its bottom.
@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(QSSPTextPageBandsTest, TheBandsOfAPageLieBetweenItsMarginsAndFollowFromPageToPage) {
-    const Rect area = mShownText->GetPageAreaBounds();
+    const Rect area = mShownText->Pages().GetPageAreaBounds();
     const QSPageInsets insets = mShownText->GetPageInsets();
     const QSPageBands first = mShownText->GetPageBandRects(0);
     EXPECT_EQ(first.mHeader, Rect(area.x, area.y + mShownText->GetHeaderMargin(), area.width,
@@ -123,7 +123,7 @@ TEST_F(QSSPTextPageBandsTest, TheTimeHandlerRedrawsThePendingPagesOnceTheTextIsS
     mShownText->SetPendingFooterPage(-1);
     // An edit lays its block out again: the footer from there on must be redrawn.
     mShownText->InsertText("More. ", QSRangeSpec(40, 40), false, false);
-    mShownText->GetPageCount(true);
+    mShownText->Pages().GetPageCount(true);
     EXPECT_NE(mShownText->GetPendingFooterPage(), -1);
     EXPECT_LE(mShownText->GetPendingFooterPage(), 40);
     mShownText->SetPendingHeaderPage(0);
