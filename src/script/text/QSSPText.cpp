@@ -1,9 +1,6 @@
 #include "script/text/QSSPText.h"
 
 #include "core/commands/QSUndoMgr.h"
-#include "core/notify/QSNotification.h"
-#include "core/notify/QSNotificationCenter.h"
-#include "core/notify/QSNotificationNames.h"
 #include "core/prefs/QSAppPrefs.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
@@ -71,34 +68,11 @@ QSSPText::QSSPText(QSScript* script, bool observeScrolling, QSUndoMgr* undoMgr)
     QSRozavText::SetScaling(1000);
     PgEngineSetAttributes(GetRozavRef(),
                           PgEngineGetAttributes(GetRozavRef()) | kPgAttrKeepTrailingPar);
-    ObserveNotifications();
-}
-
-// The script is no subject of its own, so its changes are heard as the text's; a text without
-// a script hears every subject's.
-void QSSPText::ObserveNotifications() {
-    QSNotificationCenter& center = QSNotificationCenter::The();
-    center.AddObserver(this, QSNotificationNames::kSelectionChanged, AsSubject());
-    center.AddObserver(this, QSNotificationNames::kScriptChanged, mScript ? AsSubject() : nullptr);
-    center.AddObserver(this, QSNotificationNames::kThemeChanged, nullptr);
-}
-
-void QSSPText::Notify(const QSNotification& notification) {
-    const std::string name = notification.GetName();
-    if (name == QSNotificationNames::kSelectionChanged)
-        NotifySelectionChanged();
-    else if (name == QSNotificationNames::kScriptChanged)
-        Invalidate(kAppearanceReason, false);
-    else if (name == QSNotificationNames::kThemeChanged)
-        Appearance().ApplyThemeColors();
+    mNotices.Observe();
 }
 
 std::unique_ptr<QSRozavScrapText> QSSPText::NewScrap(const QSRozavScrapBase* source) {
     return mScrap.NewScrap(source);
-}
-
-void QSSPText::OnTime() {
-    InvalidatePaintSurface();
 }
 
 void QSSPText::NotifySelectionChanged() {
@@ -120,8 +94,7 @@ void QSSPText::InstallScriptHooks() {
 }
 
 QSSPText::~QSSPText() {
-    if (QSNotificationCenter* center = QSNotificationCenter::Instance())
-        center->RemoveObserver(this, "");
+    mNotices.StopObserving();
     if (mCommandDelegate)
         mCommandDelegate->WillDestroyText(this);
     // A linked text shares the manager's pages, never its text.

@@ -6,8 +6,6 @@
 #pragma once
 
 #include "core/commands/QSObjectDelegateToken.h"
-#include "core/events/QSTimeHandler.h"
-#include "core/notify/QSObserver.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "script/characters/QSCharacterHighlightList.h"
 #include "script/dualdialogue/QSSPTextDualDialogues.h"
@@ -17,7 +15,9 @@
 #include "script/scrap/QSSPTextScrap.h"
 #include "script/text/QSSPTextCommandDelegate.h"
 #include "script/text/QSSPTextData.h"
+#include "script/text/QSSPTextNotices.h"
 #include "script/text/QSSPTextPageNumbers.h"
+#include "script/text/QSSPTextRedrawTimer.h"
 #include "script/text/QSSPTextRevisionMode.h"
 #include "script/text/QSSPTextTrackedChanges.h"
 #include "script/typing/QSSPTextTyping.h"
@@ -44,10 +44,7 @@ class QSScriptNoteRunsMgr;
 struct QSPendingBreaks;
 struct style_info;
 
-class QSSPText : private QSScriptTextProcDefaults,
-                 public QSMultiPageText,
-                 public QSObserver,
-                 public QSTimeHandler {
+class QSSPText : private QSScriptTextProcDefaults, public QSMultiPageText {
 public:
     // Called with a paragraph (or stretch), its element's type id and the element. The range's
     // flag marks the paragraph that ends the text.
@@ -332,10 +329,10 @@ public:
     void InsertDelete(int position, int delta, mem_reference record) override;
 
     // --- Its timed redraw: when it comes due, the text's paint surface is drawn again.
-    void OnTime() override;
+    QSSPTextRedrawTimer& RedrawTimer() { return mRedrawTimer; }
 
-    // --- Notifications: its own selection and script changes, and the theme.
-    void Notify(const QSNotification& notification) override;
+    // --- Notifications: the notices it holds hear its own selection and script changes, and
+    // the theme.
     // The "SelectionChanged" command: when granted, the delegate learns of the new selection,
     // and a dual dialogue open for editing that no longer holds it closes.
     void NotifySelectionChanged();
@@ -518,7 +515,6 @@ private:
         int& mDepth;
     };
     void InstallScriptHooks();
-    void ObserveNotifications();
     void SwitchView(const std::function<void()>& switchView, bool speed);
     // The last paragraph takes General's paragraph format alone: its characters keep their
     // styles and their tracked-change marks.
@@ -544,6 +540,8 @@ private:
     // While the highlighted selection is deleted.
     bool mDeletingSelection = false;
     QSSPTextDualDialogues mDualDialogues;
+    QSSPTextNotices mNotices{*this};
+    QSSPTextRedrawTimer mRedrawTimer{*this};
     bool mComparisonText = false;
     bool mDrawSceneNumbers = true;
     std::shared_ptr<void> mNestedTextReader;
