@@ -86,8 +86,8 @@ public:
           mColored(!graphics.IsOutputOnly()),
           mFont(LabelFont(text, text.GetMoreContinued().GetFontSpec(), mColored)),
           mMarks(text.GetMoreContinued()), mElements(text.GetElementList()),
-          mLineHeight(text.GetMoreContinuedLineHeight()) {
-        const QSPageInsets insets = text.GetPageInsets();
+          mLineHeight(text.PageBands().GetMoreContinuedLineHeight()) {
+        const QSPageInsets insets = text.PageBands().GetPageInsets();
         const int headerMargin = text.GetHeaderMargin();
         const int footerMargin = text.GetFooterMargin();
         const int pageBottom = pageRect.y + pageRect.height;
@@ -96,7 +96,7 @@ public:
         mBands.mDialogueTop = {pageRect.x, pageRect.y + insets.mTextTop - insets.mDialogueTopHeight,
                                pageRect.width, insets.mDialogueTopHeight};
         // "(MORE)" stands right under the page's last line.
-        const int lastLine = text.GetPageTextBottom(page);
+        const int lastLine = text.PageBands().GetPageTextBottom(page);
         const int textBottom = lastLine >= 0 ? pageRect.y + lastLine : pageBottom - footerMargin;
         mBands.mDialogueBottom = {pageRect.x, textBottom, pageRect.width,
                                   std::max(0, pageBottom - footerMargin - textBottom)};

@@ -127,7 +127,7 @@ void QSSPText::SetMoreContinued(const QSMoreContinued& settings) {
     ownFont.SetName(font.GetName());
     ownFont.SetSize(font.GetSize());
     ownFont.SetStyle(font.GetStyle());
-    ResetMoreContinuedLineHeight();
+    mPageBands.ResetMoreContinuedLineHeight();
 }
 
 QSDeletionMgr* QSSPText::GetDeletionMgr() const {

@@ -88,9 +88,9 @@ protected:
 };
 
 TEST_F(QSSPTextPageLabelsTest, TheMarksLinesTakeRoomAboveAndBelowTheText) {
-    const int line = mText->GetMoreContinuedLineHeight();
+    const int line = mText->PageBands().GetMoreContinuedLineHeight();
     ASSERT_GT(line, 0);
-    QSPageInsets insets = mText->GetPageInsets();
+    QSPageInsets insets = mText->PageBands().GetPageInsets();
     EXPECT_EQ(insets.mDialogueTopHeight, line);
     EXPECT_EQ(insets.mSceneTopHeight, 0);
     EXPECT_EQ(insets.mBottomHeight, line);
@@ -105,7 +105,7 @@ TEST_F(QSSPTextPageLabelsTest, TheMarksLinesTakeRoomAboveAndBelowTheText) {
     mText->SetMoreContinued(marks);
     mText->GetHeaderMgr().SetDrawHeader(false);
     mText->SetTopMargin(10);
-    insets = mText->GetPageInsets();
+    insets = mText->PageBands().GetPageInsets();
     EXPECT_EQ(insets.mTextTop, 2 * line + mText->GetHeaderMargin());
 }
 
