@@ -110,7 +110,7 @@ OpenScript* ScriptOf(int pages) {
     const QDeadlineTimer quiet(std::chrono::seconds(3));
     while (!quiet.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    script.mPages = text.GetPageCount(true);
+    script.mPages = text.Pages().GetPageCount(true);
     return &script;
 }
 

@@ -143,8 +143,8 @@ void OpenIntoShownWindow(benchmark::State& state, Kind kind, const char* target)
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         QSSPText& text = TextOf(*document);
-        pagesAtFirstPaint = text.GetPageCount(false);
-        pages = text.GetPageCount(true);
+        pagesAtFirstPaint = text.Pages().GetPageCount(false);
+        pages = text.Pages().GetPageCount(true);
         const mem_reference record = text.GetEffectiveRozavRef();
         const int64_t opened = PgEngineGetLinesBuilt(record) - emptyLines;
         text.RecalcAllPages();
@@ -254,7 +254,7 @@ void BM_OpenTextDocumentIntoShownWindow(benchmark::State& state) {
         const bool painted = WaitForFirstPaint(*window, watch);
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        pages = text->GetRTDocument().GetRTText().GetPageCount(true);
+        pages = text->GetRTDocument().GetRTText().Pages().GetPageCount(true);
         Close(controller, *document);
         if (!painted) {
             state.SkipWithError("the text document's window never painted its text view");

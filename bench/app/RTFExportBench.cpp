@@ -24,7 +24,7 @@ void BM_RTFExport(benchmark::State& state) {
     QSAbstractSingleton<QSScrapRTFWriter>::Install(std::make_unique<QSQuillstoneScrapRTFWriter>());
     std::unique_ptr<QSScript> script = qs::bench::BuildScript(kPages * kParagraphsPerPage);
     QSSPText* text = script->GetSPText().get();
-    text->GetPageCount(true);
+    text->Pages().GetPageCount(true);
     int64_t bytes = 0;
     for (auto _ : state) {
         QSMemObject memory(0, 256);

@@ -25,7 +25,7 @@ struct StripOfScript {
         script->SetLoaded(true);
         script->SetTargetScriptLength(120);
         // As the script's window lays it out.
-        script->GetSPText()->GetPageCount(true);
+        script->GetSPText()->Pages().GetPageCount(true);
         script->AddBoard(QSScriptBoardFactory::kRozovEdo, strip);
         for (int n = 0; n < kBeats; ++n) {
             const std::shared_ptr<QSListItem> beat =

@@ -57,12 +57,12 @@ struct StripOfScript {
         document.Get().ReadXMLFile(file);
         QSScript& script = document.Get().GetScript();
         script.SetLoaded(true);
-        document.Get().GetSPText()->GetPageCount(true);
+        document.Get().GetSPText()->Pages().GetPageCount(true);
         script.AddBoard(QSScriptBoardFactory::kRozovEdo, strip);
         strip->SetNeedsRefresh();
         strip->RefreshItems();
     }
-    int Pages() { return document.Get().GetSPText()->GetPageCount(false); }
+    int Pages() { return document.Get().GetSPText()->Pages().GetPageCount(false); }
 
     // Before the document.
     struct Headless {

@@ -54,7 +54,7 @@ BenchScript& ScriptOf(int pages) {
 void Press(QSKeyHandlerFactory& keys, BenchPane& pane, QSSPText& text, const QSKey& key) {
     QSKeyEvent event(key);
     keys.CreateKeyHandler(pane, event)->HandleKey();
-    benchmark::DoNotOptimize(text.GetPageCount(true));
+    benchmark::DoNotOptimize(text.Pages().GetPageCount(true));
 }
 
 void SetCounters(benchmark::State& state, const BenchScript& script) {
@@ -98,7 +98,7 @@ void BM_UndoOneKey(benchmark::State& state) {
         Press(keys, pane, script.Text(), letter);
         state.ResumeTiming();
         commands.MakeCommand(kQSUndoCommand, pane).Execute();
-        benchmark::DoNotOptimize(script.Text().GetPageCount(true));
+        benchmark::DoNotOptimize(script.Text().Pages().GetPageCount(true));
         state.PauseTiming();
         script.PutBack();
         state.ResumeTiming();

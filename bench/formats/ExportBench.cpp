@@ -53,7 +53,7 @@ void RunExport(benchmark::State& state, Options... options) {
     if constexpr (std::is_same_v<Export, QSSchedExportObject>)
         TagEveryScene(*script);
     QSSPText* text = script->GetSPText().get();
-    text->GetPageCount(true);
+    text->Pages().GetPageCount(true);
     int64_t bytes = 0;
     for (auto _ : state) {
         QSMemObject memory(0, 256);

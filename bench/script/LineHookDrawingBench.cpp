@@ -41,7 +41,7 @@ void DrawPages(benchmark::State& state, const std::function<void(QSScript&)>& pr
     QSSPText& text = *script->GetSPText();
     text.SetPaperName("US Letter");
     prepare(*script);
-    const int pages = text.GetPageCount(true);
+    const int pages = text.Pages().GetPageCount(true);
     const mem_reference record = text.GetRozavRef();
     // Only the lines are drawn: the pages' frames and decorations draw through the platform.
     pg_record_hooks hooks{};

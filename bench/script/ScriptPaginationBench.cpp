@@ -31,7 +31,7 @@ void BM_FullPagination(benchmark::State& state) {
     for (auto _ : state) {
         const int64_t before = PgEngineGetLinesBuilt(record);
         text.RecomputeRange(qs::textinterface::range::DOCUMENT);
-        pages = text.GetPageCount(true);
+        pages = text.Pages().GetPageCount(true);
         lines = PgEngineGetLinesBuilt(record) - before;
     }
     state.counters["pages"] = pages;
@@ -45,10 +45,10 @@ void TimeRepaginationAfterInserting(benchmark::State& state, QSSPText& text, int
                                     const char16_t* inserted) {
     for (auto _ : state) {
         text.QSRozavText::InsertText16(inserted, QSRangeSpec(at, at), false, false);
-        benchmark::DoNotOptimize(text.GetPageCount(true));
+        benchmark::DoNotOptimize(text.Pages().GetPageCount(true));
         state.PauseTiming();
         text.QSRozavText::RemoveText(QSRangeSpec(at, at + 1));
-        text.GetPageCount(true);
+        text.Pages().GetPageCount(true);
         state.ResumeTiming();
     }
 }
@@ -56,7 +56,7 @@ void TimeRepaginationAfterInserting(benchmark::State& state, QSSPText& text, int
 void BM_RepaginationAfterOneKeystroke(benchmark::State& state) {
     const std::unique_ptr<QSScript> script = BuildPagedScript(int(state.range(0)));
     QSSPText& text = *script->GetSPText();
-    const int pages = text.GetPageCount(true);
+    const int pages = text.Pages().GetPageCount(true);
     const QSGenericRange<int> middle = text.GetPageRange(pages / 2);
     TimeRepaginationAfterInserting(state, text, (middle.start + middle.end) / 2, u"x");
     state.counters["pages"] = pages;
@@ -72,7 +72,7 @@ BENCHMARK(BM_RepaginationAfterOneKeystroke)
 void BM_RepaginationAfterReturn(benchmark::State& state) {
     const std::unique_ptr<QSScript> script = BuildPagedScript(int(state.range(0)));
     QSSPText& text = *script->GetSPText();
-    const int pages = text.GetPageCount(true);
+    const int pages = text.Pages().GetPageCount(true);
     const QSGenericRange<int> middle = text.GetPageRange(pages / 2);
     const int at = text.GetParagraphRange((middle.start + middle.end) / 2).start;
     TimeRepaginationAfterInserting(state, text, at, u"\r");

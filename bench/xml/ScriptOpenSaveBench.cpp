@@ -50,7 +50,7 @@ void TimeOpens(benchmark::State& state, const QSFile& file, bool paginated) {
         benchmark::DoNotOptimize(document.Get().GetSPText()->GetTextLength());
         if (!paginated)
             state.PauseTiming();
-        pages = document.Get().GetSPText()->GetPageCount(true);
+        pages = document.Get().GetSPText()->Pages().GetPageCount(true);
         if (!paginated)
             state.ResumeTiming();
     }
@@ -82,7 +82,7 @@ void SaveScript(benchmark::State& state, const SyntheticScriptShape& shape) {
     const QSFile saved(QSFileSpec(folder.File("saved.qsx")));
     for (auto _ : state)
         document.Get().SaveToFile(saved);
-    state.counters["pages"] = document.Get().GetSPText()->GetPageCount(true);
+    state.counters["pages"] = document.Get().GetSPText()->Pages().GetPageCount(true);
     state.counters["file bytes"] = double(std::filesystem::file_size(saved.GetSpec().GetPath()));
 }
 

@@ -183,7 +183,7 @@ QSGenericRect<int> QSRavuzArazSession::GetMatchArea() {
     const int start = GetElementType() == QSElement::kSceneHeading ? GetPartEndOffset(true)
                                                                    : GetCaret();
     const QSGenericRect<int> character = mText->GetCharRect(true, true, QSPositionSpec(start));
-    const QSGenericRect<int> page = mText->GetPageAreaBounds();
+    const QSGenericRect<int> page = mText->Pages().GetPageAreaBounds();
     const int right = std::max(character.x, page.x + page.width);
     return QSGenericRect<int>(character.x, character.y, right - character.x, character.height);
 }

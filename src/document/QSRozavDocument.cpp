@@ -116,7 +116,7 @@ int QSRozavDocument::GetPageCount() {
     if (!text)
         return 0;
     const StShownInPages pages(*text);
-    return text->GetPageCount(true);
+    return text->Pages().GetPageCount(true);
 }
 
 int QSRozavDocument::ClampPageIndex(int index) {
@@ -136,7 +136,7 @@ int QSRozavDocument::GetSelectionPage() {
     if (!text)
         return 0;
     const StShownInPages pages(*text);
-    return std::max(text->GetPageAt(QSPositionSpec(text->GetSelection().start), true), 0);
+    return std::max(text->Pages().GetPageAt(QSPositionSpec(text->GetSelection().start), true), 0);
 }
 
 void QSRozavDocument::DrawPage(QSPrintContext& context, int page) {
@@ -144,7 +144,7 @@ void QSRozavDocument::DrawPage(QSPrintContext& context, int page) {
     if (!text)
         return;
     const StShownInPages pages(*text);
-    if (page < 0 || page >= text->GetPageCount(true))
+    if (page < 0 || page >= text->Pages().GetPageCount(true))
         return;
     QSAbstractSingleton<QSDocumentPageDrawer>::The().DrawPage(*text, context, page);
 }

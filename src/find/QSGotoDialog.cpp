@@ -90,7 +90,7 @@ void QSGotoDialog::LoadPages() {
     std::vector<std::string> labels;
     QSTextDisplay* display = ActiveTextDisplay();
     if (QSRozavText* text = display != nullptr ? display->GetRozavText() : nullptr) {
-        const int count = text->GetPageCount(true);
+        const int count = text->Pages().GetPageCount(true);
         for (int page = 0; page < count; ++page)
             labels.push_back(text->FormatPageNumber(page));
     }

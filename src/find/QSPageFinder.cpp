@@ -18,8 +18,8 @@ namespace {
 const QSStringResourceID kNoSuchPage("Quillstone", 180);
 
 int FocusPage(QSRozavText& text) {
-    return text.GetPageAt(QSPositionSpec(text.Geometry().GetVisibleSelectionOrCentre().start),
-                          true);
+    const int start = text.Geometry().GetVisibleSelectionOrCentre().start;
+    return text.Pages().GetPageAt(QSPositionSpec(start), true);
 }
 
 } // namespace
@@ -29,7 +29,7 @@ void QSPageFinder::Find(const std::string& label, QSTextDisplay& display) {
     if (text == nullptr || label == text->FormatPageNumber(FocusPage(*text)))
         return;
     const int page = text->ParsePageNumber(label);
-    const int count = text->GetPageCount(true);
+    const int count = text->Pages().GetPageCount(true);
     const int offset =
         page >= 0 && page < count ? text->ResolveRange(QSPageRangeSpec(page)).start : -1;
     if (offset < 0) {
@@ -48,7 +48,7 @@ void QSPageFinder::FindNext(bool backward, QSTextDisplay& display) {
     if (text == nullptr)
         return;
     const int page = FocusPage(*text) + (backward ? -1 : 1);
-    if (page < 0 || page >= text->GetPageCount(true))
+    if (page < 0 || page >= text->Pages().GetPageCount(true))
         return;
     Find(text->FormatPageNumber(page), display);
 }

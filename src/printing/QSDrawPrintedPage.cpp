@@ -22,7 +22,7 @@ void FillPrintedPage(QSMultiPageText& text, QSPrintContext& context, int offset)
     // A script printed to a file shows its page colours: the revision's colour where the page
     // belongs to a coloured revision.
     if (dynamic_cast<QSSPText*>(&text) && context.IsPrintingToFile())
-        color = text.GetPageColor(text.GetPageAt(QSPositionSpec(offset), true));
+        color = text.GetPageColor(text.Pages().GetPageAt(QSPositionSpec(offset), true));
     graphics.FillRect(fill, color);
 }
 

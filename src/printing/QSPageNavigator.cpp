@@ -37,7 +37,7 @@ QSPageNavigator::QSPageNavigator(int count, bool reverse, const std::string& ran
                                  QSRozavText& text)
     : mFlags(static_cast<size_t>(std::max(count, 0)), kSelected), mReverse(reverse) {
     if (!rangeText.empty())
-        Parse(rangeText, text, text.GetPageCount(true));
+        Parse(rangeText, text, text.Pages().GetPageCount(true));
     Start();
 }
 

@@ -11,7 +11,7 @@
 QSPrintRozavObject::QSPrintRozavObject(const QSPrintContext& context, const std::string& name,
                                        QSMultiPageText& text, const std::string& rangeText)
     : QSPrintObject(context, name), mText(text),
-      mNavigator(text.GetPageCount(true), false, rangeText, text) {}
+      mNavigator(text.Pages().GetPageCount(true), false, rangeText, text) {}
 
 bool QSPrintRozavObject::PrintPage(int) {
     // A range that chooses no page still runs the loop once; it prints an empty page.

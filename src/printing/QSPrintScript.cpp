@@ -104,8 +104,8 @@ QSPrintScript::QSPrintScript(const QSPrintContext& context, QSMultiPageText& scr
                              const std::string& rangeText, bool printTitlePage)
     : QSPrintObject(context, name), mScriptText(scriptText), mTitlePageText(titlePageText),
       mTallDualDialogues(scriptText),
-      mNavigator(scriptText.GetPageCount(true), QSPrintingPrefs::The().mPrintBackwards, rangeText,
-                 scriptText),
+      mNavigator(scriptText.Pages().GetPageCount(true), QSPrintingPrefs::The().mPrintBackwards,
+                 rangeText, scriptText),
       mBackwards(QSPrintingPrefs::The().mPrintBackwards),
       mPrintTitlePage(printTitlePage && titlePageText) {}
 
@@ -122,7 +122,7 @@ bool QSPrintScript::PrintScript() {
 
 void QSPrintScript::ChoosePages() {
     const int whichPages = QSPrintingPrefs::The().mWhichPages;
-    const int count = mScriptText.GetPageCount(true);
+    const int count = mScriptText.Pages().GetPageCount(true);
     auto* script = dynamic_cast<QSSPText*>(&mScriptText);
     const RevisionSelection revisions(script);
     for (int page = 0; page < count; ++page) {
@@ -161,7 +161,7 @@ void QSPrintScript::Print() {
 }
 
 void QSPrintScript::PrintTitlePage() {
-    QSPageNavigator pages(mTitlePageText->GetPageCount(true), false, std::string(),
+    QSPageNavigator pages(mTitlePageText->Pages().GetPageCount(true), false, std::string(),
                           *mTitlePageText);
     for (; pages.HasPage(); pages.Next()) {
         GetContext().BeginPage();
@@ -182,7 +182,7 @@ void QSPrintScript::BeginPrint() {
     if (mSavedShowAlts)
         mScriptText.RecalcAllPages();
     else
-        mScriptText.GetPageCount(true);
+        mScriptText.Pages().GetPageCount(true);
 }
 
 void QSPrintScript::EndPrint() {

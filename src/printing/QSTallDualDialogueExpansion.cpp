@@ -59,7 +59,7 @@ QSTallDualDialogueExpansion::QSTallDualDialogueExpansion(QSMultiPageText& text)
     if (!mText)
         return;
     // Laid out to the end, every object has its measured height.
-    mText->GetPageCount(true);
+    mText->Pages().GetPageCount(true);
     const int area = mText->GetLayoutPageAreaBounds().height;
     std::vector<int> tall;
     mText->Embedded().VisitEmbeddedRefs(QSDirection::kForward, {0, mText->GetTextLength()},

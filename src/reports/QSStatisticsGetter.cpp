@@ -149,7 +149,7 @@ std::vector<std::string> QSStatisticsGetter::ReadWords(int32_t start, int32_t en
 int32_t QSStatisticsGetter::PageOfParagraph() {
     // Most paragraphs are counted without their page: looking it up is what costs.
     if (mParagraph.mPage == kNoPage)
-        mParagraph.mPage = mText->GetPageAt(QSPositionSpec(mParagraph.mStart), true);
+        mParagraph.mPage = mText->Pages().GetPageAt(QSPositionSpec(mParagraph.mStart), true);
     return mParagraph.mPage;
 }
 

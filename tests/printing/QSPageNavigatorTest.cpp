@@ -87,7 +87,7 @@ TEST_F(QSPageNavigatorTest, RangesChooseThePagesTheirLabelsName) {
 
 TEST_F(QSPageNavigatorTest, AReversedWalkVisitsTheChosenPagesBackwards) {
     const auto text = LockedScript();
-    ASSERT_EQ(text->GetPageCount(true), 8);
+    ASSERT_EQ(text->Pages().GetPageCount(true), 8);
     QSPageNavigator every(8, true, "", *text);
     EXPECT_EQ(Walk(every), (std::vector<int>{7, 6, 5, 4, 3, 2, 1, 0}));
 
@@ -138,7 +138,7 @@ TEST_F(QSPageNavigatorTest, ANumberBeyondTheTextsPagesNamesNoPage) {
     for (int line = 1; line < 3 * 54; ++line)
         content += "\rline";
     text->InsertText(content, qs::textinterface::range::DOCUMENT, false, false);
-    ASSERT_EQ(text->GetPageCount(true), 3);
+    ASSERT_EQ(text->Pages().GetPageCount(true), 3);
     for (const char* label : {"4", "0"}) {
         SCOPED_TRACE(label);
         QSPageNavigator navigator(3, false, std::string("2, ") + label, *text);

@@ -56,7 +56,7 @@ public:
         mScript->RebuildSceneList();
         mScript->SetLoaded(true);
         mScript->SetTargetScriptLength(120);
-        mScript->GetSPText()->GetPageCount(true);
+        mScript->GetSPText()->Pages().GetPageCount(true);
         mScript->AddBoard(QSScriptBoardFactory::kRozovEdo, mStrip);
         for (int n = 0; n < kBeats; ++n) {
             const std::shared_ptr<QSListItem> beat =

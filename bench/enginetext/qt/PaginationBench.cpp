@@ -91,7 +91,7 @@ void BM_PageOfOffset(benchmark::State& state) {
     const std::vector<int> queries = BenchRandomOffsets(17, 0, text.GetTextLength());
     for (auto _ : state)
         for (int offset : queries)
-            benchmark::DoNotOptimize(text.GetPageAt(QSPositionSpec(offset), false));
+            benchmark::DoNotOptimize(text.Pages().GetPageAt(QSPositionSpec(offset), false));
     SetTimePerQuery(state);
 }
 BENCHMARK(BM_PageOfOffset)->Unit(benchmark::kMillisecond);
@@ -135,7 +135,7 @@ void BM_DrawScreenWithInvisibles(benchmark::State& state) {
     QSRozavText text(nullptr, nullptr, nullptr, false);
     text.InsertText(BenchPagedContent(), qs::textinterface::range::DOCUMENT, false, false);
     text.Drawing().SetPageAreaBounds({36, 36, 540, 100000});
-    text.SetVisibleArea({0, 0, 612, 792});
+    text.Pages().SetVisibleArea({0, 0, 612, 792});
     text.SetShowInvisibles(true);
     text.RecalcAllPages();
     const PageImage image(text);

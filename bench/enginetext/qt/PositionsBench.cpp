@@ -30,7 +30,7 @@ QSMultiPageText& Text() {
 
 void BM_PositionFromPoint(benchmark::State& state) {
     QSMultiPageText& text = Text();
-    const int pages = text.GetPageCount(false);
+    const int pages = text.Pages().GetPageCount(false);
     std::mt19937 random(17);
     std::uniform_int_distribution<int> xs(0, 612);
     std::uniform_int_distribution<int> ys(0, pages * kPageHeight);

@@ -69,7 +69,7 @@ void PrintEachTurn(benchmark::State& state, QSMultiPageText& text, const Print& 
         context.Finish();
     }
     std::filesystem::remove(file.GetPath());
-    const int pages = text.GetPageCount(true);
+    const int pages = text.Pages().GetPageCount(true);
     state.counters["pages"] = pages;
     state.counters["time_per_page"] = benchmark::Counter(
         pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -178,7 +178,7 @@ void BM_PrintScriptOnPaper(benchmark::State& state) {
         benchmark::DoNotOptimize(job.PrintScript());
     }
     std::filesystem::remove(path);
-    state.counters["pages"] = text.GetPageCount(true);
+    state.counters["pages"] = text.Pages().GetPageCount(true);
 }
 BENCHMARK(BM_PrintScriptOnPaper)->Unit(benchmark::kMillisecond);
 

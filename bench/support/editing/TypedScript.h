@@ -49,7 +49,7 @@ struct TypedScript {
         }
         if (QSUndoMgr* undo = text.GetUndoMgr())
             undo->ClearUndo();
-        mPages = text.GetPageCount(true);
+        mPages = text.Pages().GetPageCount(true);
         text.SetSelection(QSRangeSpec(mCaret, mCaret), false);
     }
 
@@ -67,7 +67,7 @@ struct TypedScript {
             undo->ClearRedo();
         }
         text.SetSelection(QSRangeSpec(mCaret, mCaret), false);
-        text.GetPageCount(true);
+        text.Pages().GetPageCount(true);
     }
 
     std::unique_ptr<QSScript> mScript;

@@ -49,7 +49,7 @@ public:
         revisions.SetActiveRevisionIndex(0);
         text.RevisionMarks().SetRevisionId(1, QSRangeSpec(0, text.GetTextLength()));
         text.SetPageView();
-        text.GetPageCount(true);
+        text.Pages().GetPageCount(true);
     }
 
     QSSPText& Text() { return *mScript->GetSPText(); }

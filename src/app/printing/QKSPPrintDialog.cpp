@@ -34,7 +34,7 @@ void QKSPPrintDialog::PrepareSpec(const QSPrintSpec& spec) {
         LPrintSpec::PrintSettings settings =
             record.mPrintSettings.value_or(LPrintSpec::PrintSettings{});
         settings.mMinPage = 1;
-        settings.mMaxPage = static_cast<uint32_t>(std::max(text->GetPageCount(true), 1));
+        settings.mMaxPage = static_cast<uint32_t>(std::max(text->Pages().GetPageCount(true), 1));
         settings.mFirstPage = settings.mMinPage;
         settings.mLastPage = settings.mMaxPage;
         record.mPrintSettings = settings;

@@ -161,7 +161,7 @@ std::string QKScreenplayPrintAccessory::CheckRanges(QSScript& script) const {
     QSSPText* text = script.GetSPText().get();
     if (pages.empty() || text == nullptr)
         return {};
-    const QSPageNavigator navigator(text->GetPageCount(true), false, pages, *text);
+    const QSPageNavigator navigator(text->Pages().GetPageCount(true), false, pages, *text);
     return navigator.GetError();
 }
 

@@ -76,7 +76,7 @@ bool QSRozovEdoDisplayBoard::RecalculateDisplayArea(int) {
     // The pages laid out so far: the strip never lays the script out itself, so that a script
     // opened into its window is laid out once, by the window. A length from a file may be
     // anything: the strip counts no page past its off-strip mark.
-    const int pages = std::clamp(text.GetPageCount(false), 0, kMaxPages);
+    const int pages = std::clamp(text.Pages().GetPageCount(false), 0, kMaxPages);
     const int target = std::clamp(script->GetTargetScriptLength(), 0, kMaxPages);
     const int longest = std::max(pages, target);
     const std::size_t capacity = static_cast<std::size_t>(8 * kMaxPages);
@@ -141,7 +141,7 @@ double QSRozovEdoDisplayBoard::GetPagePosition(int offset) {
     if (walk.active)
         if (const auto known = walk.positions.find(offset); known != walk.positions.end())
             return known->second;
-    const int page = std::max(text->GetPageAt(QSPositionSpec(offset), false), 0);
+    const int page = std::max(text->Pages().GetPageAt(QSPositionSpec(offset), false), 0);
     // Measuring down a page lays its lines out: while the script is being opened the strip
     // takes whole pages and leaves the layout to the script's window.
     if (!mMeasuresPages)

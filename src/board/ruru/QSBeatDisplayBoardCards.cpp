@@ -127,7 +127,7 @@ void QSBeatDisplayBoard::FitItemToPastedContent(QSItem& item, const std::string&
     QSGenericRect<int> content = spec->mRect;
     const int margins = rect.height - content.height;
     if (type == kScriptScrapType && script->GetSPText()) {
-        const QSGenericRect<int> page = script->GetSPText()->GetPageAreaBounds();
+        const QSGenericRect<int> page = script->GetSPText()->Pages().GetPageAreaBounds();
         rect.width = rect.width - content.width + page.width;
         SetItemRect(item, rect, false);
         content.width = page.width;

@@ -87,7 +87,7 @@ void QSRozavTextDrawing::FitPageArea() {
         SetPageAreaBounds(surface);
     if (!mText.mTextData.mCentrePage)
         return;
-    QSGenericRect<int> page = mText.GetPageAreaBounds();
+    QSGenericRect<int> page = mText.Pages().GetPageAreaBounds();
     const int scaling = mText.GetEffectiveScaling();
     const int scaledWidth =
         scaling > 0 ? static_cast<int>(int64_t{surface.width} * 1000 / scaling) : surface.width;

@@ -45,7 +45,7 @@ std::string ReadBytes(const std::string& path) {
 // where the line ends, one of zero or below counts back from the page area's right edge.
 int LineWidth(QSRozavText& text, int position) {
     const QSParagraphDesc format = text.GetParagraphSpec(QSRangeSpec(position, position));
-    const int pageWidth = text.GetPageAreaBounds().width;
+    const int pageWidth = text.Pages().GetPageAreaBounds().width;
     const int right =
         format.GetRightIndent() > 0 ? format.GetRightIndent() : pageWidth + format.GetRightIndent();
     const int width = right - format.GetLeftIndent() - std::max(format.GetFirstIndent(), 0);

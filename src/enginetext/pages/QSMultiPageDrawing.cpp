@@ -241,10 +241,10 @@ void QSMultiPageText::DrawFooter(QSGraphics& graphics, const QSGenericRect<int>&
 
 void QSMultiPageText::DrawHeaderText(QSGraphics& graphics, const QSGenericRect<int>& rect, int page,
                                      QSRozavText* source, std::unique_ptr<QSRozavText> copy) {
-    if (!PgEngineIsActive(GetRozavRef()) || IsSpeedView() || !IsPageLaidOut(page))
+    if (!PgEngineIsActive(GetRozavRef()) || IsSpeedView() || !Pages().IsPageLaidOut(page))
         return;
     copy->SetScaling(graphics.GetScale());
-    copy->SetVisibleArea({-2000, -2000, 4000, 4000});
+    copy->Pages().SetVisibleArea({-2000, -2000, 4000, 4000});
     PrepareHeaderText(*copy, source, page);
     // The copy draws on the device this text draws on.
     PgEngineRecordLock(copy->GetRozavRef())->port.context =

@@ -139,7 +139,7 @@ int QSMultiPageText::ParsePageNumber(const std::string& text) {
 }
 
 std::string QSMultiPageText::FormatPageNumberAt(QSRozavText& text, const QSPositionSpec& position) {
-    return FormatPageNumber(text.GetPageAt(position, true));
+    return FormatPageNumber(text.Pages().GetPageAt(position, true));
 }
 
 std::string QSMultiPageText::FormatPageNumber(int page) {
@@ -165,7 +165,7 @@ void QSMultiPageText::SetWatermarkText(const std::string& text, bool notify) {
 }
 
 QSGenericRect<int> QSMultiPageText::CachePageAreaOrigin() {
-    const QSGenericRect<int> bounds = GetPageAreaBounds();
+    const QSGenericRect<int> bounds = Pages().GetPageAreaBounds();
     mPageAreaOrigin = {bounds.x, bounds.y};
     return bounds;
 }
@@ -350,13 +350,13 @@ void QSMultiPageText::ApplyPaperEntry(const QSPaperEntry& paper) {
 
 QSGenericRect<int> QSMultiPageText::GetLayoutPageAreaBounds() {
     if (QSMultiPageText* linked = GetLinkedPaginatedText())
-        return linked->GetPageAreaBounds();
-    return GetPageAreaBounds();
+        return linked->Pages().GetPageAreaBounds();
+    return Pages().GetPageAreaBounds();
 }
 
 QSGenericRect<int> QSMultiPageText::PaperRect() {
     if (IsSpeedView())
-        return GetPageAreaBounds();
+        return Pages().GetPageAreaBounds();
     return {mPageAreaOrigin.x, mPageAreaOrigin.y, InchesToPoints(mPaperWidth),
             InchesToPoints(mPaperHeight)};
 }

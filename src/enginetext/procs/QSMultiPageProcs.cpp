@@ -82,7 +82,7 @@ void QSMultiPageDrawPageProc(rozav_rec* rec, const rectangle* rects, int64_t cou
     QSRozavGraphics graphics = RecordGraphics(*text);
     const bool last = page == kLastPage;
     // A text that is not paginated leaves its page to the plain background.
-    if (!text->DrawPage(graphics, last ? text->GetPageCount(false) - 1 : QSClampToInt(page),
+    if (!text->DrawPage(graphics, last ? text->Pages().GetPageCount(false) - 1 : QSClampToInt(page),
                         PageRect(rects, offset), last))
         QSDrawPageBackgroundProc(rec, rects, count, page, offset, drawMode);
 }

@@ -18,6 +18,7 @@
 #include "enginetext/text/QSRozavData.h"
 #include "enginetext/text/QSRozavTextAppearance.h"
 #include "enginetext/text/QSRozavTextFormats.h"
+#include "enginetext/text/QSRozavTextPages.h"
 #include "enginetext/text/QSRozavTextScroller.h"
 #include "enginetext/text/QSTextEditWatcher.h"
 #include "enginetext/text/QSTextListener.h"
@@ -461,19 +462,14 @@ public:
     virtual bool ShowsMisspellings() { return !mDrawing.IsPrinting(); }
     QSRozavTextDrawing& Drawing() { return mDrawing; }
 
-    // --- Pages, counted from 0; the texts of page numbers count from 1.
-    // The page of the line that holds the position, laid out first when asked.
-    virtual int GetPageAt(const QSPositionSpec& position, bool layOut);
-    // An empty text has one page. With paginate, the text is laid out to its end first.
-    int GetPageCount(bool paginate);
-    bool IsPageLaidOut(int page) { return QSRozavWrapper::IsPageLaidOut(page); }
+    // --- Pages, counted from 0: Pages() answers the page of a position, the page count and the
+    // page area; these are the page numbers, whose texts count from 1, and the layout calls
+    // that texts refine or the text interface declares.
+    QSRozavTextPages& Pages() { return mPages; }
     virtual std::string FormatPageNumber(int page);
     virtual std::string FormatPageNumberAt(QSRozavText& text, const QSPositionSpec& position);
     // The index of the page the text names; -2 for a text without a number.
     virtual int ParsePageNumber(const std::string& text);
-    QSGenericRect<int> GetPageAreaBounds();
-    // The engine's visible area becomes the rectangle.
-    void SetVisibleArea(const QSGenericRect<int>& rect);
     int RecalcAllPages() override;
     // The linked text first; the engine lays the range out again.
     void RecalcRange(const QSRangeSpec& range) override;
@@ -631,4 +627,5 @@ private:
     QSRozavTextEmbedded mEmbedded{*this};
     QSRozavTextGeometry mGeometry{*this};
     QSRozavTextAppearance mAppearance{*this};
+    QSRozavTextPages mPages{*this};
 };

@@ -1,11 +1,12 @@
 // The pages of an engine text: the page of a position, the page count, page numbers and the
 // recomputation of the whole layout.
-#include "enginetext/text/QSRozavText.h"
+#include "enginetext/text/QSRozavTextPages.h"
 
 #include "core/strings/QSStringUtilsNumbers.h"
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/bridge/QSRozavConversions.h"
+#include "enginetext/text/QSRozavText.h"
 
 namespace {
 
@@ -14,12 +15,16 @@ constexpr uint64_t kRecomputeAllAttribute = 0x20;
 
 } // namespace
 
-int QSRozavText::GetPageAt(const QSPositionSpec& position, bool layOut) {
-    return GetPageOfOffset(ResolvePosition(position), layOut);
+int QSRozavTextPages::GetPageAt(const QSPositionSpec& position, bool layOut) {
+    return mText.GetPageOfOffset(mText.ResolvePosition(position), layOut);
 }
 
-int QSRozavText::GetPageCount(bool paginate) {
-    return GetLaidOutPageCount(paginate);
+int QSRozavTextPages::GetPageCount(bool paginate) {
+    return mText.GetLaidOutPageCount(paginate);
+}
+
+bool QSRozavTextPages::IsPageLaidOut(int page) {
+    return mText.IsPageLaidOut(page);
 }
 
 std::string QSRozavText::FormatPageNumber(int page) {
@@ -27,22 +32,22 @@ std::string QSRozavText::FormatPageNumber(int page) {
 }
 
 std::string QSRozavText::FormatPageNumberAt(QSRozavText& text, const QSPositionSpec& position) {
-    return FormatPageNumber(text.GetPageAt(position, true));
+    return FormatPageNumber(text.Pages().GetPageAt(position, true));
 }
 
 int QSRozavText::ParsePageNumber(const std::string& text) {
     return QSClampToInt(int64_t{QSStringUtils::ToInt(text)} - 1);
 }
 
-QSGenericRect<int> QSRozavText::GetPageAreaBounds() {
+QSGenericRect<int> QSRozavTextPages::GetPageAreaBounds() {
     rectangle page{};
-    PgEngineGetAreaBounds(GetRozavRef(), &page, nullptr);
+    PgEngineGetAreaBounds(mText.GetRozavRef(), &page, nullptr);
     return FromRozavRect(page);
 }
 
-void QSRozavText::SetVisibleArea(const QSGenericRect<int>& rect) {
+void QSRozavTextPages::SetVisibleArea(const QSGenericRect<int>& rect) {
     const rectangle visible = ToRozavRect(rect);
-    PgEngineSetAreaRects(GetRozavRef(), nullptr, &visible);
+    PgEngineSetAreaRects(mText.GetRozavRef(), nullptr, &visible);
 }
 
 int QSRozavText::RecalcAllPages() {

@@ -114,7 +114,7 @@ void QSFileCombiner::CombineInto(QSSPDocument* document) {
 
 void QSFileCombiner::AddContentsLine(QSMultiPageText& titlePage, QSSPText& script,
                                      const QSFileSpec& file, int position) {
-    const int page = script.GetPageAt(QSPositionSpec(position), true) + 1;
+    const int page = script.Pages().GetPageAt(QSPositionSpec(position), true) + 1;
     const int lineStart = titlePage.GetTextLength();
     const std::string name = file.GetName();
     const size_t dot = name.rfind('.');

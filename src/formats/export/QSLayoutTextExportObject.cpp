@@ -31,7 +31,7 @@ QSLayoutTextExportObjectBase::QSLayoutTextExportObjectBase(QSMultiPageText* text
                                                            bool headersAndNumbers)
     : QSExportObject(text, std::move(stream), memory, std::move(name), kFileKind),
       mIncludePageHeaders(headersAndNumbers), mIncludeSceneNumbers(headersAndNumbers),
-      mPageArea(text ? text->GetPageAreaBounds() : QSGenericRect<int>()) {}
+      mPageArea(text ? text->Pages().GetPageAreaBounds() : QSGenericRect<int>()) {}
 
 QSOTextStream& QSLayoutTextExportObjectBase::GetTextStream() const {
     return static_cast<QSOTextStream&>(GetStream());
@@ -74,7 +74,7 @@ bool QSLayoutTextExportObjectBase::ExportLine(int& position) {
         const int paragraphStart =
             text.ResolveRange(QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, at))
                 .start;
-        const int page = text.GetPageAt(QSPositionSpec(position), true);
+        const int page = text.Pages().GetPageAt(QSPositionSpec(position), true);
         std::string lineText = text.GetText(QSRangeSpec(position, lineEnd), kTextOptions);
         QSStringUtils::StraightenQuotes(lineText);
 

@@ -66,7 +66,7 @@ int QSScriptUtils::GetRangeHeight(QSRozavText& text, const QSGenericRange<int>& 
 }
 
 int QSScriptUtils::GetUsablePageHeight(QSRozavText& text) {
-    const QSGenericRect<int> area = text.GetPageAreaBounds();
+    const QSGenericRect<int> area = text.Pages().GetPageAreaBounds();
     return area.height;
 }
 

@@ -259,7 +259,7 @@ void QSSPTextDualDialogues::RefreshOpenDualDialogue() {
     if (!open.IsValid() || open.start >= open.end)
         return;
     const QSGenericRange<int> page =
-        mText.GetPageRange(mText.GetPageAt(QSPositionSpec(open.start), false));
+        mText.GetPageRange(mText.Pages().GetPageAt(QSPositionSpec(open.start), false));
     if (page.IsEmpty())
         return;
     pg_record_hooks hooks{};

@@ -5,14 +5,14 @@
 void QSHeaderFooterTimeHandler::HandleTime() {
     if (!mText.IsTextActive())
         return;
-    if (const int header = mText.GetPendingHeaderPage(); header != -1) {
-        mText.RedrawPageBands(QSSPText::kHeaderBands, header);
-        mText.SetPendingHeaderPage(-1);
+    if (const int header = mText.PageBands().GetPendingHeaderPage(); header != -1) {
+        mText.PageBands().RedrawPageBands(QSSPTextPageBands::kHeaderBands, header);
+        mText.PageBands().SetPendingHeaderPage(-1);
     }
-    if (const int footer = mText.GetPendingFooterPage(); footer != -1) {
-        mText.RedrawPageBands(QSSPText::kFooterBands, footer);
-        mText.RedrawPageBands(QSSPText::kBottomBand, footer);
-        mText.SetPendingFooterPage(-1);
+    if (const int footer = mText.PageBands().GetPendingFooterPage(); footer != -1) {
+        mText.PageBands().RedrawPageBands(QSSPTextPageBands::kFooterBands, footer);
+        mText.PageBands().RedrawPageBands(QSSPTextPageBands::kBottomBand, footer);
+        mText.PageBands().SetPendingFooterPage(-1);
     }
     mBusy = false;
 }

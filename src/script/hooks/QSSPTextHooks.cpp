@@ -33,9 +33,9 @@ void LowerPendingPages(QSSPText& text, const text_block* block, int64_t kind) {
     const auto lowered = [begin](int pending) {
         return pending == -1 ? begin : std::min(pending, begin);
     };
-    text.SetPendingFooterPage(lowered(text.GetPendingFooterPage()));
+    text.PageBands().SetPendingFooterPage(lowered(text.PageBands().GetPendingFooterPage()));
     if (kind == kLinesMovedOnly)
-        text.SetPendingHeaderPage(lowered(text.GetPendingHeaderPage()));
+        text.PageBands().SetPendingHeaderPage(lowered(text.PageBands().GetPendingHeaderPage()));
 }
 
 } // namespace

@@ -89,7 +89,7 @@ void QSScriptNoteRun::ApplyEdit(int position, int count) {
 
 QSGenericRect<int> QSScriptNoteRun::ComputeMarkerRect(QSSPText& text,
                                                       const QSGenericRect<int>& line) {
-    const QSGenericRect<int> page = text.GetPageAreaBounds();
+    const QSGenericRect<int> page = text.Pages().GetPageAreaBounds();
     const int x =
         page.x + page.width - static_cast<int>(text.Geometry().GetScrollOrigin().h) - kMarkerInset;
     const int y = line.y + std::max(line.height, kMinimumLineHeight) - kMarkerSize;

@@ -23,7 +23,7 @@ using Rect = QSGenericRect<int>;
 
 // The page's top in the text's coordinates.
 int PageTop(QSSPText& text, int page) {
-    const Rect area = text.GetPageAreaBounds();
+    const Rect area = text.Pages().GetPageAreaBounds();
     PgEngineRecordLock rec(text.GetRozavRef());
     return area.y + QSClampToInt(int64_t(page) * (area.height + rec->page_settings.page_gap_v));
 }
@@ -39,17 +39,18 @@ Rect ToViewRect(QSSPText& text, const Rect& rect) {
 } // namespace
 
 QSSPTextPageBands::QSSPTextPageBands(QSSPText& text)
-    : mHeaderFooterTimeHandler(std::make_unique<QSHeaderFooterTimeHandler>(text)) {}
+    : mText(text), mHeaderFooterTimeHandler(std::make_unique<QSHeaderFooterTimeHandler>(text)) {}
 
 QSSPTextPageBands::~QSSPTextPageBands() = default;
 
-QSPageInsets QSSPTextPageBands::GetPageInsets(QSSPText& text) {
+QSPageInsets QSSPTextPageBands::GetPageInsets() {
+    QSSPText& text = mText;
     QSPageInsets insets;
     text.GetHeaderFooterHeights(insets.mHeaderHeight, insets.mFooterHeight);
     if (text.GetScript() && !text.IsSpeedView()) {
         const QSMoreContinued& marks = text.GetMoreContinued();
         // Measured only when a mark needs its line.
-        const auto line = [this, &text] { return GetMoreContinuedLineHeight(text); };
+        const auto line = [this] { return GetMoreContinuedLineHeight(); };
         if (marks.GetSceneTopEnabled())
             insets.mSceneTopHeight = line();
         if (marks.GetDialogueContinuedEnabled())
@@ -66,17 +67,18 @@ QSPageInsets QSSPTextPageBands::GetPageInsets(QSSPText& text) {
     return insets;
 }
 
-int QSSPTextPageBands::GetMoreContinuedLineHeight(QSSPText& text) {
+int QSSPTextPageBands::GetMoreContinuedLineHeight() {
     if (mMoreContinuedLineHeight == -1) {
-        QSGraphics graphics = text.MakeGraphics();
+        QSGraphics graphics = mText.MakeGraphics();
         mMoreContinuedLineHeight =
-            graphics.GetFontMetrics(text.GetMoreContinued().GetFontSpec()).GetHeight();
+            graphics.GetFontMetrics(mText.GetMoreContinued().GetFontSpec()).GetHeight();
     }
     return mMoreContinuedLineHeight;
 }
 
-int QSSPTextPageBands::GetPageTextBottom(QSSPText& text, int page) {
-    if (page < 0 || page >= text.GetPageCount(false))
+int QSSPTextPageBands::GetPageTextBottom(int page) {
+    QSSPText& text = mText;
+    if (page < 0 || page >= text.Pages().GetPageCount(false))
         return -1;
     const QSGenericRange<int> range = text.GetPageRange(page);
     if (range.end <= range.start)
@@ -104,28 +106,30 @@ QSPageBands QSSPTextPageBands::LayOutBands(const Rect& area, const QSPageInsets&
     return bands;
 }
 
-QSPageBands QSSPTextPageBands::GetPageBandRects(QSSPText& text, int page) {
+QSPageBands QSSPTextPageBands::GetPageBandRects(int page) {
+    QSSPText& text = mText;
     QSPageBands bands =
-        LayOutBands(text.GetPageAreaBounds(), GetPageInsets(text), PageTop(text, page),
-                    GetPageTextBottom(text, page), text.GetHeaderMargin(), text.GetFooterMargin());
+        LayOutBands(text.Pages().GetPageAreaBounds(), GetPageInsets(), PageTop(text, page),
+                    GetPageTextBottom(page), text.GetHeaderMargin(), text.GetFooterMargin());
     for (Rect* rect : {&bands.mBody, &bands.mHeader, &bands.mFooter, &bands.mDialogueTop,
                        &bands.mSceneTop, &bands.mBottom})
         *rect = ToViewRect(text, *rect);
     return bands;
 }
 
-void QSSPTextPageBands::RedrawPageBands(QSSPText& text, int kind, int position) {
+void QSSPTextPageBands::RedrawPageBands(int kind, int position) {
+    QSSPText& text = mText;
     const QSDrawPrepGuard scope(text.GetDrawPrepMgr(), !text.IsDrawingSuspended());
     const Rect visible = text.GetVisibleBounds();
     if (text.GetTextLength() <= 0)
         return;
-    const int page = text.GetPageAt(QSPositionSpec(position), false);
+    const int page = text.Pages().GetPageAt(QSPositionSpec(position), false);
     // The visible pages: those whose page rectangle meets the visible rectangle.
     int first = -1;
     int last = -1;
-    const int count = text.GetPageCount(false);
+    const int count = text.Pages().GetPageCount(false);
     for (int index = 0; index < count; ++index) {
-        const QSPageBands bands = GetPageBandRects(text, index);
+        const QSPageBands bands = GetPageBandRects(index);
         const Rect pageRect{
             bands.mHeader.x, bands.mHeader.y - text.GetHeaderMargin(), bands.mHeader.width,
             bands.mFooter.y + bands.mFooter.height - bands.mHeader.y + text.GetHeaderMargin()};
@@ -143,8 +147,8 @@ void QSSPTextPageBands::RedrawPageBands(QSSPText& text, int kind, int position) 
             text.InvalidateRect(Rect::Intersection(band, visible));
     };
     for (int index = first; index <= std::max(first, last); ++index) {
-        const QSPageBands bands = GetPageBandRects(text, index);
-        GetMoreContinuedLineHeight(text);
+        const QSPageBands bands = GetPageBandRects(index);
+        GetMoreContinuedLineHeight();
         if (kind == kBottomBand) {
             mark(bands.mBottom);
             return;
@@ -170,11 +174,11 @@ void QSSPTextPageBands::ScheduleHeaderFooterRedraw() {
 // appearance schedules the bands' redraw.
 
 int QSSPText::GetTextTop() {
-    return mPageBands.GetPageInsets(*this).mTextTop;
+    return mPageBands.GetPageInsets().mTextTop;
 }
 
 int QSSPText::GetTextBottom() {
-    return mPageBands.GetPageInsets(*this).mTextBottom;
+    return mPageBands.GetPageInsets().mTextBottom;
 }
 
 void QSSPText::InvalidateRect(const Rect& rect) {

@@ -1,7 +1,8 @@
 // The room a script text's pages keep above and below their text for the header, the footer and
 // the MORE and CONT'D lines, where those bands lie on each page, and their redrawing once the
 // pages they show were laid out again. The script text owns one; it keeps the marks' measured
-// line height and the earliest positions whose bands wait for an idle-time redraw.
+// line height and the earliest positions whose bands wait for an idle-time redraw, and hands it
+// out as its PageBands().
 #pragma once
 
 #include "core/geometry/QSGenericRect.h"
@@ -29,13 +30,13 @@ public:
 
     // In speed view, or without a script, the insets are the margins and the header's and
     // footer's room.
-    QSPageInsets GetPageInsets(QSSPText& text);
+    QSPageInsets GetPageInsets();
     // The height of one line in the marks' font, measured once until it is reset.
-    int GetMoreContinuedLineHeight(QSSPText& text);
+    int GetMoreContinuedLineHeight();
     void ResetMoreContinuedLineHeight() { mMoreContinuedLineHeight = -1; }
 
     // The page's bands in the view's coordinates.
-    QSPageBands GetPageBandRects(QSSPText& text, int page);
+    QSPageBands GetPageBandRects(int page);
     // The page's bands in the text's coordinates, for a page area whose page starts at top and
     // whose last line ends at textBottom from there (-1 for none, when the bottom line fills the
     // room down to the footer).
@@ -43,9 +44,9 @@ public:
                                    int top, int textBottom, int headerMargin, int footerMargin);
     // The bottom of the page's last line, measured from the page's top; -1 for a page that does
     // not exist or holds no text.
-    static int GetPageTextBottom(QSSPText& text, int page);
+    int GetPageTextBottom(int page);
     // Redraws the bands of the kind on the visible pages from the page at the position on.
-    void RedrawPageBands(QSSPText& text, int kind, int position);
+    void RedrawPageBands(int kind, int position);
 
     // The earliest positions whose header or footer must be redrawn at idle time; -1 for none.
     int GetPendingHeaderPage() const { return mPendingHeaderPage; }
@@ -57,6 +58,7 @@ public:
     void ScheduleHeaderFooterRedraw();
 
 private:
+    QSSPText& mText; // owns this
     int mMoreContinuedLineHeight = -1;
     int mPendingHeaderPage = -1;
     int mPendingFooterPage = -1;

@@ -86,8 +86,8 @@ public:
           mColored(!graphics.IsOutputOnly()),
           mFont(LabelFont(text, text.GetMoreContinued().GetFontSpec(), mColored)),
           mMarks(text.GetMoreContinued()), mElements(text.GetElementList()),
-          mLineHeight(text.GetMoreContinuedLineHeight()) {
-        const QSPageInsets insets = text.GetPageInsets();
+          mLineHeight(text.PageBands().GetMoreContinuedLineHeight()) {
+        const QSPageInsets insets = text.PageBands().GetPageInsets();
         const int headerMargin = text.GetHeaderMargin();
         const int footerMargin = text.GetFooterMargin();
         const int pageBottom = pageRect.y + pageRect.height;
@@ -96,7 +96,7 @@ public:
         mBands.mDialogueTop = {pageRect.x, pageRect.y + insets.mTextTop - insets.mDialogueTopHeight,
                                pageRect.width, insets.mDialogueTopHeight};
         // "(MORE)" stands right under the page's last line.
-        const int lastLine = text.GetPageTextBottom(page);
+        const int lastLine = text.PageBands().GetPageTextBottom(page);
         const int textBottom = lastLine >= 0 ? pageRect.y + lastLine : pageBottom - footerMargin;
         mBands.mDialogueBottom = {pageRect.x, textBottom, pageRect.width,
                                   std::max(0, pageBottom - footerMargin - textBottom)};
@@ -119,7 +119,7 @@ public:
     }
 
 private:
-    bool HasPage(int page) { return page >= 0 && page < mText.GetPageCount(false); }
+    bool HasPage(int page) { return page >= 0 && page < mText.Pages().GetPageCount(false); }
     int PageStart(int page) { return mText.GetPageRange(page).start; }
     // The start of the scene heading at or before the offset; -1 before the first.
     int HeadingStart(int offset) {
@@ -159,7 +159,7 @@ private:
         if (heading < 0 || heading == start || StartsNewPage(mText, start))
             return;
         std::string label = mMarks.GetSceneTopText();
-        const int continued = mPage - mText.GetPageAt(QSPositionSpec(heading), false);
+        const int continued = mPage - mText.Pages().GetPageAt(QSPositionSpec(heading), false);
         if (mMarks.GetContinuedNumber() && continued >= 2)
             label += " (" + std::to_string(continued) + ")";
         const SceneNumbers numbers = PlaceSceneNumbers(heading);
@@ -319,7 +319,7 @@ void QSSPText::DrawPageDecorations(QSGraphics& graphics, int page, const QSGener
     // On screen only: a page where a locked-page run begins shows the locked-pages image in the
     // margin beside its top right corner.
     if (!mPDFOutput && !mPrintOutput && !Drawing().IsPrinting() && !graphics.IsOutputOnly() &&
-        page >= 0 && page < GetPageCount(false) &&
+        page >= 0 && page < Pages().GetPageCount(false) &&
         GetLockedPageMgr().HasPageRunAt(GetPageRange(page).start))
         graphics.DrawImage(kLockedPagesImage,
                            {rect.x + rect.width + kLockedImageInset, rect.y + kLockedImageInset});

@@ -77,7 +77,8 @@ bool QSSPTextRevisionMarks::IsRevisionIndexShown(int index, int offset) {
 int QSSPTextRevisionMarks::LineCollatedIndex(int offset) {
     if (mCollatedLine != mDrawnLines) {
         mCollatedLine = mDrawnLines;
-        mCollatedIndex = GetCollatedRevisionIndex(mText.GetPageAt(QSPositionSpec(offset), false));
+        const int page = mText.Pages().GetPageAt(QSPositionSpec(offset), false);
+        mCollatedIndex = GetCollatedRevisionIndex(page);
     }
     return mCollatedIndex;
 }

@@ -111,7 +111,7 @@ struct Placement {
 
 Placement PlacementOf(QSSPText& text, int start) {
     const QSPositionSpec at(start);
-    return {text.GetPageAreaBounds().x,
+    return {text.Pages().GetPageAreaBounds().x,
             text.GetLineRect(false, false, at).x - text.GetLineRect(true, false, at).x,
             text.GetParagraphSpec(QSRangeSpec(start, start))};
 }

@@ -81,7 +81,7 @@ QSSPParagraphRun::GetLinkRect(QSSPText& text, const std::optional<QSGenericRect<
         if (const std::optional<QSGenericRange<int>> stretch = FirstElementRange(text, start)) {
             const Rect shown =
                 text.Geometry().GetTextRect(QSRangeSpec(stretch->start, stretch->end), true, false);
-            return {text.GetPageAreaBounds().x +
+            return {text.Pages().GetPageAreaBounds().x +
                         (kDeepestLevel - OutlineLevelAt(text, start)) * kLevelIndent,
                     shown.y, kStripWidth, shown.height};
         }

@@ -116,7 +116,7 @@ std::string QSScene::GetLengthText() const {
 }
 
 std::string QSScene::GetPageLabelAt(int offset) const {
-    const int page = mText->GetPageAt(QSPositionSpec(offset), true);
+    const int page = mText->Pages().GetPageAt(QSPositionSpec(offset), true);
     const int pageStart = mText->GetPageRange(page).start;
     std::string label = mText->GetLockedPageMgr().GetPageLabel(QSPositionSpec(pageStart), true);
     return label.empty() ? mText->FormatPageNumber(page) : label;
@@ -135,11 +135,11 @@ std::set<std::string> QSScene::GetPageNumberTexts() const {
         return labels;
     for (int at = range.start;;) {
         labels.insert(GetPageLabelAt(at));
-        const int page = mText->GetPageAt(QSPositionSpec(at), true);
+        const int page = mText->Pages().GetPageAt(QSPositionSpec(at), true);
         const int pageEnd = mText->GetPageRange(page).end;
         // The last page of the text ends where the walk stands, or still on the same page.
         if (pageEnd <= at || pageEnd >= range.end ||
-            mText->GetPageAt(QSPositionSpec(pageEnd), true) == page)
+            mText->Pages().GetPageAt(QSPositionSpec(pageEnd), true) == page)
             break;
         at = pageEnd;
     }
@@ -185,7 +185,7 @@ float QSScene::GetPageSpan() const {
         return 0;
     // Each end's place down its page: the height of the page's lines before it.
     const auto placeOnPage = [this](int offset, int& page) {
-        page = mText->GetPageAt(QSPositionSpec(offset), true);
+        page = mText->Pages().GetPageAt(QSPositionSpec(offset), true);
         const int pageStart = mText->GetPageRange(page).start;
         return QSScriptUtils::GetRangeHeight(*mText, QSGenericRange<int>(pageStart, offset));
     };

@@ -288,6 +288,6 @@ std::unique_ptr<QSUndoObject> QSTagsUndo::Undo() {
     if (const auto& refresh = QSTagServices::The().mRefreshTagDisplay)
         refresh(*script);
     if (QSSPText* text = script->GetSPText().get())
-        text->InvalidateRect(text->GetPageAreaBounds());
+        text->InvalidateRect(text->Pages().GetPageAreaBounds());
     return redo;
 }

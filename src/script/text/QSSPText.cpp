@@ -1,9 +1,6 @@
 #include "script/text/QSSPText.h"
 
 #include "core/commands/QSUndoMgr.h"
-#include "core/notify/QSNotification.h"
-#include "core/notify/QSNotificationCenter.h"
-#include "core/notify/QSNotificationNames.h"
 #include "core/prefs/QSAppPrefs.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
@@ -71,34 +68,11 @@ QSSPText::QSSPText(QSScript* script, bool observeScrolling, QSUndoMgr* undoMgr)
     QSRozavText::SetScaling(1000);
     PgEngineSetAttributes(GetRozavRef(),
                           PgEngineGetAttributes(GetRozavRef()) | kPgAttrKeepTrailingPar);
-    ObserveNotifications();
-}
-
-// The script is no subject of its own, so its changes are heard as the text's; a text without
-// a script hears every subject's.
-void QSSPText::ObserveNotifications() {
-    QSNotificationCenter& center = QSNotificationCenter::The();
-    center.AddObserver(this, QSNotificationNames::kSelectionChanged, AsSubject());
-    center.AddObserver(this, QSNotificationNames::kScriptChanged, mScript ? AsSubject() : nullptr);
-    center.AddObserver(this, QSNotificationNames::kThemeChanged, nullptr);
-}
-
-void QSSPText::Notify(const QSNotification& notification) {
-    const std::string name = notification.GetName();
-    if (name == QSNotificationNames::kSelectionChanged)
-        NotifySelectionChanged();
-    else if (name == QSNotificationNames::kScriptChanged)
-        Invalidate(kAppearanceReason, false);
-    else if (name == QSNotificationNames::kThemeChanged)
-        Appearance().ApplyThemeColors();
+    mNotices.Observe();
 }
 
 std::unique_ptr<QSRozavScrapText> QSSPText::NewScrap(const QSRozavScrapBase* source) {
     return mScrap.NewScrap(source);
-}
-
-void QSSPText::OnTime() {
-    InvalidatePaintSurface();
 }
 
 void QSSPText::NotifySelectionChanged() {
@@ -120,8 +94,7 @@ void QSSPText::InstallScriptHooks() {
 }
 
 QSSPText::~QSSPText() {
-    if (QSNotificationCenter* center = QSNotificationCenter::Instance())
-        center->RemoveObserver(this, "");
+    mNotices.StopObserving();
     if (mCommandDelegate)
         mCommandDelegate->WillDestroyText(this);
     // A linked text shares the manager's pages, never its text.
@@ -154,7 +127,7 @@ void QSSPText::SetMoreContinued(const QSMoreContinued& settings) {
     ownFont.SetName(font.GetName());
     ownFont.SetSize(font.GetSize());
     ownFont.SetStyle(font.GetStyle());
-    ResetMoreContinuedLineHeight();
+    mPageBands.ResetMoreContinuedLineHeight();
 }
 
 QSDeletionMgr* QSSPText::GetDeletionMgr() const {
@@ -298,7 +271,7 @@ void QSSPText::CreateLinkedText() {
     SetLinkedText(linked);
     // The copy shows the script's revision sets and follows every change of them.
     GetRevisionMgr().LinkTo(&linked->GetRevisionMgr());
-    linked->Drawing().SetPageAreaBounds(GetPageAreaBounds());
+    linked->Drawing().SetPageAreaBounds(Pages().GetPageAreaBounds());
     linked->CachePageAreaOrigin();
     linked->SetHeaderMargin(GetRawHeaderMargin());
     linked->SetFooterMargin(GetRawFooterMargin());
@@ -320,7 +293,7 @@ void QSSPText::UpdateLinkedText() {
     QSMultiPageText::UpdateLinkedText();
     linked->mTextData.GetLockedPageMgr().SetPageRuns(mTextData.GetLockedPageMgr().GetPageRuns());
     linked->GetHeaderMgr().CopyFrom(&GetHeaderMgr());
-    linked->Drawing().SetPageAreaBounds(linked->GetPageAreaBounds());
+    linked->Drawing().SetPageAreaBounds(linked->Pages().GetPageAreaBounds());
 }
 
 void QSSPText::ClearLinkedText() {

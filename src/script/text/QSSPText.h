@@ -6,8 +6,6 @@
 #pragma once
 
 #include "core/commands/QSObjectDelegateToken.h"
-#include "core/events/QSTimeHandler.h"
-#include "core/notify/QSObserver.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "script/characters/QSCharacterHighlightList.h"
 #include "script/dualdialogue/QSSPTextDualDialogues.h"
@@ -17,7 +15,9 @@
 #include "script/scrap/QSSPTextScrap.h"
 #include "script/text/QSSPTextCommandDelegate.h"
 #include "script/text/QSSPTextData.h"
+#include "script/text/QSSPTextNotices.h"
 #include "script/text/QSSPTextPageNumbers.h"
+#include "script/text/QSSPTextRedrawTimer.h"
 #include "script/text/QSSPTextRevisionMode.h"
 #include "script/text/QSSPTextTrackedChanges.h"
 #include "script/typing/QSSPTextTyping.h"
@@ -34,7 +34,6 @@
 class QSDeletionMgr;
 class QSElement;
 class QSElementList;
-class QSHeaderFooterTimeHandler;
 class QSMoreContinued;
 class QSMouseEvent;
 class QSRevisionMgr;
@@ -44,10 +43,7 @@ class QSScriptNoteRunsMgr;
 struct QSPendingBreaks;
 struct style_info;
 
-class QSSPText : private QSScriptTextProcDefaults,
-                 public QSMultiPageText,
-                 public QSObserver,
-                 public QSTimeHandler {
+class QSSPText : private QSScriptTextProcDefaults, public QSMultiPageText {
 public:
     // Called with a paragraph (or stretch), its element's type id and the element. The range's
     // flag marks the paragraph that ends the text.
@@ -69,11 +65,6 @@ public:
     static constexpr const char* kApplyElementCommand = "ApplyElement";
     static constexpr const char* kSelectionChangedCommand = "SelectionChanged";
     static constexpr const char* kRavuzArazEnabledCommand = "RavuzArazEnabled";
-
-    // The bands RedrawPageBands redraws.
-    static constexpr int kHeaderBands = QSSPTextPageBands::kHeaderBands;
-    static constexpr int kFooterBands = QSSPTextPageBands::kFooterBands;
-    static constexpr int kBottomBand = QSSPTextPageBands::kBottomBand;
 
     // The text of the script, which outlives it; the flag makes the scroller observe the
     // text's scroll limits. Its edits are recorded in the undo manager, when one is given.
@@ -147,16 +138,13 @@ public:
     }
     std::string FormatPageNumber(int page) override { return mPageNumbers.FormatPageNumber(page); }
 
-    // --- The page's MORE and CONT'D lines: their room above and below the text, and the marks
-    // drawn in it at page breaks inside speeches and scenes.
-    // In speed view, or without a script, the insets are the margins and the header's and
-    // footer's room.
-    QSPageInsets GetPageInsets() { return mPageBands.GetPageInsets(*this); }
+    // --- The page's bands: PageBands() answers the room above and below the text for the
+    // header, the footer and the MORE and CONT'D lines, where the bands lie on each page in the
+    // view's coordinates, and their redrawing on the visible pages; the marks are drawn in
+    // them at page breaks inside speeches and scenes.
+    QSSPTextPageBands& PageBands() { return mPageBands; }
     int GetTextTop() override;
     int GetTextBottom() override;
-    // The height of one line in the marks' font, measured once.
-    int GetMoreContinuedLineHeight() { return mPageBands.GetMoreContinuedLineHeight(*this); }
-    void ResetMoreContinuedLineHeight() { mPageBands.ResetMoreContinuedLineHeight(); }
     void DrawPageDecorations(QSGraphics& graphics, int page,
                              const QSGenericRect<int>& rect) override;
 
@@ -167,26 +155,7 @@ public:
     void SetLinkScopeOverlay(LinkScopeOverlay overlay) { mLinkScopeOverlay = std::move(overlay); }
     bool HasLinkScopeOverlay() const { return static_cast<bool>(mLinkScopeOverlay); }
 
-    // --- The page's bands in the view's coordinates, and their redrawing on the visible pages
-    // from the page at the position on.
-    QSPageBands GetPageBandRects(int page) { return mPageBands.GetPageBandRects(*this, page); }
-    // The bottom of the page's last line, measured from the page's top; -1 for a page that does
-    // not exist or holds no text.
-    int GetPageTextBottom(int page) { return QSSPTextPageBands::GetPageTextBottom(*this, page); }
-    void RedrawPageBands(int kind, int position) {
-        mPageBands.RedrawPageBands(*this, kind, position);
-    }
-    void RedrawHeaderNow(int position) { RedrawPageBands(kHeaderBands, position); }
-    void RedrawFooterNow(int position) { RedrawPageBands(kFooterBands, position); }
-    void RedrawBottomBandNow(int position) { RedrawPageBands(kBottomBand, position); }
-    // The earliest positions whose header or footer must be redrawn at idle time; -1 for none.
-    int GetPendingHeaderPage() const { return mPageBands.GetPendingHeaderPage(); }
-    void SetPendingHeaderPage(int position) { mPageBands.SetPendingHeaderPage(position); }
-    int GetPendingFooterPage() const { return mPageBands.GetPendingFooterPage(); }
-    void SetPendingFooterPage(int position) { mPageBands.SetPendingFooterPage(position); }
-    QSHeaderFooterTimeHandler& GetHeaderFooterTimeHandler() {
-        return mPageBands.GetHeaderFooterTimeHandler();
-    }
+    // --- Redrawing.
     // Marks the rectangle of the text's view for display.
     virtual void InvalidateRect(const QSGenericRect<int>& rect);
     // Changed text or appearance also schedules the header and footer redraw. A change of the
@@ -332,10 +301,10 @@ public:
     void InsertDelete(int position, int delta, mem_reference record) override;
 
     // --- Its timed redraw: when it comes due, the text's paint surface is drawn again.
-    void OnTime() override;
+    QSSPTextRedrawTimer& RedrawTimer() { return mRedrawTimer; }
 
-    // --- Notifications: its own selection and script changes, and the theme.
-    void Notify(const QSNotification& notification) override;
+    // --- Notifications: the notices it holds hear its own selection and script changes, and
+    // the theme.
     // The "SelectionChanged" command: when granted, the delegate learns of the new selection,
     // and a dual dialogue open for editing that no longer holds it closes.
     void NotifySelectionChanged();
@@ -518,7 +487,6 @@ private:
         int& mDepth;
     };
     void InstallScriptHooks();
-    void ObserveNotifications();
     void SwitchView(const std::function<void()>& switchView, bool speed);
     // The last paragraph takes General's paragraph format alone: its characters keep their
     // styles and their tracked-change marks.
@@ -544,6 +512,8 @@ private:
     // While the highlighted selection is deleted.
     bool mDeletingSelection = false;
     QSSPTextDualDialogues mDualDialogues;
+    QSSPTextNotices mNotices{*this};
+    QSSPTextRedrawTimer mRedrawTimer{*this};
     bool mComparisonText = false;
     bool mDrawSceneNumbers = true;
     std::shared_ptr<void> mNestedTextReader;

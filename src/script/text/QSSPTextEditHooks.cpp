@@ -134,8 +134,9 @@ void QSSPText::DidTypeCharacter() {
     Invalidate(kTextChangedReason, false);
     // A speech that goes on over a page shows its cue again above the next page's first line,
     // in the room between the pages that the key did not change.
-    const int last = end > speech.start ? GetPageAt(QSPositionSpec(end - 1), false) : 0;
-    for (int page = GetPageAt(QSPositionSpec(speech.start), false) + 1; page <= last; ++page) {
+    const int last = end > speech.start ? Pages().GetPageAt(QSPositionSpec(end - 1), false) : 0;
+    const int first = Pages().GetPageAt(QSPositionSpec(speech.start), false);
+    for (int page = first + 1; page <= last; ++page) {
         const int pageStart = GetPageRange(page).start;
         if (pageStart <= speech.start || pageStart >= end)
             continue;

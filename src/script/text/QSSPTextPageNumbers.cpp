@@ -15,8 +15,8 @@ int QSSPTextPageNumbers::ParsePageNumber(const std::string& text) {
     if (pages.ArePagesLocked()) {
         const QSPositionSpec start(pages.FindPageByLabel(text));
         if (!QSStringUtils::EqualsNoCase(pages.GetPageLabel(start, true), text))
-            return mText.GetPageCount(true);
-        return mText.GetPageAt(start, true);
+            return mText.Pages().GetPageCount(true);
+        return mText.Pages().GetPageAt(start, true);
     }
     int number = 0;
     int used = 0;
@@ -25,7 +25,7 @@ int QSSPTextPageNumbers::ParsePageNumber(const std::string& text) {
     if (text.find_first_not_of(" \t", static_cast<size_t>(used)) != std::string::npos)
         return -1;
     const int page = std::max(0, number - GetFirstPageNumber());
-    return page < mText.GetPageCount(true) ? page : -1;
+    return page < mText.Pages().GetPageCount(true) ? page : -1;
 }
 
 std::string QSSPTextPageNumbers::FormatPageNumberAt(QSRozavText& text,
@@ -59,11 +59,11 @@ QSRangeSpecAccessor& QSSPTextPageNumbers::GetRangeAccessor() {
 }
 
 int QSSPTextPageNumbers::GetPageCount() {
-    return mText.GetPageCount(true);
+    return mText.Pages().GetPageCount(true);
 }
 
 int QSSPTextPageNumbers::GetPageAt(int offset, bool layOut) {
-    return mText.GetPageAt(QSPositionSpec(offset), layOut);
+    return mText.Pages().GetPageAt(QSPositionSpec(offset), layOut);
 }
 
 int QSSPTextPageNumbers::GetFirstPageNumber() {

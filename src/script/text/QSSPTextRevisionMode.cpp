@@ -79,7 +79,7 @@ void QSSPTextRevisionMode::MarkPendingRevisions() {
                                                  RevisionIdOfCharacter(mText, offsets.second);
                                       });
     if (boundary)
-        QSTimeHandler::AddTimeHandler(&mText, QSClock() + kBoundaryRedrawDelay);
+        mText.RedrawTimer().RedrawAt(QSClock() + kBoundaryRedrawDelay);
 }
 
 void QSSPTextRevisionMode::AddDeletionPlace(int32_t revisionID, int location) {

@@ -92,7 +92,7 @@ void QSSPText::SwitchView(const std::function<void()>& switchView, bool speed) {
     const QSGenericRange<int> visible = ResolveRange(qs::textinterface::range::VISIBLE);
     const bool wasSpeed = IsSpeedView();
     if (speed)
-        Drawing().SetPageAreaBounds(GetPageAreaBounds());
+        Drawing().SetPageAreaBounds(Pages().GetPageAreaBounds());
     else
         ApplyPageGap();
     switchView();

@@ -300,7 +300,7 @@ void QSRozavTextEdit::HandleKey(const QSKey& key) {
     mText->SetFontSpec(AllValid(font), range::SELECTION, true);
     if (!mWraps) {
         const int width = MeasureText(font);
-        QSGenericRect<int> area = mText->GetPageAreaBounds();
+        QSGenericRect<int> area = mText->Pages().GetPageAreaBounds();
         if (area.width < width) {
             area.width = width;
             mText->Drawing().SetPageAreaBounds(area);
@@ -362,7 +362,8 @@ void QSRozavTextEdit::Draw(QSGraphics& graphics, bool focused) {
             // Drawn in its exact rectangle: a short placeholder is not lifted to a line.
             QSFontSpec font = mPlaceholderFont;
             font.SetStyle(font.GetStyle() | QSFontSpec::kInterfaceFont);
-            graphics.DrawTextInRect(mPlaceholder, mText->GetPageAreaBounds(), 0, font, false);
+            graphics.DrawTextInRect(mPlaceholder, mText->Pages().GetPageAreaBounds(), 0, font,
+                                    false);
         }
     }
     if (mDrawBorder) {

@@ -5,7 +5,7 @@
 
 QSXMLScratchScript::QSXMLScratchScript(QSSPText& document) {
     QSSPText& text = GetText();
-    text.Drawing().SetPageAreaBounds(document.GetPageAreaBounds());
+    text.Drawing().SetPageAreaBounds(document.Pages().GetPageAreaBounds());
     if (const QSElementList* elements = document.GetElementList()) {
         QSElementList copy(*elements);
         text.ReplaceElements(copy, true);

@@ -232,8 +232,8 @@ TEST_F(TitlePageWindowTest, PrintPrintsTheTitlePageAloneAndSpellingChecksItAsTyp
     const PDFContents printed = ReadPDF(pdf.string());
     ASSERT_TRUE(printed.mLoaded);
     EXPECT_EQ(printed.mTitle, "Title Page");
-    EXPECT_EQ(printed.mPageSizes.size(),
-              static_cast<size_t>(document->GetSPDocument().GetTitlePageText().GetPageCount(true)));
+    QSMultiPageText& titlePage = document->GetSPDocument().GetTitlePageText();
+    EXPECT_EQ(printed.mPageSizes.size(), static_cast<size_t>(titlePage.Pages().GetPageCount(true)));
     std::string words;
     for (const PDFWord& word : printed.mWords)
         words += word.mText + " ";

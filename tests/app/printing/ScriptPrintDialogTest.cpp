@@ -116,8 +116,8 @@ TEST_F(ScriptPrintDialogTest, TheTabOpensOnTheDefaultsAndTheScriptPrintsWhereThe
     EXPECT_EQ(jobName, "Pilot.second");
     const PDFContents printed = ReadPDF(pdf.string());
     ASSERT_TRUE(printed.mLoaded);
-    EXPECT_EQ(printed.mPageSizes.size(),
-              static_cast<size_t>(document->GetSPDocument().GetSPText()->GetPageCount(true)));
+    const int pages = document->GetSPDocument().GetSPText()->Pages().GetPageCount(true);
+    EXPECT_EQ(printed.mPageSizes.size(), static_cast<size_t>(pages));
     EXPECT_FALSE(QSPrintingPrefs::GetRunFormatAssistant());
     EXPECT_TRUE(AlertsOf(mLog).empty());
 }
@@ -131,7 +131,7 @@ TEST_F(ScriptPrintDialogTest, EvenPagesChosenOnceOpenTheNextPanel) {
         return PrintInto(pdf)(panel);
     };
     EXPECT_TRUE(Print(*document));
-    const int pages = document->GetSPDocument().GetSPText()->GetPageCount(true);
+    const int pages = document->GetSPDocument().GetSPText()->Pages().GetPageCount(true);
     ASSERT_EQ(pages, 3);
     const PDFContents even = ReadPDF(pdf.string());
     ASSERT_EQ(even.mPageSizes.size(), 1u);

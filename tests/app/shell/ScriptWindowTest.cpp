@@ -318,7 +318,7 @@ TEST_F(ScriptWindowTest, OpeningIntoTheWindowLaysTheScriptOutOnce) {
         const std::shared_ptr<QSMultiPageText> text = PagedTextOf(*document);
         ASSERT_NE(text, nullptr);
         const mem_reference record = text->GetEffectiveRozavRef();
-        const int pages = text->GetPageCount(true);
+        const int pages = text->Pages().GetPageCount(true);
         const int64_t builtOnOpen = PgEngineGetLinesBuilt(record) - builtBeforeReading;
         // One whole layout of the script, from the first line to the last.
         EXPECT_EQ(text->RecalcAllPages(), pages);

@@ -148,7 +148,7 @@ TEST_F(RozovEdoSlicesTest, AStripMeasuredInSlicesIsLaidOutAsAWholeRefreshLaysItO
         ASSERT_TRUE(mStrip->IsMeasuringInSlices());
         c.edit();
         mScript.RebuildSceneList();
-        Text().GetPageCount(true);
+        Text().Pages().GetPageCount(true);
         if (c.pausedAgain)
             Paused();
         Settle();
@@ -162,7 +162,7 @@ TEST_F(RozovEdoSlicesTest, WithoutTimersTheStripIsLaidOutAtOnce) {
     const std::string page(400, 'x');
     Text().InsertText(page, QSRangeSpec(Start(1) - 1, Start(1) - 1), false, false);
     mScript.RebuildSceneList();
-    Text().GetPageCount(true);
+    Text().Pages().GetPageCount(true);
     {
         const ScopedService<QSPeriodicActionFactory> noTimers;
         Paused();

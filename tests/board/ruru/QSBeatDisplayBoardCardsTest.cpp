@@ -257,10 +257,10 @@ TEST_F(FitToPastedContentTest, AShortTextNeverShrinksTheCard) {
 
 TEST_F(FitToPastedContentTest, ScriptTextWidensTheCardToTheScriptsLine) {
     Lines(2);
-    const int line = mScript.GetSPText()->GetPageAreaBounds().width;
+    const int line = mScript.GetSPText()->Pages().GetPageAreaBounds().width;
     ASSERT_GT(line, 217);
     mBoard->FitItemToPastedContent(*mCard, "com.quillstone.scrap.rozav");
     // The card keeps its margins around a field as wide as the script's line.
     EXPECT_EQ(mCard->GetRect(), Rect(100, 100, 240 - 217 + line, 100));
-    EXPECT_EQ(mText->GetPageAreaBounds().width, line);
+    EXPECT_EQ(mText->Pages().GetPageAreaBounds().width, line);
 }

@@ -139,18 +139,18 @@ TEST_F(QSRozavTextDrawingTest, ThePageAreaFollowsTheSurfaceOrIsCentredInIt) {
     const auto text = TextOfLines(3);
     text->Drawing().SetFitPageAreaToSurface(true);
     text->SetPaintSurface(Surface({0, 0, 500, 300}), false);
-    EXPECT_EQ(text->GetPageAreaBounds(), Rect(0, 0, 500, 300));
+    EXPECT_EQ(text->Pages().GetPageAreaBounds(), Rect(0, 0, 500, 300));
 
     const auto centred = TextOfLines(3);
     centred->Drawing().SetCentrePageArea(true);
     centred->SetPaintSurface(Surface({0, 0, 1000, 300}), false);
-    EXPECT_EQ(centred->GetPageAreaBounds().x, (1000 - 612) / 2);
+    EXPECT_EQ(centred->Pages().GetPageAreaBounds().x, (1000 - 612) / 2);
     // New paper is centred again, and at twice the size the page is wider than the view.
     centred->SetPaperName("A4");
-    EXPECT_EQ(centred->GetPageAreaBounds(), Rect((1000 - 595) / 2, 0, 595, 842));
+    EXPECT_EQ(centred->Pages().GetPageAreaBounds(), Rect((1000 - 595) / 2, 0, 595, 842));
     centred->SetScaling(2000);
     centred->Drawing().FitPageArea();
-    EXPECT_EQ(centred->GetPageAreaBounds().x, 0);
+    EXPECT_EQ(centred->Pages().GetPageAreaBounds().x, 0);
 }
 
 TEST_F(QSRozavTextDrawingTest, HiddenTextAndInvisiblesSwitchAndAskForRedisplay) {

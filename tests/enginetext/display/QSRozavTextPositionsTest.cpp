@@ -30,7 +30,7 @@ protected:
         for (int i = 0; i < lines; ++i)
             content += i + 1 < lines ? "line\r" : "line";
         text->InsertText(content, range::DOCUMENT, false, false);
-        text->GetPageCount(true);
+        text->Pages().GetPageCount(true);
         return text;
     }
 
@@ -71,7 +71,7 @@ TEST_F(QSRozavTextPositionsTest, CharacterRectanglesAndTheOffsetsAtTheirPointsAr
     for (const CharCase& c : kCharCases) {
         SCOPED_TRACE(c.offset);
         EXPECT_EQ(text->GetCharRectAt(QSPositionSpec(c.offset)), c.rect);
-        EXPECT_EQ(text->GetPageAt(QSPositionSpec(c.offset), true), c.rect.y < 792 ? 0 : 1);
+        EXPECT_EQ(text->Pages().GetPageAt(QSPositionSpec(c.offset), true), c.rect.y < 792 ? 0 : 1);
         EXPECT_EQ(text->Geometry().PositionFromPoint(Centre(c.rect)), c.offset);
     }
 }
@@ -216,11 +216,11 @@ TEST_F(QSRozavTextPositionsTest, ASelectionOutOfViewGivesACaretAtTheViewsMiddle)
 
 TEST_F(QSRozavTextPositionsTest, RecalcRangeLaysTheRangeOutAgain) {
     const auto text = TextOfLines(54);
-    EXPECT_EQ(text->GetPageAt(QSPositionSpec(53 * 5), false), 0);
+    EXPECT_EQ(text->Pages().GetPageAt(QSPositionSpec(53 * 5), false), 0);
     text->Geometry().SetPageSetting(&page_settings::page_gap_v, 0);
     text->SetTopMargin(84);
     text->RecalcRange(range::DOCUMENT);
-    EXPECT_EQ(text->GetPageAt(QSPositionSpec(53 * 5), false), 1);
+    EXPECT_EQ(text->Pages().GetPageAt(QSPositionSpec(53 * 5), false), 1);
 }
 
 TEST_F(QSRozavTextPositionsTest, APageGapMovesTheLaterPagesDown) {

@@ -54,7 +54,7 @@ TEST_F(QSHeaderMgrTest, FreshCopiesAreLaidOutInTheirRectangle) {
                                              false);
     const std::unique_ptr<QSRozavText> copy = manager.NewHeaderText({0, 36, 612, 12});
     EXPECT_EQ(copy->GetText(qs::textinterface::range::DOCUMENT, 0), "Header");
-    EXPECT_EQ(copy->GetPageAreaBounds(), QSGenericRect<int>(0, 36, 612, 12));
+    EXPECT_EQ(copy->Pages().GetPageAreaBounds(), QSGenericRect<int>(0, 36, 612, 12));
     EXPECT_NE(copy.get(), manager.GetHeaderText());
     EXPECT_EQ(manager.NewFooterText({0, 0, 612, 12})->GetTextLength(), 0);
 }

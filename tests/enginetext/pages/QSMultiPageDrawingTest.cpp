@@ -104,7 +104,7 @@ protected:
     QSMultiPageScreenDrawingTest() {
         mText.InsertText("words", qs::textinterface::range::DOCUMENT, false, false);
         mText.SetBackgroundColor(QSColor(0, 0x8080, 0));
-        mText.SetVisibleArea({0, 0, 300, 400});
+        mText.Pages().SetVisibleArea({0, 0, 300, 400});
         PgEngineRecordLock(mText.GetRozavRef())->port.context = &mLayout.Device();
     }
     // What drawing the text on screen did: the buffers noted and the view filled with the

@@ -64,14 +64,14 @@ TEST_F(QSMultiPageTextTest, ANewTextIsOnUSLetterInPageViewWithDefaultMargins) {
     EXPECT_EQ(text->GetPaperName(), "US Letter");
     EXPECT_EQ(text->GetPaperWidth(), 8.5);
     EXPECT_EQ(text->GetPaperHeight(), 11.0);
-    EXPECT_EQ(text->GetPageAreaBounds(), QSGenericRect<int>(0, 0, 612, 792));
+    EXPECT_EQ(text->Pages().GetPageAreaBounds(), QSGenericRect<int>(0, 0, 612, 792));
     EXPECT_EQ(text->GetWatermarkText(), "");
     EXPECT_EQ(text->GetHeaderMgr().GetFirstPage(), 0);
 }
 
 TEST_F(QSMultiPageTextTest, AGivenPaperEntryOrThePrintersPaperIsTaken) {
     const QSPaperEntry a4 = QSGetPaperList()[1];
-    EXPECT_EQ(NewPagedText(&a4)->GetPageAreaBounds(), QSGenericRect<int>(0, 0, 595, 842));
+    EXPECT_EQ(NewPagedText(&a4)->Pages().GetPageAreaBounds(), QSGenericRect<int>(0, 0, 595, 842));
     ScopedFake<QSPrintFactory, FakePrinterFactory> printer(QSGenericRect<int>{0, 0, 595, 842});
     EXPECT_EQ(NewPagedText()->GetPaperName(), "A4");
 }
@@ -92,7 +92,8 @@ TEST_F(QSMultiPageTextTest, PaperSizesAndNamesFallBackToTheDefaultPaper) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
         text->SetPaperSize(c.width, c.height);
         EXPECT_EQ(text->GetPaperName(), c.paper);
-        EXPECT_EQ(text->GetPageAreaBounds(), QSGenericRect<int>(0, 0, c.pointsWide, c.pointsHigh));
+        EXPECT_EQ(text->Pages().GetPageAreaBounds(),
+                  QSGenericRect<int>(0, 0, c.pointsWide, c.pointsHigh));
     }
     text->SetPaperName("A4");
     EXPECT_EQ(text->GetPaperHeight(), 11.69);
@@ -183,7 +184,7 @@ TEST_F(QSMultiPageTextTest, InSpeedViewTheCopyAnswersMarginsAndPaperInInches) {
     text->SetNormalView();
     EXPECT_EQ(text->GetPaperName(), "A4");
     EXPECT_DOUBLE_EQ(text->GetPaperWidth(), 8.26);
-    EXPECT_EQ(text->GetPageAreaBounds().height, 842);
+    EXPECT_EQ(text->Pages().GetPageAreaBounds().height, 842);
 }
 
 TEST_F(QSMultiPageTextTest, WithoutACopySpeedViewMarginsAreZero) {

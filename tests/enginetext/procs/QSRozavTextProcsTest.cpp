@@ -192,7 +192,7 @@ protected:
     // Draws the text's lines on the fixed-width device inside a drawing pass.
     void DrawLines(QSRozavText& text) {
         mLayout.Device().ClearDrawing();
-        text.SetVisibleArea({0, 0, 300, 400});
+        text.Pages().SetVisibleArea({0, 0, 300, 400});
         text.RecalcAllPages();
         const auto pass = QSRozavDrawingGuard::Make(text.GetRozavRef());
         PgEngineRecordLock rec(text.GetRozavRef());
@@ -210,7 +210,7 @@ protected:
     // What the record's page procedure paints of the page area inside the visible area.
     std::vector<std::string> PaintedPage(QSRozavText& text) {
         text.Drawing().SetPageAreaBounds({10, 20, 100, 100});
-        text.SetVisibleArea({0, 0, 300, 400});
+        text.Pages().SetVisibleArea({0, 0, 300, 400});
         mLog.clear();
         const auto pass = QSRozavDrawingGuard::Make(text.GetRozavRef());
         PgEngineRecordLock rec(text.GetRozavRef());

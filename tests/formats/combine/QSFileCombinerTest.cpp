@@ -94,14 +94,15 @@ TEST_F(QSFileCombinerTest, EachFileFollowsFromANewPageAndIsListedWithItsFirstPag
     EXPECT_EQ(Find("INT. KITCHEN 0"), 0);
     for (int start : {garden, roof}) {
         EXPECT_TRUE(script.GetParagraphSpec(QSRangeSpec(start, start)).GetNewPage());
-        EXPECT_GT(script.GetPageAt(QSPositionSpec(start), true),
-                  script.GetPageAt(QSPositionSpec(start - 1), true));
+        EXPECT_GT(script.Pages().GetPageAt(QSPositionSpec(start), true),
+                  script.Pages().GetPageAt(QSPositionSpec(start - 1), true));
         EXPECT_EQ(mResult.GetScript().GetElementTypeInRange(QSRangeSpec(start, start)),
                   QSElement::kSceneHeading);
     }
     const std::string pageOfGarden =
-        std::to_string(script.GetPageAt(QSPositionSpec(garden), true) + 1);
-    const std::string pageOfRoof = std::to_string(script.GetPageAt(QSPositionSpec(roof), true) + 1);
+        std::to_string(script.Pages().GetPageAt(QSPositionSpec(garden), true) + 1);
+    const std::string pageOfRoof =
+        std::to_string(script.Pages().GetPageAt(QSPositionSpec(roof), true) + 1);
     const std::string title = TitlePage();
     const std::string contents =
         "Pilot\t1\rAct.2.final\t" + pageOfGarden + "\rEpilogue\t" + pageOfRoof + "\r";

@@ -105,7 +105,7 @@ TEST_F(QSLayoutTextExportObjectTest, LaterPagesBeginWithAFormFeedAndTheirHeader)
     for (int i = 0; i < 120; ++i)
         script += "INT. ROOM " + std::to_string(i) + " - DAY\n\nShe waits.\n\n";
     ASSERT_TRUE(Import(script));
-    const int pages = mText->GetPageCount(true);
+    const int pages = mText->Pages().GetPageCount(true);
     ASSERT_GT(pages, 1);
     const std::string withHeaders = Export(true);
     EXPECT_EQ(std::count(withHeaders.begin(), withHeaders.end(), '\f'), pages - 1);

@@ -92,7 +92,7 @@ protected:
 } // namespace
 
 TEST_F(QKRozavPrinterTest, ARichTextOfThreePagesPrintsEachLineOnceOnItsPage) {
-    ASSERT_EQ(mText->GetPageCount(true), 3);
+    ASSERT_EQ(mText->Pages().GetPageCount(true), 3);
     EXPECT_EQ(Print(""), 3);
     const PDFContents pdf = ReadPDF(mFile.GetPath());
     ASSERT_EQ(pdf.mPageSizes.size(), 3u);
@@ -106,7 +106,7 @@ TEST_F(QKRozavPrinterTest, ARichTextOfThreePagesPrintsEachLineOnceOnItsPage) {
     std::map<int, int> firstLineOfPage;
     for (int line = 1; line <= kLines; ++line) {
         SCOPED_TRACE(line);
-        const int page = mText->GetPageAt(QSPositionSpec(offset), false);
+        const int page = mText->Pages().GetPageAt(QSPositionSpec(offset), false);
         EXPECT_EQ(lines.at(line).page, page);
         firstLineOfPage.emplace(page, line);
         offset += static_cast<int>(("Line" + std::to_string(line)).size()) + 1;

@@ -34,7 +34,7 @@ public:
     public:
         Printer(QSMultiPageText& title, std::vector<std::string>& log) : mTitle(title), mLog(log) {}
         int PrintPage(QSMultiPageText& text, QSPrintContext&, int offset) override {
-            const int page = text.GetPageAt(QSPositionSpec(offset), true) + 1;
+            const int page = text.Pages().GetPageAt(QSPositionSpec(offset), true) + 1;
             mLog.push_back((&text == &mTitle ? "T" : "") + std::to_string(page));
             EXPECT_FALSE(QSAppPrefs::The().GetShowAlts());
             return 0;
@@ -131,11 +131,11 @@ TEST_F(QSPrintScriptTest, AfterPrintingThePagesAreThoseOfAFreshLayout) {
         QSAppPrefs::The().SetShowAlts(shown);
         Print(false, 0, false, "");
         std::vector<QSGenericRange<int>> printed;
-        for (int page = 0; page < mScript->GetPageCount(false); ++page)
+        for (int page = 0; page < mScript->Pages().GetPageCount(false); ++page)
             printed.push_back(mScript->GetPageRange(page));
         mScript->RecalcAllPages();
         std::vector<QSGenericRange<int>> fresh;
-        for (int page = 0; page < mScript->GetPageCount(true); ++page)
+        for (int page = 0; page < mScript->Pages().GetPageCount(true); ++page)
             fresh.push_back(mScript->GetPageRange(page));
         EXPECT_EQ(printed, fresh);
         EXPECT_EQ(QSAppPrefs::The().GetShowAlts(), shown);
@@ -170,7 +170,7 @@ private:
     }
     // Action until the text reaches the page.
     void FillTo(int page) {
-        while (Text().GetPageCount(true) <= page)
+        while (Text().Pages().GetPageCount(true) <= page)
             Add(QSElement::kAction, "The kettle hums.");
     }
     void Speech(const std::string& cue, int page) {
@@ -178,7 +178,8 @@ private:
         Add(QSElement::kCharacter, cue);
         Add(QSElement::kDialogue, "Tea?");
         // The cue and its speech stay on the page they were meant for.
-        EXPECT_EQ(Text().GetPageAt(QSPositionSpec(Text().GetTextLength()), true), page) << cue;
+        EXPECT_EQ(Text().Pages().GetPageAt(QSPositionSpec(Text().GetTextLength()), true), page)
+            << cue;
     }
 
     QSScript mScript;
@@ -187,7 +188,7 @@ private:
 
 TEST_F(QSPrintScriptTest, ACharactersSidesArePagesWhereTheCharacterSpeaks) {
     ScriptOfFourPages script;
-    ASSERT_EQ(script.Text().GetPageCount(true), 4);
+    ASSERT_EQ(script.Text().Pages().GetPageCount(true), 4);
     struct Case {
         const char* sides;
         std::vector<std::string> printed;

@@ -282,14 +282,14 @@ TEST_F(QSScriptPrintMgrTest, ARangeThatChoosesNoPagePrintsNothingAndIsNoFailure)
 // the set "Pink", which is active; the first and the last hold neither.
 TEST_F(QSScriptPrintMgrTest, TheRevisionChoicePrintsThePagesOfItsSetTheRevisedOrTheUnrevised) {
     QSSPText& text = mScript.Text();
-    for (int n = 1; text.GetPageCount(true) < 4; ++n)
+    for (int n = 1; text.Pages().GetPageCount(true) < 4; ++n)
         mScript.Append(QSElement::kAction, "Line " + std::to_string(n) + ".");
-    while (text.GetPageCount(true) > 4) {
+    while (text.Pages().GetPageCount(true) > 4) {
         const int end = text.GetTextLength();
         const QSGenericRange<int> last = text.GetParagraphRange(end);
         text.DeleteText(QSRangeSpec(last.start - 1, end), 0);
     }
-    ASSERT_EQ(text.GetPageCount(true), 4);
+    ASSERT_EQ(text.Pages().GetPageCount(true), 4);
     QSRevisionMgr& revisions = text.GetRevisionMgr();
     for (const auto& [id, name] : {std::pair{1, "Blue"}, std::pair{2, "Pink"}}) {
         QSRevisionObject set;

@@ -68,7 +68,7 @@ TEST_F(QSTextDocumentPrinterTest, AnA4TextPrintsOnA4PaperAfterLetterWasSet) {
 }
 
 TEST_F(QSTextDocumentPrinterTest, OnlyTheChosenPagesPrint) {
-    ASSERT_GE(Text().GetPageCount(true), 3);
+    ASSERT_GE(Text().Pages().GetPageCount(true), 3);
     mSpec.SetPageRange("2-3");
     QSTextDocumentPrinter(mSpec, Document()).Print();
     EXPECT_EQ(PrintedPages().size(), 2u);

@@ -376,7 +376,7 @@ TEST_F(AutoContinuedsTest, ADualDialogueWhoseMarkChangesIsMeasuredAgain) {
               object);
     mText->SetSelectionRange(QSRangeSpec(0), false);
     const auto objectLine = [this, object] {
-        mText->GetPageCount(true);
+        mText->Pages().GetPageCount(true);
         return mText->GetLineRect(true, false, QSPositionSpec(object));
     };
     const QSGenericRect<int> unmarked = objectLine();

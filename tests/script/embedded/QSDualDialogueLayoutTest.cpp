@@ -276,7 +276,7 @@ TEST_F(QSDualDialogueLayoutTest, AColumnShowsTheCollatedSetOfThePageTheDualDialo
     const int at =
         mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mStarts[first]), false, 0, false);
     ASSERT_EQ(at, mStarts[first]);
-    const int page = mText->GetPageAt(QSPositionSpec(at), true);
+    const int page = mText->Pages().GetPageAt(QSPositionSpec(at), true);
     ASSERT_GT(page, 0);
     // Set 1 marks the first page, set 2 the dual dialogue's page (after it) and the right
     // column's "Always".

@@ -53,7 +53,7 @@ protected:
         const std::unique_ptr<QSHeaderDisplayObject> label = mText->NewHeaderDisplayObject(kind);
         return label->GetLabelText(page);
     }
-    int PageOf(int offset) { return mText->GetPageAt(QSPositionSpec(offset), true); }
+    int PageOf(int offset) { return mText->Pages().GetPageAt(QSPositionSpec(offset), true); }
 
     ScopedFixedWidthLayout mLayout;
     int mHall = 0;
@@ -68,7 +68,7 @@ TEST_F(QSSPHeaderDisplayObjectTest, SceneNumberIsTheSceneInProgressAtThePageTop)
 }
 
 TEST_F(QSSPHeaderDisplayObjectTest, ParagraphLabelIsTheNearestLabelManyPagesBack) {
-    const int last = mText->GetPageCount(true) - 1;
+    const int last = mText->Pages().GetPageCount(true) - 1;
     ASSERT_GT(last, 3);
     EXPECT_EQ(Label(QSHeaderDisplayObject::kParagraphLabel, last), "Cold open");
     EXPECT_EQ(Label(QSHeaderDisplayObject::kParagraphLabel, 0), "");

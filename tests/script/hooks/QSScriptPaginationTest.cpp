@@ -50,7 +50,7 @@ protected:
         mFillers = fillers;
     }
 
-    int PageOf(int offset) { return mText->GetPageAt(QSPositionSpec(offset), true); }
+    int PageOf(int offset) { return mText->Pages().GetPageAt(QSPositionSpec(offset), true); }
     // The offset of the tail's paragraph n, and of the end of its text.
     int Start(int n) { return mStarts[static_cast<size_t>(mFillers + n)]; }
     int Page2Start() { return mText->GetPageRange(1).start; }
@@ -161,7 +161,7 @@ TEST_F(QSScriptPaginationTest, EveryPageOfABlockKeepsItsHeadingWithItsAction) {
     for (int fillers = 0; fillers < 4; ++fillers) {
         SCOPED_TRACE(fillers);
         Build(fillers, scenes);
-        ASSERT_GT(mText->GetPageCount(true), 3);
+        ASSERT_GT(mText->Pages().GetPageCount(true), 3);
         for (size_t n = 0; n < scenes.size(); n += 2)
             EXPECT_EQ(PageOf(Start(int(n))), PageOf(Start(int(n) + 1))) << "scene " << n / 2;
     }
@@ -215,12 +215,12 @@ TEST_F(QSScriptPaginationTest, AnEllipsisEndsNoSentenceThatAPageMayEndAfter) {
 TEST_F(QSScriptPaginationTest, PaginationEndsForCasesNoRuleCanMeet) {
     // A speech longer than a page, a script ending in a cue, a page of headings.
     Build(0, {{QSElement::kCharacter, "BOB"}, {QSElement::kDialogue, Words(300)}});
-    EXPECT_GT(mText->GetPageCount(true), 2);
+    EXPECT_GT(mText->Pages().GetPageCount(true), 2);
     Build(60, {{QSElement::kCharacter, "BOB"}});
-    EXPECT_EQ(PageOf(Start(0)), mText->GetPageCount(true) - 1);
+    EXPECT_EQ(PageOf(Start(0)), mText->Pages().GetPageCount(true) - 1);
     std::vector<Paragraph> headings(80, Paragraph{QSElement::kSceneHeading, "INT. HALL"});
     Build(0, headings);
-    EXPECT_GE(mText->GetPageCount(true), 2);
+    EXPECT_GE(mText->Pages().GetPageCount(true), 2);
 }
 
 TEST_F(QSScriptPaginationTest, ALockedPageBeginsWhereItWasLockedAboveEveryRule) {
@@ -430,7 +430,7 @@ protected:
 
     std::vector<QSGenericRange<int>> Pages() {
         std::vector<QSGenericRange<int>> pages;
-        const int count = mText->GetPageCount(true);
+        const int count = mText->Pages().GetPageCount(true);
         for (int page = 0; page < count; ++page)
             pages.push_back(mText->GetPageRange(page));
         return pages;
@@ -495,7 +495,7 @@ TEST_F(QSRepaginationTest, PagesAfterAnEditAreThoseOfAWholePagination) {
         else
             mText->SetPageView();
         BuildScenes(withLock);
-        ASSERT_GT(mText->GetPageCount(true), 4);
+        ASSERT_GT(mText->Pages().GetPageCount(true), 4);
         for (const Case& c : withLock ? locked : unlocked) {
             SCOPED_TRACE(c.what);
             int at = 0;

@@ -45,12 +45,12 @@ protected:
         for (int i = 0; i < 150; ++i)
             lines += "A line of the second text.\r";
         mShownText->InsertText(lines, QSRangeSpec(0, 0), false, false);
-        ASSERT_GE(mShownText->GetPageCount(true), 3);
+        ASSERT_GE(mShownText->Pages().GetPageCount(true), 3);
     }
 
     // The page's rectangle in the view, from the top of its header margin to its bottom.
     Rect PageRect(int page) {
-        const QSPageBands bands = mShownText->GetPageBandRects(page);
+        const QSPageBands bands = mShownText->PageBands().GetPageBandRects(page);
         const int top = bands.mHeader.y - mShownText->GetHeaderMargin();
         return {bands.mHeader.x, top, bands.mHeader.width,
                 bands.mFooter.y + bands.mFooter.height - top};
@@ -62,21 +62,21 @@ protected:
 };
 
 TEST_F(QSSPTextPageBandsTest, TheBandsOfAPageLieBetweenItsMarginsAndFollowFromPageToPage) {
-    const Rect area = mShownText->GetPageAreaBounds();
-    const QSPageInsets insets = mShownText->GetPageInsets();
-    const QSPageBands first = mShownText->GetPageBandRects(0);
+    const Rect area = mShownText->Pages().GetPageAreaBounds();
+    const QSPageInsets insets = mShownText->PageBands().GetPageInsets();
+    const QSPageBands first = mShownText->PageBands().GetPageBandRects(0);
     EXPECT_EQ(first.mHeader, Rect(area.x, area.y + mShownText->GetHeaderMargin(), area.width,
                                   insets.mHeaderHeight));
     EXPECT_EQ(first.mFooter.y + first.mFooter.height, area.y + area.height);
     EXPECT_EQ(first.mDialogueTop.y + first.mDialogueTop.height, area.y + insets.mTextTop);
-    EXPECT_EQ(first.mDialogueTop.height, mShownText->GetMoreContinuedLineHeight());
+    EXPECT_EQ(first.mDialogueTop.height, mShownText->PageBands().GetMoreContinuedLineHeight());
     EXPECT_EQ(first.mSceneTop.height, 0) << "the scene's top mark is off in a new document";
     // The line under the page's text reaches down to the footer.
     EXPECT_GT(first.mBottom.height, 0);
     EXPECT_EQ(first.mBottom.y + first.mBottom.height, first.mFooter.y);
     EXPECT_LE(first.mBottom.y, area.y + area.height - insets.mTextBottom);
 
-    const QSPageBands second = mShownText->GetPageBandRects(1);
+    const QSPageBands second = mShownText->PageBands().GetPageBandRects(1);
     const int step = second.mHeader.y - first.mHeader.y;
     EXPECT_GE(step, area.height);
     EXPECT_EQ(second.mFooter.y - first.mFooter.y, step);
@@ -85,8 +85,8 @@ TEST_F(QSSPTextPageBandsTest, TheBandsOfAPageLieBetweenItsMarginsAndFollowFromPa
 
 TEST_F(QSSPTextPageBandsTest, RedrawingMarksOnlyTheBandsOfTheVisiblePages) {
     const Rect page0 = PageRect(0);
-    const QSPageBands first = mShownText->GetPageBandRects(0);
-    const QSPageBands second = mShownText->GetPageBandRects(1);
+    const QSPageBands first = mShownText->PageBands().GetPageBandRects(0);
+    const QSPageBands second = mShownText->PageBands().GetPageBandRects(1);
     // Page 1 whole and the top of page 2 down into the line of its continued cue; the header
     // and the scene's top line have no room in a new document, so only the cue's line shows.
     mShownText->mVisible = {page0.x, page0.y, page0.width, second.mDialogueTop.y + 5 - page0.y};
@@ -99,49 +99,52 @@ TEST_F(QSSPTextPageBandsTest, RedrawingMarksOnlyTheBandsOfTheVisiblePages) {
         std::vector<Rect> marked;
     };
     const std::vector<Case> cases = {
-        {"header", QSSPText::kHeaderBands, {seen(first.mDialogueTop), seen(second.mDialogueTop)}},
+        {"header",
+         QSSPTextPageBands::kHeaderBands,
+         {seen(first.mDialogueTop), seen(second.mDialogueTop)}},
         {"footer",
-         QSSPText::kFooterBands,
+         QSSPTextPageBands::kFooterBands,
          {seen(first.mDialogueTop), seen(first.mFooter), seen(second.mDialogueTop)}},
-        {"bottom", QSSPText::kBottomBand, {seen(first.mBottom)}},
+        {"bottom", QSSPTextPageBands::kBottomBand, {seen(first.mBottom)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         mShownText->mMarked.clear();
-        mShownText->RedrawPageBands(c.kind, 0);
+        mShownText->PageBands().RedrawPageBands(c.kind, 0);
         EXPECT_EQ(mShownText->mMarked, c.marked);
     }
     // A position on a page below the visible ones redraws nothing.
     mShownText->mMarked.clear();
-    mShownText->RedrawPageBands(QSSPText::kFooterBands, mShownText->GetPageRange(2).start);
+    const int below = mShownText->GetPageRange(2).start;
+    mShownText->PageBands().RedrawPageBands(QSSPTextPageBands::kFooterBands, below);
     EXPECT_TRUE(mShownText->mMarked.empty());
 }
 
 TEST_F(QSSPTextPageBandsTest, TheTimeHandlerRedrawsThePendingPagesOnceTheTextIsShown) {
     mShownText->mVisible = PageRect(0);
-    mShownText->SetPendingHeaderPage(-1);
-    mShownText->SetPendingFooterPage(-1);
+    mShownText->PageBands().SetPendingHeaderPage(-1);
+    mShownText->PageBands().SetPendingFooterPage(-1);
     // An edit lays its block out again: the footer from there on must be redrawn.
     mShownText->InsertText("More. ", QSRangeSpec(40, 40), false, false);
-    mShownText->GetPageCount(true);
-    EXPECT_NE(mShownText->GetPendingFooterPage(), -1);
-    EXPECT_LE(mShownText->GetPendingFooterPage(), 40);
-    mShownText->SetPendingHeaderPage(0);
+    mShownText->Pages().GetPageCount(true);
+    EXPECT_NE(mShownText->PageBands().GetPendingFooterPage(), -1);
+    EXPECT_LE(mShownText->PageBands().GetPendingFooterPage(), 40);
+    mShownText->PageBands().SetPendingHeaderPage(0);
 
-    QSHeaderFooterTimeHandler& handler = mShownText->GetHeaderFooterTimeHandler();
+    QSHeaderFooterTimeHandler& handler = mShownText->PageBands().GetHeaderFooterTimeHandler();
     mShownText->mActive = false;
     mShownText->Invalidate(QSRozavText::kTextChangedReason, false);
     EXPECT_TRUE(handler.IsBusy());
     QSTimeHandler::RunTimeHandlers();
     EXPECT_TRUE(handler.IsBusy()) << "a text that is not shown waits";
-    EXPECT_EQ(mShownText->GetPendingHeaderPage(), 0);
+    EXPECT_EQ(mShownText->PageBands().GetPendingHeaderPage(), 0);
     EXPECT_TRUE(mShownText->mMarked.empty());
 
     mShownText->mActive = true;
     handler.HandleTime();
     EXPECT_FALSE(handler.IsBusy());
-    EXPECT_EQ(mShownText->GetPendingHeaderPage(), -1);
-    EXPECT_EQ(mShownText->GetPendingFooterPage(), -1);
+    EXPECT_EQ(mShownText->PageBands().GetPendingHeaderPage(), -1);
+    EXPECT_EQ(mShownText->PageBands().GetPendingFooterPage(), -1);
     EXPECT_FALSE(mShownText->mMarked.empty());
 }
 

@@ -30,7 +30,7 @@ protected:
     void Build(const std::vector<Paragraph>& paragraphs) {
         ScriptTextTest::Build(paragraphs);
         ApplySettings();
-        mText->GetPageCount(true);
+        mText->Pages().GetPageCount(true);
     }
 
     void ApplySettings() {
@@ -47,7 +47,7 @@ protected:
                                        Paragraph{QSElement::kAction, "Filler."});
             all.insert(all.end(), tail.begin(), tail.end());
             Build(all);
-            if (mText->GetPageCount(true) > 1 && wanted(mText->GetPageRange(1).start))
+            if (mText->Pages().GetPageCount(true) > 1 && wanted(mText->GetPageRange(1).start))
                 return true;
         }
         return false;
@@ -66,7 +66,7 @@ protected:
         QSGraphics graphics(std::make_shared<RecordingGraphicsImp>(log));
         graphics.SetBounds({0, 0, 612, 792});
         if (wholePage)
-            mText->DrawPage(graphics, page, kPage, page + 1 == mText->GetPageCount(false));
+            mText->DrawPage(graphics, page, kPage, page + 1 == mText->Pages().GetPageCount(false));
         else
             mText->DrawPageDecorations(graphics, page, kPage);
         std::vector<std::string> texts;
@@ -88,9 +88,9 @@ protected:
 };
 
 TEST_F(QSSPTextPageLabelsTest, TheMarksLinesTakeRoomAboveAndBelowTheText) {
-    const int line = mText->GetMoreContinuedLineHeight();
+    const int line = mText->PageBands().GetMoreContinuedLineHeight();
     ASSERT_GT(line, 0);
-    QSPageInsets insets = mText->GetPageInsets();
+    QSPageInsets insets = mText->PageBands().GetPageInsets();
     EXPECT_EQ(insets.mDialogueTopHeight, line);
     EXPECT_EQ(insets.mSceneTopHeight, 0);
     EXPECT_EQ(insets.mBottomHeight, line);
@@ -105,7 +105,7 @@ TEST_F(QSSPTextPageLabelsTest, TheMarksLinesTakeRoomAboveAndBelowTheText) {
     mText->SetMoreContinued(marks);
     mText->GetHeaderMgr().SetDrawHeader(false);
     mText->SetTopMargin(10);
-    insets = mText->GetPageInsets();
+    insets = mText->PageBands().GetPageInsets();
     EXPECT_EQ(insets.mTextTop, 2 * line + mText->GetHeaderMargin());
 }
 
@@ -208,7 +208,7 @@ TEST_F(QSSPTextPageLabelsTest, AContinuedSceneIsNumberedFromItsSecondContinuatio
     for (int i = 0; i < 200; ++i)
         all.push_back({QSElement::kAction, "A line."});
     Build(all);
-    ASSERT_GE(mText->GetPageCount(true), 4);
+    ASSERT_GE(mText->Pages().GetPageCount(true), 4);
     EXPECT_EQ(DrawnTexts(0), (std::vector<std::string>{"(CONTINUED)"}));
     EXPECT_EQ(DrawnTexts(1), (std::vector<std::string>{"CONTINUED:", "(CONTINUED)"}));
     EXPECT_EQ(DrawnTexts(2), (std::vector<std::string>{"CONTINUED: (2)", "(CONTINUED)"}));
@@ -230,10 +230,10 @@ TEST_F(QSSPTextPageLabelsTest, AScenePutOnANewPageByAPageBreakIsNotMarkedContinu
            {QSElement::kAction, "A line."},
            {QSElement::kAction, "After the break."},
            {QSElement::kAction, "A last line."}});
-    ASSERT_EQ(mText->GetPageCount(true), 1);
+    ASSERT_EQ(mText->Pages().GetPageCount(true), 1);
     mText->SetParagraphSpec(QSParagraphDesc::MakeNewPage(true),
                             QSRangeSpec(mStarts[2], mStarts[2]));
-    ASSERT_EQ(mText->GetPageCount(true), 2);
+    ASSERT_EQ(mText->Pages().GetPageCount(true), 2);
     ASSERT_EQ(mText->GetPageRange(1).start, mStarts[2]);
     EXPECT_EQ(DrawnTexts(0), std::vector<std::string>{});
     EXPECT_EQ(DrawnTexts(1), std::vector<std::string>{});
@@ -249,7 +249,7 @@ TEST_F(QSSPTextPageLabelsTest,
     for (int i = 0; i < 80; ++i)
         all.push_back({QSElement::kAction, "A line."});
     Build(all);
-    ASSERT_GE(mText->GetPageCount(true), 2);
+    ASSERT_GE(mText->Pages().GetPageCount(true), 2);
     QSSceneNumberMgr& numbers = mText->GetSceneNumberMgr();
     numbers.SetSceneNumberOfScene("12", QSPositionSpec(0));
     numbers.SetShowNumbersOnLeft(true);

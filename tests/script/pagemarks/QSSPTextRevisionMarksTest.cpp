@@ -94,7 +94,7 @@ TEST_F(QSSPTextRevisionMarksTest, ColouredPagesTakeTheColourOfTheirRevision) {
 }
 
 TEST_F(QSSPTextRevisionMarksTest, OnlyALockedLabelWithLettersAfterItsNumberIsSuffixed) {
-    while (mText->GetPageCount(true) < 3) {
+    while (mText->Pages().GetPageCount(true) < 3) {
         const int end = mText->GetTextLength();
         mText->InsertText("\rMore action.", QSRangeSpec(end, end), false, false);
     }
@@ -107,7 +107,7 @@ TEST_F(QSSPTextRevisionMarksTest, OnlyALockedLabelWithLettersAfterItsNumberIsSuf
     for (int i = 0; i < 60; ++i)
         lines += "Inserted.\r";
     mText->InsertText(lines, QSRangeSpec(inside, inside), false, false);
-    ASSERT_GE(mText->GetPageCount(true), 4);
+    ASSERT_GE(mText->Pages().GetPageCount(true), 4);
     EXPECT_EQ(mText->FormatPageNumber(1), "1A");
     EXPECT_TRUE(mText->PageNumbers().IsPageLabelSuffixed(1));
     EXPECT_FALSE(mText->PageNumbers().IsPageLabelSuffixed(0));

@@ -62,7 +62,7 @@ protected:
     }
 
     bool SpeechRunsOverPageOne() {
-        if (mText->GetPageCount(true) < 2)
+        if (mText->Pages().GetPageCount(true) < 2)
             return false;
         const int start = mText->GetPageRange(1).start;
         const auto type = [this](int at) { return mText->GetElementTypeInRange({at, at}); };

@@ -144,7 +144,7 @@ protected:
     }
     // Adds one-line action paragraphs at the offset until the text has the number of pages.
     void GrowToPages(int pages, int at) {
-        while (mText->GetPageCount(true) < pages)
+        while (mText->Pages().GetPageCount(true) < pages)
             mText->InsertText("More action.\r", QSRangeSpec(at, at), false, false);
     }
 

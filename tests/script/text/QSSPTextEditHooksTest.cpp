@@ -230,8 +230,8 @@ protected:
     int SpeechAtTheFootOfAPage() {
         for (size_t n = 1; n + 2 < mStarts.size(); ++n)
             if (mText->GetElementTypeAt(mStarts[n] + 1) == QSElement::kDialogue &&
-                mText->GetPageAt(QSPositionSpec(mStarts[n]), true) !=
-                    mText->GetPageAt(QSPositionSpec(mStarts[n + 2]), true))
+                mText->Pages().GetPageAt(QSPositionSpec(mStarts[n]), true) !=
+                    mText->Pages().GetPageAt(QSPositionSpec(mStarts[n + 2]), true))
                 return int(n);
         return -1;
     }
@@ -243,7 +243,7 @@ protected:
             lines.push_back(mText->GetLineRect(true, false, QSPositionSpec(mStarts[n])));
             lines.push_back(mText->GetLineRect(true, false, QSPositionSpec(End(int(n)) - 1)));
         }
-        lines.push_back({mText->GetPageCount(true), 0, 0, 0});
+        lines.push_back({mText->Pages().GetPageCount(true), 0, 0, 0});
         return lines;
     }
     bool CueWraps(int cue) {
@@ -298,7 +298,7 @@ TEST_F(SPTextEditHooksTest, APointOnADrawnControlIsPerformedAndAnswersTrue) {
     const int speech = mStarts[4];
     mText->GetParagraphDataMgr().InsertRunCopy(QSSPParagraphRun(), speech);
     mText->SetSelection(QSRangeSpec(speech + 1), false);
-    mText->SetVisibleArea({0, 0, 2000, 4000});
+    mText->Pages().SetVisibleArea({0, 0, 2000, 4000});
     std::vector<std::string> log;
     QSGraphics graphics(std::make_shared<RecordingGraphicsImp>(log));
     QSSPParagraphRun& run = *mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(speech));
@@ -309,9 +309,9 @@ TEST_F(SPTextEditHooksTest, APointOnADrawnControlIsPerformedAndAnswersTrue) {
 
     EXPECT_FALSE(mText->IsPointInDrawnControl({add.x - 1, add.y + 1}, 1));
     // Scrolled out of view, the paragraph is not asked.
-    mText->SetVisibleArea({0, 0, 2000, 1});
+    mText->Pages().SetVisibleArea({0, 0, 2000, 1});
     EXPECT_FALSE(mText->IsPointInDrawnControl(onAdd, 1));
-    mText->SetVisibleArea({0, 0, 2000, 4000});
+    mText->Pages().SetVisibleArea({0, 0, 2000, 4000});
     EXPECT_TRUE(mText->IsPointInDrawnControl(onAdd, 0));
     EXPECT_TRUE(mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(speech))->GetAlts().empty());
     EXPECT_TRUE(mText->IsPointInDrawnControl(onAdd, 1));

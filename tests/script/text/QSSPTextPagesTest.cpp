@@ -20,7 +20,7 @@ protected:
 
     // Adds action paragraphs of one line each until the text has the number of pages.
     void GrowToPages(int pages) {
-        while (mText->GetPageCount(true) < pages) {
+        while (mText->Pages().GetPageCount(true) < pages) {
             const int end = mText->GetTextLength();
             mText->InsertText("\rMore action.", QSRangeSpec(end, end), false, false);
         }
@@ -33,8 +33,8 @@ protected:
 
 TEST_F(QSSPTextPagesTest, TenParagraphsFitOneUSLetterPage) {
     EXPECT_EQ(mText->GetPaperName(), "US Letter");
-    EXPECT_EQ(mText->GetPageCount(true), 1);
-    EXPECT_EQ(mText->GetPageAt(QSPositionSpec(mStarts.back()), true), 0);
+    EXPECT_EQ(mText->Pages().GetPageCount(true), 1);
+    EXPECT_EQ(mText->Pages().GetPageAt(QSPositionSpec(mStarts.back()), true), 0);
     EXPECT_EQ(mText->FormatPageNumber(0), "1");
     EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(mStarts[2], mStarts[2])),
               QSElement::kCharacter);
@@ -76,7 +76,7 @@ TEST_F(QSSPTextPagesTest, ANewPageLockedInAOnePageScriptBreaksThereAndIsPageTwo)
     pages.LockPages();
     mText->SetSelection(QSRangeSpec(mStarts[5]), false);
     pages.LockPageAt(QSPositionSpec(mStarts[5]));
-    EXPECT_EQ(mText->GetPageCount(true), 2);
+    EXPECT_EQ(mText->Pages().GetPageCount(true), 2);
     EXPECT_EQ(mText->GetPageRange(1).start, mStarts[5]);
     EXPECT_EQ(mText->FormatPageNumber(1), "2");
     EXPECT_EQ(pages.GetPageRun(1).mLabel, "2");
@@ -115,7 +115,7 @@ TEST_F(QSSPTextPagesTest, TheSentenceSwitchIsKeptAndTheTextStaysLaidOut) {
     EXPECT_TRUE(mText->GetBreakDialogueAndActionAtSentences());
     mText->SetBreakDialogueAndActionAtSentences(false);
     EXPECT_FALSE(mText->GetBreakDialogueAndActionAtSentences());
-    EXPECT_EQ(mText->GetPageCount(true), 2);
+    EXPECT_EQ(mText->Pages().GetPageCount(true), 2);
 }
 
 TEST_F(QSSPTextPagesTest, InSpeedViewTheLinkedScriptHoldsTheTextWithItsElements) {
@@ -130,10 +130,10 @@ TEST_F(QSSPTextPagesTest, InSpeedViewTheLinkedScriptHoldsTheTextWithItsElements)
         EXPECT_EQ(linked->GetElementTypeInRange(QSRangeSpec(start, start)),
                   mText->GetElementTypeInRange(QSRangeSpec(start, start)));
     }
-    EXPECT_EQ(mText->GetPageCount(true), 3);
+    EXPECT_EQ(mText->Pages().GetPageCount(true), 3);
     const int lastPageStart = mText->GetPageRange(2).start;
     mText->SetPageView();
     EXPECT_EQ(mText->GetLinkedText(), nullptr);
-    EXPECT_EQ(mText->GetPageCount(true), 3);
+    EXPECT_EQ(mText->Pages().GetPageCount(true), 3);
     EXPECT_EQ(mText->GetPageRange(2).start, lastPageStart);
 }

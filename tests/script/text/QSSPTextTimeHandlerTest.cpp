@@ -28,7 +28,7 @@ protected:
 
 TEST_F(SPTextTimeHandlerTest, TheTimedRedrawDrawsThePaintSurfaceOnceWhenItComesDue) {
     RedrawCountingText text;
-    QSTimeHandler::AddTimeHandler(&text, 1002500);
+    text.RedrawTimer().RedrawAt(1002500);
     QSTimeHandler::RunTimeHandlers();
     EXPECT_EQ(text.mRedraws, 0);
     mClock.Set(1002500);
@@ -39,7 +39,7 @@ TEST_F(SPTextTimeHandlerTest, TheTimedRedrawDrawsThePaintSurfaceOnceWhenItComesD
 TEST_F(SPTextTimeHandlerTest, ATextThatGoesLeavesNoTimedRedrawBehind) {
     {
         RedrawCountingText text;
-        QSTimeHandler::AddTimeHandler(&text, 1002500);
+        text.RedrawTimer().RedrawAt(1002500);
     }
     mClock.Set(1002500);
     EXPECT_FALSE(QSTimeHandler::RunTimeHandlers());

@@ -32,7 +32,7 @@ protected:
 
     // The script laid out to its end, as its window lays it out, and the strip after it.
     void Paginate() {
-        mScript.GetSPText()->GetPageCount(true);
+        mScript.GetSPText()->Pages().GetPageCount(true);
         mStrip->RefreshItems();
     }
 

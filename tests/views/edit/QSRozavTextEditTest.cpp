@@ -131,7 +131,7 @@ TEST_F(QSRozavTextEditTest, ASingleLineEditTakesNoReturnAndGrowsAsItIsTyped) {
     mEdit.SetBounds(mEdit.GetBounds());
     EXPECT_EQ(mEdit.mAttached, 1);
     // Never laid out narrower than 1000, whatever the view.
-    EXPECT_EQ(mEdit.GetRozavText()->GetPageAreaBounds().width, 1000);
+    EXPECT_EQ(mEdit.GetRozavText()->Pages().GetPageAreaBounds().width, 1000);
 
     MessageRecorder messages;
     messages.SetDispatcher(&mEdit);
@@ -143,7 +143,7 @@ TEST_F(QSRozavTextEditTest, ASingleLineEditTakesNoReturnAndGrowsAsItIsTyped) {
     for (int i = 0; i < 150; ++i)
         mEdit.HandleKey(QSKey('x', 0));
     EXPECT_EQ(mEdit.GetText(), std::string(150, 'x'));
-    EXPECT_EQ(mEdit.GetRozavText()->GetPageAreaBounds().width, 1050);
+    EXPECT_EQ(mEdit.GetRozavText()->Pages().GetPageAreaBounds().width, 1050);
     EXPECT_EQ(messages.mSeen.size(), 150u);
     EXPECT_EQ(messages.mSeen.front(), QSEdit::kEditModified);
 }
@@ -156,7 +156,7 @@ TEST_F(QSRozavTextEditTest, AWrappingEditTakesReturnAndKeepsItsWidth) {
     mEdit.HandleKey(QSKey('c', 0));
     EXPECT_EQ(mEdit.GetText(), "ab\rc");
     // The view's 300 less the insets of 3 on each side.
-    const QSGenericRect<int> area = mEdit.GetRozavText()->GetPageAreaBounds();
+    const QSGenericRect<int> area = mEdit.GetRozavText()->Pages().GetPageAreaBounds();
     EXPECT_EQ(area.x, 3);
     EXPECT_EQ(area.width, 294);
 }

@@ -204,5 +204,5 @@ TEST_F(QSXMLPageLayoutNodeTest, TextLaysOutOnPagesAfterAbsurdMarginsWereRead) {
     Read("<PageLayout TopMargin=\"100000\" BottomMargin=\"7000\" HeaderMargin=\"-3\" "
          "FooterMargin=\"99999999\"><PageSize Width=\"0\" Height=\"0\"/></PageLayout>");
     EXPECT_EQ(mText->GetTopMargin(), 72);
-    EXPECT_EQ(mText->GetPageCount(true), 1);
+    EXPECT_EQ(mText->Pages().GetPageCount(true), 1);
 }

@@ -274,7 +274,7 @@ TEST_F(QSXMLImagesNodeTest, APictureOfAnyGivenSizeIsLaidOutWithinTheLargestSide)
     ScriptDocument document;
     document.Get().ReadXMLFile(File("huge.qsx"));
     QSSPText& text = *document.Get().GetSPText();
-    EXPECT_GE(text.GetPageCount(true), 1);
+    EXPECT_GE(text.Pages().GetPageCount(true), 1);
     EXPECT_EQ(PicturesOf(text), (std::vector<Picture>{{kFirst, 90000, 90000}}));
     EXPECT_NE(Saved(document, "saved.qsx").find("Height=\"90000\""), std::string::npos);
 }

@@ -268,7 +268,7 @@ void QKRozavTextViewController::FitTextViewToPage() {
         return;
     // The page area is in points at 100 %; the view draws it at the text's effective scaling,
     // the zoom at the screen's resolution.
-    const double pixels = text->GetPageAreaBounds().width * pane->GetBaseScaling() / 1000.0;
+    const double pixels = text->Pages().GetPageAreaBounds().width * pane->GetBaseScaling() / 1000.0;
     const int spare = pixels > 0 ? mPageWell->width() - static_cast<int>(std::ceil(pixels)) : 0;
     const int margin = std::max(spare / 2, 0);
     for (QWidget* holder : {mPageWell.data(), mRulerWell.data()}) {
@@ -331,7 +331,7 @@ std::string QKRozavTextViewController::PagePlacardTitle(QSRozavText& text) {
     }
     return paged->FormatPageNumberAt(text, QSPositionSpec(offset)) +
            QSStringResourceMgr::GetString(kPageOfPages) +
-           paged->FormatPageNumber(paged->GetPageCount(false) - 1);
+           paged->FormatPageNumber(paged->Pages().GetPageCount(false) - 1);
 }
 
 void QKRozavTextViewController::updatePagePlacard(QAbstractButton& placard) {

@@ -311,7 +311,7 @@ void QKSceneSummaryEditView::resizeEvent(QResizeEvent* event) {
     // The text is shown, and scrolled, within the view's own area: the one it had when it was
     // made, before the view had a size, would scroll the caret out of sight.
     if (QSRozavText* text = rozavText())
-        text->SetVisibleArea(textEdit().AdjustTextRect(textEdit().GetBounds()));
+        text->Pages().SetVisibleArea(textEdit().AdjustTextRect(textEdit().GetBounds()));
 }
 
 QSContextMenuItems QKSceneSummaryEditView::getContextMenuItems() {

@@ -385,7 +385,7 @@ void QKRozavTextPP::DrawGuideLine(QPainter& painter) {
     const std::shared_ptr<QSRozavText> text = Lock();
     if (mGuideLine == -1 || !text || !mView)
         return;
-    const int x = mGuideLine - GetBaseScaling() * text->GetPageAreaBounds().x / 1000;
+    const int x = mGuideLine - GetBaseScaling() * text->Pages().GetPageAreaBounds().x / 1000;
     painter.save();
     painter.setPen(Qt::gray);
     painter.drawLine(x, mView->height(), x, 0);
@@ -490,7 +490,7 @@ QSGenericRect<int> QKRozavTextPP::GetPageRect() {
     const std::shared_ptr<QSRozavText> text = Lock();
     if (!text)
         return {};
-    return QKCentredPageRect(text->GetPageAreaBounds(), GetBaseScaling(),
+    return QKCentredPageRect(text->Pages().GetPageAreaBounds(), GetBaseScaling(),
                              mView ? mView->width() : 0);
 }
 

@@ -155,7 +155,7 @@ void QKHeaderSheet::SetUpDisplay(QKHeaderFooterViewController& editor) {
     const std::shared_ptr<QSRozavText>& text =
         &editor == mHeaderEditor.get() ? GetHeaderText() : GetFooterText();
     // The editor shows the text from the top left of its page area.
-    QSGenericRect<int> area = text->GetPageAreaBounds();
+    QSGenericRect<int> area = text->Pages().GetPageAreaBounds();
     area.x = area.y = 0;
     text->Drawing().SetPageAreaBounds(area);
 }

@@ -58,7 +58,7 @@ protected:
     QKPrintPreviewDialogTest() {
         QSMultiPageText& text = Text();
         std::string content;
-        while (text.GetPageCount(true) < kPages) {
+        while (text.Pages().GetPageCount(true) < kPages) {
             content.clear();
             for (int i = 0; i < 40; ++i)
                 content += "She waits by the window and counts the cars that do not stop.\r";
@@ -104,7 +104,7 @@ TEST_F(QKPrintPreviewDialogTest, OpensOnTheCaretsPageWithTheSliderOverEveryPage)
     EXPECT_EQ(preview->textField().text(), "10");
     EXPECT_EQ(preview->slider().value(), 9);
     EXPECT_EQ(preview->slider().minimum(), 0);
-    EXPECT_EQ(preview->slider().maximum(), Text().GetPageCount(true) - 1);
+    EXPECT_EQ(preview->slider().maximum(), Text().Pages().GetPageCount(true) - 1);
     // No preference yet: two pages.
     EXPECT_TRUE(preview->view().twoPageMode());
     EXPECT_TRUE(preview->singlePageView().isChecked());
@@ -113,7 +113,7 @@ TEST_F(QKPrintPreviewDialogTest, OpensOnTheCaretsPageWithTheSliderOverEveryPage)
 
 TEST_F(QKPrintPreviewDialogTest, KeysStepTwoPagesInTwoPageModeAndOneOtherwise) {
     auto preview = Open();
-    const int last = Text().GetPageCount(true) - 1;
+    const int last = Text().Pages().GetPageCount(true) - 1;
     struct Case {
         int from;
         bool twoPages;
@@ -199,7 +199,7 @@ TEST_F(QKPrintPreviewDialogTest, TwoPageModeDrawsTheCurrentPageAndTheNextAndNoth
     QKPrintPreviewDialogView& view = preview->view();
     view.resize(1000, 700);
     QImage shown(view.size(), QImage::Format_ARGB32_Premultiplied);
-    const int last = Text().GetPageCount(true) - 1;
+    const int last = Text().Pages().GetPageCount(true) - 1;
     struct Case {
         bool twoPages;
         int current;

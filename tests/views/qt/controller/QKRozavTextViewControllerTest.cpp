@@ -150,7 +150,7 @@ TEST_F(QKRozavTextViewControllerTest, AWidePaneShowsThePageInItsMiddleAndTheRule
     QKRozavTextViewController& controller = shown->Controller();
     QKRozavTextView& view = *controller.rozavTextView();
     const auto pageWidth = [&] {
-        return static_cast<int>(std::ceil(Text().GetPageAreaBounds().width *
+        return static_cast<int>(std::ceil(Text().Pages().GetPageAreaBounds().width *
                                           controller.textPane()->GetBaseScaling() / 1000.0));
     };
     const auto centred = [&] {
@@ -403,7 +403,7 @@ TEST_F(QKRozavTextViewControllerTest, ThePagePlacardNamesThePageOfTheSelectionAn
     // no longer shows the selection.
     shown->Pane().ScrollToCoordinate(true, 0);
     Text().SetPageView();
-    const std::string last = Text().FormatPageNumber(Text().GetPageCount(true) - 1);
+    const std::string last = Text().FormatPageNumber(Text().Pages().GetPageCount(true) - 1);
     ASSERT_NE(last, "1");
     controller.updatePlacards();
     EXPECT_EQ(page.text().toStdString(), "1 of " + last);
@@ -439,7 +439,9 @@ TEST_F(QKRozavTextViewControllerTest, ThePagePlacardFollowsEveryChangeOfThePages
     QPushButton& page = shown->mWindowController.mPage;
     QSUndoMgr* undo = Text().GetUndoMgr();
     ASSERT_NE(undo, nullptr);
-    const auto lastPage = [&] { return Text().FormatPageNumber(Text().GetPageCount(true) - 1); };
+    const auto lastPage = [&] {
+        return Text().FormatPageNumber(Text().Pages().GetPageCount(true) - 1);
+    };
     const auto shownLastPage = [&] {
         QCoreApplication::processEvents();
         const std::string title = page.text().toStdString();

@@ -67,7 +67,7 @@ protected:
         const auto isSpeech = [](int32_t type) {
             return type == QSElement::kDialogue || type == QSElement::kParenthetical;
         };
-        for (int page = 0; page < Text().GetPageCount(true); ++page) {
+        for (int page = 0; page < Text().Pages().GetPageCount(true); ++page) {
             const int start = Text().GetPageRange(page).start;
             if (start <= 0 || !isSpeech(TypeAt(start)))
                 continue;
@@ -448,12 +448,12 @@ TEST_F(QKPartialRepaintTest, BackspacesAtTheBottomOfATextShowWhatTheScrollMoved)
     for (const bool pageView : {false, true}) {
         SCOPED_TRACE(pageView ? "page view" : "normal view");
         // Empty lines at the end until they begin a page, which the Backspaces take away again.
-        const int pages = Text().GetPageCount(true);
-        for (int n = 0; n < 200 && Text().GetPageCount(true) == pages; ++n) {
+        const int pages = Text().Pages().GetPageCount(true);
+        for (int n = 0; n < 200 && Text().Pages().GetPageCount(true) == pages; ++n) {
             const int end = Text().GetTextLength();
             Text().InsertText("\r", QSRangeSpec(end, end), false, false);
         }
-        ASSERT_GT(Text().GetPageCount(true), pages);
+        ASSERT_GT(Text().Pages().GetPageCount(true), pages);
         ShowCaretAt(Text().GetTextLength(), pageView);
         Text().GetScroller().SetScrollPosition(Text().GetScroller().GetMaxScrollPosition());
         Pane().SyncScrollPosition();
@@ -505,11 +505,11 @@ TEST_F(QKPartialRepaintTest, APageBreakIsDrawnAtOnceUndoneAndKeptBySaving) {
     ShowAndBind();
     const int at = ParagraphStart(6);
     ShowCaretAt(at, true);
-    const int pages = Text().GetPageCount(true);
+    const int pages = Text().Pages().GetPageCount(true);
     ASSERT_LT(at, SecondPageStart());
     mView->grab();
     mView->insertPageBreak();
-    EXPECT_EQ(Text().GetPageCount(true), pages + 1);
+    EXPECT_EQ(Text().Pages().GetPageCount(true), pages + 1);
     EXPECT_EQ(Text().GetPageRange(1).start, at);
     ExpectAsAWholeRedraw();
 
@@ -522,14 +522,14 @@ TEST_F(QKPartialRepaintTest, APageBreakIsDrawnAtOnceUndoneAndKeptBySaving) {
         QSSPText& text = *reopened.GetSPText();
         text.SetPageView();
         EXPECT_EQ(text.GetText(range::DOCUMENT, 0), Text().GetText(range::DOCUMENT, 0));
-        EXPECT_EQ(text.GetPageCount(true), pages + 1);
+        EXPECT_EQ(text.Pages().GetPageCount(true), pages + 1);
         EXPECT_EQ(text.GetPageRange(1).start, at);
     }
 
     mView->grab();
     ASSERT_TRUE(Text().GetUndoMgr()->CanUndo());
     Text().GetUndoMgr()->Undo();
-    EXPECT_EQ(Text().GetPageCount(true), pages);
+    EXPECT_EQ(Text().Pages().GetPageCount(true), pages);
     EXPECT_NE(Text().GetPageRange(1).start, at);
     ExpectAsAWholeRedraw();
 }

@@ -39,7 +39,7 @@ class QKAddResizeCursorsTest : public ::testing::Test {
 protected:
     QKAddResizeCursorsTest() {
         mText.Drawing().SetPageAreaBounds({0, 0, 600, 400});
-        mText.SetVisibleArea({0, 0, 600, 400});
+        mText.Pages().SetVisibleArea({0, 0, 600, 400});
         mText.InsertText("ab cd", range::DOCUMENT, false, false);
     }
     void Insert(int kind, int offset) {

@@ -95,7 +95,7 @@ protected:
         mScript = Show(*mView, paragraphs, 0);
         Text().SetPageView();
         Text().SetScaling(1000);
-        ASSERT_EQ(Text().GetPageCount(false), 3);
+        ASSERT_EQ(Text().Pages().GetPageCount(false), 3);
     }
     QSSPText& Text() { return *mScript->GetSPText(); }
     QImage Shown() {

@@ -199,7 +199,7 @@ TEST_F(QKRozavTextPPTest, WithoutATextEveryOperationIsNeutral) {
 TEST_F(QKRozavTextPPTest, TheGuideLineIsDrawnShiftedByTheScaledPageLeftAndRemovedAtOnce) {
     ShowAndBind();
     Text().SetNormalView();
-    const int pageLeft = Text().GetPageAreaBounds().x;
+    const int pageLeft = Text().Pages().GetPageAreaBounds().x;
     Pane().ShowGuide(pageLeft + 300);
     const QImage shown = mView->grab().toImage();
     const QColor line = shown.pixelColor(300, shown.height() - 5);
