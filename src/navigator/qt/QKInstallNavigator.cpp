@@ -5,8 +5,10 @@
 #include "navigator/panes/QSNavSceneColumnRenamer.h"
 #include "navigator/panes/QSNavTagsLink.h"
 #include "navigator/qt/QKNavigatorWindowFactory.h"
+#include "navigator/window/QSNavPalette.h"
 #include "navigator/window/QSNavigator.h"
 #include "navigator/window/QSNavigatorWindow.h"
+#include "windows/modes/QSNavigatorPalette.h"
 
 void QKInstallNavigator() {
     QSAbstractSingleton<QSNavigatorWindowFactory>::Install(
@@ -14,6 +16,7 @@ void QKInstallNavigator() {
     QSAbstractSingleton<QSTagsNavigatorLink>::Install(std::make_unique<QSNavTagsLink>());
     QSAbstractSingleton<QSCastListPaneSource>::Install(std::make_unique<QSNavCastListPaneSource>());
     QSAbstractSingleton<QSSceneColumnRenamer>::Install(std::make_unique<QSNavSceneColumnRenamer>());
+    QSAbstractSingleton<QSNavigatorPalette>::Install(std::make_unique<QSNavPalette>());
     QSNavigator::The().ShowAtStartup();
 }
 
@@ -23,6 +26,7 @@ void QKRemoveNavigator() {
     if (QSNavigator* navigator = QSAbstractSingleton<QSNavigator>::Instance())
         if (QSNavigatorWindow* window = navigator->GetNavigatorWindow())
             window->SaveVisibility();
+    QSAbstractSingleton<QSNavigatorPalette>::Reset();
     QSAbstractSingleton<QSNavigator>::Reset();
     QSAbstractSingleton<QSNavigatorWindowFactory>::Reset();
     QSAbstractSingleton<QSTagsNavigatorLink>::Reset();

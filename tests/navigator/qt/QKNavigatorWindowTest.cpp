@@ -212,6 +212,28 @@ TEST_F(QKNavigatorWindowTest, QuittingKeepsTheOpenWindowAndItsTabForTheNextStart
     QKRemoveNavigator();
 }
 
+// Distraction-free mode, below the navigator, hides the navigator's window through the palette
+// the navigator installs, and shows it again at the end of the mode.
+TEST_F(QKNavigatorWindowTest, TheNavigatorInstallsThePaletteDistractionFreeModeHides) {
+    ScopedService<QSNavigatorWindowFactory> factory;
+    ScopedService<QSNavigator> navigator;
+    QKInstallNavigator();
+    QSNavigatorPalette* palette = QSAbstractSingleton<QSNavigatorPalette>::Instance();
+    ASSERT_NE(palette, nullptr);
+    QSNavigatorWindow* window = QSNavigator::The().GetNavigatorWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(palette->IsShown());
+    window->Show();
+    EXPECT_TRUE(palette->IsShown());
+    palette->ShowOrHide();
+    EXPECT_FALSE(window->IsVisible());
+    EXPECT_FALSE(palette->IsShown());
+    palette->ShowOrHide();
+    EXPECT_TRUE(window->IsVisible());
+    QKRemoveNavigator();
+    EXPECT_EQ(QSAbstractSingleton<QSNavigatorPalette>::Instance(), nullptr);
+}
+
 // Tells which of the two delete keys reached it.
 class LoggingCastList : public QSNavCastListController {
 public:
