@@ -143,6 +143,16 @@ public:
     // view's coordinates, and their redrawing on the visible pages; the marks are drawn in
     // them at page breaks inside speeches and scenes.
     QSSPTextPageBands& PageBands() { return mPageBands; }
+    // The header's, the footer's or the bottom band's redrawing from a position, at once.
+    void RedrawHeaderNow(int position) {
+        mPageBands.RedrawPageBands(QSSPTextPageBands::kHeaderBands, position);
+    }
+    void RedrawFooterNow(int position) {
+        mPageBands.RedrawPageBands(QSSPTextPageBands::kFooterBands, position);
+    }
+    void RedrawBottomBandNow(int position) {
+        mPageBands.RedrawPageBands(QSSPTextPageBands::kBottomBand, position);
+    }
     int GetTextTop() override;
     int GetTextBottom() override;
     void DrawPageDecorations(QSGraphics& graphics, int page,
