@@ -5,7 +5,6 @@
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
-#include "enginetext/text/QSRozavText.h"
 #include "script/document/QSScript.h"
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "script/text/QSSPText.h"
@@ -60,7 +59,7 @@ void QSGotoDialog::RefreshGoToItems() {
     QSScript* script = displays != nullptr ? displays->GetActiveScript() : nullptr;
     switch (GetGoToType()) {
     case kPage:
-        LoadPages();
+        // Pages are typed: nothing is listed, and no page is laid out for them.
         break;
     case kScene:
         LoadParData(QSSceneNumberMgr::kNumber);
@@ -84,17 +83,6 @@ void QSGotoDialog::RefreshGoToItems() {
     default:
         break;
     }
-}
-
-void QSGotoDialog::LoadPages() {
-    std::vector<std::string> labels;
-    QSTextDisplay* display = ActiveTextDisplay();
-    if (QSRozavText* text = display != nullptr ? display->GetRozavText() : nullptr) {
-        const int count = text->GetPageCount(true);
-        for (int page = 0; page < count; ++page)
-            labels.push_back(text->FormatPageNumber(page));
-    }
-    SetPages(labels);
 }
 
 void QSGotoDialog::LoadParData(int kind) {

@@ -36,7 +36,6 @@ public:
     QSParDataFinder& GetParDataFinder() { return mParDataFinder; }
 
     // What the platform page shows.
-    virtual void SetPages(const std::vector<std::string>& labels) = 0;
     virtual void RefreshScenes() = 0;
     virtual void SetRevisions(const QSRevisionMgr::Revisions& revisions) = 0;
     // Null without an active script.
@@ -49,7 +48,6 @@ public:
     virtual void SetTextPaneActive(bool paneActive, bool scriptWindow) = 0;
 
 private:
-    void LoadPages();
     void LoadParData(int kind);
 
     QSParDataFinder mParDataFinder;

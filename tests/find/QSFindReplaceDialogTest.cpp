@@ -145,7 +145,6 @@ namespace {
 // What the go-to model told its page.
 class FakeGotoPage : public QSGotoDialog {
 public:
-    void SetPages(const std::vector<std::string>& labels) override { mPages = labels; }
     void RefreshScenes() override { mScenes = GetParDataFinder().GetObjects().size(); }
     void SetRevisions(const QSRevisionMgr::Revisions& revisions) override {
         mRevisions = revisions.size();
@@ -163,7 +162,6 @@ public:
 
     int mType = 0;
     std::vector<std::string> mTypes;
-    std::vector<std::string> mPages;
     size_t mScenes = 0;
     size_t mRevisions = 0;
     size_t mBookmarks = 0;
@@ -180,7 +178,6 @@ TEST_F(QSFindReplaceDialogTest, GoToOffersPagesAloneOutsideScriptWindows) {
     page.RefreshGoToItems();
     EXPECT_EQ(page.mTypes, (std::vector<std::string>{"Page", "Scene", "Paragraph", "Bookmark",
                                                      "Revision", "Header label"}));
-    EXPECT_EQ(page.mPages, std::vector<std::string>{"1"});
     page.UpdateAvailability();
     EXPECT_TRUE(page.mActive);
     EXPECT_TRUE(page.mScriptWindow);
@@ -192,7 +189,6 @@ TEST_F(QSFindReplaceDialogTest, GoToOffersPagesAloneOutsideScriptWindows) {
     mDisplays->mDisplay = nullptr;
     page.RefreshGoToItems();
     EXPECT_EQ(page.mTypes.size(), 6u);
-    EXPECT_TRUE(page.mPages.empty());
     page.UpdateAvailability();
     EXPECT_FALSE(page.mActive);
 }

@@ -10,8 +10,7 @@ public:
     // The window is not owned and outlives the page.
     explicit QKGotoPage(QKFindController& controller) : mController(controller) {}
 
-    // Pages and scenes are typed, and the paragraph go-to takes the Find tab's elements.
-    void SetPages(const std::vector<std::string>&) override {}
+    // Scenes are typed, and the paragraph go-to takes the Find tab's elements.
     void RefreshScenes() override {}
     void SetElements(const QSElementList*) override {}
     void SetRevisions(const QSRevisionMgr::Revisions& revisions) override;
