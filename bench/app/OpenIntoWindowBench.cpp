@@ -6,7 +6,8 @@
 // figure, beside its target; closing the document is not timed. The layout passes say how many
 // whole layouts of the script the open built, counted in lines. No dialog factory is installed,
 // so the open shows no progress window and nothing modal runs. A text document of 60 pages is
-// opened the same way, into its window in page view.
+// opened the same way, into its window in page view. The real-like script is also laid out to its
+// end after a read, in the window's slices and at once.
 #include "app/documents/QKRTDocument.h"
 #include "app/documents/QKSPDocument.h"
 #include "app/shell/QKDocumentController.h"
@@ -31,6 +32,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -210,6 +212,70 @@ void BM_ReadRealisticScript(benchmark::State& state) {
 BENCHMARK(BM_ReadRealisticScript)
     ->Arg(120)
     ->Apply(OneOpenPerRepetition);
+
+// The layout a window does after it shows: the real-like script, read without a window, laid out
+// to its end in slices of 4 ms (the window's) or at once. The slices' sum should stay near the
+// layout at once; the counters say how many slices it took and the longest one.
+void LayOutRealisticScript(benchmark::State& state, bool inSlices) {
+    const QSFile& file = ScriptOf(Kind::kRealistic, int(state.range(0)));
+    QKDocumentController& controller = QKDocumentController::The();
+    int slices = 0;
+    double longest = 0;
+    int pages = 0;
+    for (auto _ : state) {
+        QKRozavDocument* document =
+            controller.OpenDocumentWithContentsOfURL(file.GetSpec(), false, nullptr);
+        if (document == nullptr) {
+            state.SkipWithError("the script was not read");
+            return;
+        }
+        QSSPText& text = TextOf(*document);
+        const auto start = std::chrono::steady_clock::now();
+        slices = 0;
+        longest = 0;
+        if (inSlices) {
+            for (bool done = false; !done; ++slices) {
+                const auto begun = std::chrono::steady_clock::now();
+                done = text.LayOutAhead(begun + std::chrono::microseconds(4000));
+                longest = std::max(longest, std::chrono::duration<double, std::milli>(
+                                                std::chrono::steady_clock::now() - begun)
+                                                .count());
+            }
+        } else {
+            text.GetPageCount(true);
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        pages = text.GetPageCount(false);
+        Close(controller, *document);
+    }
+    state.counters["pages"] = pages;
+    if (inSlices) {
+        state.counters["slices"] = slices;
+        state.counters["longest slice ms"] = longest;
+    }
+}
+
+// At 600 and 5,000 pages, one layout timed by hand per repetition, three repetitions.
+void LayoutRuns(benchmark::internal::Benchmark* run) {
+    run->Arg(600)
+        ->Arg(5000)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(3)
+        ->ReportAggregatesOnly(true);
+}
+
+void BM_LayOutRealisticScriptInSlices(benchmark::State& state) {
+    LayOutRealisticScript(state, true);
+}
+BENCHMARK(BM_LayOutRealisticScriptInSlices)->Apply(LayoutRuns);
+
+void BM_LayOutRealisticScriptAtOnce(benchmark::State& state) {
+    LayOutRealisticScript(state, false);
+}
+BENCHMARK(BM_LayOutRealisticScriptAtOnce)->Apply(LayoutRuns);
 
 // A rich-text document of about the given number of pages in page view: paragraphs of two
 // lines each, twenty-five of them to a page at the default margins, as notes are written.

@@ -86,11 +86,14 @@ void QSGotoDialog::RefreshGoToItems() {
     }
 }
 
+// The labels of the pages laid out so far: a long script's pages are still being laid out between
+// keys when its window becomes active, and laying the rest out at once here would hold the window
+// up for labels the page does not show (the page number is typed, and Go counts every page).
 void QSGotoDialog::LoadPages() {
     std::vector<std::string> labels;
     QSTextDisplay* display = ActiveTextDisplay();
     if (QSRozavText* text = display != nullptr ? display->GetRozavText() : nullptr) {
-        const int count = text->Pages().GetPageCount(true);
+        const int count = text->Pages().GetPageCount(false);
         for (int page = 0; page < count; ++page)
             labels.push_back(text->FormatPageNumber(page));
     }

@@ -45,13 +45,13 @@ void QKRozovEdoStripView::showEvent(QShowEvent* event) {
     if (mLaidOut)
         return;
     mLaidOut = true;
-    // The script was only read when the board was made; once its window has laid it out, the
-    // strip places its scenes by their pages.
+    // The script was only read when the board was made: the strip places its scenes by their
+    // pages as it measures them down the script in slices, which lay the pages out as they go.
     QTimer::singleShot(0, this, [this] {
         if (const std::shared_ptr<QSRozovEdoDisplayBoard> board = mBoard.lock()) {
             board->SetNeedsRefresh();
-            board->RefreshItems();
             boardView().SyncData(true);
+            board->RefreshItemsInSlices(true);
         }
     });
 }

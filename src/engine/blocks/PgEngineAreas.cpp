@@ -5,7 +5,6 @@
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/embed/PgEngineEmbed.h"
 #include "engine/geometry/PgEngineShape.h"
-#include "engine/layout/PgEngineBuildLine.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/styles/PgEngineStyleScaling.h"
 
@@ -30,12 +29,8 @@ void CallAreaHook(rozav_rec* rec, int64_t number, int64_t phase, int64_t value_a
 
 } // namespace
 
-void PgEngineUpdateDocBounds(rozav_rec* rec, bool lay_out_last) {
+void PgEngineUpdateDocBounds(rozav_rec* rec) {
     const int64_t count = PgEngineGetMemorySize(rec->text_blocks);
-    if (lay_out_last) {
-        PgEngineLocked<text_block> blocks(rec->text_blocks);
-        PgEngineLayOutBlock(rec, &blocks[count - 1], nullptr, 0);
-    }
     const bool single_flow = (PgEngineClassifyShape(rec->page_area) & 0x1E) == 0;
     {
         PgEngineLocked<text_block> blocks(rec->text_blocks);

@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-// Recomputes the document bounds from the text blocks, laying out the last block first
-// when asked.
-void PgEngineUpdateDocBounds(rozav_rec* rec, bool lay_out_last);
+// Recomputes the document bounds from the text blocks as they are laid out so far: the bounds
+// grow as later blocks are laid out.
+void PgEngineUpdateDocBounds(rozav_rec* rec);
 // Rescales the areas, styles and paragraph formats from one resolution to another.
 void PgEngineChangeResolution(rozav_rec* rec, int64_t old_resolution, int64_t new_resolution,
                               bool page_area);

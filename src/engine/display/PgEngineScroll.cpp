@@ -397,7 +397,7 @@ bool PgEngineScrollToOffset(mem_reference record, int64_t offset, int64_t h_marg
 bool PgEngineClampScrollPosition(mem_reference record, int64_t draw_mode) {
     PgEngineRecordLock rec(record);
     rec->prev_scroll = rec->scroll;
-    PgEngineUpdateDocBounds(rec.Get(), false);
+    PgEngineUpdateDocBounds(rec.Get());
     int64_t max_h = 0;
     int64_t max_v = 0;
     PgEngineGetMaxScroll(rec.Get(), &max_h, &max_v);

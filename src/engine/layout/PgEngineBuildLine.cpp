@@ -393,8 +393,6 @@ void PgEngineBuildLine(rozav_rec* rec, text_block* block, line_change* change, i
     if (given < 0 || given >= count)
         return;
     const bool lazy = (rec->attributes & kPgAttrLazyLayout) != 0;
-    const bool lay_out_last = (rec->attributes & kPgAttrPageSettingsChanged) != 0;
-    rec->attributes &= ~kPgAttrPageSettingsChanged;
     const bool measure_all = !PgEngineIsShapeEmpty(rec->exclusion_area);
 
     int64_t start = given;
@@ -467,7 +465,7 @@ void PgEngineBuildLine(rozav_rec* rec, text_block* block, line_change* change, i
         }
         blocks[given + 1].flags |= kPgBlockNeedsLayout;
     }
-    PgEngineUpdateDocBounds(rec, lay_out_last);
+    PgEngineUpdateDocBounds(rec);
     if (progress)
         Progress(rec, given - start + 1, given - start + 1);
 }

@@ -34,7 +34,6 @@ constexpr uint64_t kPgAttrEraseEmpty = 0x100000;
 constexpr uint64_t kPgAttrDrawFrozen = 0x200000;
 constexpr uint64_t kPgAttrBorrowedPort = 0x800000;
 constexpr uint64_t kPgAttrKeepTrailingPar = 0x1000000;
-constexpr uint64_t kPgAttrPageSettingsChanged = 0x2000000;
 constexpr uint64_t kPgAttrHideHiddenSecond = 0x4000000;
 constexpr uint64_t kPgAttrFixedTabs = 0x10000000;
 constexpr uint64_t kPgAttrLazyLayout = 0x40000000;

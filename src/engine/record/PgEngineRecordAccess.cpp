@@ -94,11 +94,8 @@ void PgEngineSetPageSettings(mem_reference record, const page_settings* settings
                          current.min_lines_after_break != settings->min_lines_after_break;
     if (differs)
         rec->port.port_changes |= kPgPortPageArea;
-    if (invalidate) {
+    if (invalidate)
         InvalidateAll(rec.Get());
-        if (differs)
-            rec->attributes |= kPgAttrPageSettingsChanged;
-    }
     rec->page_settings = *settings;
     if (!(rec->page_settings.page_flags & kPgPageFlagsExact))
         rec->page_settings.page_flags |= kPgPageFlagsDefault;

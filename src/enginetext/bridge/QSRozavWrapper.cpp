@@ -159,6 +159,19 @@ public:
         return last ? PageOfLine(mRectsPerPage, *last) : 0;
     }
     const text_block& At(int64_t index) const { return mBlocks[index]; }
+    // The last block whose lines were laid out; the first when none was.
+    int64_t LastLaidOut() const {
+        int64_t index = Count() - 1;
+        while (index > 0 && !(mBlocks[index].flags & kPgBlockLinesKept))
+            --index;
+        return index;
+    }
+    // The first block from `from` that a layout pass would change, or Count().
+    int64_t FirstUnsettled(int64_t from) const {
+        while (from < Count() && IsSettled(mBlocks[from]))
+            ++from;
+        return from;
+    }
     // The first block from `from` whose lines reach the page, or -1. The blocks from `from` that
     // are laid out already need no layout, and their pages grow with their place, so the block
     // is found among them by halving; past them, blocks are laid out one by one in order.
@@ -205,6 +218,7 @@ private:
             return {first - (mRectsPerPage - 1), first};
         return {-(mRectsPerPage - 1), mRectsPerPage - 1};
     }
+public:
     // Whether laying out a block leaves every block as it is: no pass that measures every
     // block or lays out estimates. New page settings need no check: setting them marks every
     // block for layout, and the text sets the same attribute bit for the whole of each drawing,
@@ -213,6 +227,8 @@ private:
         return !(mRec->attributes & kPgAttrLazyLayout) &&
                PgEngineIsShapeEmpty(mRec->exclusion_area);
     }
+
+private:
     // Whether the block's lines stand as laid out: a layout pass would leave it as it is.
     static bool IsSettled(const text_block& block) {
         return block.lines && !(block.flags & kUnsettledFlags);
@@ -311,8 +327,28 @@ int QSRozavWrapper::GetLaidOutPageCount(bool layOut) {
     if (layOut)
         for (int64_t i = 0; i < last; ++i)
             blocks.LaidOut(i);
-    const text_block& block = layOut ? blocks.LaidOut(last) : blocks.At(last);
+    const text_block& block = layOut ? blocks.LaidOut(last) : blocks.At(blocks.LastLaidOut());
     return Narrow(blocks.HighestPage(block) + 1);
+}
+
+bool QSRozavWrapper::LayOutAhead(std::chrono::steady_clock::time_point until) {
+    PgEngineRecordLock rec(GetEffectiveRozavRef());
+    PagedBlocks blocks(rec.Get());
+    const int64_t count = blocks.Count();
+    // A pass that measures every block or lays out estimates settles no block: the last block
+    // is laid out, and with it the whole text, at once.
+    if (!blocks.LayoutIsSteady()) {
+        blocks.LaidOut(count - 1);
+        return true;
+    }
+    // The blocks only ever go forward, so that a block a hook leaves unsettled holds no slice.
+    for (int64_t index = blocks.FirstUnsettled(0); index < count;) {
+        blocks.LaidOut(index);
+        index = blocks.FirstUnsettled(index + 1);
+        if (index < count && std::chrono::steady_clock::now() >= until)
+            return false;
+    }
+    return true;
 }
 
 bool QSRozavWrapper::IsPageLaidOut(int page) {

@@ -7,6 +7,7 @@
 #include "engine/record/PgEngineRecord.h"
 #include "text/ranges/QSRangeSpecAccessor.h"
 
+#include <chrono>
 #include <cstdint>
 #include <utility>
 
@@ -35,8 +36,12 @@ public:
     // Pages are counted from 0, in the record that layout queries read. The page of the line
     // that holds the offset, its block laid out first when asked.
     int GetPageOfOffset(int offset, bool layOut);
-    // The last block's last page + 1, every block laid out first when asked.
+    // The last page + 1 of the last block laid out so far; of the last block, every block laid
+    // out first, when asked.
     int GetLaidOutPageCount(bool layOut);
+    // Lays the blocks out in order, from the first one a layout would change, until the time is
+    // up. True once every block stands laid out.
+    bool LayOutAhead(std::chrono::steady_clock::time_point until);
     // Lays blocks out in order until one reaches the page.
     bool IsPageLaidOut(int page);
     // From the lowest to the highest selection point; the flag is the highest point's mark

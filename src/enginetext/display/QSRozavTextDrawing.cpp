@@ -17,8 +17,6 @@
 
 namespace {
 
-// Set while the text draws itself.
-constexpr uint64_t kDrawingItselfAttribute = 0x2000000;
 constexpr uint64_t kHiddenTextHiddenAttribute = 0x40;
 constexpr uint64_t kPrintingAttribute = 0x200000;
 constexpr int64_t kCaretShow = 3;
@@ -89,8 +87,6 @@ void QSRozavTextDrawing::DrawClipped(QSGraphics& graphics, const QSGenericRect<i
     const int64_t caretAfter =
         (PgEngineGetAttributes(record) & kPgAttrCaretShown) ? kCaretShow : kCaretHide;
     PgEngineDrawCaret(record, kCaretHide);
-    const uint64_t attributes = PgEngineGetAttributes(record);
-    PgEngineSetAttributes(record, attributes | kDrawingItselfAttribute);
     {
         const QSGraphicsSwapper swapper(record, graphics);
         mem_reference shape = nullptr;
@@ -103,9 +99,6 @@ void QSRozavTextDrawing::DrawClipped(QSGraphics& graphics, const QSGenericRect<i
             PgEngineDisposeShape(shape);
         mText.DidDraw();
     }
-    const uint64_t after = PgEngineGetAttributes(record);
-    PgEngineSetAttributes(record, (after & ~kDrawingItselfAttribute) |
-                                      (attributes & kDrawingItselfAttribute));
     PgEngineDrawCaret(record, caretAfter);
 }
 

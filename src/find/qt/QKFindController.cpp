@@ -431,7 +431,7 @@ bool QKFindController::canGo() const {
         if (page.empty() || text == nullptr)
             return false;
         const int index = text->ParsePageNumber(page);
-        return index >= 0 && index < text->Pages().GetPageCount(false);
+        return index >= 0 && index < text->Pages().GetPageCount(true);
     }
     case QSGotoDialog::kScene:
         return !mSceneField->text().isEmpty();

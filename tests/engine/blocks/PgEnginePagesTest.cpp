@@ -188,7 +188,7 @@ TEST_F(PgEnginePagesTest, ASinglePageAreaGrowsWithTheText) {
         return 0;
     });
     Locked([](rozav_rec* rec) {
-        PgEngineUpdateDocBounds(rec, false);
+        PgEngineUpdateDocBounds(rec);
         rectangle bounds;
         PgEngineGetShapeBounds(rec->page_area, &bounds);
         EXPECT_EQ(rec->document_extent.bottom, 400);

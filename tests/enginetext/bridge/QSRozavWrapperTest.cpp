@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 using qs::test::InsertRaw;
@@ -329,11 +330,10 @@ TEST(QSRozavWrapper, PagesAskedInOrderAfterAnInsertionBeginAtTheirFirstLines) {
     }
 }
 
-// The text sets the record's attribute bit of new page settings for the whole of each drawing,
-// when the pages are asked most: they are found just the same after an insertion before, among
-// and after the pages asked, in order and from the last back; and after page settings that are
-// new, which lay every block out again.
-TEST(QSRozavWrapper, PagesAskedWhileTheTextDrawsItselfBeginAtTheirFirstLines) {
+// The pages are found just the same, in order and from the last back, after an insertion
+// before, among and after the pages asked; and after page settings that are new, which lay every
+// block out again.
+TEST(QSRozavWrapper, PagesAskedFromTheLastBackAfterAChangeBeginAtTheirFirstLines) {
     ScopedFixedWidthDevice device;
     {
         QSRozavWrapper text;
@@ -359,17 +359,83 @@ TEST(QSRozavWrapper, PagesAskedWhileTheTextDrawsItselfBeginAtTheirFirstLines) {
             SCOPED_TRACE(insertion.what);
             ASSERT_GT(text.GetLaidOutPageCount(true), 0);
             InsertRaw(record, insertion.at, u"line more\r");
-            const uint64_t attributes = PgEngineGetAttributes(record);
-            PgEngineSetAttributes(record, attributes | kPgAttrPageSettingsChanged);
             expectPages();
-            PgEngineSetAttributes(record, attributes);
         }
         SCOPED_TRACE("new page settings");
         page_settings settings{};
         PgEngineGetPageSettings(record, &settings);
         ++settings.min_lines_before_break;
         PgEngineSetPageSettings(record, &settings, true, 0);
-        ASSERT_NE(PgEngineGetAttributes(record) & kPgAttrPageSettingsChanged, 0u);
         expectPages();
+    }
+}
+
+// A text laid out ahead in slices, here of one block each (the time is up before the first
+// ends), ends as a text laid out at once: the pages laid out so far only grow, a page half-way
+// down is laid out when it is asked after the first slice, and the last slice leaves every page,
+// the page of every offset and the page count as a full layout leaves them; as read, after an
+// insertion among the pages and after new page settings.
+TEST(QSRozavWrapper, ATextLaidOutAheadInSlicesEndsAsATextLaidOutAtOnce) {
+    ScopedFixedWidthDevice device;
+    enum class Change { kNone, kInsertion, kPageSettings };
+    const struct {
+        const char* what;
+        Change change;
+    } cases[] = {{"as read", Change::kNone},
+                 {"after an insertion among the pages", Change::kInsertion},
+                 {"after new page settings", Change::kPageSettings}};
+    const auto apply = [](QSRozavWrapper& text, Change change) {
+        mem_reference record = text.GetRozavRef();
+        if (change == Change::kInsertion) {
+            ASSERT_GT(text.GetLaidOutPageCount(true), 0);
+            InsertRaw(record, 45000, u"line more\r");
+        } else if (change == Change::kPageSettings) {
+            ASSERT_GT(text.GetLaidOutPageCount(true), 0);
+            page_settings settings{};
+            PgEngineGetPageSettings(record, &settings);
+            ++settings.min_lines_before_break;
+            PgEngineSetPageSettings(record, &settings, true, 0);
+        }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QSRozavWrapper whole;
+        FillWithManyBlocksOfPages(whole);
+        apply(whole, c.change);
+        const int pages = whole.GetLaidOutPageCount(true);
+
+        QSRozavWrapper sliced;
+        FillWithManyBlocksOfPages(sliced);
+        apply(sliced, c.change);
+        ASSERT_EQ(sliced.GetTextLength(), whole.GetTextLength());
+        const std::chrono::steady_clock::time_point over{};
+        int laidOut = 0;
+        int slices = 0;
+        bool asked = false;
+        while (!sliced.LayOutAhead(over)) {
+            ++slices;
+            const int count = sliced.GetLaidOutPageCount(false);
+            ASSERT_GE(count, laidOut) << "slice " << slices;
+            ASSERT_LE(count, pages) << "slice " << slices;
+            laidOut = count;
+            // After the first slice, a page half-way down, as a go-to or a scroll to it asks.
+            if (!asked) {
+                asked = true;
+                EXPECT_EQ(sliced.GetPageRange(pages / 2), whole.GetPageRange(pages / 2));
+                // The pages laid out so far reach it now.
+                EXPECT_GT(sliced.GetLaidOutPageCount(false), pages / 2);
+                laidOut = sliced.GetLaidOutPageCount(false);
+            }
+        }
+        EXPECT_GT(slices, 3);
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(sliced.GetLaidOutPageCount(false), pages);
+        EXPECT_EQ(sliced.GetLaidOutPageCount(true), pages);
+        for (int p = 0; p < pages; ++p)
+            ASSERT_EQ(sliced.GetPageRange(p), whole.GetPageRange(p)) << "page " << p;
+        for (int offset = 0; offset <= whole.GetTextLength(); offset += 7)
+            ASSERT_EQ(sliced.GetPageOfOffset(offset, false), whole.GetPageOfOffset(offset, false))
+                << "offset " << offset;
+        EXPECT_TRUE(sliced.LayOutAhead(over));
     }
 }

@@ -47,6 +47,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <cmath>
 
 namespace {
@@ -97,7 +98,14 @@ QKRozavTextViewController::QKRozavTextViewController(const std::shared_ptr<QSRoz
     connect(mTextView, &QKRozavTextView::shownTextChanged, this, [this] {
         adjustScrollers();
         updatePlacards();
+        if (!mLayoutSlices.isActive())
+            mLayoutSlices.start();
     });
+    // The text is laid out as far as it is shown; the rest follows in slices.
+    mLayoutSlices.setSingleShot(true);
+    mLayoutSlices.setInterval(0);
+    connect(&mLayoutSlices, &QTimer::timeout, this, &QKRozavTextViewController::LayOutSlice);
+    mLayoutSlices.start();
     mTextView->setFocus(Qt::OtherFocusReason);
     AddNotifications();
     updatePlacards();
@@ -172,6 +180,26 @@ QKRozavTextView* QKRozavTextViewController::rozavTextView() const {
 
 QKRulerView* QKRozavTextViewController::rulerView() const {
     return mRulerView.data();
+}
+
+void QKRozavTextViewController::LayOutSlice() {
+    constexpr std::chrono::microseconds kSliceLength{4000};
+    const std::shared_ptr<QSRozavText> text = rozavText();
+    // A text in the middle of a change is laid out once the change shows.
+    if (!text || text->IsDrawingSuspended())
+        return;
+    const bool done = text->LayOutAhead(std::chrono::steady_clock::now() + kSliceLength);
+    adjustScrollers();
+    if (!done) {
+        mPlacardsPartial = true;
+        mLayoutSlices.start();
+        return;
+    }
+    // The placards shown meanwhile counted the pages laid out so far.
+    if (mPlacardsPartial) {
+        mPlacardsPartial = false;
+        updatePlacards();
+    }
 }
 
 void QKRozavTextViewController::DetachRuler() {

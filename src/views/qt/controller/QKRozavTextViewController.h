@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -134,6 +135,10 @@ private:
     // Executes the scaling command on the pane's display, without focusing it.
     void ApplyScaling(int scaling);
     std::string PagePlacardTitle(QSRozavText& text);
+    // Lays out a slice of the text past what is laid out; the scroll bars follow the pages laid
+    // out so far, and the placards once every page is. The next slice waits for the events that
+    // came meanwhile, such as keys.
+    void LayOutSlice();
 
     // The window may delete the panel before the controller: every widget is watched.
     QPointer<QKControlledView> mView;
@@ -148,4 +153,8 @@ private:
     // The ruler's designed height and the scroll bars' thickness, read at set-up.
     int mRulerHeight = 0;
     int mScrollerSize = 0;
+    // Started whenever the shown text changes, until the text is laid out to its end.
+    QTimer mLayoutSlices;
+    // Set while slices remain after the placards were last shown.
+    bool mPlacardsPartial = false;
 };
