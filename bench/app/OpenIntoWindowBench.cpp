@@ -242,11 +242,11 @@ void LayOutRealisticScript(benchmark::State& state, bool inSlices) {
                                                 .count());
             }
         } else {
-            text.GetPageCount(true);
+            text.Pages().GetPageCount(true);
         }
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        pages = text.GetPageCount(false);
+        pages = text.Pages().GetPageCount(false);
         Close(controller, *document);
     }
     state.counters["pages"] = pages;
