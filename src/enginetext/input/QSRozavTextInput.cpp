@@ -182,10 +182,15 @@ void QSRozavTextInput::FeedSentenceCapitalizer(QSKeyEvent& event,
                                                const QSGenericRange<int>& paragraph) {
     QSKey key = event.GetKey();
     uint16_t character = key.GetCharacter();
-    if (paragraph.start == selection.end && u_islower(character)) {
-        character = PgEngineUpperChar(character);
-        key = QSKey(character, 0);
-        event.SetKey(key);
+    // A paragraph starts a sentence of its own, whatever ended the one before it: without the
+    // reset, a paragraph begun with a capital after one that ended with a full stop would have
+    // its second word capitalised.
+    if (paragraph.start == selection.end) {
+        if (u_islower(character)) {
+            character = PgEngineUpperChar(character);
+            key = QSKey(character, 0);
+            event.SetKey(key);
+        }
         mCapitalizer.Reset();
         mCapitalizerOffset = selection.start;
     }

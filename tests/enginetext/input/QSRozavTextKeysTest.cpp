@@ -278,6 +278,10 @@ TEST_F(QSRozavTextKeysTest, TypingCapitalisesSentencesWhereTheTextAsksForIt) {
         {"hi. there", "Hi. There"},       {"what? no! yes", "What? No! Yes"},
         {"the dr. said", "The dr. said"}, {"wait... then", "Wait... then"},
         {"one.  two", "One.  Two"},
+        // Each paragraph starts a sentence, begun with a capital or not.
+        {"stop.\rhe waits. then", "Stop.\rHe waits. Then"},
+        {"stop.\rHe waits", "Stop.\rHe waits"},
+        {"what?\rAnna waits", "What?\rAnna waits"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
