@@ -9,6 +9,7 @@
 // at 120, 600 and 5,000 pages: what an open costs each paragraph must not grow with the script.
 // And 2,000 scenes whose every heading has a summary and an arc beat, of one plain run, of one
 // run with a format, or of two paragraphs, each read into a text of its own but the plain ones.
+// And 2,000 scenes whose every paragraph holds words in formats of their own.
 #include "core/files/QSFile.h"
 #include "document/QSSPDocument.h"
 #include "script/text/QSSPText.h"
@@ -179,6 +180,41 @@ void BM_OpenScenesWithSummaries(benchmark::State& state) {
     state.SetLabel(kinds[state.range(0)]);
 }
 BENCHMARK(BM_OpenScenesWithSummaries)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// 2,000 scenes whose every paragraph puts words in a format of their own: an italic word in
+// the action, a bold cue extension, an underlined word and a coloured one in the speech, a word
+// in another font and size in the parenthetical. Each such paragraph takes its element's style
+// over runs that keep their own formats.
+void BM_OpenScenesOfFormattedWords(benchmark::State& state) {
+    constexpr int kScenes = 2000;
+    QSInstallHeadlessDocuments();
+    const BenchFolder folder;
+    if (!folder.IsReady(state))
+        return;
+    const QSFile file(QSFileSpec(folder.File("formatted.qsx")));
+    {
+        std::ofstream out(file.GetSpec().GetFilesystemPath(), std::ios::binary);
+        out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Quillstone DocumentType=\"Script\" "
+               "Template=\"No\" Version=\"5\"><Content>";
+        for (int scene = 0; scene < kScenes; ++scene) {
+            out << "<Paragraph Type=\"Scene Heading\"><Text>INT. ROOM " << scene
+                << " - DAY</Text></Paragraph>"
+                << "<Paragraph Type=\"Action\"><Text>She waits for the </Text>"
+                << "<Text Style=\"Italic\">call</Text><Text>. It does not come.</Text></Paragraph>"
+                << "<Paragraph Type=\"Character\"><Text>MARGARET</Text>"
+                << "<Text Style=\"Bold\"> (V.O.)</Text></Paragraph>"
+                << "<Paragraph Type=\"Parenthetical\"><Text>(to </Text>"
+                << "<Text Font=\"Courier New\" Size=\"14\">no one</Text><Text>)</Text></Paragraph>"
+                << "<Paragraph Type=\"Dialogue\"><Text>I said </Text>"
+                << "<Text Style=\"Underline\">never</Text><Text>, and I meant it. Not </Text>"
+                << "<Text Color=\"#FFFF00000000\">once</Text><Text>.</Text></Paragraph>";
+        }
+        out << "</Content></Quillstone>\n";
+    }
+    TimeOpens(state, file, false);
+    state.counters["scenes"] = kScenes;
+}
+BENCHMARK(BM_OpenScenesOfFormattedWords)->Unit(benchmark::kMillisecond);
 
 void BM_SaveScriptWithDetails(benchmark::State& state) {
     const bool details = state.range(0) != 0;

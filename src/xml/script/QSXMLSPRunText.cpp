@@ -2,6 +2,7 @@
 
 #include "script/elements/QSElement.h"
 #include "script/text/QSSPText.h"
+#include "text/formats/QSFontMappingMgr.h"
 #include "text/textinterface/QSStyleRun.h"
 
 #include <algorithm>
@@ -43,6 +44,11 @@ bool SameStyle(const style_info& a, const style_info& b) {
 // A format that names no other record by its place (a small-caps companion, an embedded object).
 bool Plain(const style_info& style) {
     return style.embed_object == 0 && style.styles[kPgStyleSmallCaps] == 0;
+}
+
+// The name the text keeps a font under when it is given the name.
+std::string MappedFontName(const std::string& name) {
+    return QSAbstractSingleton<QSFontMappingMgr>::The().GetMappedFontName(name);
 }
 
 // The formats paragraphs of one element took over from the text before them that are known to
@@ -213,8 +219,16 @@ void QSXMLSPRunText::ApplyElementStyle(const QSGenericRange<int>& paragraph,
         }
     }
     mText.ApplyStyleSheet(element.GetParagraphSpec().GetStyleSheetID(), QSRangeSpec(paragraph));
-    for (const auto& [range, desc] : runs)
-        mRunText.ApplyFontSpec(desc, range);
+    // The sheet mostly leaves a run's own format as it was: only what it changed is written
+    // back, and nothing where it changed nothing. A name is written unless the text already
+    // keeps the font under the name it would be given.
+    for (auto& [range, desc] : runs) {
+        const QSFontDesc current = mText.GetFontSpec(QSRangeSpec(range));
+        if (desc.IsFontValid() && current.IsFontValid() &&
+            MappedFontName(desc.GetName()) == current.GetName())
+            desc.SetFontValid(false);
+        mRunText.ApplyFontSpec(desc, current, range);
+    }
 }
 
 QSFontSpec QSXMLSPRunText::GetElementFont(int offset) {

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <memory>
 #include <regex>
 #include <set>
@@ -291,6 +292,107 @@ TEST_F(QSSPXMLTextTest, AParagraphIsStyledAsWhenItFollowsItsPredecessorAlone) {
         ASSERT_TRUE(fresh.Formats().GetStyleOfRun(alone, aloneStyle));
         lateStyle.font_index = aloneStyle.font_index = 0;
         EXPECT_EQ(std::memcmp(&lateStyle, &aloneStyle, kPgStyleCompareBytes), 0);
+    }
+}
+
+TEST_F(QSSPXMLTextTest, EachRunWithAFormatOfItsOwnKeepsItOverItsElementsFont) {
+    // Dialogue's font changes before its style is defined in one script and after it in the
+    // other, so that the style either leaves the runs as they were read or changes them: each
+    // run ends in its element's size, style and colour with what it brought over them either
+    // way, in paragraphs that follow paragraphs of other formats.
+    struct Run {
+        const char* mText;
+        const char* mAttributes;
+        int32_t mSize;  // 0: the element's
+        int32_t mStyle; // -1: the element's
+        bool mRed;
+    };
+    struct Paragraph {
+        int32_t mType;
+        std::vector<Run> mRuns;
+    };
+    constexpr int kBold = QSFontSpec::kBold;
+    constexpr int kItalic = QSFontSpec::kItalic;
+    constexpr int kUnderline = QSFontSpec::kUnderline;
+    const std::vector<Paragraph> table = {
+        {QSElement::kAction,
+         {{"She waits ", "", 0, -1, false},
+          {"now", " Style=\"Italic\"", 0, kItalic, false},
+          {" again.", "", 0, -1, false}}},
+        {QSElement::kDialogue,
+         {{"Not ", " Style=\"Underline+Bold\"", 0, kUnderline | kBold, false},
+          {"yet", "", 0, -1, false},
+          {" today.", " Color=\"#FFFF00000000\"", 0, -1, true}}},
+        {QSElement::kDialogue,
+         {{"Go ", "", 0, -1, false},
+          {"home", " Font=\"Courier New\" Size=\"14\"", 14, -1, false}}},
+        {QSElement::kCharacter,
+         {{"ANN", " Style=\"\"", 0, 0, false},
+          {" (V.O.)", " Size=\"10\" Style=\"Bold\"", 10, kBold, false}}},
+        {QSElement::kParenthetical,
+         {{"(", "", 0, -1, false},
+          {"softly", " Style=\"Italic\" Color=\"#FFFF00000000\"", 0, kItalic, true},
+          {")", "", 0, -1, false}}},
+        {QSElement::kDialogue, {{"Plain words.", "", 0, -1, false}}},
+    };
+    const std::map<int32_t, const char*> names = {{QSElement::kAction, "Action"},
+                                                  {QSElement::kDialogue, "Dialogue"},
+                                                  {QSElement::kCharacter, "Character"},
+                                                  {QSElement::kParenthetical, "Parenthetical"}};
+    std::string content;
+    for (int round = 0; round < 2; ++round)
+        for (const Paragraph& paragraph : table) {
+            content += std::string("<Paragraph Type=\"") + names.at(paragraph.mType) + "\">";
+            for (const Run& run : paragraph.mRuns)
+                content += std::string("<Text") + run.mAttributes + ">" + run.mText + "</Text>";
+            content += "</Paragraph>";
+        }
+    for (const bool styleFollowsFont : {false, true}) {
+        SCOPED_TRACE(styleFollowsFont);
+        auto script = std::make_unique<QSScript>();
+        QSScriptUtils::MakeDefaultElements(script->GetElementList());
+        if (!styleFollowsFont)
+            script->RedefineElementStyles(true);
+        for (QSElement& element : script->GetElementList().GetElements())
+            if (element.GetType() == QSElement::kDialogue)
+                element.GetFontSpec() =
+                    QSFontSpec("Arial", 13, QSFontSpec::kItalic, QSColor(0, 0, 65535),
+                               QSColor::White(), 0, 0, 0, 0, 0, 0, 0);
+        if (styleFollowsFont)
+            script->RedefineElementStyles(true);
+        const std::unique_ptr<QSXML> xml =
+            ParsedTree("<Quillstone><Content>" + content + "</Content></Quillstone>");
+        QSSPText& text = *script->GetSPText();
+        QSSPXMLText(*xml, text, nullptr).Read("Content");
+
+        std::vector<QSGenericRange<int>> ranges;
+        text.VisitElements(QSDirection::kForward, text.ResolveRange(QSDocumentRangeSpec()),
+                           [&](const QSGenericRange<int>& paragraph, int32_t, const QSElement&) {
+                               ranges.push_back(paragraph);
+                               return kVisitContinue;
+                           });
+        ASSERT_EQ(ranges.size(), 2 * table.size());
+        for (size_t i = 0; i < ranges.size(); ++i) {
+            const Paragraph& paragraph = table[i % table.size()];
+            int at = ranges[i].start;
+            const QSElement& element = text.GetElementInRange(QSRangeSpec(at, at));
+            ASSERT_EQ(element.GetType(), paragraph.mType) << at;
+            const QSFontSpec& font = element.GetFontSpec();
+            for (const Run& run : paragraph.mRuns) {
+                SCOPED_TRACE(run.mText);
+                const int length = int(std::strlen(run.mText));
+                const QSRangeSpec range(at, at + length);
+                EXPECT_EQ(text.GetText(range, 0), run.mText);
+                const QSFontDesc read = text.GetFontSpec(range);
+                EXPECT_EQ(read.GetSize(), run.mSize ? run.mSize : font.GetSize());
+                EXPECT_EQ(read.GetStyle() & QSFontSpec::kAllStyles,
+                          (run.mStyle < 0 ? font.GetStyle() : run.mStyle) &
+                              QSFontSpec::kAllStyles);
+                EXPECT_EQ(read.GetTextColor(),
+                          run.mRed ? QSColor(65535, 0, 0) : font.GetTextColor());
+                at += length;
+            }
+        }
     }
 }
 
