@@ -343,11 +343,11 @@ TEST_F(QSScriptPaginationTest, LinesMovedBelowAPageBreakStandWhereBuildingEveryL
             }
             const mem_reference ref = mText->GetRozavRef();
             // Asking for the pages lays out what waits.
-            ASSERT_GT(mText->GetPageCount(true), 4);
+            ASSERT_GT(mText->Pages().GetPageCount(true), 4);
             const std::vector<LineRecord> edited = LinesOf(ref);
             const int64_t builtBefore = PgEngineGetLinesBuilt(ref);
             mText->RecomputeRange(qs::textinterface::range::DOCUMENT);
-            mText->GetPageCount(true);
+            mText->Pages().GetPageCount(true);
             const std::vector<LineRecord> laidOut = LinesOf(ref);
             const int64_t moving = PgEngineGetLinesBuilt(ref) - builtBefore;
 
@@ -358,7 +358,7 @@ TEST_F(QSScriptPaginationTest, LinesMovedBelowAPageBreakStandWhereBuildingEveryL
                 rec->hooks.line_measure_hook = MeasureEveryLine;
             }
             mText->RecomputeRange(qs::textinterface::range::DOCUMENT);
-            mText->GetPageCount(true);
+            mText->Pages().GetPageCount(true);
             builtAll += PgEngineGetLinesBuilt(ref) - builtBefore - moving;
             builtMoving += moving;
             EXPECT_EQ(laidOut, LinesOf(ref));
