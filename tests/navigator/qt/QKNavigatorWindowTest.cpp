@@ -26,6 +26,7 @@
 #include "support/navigator/NavigatorFakes.h"
 #include "support/views/FakeTextDisplay.h"
 #include "support/views/qt/view/CommandApp.h"
+#include "windows/modes/QSNavigatorPalette.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
