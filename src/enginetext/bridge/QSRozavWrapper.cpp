@@ -166,6 +166,13 @@ public:
             --index;
         return index;
     }
+    // Whether laying out a block leaves every block as it is: no pass that measures every
+    // block or lays out estimates. New page settings need no check: setting them marks every
+    // block for layout.
+    bool LayoutIsSteady() const {
+        return !(mRec->attributes & kPgAttrLazyLayout) &&
+               PgEngineIsShapeEmpty(mRec->exclusion_area);
+    }
     // The first block from `from` that a layout pass would change, or Count().
     int64_t FirstUnsettled(int64_t from) const {
         while (from < Count() && IsSettled(mBlocks[from]))
@@ -176,10 +183,7 @@ public:
     // are laid out already need no layout, and their pages grow with their place, so the block
     // is found among them by halving; past them, blocks are laid out one by one in order.
     int64_t FindBlockReaching(int64_t from, int64_t page) {
-        int64_t settled = from;
-        if (LayoutIsSteady())
-            while (settled < Count() && IsSettled(mBlocks[settled]))
-                ++settled;
+        const int64_t settled = LayoutIsSteady() ? FirstUnsettled(from) : from;
         int64_t low = from;
         int64_t high = settled;
         while (low < high) {
@@ -218,17 +222,7 @@ private:
             return {first - (mRectsPerPage - 1), first};
         return {-(mRectsPerPage - 1), mRectsPerPage - 1};
     }
-public:
-    // Whether laying out a block leaves every block as it is: no pass that measures every
-    // block or lays out estimates. New page settings need no check: setting them marks every
-    // block for layout, and the text sets the same attribute bit for the whole of each drawing,
-    // when the pages are asked most.
-    bool LayoutIsSteady() const {
-        return !(mRec->attributes & kPgAttrLazyLayout) &&
-               PgEngineIsShapeEmpty(mRec->exclusion_area);
-    }
 
-private:
     // Whether the block's lines stand as laid out: a layout pass would leave it as it is.
     static bool IsSettled(const text_block& block) {
         return block.lines && !(block.flags & kUnsettledFlags);
