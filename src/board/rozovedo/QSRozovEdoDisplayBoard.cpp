@@ -289,16 +289,22 @@ void QSRozovEdoDisplayBoard::Notify(const QSNotification& notification) {
     if (name == kBufferedPaginated) {
         const QSSubject* const subject = notification.GetSubject();
         if (subject == script || subject == script->GetSPText().get()) {
-            RefreshItemsInSlices(true);
+            // A refresh measuring already hears of each layout and measures again what moved.
+            if (!IsMeasuringInSlices() || !mSlicesRefresh)
+                RefreshItemsInSlices(true);
             SetDisplayArea(GetDisplayArea());
         }
         return;
     }
-    // What was measured so far may have moved; the strip's own measuring lays out lines that
-    // were not laid out yet, which moves nothing measured before them.
+    // What was measured from the offset the notice names may have moved; the strip's own
+    // measuring lays out lines that were not laid out yet, which moves nothing measured before
+    // them.
     if (name == QSNotificationNames::kDocumentPaginated) {
-        if (IsMeasuringInSlices() && !mInSlice)
-            StartMeasuring();
+        if (IsMeasuringInSlices() && !mInSlice) {
+            const std::string from = notification.GetParam();
+            const int moved = from.empty() ? 0 : std::max(QSStringUtils::ToInt(from), 0);
+            mMovedFrom = mMovedFrom < 0 ? moved : std::min(mMovedFrom, moved);
+        }
         return;
     }
     if (name == QSNotificationNames::kTargetScriptLengthChanged) {

@@ -297,6 +297,9 @@ private:
     // One slice of the measuring that RefreshItemsInSlices started, and the layout at its end.
     void MeasureSlice();
     void StartMeasuring();
+    // Keeps what the measuring found before the offset, where a layout outside its slices
+    // moved the pages from.
+    void MeasureAgainFrom(QSScript& script, int offset);
     // The zoomed strip width.
     int GetStripWidth() const;
     void RefreshColors();
@@ -396,4 +399,7 @@ private:
     int mNextSliceScene = 0;
     bool mSlicesRefresh = false;
     bool mInSlice = false;
+    // The lowest offset from which a layout outside the slices moved the pages since the last
+    // slice, or -1.
+    int mMovedFrom = -1;
 };

@@ -7,6 +7,9 @@
 #include "script/document/QSScript.h"
 #include "script/text/QSSPText.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -34,6 +37,24 @@ void QSRozovEdoDisplayBoard::RefreshItemsInSlices(bool refresh) {
 void QSRozovEdoDisplayBoard::StartMeasuring() {
     mPageWalk.Begin();
     mNextSliceScene = 0;
+    mMovedFrom = -1;
+}
+
+void QSRozovEdoDisplayBoard::MeasureAgainFrom(QSScript& script, int offset) {
+    // An edit or a new page break moves nothing before the offset: what was found before it
+    // stands, and the scenes from the first that reaches it, in the scene list as it is now,
+    // are measured again. The window's layout ahead of the scenes measured so far moves none.
+    int scene = std::max(script.FindSceneIndex(offset), 0);
+    while (scene > 0 && script.GetSceneRange(scene - 1).end >= offset)
+        --scene;
+    if (scene >= mNextSliceScene)
+        return;
+    std::erase_if(mPageWalk.positions,
+                  [offset](const auto& known) { return known.first >= offset; });
+    std::erase_if(mPageWalk.sceneRanges,
+                  [scene](const auto& known) { return known.first >= scene; });
+    mPageWalk.page = -1;
+    mNextSliceScene = scene;
 }
 
 void QSRozovEdoDisplayBoard::MeasureSlice() {
@@ -43,13 +64,15 @@ void QSRozovEdoDisplayBoard::MeasureSlice() {
         mPageWalk.End();
         return;
     }
+    if (mMovedFrom >= 0)
+        MeasureAgainFrom(*script, std::exchange(mMovedFrom, -1));
     const Clock::time_point end = Clock::now() + mSliceLength;
     const int scenes = script->GetSceneCount();
     mInSlice = true;
     // The places the layout asks for: each scene's start and end, in script order, so that
     // the walk goes down the pages once.
     while (mNextSliceScene < scenes) {
-        const QSGenericRange<int> range = script->GetSceneRange(mNextSliceScene++);
+        const QSGenericRange<int> range = GetSceneRange(*script, mNextSliceScene++);
         GetPagePosition(range.start);
         GetPagePosition(range.end);
         if (Clock::now() >= end)

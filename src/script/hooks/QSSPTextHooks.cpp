@@ -1,16 +1,20 @@
 #include "script/hooks/QSSPTextHooks.h"
 
+#include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "engine/blocks/PgEngineTextBlock.h"
 #include "engine/hooks/PgEngineDefaultHooks.h"
 #include "engine/layout/PgEngineLineState.h"
+#include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineRecord.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "script/hooks/QSScriptPagination.h"
 #include "script/text/QSSPText.h"
 
 #include <algorithm>
+#include <string>
 #include <typeinfo>
+#include <utility>
 
 namespace {
 
@@ -22,6 +26,19 @@ int& Depth() {
     // A plain static: back at 0 after each outermost layout.
     static int sDepth = 0;
     return sDepth;
+}
+
+// The lowest offset whose page the outermost layout may have moved, or -1: a block's pagination
+// may break the block before it again.
+int64_t& MovedFrom() {
+    static int64_t sMovedFrom = -1;
+    return sMovedFrom;
+}
+
+int64_t StartOfBlockBefore(rozav_rec* rec, const text_block* block) {
+    PgEngineLocked<text_block> blocks(rec->text_blocks);
+    const int64_t index = block - blocks.Get();
+    return index > 0 && index < blocks.Count() ? blocks[index - 1].begin : 0;
 }
 
 // Lines laid out again change what the footers and bottom bands show from the block on; lines
@@ -87,10 +104,16 @@ void QSSPTextBlockLaidOutHook(rozav_rec* rec, text_block* block, const line_chan
         PgEngineDefaultKeepTogether(rec, block, change, from, to, kind);
         return;
     }
+    const int64_t before = StartOfBlockBefore(rec, block);
+    MovedFrom() = MovedFrom() < 0 ? before : std::min(MovedFrom(), before);
     ++Depth();
     QSPaginateBlock(*text, rec, block);
-    if (--Depth() == 0)
-        text->PostNotification(QSNotificationNames::kDocumentPaginated);
+    if (--Depth() > 0)
+        return;
+    // The notice names the lowest offset whose page may have moved: nothing before it moved.
+    const int64_t movedFrom = std::exchange(MovedFrom(), -1);
+    QSNotificationCenter::The().PostNotification(QSNotificationNames::kDocumentPaginated,
+                                                 std::to_string(movedFrom), text->AsSubject());
 }
 
 void QSInstallScriptTextHooks(pg_record_hooks& hooks) {

@@ -1,13 +1,17 @@
 #include "board/rozovedo/QSRozovEdoDisplayBoard.h"
 
 #include "board/items/QSRozovEdoSceneItem.h"
+#include "core/base/QSScopedAction.h"
 #include "core/notify/QSMessage.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationNames.h"
+#include "engine/record/PgEngineGlobals.h"
+#include "engine/record/PgEngineRecordAccess.h"
 #include "script/text/QSSPText.h"
 #include "support/board/RozovEdoBoard.h"
 #include "support/core/FakePeriodicActionFactory.h"
 #include "support/core/ScopedFake.h"
+#include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +174,35 @@ TEST_F(RozovEdoSlicesTest, WithoutTimersTheStripIsLaidOutAtOnce) {
     }
     const Cards atOnce = Placed();
     EXPECT_EQ(atOnce, Whole());
+}
+
+// The window lays the pages out ahead between the strip's slices, a block at a time, after a
+// word typed in the first scene left the pages after it to lay out again: the strip is laid out
+// as a whole refresh lays it out, and the window's layouts, which move nothing it measured, do
+// not start it over.
+TEST_F(RozovEdoSlicesTest, TheWindowLayingOutAheadBetweenSlicesStartsNoMeasuringOver) {
+    engine_globals& globals = *PgEngineGetRecordGlobals(Text().GetRozavRef());
+    const int64_t blockChars = globals.max_block_chars;
+    globals.max_block_chars = 200;
+    const QSScopedAction restored([&globals, blockChars] { globals.max_block_chars = blockChars; });
+    Text().RecomputeRange(qs::textinterface::range::DOCUMENT);
+    Text().Pages().GetPageCount(true);
+    const int at = Start(0) + 3;
+    Text().InsertText("Rain ", QSRangeSpec(at, at), false, false);
+    mScript.RebuildSceneList();
+    Paused();
+    int turns = 0;
+    int layouts = 0;
+    for (; mStrip->IsMeasuringInSlices(); ++turns) {
+        ASSERT_LT(turns, 1000);
+        mTimers->FireAll();
+        layouts += Text().LayOutAhead(std::chrono::steady_clock::time_point{}) ? 0 : 1;
+    }
+    EXPECT_GT(layouts, 2);
+    // A slice measures a scene; the turn that ends the measuring lays the strip out.
+    EXPECT_LE(turns, mScript.GetSceneCount() + 2);
+    const Cards sliced = Placed();
+    EXPECT_EQ(sliced, Whole());
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "script/hooks/QSScriptPagination.h"
 
+#include "core/notify/QSNotification.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
+#include "core/notify/QSObserver.h"
 #include "engine/blocks/PgEngineTextBlock.h"
 #include "engine/layout/PgEngineMeasureLine.h"
 #include "engine/memory/PgEngineLocked.h"
@@ -13,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <string>
 #include <tuple>
@@ -521,4 +526,69 @@ TEST_F(QSRepaginationTest, PagesAfterAnEditAreThoseOfAWholePagination) {
             EXPECT_EQ(repaginated, Pages());
         }
     }
+}
+
+namespace {
+
+// Keeps the offset each pagination notice names, the offset before which it moved nothing.
+class PaginationNotices : public QSObserver {
+public:
+    PaginationNotices() {
+        QSNotificationCenter::The().AddObserver(this, QSNotificationNames::kDocumentPaginated,
+                                                nullptr);
+    }
+    ~PaginationNotices() override { QSNotificationCenter::The().RemoveObserver(this, {}); }
+    void Notify(const QSNotification& notification) override {
+        mMovedFrom.push_back(std::stoi(notification.GetParam()));
+    }
+    std::vector<int> mMovedFrom;
+};
+
+} // namespace
+
+// Laid out a block at a time after each edit, as the window lays a script out after it shows:
+// every paragraph before the offset a layout's notice names keeps the page it had before that
+// layout, so that what was measured before it stands.
+TEST_F(QSRepaginationTest, NothingBeforeTheOffsetALayoutNamesMoves) {
+    struct Case {
+        const char* what;
+        int page;
+        int paragraphs;
+        const char* inserted;
+    };
+    const Case cases[] = {
+        {"a return on the last paragraph of a page", 2, -1, "\r"},
+        {"a return at a page start", 2, 0, "\r"},
+        {"words into a speech before a page end", 1, -1, "Words run on here. Words again. "},
+        {"three returns at the top of the script", 0, 1, "\r\r\r"},
+    };
+    BuildScenes(false);
+    int named = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GT(mText->Pages().GetPageCount(true), 4);
+        const int at = AroundPageStart(c.page, c.paragraphs);
+        mText->InsertText(c.inserted, QSRangeSpec(at, at), false, false);
+        ReadStarts();
+        for (int step = 0;; ++step) {
+            ASSERT_LT(step, 1000);
+            std::vector<int> pages;
+            for (const int start : mStarts)
+                pages.push_back(mText->Pages().GetPageAt(QSPositionSpec(start), false));
+            const PaginationNotices notices;
+            const bool done = mText->LayOutAhead(std::chrono::steady_clock::time_point{});
+            for (const int from : notices.mMovedFrom) {
+                named += from > 0 ? 1 : 0;
+                for (size_t n = 0; n < mStarts.size() && mStarts[n] < from; ++n)
+                    ASSERT_EQ(mText->Pages().GetPageAt(QSPositionSpec(mStarts[n]), false),
+                              pages[n])
+                        << "step " << step << ", paragraph at " << mStarts[n]
+                        << ", the notice naming " << from;
+            }
+            if (done)
+                break;
+        }
+    }
+    // The notices named offsets past the script's start, where the check has lines to compare.
+    EXPECT_GT(named, 0);
 }
