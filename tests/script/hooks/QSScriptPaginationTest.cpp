@@ -580,8 +580,7 @@ TEST_F(QSRepaginationTest, NothingBeforeTheOffsetALayoutNamesMoves) {
             for (const int from : notices.mMovedFrom) {
                 named += from > 0 ? 1 : 0;
                 for (size_t n = 0; n < mStarts.size() && mStarts[n] < from; ++n)
-                    ASSERT_EQ(mText->Pages().GetPageAt(QSPositionSpec(mStarts[n]), false),
-                              pages[n])
+                    ASSERT_EQ(mText->Pages().GetPageAt(QSPositionSpec(mStarts[n]), false), pages[n])
                         << "step " << step << ", paragraph at " << mStarts[n]
                         << ", the notice naming " << from;
             }
