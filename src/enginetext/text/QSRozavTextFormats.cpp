@@ -66,6 +66,36 @@ bool SameStyleSheet(const QSStyleSheetID& a, const QSStyleSheetID& b) {
     return a.GetStyleID() == b.GetStyleID() && a.HasSameParagraphStyle(b);
 }
 
+// The paragraph format of the range without its style sheet, which takes a walk of its own;
+// right indents are measured from the area width.
+QSParagraphDesc ParagraphFormatOf(mem_reference record, const select_pair& asked, int areaWidth) {
+    QSParagraphDesc desc;
+    par_info format = Zeroed<par_info>();
+    par_info mask = Zeroed<par_info>();
+    PgEngineGetParInfo(record, &asked, false, &format, &mask);
+    desc.SetFirstIndent(static_cast<int32_t>(format.first_indent));
+    desc.SetFirstIndentValid(mask.first_indent != 0);
+    desc.SetLeftIndent(static_cast<int32_t>(format.left_indent));
+    desc.SetLeftIndentValid(mask.left_indent != 0);
+    desc.SetRightIndent(areaWidth - static_cast<int32_t>(format.right_indent));
+    desc.SetRightIndentValid(mask.right_indent != 0);
+    desc.SetSpaceBefore(static_cast<int32_t>(format.space_before));
+    desc.SetSpaceBeforeValid(mask.space_before != 0);
+    desc.SetLeading(static_cast<int32_t>(Leading(format)));
+    desc.SetLeadingValid(Leading(mask) != 0);
+    desc.SetSpacing(static_cast<int32_t>(format.spacing));
+    desc.SetSpacingValid(mask.spacing != 0);
+    desc.SetNewPage((format.par_flags & kNewPageFlag) != 0);
+    desc.SetPageBreakValid((mask.par_flags & kNewPageFlag) != 0);
+    desc.SetAlignment(format.justification);
+    desc.SetAlignmentValid(mask.justification != 0);
+    desc.SetOutlineLevel(OutlineLevel(format));
+    desc.SetOutlineLevelValid(OutlineLevel(mask) != 0);
+    desc.SetCanHide(CanHide(format) != 0);
+    desc.SetCanHideValid(CanHide(mask) != 0);
+    return desc;
+}
+
 } // namespace
 
 int QSRozavTextFormats::GetAreaWidth() {
@@ -256,33 +286,10 @@ void QSRozavTextFormats::SetFontSpec(const QSFontDesc& desc, const QSRangeSpec& 
 }
 
 QSParagraphDesc QSRozavTextFormats::GetParagraphSpec(const QSRangeSpec& range) {
-    QSParagraphDesc desc;
-    desc.SetStyleSheetID(mText.GetStyleSheetId(range));
     const std::pair<int64_t, int64_t> pair = mText.GetRozavRange(range);
-    const select_pair asked{pair.first, pair.second};
-    par_info format = Zeroed<par_info>();
-    par_info mask = Zeroed<par_info>();
-    PgEngineGetParInfo(mText.GetRozavRef(), &asked, false, &format, &mask);
-    desc.SetFirstIndent(static_cast<int32_t>(format.first_indent));
-    desc.SetFirstIndentValid(mask.first_indent != 0);
-    desc.SetLeftIndent(static_cast<int32_t>(format.left_indent));
-    desc.SetLeftIndentValid(mask.left_indent != 0);
-    desc.SetRightIndent(GetAreaWidth() - static_cast<int32_t>(format.right_indent));
-    desc.SetRightIndentValid(mask.right_indent != 0);
-    desc.SetSpaceBefore(static_cast<int32_t>(format.space_before));
-    desc.SetSpaceBeforeValid(mask.space_before != 0);
-    desc.SetLeading(static_cast<int32_t>(Leading(format)));
-    desc.SetLeadingValid(Leading(mask) != 0);
-    desc.SetSpacing(static_cast<int32_t>(format.spacing));
-    desc.SetSpacingValid(mask.spacing != 0);
-    desc.SetNewPage((format.par_flags & kNewPageFlag) != 0);
-    desc.SetPageBreakValid((mask.par_flags & kNewPageFlag) != 0);
-    desc.SetAlignment(format.justification);
-    desc.SetAlignmentValid(mask.justification != 0);
-    desc.SetOutlineLevel(OutlineLevel(format));
-    desc.SetOutlineLevelValid(OutlineLevel(mask) != 0);
-    desc.SetCanHide(CanHide(format) != 0);
-    desc.SetCanHideValid(CanHide(mask) != 0);
+    QSParagraphDesc desc = ParagraphFormatOf(mText.GetRozavRef(),
+                                             select_pair{pair.first, pair.second}, GetAreaWidth());
+    desc.SetStyleSheetID(mText.GetStyleSheetId(range));
     return desc;
 }
 
@@ -297,11 +304,13 @@ void QSRozavTextFormats::SetParagraphSpec(const QSParagraphDesc& desc, const QSR
     const QSDrawPrepGuard scope(mText.mDrawPrepMgr, !mText.IsDrawingSuspended());
     const std::pair<int64_t, int64_t> pair = mText.GetRozavRange(range);
     const select_pair asked{pair.first, pair.second};
-    const QSParagraphDesc current = mText.GetParagraphSpec(range);
+    // The paragraphs' format before any sheet asked for is applied. Their own sheet is read only
+    // when a sheet is asked for: a file's reading asks none, paragraph after paragraph.
+    const QSParagraphDesc current = ParagraphFormatOf(mText.GetRozavRef(), asked, GetAreaWidth());
     const int64_t mode = mText.RedrawMode();
 
     if (desc.IsStyleSheetIDValid() &&
-        !SameStyleSheet(desc.GetStyleSheetID(), current.GetStyleSheetID()))
+        !SameStyleSheet(desc.GetStyleSheetID(), mText.GetStyleSheetId(range)))
         mText.ApplyStyleSheet(desc.GetStyleSheetID(), range);
 
     const bool first = desc.IsFirstIndentValid() && !desc.HasSameFirstIndent(current);

@@ -194,6 +194,42 @@ TEST_F(QSRozavTextFormatsTest, StyleSheetsAreDefinedOnceAndRedefinedInPlace) {
                                                         names::kParagraphStyleIdChanged}));
 }
 
+TEST_F(QSRozavTextFormatsTest, AParagraphFormatAppliesItsSheetOnlyWhereTheParagraphsLackIt) {
+    const QSFontSpec font("Courier Quillstone", 12, int(QSFontSpec::kBold), QSColor::Black(),
+                          QSColor::White(), 0, 0, 0, 0, 0, 0, 0);
+    QSParagraphSpec paragraph(QSStyleSheetID(), 0, 108, 540, 1, 0, 0, false, 0);
+    mText->GetStyleSheetForFontSpec(font, paragraph, false);
+    const QSStyleSheetID id = paragraph.GetStyleSheetID();
+    const QSStyleSheetID heading = mText->GetStyleSheetId(QSRangeSpec(0, 10));
+    QSParagraphDesc withSheet;
+    withSheet.SetStyleSheetID(id);
+    const QSParagraphDesc indentOnly = QSParagraphDesc::MakeFirstIndent(36);
+    struct Step {
+        const char* name;
+        const QSParagraphDesc& desc;
+        bool sheetApplied;
+    };
+    // The cue and its line: without the sheet, then with it, then given only an indent.
+    const Step steps[] = {{"the sheet they lack", withSheet, true},
+                          {"the sheet they have", withSheet, false},
+                          {"no sheet", indentOnly, false}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        NotificationRecorder recorder({names::kParagraphStyleIdChanged});
+        mText->SetParagraphSpec(step.desc, QSRangeSpec(23, 27));
+        EXPECT_EQ(recorder.mSeen.size(), step.sheetApplied ? 1u : 0u);
+        const QSStyleSheetID now = mText->GetStyleSheetId(QSRangeSpec(23, 26));
+        EXPECT_EQ(now.GetParagraphStyleID(), id.GetParagraphStyleID());
+        EXPECT_TRUE(now.IsConsistent());
+        EXPECT_TRUE(mText->GetFontSpec(QSRangeSpec(23, 26)).GetStyle() & QSFontSpec::kBold);
+        EXPECT_EQ(mText->GetParagraphSpec(QSRangeSpec(24)).GetLeftIndent(), 108);
+    }
+    EXPECT_EQ(mText->GetParagraphSpec(QSRangeSpec(24)).GetFirstIndent(), 36);
+    EXPECT_EQ(mText->GetStyleSheetId(QSRangeSpec(0, 10)).GetParagraphStyleID(),
+              heading.GetParagraphStyleID())
+        << "the heading keeps what it had";
+}
+
 TEST_F(QSRozavTextFormatsTest, AnEmptyRangeReadsItsOwnTextWhereverTheCaretStands) {
     // The heading in another font, its paragraph mark left in the default one.
     mText->ApplyFontSpec(QSFontDesc::MakeFontName("Times"), QSRangeSpec(0, 10), false);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -69,14 +70,17 @@ std::string DashesOf(const QPen& pen) {
     return dashes;
 }
 
-// The value most often met, the least of those met equally often. Sorts the values.
 // Half away from zero as std::llround, without its call into the maths library: the values are
 // glyph shifts in thousandths, far from where adding a half loses precision.
 qint64 RoundShift(double value) {
     return qint64(value + (value < 0 ? -0.5 : 0.5));
 }
 
+// The value most often met, the least of those met equally often. Sorts the values unless they
+// are all one, as the shifts of most lines of a fixed-pitch face are.
 qint64 MostCommon(std::vector<qint64>& values) {
+    if (std::adjacent_find(values.begin(), values.end(), std::not_equal_to<>()) == values.end())
+        return values.empty() ? 0 : values.front();
     std::sort(values.begin(), values.end());
     qint64 best = 0;
     size_t bestCount = 0;

@@ -361,6 +361,39 @@ TEST_F(PDFDocumentTest, TextIsReadBackWhereItWasDrawn) {
         << "and needs no adjustment";
 }
 
+TEST_F(PDFDocumentTest, TheShiftMostGlyphsShareBecomesTheSpacingAndOnlyTheOthersAdjustIt) {
+    // Courier's advance at 12 points is 7.2; each case puts its five glyphs where it says.
+    struct Case {
+        const char* name;
+        std::vector<double> lefts;
+        const char* spacing; // the character spacing set, or none
+        size_t adjustments;
+    } cases[] = {
+        {"every glyph one shift apart", {0, 8, 16, 24, 32}, "0.8 Tc", 0},
+        {"only the first gap wider", {0, 9, 16.2, 23.4, 30.6}, nullptr, 1},
+        {"two shifts met as often, the lesser one", {0, 9.2, 17.4, 26.6, 34.8}, "1 Tc", 2},
+    };
+    const std::vector<int> offsets = {0, 1, 2, 3, 4};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QGlyphRun run = RunOf(QStringLiteral("ABCDE"), 12, 7.2);
+        QList<QPointF> positions;
+        for (const double left : c.lefts)
+            positions.append(QPointF(left, 0));
+        run.setPositions(positions);
+        Write({300, 200}, [&](QPainter& painter, QKPDFDocument&) {
+            QKDrawGlyphRun(painter, QPointF(50, 100), run, u"ABCDE", offsets);
+        });
+        const std::string contents = Contents();
+        std::smatch spacing;
+        const bool set = std::regex_search(contents, spacing, std::regex("\\n(-?[0-9.]+ Tc)\\n"));
+        EXPECT_EQ(set ? spacing[1].str() : std::string(), c.spacing ? c.spacing : "");
+        const std::regex adjustment("> -?[0-9.]+ <");
+        const std::sregex_iterator first(contents.begin(), contents.end(), adjustment);
+        EXPECT_EQ(size_t(std::distance(first, std::sregex_iterator())), c.adjustments);
+    }
+}
+
 TEST_F(PDFDocumentTest, GlyphsThatStandForTheirTextOnlyTogetherAreReadAsThatText) {
     // As a shaper's glyphs: no glyph maps to a character, the run to the whole text.
     const std::string path = Write({300, 200}, [&](QPainter& painter, QKPDFDocument&) {
