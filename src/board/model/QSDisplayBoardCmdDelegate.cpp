@@ -1,4 +1,4 @@
-#include "board/commands/QSDisplayBoardCmdDelegate.h"
+#include "board/model/QSDisplayBoardCmdDelegate.h"
 
 #include "board/model/QSDisplayBoard.h"
 #include "core/commands/QSCommandNames.h"

@@ -1,4 +1,4 @@
-#include "board/commands/QSDisplayBoardZoomCommand.h"
+#include "board/model/QSDisplayBoardZoomCommand.h"
 
 #include "board/model/QSDisplayBoard.h"
 #include "core/commands/QSCommandUIObject.h"

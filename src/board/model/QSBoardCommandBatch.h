@@ -5,7 +5,7 @@
 // order, when the outermost transaction closes; without a controller it does nothing.
 #pragma once
 
-#include "board/commands/QSDisplayBoardCmdDelegate.h"
+#include "board/model/QSDisplayBoardCmdDelegate.h"
 #include "core/collab/QSCollabController.h"
 #include "core/collab/QSCollabFactory.h"
 

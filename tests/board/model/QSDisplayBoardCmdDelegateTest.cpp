@@ -1,6 +1,6 @@
-#include "board/commands/QSDisplayBoardCmdDelegate.h"
+#include "board/model/QSDisplayBoardCmdDelegate.h"
 
-#include "board/commands/QSBoardCommandBatch.h"
+#include "board/model/QSBoardCommandBatch.h"
 #include "core/commands/QSBaseToken.h"
 #include "support/board/CardBoard.h"
 #include "support/core/FakeCollabController.h"
