@@ -199,7 +199,7 @@ TEST_F(CompareAndCombineTest, CombiningMakesAnUntitledCopyListingEveryFile) {
 }
 
 TEST_F(CompareAndCombineTest, UnsavedOrUnreadableFilesStopTheCombine) {
-    FakeCombineWindow& window = HandCombineWindow();
+    HandCombineWindow();
     QKSPDocument* current = Open<QKSPDocument>(Sample("Pilot.qsx"));
     QKSPDocument* other = Open<QKSPDocument>(Sample("Other.qsx"));
     ASSERT_NE(current, nullptr);
