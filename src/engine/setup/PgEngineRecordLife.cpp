@@ -1,4 +1,4 @@
-#include "engine/record/PgEngineRecordLife.h"
+#include "engine/setup/PgEngineRecordLife.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/geometry/PgEngineShape.h"

@@ -1,7 +1,7 @@
-#include "engine/styles/PgEngineFontCalls.h"
+#include "engine/formatting/PgEngineFontCalls.h"
 
+#include "engine/formatting/PgEngineIndents.h"
 #include "engine/selection/PgEngineSelection.h"
-#include "engine/styles/PgEngineIndents.h"
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "support/engine/EngineTestRecord.h"
 

@@ -1,3 +1,4 @@
+// Styles and paragraph formats got and set over the selection, declared with the styles.
 #include "engine/styles/PgEngineStyleSelection.h"
 
 #include "engine/blocks/PgEngineBlocks.h"

@@ -1,4 +1,4 @@
-#include "engine/styles/PgEngineFontCalls.h"
+#include "engine/formatting/PgEngineFontCalls.h"
 
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/selection/PgEngineSelection.h"

@@ -1,4 +1,4 @@
-#include "engine/styles/PgEngineIndents.h"
+#include "engine/formatting/PgEngineIndents.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/blocks/PgEnginePages.h"
