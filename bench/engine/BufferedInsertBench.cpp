@@ -2,7 +2,7 @@
 // many runs feeds it: 120 pages of paragraphs, each its own piece in one of two styles, collected
 // and merged into an empty record at once.
 #include "engine/editing/PgEngineBufferedInsert.h"
-#include "engine/record/PgEngineRecordLife.h"
+#include "engine/setup/PgEngineRecordLife.h"
 #include "support/engine/ScriptSizedRecord.h"
 
 #include <benchmark/benchmark.h>

@@ -3,8 +3,8 @@
 // and redone.
 #include "engine/editing/PgEngineInsertText.h"
 #include "engine/record/PgEngineGlobals.h"
-#include "engine/record/PgEngineRecordLife.h"
 #include "engine/selection/PgEngineSelection.h"
+#include "engine/setup/PgEngineRecordLife.h"
 #include "engine/undo/PgEngineUndo.h"
 #include "support/engine/ScriptSizedRecord.h"
 

@@ -6,7 +6,7 @@
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/packed/PgEnginePacked.h"
 #include "engine/record/PgEngineGlobals.h"
-#include "engine/record/PgEngineRecordLife.h"
+#include "engine/setup/PgEngineRecordLife.h"
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "engine/styles/PgEngineStyleTable.h"
 #include "support/engine/ScriptSizedRecord.h"

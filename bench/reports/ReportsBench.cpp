@@ -4,8 +4,8 @@
 
 #include "core/prefs/QSColor.h"
 #include "enginetext/pages/QSMultiPageText.h"
-#include "reports/QSLocationCountReport.h"
-#include "reports/QSScriptNoteReport.h"
+#include "reports/generators/QSLocationCountReport.h"
+#include "reports/generators/QSScriptNoteReport.h"
 #include "reports/prefs/QSLocationReportPrefs.h"
 #include "reports/prefs/QSScriptNoteReportPrefs.h"
 #include "script/notes/QSScriptNote.h"

@@ -4,9 +4,9 @@
 #include "support/script/SyntheticScript.h"
 
 #include "enginetext/pages/QSMultiPageText.h"
-#include "reports/QSCastReport.h"
-#include "reports/QSSceneReport.h"
-#include "reports/QSScriptReport.h"
+#include "reports/generators/QSCastReport.h"
+#include "reports/generators/QSSceneReport.h"
+#include "reports/generators/QSScriptReport.h"
 #include "reports/prefs/QSCastReportPrefs.h"
 #include "reports/prefs/QSReportStrings.h"
 #include "reports/prefs/QSSceneReportPrefs.h"

@@ -5,9 +5,9 @@
 #include "support/script/SyntheticScript.h"
 
 #include "enginetext/pages/QSMultiPageText.h"
-#include "reports/QSCharacterReport.h"
-#include "reports/QSStatisticsReport.h"
-#include "reports/QSTagsReport.h"
+#include "reports/generators/QSCharacterReport.h"
+#include "reports/generators/QSStatisticsReport.h"
+#include "reports/generators/QSTagsReport.h"
 #include "reports/prefs/QSCharacterReportPrefs.h"
 #include "reports/prefs/QSStatisticsReportPrefs.h"
 #include "reports/prefs/QSTagsReportPrefs.h"

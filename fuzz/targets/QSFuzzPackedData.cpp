@@ -17,7 +17,7 @@
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/packed/PgEngineEmbedPacking.h"
 #include "engine/packed/PgEnginePacked.h"
-#include "engine/record/PgEngineRecordLife.h"
+#include "engine/setup/PgEngineRecordLife.h"
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "engine/styles/PgEngineStyleTable.h"
 #include "enginetext/bridge/QKRozavDependancyMgr.h"

@@ -240,8 +240,7 @@ void QKStartDesktop(QKDocumentController& documents) {
             std::make_unique<QKEditBookmarksDialogFactory>());
         QSAbstractSingleton<QSWatermarkDialogFactory>::Install(
             std::make_unique<QKWatermarkDialogFactory>());
-        QSAbstractSingleton<QSCombineScriptsWindow>::Install(
-            std::make_unique<QKCombineScriptsWindow>());
+        documents.SetCombineScriptsWindow(std::make_unique<QKCombineScriptsWindow>());
         QSAbstractSingleton<QSAnalyticsTracker>::Install(
             std::make_unique<QSAnalyticsSessionTracker>(&QKReadWindowClasses));
         QSAbstractSingleton<QSCollabFactory>::Install(std::make_unique<QKCollabFactory>(
@@ -275,7 +274,7 @@ void QKStopDesktop(QKDocumentController& documents) {
     QSAbstractSingleton<QSFormatAssistantFactory>::Reset();
     QSAbstractSingleton<QSEditBookmarksDialogFactory>::Reset();
     QSAbstractSingleton<QSWatermarkDialogFactory>::Reset();
-    QSAbstractSingleton<QSCombineScriptsWindow>::Reset();
+    documents.SetCombineScriptsWindow(nullptr);
     QKNamesDatabaseDialog::ReleaseShared();
     QSAbstractSingleton<QSPageLayoutSheet>::Reset();
     QSAbstractSingleton<QSRelockPageDialog>::Reset();

@@ -3,7 +3,7 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/documents/QSPlatformDocument.h"
 #include "document/QSSPDocument.h"
-#include "reports/QSReportFactory.h"
+#include "reports/generators/QSReportFactory.h"
 
 void QSReportCommandRunner::RunReport(int command, QSSPDocument& document) {
     QSReportFactory* factory = QSAbstractSingleton<QSReportFactory>::Instance();

@@ -39,11 +39,11 @@ bool IsSameFile(const QSFileSpec& a, const QSFileSpec& b) {
 
 } // namespace
 
-bool QKFileCombiner::CanCombine() {
-    return QSAbstractSingleton<QSCombineScriptsWindow>::Instance() != nullptr;
+bool QKFileCombiner::CanCombine(const QKDocumentController& documents) {
+    return documents.GetCombineScriptsWindow() != nullptr;
 }
 
-void QKFileCombiner::RunCombineCommand(QKSPDocument& current) {
+void QKFileCombiner::RunCombineCommand(QKSPDocument& current, QKDocumentController& documents) {
     if (current.IsModified() || !current.HasFile()) {
         Alert(kCombiningFiles, "Current file must be saved before combining");
         return;
@@ -64,7 +64,7 @@ void QKFileCombiner::RunCombineCommand(QKSPDocument& current) {
     }
     std::string unsaved;
     for (const QSFileSpec& file : files) {
-        const QKRozavDocument* open = QKDocumentController::The().FindDocument(file);
+        const QKRozavDocument* open = documents.FindDocument(file);
         if (open != nullptr && open->IsModified())
             unsaved += (unsaved.empty() ? "" : ", ") + file.GetName();
     }
@@ -72,14 +72,15 @@ void QKFileCombiner::RunCombineCommand(QKSPDocument& current) {
         Alert(kCombiningFiles, "Files must be saved before combining:\n" + unsaved);
         return;
     }
-    ShowCombineDialog(std::move(files));
+    ShowCombineDialog(std::move(files), documents);
 }
 
-bool QKFileCombiner::ShowCombineDialog(std::vector<QSFileSpec> files) {
-    QSCombineScriptsWindow* window = QSAbstractSingleton<QSCombineScriptsWindow>::Instance();
+bool QKFileCombiner::ShowCombineDialog(std::vector<QSFileSpec> files,
+                                       QKDocumentController& documents) {
+    QSCombineScriptsWindow* window = documents.GetCombineScriptsWindow();
     if (window == nullptr || files.empty())
         return false;
-    const auto combiner = std::make_shared<QKFileCombiner>(files.front());
+    const auto combiner = std::make_shared<QKFileCombiner>(files.front(), documents);
     files.erase(files.begin());
     if (!window->Run(files, combiner->GetBaseFile()))
         return false;
@@ -105,9 +106,9 @@ QSFileSpec QKFileCombiner::GetDefaultScriptTemplate() {
     return file;
 }
 
-std::string QKFileCombiner::MakeUniqueName() {
+std::string QKFileCombiner::MakeUniqueName(const QKDocumentController& documents) {
     std::vector<std::string> titles;
-    for (const QKRozavDocument* document : QKDocumentController::The().GetDocuments())
+    for (const QKRozavDocument* document : documents.GetDocuments())
         titles.push_back(document->GetTitle());
     std::string name = kCombinedCopy;
     for (int number = 2; std::find(titles.begin(), titles.end(), name) != titles.end(); ++number)
@@ -138,7 +139,7 @@ void QKFileCombiner::Combine() {
     }
     QSFileSpec none;
     opened->SetFileSpec(none);
-    opened->SetUntitledName(MakeUniqueName());
+    opened->SetUntitledName(MakeUniqueName(mDocuments));
     opened->SetModified(true);
-    mCombined = QKDocumentController::The().AddUntitledDocument(std::move(opened));
+    mCombined = mDocuments.AddUntitledDocument(std::move(opened));
 }

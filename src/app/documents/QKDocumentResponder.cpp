@@ -503,16 +503,21 @@ void QKDocumentResponder::scriptCompare() {
 
 void QKDocumentResponder::combineFiles() {
     auto* script = dynamic_cast<QKSPDocument*>(&mDocument);
-    if (script != nullptr && QKFileCombiner::CanCombine())
-        QKFileCombiner::RunCombineCommand(*script);
+    QKDocumentController* documents = QSAbstractSingleton<QKDocumentController>::Instance();
+    if (script != nullptr && documents != nullptr && QKFileCombiner::CanCombine(*documents))
+        QKFileCombiner::RunCombineCommand(*script, *documents);
 }
 
 bool QKDocumentResponder::validateUserInterfaceItem(QAction& item) {
     const std::string action = QKMenuValidation::ActionOf(item);
     if (action == "scriptCompare")
         return dynamic_cast<QKSPDocument*>(&mDocument) != nullptr;
-    if (action == "combineFiles")
-        return dynamic_cast<QKSPDocument*>(&mDocument) != nullptr && QKFileCombiner::CanCombine();
+    if (action == "combineFiles") {
+        const QKDocumentController* documents =
+            QSAbstractSingleton<QKDocumentController>::Instance();
+        return dynamic_cast<QKSPDocument*>(&mDocument) != nullptr && documents != nullptr &&
+               QKFileCombiner::CanCombine(*documents);
+    }
     if (action == "toggleScriptNotes") {
         auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());
         const QSSPText* text = script != nullptr ? script->GetSPText() : nullptr;

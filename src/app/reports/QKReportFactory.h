@@ -2,7 +2,7 @@
 // the untitled documents that receive reports, made through the document controller.
 #pragma once
 
-#include "reports/QSReportFactory.h"
+#include "reports/generators/QSReportFactory.h"
 
 class QKReportFactory : public QSReportFactory {
 public:

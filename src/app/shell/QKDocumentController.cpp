@@ -28,6 +28,7 @@
 #include "document/QSDocumentBackup.h"
 #include "document/QSRozavDocument.h"
 #include "enginetext/bridge/QSRozavReadHooks.h"
+#include "formats/combine/QSCombineScriptsWindow.h"
 #include "formats/saveas/QSXMLFormat.h"
 
 #include <QCoreApplication>
@@ -40,6 +41,7 @@
 #include <memory>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 namespace {
 bool IsSameFile(const QSFileSpec& a, const QSFileSpec& b) {
@@ -226,6 +228,10 @@ QKRozavDocument* QKDocumentController::FindDocumentOfWindow(const QWidget* windo
             return document.get();
     }
     return nullptr;
+}
+
+void QKDocumentController::SetCombineScriptsWindow(std::unique_ptr<QSCombineScriptsWindow> window) {
+    mCombineWindow = std::move(window);
 }
 
 bool QKDocumentController::CanCloseDocument(QKRozavDocument& document) {

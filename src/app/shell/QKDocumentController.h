@@ -1,6 +1,6 @@
 // The document controller: opens files as documents under a progress window, keeps the open
-// documents in the order they were opened, and asks about unsaved changes before a document
-// closes or the program quits.
+// documents in the order they were opened, asks about unsaved changes before a document closes or
+// the program quits, and holds the window that orders the scripts Combine Files joins.
 #pragma once
 
 #include "app/documents/QKRozavDocument.h"
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class QSCombineScriptsWindow;
 class QSFileSpec;
 class QWidget;
 
@@ -67,6 +68,11 @@ public:
     QKRozavDocument* FindDocument(const QSFileSpec& file) const;
     // The document whose window that is, or null.
     QKRozavDocument* FindDocumentOfWindow(const QWidget* window) const;
+
+    // The window in which the writer orders the scripts to combine; null while there is none,
+    // and Combine Files waits for one.
+    QSCombineScriptsWindow* GetCombineScriptsWindow() const { return mCombineWindow.get(); }
+    void SetCombineScriptsWindow(std::unique_ptr<QSCombineScriptsWindow> window);
 
     // Whether the document may close: a modified one asks "Save" (the default button),
     // "Don't Save" or "Cancel". Saving that fails alerts and answers false.
@@ -137,6 +143,7 @@ private:
     void DestroyLater(std::unique_ptr<QKRozavDocument> document);
 
     std::vector<std::unique_ptr<QKRozavDocument>> mDocuments;
+    std::unique_ptr<QSCombineScriptsWindow> mCombineWindow;
     // What each open document's writer has been told already: that a backup failed, the file
     // on disk last told as changed, and why the automatic save failed. A closed document's
     // entry goes with it.

@@ -1,7 +1,7 @@
 // Cut, copy and paste of a board: board items travel on the general clipboard as a list-items
 // stream; a paste of files, script text or plain text makes a new item instead.
 #include "board/clipboard/QSListItemsStream.h"
-#include "board/commands/QSBoardCommandBatch.h"
+#include "board/model/QSBoardCommandBatch.h"
 #include "board/model/QSDisplayBoard.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"

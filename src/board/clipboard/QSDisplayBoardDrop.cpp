@@ -1,8 +1,8 @@
 // What a drag or a paste brings to a board: image files become beats showing the picture, board
 // items move or come over from another board, and text becomes a new beat.
 #include "board/clipboard/QSListItemStream.h"
-#include "board/commands/QSBoardCommandBatch.h"
 #include "board/items/QSCardContent.h"
+#include "board/model/QSBoardCommandBatch.h"
 #include "board/model/QSDisplayBoard.h"
 #include "board/model/QSItem.h"
 #include "core/bytestreams/QSMemObject.h"

@@ -1,8 +1,8 @@
 #include "board/commands/QSInsertBeatCommand.h"
 
-#include "board/commands/QSBoardCommandBatch.h"
 #include "board/items/QSCardContent.h"
 #include "board/items/QSPeerLinkItem.h"
+#include "board/model/QSBoardCommandBatch.h"
 #include "board/model/QSItem.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "core/commands/QSCommandUIObject.h"

@@ -1,6 +1,6 @@
 #include "board/commands/QSListItemToScriptCommand.h"
 
-#include "board/commands/QSBoardCommandBatch.h"
+#include "board/model/QSBoardCommandBatch.h"
 #include "board/model/QSDisplayBoard.h"
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSUsageEvents.h"

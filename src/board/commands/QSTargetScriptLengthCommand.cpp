@@ -1,6 +1,6 @@
 #include "board/commands/QSTargetScriptLengthCommand.h"
 
-#include "board/commands/QSBoardCommandBatch.h"
+#include "board/model/QSBoardCommandBatch.h"
 #include "board/model/QSDisplayBoard.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSObjectDelegateToken.h"

@@ -4,7 +4,7 @@
 // or the undo history must see is offered to the command delegate as a token first.
 #pragma once
 
-#include "board/commands/QSDisplayBoardCmdDelegate.h"
+#include "board/model/QSDisplayBoardCmdDelegate.h"
 #include "board/model/QSDisplayBoardDelegate.h"
 #include "core/base/QSUUID.h"
 #include "core/commands/QSContextMenuItem.h"

@@ -2,7 +2,7 @@
 // grid.
 #include "board/model/QSDisplayBoard.h"
 
-#include "board/commands/QSBoardCommandBatch.h"
+#include "board/model/QSBoardCommandBatch.h"
 #include "board/model/QSItem.h"
 #include "board/undo/QSAddRemoveBeatUndoObject.h"
 #include "core/commands/QSObjectDelegateToken.h"

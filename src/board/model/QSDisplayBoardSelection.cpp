@@ -1,7 +1,7 @@
 // The selection, the focus and the lasso of a board.
 #include "board/model/QSDisplayBoard.h"
 
-#include "board/commands/QSBoardCommandBatch.h"
+#include "board/model/QSBoardCommandBatch.h"
 #include "board/model/QSItem.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/lists/QSList.h"

@@ -1,7 +1,7 @@
 // What a board keeps of its views: the scroll position of the active one, the zoom, snapping.
 #include "board/model/QSDisplayBoard.h"
 
-#include "board/commands/QSDisplayBoardZoomCommand.h"
+#include "board/model/QSDisplayBoardZoomCommand.h"
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSUsageEvents.h"
 #include "core/commands/QSObjectDelegateToken.h"

@@ -1,8 +1,8 @@
 #include "board/qt/QKBoardView.h"
 
-#include "board/commands/QSDisplayBoardCmdDelegate.h"
 #include "board/items/QSRozovEdoTextPlacement.h"
 #include "board/model/QSDisplayBoard.h"
+#include "board/model/QSDisplayBoardCmdDelegate.h"
 #include "board/model/QSItem.h"
 #include "board/qt/QKBoardScrollView.h"
 #include "board/qt/QKBoardViewNotificationListener.h"

@@ -3,7 +3,7 @@
 // selection is one undo step and one transaction.
 #include "board/rozovedo/QSRozovEdoDisplayBoard.h"
 
-#include "board/commands/QSBoardCommandBatch.h"
+#include "board/model/QSBoardCommandBatch.h"
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSUsageEvents.h"
 #include "core/commands/QSUndoRecordingScope.h"

@@ -1,10 +1,10 @@
 #include "board/ruru/QSBeatDisplayBoard.h"
 
-#include "board/commands/QSBoardCommandBatch.h"
 #include "board/items/QSBeatItem.h"
 #include "board/items/QSPeerLinkItem.h"
 #include "board/items/QSSceneBeatItem.h"
 #include "board/items/QSStructurePointItem.h"
+#include "board/model/QSBoardCommandBatch.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/spelling/QSSpellingParts.h"

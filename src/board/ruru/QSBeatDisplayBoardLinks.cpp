@@ -3,8 +3,8 @@
 
 #include "board/clipboard/QSListItemStream.h"
 #include "board/clipboard/QSListItemsStream.h"
-#include "board/commands/QSBoardCommandBatch.h"
 #include "board/items/QSPeerLinkItem.h"
+#include "board/model/QSBoardCommandBatch.h"
 #include "board/model/QSItem.h"
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSUsageEvents.h"

@@ -2,7 +2,7 @@
 // the script has loaded, and in step with the beats that others add to the script or take away.
 #include "board/ruru/QSBeatDisplayBoard.h"
 
-#include "board/commands/QSBoardCommandBatch.h"
+#include "board/model/QSBoardCommandBatch.h"
 #include "board/model/QSItem.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSScopedAction.h"

@@ -1,5 +1,5 @@
 // What a board records of the cards a step adds and removes, and how it puts a removed card back.
-#include "board/commands/QSBoardCommandBatch.h"
+#include "board/model/QSBoardCommandBatch.h"
 #include "board/model/QSDisplayBoard.h"
 #include "board/model/QSItem.h"
 #include "board/undo/QSAddRemoveBeatUndoObject.h"

@@ -4,7 +4,7 @@
 // (has selected) which card, which the cards show in that writer's colour.
 #pragma once
 
-#include "board/commands/QSDisplayBoardCmdDelegate.h"
+#include "board/model/QSDisplayBoardCmdDelegate.h"
 #include "collabedit/board/QSRemoteCommandState.h"
 #include "core/base/QSUUID.h"
 #include "core/collab/QSCollabController.h"

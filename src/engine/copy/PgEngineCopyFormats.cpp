@@ -1,9 +1,9 @@
 #include "engine/copy/PgEngineCopy.h"
 #include "engine/styles/PgEngineParagraphBounds.h"
 
+#include "engine/formatting/PgEngineFontCalls.h"
 #include "engine/links/PgEngineLinks.h"
 #include "engine/memory/PgEngineLocked.h"
-#include "engine/styles/PgEngineFontCalls.h"
 #include "engine/styles/PgEngineRuns.h"
 #include "engine/styles/PgEngineStyleTable.h"
 

@@ -4,8 +4,8 @@
 #include "engine/editing/PgEngineInsertText.h"
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/memory/PgEngineFailure.h"
-#include "engine/record/PgEngineRecordLife.h"
 #include "engine/selection/PgEngineSelection.h"
+#include "engine/setup/PgEngineRecordLife.h"
 #include "engine/styles/PgEngineRuns.h"
 #include "engine/styles/PgEngineStyleSelection.h"
 

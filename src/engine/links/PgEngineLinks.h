@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/geometry/PgEngineGeometry.h"
-#include "engine/links/PgEngineLinkRecord.h"
+#include "engine/record/PgEngineLinkRecord.h"
 #include "engine/record/PgEngineRecord.h"
 
 #include <cstdint>

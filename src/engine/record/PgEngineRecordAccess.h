@@ -1,6 +1,7 @@
 // The accessors of a document record: attributes and the active flag, page settings, the
 // port, hooks, areas, scaling, the change counter and the count of lines built. Each locks the
-// record around its work.
+// record around its work. The setters that lay the text out again or redraw it (attributes, page
+// settings, hooks, areas, scaling) are defined with the record's setup, above the layout.
 #pragma once
 
 #include "engine/record/PgEngineRecord.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/hooks/PgEngineHooks.h"
-#include "engine/links/PgEngineLinkRecord.h"
+#include "engine/record/PgEngineLinkRecord.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,7 @@
 // Getting and setting text styles and paragraph formats over the selection (or one given
-// range) under a mask, and the calls built on them.
+// range) under a mask, and the calls built on them. The layout and the selection call them, so
+// they are declared here; they are defined with the formatting above the selection, since
+// setting a style lays the text out again and redraws it.
 #pragma once
 
 #include "engine/record/PgEngineRecord.h"

@@ -2,8 +2,8 @@
 
 #include "engine/copy/PgEngineCopy.h"
 #include "engine/record/PgEngineGlobals.h"
-#include "engine/record/PgEngineRecordLife.h"
 #include "engine/selection/PgEngineSelection.h"
+#include "engine/setup/PgEngineRecordLife.h"
 #include "engine/styles/PgEngineStyleSelection.h"
 
 #include <algorithm>

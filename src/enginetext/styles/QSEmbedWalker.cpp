@@ -1,7 +1,7 @@
 #include "enginetext/styles/QSEmbedWalker.h"
 
 #include "core/strings/QSString.h"
-#include "engine/styles/PgEngineFontCalls.h"
+#include "engine/formatting/PgEngineFontCalls.h"
 #include "engine/styles/PgEngineStyleMasks.h"
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "engine/styles/PgEngineStyleTable.h"

@@ -12,7 +12,7 @@
 #include "navigator/tables/QSDynamicTable.h"
 #include "navigator/tables/QSTableCellUpdateMessage.h"
 #include "navigator/tables/QSTableContextMenu.h"
-#include "reports/QSCastReport.h"
+#include "reports/generators/QSCastReport.h"
 #include "script/characters/QSTraitManager.h"
 #include "script/document/QSCastListUtils.h"
 #include "script/document/QSScript.h"

@@ -1,7 +1,7 @@
 #include "reports/dialogs/QSReportDialog.h"
 
 #include "core/base/QSAbstractSingleton.h"
-#include "reports/QSReportFactory.h"
+#include "reports/generators/QSReportFactory.h"
 #include "reports/prefs/QSReportPrefs.h"
 #include "text/formats/QSFontTable.h"
 

@@ -1,7 +1,7 @@
 #include "reports/dialogs/QSScriptNoteReportDialog.h"
 
 #include "document/QSSPDocument.h"
-#include "reports/QSScriptNoteReport.h"
+#include "reports/generators/QSScriptNoteReport.h"
 #include "reports/prefs/QSScriptNoteReportPrefs.h"
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/text/QSSPText.h"

@@ -1,6 +1,6 @@
 #include "reports/qt/QKScriptNotesDialogController.h"
 
-#include "reports/QSScriptNoteReport.h"
+#include "reports/generators/QSScriptNoteReport.h"
 #include "reports/qt/QKReportDialogBindings.h"
 #include "reports/qt/QKScriptNotesDialogTableViewController.h"
 

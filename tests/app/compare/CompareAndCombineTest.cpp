@@ -49,6 +49,14 @@ protected:
         mDialogs->mCancellableCancelled = false;
     }
 
+    // The window the document controller lets Combine Files order the scripts in.
+    FakeCombineWindow& HandCombineWindow() {
+        auto window = std::make_unique<FakeCombineWindow>();
+        FakeCombineWindow& held = *window;
+        mController->SetCombineScriptsWindow(std::move(window));
+        return held;
+    }
+
     fs::path Sample(const std::string& name, const std::string& from = {},
                     const std::string& to = {}) {
         std::ifstream in(fs::path(QS_SOURCE_DIR) / "examples/sample.qsx", std::ios::binary);
@@ -163,7 +171,7 @@ TEST_F(CompareAndCombineTest, CombineFilesWaitsForItsWindow) {
 }
 
 TEST_F(CompareAndCombineTest, CombiningMakesAnUntitledCopyListingEveryFile) {
-    ScopedFake<QSCombineScriptsWindow, FakeCombineWindow> window;
+    FakeCombineWindow& window = HandCombineWindow();
     QKSPDocument* current = Open<QKSPDocument>(Sample("Pilot.qsx"));
     ASSERT_NE(current, nullptr);
     const fs::path second = Sample("Act.Two.qsx", "<Content>", "<Content>");
@@ -173,7 +181,7 @@ TEST_F(CompareAndCombineTest, CombiningMakesAnUntitledCopyListingEveryFile) {
     for (const char* name : {"Combined Copy", "Combined Copy 2"}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(Choose(*current, ItemWithAction(*current, "combineFiles")));
-        EXPECT_EQ(window->mShown, (std::vector<std::string>{"Pilot.qsx", "Act.Two.qsx"}));
+        EXPECT_EQ(window.mShown, (std::vector<std::string>{"Pilot.qsx", "Act.Two.qsx"}));
         QKRozavDocument& combined = *mController->GetDocuments().back();
         EXPECT_EQ(combined.GetTitle(), name);
         EXPECT_FALSE(combined.HasFile());
@@ -191,7 +199,7 @@ TEST_F(CompareAndCombineTest, CombiningMakesAnUntitledCopyListingEveryFile) {
 }
 
 TEST_F(CompareAndCombineTest, UnsavedOrUnreadableFilesStopTheCombine) {
-    ScopedFake<QSCombineScriptsWindow, FakeCombineWindow> window;
+    HandCombineWindow();
     QKSPDocument* current = Open<QKSPDocument>(Sample("Pilot.qsx"));
     QKSPDocument* other = Open<QKSPDocument>(Sample("Other.qsx"));
     ASSERT_NE(current, nullptr);
@@ -226,7 +234,7 @@ TEST_F(CompareAndCombineTest, UnsavedOrUnreadableFilesStopTheCombine) {
 }
 
 TEST_F(CompareAndCombineTest, AnUntitledScriptOrAMissingTemplateCombinesNothing) {
-    ScopedFake<QSCombineScriptsWindow, FakeCombineWindow> window;
+    FakeCombineWindow& window = HandCombineWindow();
     QKRozavDocument* untitled = mController->AddUntitledDocument(std::make_unique<QKSPDocument>());
     mDialogs->mOpenChoice = {Sample("Other.qsx").string()};
     const size_t before = mController->GetDocuments().size();
@@ -240,7 +248,7 @@ TEST_F(CompareAndCombineTest, AnUntitledScriptOrAMissingTemplateCombinesNothing)
     fs::remove_all(mFolder.Path() / "bundle" / "Data" / "Templates" / "Script");
     mLog.clear();
     ASSERT_TRUE(Choose(*current, ItemWithAction(*current, "combineFiles")));
-    EXPECT_EQ(window->mShown, (std::vector<std::string>{"Pilot.qsx", "Other.qsx"}));
+    EXPECT_EQ(window.mShown, (std::vector<std::string>{"Pilot.qsx", "Other.qsx"}));
     EXPECT_EQ(mController->GetDocuments().size(), before + 1);
     EXPECT_TRUE(Alerts().empty());
 }

@@ -1,6 +1,6 @@
 #include "board/qt/QKBoardView.h"
 
-#include "board/commands/QSDisplayBoardCmdDelegate.h"
+#include "board/model/QSDisplayBoardCmdDelegate.h"
 #include "board/model/QSDisplayBoardDelegate.h"
 #include "board/model/QSItem.h"
 #include "core/notify/QSBoardMessages.h"

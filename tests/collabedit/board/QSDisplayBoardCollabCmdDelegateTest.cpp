@@ -1,6 +1,6 @@
 #include "collabedit/board/QSDisplayBoardCollabCmdDelegate.h"
 
-#include "board/commands/QSBoardCommandBatch.h"
+#include "board/model/QSBoardCommandBatch.h"
 #include "collabedit/board/CollabBoardFixture.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoMgrDelegate.h"

@@ -1,6 +1,6 @@
 #include "engine/display/PgEngineDisplay.h"
 
-#include "engine/styles/PgEngineIndents.h"
+#include "engine/formatting/PgEngineIndents.h"
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "support/engine/LayoutTestRecord.h"
 

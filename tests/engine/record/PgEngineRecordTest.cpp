@@ -1,5 +1,5 @@
 #include "engine/record/PgEngineRecordAccess.h"
-#include "engine/record/PgEngineRecordLife.h"
+#include "engine/setup/PgEngineRecordLife.h"
 
 #include "engine/editing/PgEngineBlockEdit.h"
 #include "engine/geometry/PgEngineShape.h"

@@ -1,7 +1,7 @@
 #include "engine/styles/PgEngineStyleTable.h"
 
+#include "engine/formatting/PgEngineIndents.h"
 #include "engine/selection/PgEngineSelection.h"
-#include "engine/styles/PgEngineIndents.h"
 #include "engine/styles/PgEngineNamedStyles.h"
 #include "engine/styles/PgEngineStyleMasks.h"
 #include "engine/styles/PgEngineStyleScaling.h"

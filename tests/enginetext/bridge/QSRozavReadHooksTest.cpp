@@ -6,7 +6,7 @@
 #include "core/streams/QSOStream.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
-#include "engine/record/PgEngineRecordLife.h"
+#include "engine/setup/PgEngineRecordLife.h"
 #include "enginetext/bridge/QKRozavDependancyMgr.h"
 #include "enginetext/bridge/QSRozavWrapper.h"
 #include "support/enginetext/RozavTestText.h"

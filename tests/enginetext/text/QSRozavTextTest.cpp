@@ -6,7 +6,7 @@
 #include "core/prefs/QSThemes.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
-#include "engine/record/PgEngineRecordLife.h"
+#include "engine/setup/PgEngineRecordLife.h"
 #include "enginetext/bridge/QKRozavDependancyMgr.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "enginetext/text/QSLockGuard.h"

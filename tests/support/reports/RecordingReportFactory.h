@@ -2,7 +2,7 @@
 // and makes no document, so that a report asked for ends there.
 #pragma once
 
-#include "reports/QSReportFactory.h"
+#include "reports/generators/QSReportFactory.h"
 #include "support/core/ScopedFake.h"
 
 #include <string>

@@ -5,7 +5,7 @@
 // leaving), and the card then offers the change to its board.
 #pragma once
 
-#include "board/commands/QSBoardCommandBatch.h"
+#include "board/model/QSBoardCommandBatch.h"
 #include "board/qt/cards/QKDisplayItemControl.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/geometry/QSGenericRect.h"

@@ -82,7 +82,7 @@ private:
     QLabel* mBaseTextField = nullptr;
 };
 
-// Installed by the windowed start: Combine Files… then runs this window.
+// The windowed start hands it to the document controller: Combine Files… then runs this window.
 class QKCombineScriptsWindow : public QSCombineScriptsWindow {
 public:
     bool Run(std::vector<QSFileSpec>& files, const QSFileSpec& baseFile) override;

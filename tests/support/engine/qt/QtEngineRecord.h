@@ -4,13 +4,13 @@
 
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/editing/PgEngineBlockEdit.h"
+#include "engine/formatting/PgEngineFontCalls.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/layout/PgEngineBuildLine.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/qt/QKEngineStartup.h"
 #include "engine/record/PgEngineGlobals.h"
-#include "engine/record/PgEngineRecordLife.h"
-#include "engine/styles/PgEngineFontCalls.h"
+#include "engine/setup/PgEngineRecordLife.h"
 #include "text/formats/QSFontMappingMgr.h"
 
 #include <gtest/gtest.h>
