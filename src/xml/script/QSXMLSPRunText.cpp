@@ -79,6 +79,18 @@ void QSXMLSPRunText::ApplyElementFont(const QSGenericRange<int>& range,
     mRunText.ApplyFontSpec(element, range);
 }
 
+void QSXMLSPRunText::AppendRun(const std::string& characters, const QSFontDesc& desc) {
+    const int start = GetTextLength();
+    QSXMLScriptRunText::AppendRun(characters, desc);
+    const int end = GetTextLength();
+    if (!mPending || !mPendingRunsFormatted || desc.IsFontValid() || end == start)
+        return;
+    if (!mPendingUnnamedRuns.empty() && mPendingUnnamedRuns.back().end == start)
+        mPendingUnnamedRuns.back().end = end;
+    else
+        mPendingUnnamedRuns.emplace_back(start, end);
+}
+
 void QSXMLSPRunText::StylePendingParagraph() {
     if (!mPending)
         return;
@@ -105,6 +117,7 @@ void QSXMLSPRunText::StylePendingParagraph() {
         }
     }
     mPendingRunsFormatted = false;
+    mPendingUnnamedRuns.clear();
     // A new paragraph inherits the format of the one before it, so the element's whole format
     // comes first, then what the file gave.
     QSParagraphDesc format;
@@ -228,6 +241,20 @@ void QSXMLSPRunText::ApplyElementStyle(const QSGenericRange<int>& paragraph,
             MappedFontName(desc.GetName()) == current.GetName())
             desc.SetFontValid(false);
         mRunText.ApplyFontSpec(desc, current, range);
+    }
+    // The runs that named no font took the font of the text before them. The break after the
+    // last of them keeps its format, as it came with it.
+    QSFontDesc elementName;
+    elementName.SetName(element.GetFontSpec().GetName());
+    const std::string mapped = MappedFontName(elementName.GetName());
+    for (QSGenericRange<int> range : mPendingUnnamedRuns) {
+        const QSFontDesc current = mText.GetFontSpec(QSRangeSpec(range));
+        if (current.IsFontValid() && current.GetName() == mapped)
+            continue;
+        if (range.end == paragraph.end - 1 &&
+            mText.GetFontSpec(QSRangeSpec(range.end - 1, paragraph.end)).IsFontValid())
+            range.end = paragraph.end;
+        mRunText.ApplyFontSpec(elementName, range);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "support/script/ScriptTextFixture.h"
 #include "support/xml/TrackedWriters.h"
 #include "support/xmltree/XMLTestTrees.h"
+#include "text/formats/QSFontMappingMgr.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 #include "xmltree/QSXML.h"
@@ -28,6 +29,11 @@ using namespace qs::test;
 namespace range = qs::textinterface::range;
 
 namespace {
+
+// The name the text keeps a font under when it is given the name.
+std::string MappedFontName(const std::string& name) {
+    return QSAbstractSingleton<QSFontMappingMgr>::The().GetMappedFontName(name);
+}
 
 class QSSPXMLTextTest : public ScriptTextTest {
 protected:
@@ -384,6 +390,14 @@ TEST_F(QSSPXMLTextTest, EachRunWithAFormatOfItsOwnKeepsItOverItsElementsFont) {
                 const QSRangeSpec range(at, at + length);
                 EXPECT_EQ(text.GetText(range, 0), run.mText);
                 const QSFontDesc read = text.GetFontSpec(range);
+                // A run that names no font is in its element's.
+                const std::string attributes = run.mAttributes;
+                const size_t named = attributes.find("Font=\"");
+                const std::string name =
+                    named == std::string::npos
+                        ? font.GetName()
+                        : attributes.substr(named + 6, attributes.find('"', named + 6) - named - 6);
+                EXPECT_EQ(read.GetName(), MappedFontName(name));
                 EXPECT_EQ(read.GetSize(), run.mSize ? run.mSize : font.GetSize());
                 EXPECT_EQ(read.GetStyle() & QSFontSpec::kAllStyles,
                           (run.mStyle < 0 ? font.GetStyle() : run.mStyle) &
