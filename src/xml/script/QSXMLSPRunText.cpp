@@ -80,10 +80,16 @@ void QSXMLSPRunText::ApplyElementFont(const QSGenericRange<int>& range,
 }
 
 void QSXMLSPRunText::AppendRun(const std::string& characters, const QSFontDesc& desc) {
+    // A run without attributes in a paragraph none of whose runs had any is styled whole with
+    // the paragraph.
+    if (!mPending || desc.IsFontValid() || (!mPendingRunsFormatted && !desc.IsAnyValid())) {
+        QSXMLScriptRunText::AppendRun(characters, desc);
+        return;
+    }
     const int start = GetTextLength();
     QSXMLScriptRunText::AppendRun(characters, desc);
     const int end = GetTextLength();
-    if (!mPending || !mPendingRunsFormatted || desc.IsFontValid() || end == start)
+    if (end == start)
         return;
     if (!mPendingUnnamedRuns.empty() && mPendingUnnamedRuns.back().end == start)
         mPendingUnnamedRuns.back().end = end;
