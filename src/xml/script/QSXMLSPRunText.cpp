@@ -84,13 +84,19 @@ void QSXMLSPRunText::AppendRun(const std::string& characters, const QSFontDesc& 
     // the paragraph.
     if (!mPending || desc.IsFontValid() || (!mPendingRunsFormatted && !desc.IsAnyValid())) {
         QSXMLScriptRunText::AppendRun(characters, desc);
+        if (desc.IsFontValid() || !characters.empty())
+            mPendingUnnamedBreak.reset();
         return;
     }
     const int start = GetTextLength();
     QSXMLScriptRunText::AppendRun(characters, desc);
     const int end = GetTextLength();
-    if (end == start)
+    // An empty run formats the paragraph's break, which comes where it stands.
+    mPendingUnnamedBreak.reset();
+    if (end == start) {
+        mPendingUnnamedBreak = start;
         return;
+    }
     if (!mPendingUnnamedRuns.empty() && mPendingUnnamedRuns.back().end == start)
         mPendingUnnamedRuns.back().end = end;
     else
@@ -124,6 +130,7 @@ void QSXMLSPRunText::StylePendingParagraph() {
     }
     mPendingRunsFormatted = false;
     mPendingUnnamedRuns.clear();
+    mPendingUnnamedBreak.reset();
     // A new paragraph inherits the format of the one before it, so the element's whole format
     // comes first, then what the file gave.
     QSParagraphDesc format;
@@ -249,11 +256,14 @@ void QSXMLSPRunText::ApplyElementStyle(const QSGenericRange<int>& paragraph,
         mRunText.ApplyFontSpec(desc, current, range);
     }
     // The runs that named no font took the font of the text before them. The break after the
-    // last of them keeps its format, as it came with it.
+    // last of them keeps its format, as it came with it, unless an empty run gave it its own.
     QSFontDesc elementName;
     elementName.SetName(element.GetFontSpec().GetName());
     const std::string mapped = MappedFontName(elementName.GetName());
-    for (QSGenericRange<int> range : mPendingUnnamedRuns) {
+    std::vector<QSGenericRange<int>> unnamed = mPendingUnnamedRuns;
+    if (mPendingUnnamedBreak && *mPendingUnnamedBreak == paragraph.end - 1)
+        unnamed.emplace_back(paragraph.end - 1, paragraph.end);
+    for (QSGenericRange<int> range : unnamed) {
         const QSFontDesc current = mText.GetFontSpec(QSRangeSpec(range));
         if (current.IsFontValid() && current.GetName() == mapped)
             continue;

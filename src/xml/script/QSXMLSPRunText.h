@@ -67,6 +67,7 @@ public:
         mPending = std::move(pending);
         mPendingRunsFormatted = false;
         mPendingUnnamedRuns.clear();
+        mPendingUnnamedBreak.reset();
     }
     // Styles the pending paragraph up to the end of the text.
     void StylePendingParagraph();
@@ -93,6 +94,9 @@ private:
     // The runs of the pending paragraph that named no font after one brought a format of its
     // own, those that follow one another joined.
     std::vector<QSGenericRange<int>> mPendingUnnamedRuns;
+    // Where the pending paragraph's last run was empty and named no font, after one brought a
+    // format of its own.
+    std::optional<int> mPendingUnnamedBreak;
     // The format each element's font left in the text the last time it was applied whole, by
     // element. A paragraph that already has it needs no font written: the text may keep a
     // font otherwise than it was given (under another name, say), so the element's font itself
