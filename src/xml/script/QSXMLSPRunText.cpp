@@ -260,10 +260,9 @@ void QSXMLSPRunText::ApplyElementStyle(const QSGenericRange<int>& paragraph,
     QSFontDesc elementName;
     elementName.SetName(element.GetFontSpec().GetName());
     const std::string mapped = MappedFontName(elementName.GetName());
-    std::vector<QSGenericRange<int>> unnamed = mPendingUnnamedRuns;
     if (mPendingUnnamedBreak && *mPendingUnnamedBreak == paragraph.end - 1)
-        unnamed.emplace_back(paragraph.end - 1, paragraph.end);
-    for (QSGenericRange<int> range : unnamed) {
+        mPendingUnnamedRuns.emplace_back(paragraph.end - 1, paragraph.end);
+    for (QSGenericRange<int> range : mPendingUnnamedRuns) {
         const QSFontDesc current = mText.GetFontSpec(QSRangeSpec(range));
         if (current.IsFontValid() && current.GetName() == mapped)
             continue;
