@@ -79,6 +79,30 @@ void QSXMLSPRunText::ApplyElementFont(const QSGenericRange<int>& range,
     mRunText.ApplyFontSpec(element, range);
 }
 
+void QSXMLSPRunText::AppendRun(const std::string& characters, const QSFontDesc& desc) {
+    // A run without attributes in a paragraph none of whose runs had any is styled whole with
+    // the paragraph.
+    if (!mPending || desc.IsFontValid() || (!mPendingRunsFormatted && !desc.IsAnyValid())) {
+        QSXMLScriptRunText::AppendRun(characters, desc);
+        if (desc.IsFontValid() || !characters.empty())
+            mPendingUnnamedBreak.reset();
+        return;
+    }
+    const int start = GetTextLength();
+    QSXMLScriptRunText::AppendRun(characters, desc);
+    const int end = GetTextLength();
+    // An empty run formats the paragraph's break, which comes where it stands.
+    mPendingUnnamedBreak.reset();
+    if (end == start) {
+        mPendingUnnamedBreak = start;
+        return;
+    }
+    if (!mPendingUnnamedRuns.empty() && mPendingUnnamedRuns.back().end == start)
+        mPendingUnnamedRuns.back().end = end;
+    else
+        mPendingUnnamedRuns.emplace_back(start, end);
+}
+
 void QSXMLSPRunText::StylePendingParagraph() {
     if (!mPending)
         return;
@@ -105,6 +129,8 @@ void QSXMLSPRunText::StylePendingParagraph() {
         }
     }
     mPendingRunsFormatted = false;
+    mPendingUnnamedRuns.clear();
+    mPendingUnnamedBreak.reset();
     // A new paragraph inherits the format of the one before it, so the element's whole format
     // comes first, then what the file gave.
     QSParagraphDesc format;
@@ -228,6 +254,22 @@ void QSXMLSPRunText::ApplyElementStyle(const QSGenericRange<int>& paragraph,
             MappedFontName(desc.GetName()) == current.GetName())
             desc.SetFontValid(false);
         mRunText.ApplyFontSpec(desc, current, range);
+    }
+    // The runs that named no font took the font of the text before them. The break after the
+    // last of them keeps its format, as it came with it, unless an empty run gave it its own.
+    QSFontDesc elementName;
+    elementName.SetName(element.GetFontSpec().GetName());
+    const std::string mapped = MappedFontName(elementName.GetName());
+    if (mPendingUnnamedBreak && *mPendingUnnamedBreak == paragraph.end - 1)
+        mPendingUnnamedRuns.emplace_back(paragraph.end - 1, paragraph.end);
+    for (QSGenericRange<int> range : mPendingUnnamedRuns) {
+        const QSFontDesc current = mText.GetFontSpec(QSRangeSpec(range));
+        if (current.IsFontValid() && current.GetName() == mapped)
+            continue;
+        if (range.end == paragraph.end - 1 &&
+            mText.GetFontSpec(QSRangeSpec(range.end - 1, paragraph.end)).IsFontValid())
+            range.end = paragraph.end;
+        mRunText.ApplyFontSpec(elementName, range);
     }
 }
 

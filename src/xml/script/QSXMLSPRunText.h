@@ -40,6 +40,10 @@ public:
     // own, its runs are left as they come: the paragraph takes its element's style whole once
     // it is complete.
     void ApplyElementFont(const QSGenericRange<int>& range, const QSFontDesc& runFormat) override;
+    // A run that names no font is in its element's: once a run of the pending paragraph has
+    // brought a format of its own, such runs are kept until the paragraph is styled, for the
+    // text gives new characters the font of those before them.
+    void AppendRun(const std::string& characters, const QSFontDesc& desc) override;
     QSXMLChangeTracking* GetChangeTracking() override { return mTracking; }
     QSFontSpec GetElementFont(int offset) override;
 
@@ -62,6 +66,8 @@ public:
     void SetPendingParagraph(PendingParagraph pending) {
         mPending = std::move(pending);
         mPendingRunsFormatted = false;
+        mPendingUnnamedRuns.clear();
+        mPendingUnnamedBreak.reset();
     }
     // Styles the pending paragraph up to the end of the text.
     void StylePendingParagraph();
@@ -85,6 +91,12 @@ private:
     // Whether a run of the pending paragraph brought a format of its own, after which each run
     // starts from the element's font.
     bool mPendingRunsFormatted = false;
+    // The runs of the pending paragraph that named no font after one brought a format of its
+    // own, those that follow one another joined.
+    std::vector<QSGenericRange<int>> mPendingUnnamedRuns;
+    // Where the pending paragraph's last run was empty and named no font, after one brought a
+    // format of its own.
+    std::optional<int> mPendingUnnamedBreak;
     // The format each element's font left in the text the last time it was applied whole, by
     // element. A paragraph that already has it needs no font written: the text may keep a
     // font otherwise than it was given (under another name, say), so the element's font itself

@@ -6,6 +6,7 @@
 #include "support/script/ScriptTextFixture.h"
 #include "support/xml/TrackedWriters.h"
 #include "support/xmltree/XMLTestTrees.h"
+#include "text/formats/QSFontMappingMgr.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 #include "xmltree/QSXML.h"
@@ -28,6 +29,11 @@ using namespace qs::test;
 namespace range = qs::textinterface::range;
 
 namespace {
+
+// The name the text keeps a font under when it is given the name.
+std::string MappedFontName(const std::string& name) {
+    return QSAbstractSingleton<QSFontMappingMgr>::The().GetMappedFontName(name);
+}
 
 class QSSPXMLTextTest : public ScriptTextTest {
 protected:
@@ -384,6 +390,14 @@ TEST_F(QSSPXMLTextTest, EachRunWithAFormatOfItsOwnKeepsItOverItsElementsFont) {
                 const QSRangeSpec range(at, at + length);
                 EXPECT_EQ(text.GetText(range, 0), run.mText);
                 const QSFontDesc read = text.GetFontSpec(range);
+                // A run that names no font is in its element's.
+                const std::string attributes = run.mAttributes;
+                const size_t named = attributes.find("Font=\"");
+                const std::string name =
+                    named == std::string::npos
+                        ? font.GetName()
+                        : attributes.substr(named + 6, attributes.find('"', named + 6) - named - 6);
+                EXPECT_EQ(read.GetName(), MappedFontName(name));
                 EXPECT_EQ(read.GetSize(), run.mSize ? run.mSize : font.GetSize());
                 EXPECT_EQ(read.GetStyle() & QSFontSpec::kAllStyles,
                           (run.mStyle < 0 ? font.GetStyle() : run.mStyle) &
@@ -394,6 +408,53 @@ TEST_F(QSSPXMLTextTest, EachRunWithAFormatOfItsOwnKeepsItOverItsElementsFont) {
             }
         }
     }
+}
+
+TEST_F(QSSPXMLTextTest, RunsThatNameNoFontStayInTheirElementsFontSavedAndReadBack) {
+    // Another program's speeches after an action in another font: one in bold alone, one whose
+    // empty last run formats its break. Each reading leaves every character of the speeches in
+    // the dialogue's font, and the script saves the same the second time as the first.
+    const auto read = [](QSXML& xml) {
+        auto script = std::make_unique<QSScript>();
+        QSScriptUtils::MakeDefaultElements(script->GetElementList());
+        for (QSElement& element : script->GetElementList().GetElements())
+            if (element.GetType() == QSElement::kDialogue)
+                element.GetFontSpec().SetName("Arial");
+        script->RedefineElementStyles(true);
+        QSSPXMLText(xml, *script->GetSPText(), nullptr).Read("Content");
+        return script;
+    };
+    std::unique_ptr<QSXML> xml = ParsedTree(
+        "<Quillstone><Content>"
+        "<Paragraph Type=\"Action\"><Text>She waits.</Text></Paragraph>"
+        "<Paragraph Type=\"Dialogue\"><Text Style=\"Bold\">You're late.</Text></Paragraph>"
+        "<Paragraph Type=\"Dialogue\"><Text>Go </Text><Text Style=\"Italic\">home</Text>"
+        "<Text></Text></Paragraph>"
+        "<Paragraph Type=\"Action\"><Text>He goes.</Text></Paragraph>"
+        "</Content></Quillstone>");
+    std::vector<std::string> saves;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const std::unique_ptr<QSScript> script = read(*xml);
+        QSSPText& text = *script->GetSPText();
+        int speeches = 0;
+        text.VisitElements(
+            QSDirection::kForward, text.ResolveRange(QSDocumentRangeSpec()),
+            [&](const QSGenericRange<int>& paragraph, int32_t type, const QSElement&) {
+                if (type != QSElement::kDialogue)
+                    return kVisitContinue;
+                ++speeches;
+                for (int at = paragraph.start; at < paragraph.end; ++at)
+                    EXPECT_EQ(text.GetFontSpec(QSRangeSpec(at, at + 1)).GetName(),
+                              MappedFontName("Arial"))
+                        << at;
+                return kVisitContinue;
+            });
+        EXPECT_EQ(speeches, 2);
+        xml = Saved(text);
+        saves.push_back(WrittenElements(*xml));
+    }
+    EXPECT_EQ(saves[1], saves[0]);
 }
 
 TEST_F(QSSPXMLTextTest, AParagraphInItsElementsFormatCarriesOnlyItsType) {
