@@ -1,8 +1,8 @@
 // Automatic CONT'D marks decided over small scripts: which cues continue the cue before them,
 // the cue that holds the caret, a script without cues, and typed marks that give way to the
 // automatic ones when a script is loaded.
+#include "continueds/QSAutoContinuedsProcessor.h"
 #include "core/notify/QSNotificationNames.h"
-#include "script/continueds/QSAutoContinuedsProcessor.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSPositionSpec.h"
@@ -28,7 +28,9 @@ protected:
         }
         return flags;
     }
-    QSAutoContinuedsProcessor& Processor() { return mScript->GetAutoContinuedsProcessor(); }
+    QSAutoContinuedsProcessor& Processor() {
+        return dynamic_cast<QSAutoContinuedsProcessor&>(*mScript->GetAutoContinueds());
+    }
     void ProcessAwayFromTheCues() {
         mText->SetSelectionRange(QSRangeSpec(0), false);
         Processor().ProcessWholeText();
@@ -241,7 +243,7 @@ TEST_F(AutoContinuedsTest, QueuedTextLosesItsFlagsUntilTheNextPassDecidesThemAga
 TEST_F(AutoContinuedsTest, AScriptWithoutACharacterElementGetsNoMarks) {
     QSScript bare;
     bare.GetSPText()->InsertText("JOHN\rHi.\rJOHN", QSRangeSpec(0), false, false);
-    bare.GetAutoContinuedsProcessor().ProcessWholeText();
+    bare.GetAutoContinueds()->ProcessWholeText();
     EXPECT_EQ(bare.GetSPText()->GetParagraphDataMgr().GetRunAt(0), nullptr);
 }
 
