@@ -3,7 +3,9 @@
 // automatic ones when a script is loaded.
 #include "continueds/QSAutoContinuedsProcessor.h"
 #include "core/notify/QSNotificationNames.h"
+#include "script/continueds/QSContinuedsParts.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
+#include "support/core/ScopedFake.h"
 #include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSPositionSpec.h"
 
@@ -280,6 +282,33 @@ TEST_F(AutoContinuedsTest, TypedMarksGiveWayToAutomaticOnesWhenTheScriptIsLoaded
             EXPECT_TRUE(recorder.mSeen.empty());
         }
     }
+}
+
+// A run without this area (a tool that installs only the script) keeps every cue as typed, the
+// mark a processor would delete on loading too: the script takes new settings and is loaded
+// without a processor to ask.
+TEST_F(AutoContinuedsTest, WithoutThePartsAScriptKeepsItsCuesAsTyped) {
+    const ScopedService<QSContinuedsParts> none;
+    Build({{kHeading, "INT. ROOM - DAY"},
+           {kCue, "JOHN"},
+           {kLine, "Hi."},
+           {kCue, "JOHN (CONT'D)"},
+           {kLine, "Well."},
+           {kCue, "JOHN"},
+           {kLine, "So."}});
+    EXPECT_EQ(mScript->GetAutoContinueds(), nullptr);
+    // A new CONT'D text would clear the marks of a processor.
+    QSMoreContinued settings = QSMoreContinued::MakeDocumentDefaults();
+    settings.SetDialogueContinuedText("(CONT)");
+    mScript->SetMoreContinued(settings);
+    EXPECT_EQ(mScript->GetMoreContinued().GetDialogueContinuedText(), "(CONT)");
+    mScript->SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
+    mScript->SetLoaded(true);
+
+    mScript->RemoveTypedContinueds();
+
+    EXPECT_EQ(ParagraphText(3), "JOHN (CONT'D)");
+    EXPECT_EQ(CueFlags(), (std::vector<bool>{false, false, false}));
 }
 
 // Only the cues that the automatic rule marks again lose what the writer typed: the others would

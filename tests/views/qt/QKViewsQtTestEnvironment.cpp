@@ -1,11 +1,7 @@
 // The views' panes have their spelling parts, as in the program.
-// Their cues take automatic CONT'D marks, as the program's services give them.
-#include "support/continueds/ContinuedsPartsEnvironment.h"
 #include "support/spelling/SpellingPartsEnvironment.h"
 
 namespace {
 [[maybe_unused]] ::testing::Environment* const kSpellingParts =
     ::testing::AddGlobalTestEnvironment(new SpellingPartsEnvironment);
-[[maybe_unused]] ::testing::Environment* const kContinuedsParts =
-    ::testing::AddGlobalTestEnvironment(new ContinuedsPartsEnvironment);
 } // namespace

@@ -1,8 +1,0 @@
-// The cues of the settings window's scripts take automatic CONT'D marks, as the program's
-// services give them.
-#include "support/continueds/ContinuedsPartsEnvironment.h"
-
-namespace {
-[[maybe_unused]] ::testing::Environment* const kContinuedsParts =
-    ::testing::AddGlobalTestEnvironment(new ContinuedsPartsEnvironment);
-} // namespace
