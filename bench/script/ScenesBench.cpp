@@ -2,7 +2,8 @@
 // deciding every cue's automatic CONT'D as printing does first, renumbering every scene, and
 // the range of every scene, as the navigator's scene table asks for it; and the scene list's
 // answer after a typed key, as the status bar asks for the caret's scene.
-#include "script/continueds/QSAutoContinuedsProcessor.h"
+#include "continueds/QSInstallContinueds.h"
+#include "script/continueds/QSContinuedsParts.h"
 #include "script/scenes/QSScene.h"
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "support/script/SyntheticScript.h"
@@ -40,10 +41,12 @@ void BM_SceneAfterATypedKey(benchmark::State& state) {
 BENCHMARK(BM_SceneAfterATypedKey)->Unit(benchmark::kMicrosecond);
 
 void BM_AutomaticContinuedsOverTheScript(benchmark::State& state) {
+    QSInstallContinueds();
     const std::unique_ptr<QSScript> script = qs::bench::BuildScript(kParagraphs);
     script->RebuildSceneList();
     for (auto _ : state)
-        script->GetAutoContinuedsProcessor().ProcessWholeText();
+        script->GetAutoContinueds()->ProcessWholeText();
+    QSRemoveContinueds();
 }
 BENCHMARK(BM_AutomaticContinuedsOverTheScript)->Unit(benchmark::kMillisecond);
 

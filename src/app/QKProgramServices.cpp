@@ -3,6 +3,7 @@
 #include "app/shell/QSQuillstoneClipboardConversions.h"
 #include "app/shell/QSQuillstoneScrapRTFWriter.h"
 #include "board/QSInstallBoardServices.h"
+#include "continueds/QSInstallContinueds.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "enginetext/qt/QKRozavServices.h"
 #include "formats/legacy/QSFourFileReader.h"
@@ -18,6 +19,7 @@ void QKInstallProgramServices(QSPreferencesStorage storage, const QSPlatformServ
     QSInstallDocumentServices();
     QSInstallBoardServices();
     QSInstallScriptTemplate();
+    QSInstallContinueds();
     QSAbstractSingleton<QSRozavPrinterFactory>::Install(std::make_unique<QKRozavPrinterFactory>());
     QSAbstractSingleton<QSDocumentPageDrawer>::Install(std::make_unique<QSPrintedPageDrawer>());
     QSAbstractSingleton<QSSaveAsFormatProvider>::Install(std::make_unique<QSPDFSaveAsFormats>());

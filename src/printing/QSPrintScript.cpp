@@ -9,7 +9,7 @@
 #include "enginetext/pages/QSMultiPageText.h"
 #include "printing/QSPrintedPageDrawer.h"
 #include "printing/QSPrintingStrings.h"
-#include "script/continueds/QSAutoContinuedsProcessor.h"
+#include "script/continueds/QSContinuedsParts.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
 #include "script/revisions/QSRevisionMgr.h"
@@ -114,7 +114,8 @@ bool QSPrintScript::PrintScript() {
     // The idle passes keep the marks of the visible scenes only, so the pages printed would
     // show marks that later edits have made stale.
     if (auto* script = dynamic_cast<QSSPText*>(&mScriptText); script && script->GetScript())
-        script->GetScript()->GetAutoContinuedsProcessor().ProcessWholeText();
+        if (QSAutoContinueds* continueds = script->GetScript()->GetAutoContinueds())
+            continueds->ProcessWholeText();
     if (!mNavigator.HasPage())
         return true;
     return PrintDocument();

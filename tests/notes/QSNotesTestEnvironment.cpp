@@ -1,4 +1,6 @@
 // New scripts of the notes' tests take their elements from the source tree's template.
+// Their cues take automatic CONT'D marks, as the program's services give them.
+#include "support/continueds/ContinuedsPartsEnvironment.h"
 #include "support/xml/SourceScriptTemplate.h"
 
 namespace {
@@ -6,4 +8,6 @@ namespace {
 [[maybe_unused]] ::testing::Environment* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new SourceScriptTemplateEnvironment);
 
+[[maybe_unused]] ::testing::Environment* const kContinuedsParts =
+    ::testing::AddGlobalTestEnvironment(new ContinuedsPartsEnvironment);
 } // namespace

@@ -4,6 +4,7 @@
 // its print job, with the MORE and CONT'D marks of its page breaks and its elements' fonts, and
 // in the second case a dual dialogue in every scene laid out and drawn as two columns, and the
 // same script painted through a printer; the process's peak memory is reported.
+#include "continueds/QSInstallContinueds.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/files/QSFileSpec.h"
 #include "enginetext/QSEngineTextServices.h"
@@ -190,6 +191,7 @@ int main(int argc, char** argv) {
     QSInstallPlatformServices(QSPreferencesStorage::kMemoryOnly);
     QKInstallRozavServices();
     QSInstallEngineTextServices();
+    QSInstallContinueds();
     QSAbstractSingleton<QSRozavPrinterFactory>::Install(std::make_unique<QKRozavPrinterFactory>());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -3,8 +3,8 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
 #include "core/streams/QSStreamFields.h"
+#include "core/strings/QSDefaultFontNames.h"
 #include "core/strings/QSStringUtils.h"
-#include "script/runs/QSScriptFontNames.h"
 #include "text/formats/QSFontMappingMgr.h"
 
 #include <utility>
@@ -29,7 +29,7 @@ QSMoreContinued QSMoreContinued::MakeDocumentDefaults() {
     settings.ResetBreaks();
     settings.mAutomaticCharacterContinueds = true;
     settings.mContinuedNumber = false;
-    settings.mFontSpec.SetName(QSScriptFontNames::kDefaultScriptFont);
+    settings.mFontSpec.SetName(QSDefaultFontNames::kScriptFont);
     settings.mFontSpec.SetSize(12);
     return settings;
 }

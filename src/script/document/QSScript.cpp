@@ -1,11 +1,12 @@
 #include "script/document/QSScript.h"
 
+#include "core/base/QSAbstractSingleton.h"
 #include "core/filters/QSFilterSetManager.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/strings/QSTextEditUtils.h"
 #include "script/characters/QSTraitManager.h"
-#include "script/continueds/QSAutoContinuedsProcessor.h"
+#include "script/continueds/QSContinuedsParts.h"
 #include "script/processors/QSAutoCastListProcessor.h"
 #include "script/tags/QSTagManager.h"
 #include "script/tags/QSTagsUndo.h"
@@ -30,6 +31,11 @@ bool EndsInEmptySceneHeading(QSSPText& text) {
            text.GetElementTypeInRange(QSRangeSpec(length, length)) == QSElement::kSceneHeading;
 }
 
+std::unique_ptr<QSAutoContinueds> MakeAutoContinueds(QSScript& script) {
+    QSContinuedsParts* parts = QSAbstractSingleton<QSContinuedsParts>::Instance();
+    return parts != nullptr ? parts->MakeAutoContinueds(script) : nullptr;
+}
+
 std::vector<QSNamedColor> MakeNamedColors() {
     std::vector<QSNamedColor> colors;
     for (const QSColor& color : QSNamedColor::GetColorList())
@@ -41,11 +47,10 @@ std::vector<QSNamedColor> MakeNamedColors() {
 
 QSScript::QSScript()
     : mNamedColors(MakeNamedColors()), mText(std::make_shared<QSSPText>(this, true, &mUndoMgr)),
-      mAutoContinueds(std::make_unique<QSAutoContinuedsProcessor>(*this)),
+      mAutoContinueds(MakeAutoContinueds(*this)),
       mUndoDelegate(std::make_unique<QSSPTextUndoMgrDelegate>(mText.get())),
       mTagManager(std::make_unique<QSTagManager>(mText.get())),
       mAutoCastLists(std::make_unique<QSAutoCastListProcessor>(*this)) {
-    mAutoContinueds->SetEnabled(true);
     mAutoCastLists->SetEnabled(true);
     mUndoMgr.PushDelegate(mUndoDelegate.get());
     // The selection of all the script's boards.
@@ -150,7 +155,7 @@ std::unique_ptr<QSUndoObject> QSScript::MakeUndo(int32_t kind) {
 }
 
 void QSScript::SetMoreContinued(const QSMoreContinued& settings) {
-    if (mMoreContinued.mAutomaticCharacterContinueds &&
+    if (mAutoContinueds && mMoreContinued.mAutomaticCharacterContinueds &&
         (!settings.mAutomaticCharacterContinueds ||
          settings.GetDialogueContinuedText() != mMoreContinued.GetDialogueContinuedText()))
         mAutoContinueds->ClearContinueds();
@@ -158,7 +163,8 @@ void QSScript::SetMoreContinued(const QSMoreContinued& settings) {
 }
 
 void QSScript::RemoveTypedContinueds() {
-    mAutoContinueds->RemoveTypedContinueds();
+    if (mAutoContinueds)
+        mAutoContinueds->RemoveTypedContinueds();
 }
 
 void QSScript::RebuildSceneList() {

@@ -28,7 +28,7 @@
 #include <vector>
 
 class QSAutoCastListProcessor;
-class QSAutoContinuedsProcessor;
+class QSAutoContinueds;
 class QSCastList;
 class QSCharacterHighlightList;
 class QSFilterSetManagerBase;
@@ -147,8 +147,8 @@ public:
     // off or change the CONT'D text, the cues' automatic marks are cleared first, so that none
     // shows a text the settings no longer hold.
     void SetMoreContinued(const QSMoreContinued& settings);
-    // Decides the automatic CONT'D marks of the cues.
-    QSAutoContinuedsProcessor& GetAutoContinuedsProcessor() { return *mAutoContinueds; }
+    // Decides the automatic CONT'D marks of the cues; null where the program installs none.
+    QSAutoContinueds* GetAutoContinueds() { return mAutoContinueds.get(); }
     // Keeps the "Cast List" paragraphs in step with their scenes.
     QSAutoCastListProcessor& GetAutoCastListProcessor() { return *mAutoCastLists; }
     // Once the script is loaded, with automatic continueds on: the CONT'D marks typed into cues
@@ -393,7 +393,7 @@ private:
     // Made last: its constructor reads the element list.
     std::shared_ptr<QSSPText> mText;
     // Made after the text, which it processes.
-    std::unique_ptr<QSAutoContinuedsProcessor> mAutoContinueds;
+    std::unique_ptr<QSAutoContinueds> mAutoContinueds;
     std::unique_ptr<QSSPTextUndoMgrDelegate> mUndoDelegate;
     Undoable mUndoable{*this};
     // Made after the text, whose tag numbers it gives meaning to.

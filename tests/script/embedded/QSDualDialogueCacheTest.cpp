@@ -3,13 +3,13 @@
 // marks decided) the kept object writes the same bytes as one read afresh from the record. A
 // script of more dual dialogues than the caches keep at the least still finds every one kept.
 #include "script/embedded/QSDualDialogueCache.h"
+#include "script/continueds/QSContinuedsParts.h"
 
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoRecordingScope.h"
+#include "engine/memory/PgEngineLocked.h"
 #include "enginetext/bridge/QSRozavEmbedData.h"
 #include "enginetext/scrap/QSRozavScrapText.h"
-#include "engine/memory/PgEngineLocked.h"
-#include "script/continueds/QSAutoContinuedsProcessor.h"
 #include "script/elements/QSElementList.h"
 #include "script/embedded/QSDualDialogueLayout.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
@@ -131,7 +131,7 @@ TEST_F(DualDialogueCacheTest, TheKeptObjectFollowsEveryEditOfItsRecord) {
         {"the CONT'D marks decided",
          [&] {
              mText->SetSelectionRange(QSRangeSpec(0), false);
-             mScript->GetAutoContinuedsProcessor().ProcessWholeText();
+             mScript->GetAutoContinueds()->ProcessWholeText();
              // The pasted copy's cues continue the speakers of the object before it; each
              // copy is an object of its own, so the first one's typed cue stays unmarked.
              int copy = mAt + 2;

@@ -3,7 +3,7 @@
 #include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
-#include "script/continueds/QSAutoContinuedsProcessor.h"
+#include "script/continueds/QSContinuedsParts.h"
 #include "script/continueds/QSMoreContinued.h"
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
@@ -116,7 +116,7 @@ protected:
 } // namespace
 
 TEST_F(QKCharacterContinuedPDFTest, AContinuedCuePrintsItsMarkAndATypedMarkIsNotDoubled) {
-    mScript.GetAutoContinuedsProcessor().ProcessWholeText();
+    mScript.GetAutoContinueds()->ProcessWholeText();
     EXPECT_EQ(CueLines(), (std::vector<std::string>{"JOHN", "JOHN (CONT'D)", "JOHN (CONT'D)"}));
 }
 
@@ -125,7 +125,7 @@ TEST_F(QKCharacterContinuedPDFTest, AContinuedCuePrintsItsMarkAndATypedMarkIsNot
 TEST_F(QKCharacterContinuedPDFTest, ATypedMarkThatGivesWayPrintsRightAfterTheName) {
     mScript.SetLoaded(true);
     mScript.RemoveTypedContinueds();
-    mScript.GetAutoContinuedsProcessor().ProcessWholeText();
+    mScript.GetAutoContinueds()->ProcessWholeText();
     std::vector<double> gaps;
     const std::vector<PDFWord> words = PrintedWords();
     for (size_t i = 0; i + 1 < words.size(); ++i)
@@ -140,6 +140,6 @@ TEST_F(QKCharacterContinuedPDFTest, WithoutTheAutomaticFlagNoMarkIsPrinted) {
     QSMoreContinued settings = mText->GetMoreContinued();
     settings.mAutomaticCharacterContinueds = false;
     mText->SetMoreContinued(settings);
-    mScript.GetAutoContinuedsProcessor().ProcessWholeText();
+    mScript.GetAutoContinueds()->ProcessWholeText();
     EXPECT_EQ(CueLines(), (std::vector<std::string>{"JOHN", "JOHN", "JOHN (CONT'D)"}));
 }

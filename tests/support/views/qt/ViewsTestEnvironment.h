@@ -1,10 +1,11 @@
 // The views' tests run on the program's own services: the platform's (preferences in memory
 // alone, with the windows' own), the engine texts' on Qt and the documents', with the source
-// tree's screenplay template, installed once for the test binary as the program's start
-// installs them. Context menus pop up as recordings that nobody answers, since no writer is
-// there to dismiss a real one.
+// tree's screenplay template and the cues' automatic CONT'D marks, installed once for the test
+// binary as the program's start installs them. Context menus pop up as recordings that nobody
+// answers, since no writer is there to dismiss a real one.
 #pragma once
 
+#include "continueds/QSInstallContinueds.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "enginetext/qt/QKRozavServices.h"
 #include "platform/QSInstallDesktopPlatformServices.h"
@@ -26,6 +27,7 @@ public:
         QKInstallRozavServices();
         QSInstallDocumentServices();
         InstallSourceScriptTemplate();
+        QSInstallContinueds();
     }
 };
 

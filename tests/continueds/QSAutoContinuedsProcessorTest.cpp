@@ -1,9 +1,11 @@
 // Automatic CONT'D marks decided over small scripts: which cues continue the cue before them,
 // the cue that holds the caret, a script without cues, and typed marks that give way to the
 // automatic ones when a script is loaded.
+#include "continueds/QSAutoContinuedsProcessor.h"
 #include "core/notify/QSNotificationNames.h"
-#include "script/continueds/QSAutoContinuedsProcessor.h"
+#include "script/continueds/QSContinuedsParts.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
+#include "support/core/ScopedFake.h"
 #include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSPositionSpec.h"
 
@@ -28,7 +30,9 @@ protected:
         }
         return flags;
     }
-    QSAutoContinuedsProcessor& Processor() { return mScript->GetAutoContinuedsProcessor(); }
+    QSAutoContinuedsProcessor& Processor() {
+        return dynamic_cast<QSAutoContinuedsProcessor&>(*mScript->GetAutoContinueds());
+    }
     void ProcessAwayFromTheCues() {
         mText->SetSelectionRange(QSRangeSpec(0), false);
         Processor().ProcessWholeText();
@@ -241,7 +245,7 @@ TEST_F(AutoContinuedsTest, QueuedTextLosesItsFlagsUntilTheNextPassDecidesThemAga
 TEST_F(AutoContinuedsTest, AScriptWithoutACharacterElementGetsNoMarks) {
     QSScript bare;
     bare.GetSPText()->InsertText("JOHN\rHi.\rJOHN", QSRangeSpec(0), false, false);
-    bare.GetAutoContinuedsProcessor().ProcessWholeText();
+    bare.GetAutoContinueds()->ProcessWholeText();
     EXPECT_EQ(bare.GetSPText()->GetParagraphDataMgr().GetRunAt(0), nullptr);
 }
 
@@ -278,6 +282,33 @@ TEST_F(AutoContinuedsTest, TypedMarksGiveWayToAutomaticOnesWhenTheScriptIsLoaded
             EXPECT_TRUE(recorder.mSeen.empty());
         }
     }
+}
+
+// A run without this area (a tool that installs only the script) keeps every cue as typed, the
+// mark a processor would delete on loading too: the script takes new settings and is loaded
+// without a processor to ask.
+TEST_F(AutoContinuedsTest, WithoutThePartsAScriptKeepsItsCuesAsTyped) {
+    const ScopedService<QSContinuedsParts> none;
+    Build({{kHeading, "INT. ROOM - DAY"},
+           {kCue, "JOHN"},
+           {kLine, "Hi."},
+           {kCue, "JOHN (CONT'D)"},
+           {kLine, "Well."},
+           {kCue, "JOHN"},
+           {kLine, "So."}});
+    EXPECT_EQ(mScript->GetAutoContinueds(), nullptr);
+    // A new CONT'D text would clear the marks of a processor.
+    QSMoreContinued settings = QSMoreContinued::MakeDocumentDefaults();
+    settings.SetDialogueContinuedText("(CONT)");
+    mScript->SetMoreContinued(settings);
+    EXPECT_EQ(mScript->GetMoreContinued().GetDialogueContinuedText(), "(CONT)");
+    mScript->SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
+    mScript->SetLoaded(true);
+
+    mScript->RemoveTypedContinueds();
+
+    EXPECT_EQ(ParagraphText(3), "JOHN (CONT'D)");
+    EXPECT_EQ(CueFlags(), (std::vector<bool>{false, false, false}));
 }
 
 // Only the cues that the automatic rule marks again lose what the writer typed: the others would

@@ -1,4 +1,4 @@
-#include "script/continueds/QSContinuedCues.h"
+#include "continueds/QSContinuedCues.h"
 
 #include "core/strings/QSStringUtils.h"
 #include "core/strings/QSTextEditUtils.h"

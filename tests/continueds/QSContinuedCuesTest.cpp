@@ -1,4 +1,4 @@
-#include "script/continueds/QSContinuedCues.h"
+#include "continueds/QSContinuedCues.h"
 
 #include <gtest/gtest.h>
 

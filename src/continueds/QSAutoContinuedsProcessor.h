@@ -6,7 +6,8 @@
 // at idle time over the visible scenes, or at once over the whole text before printing.
 #pragma once
 
-#include "script/continueds/QSContinuedCues.h"
+#include "continueds/QSContinuedCues.h"
+#include "script/continueds/QSContinuedsParts.h"
 #include "script/processors/QSTextProcessor.h"
 
 #include <functional>
@@ -15,7 +16,7 @@
 class QSScript;
 class QSStyleSheetID;
 
-class QSAutoContinuedsProcessor : public QSTextProcessor {
+class QSAutoContinuedsProcessor : public QSTextProcessor, public QSAutoContinueds {
 public:
     // Registered with the text processors of the script's text; the script outlives it.
     explicit QSAutoContinuedsProcessor(QSScript& script);
@@ -24,7 +25,7 @@ public:
     // off or the script has no Character element. The list is not used.
     void ProcessText(const Range& range, std::vector<Range>& requeue) override;
     // The pass over the whole text under the script's current setting, as printing needs it.
-    void ProcessWholeText();
+    void ProcessWholeText() override;
     // Clears the automatic flags of the runs of the range's paragraphs, then queues it.
     void AddRange(const Range& range, bool priority) override;
     // Once the script is loaded: follows a change of the setting, decides the visible scenes
@@ -32,11 +33,11 @@ public:
     void Perform() override;
 
     // Clears the automatic CONT'D flag of every cue.
-    void ClearContinueds();
+    void ClearContinueds() override;
     // Deletes the " (CONT'D)" marks writers typed, curly or straight, from the cues that continue,
     // so that the automatic mark takes their place; the other cues keep theirs. Only once the
     // script is loaded and while automatic continueds are on.
-    void RemoveTypedContinueds();
+    void RemoveTypedContinueds() override;
 
     bool HaveContinuedsChanged() const { return mContinuedsChanged; }
 

@@ -1,9 +1,9 @@
-#include "script/continueds/QSAutoContinuedsProcessor.h"
+#include "continueds/QSAutoContinuedsProcessor.h"
 
+#include "continueds/QSContinuedCues.h"
 #include "core/base/QSException.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
-#include "script/continueds/QSContinuedCues.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
 #include "script/embedded/QSDualDialogueCache.h"
