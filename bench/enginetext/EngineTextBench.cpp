@@ -186,8 +186,8 @@ BENCHMARK(BM_FindParagraphsAroundPositions)->Unit(benchmark::kMicrosecond);
 void BM_FindSentenceAroundPositions(benchmark::State& state) {
     const Script script = BuildScript();
     TimeTwoQueriesAroundPositions(state, script, [&script](int at) {
-        benchmark::DoNotOptimize(script.text->FindSentenceStart(at));
-        benchmark::DoNotOptimize(script.text->FindSentenceEnd(at));
+        benchmark::DoNotOptimize(script.text->Editing().FindSentenceStart(at));
+        benchmark::DoNotOptimize(script.text->Editing().FindSentenceEnd(at));
     });
     state.SetLabel("120 pages; target: no copy of the document");
 }

@@ -20,8 +20,8 @@ void BM_PasteWholeScriptScrapIntoEmptyScript(benchmark::State& state) {
     {
         const std::unique_ptr<QSScript> source = qs::bench::BuildScript(kParagraphs);
         QSOStream output(&memory);
-        output.WriteObject(
-            *source->GetSPText()->MakeScrap(qs::textinterface::range::DOCUMENT, false));
+        output.WriteObject(*source->GetSPText()->GetScrapper().MakeScrap(
+            qs::textinterface::range::DOCUMENT, false));
     }
     int pasted = 0;
     for (auto _ : state) {

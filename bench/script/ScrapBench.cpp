@@ -21,7 +21,7 @@ void BM_CopyWholeScriptIntoScrap(benchmark::State& state) {
     QSSPText& text = *script->GetSPText();
     for (auto _ : state) {
         std::unique_ptr<QSRozavScrapText> scrap =
-            text.MakeScrap(qs::textinterface::range::DOCUMENT, false);
+            text.GetScrapper().MakeScrap(qs::textinterface::range::DOCUMENT, false);
         benchmark::DoNotOptimize(scrap.get());
     }
     state.counters["units"] = text.GetTextLength();
@@ -31,7 +31,7 @@ BENCHMARK(BM_CopyWholeScriptIntoScrap)->Unit(benchmark::kMillisecond);
 void BM_WriteAndReadWholeScriptScrap(benchmark::State& state) {
     const std::unique_ptr<QSScript> script = qs::bench::BuildScript(kParagraphs);
     const std::unique_ptr<QSRozavScrapText> scrap =
-        script->GetSPText()->MakeScrap(qs::textinterface::range::DOCUMENT, false);
+        script->GetSPText()->GetScrapper().MakeScrap(qs::textinterface::range::DOCUMENT, false);
     int64_t bytes = 0;
     for (auto _ : state) {
         QSMemObject memory(256, 1 << 20);

@@ -116,7 +116,7 @@ void BM_ResolveAllTrackedChanges(benchmark::State& state) {
         text.GetUndoMgr()->Undo();
         state.ResumeTiming();
     }
-    state.counters["tracked"] = text.HasTrackedChanges() ? 1 : 0;
+    state.counters["tracked"] = text.Tracking().HasTrackedChanges() ? 1 : 0;
     text.SetChangeTracker(nullptr);
 }
 BENCHMARK(BM_ResolveAllTrackedChanges)
@@ -135,7 +135,7 @@ void BM_UndoAcceptAll(benchmark::State& state) {
         state.ResumeTiming();
         text.GetUndoMgr()->Undo();
     }
-    state.counters["tracked"] = text.HasTrackedChanges() ? 1 : 0;
+    state.counters["tracked"] = text.Tracking().HasTrackedChanges() ? 1 : 0;
     text.SetChangeTracker(nullptr);
 }
 BENCHMARK(BM_UndoAcceptAll)->Unit(benchmark::kMillisecond)->Iterations(10);

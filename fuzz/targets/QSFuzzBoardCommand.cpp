@@ -142,7 +142,7 @@ std::vector<QSFuzzSeed> QSFuzzBoardCommandSeeds() {
     item.SetBoard(shared.ruru);
     item.SetListItem(shared.script->FindListItem(b));
     const std::unique_ptr<QSRozavScrapText> text =
-        shared.script->GetSPText()->MakeScrap(QSRangeSpec(0, 20), false);
+        shared.script->GetSPText()->GetScrapper().MakeScrap(QSRangeSpec(0, 20), false);
     auto& scrap = static_cast<QSSPScrapText&>(*text);
     // A fixed identity, so that writing the seeds again makes the same files.
     scrap.SetUUID(QSUUIDTools::FromString("2e3f4a5b-6c7d-4e8f-9a0b-1c2d3e4f5a6b"));

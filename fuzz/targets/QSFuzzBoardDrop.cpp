@@ -119,7 +119,7 @@ std::vector<QSFuzzSeed> QSFuzzBoardDropSeeds() {
     QSFuzzEnvironment::EnsureEngineText();
     const std::unique_ptr<QSScript> source = qs::bench::BuildScript(3);
     const std::unique_ptr<QSRozavScrapText> scrap =
-        source->GetSPText()->MakeScrap(QSRangeSpec(0, 40), false);
+        source->GetSPText()->GetScrapper().MakeScrap(QSRangeSpec(0, 40), false);
     // A fixed identity, so that writing the seeds again makes the same files.
     scrap->SetUUID(QSUUIDTools::FromString("e3f4a5b6-c7d8-4e9f-8a0b-1c2d3e4f5a6b"));
     QSDragDataMap scriptText;

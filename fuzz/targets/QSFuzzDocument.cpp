@@ -280,8 +280,8 @@ std::vector<QSFuzzSeed> QSFuzzDocumentSeeds() {
         Opened<QSRTDocument> text;
         QSRozavText& stops = *text.Get().GetRozavText();
         stops.InsertText("Name\tPlace\rNext", QSRangeSpec(0, 0), false, false);
-        stops.SetTabStop(QSTabstop(108, QSTabstop::kCenter, false), QSRangeSpec(0));
-        stops.SetTabStop(QSTabstop(300, QSTabstop::kDecimal, false), QSRangeSpec(0));
+        stops.Formats().SetTabStop(QSTabstop(108, QSTabstop::kCenter, false), QSRangeSpec(0));
+        stops.Formats().SetTabStop(QSTabstop(300, QSTabstop::kDecimal, false), QSRangeSpec(0));
         seeds.push_back({"text-with-tab-stops", Saved(text.Get(), ".qsxt")});
     }
     seeds.push_back(

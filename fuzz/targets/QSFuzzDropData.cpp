@@ -74,7 +74,7 @@ std::vector<QSFuzzSeed> QSFuzzDropDataSeeds() {
     QSFuzzEnvironment::EnsureEngineText();
     const std::unique_ptr<QSScript> source = qs::bench::BuildScript(kScratchParagraphs);
     const std::unique_ptr<QSRozavScrapText> scrap =
-        source->GetSPText()->MakeScrap(QSRangeSpec(0, 60), false);
+        source->GetSPText()->GetScrapper().MakeScrap(QSRangeSpec(0, 60), false);
     // Seeds name a fixed identity, so that writing them again makes the same files.
     scrap->SetUUID(QSUUIDTools::FromString("5c1e0b7a-3f4d-4e21-9a6b-0c8d2e7f1a34"));
 

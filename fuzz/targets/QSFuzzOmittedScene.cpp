@@ -31,7 +31,7 @@ std::vector<QSFuzzSeed> QSFuzzOmittedSceneSeeds() {
     const std::unique_ptr<QSScript> script = qs::bench::BuildScript(2);
     QSSPText& text = *script->GetSPText();
     QSEmbeddedOmittedScene scene;
-    const std::unique_ptr<QSRozavText> copy = text.CopyRangeToNewText(
+    const std::unique_ptr<QSRozavText> copy = text.GetScrapper().CopyRangeToNewText(
         QSRangeSpec(0, text.GetParagraphRange(text.GetParagraphRange(0).end).end), false);
     scene.SetText(*copy);
     return {

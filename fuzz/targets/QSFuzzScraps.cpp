@@ -69,7 +69,8 @@ std::vector<QSFuzzSeed> QSFuzzRozavScrapTextSeeds() {
                     false);
     QSRozavScrapText empty;
     empty.SetText(std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true));
-    const std::unique_ptr<QSRozavScrapText> scrap = text.MakeScrap(QSRangeSpec(0, 20), false);
+    const std::unique_ptr<QSRozavScrapText> scrap =
+        text.GetScrapper().MakeScrap(QSRangeSpec(0, 20), false);
     scrap->SetUUID(kSourceID);
     // The same scrap with the header of its text's selection block broken: the text is kept,
     // and what the scrap holds after its engine data is still read.
@@ -91,8 +92,8 @@ std::vector<QSFuzzSeed> QSFuzzSPScrapTextSeeds() {
     QSSPText& text = *script->GetSPText();
     const QSGenericRange<int> cue = text.GetParagraphRange(
         text.GetParagraphRange(text.GetParagraphRange(0).end).end);
-    const std::unique_ptr<QSRozavScrapText> speech =
-        text.MakeScrap(QSRangeSpec(cue.start, text.GetParagraphRange(cue.end).end), false);
+    const std::unique_ptr<QSRozavScrapText> speech = text.GetScrapper().MakeScrap(
+        QSRangeSpec(cue.start, text.GetParagraphRange(cue.end).end), false);
     auto* scriptScrap = static_cast<QSSPScrapText*>(speech.get());
     scriptScrap->SetUUID(kSourceID);
     scriptScrap->AddListItemLink(4, kItemID);
@@ -100,7 +101,7 @@ std::vector<QSFuzzSeed> QSFuzzSPScrapTextSeeds() {
     alternate.InsertText("Tell him nothing.", qs::textinterface::range::DOCUMENT, false, false);
     scriptScrap->AddAltText(3, alternate);
     const std::unique_ptr<QSRozavScrapText> whole =
-        text.MakeScrap(qs::textinterface::range::DOCUMENT, false);
+        text.GetScrapper().MakeScrap(qs::textinterface::range::DOCUMENT, false);
     whole->SetUUID(kSourceID);
     return {
         {"speech-with-link-and-alternate", QSFuzzWriteFramed(*speech)},

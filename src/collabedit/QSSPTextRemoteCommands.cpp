@@ -450,7 +450,7 @@ void QSSPTextCollabCommandDelegate::HandleApplyElement() {
         return;
     }
     // The parentheses a Parenthetical adds under tracking are its author's additions here too.
-    if (!text.IsTrackingChanges() || element->GetType() != QSElement::kParenthetical)
+    if (!text.Tracking().IsTrackingChanges() || element->GetType() != QSElement::kParenthetical)
         return;
     const QSGenericRange<int> paragraph = text.ResolveRange(QSParagraphRangeSpec(
         QSParagraphRangeSpec::kParagraphText, QSRangeSpec(range.start, range.end)));
@@ -766,7 +766,7 @@ void QSSPTextCollabCommandDelegate::HandleChangeScriptNoteBody() {
     if (!note)
         return;
     const std::unique_ptr<QSRozavText> body =
-        received.CopyRangeToNewText(qs::textinterface::range::DOCUMENT, true);
+        received.GetScrapper().CopyRangeToNewText(qs::textinterface::range::DOCUMENT, true);
     if (body)
         note->ChangeBody(*body, GetRemoteWriter(), RemoteText());
 }

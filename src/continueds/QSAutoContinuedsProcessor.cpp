@@ -246,7 +246,7 @@ void QSAutoContinuedsProcessor::RemoveTypedContinueds() {
                 typedMarks.emplace_back(paragraph.start + cue.typedMark.start,
                                         paragraph.start + cue.typedMark.end);
         });
-        text.DeleteTextRanges(typedMarks, 0);
+        text.Editing().DeleteTextRanges(typedMarks, 0);
         for (const QSGenericRange<int>& mark : typedMarks) {
             if (mark.end > selection.start)
                 break;

@@ -7,5 +7,5 @@ QSRTText::QSRTText(QSUndoMgr* undoMgr, QSTextEventTarget* eventTarget)
     : QSMultiPageText(undoMgr, eventTarget) {
     auto runs = std::make_shared<QSParagraphDataMgr<QSTextParagraphRun>>();
     runs->SetText(this);
-    SetParagraphDataMgr(std::move(runs));
+    Observers().SetParagraphDataMgr(std::move(runs));
 }

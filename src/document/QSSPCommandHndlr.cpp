@@ -314,7 +314,7 @@ void QSSPCommandHndlr::ToggleRevisionMode() {
     if (on)
         revisions.GetActiveRevision();
     revisions.SetRevisionMode(on);
-    text->ReapplyCaret();
+    text->Editing().ReapplyCaret();
 }
 
 void QSSPCommandHndlr::MarkRevised() {

@@ -188,7 +188,7 @@ bool QSSPDocument::SetTrackingChanges(uint8_t state, bool accept) {
     const uint8_t before = GetTrackingState();
     QSSPText& text = *GetSPText();
     text.SetTrackChanges(state, accept);
-    text.ReapplyCaret();
+    text.Editing().ReapplyCaret();
     return GetTrackingState() != before;
 }
 

@@ -73,7 +73,7 @@ void QSRozavFindReplace::SetSelection(const QSRangeSpec& spec) {
     if (QSRozavText* text = GetRozavText()) {
         const QSGenericRange<int> range = text->ResolveRange(spec);
         if (!range.IsEmpty() && !text->Drawing().ShouldDisplayHiddenText()) {
-            text->VisitRangesInRange<QSParagraphRangeSpec>(
+            text->Editing().VisitRangesInRange<QSParagraphRangeSpec>(
                 QSDirection::kForward, range, [text](const QSGenericRange<int>& paragraph) {
                     if (!(text->GetFontSpec(QSRangeSpec(paragraph)).GetStyle() &
                           QSFontSpec::kHiddenText))

@@ -55,7 +55,7 @@ void Track(const std::string& event) {
 }
 
 QSAttributedString WholeText(QSRozavText& text) {
-    return text.GetAttributedString(QSDocumentRangeSpec(), false, false);
+    return text.Editing().GetAttributedString(QSDocumentRangeSpec(), false, false);
 }
 
 int NoteIdOf(const QSNotification& notification) {

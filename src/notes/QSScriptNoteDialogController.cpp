@@ -43,7 +43,7 @@ bool IsSessionScript(const QSCollabController& session, const QSSPText& text) {
 }
 
 QSAttributedString WholeText(QSRozavText& text) {
-    return text.GetAttributedString(QSDocumentRangeSpec(), false, false);
+    return text.Editing().GetAttributedString(QSDocumentRangeSpec(), false, false);
 }
 
 } // namespace

@@ -51,10 +51,10 @@ QSHeaderDialog::QSHeaderDialog() = default;
 QSHeaderDialog::~QSHeaderDialog() {
     // A text another holder keeps no longer reports to the dialog nor records its undo there.
     for (QSRozavText* text : {mFooterText.get(), mHeaderText.get()}) {
-        if (text != nullptr && text->GetTextListener() == this)
-            text->SetTextListener(nullptr);
-        if (text != nullptr && text->GetHeaderDialog() == this)
-            text->SetHeaderDialog(nullptr);
+        if (text != nullptr && text->Observers().GetTextListener() == this)
+            text->Observers().SetTextListener(nullptr);
+        if (text != nullptr && text->Observers().GetHeaderDialog() == this)
+            text->Observers().SetHeaderDialog(nullptr);
         if (text != nullptr && text->GetUndoMgr() == this)
             text->SetUndoMgr(nullptr);
     }
@@ -92,7 +92,7 @@ void QSHeaderDialog::Init() {
         QSCopyHeaderLabels(*stored, *header);
     if (QSRozavText* stored = headers->GetFooterText())
         QSCopyHeaderLabels(*stored, *footer);
-    std::vector<std::string> types = header->GetAcceptedDropTypes();
+    std::vector<std::string> types = header->GetScrapper().GetAcceptedDropTypes();
     types.erase(std::remove(types.begin(), types.end(), kRichTextType), types.end());
     for (QSRozavText* text : {header.get(), footer.get()}) {
         text->CopyAcceptedDropTypesFrom(types);
@@ -155,7 +155,7 @@ void QSHeaderDialog::SetEditingTexts(std::shared_ptr<QSRozavText> header,
     for (QSRozavText* text : {mHeaderText.get(), mFooterText.get()}) {
         if (text == nullptr)
             continue;
-        text->SetHeaderDialog(this);
-        text->SetTextListener(this);
+        text->Observers().SetHeaderDialog(this);
+        text->Observers().SetTextListener(this);
     }
 }

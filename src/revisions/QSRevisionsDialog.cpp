@@ -144,7 +144,7 @@ void QSRevisionsDialog::Apply() {
     if (activeChanged) {
         const QSUndoRecordingScope step(mText, kActiveRevisionAction);
         mText.SetUndoValue(kActiveRevisionAction, script.GetStoredActiveRevisionIndex());
-        mText.ReapplyCaret();
+        mText.Editing().ReapplyCaret();
     }
     script.AssignFrom(mCopy);
     if (const std::shared_ptr<QSRevisionMgrDelegate> delegate = script.GetDelegate())

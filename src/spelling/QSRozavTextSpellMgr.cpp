@@ -77,7 +77,7 @@ std::string QSRozavTextSpellMgr::GetSentenceAt(int32_t offset, QSGenericRange<in
         range = QSGenericRange<int>(0, 0);
         return std::string();
     }
-    const QSSentence sentence = text->GetSentence(QSPositionSpec(offset), 0);
+    const QSSentence sentence = text->Editing().GetSentence(QSPositionSpec(offset), 0);
     const std::string words = sentence.GetText();
     // The sentence's own range counts bytes; the text counts UTF-16 units.
     const int start = sentence.GetRange().start;

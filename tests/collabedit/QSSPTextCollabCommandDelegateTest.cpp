@@ -158,10 +158,11 @@ TEST_F(CollabConflictTest, AWritersUndoRunsOnlyWhenTheHostsBroadcastComesBack) {
 TEST_F(CollabConflictTest, ChangeTrackingSwitchedByAWriterIsSwitchedOnEveryCopy) {
     StartSession(2);
     Writer(1).Text().SetTrackChanges(1, false);
-    EXPECT_FALSE(Writer(1).Text().IsTrackingChanges()) << "not before the host's broadcast";
+    EXPECT_FALSE(Writer(1).Text().Tracking().IsTrackingChanges())
+        << "not before the host's broadcast";
     mHub.Drain();
     for (Site* site : {&Host(), &Writer(1), &Writer(2)})
-        EXPECT_TRUE(site->Text().IsTrackingChanges()) << site->name;
+        EXPECT_TRUE(site->Text().Tracking().IsTrackingChanges()) << site->name;
 }
 
 TEST_F(CollabConflictTest, TheWriterManagerAsksTheDelegateOnlyDuringTheSession) {
@@ -179,7 +180,7 @@ TEST_F(CollabConflictTest, AScrapAWriterPastesReachesEveryCopy) {
     Type(Host(), 0, "abcdef");
     mHub.Drain();
     const std::unique_ptr<QSRozavScrapText> scrap =
-        Writer(1).Text().MakeScrap(QSRangeSpec(0, 3), false);
+        Writer(1).Text().GetScrapper().MakeScrap(QSRangeSpec(0, 3), false);
     ASSERT_NE(scrap, nullptr);
     Writer(1).Text().ScrapPaste(*scrap, QSRangeSpec(6, 6), false, true);
     EXPECT_EQ(Writer(1).Contents(), "abcdef") << "not before the host's broadcast";
@@ -518,7 +519,7 @@ public:
         const rectangle page{0, 0, 10000, 400};
         const rectangle visible{0, 0, 120, 400};
         PgEngineSetAreaRects(text.GetRozavRef(), &page, &visible);
-        text.LayOutTo(text.GetTextLength());
+        text.Pages().LayOutTo(text.GetTextLength());
         Select(Host(), 0, 0);
         text.GetScroller().ScrollTo(QSGenericPoint<int>(0, 0));
     }

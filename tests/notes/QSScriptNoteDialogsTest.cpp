@@ -305,17 +305,18 @@ TEST_F(QSScriptNoteDialogsTest, TheBodyIsSavedWhenOnlyItsStylesChanged) {
     Dialog().SaveBody(edited);
     EXPECT_EQ(Script().GetUndoMgr().CanUndo(), false) << "the same text and styles change nothing";
 
-    QSAttributedString bold = edited->GetAttributedString(QSDocumentRangeSpec(), false, false);
+    QSAttributedString bold =
+        edited->Editing().GetAttributedString(QSDocumentRangeSpec(), false, false);
     for (QSAttributeRun& run : bold.GetRuns())
         run.mFormat.SetStyle(QSFontSpec::kBold);
-    edited->SetAttributedString(bold);
+    edited->Editing().SetAttributedString(bold);
     const QSAttributedString before =
-        note->GetBody()->GetAttributedString(QSDocumentRangeSpec(), false, false);
+        note->GetBody()->Editing().GetAttributedString(QSDocumentRangeSpec(), false, false);
     Dialog().SaveBody(edited);
     const QSAttributedString after =
-        note->GetBody()->GetAttributedString(QSDocumentRangeSpec(), false, false);
+        note->GetBody()->Editing().GetAttributedString(QSDocumentRangeSpec(), false, false);
     EXPECT_NE(after, before);
-    EXPECT_EQ(after, edited->GetAttributedString(QSDocumentRangeSpec(), false, false));
+    EXPECT_EQ(after, edited->Editing().GetAttributedString(QSDocumentRangeSpec(), false, false));
     EXPECT_EQ(note->GetBody()->GetText(QSDocumentRangeSpec(), 0), "Scrambled");
 }
 

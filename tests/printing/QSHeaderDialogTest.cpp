@@ -144,7 +144,7 @@ TEST_F(QSHeaderDialogTest, TheEditingCopiesTakeEveryDroppedKindButRTF) {
     mDialog.Init();
     EXPECT_EQ(mDialog.GetHeaderText()->GetText(range::DOCUMENT, 0), "Pilot");
     for (const auto* text : {mDialog.GetHeaderText().get(), mDialog.GetFooterText().get()}) {
-        const std::vector<std::string>& types = text->GetAcceptedDropTypes();
+        const std::vector<std::string>& types = text->GetScrapper().GetAcceptedDropTypes();
         EXPECT_EQ(std::count(types.begin(), types.end(), "public.rtf"), 0);
         EXPECT_EQ(std::count(types.begin(), types.end(), "public.utf8-plain-text") +
                       std::count(types.begin(), types.end(), "com.quillstone.scrap.rozav"),
@@ -203,8 +203,8 @@ TEST_F(QSHeaderDialogTest, LabelsAreStoredAsLabelsAndOpenAgainAsLabels) {
 
 TEST_F(QSHeaderDialogTest, TheDialogHearsOfEveryEditOfItsTextsUntilItGoes) {
     for (const auto& text : {mDialog.GetHeaderText(), mDialog.GetFooterText()}) {
-        EXPECT_EQ(text->GetHeaderDialog(), &mDialog);
-        EXPECT_EQ(text->GetTextListener(), &mDialog);
+        EXPECT_EQ(text->Observers().GetHeaderDialog(), &mDialog);
+        EXPECT_EQ(text->Observers().GetTextListener(), &mDialog);
     }
     mDialog.GetFooterText()->InsertText("x", QSRangeSpec(0), false, false);
     mDialog.mTab = FakeHeaderDialog::Tab::kHeader;
@@ -219,8 +219,8 @@ TEST_F(QSHeaderDialogTest, TheDialogHearsOfEveryEditOfItsTextsUntilItGoes) {
         FakeHeaderDialog other;
         kept = other.GetHeaderText();
     }
-    EXPECT_EQ(kept->GetTextListener(), nullptr);
-    EXPECT_EQ(kept->GetHeaderDialog(), nullptr);
+    EXPECT_EQ(kept->Observers().GetTextListener(), nullptr);
+    EXPECT_EQ(kept->Observers().GetHeaderDialog(), nullptr);
     EXPECT_EQ(kept->GetUndoMgr(), nullptr);
     kept->InsertText("y", QSRangeSpec(0), false, false);
 }

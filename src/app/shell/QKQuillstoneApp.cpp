@@ -116,7 +116,7 @@ bool QKQuillstoneApp::ConvertClipboardToScript() {
     QSTextImportObject importer(&scriptText, &input, std::string(), false);
     importer.Import(true);
     const std::unique_ptr<QSRozavScrapText> scrap =
-        scriptText.MakeScrap(qs::textinterface::range::DOCUMENT, true);
+        scriptText.GetScrapper().MakeScrap(qs::textinterface::range::DOCUMENT, true);
     QSClipboard::SetObject(kQSRozavScrapClipboardType, *scrap, kQSGeneralClipboard);
     return true;
 }

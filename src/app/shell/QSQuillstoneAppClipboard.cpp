@@ -38,7 +38,7 @@ bool QSQuillstoneApp::AddClipboardScrap(bool useElementMapping) {
     const std::shared_ptr<QSRozavText> text = string.SharedRozavText(
         useElementMapping ? &elements : nullptr, useElementMapping ? QSElement::kAction : 0, false);
     const std::unique_ptr<QSRozavScrapText> scrap =
-        text->MakeScrap(qs::textinterface::range::DOCUMENT, kRestyle);
+        text->GetScrapper().MakeScrap(qs::textinterface::range::DOCUMENT, kRestyle);
     QSClipboard::SetObject(kQSRozavScrapClipboardType, *scrap, kQSGeneralClipboard);
     return true;
 }

@@ -38,7 +38,8 @@ bool QSCopyCommand::Update(QSCommandUIObject& element) {
 
 void QSCopyCommand::CopyRange(QSRozavText& text, const QSGenericRange<int>& range,
                               int32_t sourceKind) {
-    const std::unique_ptr<QSRozavScrapText> scrap = text.MakeScrap(QSRangeSpec(range), kRestyle);
+    const std::unique_ptr<QSRozavScrapText> scrap =
+        text.GetScrapper().MakeScrap(QSRangeSpec(range), kRestyle);
     scrap->SetSourceKind(sourceKind);
     // The items of an earlier copy would otherwise stay beside the new scrap, and a paste
     // would take their embedded objects for this copy's.

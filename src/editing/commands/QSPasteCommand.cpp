@@ -33,7 +33,7 @@ bool ClipboardHasListItemsFor(QSRozavText& text) {
 } // namespace
 
 bool QSPasteCommand::TakesRichText(const QSRozavText& text) const {
-    const std::vector<std::string>& types = text.GetAcceptedDropTypes();
+    const std::vector<std::string>& types = text.GetScrapper().GetAcceptedDropTypes();
     return std::find(types.begin(), types.end(), kQSRichTextClipboardType.ToString()) !=
            types.end();
 }

@@ -45,7 +45,7 @@ void QSRozavTextDrawing::ResumeDrawing(bool redraw) {
 }
 
 int64_t QSRozavTextDrawing::EffectiveDrawMode(int64_t mode) const {
-    return mText.mSuspendCount > 0 ? QSRozavText::kNoDraw : mode;
+    return mText.mSuspendCount > 0 ? QSRozavTextDrawing::kNoDraw : mode;
 }
 
 void QSRozavTextDrawing::PrepareDrawing() {

@@ -19,6 +19,10 @@ public:
     QSRozavTextDrawing(const QSRozavTextDrawing&) = delete;
     QSRozavTextDrawing& operator=(const QSRozavTextDrawing&) = delete;
 
+    // Engine draw modes: draw now, and draw nothing.
+    static constexpr int64_t kDrawNow = 1;
+    static constexpr int64_t kNoDraw = 0;
+
     // --- Drawing the text.
     void DrawInRect(QSGraphics& graphics, const QSGenericRect<int>& rect);
     // The rectangle's size in unscaled units.
@@ -31,6 +35,8 @@ public:
     bool ShouldDisplayHiddenText();
 
     // --- The pane and the surface.
+    // Until set, invalidation requests are dropped; setting clears what is pending.
+    void SetInitialised(bool initialised);
     // The pane that draws the text again when it changes; null for none. Not owned.
     void SetEventTarget(QSTextEventTarget* target);
     QSTextEventTarget* GetEventTarget() const;

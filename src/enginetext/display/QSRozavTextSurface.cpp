@@ -56,7 +56,7 @@ void QSRozavTextDrawing::SetPaintSurface(const QSPaintSurface& surface, bool for
         mText.mPaintSurface = surface;
         mText.mSurfaceTakenValid = false;
     }
-    PgEngineSetScaling(record, &scale, QSRozavText::kNoDraw);
+    PgEngineSetScaling(record, &scale, QSRozavTextDrawing::kNoDraw);
 }
 
 void QSRozavTextDrawing::InstallSurfaceDevice(const QSPaintSurface& surface) {
@@ -141,6 +141,10 @@ void QSRozavTextDrawing::SetCentrePageArea(bool centre) {
 
 void QSRozavTextDrawing::SetEventTarget(QSTextEventTarget* target) {
     mText.mInvalidation.SetEventTarget(target);
+}
+
+void QSRozavTextDrawing::SetInitialised(bool initialised) {
+    mText.mInvalidation.SetInitialised(initialised);
 }
 
 QSTextEventTarget* QSRozavTextDrawing::GetEventTarget() const {

@@ -68,7 +68,8 @@ QSEmbeddedTextRef::QSEmbeddedTextRef(mem_reference embed) : QSRozavEmbeddedRef(e
 }
 
 void QSEmbeddedTextRef::SetText(QSRozavText& text) {
-    std::shared_ptr<QSRozavText> copy = text.CopyRangeToNewText(range::DOCUMENT, false);
+    std::shared_ptr<QSRozavText> copy =
+        text.GetScrapper().CopyRangeToNewText(range::DOCUMENT, false);
     const QSGraphicsFactory* graphics = QSAbstractSingleton<QSGraphicsFactory>::Instance();
     if (graphics != nullptr && graphics->GetDisplayResolution() > kHighResolution)
         copy->SetScaling(kHighResolutionScaling);

@@ -129,8 +129,8 @@ std::unique_ptr<QSRozavText> QSHeaderMgr::CopyText(QSRozavText* text,
     // quietly: nobody shows the copy.
     if (text && text->GetTextLength() > 0) {
         const QSNotificationFilterScope quiet;
-        copy->SetAttributedString(
-            text->GetAttributedString(qs::textinterface::range::DOCUMENT, false, false));
+        copy->Editing().SetAttributedString(
+            text->Editing().GetAttributedString(qs::textinterface::range::DOCUMENT, false, false));
         CopyParagraphFormats(*text, *copy);
     }
     ApplyColors(*copy);

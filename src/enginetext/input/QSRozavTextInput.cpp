@@ -198,8 +198,8 @@ void QSRozavTextInput::FeedSentenceCapitalizer(QSKeyEvent& event,
         // The caret moved: what precedes it decides where the sentence stands.
         mCapitalizer.Reset();
         QSKey unused{std::string(" ")};
-        uint16_t first = mText.GetCharBefore(selection.start - 1);
-        uint16_t second = mText.GetCharBefore(selection.start);
+        uint16_t first = mText.Editing().GetCharBefore(selection.start - 1);
+        uint16_t second = mText.Editing().GetCharBefore(selection.start);
         if (selection.start >= 2 && !IsLineBreak(first) && second == u' ')
             mCapitalizer.AddCharacter(unused, first);
         if (selection.start >= 1 && !IsLineBreak(second))
@@ -224,13 +224,13 @@ void QSRozavTextInput::KeyDown(QSKeyEvent& event) {
 }
 
 void QSRozavTextInput::ApplyKey(QSKeyEvent& event) {
-    const bool tracking = mText.IsTracking();
+    const bool tracking = mText.Tracking().IsTrackingChanges();
     const QSKey key = event.GetKey();
     const int32_t code = key.GetKeyCode();
     const bool arrow = key.IsArrowKey();
     const int64_t modifiers = arrow ? ArrowModifiers(event) : 0;
     const bool replacing = !mText.GetSelection().IsEmpty() && !arrow;
-    const bool willDelete = mText.DeleteKeyWillDeleteCharacter(event);
+    const bool willDelete = mText.Tracking().DeleteKeyWillDeleteCharacter(event);
     const QSUndoRecordingScope recording(mText, UndoActionOf(code, willDelete, arrow));
 
     const bool replaceUntracked = replacing && !tracking;
@@ -329,7 +329,8 @@ std::string QSRozavTextInput::ApplyTypingFont(uint16_t character) {
     // A character typed at a caret takes the font of the character before it, within its
     // paragraph. Only the name decides, and it is asked on every key: one engine query.
     QSGenericRange<int> range = mText.GetSelection();
-    if (range.IsCaret() && range.start > 0 && !IsLineBreak(mText.GetCharBefore(range.start)))
+    if (range.IsCaret() && range.start > 0 &&
+        !IsLineBreak(mText.Editing().GetCharBefore(range.start)))
         range.start -= 1;
     bool uniform = false;
     const std::string font = QSEmbedWalker(mText).GetFontName(QSRangeSpec(range), uniform);
@@ -428,7 +429,7 @@ bool QSRozavTextInput::MoveSelection(int unit, int direction, bool extend) {
         else
             verb = forward ? kPgMoveTextEnd : kPgMoveTextStart;
         PgEngineMoveByUnit(mText.GetRozavRef(), extend ? verb | kPgMoveExtend : verb,
-                           QSRozavText::kDrawNow);
+                           QSRozavTextDrawing::kDrawNow);
     }
     return mText.GetSelection() != before;
 }

@@ -104,7 +104,7 @@ void QSMultiPageText::UpdateLinkedText() {
     QSRozavText* linked = GetLinkedText().get();
     if (!linked)
         return;
-    const std::unique_ptr<QSRozavScrapText> scrap = MakeScrap(range::DOCUMENT, false);
+    const std::unique_ptr<QSRozavScrapText> scrap = GetScrapper().MakeScrap(range::DOCUMENT, false);
     linked->ScrapPaste(*scrap, range::DOCUMENT, false, false);
 }
 

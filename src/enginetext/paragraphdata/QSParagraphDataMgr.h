@@ -303,7 +303,7 @@ private:
         if (!range.IsValid() || range.start < deleted.start || range.end > deleted.end)
             return false;
         const std::shared_ptr<QSRozavTextDelegate> delegate =
-            GetText() ? GetText()->GetRozavTextDelegate() : nullptr;
+            GetText() ? GetText()->Observers().GetRozavTextDelegate() : nullptr;
         const int oldLength = (GetText() ? GetText()->GetTextLength() : 0) + deleted.GetLength();
         const bool removes = delegate && delegate->mRemovesRun
                                  ? delegate->mRemovesRun(run, deleted)

@@ -56,7 +56,7 @@ int64_t TrackKey(QSRozavText& text, DeleteKey deleteKey, QSGenericRange<int> ran
     // Backspace leaves the caret before what it marked; other keys after it, so that typed
     // text follows the text it replaces.
     const int caret = backward ? range.start : range.end - removed;
-    text.SetSelection(QSRangeSpec(caret), drawMode != QSRozavText::kNoDraw);
+    text.SetSelection(QSRangeSpec(caret), drawMode != QSRozavTextDrawing::kNoDraw);
     return deleteKey == DeleteKey::kNone ? kKeyGoesIn : kKeyTaken;
 }
 
@@ -65,7 +65,7 @@ int64_t TrackKey(QSRozavText& text, DeleteKey deleteKey, QSGenericRange<int> ran
 int64_t QSInsertTextProc(rozav_rec* rec, const uint16_t* keys, int64_t count, int64_t position,
                          int64_t, int64_t, int64_t drawMode, int64_t writer) {
     QSRozavText* text = QSRozavText::OwnerOf(rec);
-    if (!text || !keys || count <= 0 || writer < 1 || !text->IsTrackingChanges())
+    if (!text || !keys || count <= 0 || writer < 1 || !text->Tracking().IsTrackingChanges())
         return kKeyGoesIn;
     const int writerIndex = QSClampToInt(writer);
     QSGenericRange<int> range = text->GetSelection();

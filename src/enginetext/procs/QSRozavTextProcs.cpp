@@ -129,7 +129,7 @@ void QSTextChangedProc(rozav_rec* rec, int64_t offset, int64_t delta, int64_t) {
     const int change = QSClampToInt(delta);
     text->InsertDelete(position, change, text->GetRozavRef());
     if (change != 0)
-        text->TellEditWatchers(position, change);
+        text->Observers().TellEditWatchers(position, change);
     StGatherTextChanges::Report(*text, position, change);
 }
 

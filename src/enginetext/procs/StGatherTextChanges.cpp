@@ -15,15 +15,15 @@ void Notify(QSRozavText& text, int position, int lengthChange) {
 } // namespace
 
 StGatherTextChanges::StGatherTextChanges(QSRozavText& text)
-    : mText(text), mOwned(text.GetTextChangeGatherer() == nullptr) {
+    : mText(text), mOwned(text.Observers().GetTextChangeGatherer() == nullptr) {
     if (mOwned)
-        mText.SetTextChangeGatherer(this);
+        mText.Observers().SetTextChangeGatherer(this);
 }
 
 StGatherTextChanges::~StGatherTextChanges() {
     if (!mOwned)
         return;
-    mText.SetTextChangeGatherer(nullptr);
+    mText.Observers().SetTextChangeGatherer(nullptr);
     // A processor that could not take the range misses only background work; the scope may
     // be ending by an exception of its own.
     try {
@@ -33,7 +33,7 @@ StGatherTextChanges::~StGatherTextChanges() {
 }
 
 void StGatherTextChanges::Report(QSRozavText& text, int position, int lengthChange) {
-    if (StGatherTextChanges* gatherer = text.GetTextChangeGatherer())
+    if (StGatherTextChanges* gatherer = text.Observers().GetTextChangeGatherer())
         gatherer->Note(position, lengthChange);
     else
         Notify(text, position, lengthChange);

@@ -64,7 +64,7 @@ std::unique_ptr<QSRozavScrapText> QSRozavTextScrapper::MakeScrap(const QSRangeSp
 void QSRozavTextScrapper::PrepareTextForScrap(QSRozavScrapText& scrap, const QSRangeSpec& range,
                                               bool restyle) {
     const QSDrawPrepGuard scope(mText.mDrawPrepMgr, false);
-    scrap.SetText(mText.CopyRangeToNewText(range, restyle));
+    scrap.SetText(CopyRangeToNewText(range, restyle));
     scrap.SetSmartCopyPasteState(QSSmartCopyPasteState(mText, range));
 }
 
@@ -85,7 +85,7 @@ std::unique_ptr<QSRozavText> QSRozavTextScrapper::CopyRangeToNewText(const QSRan
     }
     if (restyle)
         copy->SetFontSpec(QSFontDesc::MakeAdornmentStyle(0), range::DOCUMENT, false);
-    copy->ReapplyCaret();
+    copy->Editing().ReapplyCaret();
     copy->Appearance().SetLineHeightAdjustment(mText.Appearance().GetLineHeightAdjustment());
     return copy;
 }
@@ -113,7 +113,7 @@ QSGenericRange<int> QSRozavTextScrapper::PasteText(QSTextInterface& source,
     if (const std::shared_ptr<QSRozavText>& linked = mText.GetLinkedText())
         PgEnginePaste(linked->GetRozavRef(), text->GetRozavRef(), offset, false, 0, false);
     PgEnginePaste(mText.GetRozavRef(), text->GetRozavRef(), offset, false, 0, false);
-    if (track && mText.IsTracking()) {
+    if (track && mText.Tracking().IsTrackingChanges()) {
         int writer = writerIndex;
         QSWriterManager* writers = mText.GetChangeTracker()->GetWriterManager();
         if (writer == 0 && writers)
@@ -144,7 +144,7 @@ QSGenericRange<int> QSRozavTextScrapper::ScrapPaste(QSRozavScrapText& scrap,
                                                     bool postPasteFlag) {
     const QSDrawPrepGuard scope(mText.mDrawPrepMgr, !mText.IsDrawingSuspended());
     mText.SuspendDrawing();
-    const bool tracking = mText.IsTracking();
+    const bool tracking = mText.Tracking().IsTrackingChanges();
     QSGenericRange<int> resolved = mText.ResolveInText(range);
     const QSGenericRange<int> paragraph =
         mText.GetParagraphRange(resolved.end > 0 ? resolved.end - 1 : 0);
@@ -274,10 +274,6 @@ int QSRozavTextScrapper::InsertDroppedImages(const std::vector<std::string>& pat
 
 // --- The text's copy and paste, handed to its scrapper.
 
-std::unique_ptr<QSRozavScrapText> QSRozavText::MakeScrap(const QSRangeSpec& range, bool restyle) {
-    return mScrapper.MakeScrap(range, restyle);
-}
-
 std::unique_ptr<QSRozavScrapText> QSRozavText::NewScrap(const QSRozavScrapBase*) {
     return std::make_unique<QSRozavScrapText>();
 }
@@ -285,11 +281,6 @@ std::unique_ptr<QSRozavScrapText> QSRozavText::NewScrap(const QSRozavScrapBase*)
 void QSRozavText::PrepareTextForScrap(QSRozavScrapText& scrap, const QSRangeSpec& range,
                                       bool restyle) {
     mScrapper.PrepareTextForScrap(scrap, range, restyle);
-}
-
-std::unique_ptr<QSRozavText> QSRozavText::CopyRangeToNewText(const QSRangeSpec& range,
-                                                             bool restyle) {
-    return mScrapper.CopyRangeToNewText(range, restyle);
 }
 
 QSGenericRange<int> QSRozavText::PasteText(QSTextInterface& source, const QSRangeSpec& range,
@@ -318,10 +309,6 @@ int QSRozavText::PrePaste(QSRozavScrapText& scrap, int offset, int) {
 
 void QSRozavText::PostPaste(QSRozavScrapText& scrap, int offset, bool) {
     mScrapper.PostPaste(scrap, offset);
-}
-
-std::unique_ptr<QSRozavScrapText> QSRozavText::ReadScrap(QSMemObject& memory) {
-    return mScrapper.ReadScrap(memory);
 }
 
 QSGenericRange<int> QSRozavText::PasteFromMemory(QSMemObject& memory, const QSRangeSpec& range) {

@@ -67,6 +67,12 @@ public:
     bool ArePasteScrollsDeferred() const { return mPasteScrollDeferred; }
     void EndDeferredPasteScrolls(bool scroll);
 
+    // The clipboard types a drop or paste into the text may carry, the most wanted first.
+    const std::vector<std::string>& GetAcceptedDropTypes() const { return mAcceptedDropTypes; }
+    void SetAcceptedDropTypes(std::vector<std::string> types) {
+        mAcceptedDropTypes = std::move(types);
+    }
+
 private:
     // Each image file becomes a picture of two units at the offset; answers the offset after
     // them. A file that holds no picture raises, and the pictures inserted before it stay.
@@ -74,6 +80,7 @@ private:
 
     QSRozavText& mText;
     bool mPasteScrollDeferred = false;
+    std::vector<std::string> mAcceptedDropTypes;
     // The selection of the last paste whose scroll was held back.
     std::optional<QSGenericRange<int>> mDeferredPasteScroll;
 };

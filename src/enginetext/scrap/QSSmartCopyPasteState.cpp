@@ -74,8 +74,8 @@ void QSSmartCopyPasteState::Write(QSOStream& stream) const {
 
 bool QSSmartCopyPasteState::CoversWholeSentence(QSRozavText& text, const QSRangeSpec& range) {
     const QSGenericRange<int> resolved = text.GetRange(range);
-    const QSSentence first = text.GetSentence(QSPositionSpec(resolved.start), 0);
-    const QSSentence second = text.GetSentence(QSPositionSpec(resolved.end), 0);
+    const QSSentence first = text.Editing().GetSentence(QSPositionSpec(resolved.start), 0);
+    const QSSentence second = text.Editing().GetSentence(QSPositionSpec(resolved.end), 0);
     // A sentence of nothing but blanks has an empty trimmed range at its start.
     const auto trimmed = [](const QSSentence& sentence) {
         const QSGenericRange<int> range = sentence.GetTrimmedRange();

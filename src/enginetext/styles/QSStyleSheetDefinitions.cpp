@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 void DefineStyleSheets(QSRozavText& text, std::vector<QSStyleSheetDefinition>& definitions) {
-    text.ResetStyles(qs::textinterface::range::DOCUMENT);
+    text.Editing().ResetStyles(qs::textinterface::range::DOCUMENT);
     for (QSStyleSheetDefinition& definition : definitions) {
         QSParagraphSpec paragraph = definition.mParagraph;
         paragraph.SetStyleSheetID(QSStyleSheetID());

@@ -21,7 +21,7 @@ bool QSInsertSynonymCommand::Execute() {
     mText->ApplyFontSpec(format, QSRangeSpec(at, at + length), true);
     mText->PostNotification(QSNotificationNames::kTextChanged);
     mText->PostNotification(QSNotificationNames::kSelectionChanged);
-    mText->UpdateScroller();
+    mText->GetScroller().CheckScrollLimits();
     mText->PostNotification(QSNotificationNames::kScrollPositionChanged);
     return true;
 }

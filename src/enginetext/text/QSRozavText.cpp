@@ -26,8 +26,6 @@ namespace {
 // Trailing blanks kept in lines, line counting and the engine's paragraph-end handling, on
 // every record a text makes or takes over.
 constexpr uint64_t kDefaultAttributes = 0x1120;
-// The undo manager's code for an object attached to the text.
-constexpr int kAssociatedObjectCode = 1104;
 
 } // namespace
 
@@ -68,9 +66,9 @@ void QSRozavText::Init(bool observeScrolling) {
     mDrawPrepMgr = nullptr;
     mSuspendCount = 0;
     mScroller = std::make_unique<QSRozavTextScroller>(*this, observeScrolling);
-    mAcceptedDropTypes = {kQSRozavScrapClipboardType.ToString(),
-                          kQSFileListClipboardType.ToString(), kQSRichTextClipboardType.ToString(),
-                          kQSPlainTextClipboardType.ToString()};
+    mScrapper.SetAcceptedDropTypes(
+        {kQSRozavScrapClipboardType.ToString(), kQSFileListClipboardType.ToString(),
+         kQSRichTextClipboardType.ToString(), kQSPlainTextClipboardType.ToString()});
     if (!IsRozavRefBorrowed()) {
         SetDefaultAttributes();
         InstallTextProcedures();
@@ -87,7 +85,7 @@ void QSRozavText::Init(bool observeScrolling) {
     }
     mCreationClock = QSClock();
     mEmbeddedMsgHandler = std::make_unique<QSEmbeddedQSTextMsgHandler>();
-    SetInitialised(true);
+    mDrawing.SetInitialised(true);
 }
 
 void QSRozavText::SetDefaultAttributes() {
@@ -142,16 +140,6 @@ void QSRozavText::WriteTextData(QSOStream& stream) const {
 
 std::unique_ptr<QSUndoObject> QSRozavText::MakeUndo(std::int32_t actionId) {
     return std::make_unique<QSRozavUndo>(actionId, this);
-}
-
-void QSRozavText::SetAssociatedObject(std::weak_ptr<void> object) {
-    mAssociatedObject = std::move(object);
-    if (const std::shared_ptr<void> alive = mAssociatedObject.lock())
-        NotifyDocModified(kAssociatedObjectCode, reinterpret_cast<intptr_t>(alive.get()));
-}
-
-bool QSRozavText::IsTracking() const {
-    return mChangeTracker && mChangeTracker->GetTrackingState() == 1;
 }
 
 void QSRozavText::PostNotification(const char* name) {

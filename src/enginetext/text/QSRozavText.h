@@ -17,17 +17,16 @@
 #include "enginetext/text/QSLockable.h"
 #include "enginetext/text/QSRozavData.h"
 #include "enginetext/text/QSRozavTextAppearance.h"
+#include "enginetext/text/QSRozavTextEditing.h"
 #include "enginetext/text/QSRozavTextFormats.h"
+#include "enginetext/text/QSRozavTextObservers.h"
 #include "enginetext/text/QSRozavTextPages.h"
 #include "enginetext/text/QSRozavTextScroller.h"
-#include "enginetext/text/QSTextEditWatcher.h"
+#include "enginetext/text/QSRozavTextTracking.h"
 #include "enginetext/text/QSTextListener.h"
-#include "text/formats/QSAttributedString.h"
-#include "text/formats/QSTabstop.h"
 #include "text/graphics/QSGraphics.h"
 #include "text/graphics/QSPaintSurface.h"
 #include "text/ranges/QSPositionSpec.h"
-#include "text/regions/QSSentence.h"
 #include "text/textinterface/QSStyledText.h"
 
 #include <cstdint>
@@ -40,7 +39,6 @@ class PgEngineDevice;
 class QSAbstractParagraphDataMgr;
 class QSChangeTracker;
 class QSEmbeddedRefMsgHandler;
-class QSHeaderDialog;
 class QSKeyEvent;
 class QSLanguageUtils;
 class QSMouseEvent;
@@ -48,20 +46,12 @@ class QSMultiPageText;
 class QSRozavScrapBase;
 class QSRozavScrapText;
 class QSRozavText;
-struct QSRozavTextDelegate;
 struct style_info;
 class QSTextEventTarget;
-class StGatherTextChanges;
 class QSUndoMgr;
-struct style_info;
 
 // The clipboard type of engine-text scraps.
 extern const QSFourCharCode kQSRozavScrapClipboardType;
-
-// Lets an owner see, and change, every range before the text deletes it.
-struct QSDeleteRangeAdjuster {
-    std::function<void(QSRozavText& text, QSGenericRange<int>& range)> mHandler;
-};
 
 enum class QSDirection : int { kBackward = 0, kForward = 1 };
 // Answered by range visitors: continue, or stop the visit.
@@ -78,10 +68,6 @@ public:
     static constexpr int kAppearanceReason = QSRozavTextInvalidation::kAppearanceReason;
     static constexpr int kScrollReason = QSRozavTextInvalidation::kScrollReason;
     static constexpr int kSelectionTouchedReason = QSRozavTextInvalidation::kSelectionTouchedReason;
-
-    // Engine draw modes: draw now, and draw nothing.
-    static constexpr int64_t kDrawNow = 1;
-    static constexpr int64_t kNoDraw = 0;
 
     // A new, empty text in the application's default font. The flag makes the scroller
     // observe the text's scroll limits.
@@ -151,13 +137,6 @@ public:
     }
     // The creation clock, in ticks of the core's clock.
     uint64_t GetCreationClock() const { return mCreationClock; }
-    // Until set, invalidation requests are dropped; setting clears what is pending.
-    void SetInitialised(bool initialised) { mInvalidation.SetInitialised(initialised); }
-    void SetDeleteRangeAdjuster(std::weak_ptr<QSDeleteRangeAdjuster> adjuster) {
-        mDeleteRangeAdjuster = std::move(adjuster);
-    }
-    // Reports a living object to the undo manager's recording.
-    void SetAssociatedObject(std::weak_ptr<void> object);
     bool IsReadOnly() override { return mReadOnly; }
     void SetReadOnly(bool readOnly) { mReadOnly = readOnly; }
 
@@ -166,95 +145,43 @@ public:
     std::u16string GetText16(const QSRangeSpec& range, int options) override;
     std::string GetText(const QSRangeSpec& range, int options) override;
     std::uint16_t GetCharAtPosition(const QSPositionSpec& position) override;
-    // The unit before the offset, placeholders left out; 0 at the start.
-    std::uint16_t GetCharBefore(int offset);
-    // One run per style run of the range, offsets relative to the range's start; the background
-    // colour left out when asked.
-    QSAttributedString GetAttributedString(const QSRangeSpec& range, bool applyCase,
-                                           bool leaveOutBackground);
-    // The whole text without its embedded objects, runs moved to match.
-    void GetWholeAttributedString(QSAttributedString& out);
     QSGenericRange<int> ResolveRange(const QSRangeSpec& range) override;
     int ResolvePosition(const QSPositionSpec& position) override;
 
-    // --- Inserting and editing.
+    // --- Inserting and editing: Editing() reads styled strings, sentences and ranges of a kind,
+    // and has the other commands; these are the text's editing interfaces and the calls that
+    // texts refine.
+    QSRozavTextEditing& Editing() { return mEditing; }
     void InsertText(const std::string& text, const QSRangeSpec& range, bool keepFont,
                     bool extend) override;
     virtual void InsertText16(const std::u16string& text, const QSRangeSpec& range, bool keepFont,
                               bool extend);
-    // Fast insertion while a document is read: no undo notices, formats or selection change.
-    void InsertRawText(const std::string& text, const QSPositionSpec& position);
-    // With replace, the text first takes the range's place; each run's format is then applied.
-    void InsertAttributedString(const QSAttributedString& string, const QSRangeSpec& range,
-                                bool replace);
-    void SetAttributedString(const QSAttributedString& string);
-    // Curly quotes in the range become straight ones.
-    void StraightenQuotes(const QSRangeSpec& range);
     // Types the text at the selection, as keys are typed.
     virtual void TypeText(const std::string& text);
     int DeleteText(const QSRangeSpec& range, int writerIndex) override;
-    // Deletes each of the ranges, which must not overlap, as this class's DeleteText does, from
-    // the last to the first, so that the runs after them move once for all; answers the count
-    // deleted.
-    int DeleteTextRanges(std::vector<QSGenericRange<int>> ranges, int writerIndex);
     // A plain engine deletion, on the linked text first; no notices.
     virtual void RemoveText(const QSRangeSpec& range);
     QSGenericRange<int> ReplaceRangeWithText(const std::string& bytes,
                                              const QSRangeSpec& range) override;
-    // With runs, the string is made of the text and the runs; without, through the
-    // character-set detector. Answers the inserted length.
-    int ReplaceRangeWithAttributedText(const std::string& text, const QSAttributeRuns* runs,
-                                       const QSRangeSpec& range);
     void ApplyStyleSheetToParagraphs(const QSStyleSheetID& id, const QSRangeSpec& range,
                                      bool keepLineBreaks) override;
-    // Turns the soft line around the position (the selection for -1) into a paragraph.
-    void SplitAtLineBreaks(int position);
-    // The range's character and paragraph formats become the engine's defaults.
-    void ResetStyles(const QSRangeSpec& range);
     // After every change of the characters: the spelling data follows the change, and the
     // change is reported to whoever keeps data by offset.
     virtual void InsertDelete(int position, int delta, mem_reference record);
-    // A manager that keeps data per paragraph of this text (a scrap's runs) and hears of every
-    // change of its characters; the text shares it.
-    void SetParagraphDataMgr(std::shared_ptr<QSAbstractParagraphDataMgr> manager) {
-        mParagraphDataMgr = std::move(manager);
-    }
-    // The scope that gathers the text's edits for its processors while it is filled; null
-    // when there is none.
-    StGatherTextChanges* GetTextChangeGatherer() const { return mTextChangeGatherer; }
-    void SetTextChangeGatherer(StGatherTextChanges* gatherer) { mTextChangeGatherer = gatherer; }
-    // The manager whose runs follow the text's edits: the one SetParagraphDataMgr gave it,
-    // unless a kind of text keeps its own; null when none.
+    // The manager whose runs follow the text's edits: the one Observers() was given, unless a
+    // kind of text keeps its own; null when none.
     virtual QSAbstractParagraphDataMgr* GetEditedParagraphDataMgr() {
-        return mParagraphDataMgr.get();
+        return mObservers.GetInstalledParagraphDataMgr();
     }
-    // The manager SetParagraphDataMgr gave the text; null when none.
-    QSAbstractParagraphDataMgr* GetInstalledParagraphDataMgr() const {
-        return mParagraphDataMgr.get();
-    }
-    // The delegate of the edit being bookkept; none once the call that made it has ended.
-    std::shared_ptr<QSRozavTextDelegate> GetRozavTextDelegate() const { return mDelegate.lock(); }
-    void SetRozavTextDelegate(std::weak_ptr<QSRozavTextDelegate> delegate) {
-        mDelegate = std::move(delegate);
-    }
-    // The distance of the position from the start of its paragraph.
-    int GetParagraphOffset(const QSPositionSpec& position);
     QSSpellCheckDocData& GetSpellCheckDocData() { return mTextData.mSpellCheckData; }
 
     // --- Copy and paste through scraps: the clipboard form of a range of text.
-    // A new scrap of the range whose source identity is this text's.
-    [[nodiscard]] std::unique_ptr<QSRozavScrapText> MakeScrap(const QSRangeSpec& range,
-                                                              bool restyle);
     // An empty scrap of the kind this text pastes; the source, when given, tells its kind.
     [[nodiscard]] virtual std::unique_ptr<QSRozavScrapText>
     NewScrap(const QSRozavScrapBase* source);
     // The scrap's text becomes a copy of the range, and its state the range's.
     virtual void PrepareTextForScrap(QSRozavScrapText& scrap, const QSRangeSpec& range,
                                      bool restyle);
-    // A new text holding the range with its styles and objects; an empty text for an empty
-    // range. With restyle, the copy's adornment style is cleared.
-    [[nodiscard]] std::unique_ptr<QSRozavText> CopyRangeToNewText(const QSRangeSpec& range,
-                                                                  bool restyle);
     // Inserts the source's text over the range, marked as the writer's addition when asked
     // while changes are tracked; answers the pasted range. The pass-through flag is for the
     // texts that refine the paste.
@@ -272,17 +199,16 @@ public:
     virtual int PrePaste(QSRozavScrapText& scrap, int offset, int replacedEnd);
     // The pasted paragraphs take the formats their style sheets name in this text.
     virtual void PostPaste(QSRozavScrapText& scrap, int offset, bool flag);
-    // The scrap the memory holds, of the kind this text pastes; data that holds none throws
-    // "Corrupted file".
-    [[nodiscard]] std::unique_ptr<QSRozavScrapText> ReadScrap(QSMemObject& memory);
     // Pastes the scrap the memory holds; data that holds no scrap throws "Corrupted file"
     // before the text changes.
     QSGenericRange<int> PasteFromMemory(QSMemObject& memory, const QSRangeSpec& range) override;
     // Image files, then this program's scrap, else plain text (a length-prefixed string) at
     // the offset; answers the range dropped. Items that cannot be read change nothing and beep.
     QSGenericRange<int> DropText(const QSDragDataMap& data, int offset) override;
-    // The scroll to the pasted text that a reader holds back while it fills the text.
+    // GetScrapper() makes and reads scraps, copies ranges to new texts, and holds back the
+    // scroll to the pasted text while a reader fills the text.
     QSRozavTextScrapper& GetScrapper() { return mScrapper; }
+    const QSRozavTextScrapper& GetScrapper() const { return mScrapper; }
 
     // --- The selection.
     // Sets the selection, extending it from one end when it grew there, and posts "Selection
@@ -290,8 +216,6 @@ public:
     void SetSelection(const QSRangeSpec& range, bool redraw);
     void SetSelectionRange(const QSRangeSpec& range, bool redraw) override;
     void ExtendSelection(int amount, int modifiers, bool redraw) override;
-    // A caret inside the text is set again without redrawing.
-    void ReapplyCaret();
 
     // --- Keys and the mouse, through the text's input.
     QSRozavTextInput& GetInput() { return mInput; }
@@ -301,10 +225,7 @@ public:
     // Turns one key into an edit, a caret movement or nothing; the event is marked handled.
     void KeyDown(QSKeyEvent& event) override { mInput.KeyDown(event); }
     virtual void HandleNavigationKey(QSKeyEvent& event) { mInput.HandleNavigationKey(event); }
-    void DeleteWordBackward() { mInput.DeleteWordBackward(); }
-    void DeleteWordForward() { mInput.DeleteWordForward(); }
     bool IsKeyInputBlocked() override { return mInput.IsKeyInputBlocked(); }
-    void SetKeyInputBlocked(bool blocked) { mInput.SetKeyInputBlocked(blocked); }
     // What KeyDown tells the texts that refine typing.
     virtual void WillReplaceSelection() {}
     virtual void DidReplaceSelection() {}
@@ -352,52 +273,21 @@ public:
     }
     QSRozavTextFormats& Formats() { return mFormats; }
 
-    // --- Tab stops.
-    std::vector<QSTabstop> GetTabStops(const QSRangeSpec& range);
-    // A stop of kind 0 removes the stop at its position.
-    void SetTabStop(const QSTabstop& tab, const QSRangeSpec& range);
-    // In inches.
-    double GetDefaultTabSpacing(const QSRangeSpec& range);
-
-    // --- Style runs and ranges of a kind.
+    // --- Style runs.
     [[nodiscard]] std::unique_ptr<QSStyleWalker>
     NewParStyleWalker(const QSRangeSpec& range, bool includeParagraphStyles) override;
-    using RangeMaker = std::function<QSGenericRange<int>(const QSPositionSpec&)>;
-    using RangeVisitor = std::function<QSVisitorStatus(const QSGenericRange<int>&)>;
-    // Visits, in the direction, every range that the maker builds inside the range, the
-    // partial first and last ranges whole.
-    void VisitRanges(QSDirection direction, QSGenericRange<int> range, const RangeMaker& maker,
-                     const RangeVisitor& visitor);
-    template <typename Spec>
-    void VisitRangesInRange(QSDirection direction, const QSGenericRange<int>& range,
-                            const RangeVisitor& visitor) {
-        VisitRanges(
-            direction, range,
-            [this](const QSPositionSpec& at) { return ResolveRange(Spec(QSRangeSpec(at))); },
-            visitor);
-    }
 
     // --- Embedded objects: Embedded() finds, visits and inserts them.
     QSRozavTextEmbedded& Embedded() { return mEmbedded; }
 
-    // --- Who hears of the text's changes.
-    // The header and footer dialog that edits this text, and the listener told of its changes;
-    // neither is owned, and each is null unless set.
-    QSHeaderDialog* GetHeaderDialog() const { return mHeaderDialog; }
-    void SetHeaderDialog(QSHeaderDialog* dialog) { mHeaderDialog = dialog; }
-    QSTextListener* GetTextListener() const { return mTextListener; }
-    void SetTextListener(QSTextListener* listener) { mTextListener = listener; }
-    // Watchers of the text's characters, told of every change with its place; a watcher added
-    // twice is told once, and removes itself before it goes.
-    void AddEditWatcher(QSTextEditWatcher* watcher);
-    void RemoveEditWatcher(QSTextEditWatcher* watcher);
-    // Called by the engine's change notice after each change of the characters.
-    void TellEditWatchers(int position, int lengthChange);
+    // --- Who hears of the text's changes: its dialog, listener and watchers, and the data and
+    // delegates that follow its edits.
+    QSRozavTextObservers& Observers() { return mObservers; }
 
-    // --- Tracked changes: marks of the writer who added or deleted a run of text.
-    bool IsTrackingChanges() const { return IsTracking(); }
-    // Whether the key deletes a unit outright rather than marking it deleted.
-    bool DeleteKeyWillDeleteCharacter(const QSKeyEvent& event);
+    // --- Tracked changes: marks of the writer who added or deleted a run of text. Tracking()
+    // answers the rest; these are the calls that texts refine.
+    QSRozavTextTracking& Tracking() { return mTracking; }
+    const QSRozavTextTracking& Tracking() const { return mTracking; }
     // Marks the range deleted by the writer; the writer's own additions go at once. Answers
     // the units removed.
     virtual int TrackDeleteText(const QSGenericRange<int>& range, int writerIndex,
@@ -408,10 +298,6 @@ public:
     virtual QSGenericRange<int> RejectTrackedChangesInRange(const QSRangeSpec& range);
     // State 0 ends tracking after accepting or rejecting every change, 1 starts it, 2 suspends.
     virtual void SetTrackChanges(uint8_t state, bool accept);
-    bool HasTrackedChanges();
-    // The run of like-marked text around the range's start, and its latest time stamp written
-    // into the marks; (2147483647, 0) for untracked text.
-    QSGenericRange<int> ExpandTrackedRange(const QSGenericRange<int>& range, style_info* marks);
 
     // --- Drawing: Drawing() draws the text, fits its page area and tells its pane; these are
     // the text's drawing interfaces and the calls that texts refine.
@@ -427,8 +313,9 @@ public:
     // A change of the text also reaches its listener.
     virtual void Invalidate(int reasons, bool immediate) {
         mInvalidation.Invalidate(reasons, immediate, mPaintSurface);
-        if (mTextListener != nullptr && (reasons & kTextChangedReason) != 0)
-            mTextListener->TextChanged(*this);
+        QSTextListener* listener = mObservers.GetTextListener();
+        if (listener != nullptr && (reasons & kTextChangedReason) != 0)
+            listener->TextChanged(*this);
     }
     QSPaintSurface GetPaintSurface() override { return mPaintSurface; }
     // A valid surface becomes the engine's visible area and scroll position, and the page
@@ -473,13 +360,6 @@ public:
     int RecalcAllPages() override;
     // The linked text first; the engine lays the range out again.
     void RecalcRange(const QSRangeSpec& range) override;
-    // Sentences end at ".", "!" or "?" (an ellipsis of three periods or more ends none), or at
-    // a break. The start is after that end and the blanks that follow it.
-    int FindSentenceStart(int position);
-    // After the sentence's end and the blanks and end characters that follow it.
-    int FindSentenceEnd(int position);
-    // The sentence's text, read with the GetText options, and its start.
-    QSSentence GetSentence(const QSPositionSpec& position, int options);
     // The paged text draws its own pages; the engine text leaves them to the engine.
     virtual bool DrawPage(QSGraphics&, int, const QSGenericRect<int>&, bool) { return false; }
 
@@ -526,21 +406,13 @@ public:
     virtual std::string GetWatermarkText() { return {}; }
     virtual void SetWatermarkText(const std::string&, bool) {}
     int ClearExtraList() override { return 0; }
-    const std::vector<std::string>& GetAcceptedDropTypes() const { return mAcceptedDropTypes; }
     void CopyAcceptedDropTypesFrom(const std::vector<std::string>& types) override {
-        mAcceptedDropTypes = types;
-    }
-    void CopyAcceptedDropTypesFrom(const QSRozavText& other) {
-        mAcceptedDropTypes = other.mAcceptedDropTypes;
+        mScrapper.SetAcceptedDropTypes(types);
     }
 
     // --- Scrolling: GetScroller() keeps the caret or a range in view and moves the view.
     // The paged text scrolls towards a point; the engine text does not.
     virtual void ScrollTowardsPoint(const QSGenericPoint<int>&) {}
-    // Lays the text out up to the offset, the linked text first.
-    void LayOutTo(int offset);
-    // Tells the scroller that the text changed, so that it checks its scroll limits.
-    void UpdateScroller();
     QSGenericRect<int> GetVisibleBounds() override;
     QSRozavTextScroller& GetScroller() { return *mScroller; }
     // Guards the content against readers on other code paths; the text never takes it itself.
@@ -558,13 +430,12 @@ protected:
     void NotifyDocModified(int code, int64_t value = 0) {
         SetUndoValue(code, static_cast<std::intptr_t>(value));
     }
-    bool IsTracking() const;
     // RemoveText with the undo notices of a deletion.
     void RemoveTextWithNotices(const QSGenericRange<int>& range);
     // The range resolved and clamped into the text, so that edits outside it change nothing.
     QSGenericRange<int> ResolveInText(const QSRangeSpec& range);
     // The engine's draw mode for the next call: draw now, or nothing while suspended.
-    int64_t RedrawMode() const { return mDrawing.EffectiveDrawMode(kDrawNow); }
+    int64_t RedrawMode() const { return mDrawing.EffectiveDrawMode(QSRozavTextDrawing::kDrawNow); }
 
 private:
     // The parts do the text's own work, through its protected members as well.
@@ -576,14 +447,15 @@ private:
     friend class QSRozavTextEmbedded;
     friend class QSRozavTextGeometry;
     friend class QSRozavTextAppearance;
+    friend class QSRozavTextEditing;
+    friend class QSRozavTextTracking;
+    friend class QSRozavTextPages;
 
     void Init(bool observeScrolling);
     // The default attributes and the paragraph-break setting of every owned record.
     void SetDefaultAttributes();
     void InstallTextProcedures();
     void SetParagraphBreakDefault();
-    // Accepting or rejecting the tracked changes of the range.
-    QSGenericRange<int> ResolveTrackedChanges(const QSRangeSpec& range, bool accept);
     // The part of GetText16 that reads the style runs.
     void TransformText(std::u16string& text, int start, int end, int options);
 
@@ -610,16 +482,7 @@ private:
     // Whether the linked-data store has been told that this text holds data.
     bool mHoldsEmbeddedData = false;
     QSUUID mUUID;
-    std::vector<std::string> mAcceptedDropTypes;
-    std::weak_ptr<QSDeleteRangeAdjuster> mDeleteRangeAdjuster;
-    std::weak_ptr<QSRozavTextDelegate> mDelegate;
-    std::weak_ptr<void> mAssociatedObject;
     std::unique_ptr<QSEmbeddedRefMsgHandler> mEmbeddedMsgHandler;
-    std::shared_ptr<QSAbstractParagraphDataMgr> mParagraphDataMgr;
-    StGatherTextChanges* mTextChangeGatherer = nullptr; // not owned
-    QSHeaderDialog* mHeaderDialog = nullptr;   // not owned
-    QSTextListener* mTextListener = nullptr;   // not owned
-    std::vector<QSTextEditWatcher*> mEditWatchers; // not owned
     QSRozavTextInput mInput{*this};
     QSRozavTextScrapper mScrapper{*this};
     QSRozavTextFormats mFormats{*this};
@@ -628,4 +491,16 @@ private:
     QSRozavTextGeometry mGeometry{*this};
     QSRozavTextAppearance mAppearance{*this};
     QSRozavTextPages mPages{*this};
+    QSRozavTextEditing mEditing{*this};
+    QSRozavTextObservers mObservers{*this};
+    QSRozavTextTracking mTracking{*this};
 };
+
+template <typename Spec>
+void QSRozavTextEditing::VisitRangesInRange(QSDirection direction, const QSGenericRange<int>& range,
+                                            const RangeVisitor& visitor) {
+    VisitRanges(
+        direction, range,
+        [this](const QSPositionSpec& at) { return mText.ResolveRange(Spec(QSRangeSpec(at))); },
+        visitor);
+}

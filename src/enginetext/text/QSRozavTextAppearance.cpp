@@ -105,7 +105,7 @@ void QSRozavText::SetScaling(int perMille) {
     {
         const QSDrawPrepGuard scope(mDrawPrepMgr, !IsDrawingSuspended());
         const scale_factor scale{{0, 0}, (int64_t(perMille) << 16) | kPerMilleDenominator};
-        PgEngineSetScaling(GetRozavRef(), &scale, kNoDraw);
+        PgEngineSetScaling(GetRozavRef(), &scale, QSRozavTextDrawing::kNoDraw);
     }
     PostNotification(QSNotificationNames::kAppearanceChanged);
     Invalidate(kAppearanceReason, false);

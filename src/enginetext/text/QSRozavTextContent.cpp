@@ -81,8 +81,8 @@ std::u16string QSRozavText::GetText16(const QSRangeSpec& range, int options) {
     const int end = resolved.end;
     std::u16string text;
     CopyRozavText(GetRozavRef(), start, end, text);
-    if (!text.empty() &&
-        ((options & (kApplyCase | kRemovePlaceholders | kNameEmbeds)) || IsTracking()))
+    if (!text.empty() && ((options & (kApplyCase | kRemovePlaceholders | kNameEmbeds)) ||
+                          mTracking.IsTrackingChanges()))
         TransformText(text, start, end, options);
     return text;
 }
@@ -122,7 +122,7 @@ void QSRozavText::TransformText(std::u16string& text, int start, int end, int op
         }
     }
     // Deleted text leaves the copy, which keeps its length with spaces at the end.
-    if ((options & kRemoveDeletions) && IsTracking()) {
+    if ((options & kRemoveDeletions) && mTracking.IsTrackingChanges()) {
         for (auto piece = deleted.rbegin(); piece != deleted.rend(); ++piece) {
             text.erase(piece->first, piece->second - piece->first);
             text.append(piece->second - piece->first, u' ');
@@ -146,35 +146,37 @@ std::uint16_t QSRozavText::GetCharAtPosition(const QSPositionSpec& position) {
     return unit.empty() ? u' ' : unit[0];
 }
 
-std::uint16_t QSRozavText::GetCharBefore(int offset) {
+std::uint16_t QSRozavTextEditing::GetCharBefore(int offset) {
     if (offset < 1)
         return 0;
-    const std::u16string unit = GetText16(QSRangeSpec(offset - 1, offset), kRemovePlaceholders);
+    const std::u16string unit =
+        mText.GetText16(QSRangeSpec(offset - 1, offset), QSRozavText::kRemovePlaceholders);
     return unit.empty() ? 0 : unit[0];
 }
 
-QSAttributedString QSRozavText::GetAttributedString(const QSRangeSpec& range, bool applyCase,
-                                                    bool leaveOutBackground) {
-    const QSGenericRange<int> resolved = ResolveRange(range);
+QSAttributedString QSRozavTextEditing::GetAttributedString(const QSRangeSpec& range, bool applyCase,
+                                                           bool leaveOutBackground) {
+    const QSGenericRange<int> resolved = mText.ResolveRange(range);
     std::vector<std::pair<int, int>> pieces;
     {
-        QSRozavStyleWalker walker(*this, QSRangeSpec(resolved), true);
+        QSRozavStyleWalker walker(mText, QSRangeSpec(resolved), true);
         for (QSRozavStyleRun run = walker.NextRun(); run.IsValid(); run = walker.NextRun())
             pieces.emplace_back(run.GetPosition(), std::min(run.GetRunEnd(), resolved.end));
     }
     QSAttributeRuns runs;
     for (const auto& [from, to] : pieces) {
-        QSFontDesc format = GetFontSpec(QSRangeSpec(from, to));
+        QSFontDesc format = mText.GetFontSpec(QSRangeSpec(from, to));
         if (leaveOutBackground)
             format.SetBackgroundColorValid(false);
         runs.push_back({{from - resolved.start, to - resolved.start}, format});
     }
     if (runs.empty())
         runs.push_back(DefaultRun());
-    return QSAttributedString(GetText(QSRangeSpec(resolved), applyCase ? kApplyCase : 0), runs);
+    return QSAttributedString(
+        mText.GetText(QSRangeSpec(resolved), applyCase ? QSRozavText::kApplyCase : 0), runs);
 }
 
-void QSRozavText::GetWholeAttributedString(QSAttributedString& out) {
+void QSRozavTextEditing::GetWholeAttributedString(QSAttributedString& out) {
     struct Piece {
         int from;
         int to;
@@ -182,7 +184,7 @@ void QSRozavText::GetWholeAttributedString(QSAttributedString& out) {
     };
     std::vector<Piece> pieces;
     {
-        QSRozavStyleWalker walker(*this, qs::textinterface::range::DOCUMENT, true);
+        QSRozavStyleWalker walker(mText, qs::textinterface::range::DOCUMENT, true);
         for (QSRozavStyleRun run = walker.NextRun(); run.IsValid(); run = walker.NextRun())
             pieces.push_back({run.GetPosition(), run.GetRunEnd(), run.GetEmbedRef() != nullptr});
     }
@@ -194,33 +196,34 @@ void QSRozavText::GetWholeAttributedString(QSAttributedString& out) {
             continue;
         }
         runs.push_back({{piece.from - shift, piece.to - shift},
-                        GetFontSpec(QSRangeSpec(piece.from, piece.to))});
+                        mText.GetFontSpec(QSRangeSpec(piece.from, piece.to))});
     }
     if (runs.empty())
         runs.push_back(DefaultRun());
-    out.SetText(GetText(qs::textinterface::range::DOCUMENT, kRemovePlaceholders));
+    out.SetText(
+        mText.GetText(qs::textinterface::range::DOCUMENT, QSRozavText::kRemovePlaceholders));
     out.SetRuns(runs);
 }
 
-void QSRozavText::InsertAttributedString(const QSAttributedString& string, const QSRangeSpec& range,
-                                         bool replace) {
-    const int start = ResolveRange(range).start;
+void QSRozavTextEditing::InsertAttributedString(const QSAttributedString& string,
+                                                const QSRangeSpec& range, bool replace) {
+    const int start = mText.ResolveRange(range).start;
     if (string.IsEmpty()) {
         if (replace)
-            DeleteText(range, 0);
+            mText.DeleteText(range, 0);
         return;
     }
     if (replace)
-        InsertText16(ToU16String(string.GetText()), range, false, false);
+        mText.InsertText16(ToU16String(string.GetText()), range, false, false);
     // The runs follow the text where it now stands, whatever kind of range named its place.
-    const int end = std::min(start + string.GetLength(), GetTextLength());
+    const int end = std::min(start + string.GetLength(), mText.GetTextLength());
     for (const QSAttributeRun& run : string.GetRuns())
-        SetFontSpec(run.mFormat,
-                    QSRangeSpec(start + run.mRange.start, std::min(start + run.mRange.end, end)),
-                    true);
+        mText.SetFontSpec(
+            run.mFormat,
+            QSRangeSpec(start + run.mRange.start, std::min(start + run.mRange.end, end)), true);
 }
 
-void QSRozavText::SetAttributedString(const QSAttributedString& string) {
+void QSRozavTextEditing::SetAttributedString(const QSAttributedString& string) {
     InsertAttributedString(string, qs::textinterface::range::DOCUMENT, true);
 }
 
@@ -255,7 +258,7 @@ void QSRozavText::InsertText16(const std::u16string& text, const QSRangeSpec& ra
     if (text.empty())
         return;
 
-    const bool tracking = IsTracking();
+    const bool tracking = mTracking.IsTrackingChanges();
     const int insertAt = resolved.end - deleted;
     const int length = static_cast<int>(text.size());
     NotifyDocModified(kInsertionOffsetCode, insertAt);
@@ -287,21 +290,21 @@ void QSRozavText::InsertText16(const std::u16string& text, const QSRangeSpec& ra
     SetSelectionRange(QSRangeSpec(insertAt + length), false);
 }
 
-void QSRozavText::InsertRawText(const std::string& text, const QSPositionSpec& position) {
-    if (mLinkedText)
-        mLinkedText->InsertRawText(text, position);
-    const bool redraw = !IsDrawingSuspended();
-    const QSDrawPrepGuard scope(mDrawPrepMgr, redraw);
-    const StSuspendTextDrawing suspension(*this, redraw);
+void QSRozavTextEditing::InsertRawText(const std::string& text, const QSPositionSpec& position) {
+    if (mText.mLinkedText)
+        mText.mLinkedText->Editing().InsertRawText(text, position);
+    const bool redraw = !mText.IsDrawingSuspended();
+    const QSDrawPrepGuard scope(mText.mDrawPrepMgr, redraw);
+    const StSuspendTextDrawing suspension(mText, redraw);
     const std::u16string units16 = ToU16String(text);
     const std::basic_string<uint16_t> units(units16.begin(), units16.end());
-    PgEngineInsertText(GetRozavRef(), units.data(), static_cast<int64_t>(units.size()),
-                       ResolvePosition(position), kPgInsertData, 0, RedrawMode());
+    PgEngineInsertText(mText.GetRozavRef(), units.data(), static_cast<int64_t>(units.size()),
+                       mText.ResolvePosition(position), kPgInsertData, 0, mText.RedrawMode());
 }
 
-void QSRozavText::StraightenQuotes(const QSRangeSpec& range) {
-    const int start = ResolveRange(range).start;
-    const std::u16string text = GetText16(range, 0);
+void QSRozavTextEditing::StraightenQuotes(const QSRangeSpec& range) {
+    const int start = mText.ResolveRange(range).start;
+    const std::u16string text = mText.GetText16(range, 0);
     for (size_t i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i];
         if (unit != u'\u2018' && unit != u'\u2019' && unit != u'\u201C' && unit != u'\u201D')
@@ -309,6 +312,6 @@ void QSRozavText::StraightenQuotes(const QSRangeSpec& range) {
         std::string straight = ToUtf8String(std::u16string(1, unit));
         QSStringUtils::StraightenQuotes(straight);
         const int at = start + static_cast<int>(i);
-        InsertText(straight, QSRangeSpec(at, at + 1), false, false);
+        mText.InsertText(straight, QSRangeSpec(at, at + 1), false, false);
     }
 }

@@ -1,4 +1,6 @@
-#include "enginetext/text/QSRozavText.h"
+// The engine text's edits: typing, deleting, replacing, restyling paragraphs and the
+// bookkeeping of every change of its characters.
+#include "enginetext/text/QSRozavTextEditing.h"
 
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/documents/QSChangeTracker.h"
@@ -15,6 +17,7 @@
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "enginetext/bridge/QSUTF16Text.h"
 #include "enginetext/paragraphdata/QSAbstractParagraphDataMgr.h"
+#include "enginetext/text/QSRozavText.h"
 #include "text/formats/QSAttributedString.h"
 #include "text/formats/QSCharsetAttributedString.h"
 #include "text/graphics/QSDrawPrepGuard.h"
@@ -69,7 +72,7 @@ int QSRozavText::DeleteText(const QSRangeSpec& range, int writerIndex) {
     const StSuspendTextDrawing suspension(*this, redraw);
     const QSGenericRange<int> selection = GetSelection();
     QSGenericRange<int> deleted = ResolveInText(range);
-    const std::shared_ptr<QSDeleteRangeAdjuster> adjuster = mDeleteRangeAdjuster.lock();
+    const std::shared_ptr<QSDeleteRangeAdjuster> adjuster = mObservers.GetDeleteRangeAdjuster();
     if (adjuster && adjuster->mHandler) {
         adjuster->mHandler(*this, deleted);
         deleted = ResolveInText(QSRangeSpec(deleted));
@@ -86,7 +89,7 @@ int QSRozavText::DeleteText(const QSRangeSpec& range, int writerIndex) {
     // An embedded object goes whole or not at all.
     deleted = mEmbedded.WithWholeObjects(deleted);
     int count = 0;
-    if (IsTracking()) {
+    if (mTracking.IsTrackingChanges()) {
         // Under tracking the text stays, marked deleted by the writer.
         QSWriterManager* writers = mChangeTracker->GetWriterManager();
         if (writerIndex < 1)
@@ -102,13 +105,13 @@ int QSRozavText::DeleteText(const QSRangeSpec& range, int writerIndex) {
     PostNotification(QSNotificationNames::kTextChanged);
     PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
     if (GetSelection().start == deleted.start)
-        ReapplyCaret();
+        mEditing.ReapplyCaret();
     Invalidate(touchedSelection ? kTextChangedReason | kSelectionTouchedReason : kTextChangedReason,
                false);
     return count;
 }
 
-int QSRozavText::DeleteTextRanges(std::vector<QSGenericRange<int>> ranges, int writerIndex) {
+int QSRozavTextEditing::DeleteTextRanges(std::vector<QSGenericRange<int>> ranges, int writerIndex) {
     std::sort(ranges.begin(), ranges.end(),
               [](const QSGenericRange<int>& a, const QSGenericRange<int>& b) {
                   return a.start > b.start;
@@ -128,10 +131,10 @@ int QSRozavText::DeleteTextRanges(std::vector<QSGenericRange<int>> ranges, int w
         mem_reference mRecord;
         QSAbstractParagraphDataMgr* mRuns;
     };
-    const Batch batch(GetRozavRef(), GetEditedParagraphDataMgr());
+    const Batch batch(mText.GetRozavRef(), mText.GetEditedParagraphDataMgr());
     int count = 0;
     for (const QSGenericRange<int>& range : ranges)
-        count += QSRozavText::DeleteText(QSRangeSpec(range.start, range.end), writerIndex);
+        count += mText.QSRozavText::DeleteText(QSRangeSpec(range.start, range.end), writerIndex);
     return count;
 }
 
@@ -155,7 +158,7 @@ QSGenericRange<int> QSRozavText::ReplaceRangeWithText(const std::string& bytes,
     const int start = ResolveRange(range).start;
     const QSCharsetDetector detector(bytes, QSCharsetDetector::kNoLatin);
     const QSAttributedString string = QSMakeAttributedString(detector.GetResult());
-    InsertAttributedString(string, range, true);
+    mEditing.InsertAttributedString(string, range, true);
     PostNotification(QSNotificationNames::kTextChanged);
     PostNotification(QSNotificationNames::kSelectionChanged);
     GetScroller().ScrollToSelection();
@@ -163,9 +166,9 @@ QSGenericRange<int> QSRozavText::ReplaceRangeWithText(const std::string& bytes,
     return {start, start + string.GetLength()};
 }
 
-int QSRozavText::ReplaceRangeWithAttributedText(const std::string& text,
-                                                const QSAttributeRuns* runs,
-                                                const QSRangeSpec& range) {
+int QSRozavTextEditing::ReplaceRangeWithAttributedText(const std::string& text,
+                                                       const QSAttributeRuns* runs,
+                                                       const QSRangeSpec& range) {
     QSAttributedString string;
     if (runs) {
         string = QSAttributedString(text, *runs);
@@ -189,79 +192,65 @@ void QSRozavText::ApplyStyleSheetToParagraphs(const QSStyleSheetID& id, const QS
         QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(lastAt)));
     QSGenericRange<int> work(first, std::max(first, last.end));
     if (!keepLineBreaks)
-        SplitAtLineBreaks(work.start);
+        mEditing.SplitAtLineBreaks(work.start);
     const bool wasEmpty = work.IsEmpty();
     const bool endsText = work.end == GetTextLength();
     if (!endsText)
         ++work.end;
     if (wasEmpty)
-        ResetStyles(QSRangeSpec(work));
+        mEditing.ResetStyles(QSRangeSpec(work));
     ApplyStyleSheet(id, QSRangeSpec(work));
     if (!work.IsEmpty() || !endsText)
-        ReapplyCaret();
+        mEditing.ReapplyCaret();
     QSNotificationCenter::The().PostNotification(QSNotificationNames::kFontChanged, nullptr);
 }
 
-void QSRozavText::SplitAtLineBreaks(int position) {
-    mDrawing.PrepareDrawing();
-    const QSGenericRange<int> selection = GetSelection();
+void QSRozavTextEditing::SplitAtLineBreaks(int position) {
+    mText.mDrawing.PrepareDrawing();
+    const QSGenericRange<int> selection = mText.GetSelection();
     int at = (position == -1 || position == selection.start) ? selection.end : position;
-    const QSGenericRange<int> paragraph =
-        ResolveRange(QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(at)));
+    const QSGenericRange<int> paragraph = mText.ResolveRange(
+        QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(at)));
     if (at == selection.end && !selection.IsEmpty())
         --at;
     const uint16_t softBreak =
-        PgEngineGetRecordGlobals(GetRozavRef())->special_chars.soft_line_char;
+        PgEngineGetRecordGlobals(mText.GetRozavRef())->special_chars.soft_line_char;
     for (int offset = at - 1; offset >= paragraph.start; --offset) {
-        if (GetCharacterAt(offset) == softBreak) {
-            InsertText("\r", QSRangeSpec(offset, offset + 1), false, false);
+        if (mText.GetCharacterAt(offset) == softBreak) {
+            mText.InsertText("\r", QSRangeSpec(offset, offset + 1), false, false);
             break;
         }
     }
     for (int offset = at; offset < paragraph.end; ++offset) {
-        if (GetCharacterAt(offset) == softBreak) {
-            InsertText("\r", QSRangeSpec(offset, offset + 1), false, false);
+        if (mText.GetCharacterAt(offset) == softBreak) {
+            mText.InsertText("\r", QSRangeSpec(offset, offset + 1), false, false);
             break;
         }
     }
-    SetSelectionRange(QSRangeSpec(selection), false);
+    mText.SetSelectionRange(QSRangeSpec(selection), false);
 }
 
-void QSRozavText::ResetStyles(const QSRangeSpec& range) {
-    const std::pair<int64_t, int64_t> pair = GetRozavRange(range);
+void QSRozavTextEditing::ResetStyles(const QSRangeSpec& range) {
+    const std::pair<int64_t, int64_t> pair = mText.GetRozavRange(range);
     const select_pair asked{pair.first, pair.second};
-    const engine_globals& globals = *PgEngineGetRecordGlobals(GetRozavRef());
-    const int64_t mode = RedrawMode();
-    NotifyDocModified(kFormatChangedCode);
+    const engine_globals& globals = *PgEngineGetRecordGlobals(mText.GetRozavRef());
+    const int64_t mode = mText.RedrawMode();
+    mText.NotifyDocModified(kFormatChangedCode);
     const style_info styleMask = AllOnes<style_info>();
-    PgEngineSetStyleInfo(GetRozavRef(), &asked, &globals.default_style, &styleMask, mode);
-    NotifyDocModified(kFormatChangedCode);
+    PgEngineSetStyleInfo(mText.GetRozavRef(), &asked, &globals.default_style, &styleMask, mode);
+    mText.NotifyDocModified(kFormatChangedCode);
     const par_info formatMask = AllOnes<par_info>();
-    PgEngineSetParInfo(GetRozavRef(), &asked, &globals.default_par, &formatMask, mode);
+    PgEngineSetParInfo(mText.GetRozavRef(), &asked, &globals.default_par, &formatMask, mode);
 }
 
 void QSRozavText::InsertDelete(int position, int delta, mem_reference) {
     mTextData.mSpellCheckData.AdjustForEdit(position, delta);
-    if (mParagraphDataMgr && delta != 0 && !AreRunsRestoredByUndo())
-        mParagraphDataMgr->UpdateArray(delta, QSPositionSpec(position));
+    QSAbstractParagraphDataMgr* runs = mObservers.GetInstalledParagraphDataMgr();
+    if (runs && delta != 0 && !AreRunsRestoredByUndo())
+        runs->UpdateArray(delta, QSPositionSpec(position));
 }
 
-void QSRozavText::AddEditWatcher(QSTextEditWatcher* watcher) {
-    if (std::find(mEditWatchers.begin(), mEditWatchers.end(), watcher) == mEditWatchers.end())
-        mEditWatchers.push_back(watcher);
-}
-
-void QSRozavText::RemoveEditWatcher(QSTextEditWatcher* watcher) {
-    mEditWatchers.erase(std::remove(mEditWatchers.begin(), mEditWatchers.end(), watcher),
-                        mEditWatchers.end());
-}
-
-void QSRozavText::TellEditWatchers(int position, int lengthChange) {
-    for (QSTextEditWatcher* watcher : mEditWatchers)
-        watcher->TextEdited(*this, position, lengthChange);
-}
-
-int QSRozavText::GetParagraphOffset(const QSPositionSpec& position) {
-    const int offset = ResolvePosition(position);
-    return offset - GetParagraphRange(offset).start;
+int QSRozavTextEditing::GetParagraphOffset(const QSPositionSpec& position) {
+    const int offset = mText.ResolvePosition(position);
+    return offset - mText.GetParagraphRange(offset).start;
 }

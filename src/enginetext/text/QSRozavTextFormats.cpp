@@ -39,7 +39,7 @@ constexpr uint16_t kFontNameGiven = 0x0004;
 constexpr int kUnscaled = 1000;
 constexpr int kTextChanged = QSRozavText::kTextChangedReason;
 constexpr int kSelectionTouched = QSRozavText::kSelectionTouchedReason;
-constexpr int64_t kNoDraw = QSRozavText::kNoDraw;
+constexpr int64_t kNoDraw = QSRozavTextDrawing::kNoDraw;
 
 // Where the paragraph attributes that the engine keeps without naming live in its format.
 int64_t& Leading(par_info& format) {
@@ -148,7 +148,7 @@ bool QSRozavTextFormats::ApplyFontSpec(const QSFontDesc& desc, const QSRangeSpec
     const QSGenericRange<int> resolved = mText.ResolveRange(range);
     const QSRangeSpec fixed(resolved);
     if (notify) {
-        if (mText.IsTracking()) {
+        if (mText.Tracking().IsTrackingChanges()) {
             mText.NotifyDocModified(kTrackedFontStartCode, resolved.start);
             mText.NotifyDocModified(kTrackedFontEndCode, resolved.end);
         }

@@ -1,17 +1,19 @@
 // The formats of one engine text, as the text's Formats(): character and paragraph formats,
-// style sheets, the whole formats of style runs, paragraph spacing in lines, and finding
-// paragraphs by their paragraph style.
+// style sheets, the whole formats of style runs, paragraph spacing in lines, tab stops, and
+// finding paragraphs by their paragraph style.
 #pragma once
 
 #include "text/formats/QSFontDesc.h"
 #include "text/formats/QSParagraphDesc.h"
 #include "text/formats/QSStyleSheetID.h"
+#include "text/formats/QSTabstop.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeSpec.h"
 
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 class QSEmbedWalker;
 class QSFontSpec;
@@ -75,6 +77,13 @@ public:
     // on; -1, with text left as it was, when there is none.
     int FindParagraphWithStyle(const QSStyleSheetID& id, std::string& text,
                                const QSPositionSpec& position);
+
+    // --- Tab stops.
+    std::vector<QSTabstop> GetTabStops(const QSRangeSpec& range);
+    // A stop of kind 0 removes the stop at its position.
+    void SetTabStop(const QSTabstop& tab, const QSRangeSpec& range);
+    // In inches.
+    double GetDefaultTabSpacing(const QSRangeSpec& range);
 
 private:
     // The text answers its format interfaces, which derived texts refine, through these; they

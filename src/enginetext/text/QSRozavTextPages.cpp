@@ -27,6 +27,12 @@ bool QSRozavTextPages::IsPageLaidOut(int page) {
     return mText.IsPageLaidOut(page);
 }
 
+void QSRozavTextPages::LayOutTo(int offset) {
+    if (mText.mLinkedText)
+        mText.mLinkedText->Pages().LayOutTo(offset);
+    PgEngineLayoutFrom(mText.GetRozavRef(), offset, false);
+}
+
 std::string QSRozavText::FormatPageNumber(int page) {
     return std::to_string(page + 1);
 }

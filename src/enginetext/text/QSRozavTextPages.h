@@ -20,6 +20,8 @@ public:
     int GetPageCount(bool paginate);
     // Lays the text out in order until it reaches the page.
     bool IsPageLaidOut(int page);
+    // Lays the text out up to the offset, the linked text first.
+    void LayOutTo(int offset);
     QSGenericRect<int> GetPageAreaBounds();
     // The engine's visible area becomes the rectangle.
     void SetVisibleArea(const QSGenericRect<int>& rect);

@@ -55,10 +55,10 @@ void QSRozavText::ExtendSelection(int amount, int modifiers, bool redraw) {
         mLinkedText->ExtendSelection(amount, modifiers, redraw);
 }
 
-void QSRozavText::ReapplyCaret() {
-    const QSGenericRange<int> selection = GetSelection();
-    if (selection.IsCaret() && selection.end <= GetTextLength())
-        SetSelection(QSRangeSpec(selection), false);
+void QSRozavTextEditing::ReapplyCaret() {
+    const QSGenericRange<int> selection = mText.GetSelection();
+    if (selection.IsCaret() && selection.end <= mText.GetTextLength())
+        mText.SetSelection(QSRangeSpec(selection), false);
 }
 
 std::unique_ptr<QSStyleWalker> QSRozavText::NewParStyleWalker(const QSRangeSpec& range,
@@ -66,9 +66,9 @@ std::unique_ptr<QSStyleWalker> QSRozavText::NewParStyleWalker(const QSRangeSpec&
     return std::make_unique<QSRozavStyleWalker>(*this, range, includeParagraphStyles);
 }
 
-void QSRozavText::VisitRanges(QSDirection direction, QSGenericRange<int> range,
-                              const RangeMaker& maker, const RangeVisitor& visitor) {
-    const int length = GetTextLength();
+void QSRozavTextEditing::VisitRanges(QSDirection direction, QSGenericRange<int> range,
+                                     const RangeMaker& maker, const RangeVisitor& visitor) {
+    const int length = mText.GetTextLength();
     range.start = std::clamp(range.start, 0, length);
     range.end = std::clamp(range.end, 0, length);
     const bool givenEmpty = range.end <= range.start;

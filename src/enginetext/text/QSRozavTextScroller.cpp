@@ -58,7 +58,7 @@ void QSRozavTextScroller::ScrollToSelection() {
     const QSDrawPrepGuard scope(mText.GetDrawPrepMgr(), !mText.IsDrawingSuspended());
     mPending = false;
     PgEngineScrollToOffset(mText.GetRozavRef(), mText.GetSelection().start, 0, 0, false,
-                           mText.Drawing().EffectiveDrawMode(QSRozavText::kDrawNow));
+                           mText.Drawing().EffectiveDrawMode(QSRozavTextDrawing::kDrawNow));
     mText.GetPaintSurface().SetScrollPosition(GetScrollPosition());
 }
 
@@ -105,8 +105,9 @@ void QSRozavTextScroller::ScrollCaretIntoView() {
     bool scrolled = false;
     {
         StSuspendTextDrawing suspension(mText, false);
-        scrolled = PgEngineScrollToOffset(mText.GetRozavRef(), caret, 0, 1, false,
-                                          mText.Drawing().EffectiveDrawMode(QSRozavText::kDrawNow));
+        scrolled =
+            PgEngineScrollToOffset(mText.GetRozavRef(), caret, 0, 1, false,
+                                   mText.Drawing().EffectiveDrawMode(QSRozavTextDrawing::kDrawNow));
     }
     if (!scrolled)
         return;
@@ -149,11 +150,11 @@ int QSRozavTextScroller::PlacementStep(int mode, const QSGenericRect<int>& view,
 void QSRozavTextScroller::ScrollToRange(int mode, const QSRangeSpec& range) {
     const int64_t drawMode = mText.Drawing().EffectiveDrawMode(kPlaceMode);
     {
-        const QSDrawPrepGuard scope(mText.GetDrawPrepMgr(),
-                                    mText.Drawing().EffectiveDrawMode(QSRozavText::kDrawNow) != 0);
+        const QSDrawPrepGuard scope(mText.GetDrawPrepMgr(), mText.Drawing().EffectiveDrawMode(
+                                                                QSRozavTextDrawing::kDrawNow) != 0);
         const QSGenericRange<int> resolved = mText.ResolveRange(range);
         const QSGenericRect<int> view = GetViewArea();
-        mText.LayOutTo(resolved.start);
+        mText.Pages().LayOutTo(resolved.start);
         if (mode == 2) {
             PgEngineScrollToOffset(mText.GetRozavRef(), resolved.start, view.width / 3,
                                    view.height / 3, false, drawMode);
@@ -176,7 +177,7 @@ void QSRozavTextScroller::ScrollToRange(int mode, const QSRangeSpec& range) {
 
 void QSRozavTextScroller::ScrollByUnits(int horizontal, int vertical) {
     PgEngineScrollByVerbs(mText.GetRozavRef(), VerbOfUnitCode(horizontal), VerbOfUnitCode(vertical),
-                          mText.Drawing().EffectiveDrawMode(QSRozavText::kDrawNow));
+                          mText.Drawing().EffectiveDrawMode(QSRozavTextDrawing::kDrawNow));
     mText.GetPaintSurface().SetScrollPosition(GetScrollPosition());
     mText.Invalidate(QSRozavText::kScrollReason, false);
     mText.PostNotification(QSNotificationNames::kScrollPositionChanged);
@@ -186,7 +187,7 @@ void QSRozavTextScroller::ScrollBy(int horizontal, int vertical) {
     {
         StSuspendTextDrawing suspension(mText, true);
         PgEngineScrollByPixels(mText.GetRozavRef(), horizontal, vertical,
-                               mText.Drawing().EffectiveDrawMode(QSRozavText::kDrawNow));
+                               mText.Drawing().EffectiveDrawMode(QSRozavTextDrawing::kDrawNow));
     }
     mText.Invalidate(QSRozavText::kScrollReason, false);
     mText.PostNotification(QSNotificationNames::kScrollPositionChanged);
@@ -194,8 +195,8 @@ void QSRozavTextScroller::ScrollBy(int horizontal, int vertical) {
 
 void QSRozavTextScroller::ScrollRangeIntoView(const QSGenericRect<int>& rect,
                                               const QSRangeSpec& range) {
-    const QSDrawPrepGuard scope(mText.GetDrawPrepMgr(),
-                                mText.Drawing().EffectiveDrawMode(QSRozavText::kDrawNow) != 0);
+    const QSDrawPrepGuard scope(mText.GetDrawPrepMgr(), mText.Drawing().EffectiveDrawMode(
+                                                            QSRozavTextDrawing::kDrawNow) != 0);
     const QSPaintSurface surface = mText.GetPaintSurface();
     const auto toPane = [&surface](const QSGenericRect<int>& r) {
         const QSGenericPoint<int> topLeft = surface.ViewToWindow({r.x, r.y});
@@ -205,7 +206,7 @@ void QSRozavTextScroller::ScrollRangeIntoView(const QSGenericRect<int>& rect,
     };
     const QSGenericRect<int> view = toPane(surface.GetBounds());
     const QSGenericRange<int> resolved = mText.ResolveRange(range);
-    mText.LayOutTo(resolved.end);
+    mText.Pages().LayOutTo(resolved.end);
     const int above = std::max(rect.y - view.y, 0);
     const int below = std::max(view.GetBottom() - rect.GetBottom(), 0);
     const QSGenericRect<int> line =
@@ -224,7 +225,7 @@ void QSRozavTextScroller::ScrollRangeIntoView(const QSGenericRect<int>& rect,
         const QSGenericRect<int> engineStep =
             UnscaleRozavRect(mText.GetRozavRef(), QSGenericRect<int>(0, 0, 0, step));
         PgEngineScrollByPixels(mText.GetRozavRef(), 0, engineStep.height,
-                               mText.Drawing().EffectiveDrawMode(QSRozavText::kDrawNow));
+                               mText.Drawing().EffectiveDrawMode(QSRozavTextDrawing::kDrawNow));
     }
     mText.Invalidate(QSRozavText::kScrollReason, false);
 }
@@ -247,7 +248,7 @@ void QSRozavTextScroller::ScrollTo(const QSGenericPoint<int>& position) {
 void QSRozavTextScroller::SetScrollPosition(const QSGenericPoint<int>& position) {
     const QSGenericPoint<int> current = GetScrollPosition();
     PgEngineScrollByPixels(mText.GetRozavRef(), current.x - position.x, current.y - position.y,
-                           mText.Drawing().EffectiveDrawMode(QSRozavText::kDrawNow));
+                           mText.Drawing().EffectiveDrawMode(QSRozavTextDrawing::kDrawNow));
 }
 
 QSGenericPoint<int> QSRozavTextScroller::GetMaxScrollPosition() {
@@ -276,8 +277,8 @@ void QSRozavTextScroller::Notify(const QSNotification& notification) {
 
 void QSRozavTextScroller::CheckScrollLimits() {
     // A text grown shorter at its end pulls the view back within it: everything shown moves.
-    if (PgEngineClampScrollPosition(mText.GetRozavRef(),
-                                    mText.Drawing().EffectiveDrawMode(QSRozavText::kDrawNow))) {
+    if (PgEngineClampScrollPosition(
+            mText.GetRozavRef(), mText.Drawing().EffectiveDrawMode(QSRozavTextDrawing::kDrawNow))) {
         mText.Invalidate(QSRozavText::kScrollReason, false);
         mText.PostNotification(QSNotificationNames::kScrollPositionChanged);
     }

@@ -1,7 +1,8 @@
 // The sentences of an engine text: where the sentence around a position starts and ends. A run
 // of three or more periods is an ellipsis and ends no sentence; one or two periods do.
-#include "enginetext/text/QSRozavText.h"
+#include "enginetext/text/QSRozavTextEditing.h"
 
+#include "enginetext/text/QSRozavText.h"
 #include "text/ranges/QSRangeSpec.h"
 
 #include <algorithm>
@@ -127,13 +128,13 @@ int FindSentenceStartIn(ParagraphWindow& text, int position) {
 
 } // namespace
 
-int QSRozavText::FindSentenceStart(int position) {
-    ParagraphWindow text(*this, position);
+int QSRozavTextEditing::FindSentenceStart(int position) {
+    ParagraphWindow text(mText, position);
     return FindSentenceStartIn(text, position);
 }
 
-int QSRozavText::FindSentenceEnd(int position) {
-    ParagraphWindow text(*this, position);
+int QSRozavTextEditing::FindSentenceEnd(int position) {
+    ParagraphWindow text(mText, position);
     const int length = text.GetLength();
     int at = std::clamp(position, 0, length);
     if (at < length && (text.At(at) == u'.' || text.At(at) == u' '))
@@ -153,8 +154,8 @@ int QSRozavText::FindSentenceEnd(int position) {
     return length;
 }
 
-QSSentence QSRozavText::GetSentence(const QSPositionSpec& position, int options) {
-    const int start = FindSentenceStart(ResolvePosition(position));
+QSSentence QSRozavTextEditing::GetSentence(const QSPositionSpec& position, int options) {
+    const int start = FindSentenceStart(mText.ResolvePosition(position));
     const int end = FindSentenceEnd(start);
-    return QSSentence(GetText(QSRangeSpec(start, end), options), start);
+    return QSSentence(mText.GetText(QSRangeSpec(start, end), options), start);
 }

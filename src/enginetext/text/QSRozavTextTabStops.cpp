@@ -1,11 +1,12 @@
 // Tab stops, in the engine's points and tab records.
-#include "enginetext/text/QSRozavText.h"
+#include "enginetext/text/QSRozavTextFormats.h"
 
 #include "engine/layout/PgEngineTabs.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineRecord.h"
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "enginetext/bridge/QKRozavDependancyMgr.h"
+#include "enginetext/text/QSRozavText.h"
 #include "text/graphics/QSDrawPrepGuard.h"
 
 namespace {
@@ -23,12 +24,12 @@ int32_t KnownTabKind(int64_t kind) {
 
 } // namespace
 
-std::vector<QSTabstop> QSRozavText::GetTabStops(const QSRangeSpec& range) {
-    const std::pair<int64_t, int64_t> pair = GetRozavRange(range);
+std::vector<QSTabstop> QSRozavTextFormats::GetTabStops(const QSRangeSpec& range) {
+    const std::pair<int64_t, int64_t> pair = mText.GetRozavRange(range);
     const select_pair asked{pair.first, pair.second};
     mem_reference tabs = PgEngineAllocMemory(QKRozavDependancyMgr::Globals().mem_globals,
                                              sizeof(tab_record), 0, kPgMaxTabs, false);
-    PgEngineGetTabs(GetRozavRef(), &asked, tabs, nullptr, nullptr);
+    PgEngineGetTabs(mText.GetRozavRef(), &asked, tabs, nullptr, nullptr);
     std::vector<QSTabstop> stops;
     {
         PgEngineLocked<tab_record> records(tabs);
@@ -44,25 +45,27 @@ std::vector<QSTabstop> QSRozavText::GetTabStops(const QSRangeSpec& range) {
     return stops;
 }
 
-void QSRozavText::SetTabStop(const QSTabstop& tab, const QSRangeSpec& range) {
-    const QSDrawPrepGuard scope(mDrawPrepMgr, !IsDrawingSuspended());
-    const QSGenericRange<int> resolved = ResolveRange(range);
+void QSRozavTextFormats::SetTabStop(const QSTabstop& tab, const QSRangeSpec& range) {
+    const QSDrawPrepGuard scope(mText.mDrawPrepMgr, !mText.IsDrawingSuspended());
+    const QSGenericRange<int> resolved = mText.ResolveRange(range);
     const select_pair asked{resolved.start, resolved.end};
     const int64_t kind = tab.GetKind() == 0 ? 0 : KnownTabKind(tab.GetKind());
     const tab_record record{kind, 0, tab.GetPosition(), 0};
-    NotifyDocModified(kFormatChangedCode);
-    PgEngineSetTab(GetRozavRef(), &asked, &record, RedrawMode());
-    const QSGenericRange<int> selection = GetSelection();
+    mText.NotifyDocModified(kFormatChangedCode);
+    PgEngineSetTab(mText.GetRozavRef(), &asked, &record, mText.RedrawMode());
+    const QSGenericRange<int> selection = mText.GetSelection();
     const bool isSelection = resolved.start == selection.start && resolved.end == selection.end;
-    Invalidate(isSelection ? kTextChangedReason | kSelectionTouchedReason : kTextChangedReason,
-               false);
+    mText.Invalidate(isSelection
+                         ? QSRozavText::kTextChangedReason | QSRozavText::kSelectionTouchedReason
+                         : QSRozavText::kTextChangedReason,
+                     false);
 }
 
-double QSRozavText::GetDefaultTabSpacing(const QSRangeSpec& range) {
-    const std::pair<int64_t, int64_t> pair = GetRozavRange(range);
+double QSRozavTextFormats::GetDefaultTabSpacing(const QSRangeSpec& range) {
+    const std::pair<int64_t, int64_t> pair = mText.GetRozavRange(range);
     const select_pair asked{pair.first, pair.first == pair.second ? pair.first : pair.second};
     par_info format{};
     par_info mask{};
-    PgEngineGetParInfo(GetRozavRef(), &asked, false, &format, &mask);
+    PgEngineGetParInfo(mText.GetRozavRef(), &asked, false, &format, &mask);
     return static_cast<double>(format.default_tab_spacing) / kPointsPerInch;
 }

@@ -1,6 +1,6 @@
 // Tracked changes of the engine text: runs marked with the writer who added or deleted them,
 // deleted under tracking, accepted, rejected and grown into the whole change around a place.
-#include "enginetext/text/QSRozavText.h"
+#include "enginetext/text/QSRozavTextTracking.h"
 
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/documents/QSChangeTracker.h"
@@ -11,6 +11,7 @@
 #include "core/notify/QSNotificationNames.h"
 #include "enginetext/styles/QSRozavStyleWalker.h"
 #include "enginetext/styles/QSStyleEntries.h"
+#include "enginetext/text/QSRozavText.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <algorithm>
@@ -71,15 +72,19 @@ int64_t WallSeconds() {
 
 } // namespace
 
-bool QSRozavText::DeleteKeyWillDeleteCharacter(const QSKeyEvent& event) {
-    if (!IsTracking())
+bool QSRozavTextTracking::IsTrackingChanges() const {
+    return mText.mChangeTracker && mText.mChangeTracker->GetTrackingState() == 1;
+}
+
+bool QSRozavTextTracking::DeleteKeyWillDeleteCharacter(const QSKeyEvent& event) {
+    if (!IsTrackingChanges())
         return true;
-    QSWriterManager* writers = mChangeTracker->GetWriterManager();
+    QSWriterManager* writers = mText.mChangeTracker->GetWriterManager();
     int writer = -1;
     if (writers)
         writer = event.GetWriterUuid().empty() ? writers->GetCurrentWriterIndex()
                                                : writers->FindWriterIndex(event.GetWriterUuid());
-    const QSGenericRange<int> selection = GetSelection();
+    const QSGenericRange<int> selection = mText.GetSelection();
     if (!selection.IsEmpty())
         return false;
     QSGenericRange<int> unit;
@@ -90,15 +95,15 @@ bool QSRozavText::DeleteKeyWillDeleteCharacter(const QSKeyEvent& event) {
         unit = {selection.start - 1, selection.start};
     else
         return false;
-    if (unit.start < 0 || unit.end > GetTextLength())
+    if (unit.start < 0 || unit.end > mText.GetTextLength())
         return false;
     bool objectInUnit = false;
-    mEmbedded.VisitEmbeddedRefs(
+    mText.mEmbedded.VisitEmbeddedRefs(
         QSDirection::kForward, unit,
         [&objectInUnit](const QSRozavEmbeddedRef&, int) { objectInUnit = true; });
     if (objectInUnit)
         return false;
-    QSRozavStyleWalker walker(*this, QSRangeSpec(unit), false);
+    QSRozavStyleWalker walker(mText, QSRangeSpec(unit), false);
     const QSRozavStyleRun run = walker.NextRun();
     return run.IsValid() && run.GetTextAddedMark() != 0 && run.GetTextAddedMark() == writer;
 }
@@ -150,20 +155,21 @@ int QSRozavText::TrackDeleteText(const QSGenericRange<int>& range, int writerInd
 }
 
 QSGenericRange<int> QSRozavText::AcceptTrackedChangesInRange(const QSRangeSpec& range) {
-    return ResolveTrackedChanges(range, true);
+    return mTracking.ResolveTrackedChanges(range, true);
 }
 
 QSGenericRange<int> QSRozavText::RejectTrackedChangesInRange(const QSRangeSpec& range) {
-    return ResolveTrackedChanges(range, false);
+    return mTracking.ResolveTrackedChanges(range, false);
 }
 
-QSGenericRange<int> QSRozavText::ResolveTrackedChanges(const QSRangeSpec& range, bool accept) {
-    const QSGenericRange<int> resolved = ResolveInText(range);
+QSGenericRange<int> QSRozavTextTracking::ResolveTrackedChanges(const QSRangeSpec& range,
+                                                               bool accept) {
+    const QSGenericRange<int> resolved = mText.ResolveInText(range);
     // Accepting removes deleted text and unmarks additions; rejecting the reverse.
     std::vector<QSGenericRange<int>> toRemove;
     std::vector<QSGenericRange<int>> toClear;
     {
-        QSRozavStyleWalker walker(*this, QSRangeSpec(resolved), false);
+        QSRozavStyleWalker walker(mText, QSRangeSpec(resolved), false);
         for (QSRozavStyleRun run = walker.NextRun(); run.IsValid(); run = walker.NextRun()) {
             // A rejection leaves images, whoever added them.
             const QSEmbeddedRef* embed = run.GetEmbedRef();
@@ -179,7 +185,7 @@ QSGenericRange<int> QSRozavText::ResolveTrackedChanges(const QSRangeSpec& range,
                 Collect(toClear, part);
         }
     }
-    SuspendDrawing();
+    mText.SuspendDrawing();
     QSFontDesc cleared;
     if (accept) {
         cleared.SetTrackedAdditionNumber(0);
@@ -189,17 +195,17 @@ QSGenericRange<int> QSRozavText::ResolveTrackedChanges(const QSRangeSpec& range,
         cleared.SetTrackedDeletionTimestamp(0);
     }
     for (const QSGenericRange<int>& part : toClear)
-        SetFontSpec(cleared, QSRangeSpec(part), false);
+        mText.SetFontSpec(cleared, QSRangeSpec(part), false);
     int removed = 0;
     for (auto part = toRemove.rbegin(); part != toRemove.rend(); ++part) {
-        RemoveTextWithNotices(*part);
+        mText.RemoveTextWithNotices(*part);
         removed += part->GetLength();
     }
     if (removed > 0) {
-        PostNotification(QSNotificationNames::kTextChanged);
-        PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
+        mText.PostNotification(QSNotificationNames::kTextChanged);
+        mText.PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
     }
-    ResumeDrawing(true);
+    mText.ResumeDrawing(true);
     return {resolved.start, resolved.end - removed, resolved.flag};
 }
 
@@ -221,16 +227,16 @@ void QSRozavText::SetTrackChanges(uint8_t state, bool accept) {
     mChangeTracker->SetTrackingState(state);
 }
 
-bool QSRozavText::HasTrackedChanges() {
-    QSRozavStyleWalker walker(*this, qs::textinterface::range::DOCUMENT, false);
+bool QSRozavTextTracking::HasTrackedChanges() {
+    QSRozavStyleWalker walker(mText, qs::textinterface::range::DOCUMENT, false);
     for (QSRozavStyleRun run = walker.NextRun(); run.IsValid(); run = walker.NextRun())
         if (run.GetTextAddedMark() != 0 || run.GetTextDeletedMark() != 0)
             return true;
     return false;
 }
 
-QSGenericRange<int> QSRozavText::ExpandTrackedRange(const QSGenericRange<int>& range,
-                                                    style_info* marks) {
+QSGenericRange<int> QSRozavTextTracking::ExpandTrackedRange(const QSGenericRange<int>& range,
+                                                            style_info* marks) {
     constexpr int kAdded = QSStyleEntries::kTrackedAddition;
     constexpr int kDeleted = QSStyleEntries::kTrackedDeletion;
     const QSGenericRange<int> notFound(std::numeric_limits<int>::max(), 0);
@@ -239,7 +245,7 @@ QSGenericRange<int> QSRozavText::ExpandTrackedRange(const QSGenericRange<int>& r
     if (target.styles[kAdded] == 0 && target.styles[kDeleted] == 0) {
         // At a caret, the marks of the unit after it.
         const QSRangeSpec looked(range.start, std::max(range.end, range.start + 1));
-        QSRozavStyleWalker walker(*this, looked, false);
+        QSRozavStyleWalker walker(mText, looked, false);
         for (QSRozavStyleRun run = walker.NextRun(); run.IsValid(); run = walker.NextRun()) {
             if (run.GetTextAddedMark() != 0 || run.GetTextDeletedMark() != 0) {
                 target = *run.GetStyleInfo();
@@ -259,7 +265,7 @@ QSGenericRange<int> QSRozavText::ExpandTrackedRange(const QSGenericRange<int>& r
         return inBlock && block.start <= range.start && range.start < block.end;
     };
     {
-        QSRozavStyleWalker walker(*this, qs::textinterface::range::DOCUMENT, false);
+        QSRozavStyleWalker walker(mText, qs::textinterface::range::DOCUMENT, false);
         for (QSRozavStyleRun run = walker.NextRun(); run.IsValid(); run = walker.NextRun()) {
             const bool differs =
                 deletion ? run.GetTextDeletedMark() != wanted

@@ -115,7 +115,7 @@ void QSRozavUndo::SetValue(std::int32_t kind, std::intptr_t value) {
             return;
         }
     }
-    if (kind == kFormatEvent && !mText->IsTrackingChanges()) {
+    if (kind == kFormatEvent && !mText->Tracking().IsTrackingChanges()) {
         // A style change right after another of the same action is covered by the first
         // record, which holds the formats as they were before both. One after an edit of the
         // characters is recorded again: a redo must style the text that edit made.

@@ -59,7 +59,7 @@ void QSRozavUndoAtom::SetValue(std::int32_t kind, std::intptr_t value) {
         Prepare(kPgUndoPaste, reinterpret_cast<void*>(value));
         break;
     case QSRozavUndo::kFormatEvent:
-        if (mText->IsTrackingChanges() && mFirstValue != -1 && mSecondValue != -1) {
+        if (mText->Tracking().IsTrackingChanges() && mFirstValue != -1 && mSecondValue != -1) {
             if (mPosition == -1)
                 mPosition = SelectionStart();
             if (mSecondValue < mFirstValue)

@@ -66,7 +66,7 @@ void AppendScript(QSSPDocument& document, const QSFileSpec& file) {
     if (!source.GetSPText()->GetActors().empty())
         text.GetActors() = source.GetSPText()->GetActors();
     const std::unique_ptr<QSRozavScrapText> scrap =
-        source.GetSPText()->MakeScrap(QSDocumentRangeSpec(), true);
+        source.GetSPText()->GetScrapper().MakeScrap(QSDocumentRangeSpec(), true);
     const int end = text.GetTextLength();
     text.InsertText("\r", QSRangeSpec(end, end), true, false);
     text.ScrapPaste(*scrap, QSRangeSpec(end + 1, end + 1), false, true);
@@ -131,8 +131,8 @@ void QSFileCombiner::AddContentsLine(QSMultiPageText& titlePage, QSSPText& scrip
     titlePage.SetFontSpec(plain, QSRangeSpec(number, titlePage.GetTextLength()), false);
     // The format goes on once the line holds its text: an empty last paragraph would not keep it.
     const QSRangeSpec line(lineStart, lineStart);
-    titlePage.SetTabStop(QSTabstop(QSInchesToPoints(kContentsTabInches), QSTabstop::kRight, false),
-                         line);
+    titlePage.Formats().SetTabStop(
+        QSTabstop(QSInchesToPoints(kContentsTabInches), QSTabstop::kRight, false), line);
     titlePage.SetParagraphSpec(
         QSParagraphDesc::MakeRightIndent(QSInchesToPoints(kContentsIndentInches)), line);
 }

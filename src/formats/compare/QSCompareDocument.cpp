@@ -272,7 +272,7 @@ void QSCompareDocument::FlushCommon() {
 void QSCompareDocument::WriteRange(int start, int end, int kind, bool atEnd) {
     QSSPText& source = *(kind == kInserted ? mNewScript : mOldScript)->GetSPText();
     const std::unique_ptr<QSRozavText> copy =
-        source.CopyRangeToNewText(QSRangeSpec(start, end), true);
+        source.GetScrapper().CopyRangeToNewText(QSRangeSpec(start, end), true);
     const int p1 = mResultText->GetTextLength();
     mResultText->PasteText(*copy, QSRangeSpec(p1, p1), false, 0);
     const int p2 = mResultText->GetTextLength();

@@ -26,7 +26,8 @@ bool QSRTFExportObject::DoIncrementalAction(int& position) {
         throw QSException("RTF cannot be written: this program has no RTF writer", 0);
     QSMultiPageText& text = *GetText();
     const QSGenericRange<int> whole{0, text.GetTextLength()};
-    const std::unique_ptr<QSRozavScrapText> scrap = text.MakeScrap(QSRangeSpec(whole), kRestyle);
+    const std::unique_ptr<QSRozavScrapText> scrap =
+        text.GetScrapper().MakeScrap(QSRangeSpec(whole), kRestyle);
     scrap->SetSourceRange(&text, whole, false);
     const QSRTFPage page{QSInchesToPoints(text.GetPaperWidth()),
                          QSInchesToPoints(text.GetPaperHeight()), text.GetTopMargin(),

@@ -341,7 +341,8 @@ void QSTextImportObject::Append(const Line& line, bool newParagraph) {
     if (detected.mRuns.empty() || detected.mRuns.front().mFontName.empty())
         target->InsertText(text, QSRangeSpec(end), false, false);
     else
-        target->InsertAttributedString(QSMakeAttributedString(detected), QSRangeSpec(end), false);
+        target->Editing().InsertAttributedString(QSMakeAttributedString(detected), QSRangeSpec(end),
+                                                 false);
     if (mScriptText == nullptr)
         return;
     const int after = mScriptText->GetTextLength();

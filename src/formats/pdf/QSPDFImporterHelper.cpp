@@ -714,10 +714,11 @@ bool QSPDFImporterHelper::IsRomanNumeral(const std::string& text) {
 void QSPDFImporterHelper::ApplyHeader(QSSPDocument& document, const std::string& header) {
     QSRozavText& text = document.GetSPText()->GetHeaderMgr().GetOrMakeHeaderText();
     text.DeleteText(qs::textinterface::range::DOCUMENT, 0);
-    for (const QSTabstop& tab : text.GetTabStops(qs::textinterface::range::DOCUMENT))
-        text.SetTabStop(QSTabstop(tab.GetPosition(), 0, false), qs::textinterface::range::DOCUMENT);
-    text.SetTabStop(QSTabstop(QSInchesToPoints(1.25), QSTabstop::kLeft, false),
-                    qs::textinterface::range::DOCUMENT);
+    for (const QSTabstop& tab : text.Formats().GetTabStops(qs::textinterface::range::DOCUMENT))
+        text.Formats().SetTabStop(QSTabstop(tab.GetPosition(), 0, false),
+                                  qs::textinterface::range::DOCUMENT);
+    text.Formats().SetTabStop(QSTabstop(QSInchesToPoints(1.25), QSTabstop::kLeft, false),
+                              qs::textinterface::range::DOCUMENT);
     const size_t placeholder = header.find(kPageNumberPlaceholder);
     const size_t after = placeholder + std::string(kPageNumberPlaceholder).size();
     if (placeholder != std::string::npos && header.size() - after != 1) {
@@ -725,8 +726,8 @@ void QSPDFImporterHelper::ApplyHeader(QSSPDocument& document, const std::string&
         return;
     }
     text.InsertText(header.substr(0, placeholder) + "\t", QSRangeSpec(0), false, false);
-    text.SetTabStop(QSTabstop(QSInchesToPoints(7.25) - 1, QSTabstop::kRight, false),
-                    qs::textinterface::range::DOCUMENT);
+    text.Formats().SetTabStop(QSTabstop(QSInchesToPoints(7.25) - 1, QSTabstop::kRight, false),
+                              qs::textinterface::range::DOCUMENT);
     text.SetSelection(QSRangeSpec(text.GetTextLength()), false);
     text.Embedded().InsertEmbeddedRefAtSelection(
         QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel));
@@ -759,6 +760,6 @@ void QSPDFImporterHelper::InsertWithPageNumber(QSRozavText& text, const std::str
     const size_t rest = position + std::string(kPageNumberPlaceholder).size();
     if (rest < string.size())
         text.InsertText(string.substr(rest), QSRangeSpec(text.GetTextLength()), false, false);
-    text.SetTabStop(QSTabstop(QSInchesToPoints(7.25) - 1, QSTabstop::kRight, false),
-                    qs::textinterface::range::DOCUMENT);
+    text.Formats().SetTabStop(QSTabstop(QSInchesToPoints(7.25) - 1, QSTabstop::kRight, false),
+                              qs::textinterface::range::DOCUMENT);
 }

@@ -341,7 +341,7 @@ void QSNavCastListController::CommitArcBeat(QSScriptPaneInterface* pane) {
     if (!scene.IsValid() || scene.GetParagraphRun() == nullptr || editText == nullptr)
         return;
     QSAttributedString typed;
-    editText->GetWholeAttributedString(typed);
+    editText->Editing().GetWholeAttributedString(typed);
     if (typed.GetText() == scene.GetArcBeat(mSelectedCharacter).GetText())
         return;
     TrackAnalyticsEvent(QSUsageEvents::kEventArcBeatEdited, "", "");

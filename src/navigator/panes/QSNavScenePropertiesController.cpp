@@ -316,7 +316,7 @@ bool QSNavScenePropertiesController::ApplySummary(QSScript& script,
     if (editText == nullptr || !scene.IsValid())
         return false;
     QSAttributedString summary;
-    editText->GetWholeAttributedString(summary);
+    editText->Editing().GetWholeAttributedString(summary);
     if (summary == scene.GetSummary())
         return false;
     TrackAnalyticsEvent(QSUsageEvents::kEventSceneSummary, "", "");

@@ -401,7 +401,7 @@ QSTableTypes::Cell QSSceneDynamicTableDelegate::BuildTitle(QSScript& script, con
         return cell;
     // An outline paragraph's title keeps its own looks after the indent.
     const QSAttributedString own =
-        text.GetAttributedString(QSRangeSpec(item.mStart, item.mEnd), false, false);
+        text.Editing().GetAttributedString(QSRangeSpec(item.mStart, item.mEnd), false, false);
     if (indent + own.GetText() != whole)
         return cell;
     cell.mAttributedText.Append(indent, QSFontDesc());

@@ -226,7 +226,8 @@ void QSCastReport::WritePageHeaderAndFooter() {
     QSRozavText& header = headers.GetOrMakeHeaderText();
     header.RemoveText(range::DOCUMENT);
     ApplyStyle(header, mHeader);
-    header.InsertAttributedString(MakeStyledText(GetReportTitle()), range::SELECTION, true);
+    header.Editing().InsertAttributedString(MakeStyledText(GetReportTitle()), range::SELECTION,
+                                            true);
     AddRightTab(header, mHeader.GetParagraphSpec().GetRightIndent() - 1);
     header.InsertText("\t", range::SELECTION, false, false);
     header.Embedded().InsertEmbeddedRefAtSelection(

@@ -115,15 +115,15 @@ void QSReportImp::AddRightTab(QSRozavText& text, int position) {
 }
 
 void QSReportImp::AddTab(QSRozavText& text, const QSTabstop& tab) {
-    text.SetTabStop(tab, range::SELECTION);
+    text.Formats().SetTabStop(tab, range::SELECTION);
     if (&text == mOutput)
         mOutputTabs.push_back(tab);
 }
 
 void QSReportImp::ClearTabs(QSRozavText& text) {
-    for (QSTabstop tab : text.GetTabStops(range::SELECTION)) {
+    for (QSTabstop tab : text.Formats().GetTabStops(range::SELECTION)) {
         tab.SetKind(0);
-        text.SetTabStop(tab, range::SELECTION);
+        text.Formats().SetTabStop(tab, range::SELECTION);
     }
     if (&text == mOutput) {
         mOutputTabs.clear();
@@ -156,7 +156,7 @@ void QSReportImp::InsertStyledText(const std::string& text) {
     if (!mOutput)
         return;
     const int start = mOutput->GetTextLength();
-    mOutput->InsertAttributedString(MakeStyledText(text), range::END_OF_DOCUMENT, true);
+    mOutput->Editing().InsertAttributedString(MakeStyledText(text), range::END_OF_DOCUMENT, true);
     FinishInsertion(start);
 }
 
@@ -168,16 +168,16 @@ void QSReportImp::FinishInsertion(int start) {
         // New paragraphs take the stops of the one before; once cleared, only the stops asked
         // for since reach them.
         if (mTabsCleared)
-            for (QSTabstop tab : mOutput->GetTabStops(QSRangeSpec(start, start)))
+            for (QSTabstop tab : mOutput->Formats().GetTabStops(QSRangeSpec(start, start)))
                 if (std::none_of(mOutputTabs.begin(), mOutputTabs.end(),
                                  [&](const QSTabstop& kept) {
                                      return kept.GetPosition() == tab.GetPosition();
                                  })) {
                     tab.SetKind(0);
-                    mOutput->SetTabStop(tab, inserted);
+                    mOutput->Formats().SetTabStop(tab, inserted);
                 }
         for (const QSTabstop& tab : mOutputTabs)
-            mOutput->SetTabStop(tab, inserted);
+            mOutput->Formats().SetTabStop(tab, inserted);
     }
     mOutput->SetSelection(QSRangeSpec(end, end), false);
 }
@@ -215,7 +215,8 @@ void QSReportImp::WritePageHeaderAndFooter() {
     QSRozavText& header = headers.GetOrMakeHeaderText();
     header.RemoveText(range::DOCUMENT);
     ApplyStyle(header, headerStyle);
-    header.InsertAttributedString(MakeStyledText(GetReportTitle()), range::SELECTION, true);
+    header.Editing().InsertAttributedString(MakeStyledText(GetReportTitle()), range::SELECTION,
+                                            true);
     AddRightTab(header, headerStyle.GetParagraphSpec().GetRightIndent() - 1);
     header.InsertText("\t", range::SELECTION, false, false);
     header.Embedded().InsertEmbeddedRefAtSelection(

@@ -341,7 +341,8 @@ void QSSceneReport::SetupHeaderAndFooter() {
     QSRozavText& header = headers.GetOrMakeHeaderText();
     header.RemoveText(range::DOCUMENT);
     ApplyStyle(header, mHeader);
-    header.InsertAttributedString(MakeStyledText(GetReportTitle()), range::SELECTION, true);
+    header.Editing().InsertAttributedString(MakeStyledText(GetReportTitle()), range::SELECTION,
+                                            true);
     const QSParagraphDesc headerParagraph = mHeader.GetParagraphSpec();
     AddRightTab(header, std::max(headerParagraph.GetLeftIndent(),
                                  headerParagraph.GetRightIndent() - 1));

@@ -117,7 +117,8 @@ void QSScriptReport::WriteHeaderAndFooter() {
     QSRozavText& header = headers.GetOrMakeHeaderText();
     header.RemoveText(range::DOCUMENT);
     ApplyStyle(header, headerStyle);
-    header.InsertAttributedString(MakeStyledText(GetReportTitle()), range::SELECTION, true);
+    header.Editing().InsertAttributedString(MakeStyledText(GetReportTitle()), range::SELECTION,
+                                            true);
     AddRightTab(header, headerStyle.GetParagraphSpec().GetRightIndent() - 1);
     header.InsertText("\t", range::SELECTION, false, false);
     header.Embedded().InsertEmbeddedRefAtSelection(
@@ -147,7 +148,7 @@ void QSScriptReport::WriteScriptParagraph(int start, int end) {
         number = numbers.GetSceneNumberAtParagraph(kSceneNumberKind, QSPositionSpec(start));
     const int at = output.GetTextLength();
     const std::unique_ptr<QSRozavText> copy =
-        source.CopyRangeToNewText(QSRangeSpec(start, end), true);
+        source.GetScrapper().CopyRangeToNewText(QSRangeSpec(start, end), true);
     output.QSRozavText::PasteText(*copy, QSRangeSpec(at, at), false, false, 0);
     const QSElement element = source.GetElementInRange(QSRangeSpec(start, start));
     if (const QSElement* own = output.GetElementList()->FindElementByName(element.GetName()))

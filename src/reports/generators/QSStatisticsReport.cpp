@@ -143,8 +143,10 @@ void QSStatisticsReport::WriteSummary(const QSScriptStatistics& statistics, cons
 void QSStatisticsReport::WriteElements(const QSScriptStatistics& statistics, const Styles& styles) {
     Apply(styles.mSection);
     InsertText("\r" + R(strings::kElementSectionTitle) + "\r\r");
-    GetOutput()->SetTabStop(QSTabstop(QSInchesToPoints(3.5), kLeftTab, true), range::SELECTION);
-    GetOutput()->SetTabStop(QSTabstop(QSInchesToPoints(4.5), kLeftTab, true), range::SELECTION);
+    GetOutput()->Formats().SetTabStop(QSTabstop(QSInchesToPoints(3.5), kLeftTab, true),
+                                      range::SELECTION);
+    GetOutput()->Formats().SetTabStop(QSTabstop(QSInchesToPoints(4.5), kLeftTab, true),
+                                      range::SELECTION);
     Apply(styles.mSubheading);
     InsertText(R(strings::kElementColumnTitle) + "\t" + R(strings::kCountColumnTitles) + "\r\r");
     Apply(styles.mBody1);

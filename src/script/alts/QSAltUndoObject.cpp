@@ -104,7 +104,7 @@ void QSAltUndoObject::PutAltBack(QSSPParagraphRun& run, QSSPText& text,
         const QSGenericRange<int> dialogue = run.GetDialogueRange(text);
         if (!dialogue.IsValid())
             return;
-        kept = text.CopyRangeToNewText(QSRangeSpec(dialogue), false);
+        kept = text.GetScrapper().CopyRangeToNewText(QSRangeSpec(dialogue), false);
     }
     text.GetTextData().GetAltManager().SetAlt(mAltId, std::move(kept));
     const auto at = std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(ids.size()));

@@ -58,7 +58,8 @@ bool SaveShownText(QSSPText& text, int start) {
         return false;
     const QSGenericRange<int> dialogue = run->GetDialogueRange(text);
     ReportParagraph(text, dialogue);
-    std::shared_ptr<QSRozavText> saved = text.CopyRangeToNewText(QSRangeSpec(dialogue), true);
+    std::shared_ptr<QSRozavText> saved =
+        text.GetScrapper().CopyRangeToNewText(QSRangeSpec(dialogue), true);
     const int id = text.GetTextData().GetAltManager().AddAlt(std::move(saved));
     if (id == QSAltManager::kNoId)
         return false;

@@ -19,7 +19,7 @@ bool QSScriptUtils::MoveScene(QSScript& script, int sceneIndex, int destination)
     if (destination >= scene.start && destination <= scene.end)
         return false;
     const std::unique_ptr<QSRozavScrapText> scrap =
-        text->MakeScrap(QSRangeSpec(scene.start, scene.end), false);
+        text->GetScrapper().MakeScrap(QSRangeSpec(scene.start, scene.end), false);
     if (!scrap)
         return false;
     const auto returnAt = [&text](int offset) {

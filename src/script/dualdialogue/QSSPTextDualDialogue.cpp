@@ -171,7 +171,7 @@ void QSSPTextDualDialogues::CollapseAllDualDialogues() {
             InsertDualDialogue(QSPositionSpec(object.GetOffset()), false, 0, false);
         expanded.clear();
     }
-    mText.UpdateScroller();
+    mText.GetScroller().CheckScrollLimits();
     mText.PostNotification(QSNotificationNames::kDualDialoguesRestored);
     mText.PostNotification(QSNotificationNames::kScrollPositionChanged);
     // A collapse after a file read expanded nothing here, and resumes nobody's suspension.
@@ -197,7 +197,7 @@ bool QSSPTextDualDialogues::IsEntirelyTrackedDD(const QSGenericRange<int>& range
                 const auto whole = [](QSRozavText& column, style_info* into) {
                     const int length = column.GetTextLength();
                     return length > 0 &&
-                           column.ExpandTrackedRange(QSGenericRange<int>(0, 1), into) ==
+                           column.Tracking().ExpandTrackedRange(QSGenericRange<int>(0, 1), into) ==
                                QSGenericRange<int>(0, length);
                 };
                 tracked = whole(*dualDialogue.GetLeftText(), marks) &&

@@ -129,7 +129,8 @@ int QSEmbeddedDualDialogue::Insert(const QSPositionSpec& position, bool, int16_t
     if (!span)
         return -1;
     const auto take = [&](int from, int to) {
-        std::unique_ptr<QSRozavScrapText> scrap = text.MakeScrap(QSRangeSpec(from, to), false);
+        std::unique_ptr<QSRozavScrapText> scrap =
+            text.GetScrapper().MakeScrap(QSRangeSpec(from, to), false);
         std::shared_ptr<QSSPScrapText> column(dynamic_cast<QSSPScrapText*>(scrap.get()));
         if (!column)
             throw QSException("A dual dialogue's column is not a script scrap", 0);

@@ -257,7 +257,7 @@ QSGenericRange<int> QSTrackChangesPopoverController::ShowChange(
     data.writer = WriterOf(script, style);
     if (extend) {
         style_info marks = style;
-        range = text.ExpandTrackedRange(Range(range.start, range.end), &marks);
+        range = text.Tracking().ExpandTrackedRange(Range(range.start, range.end), &marks);
         if (!range.IsValid())
             return Range::Invalid();
     }

@@ -122,7 +122,7 @@ std::optional<QSFoundChange> FindTrackedChange(QSRozavText& text, const Range& r
         } else {
             style_info style = candidate->style;
             const Range change =
-                text.ExpandTrackedRange(Range(candidate->start, candidate->end), &style);
+                text.Tracking().ExpandTrackedRange(Range(candidate->start, candidate->end), &style);
             if (change.IsValid())
                 return QSFoundChange{change, Range::Invalid()};
         }

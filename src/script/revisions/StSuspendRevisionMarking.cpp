@@ -23,5 +23,5 @@ StSuspendRevisionMarking::~StSuspendRevisionMarking() {
     if (!mWasMarking)
         return;
     mText->GetRevisionMgr().SetRevisionMode(true);
-    mText->ReapplyCaret();
+    mText->Editing().ReapplyCaret();
 }

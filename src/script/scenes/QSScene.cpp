@@ -164,7 +164,8 @@ void QSScene::GetHeadingAttributedString(QSAttributedString& out) const {
     if (!HasHeading())
         return;
     const QSGenericRange<int> heading = GetHeadingRange();
-    out = mText->GetAttributedString(QSRangeSpec(heading.start, heading.end), true, false);
+    out =
+        mText->Editing().GetAttributedString(QSRangeSpec(heading.start, heading.end), true, false);
 }
 
 std::string QSScene::GetEndPageNumberText() const {

@@ -35,7 +35,7 @@ void QSScene::SetSceneHeading(const std::string& heading) {
     // Latin letters take the script's font, as typed text does.
     const QSCharsetDetector detector(heading, QSCharsetDetector::kAllButLatinInterface);
     const QSAttributedString replacement = QSMakeAttributedString(detector.GetResult());
-    mText->InsertAttributedString(replacement, QSRangeSpec(range.start, range.end), true);
+    mText->Editing().InsertAttributedString(replacement, QSRangeSpec(range.start, range.end), true);
     const QSGenericRange<int> replaced(range.start, range.start + replacement.GetLength());
     if (script && !replaced.IsEmpty())
         for (const QSUUID& id : definitions)

@@ -48,7 +48,7 @@ void QSScene::Omit() {
     QSEmbeddedOmittedScene omitted;
     {
         const std::unique_ptr<QSRozavText> copy =
-            mText->CopyRangeToNewText(QSRangeSpec(scene.start, scene.end), false);
+            mText->GetScrapper().CopyRangeToNewText(QSRangeSpec(scene.start, scene.end), false);
         // The hidden text always ends with a return, also when the script's last scene has none.
         if (mText->GetCharacterAt(scene.end - 1) != kReturn)
             copy->InsertText("\r", QSRangeSpec(copy->GetTextLength(), copy->GetTextLength()), true,

@@ -78,7 +78,7 @@ void QSSPScrapText::SetState(const QSRangeSpec& range, QSScript* script) {
             mSpeakerName = speaker.mName;
     }
     if (QSRozavText* text = GetText()) {
-        text->SetParagraphDataMgr(mParagraphData);
+        text->Observers().SetParagraphDataMgr(mParagraphData);
         mParagraphData->SetText(text);
     }
     source.GetParagraphDataMgr().VisitParagraphRuns(

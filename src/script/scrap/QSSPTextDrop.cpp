@@ -110,7 +110,7 @@ QSGenericRange<int> QSSPTextScrap::DropText(const QSDragDataMap& data, int offse
         if (QSMemObject* scrap = QSDropItems::Find(data, kQSRozavScrapClipboardType)) {
             // Read once before the command is offered, so that data that cannot be read goes
             // to no delegate.
-            static_cast<void>(mText.ReadScrap(*scrap));
+            static_cast<void>(mText.GetScrapper().ReadScrap(*scrap));
             // No dual dialogue open for editing closes while the dropped text goes in.
             const QSScopedAction keepOpen([this] { mText.DualDialogues().PushAutoClose(false); },
                                           [this] { mText.DualDialogues().PopAutoClose(); });
@@ -194,7 +194,7 @@ QSGenericRange<int> QSSPTextScrap::DropItemRozavText(QSRozavText& itemText, cons
         at = paragraph.end;
     }
 
-    if (mText.IsTracking()) {
+    if (mText.Tracking().IsTrackingChanges()) {
         QSWriterManager* writers = mText.GetChangeTracker()->GetWriterManager();
         mText.SetFontSpec(
             QSFontDesc::MakeTrackedAddition(writers ? writers->GetCurrentWriterIndex() : 0,

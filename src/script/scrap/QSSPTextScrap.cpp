@@ -217,12 +217,13 @@ QSGenericRange<int> QSSPTextScrap::PasteText(QSTextInterface& source, const QSRa
         [&] {
             int writer = writerIndex;
             QSChangeTracker* tracker = mText.GetChangeTracker();
-            if (mark && mText.IsTracking() && writer == 0 && tracker->GetWriterManager())
+            if (mark && mText.Tracking().IsTrackingChanges() && writer == 0 &&
+                tracker->GetWriterManager())
                 writer = tracker->GetWriterManager()->GetCurrentWriterIndex();
             // The copy is trimmed, so that the source, a scrap that may be pasted again, stays
             // as it was.
             const std::unique_ptr<QSRozavText> copy =
-                text->CopyRangeToNewText(range::DOCUMENT, false);
+                text->GetScrapper().CopyRangeToNewText(range::DOCUMENT, false);
             if (strip) {
                 const int length = copy->QSRozavWrapper::GetTextLength();
                 int end = length;
@@ -437,7 +438,7 @@ void QSSPTextScrap::PostPaste(QSRozavScrapText& scrap, int offset, bool flag) {
             }
         }
     }
-    if (mText.IsTracking()) {
+    if (mText.Tracking().IsTrackingChanges()) {
         QSFontDesc marks;
         if (QSWriterManager* writers = mText.GetChangeTracker()->GetWriterManager())
             marks.SetTrackedAdditionNumber(writers->GetCurrentWriterIndex());

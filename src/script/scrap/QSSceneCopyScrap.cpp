@@ -44,7 +44,8 @@ QSSceneCopyScrap::QSSceneCopyScrap(QSScript& script, const std::vector<QSScene>&
     }
     for (int index : indices) {
         const QSGenericRange<int> range = script.GetScene(index).GetRange();
-        std::unique_ptr<QSRozavScrapText> made = text.MakeScrap(QSRangeSpec(range), false);
+        std::unique_ptr<QSRozavScrapText> made =
+            text.GetScrapper().MakeScrap(QSRangeSpec(range), false);
         auto* scrap = dynamic_cast<QSSPScrapText*>(made.get());
         if (scrap == nullptr || scrap->GetText() == nullptr)
             continue;

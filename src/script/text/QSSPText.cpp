@@ -51,7 +51,7 @@ QSSPText::QSSPText(QSScript* script, bool observeScrolling, QSUndoMgr* undoMgr)
       mCommandDelegate(mDefaultCommandDelegate.get()), mScrap(*this), mTyping(*this),
       mPageNumbers(*this), mPageBands(*this), mRevisionMarks(*this), mRevisionMode(*this),
       mDualDialogues(*this), mTrackedChanges(*this) {
-    CopyAcceptedDropTypesFrom(ScriptDropTypes(GetAcceptedDropTypes()));
+    CopyAcceptedDropTypesFrom(ScriptDropTypes(GetScrapper().GetAcceptedDropTypes()));
     mTextData.SetElementList(GetElementList());
     mTextData.SetDeletionMgr(GetDeletionMgr());
     mTextData.GetParagraphDataMgr().SetText(this);
@@ -214,14 +214,14 @@ void QSSPText::InsertDelete(int position, int delta, mem_reference record) {
     // edit that keeps the paragraph marked its run; the rule lasts for this call only.
     std::shared_ptr<QSRozavTextDelegate> delegate;
     const bool reset = position == 0 && delta == 0 && GetTextLength() == 0;
-    if (!GetRozavTextDelegate() && (mDeletingSelection || reset)) {
+    if (!Observers().GetRozavTextDelegate() && (mDeletingSelection || reset)) {
         delegate = std::make_shared<QSRozavTextDelegate>();
         delegate->mRemovesRun = [](const QSAbstractParagraphRun& run,
                                    const QSGenericRange<int>& deleted) {
             return !run.GetKeepOnDelete() && deleted.start <= run.GetRange().start &&
                    run.GetRange().end <= deleted.end;
         };
-        SetRozavTextDelegate(delegate);
+        Observers().SetRozavTextDelegate(delegate);
     }
     if (delta != 0) {
         if (!AreRunsRestoredByUndo())
@@ -263,7 +263,7 @@ void QSSPText::RecomputeRange(const QSRangeSpec& range) {
         PgEngineRecordLock rec(GetRozavRef());
         PgEngineInvalidateRange(rec.Get(), resolved.start, resolved.end);
     }
-    UpdateScroller();
+    GetScroller().CheckScrollLimits();
 }
 
 void QSSPText::CreateLinkedText() {

@@ -130,7 +130,7 @@ void QSSPText::DidTypeCharacter() {
     // cue's height changed; no line of the speech depends on the cue's text. Laying out what is
     // still due through the speech places it under the cue and keeps the lines already right.
     const int end = speech.end == kToTextEnd ? GetTextLength() : speech.end;
-    LayOutTo(end);
+    Pages().LayOutTo(end);
     Invalidate(kTextChangedReason, false);
     // A speech that goes on over a page shows its cue again above the next page's first line,
     // in the room between the pages that the key did not change.

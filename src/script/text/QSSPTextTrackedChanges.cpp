@@ -154,21 +154,22 @@ void QSSPTextTrackedChanges::ResolveAlternates(bool accept) {
 }
 
 bool QSSPTextTrackedChanges::HasTrackedChangesAnywhere() {
-    if (mText.HasTrackedChanges())
+    if (mText.Tracking().HasTrackedChanges())
         return true;
     // An object whose data does not read keeps no change that could be resolved.
     bool found = false;
     VisitDualDialogues(mText, QSDirection::kForward, WholeText(mText),
                        [&](const QSEmbeddedDualDialogue& dualDialogue, int) {
-                           found = found || dualDialogue.GetLeftText()->HasTrackedChanges() ||
-                                   dualDialogue.GetRightText()->HasTrackedChanges();
+                           found = found ||
+                                   dualDialogue.GetLeftText()->Tracking().HasTrackedChanges() ||
+                                   dualDialogue.GetRightText()->Tracking().HasTrackedChanges();
                        });
     if (found)
         return true;
     QSAltManager& alts = mText.GetTextData().GetAltManager();
     for (const int id : alts.GetAltIds()) {
         QSRozavText* alt = alts.FindAlt(id);
-        if (alt && alt->HasTrackedChanges())
+        if (alt && alt->Tracking().HasTrackedChanges())
             return true;
     }
     return false;
@@ -186,7 +187,7 @@ QSGenericRange<int> QSSPTextTrackedChanges::ExpandTrackedRange(const QSGenericRa
             return {at, at + kObjectUnits};
         }
     }
-    return mText.QSMultiPageText::ExpandTrackedRange(range, marks);
+    return mText.Tracking().ExpandTrackedRange(range, marks);
 }
 
 void QSSPTextTrackedChanges::AcceptTrackedChange(const QSGenericRange<int>& range) {

@@ -49,7 +49,7 @@ void QSSPText::VisitElements(QSDirection direction, const QSGenericRange<int>& r
     const int length = GetTextLength();
     // The cursor moves with the walk and never searches from the start.
     std::size_t current = direction == QSDirection::kForward ? 0 : runs.size() - 1;
-    VisitRangesInRange<QSParagraphRangeSpec>(
+    Editing().VisitRangesInRange<QSParagraphRangeSpec>(
         direction, range, [&](const QSGenericRange<int>& paragraph) {
             if (direction == QSDirection::kForward) {
                 while (current + 1 < runs.size() && runs[current + 1].start <= paragraph.start)

@@ -32,7 +32,7 @@ bool IsDeleteKey(int32_t code) {
 
 // The writer a tracked deletion is marked with; -1 while changes are not tracked.
 int DeletingWriterIndex(QSSPText& text, const QSKeyEvent& event) {
-    if (!text.IsTrackingChanges())
+    if (!text.Tracking().IsTrackingChanges())
         return -1;
     QSWriterManager* writers =
         text.GetChangeTracker() ? text.GetChangeTracker()->GetWriterManager() : nullptr;

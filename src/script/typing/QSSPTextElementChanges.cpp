@@ -112,7 +112,7 @@ void QSSPTextTyping::RunMacro(const QSMacroObject& macro, const std::string& tri
     };
     if (macro.HasFlag(QSMacroObject::kSmartReplace)) {
         if (!elementChanged && text.front() == u' ' && start > 0 &&
-            mText.GetCharBefore(mText.GetSelection().start) == u' ')
+            mText.Editing().GetCharBefore(mText.GetSelection().start) == u' ')
             text.erase(0, 1);
         const bool upper = std::any_of(text.begin(), text.end(),
                                        [](char16_t c) { return u_isalpha(c) && !u_islower(c); });

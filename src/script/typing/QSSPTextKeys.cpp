@@ -64,7 +64,7 @@ void QSSPTextTyping::KeyDown(QSKeyEvent& event) {
     const QSGenericRange<int> selection = mText.GetSelection();
     QSFontDesc font = mText.GetFontSpec(QSRangeSpec(selection.end, selection.end));
     std::string writer;
-    if (mText.IsTrackingChanges()) {
+    if (mText.Tracking().IsTrackingChanges()) {
         writer = TypingWriterID(mText.GetChangeTracker(), event);
         // Typed text takes its own marks, never those of the character before it.
         font.ClearTrackedChangeValidity();

@@ -59,7 +59,7 @@ bool QSSPTextTyping::HandleReturnKey(QSTextKeyEvent& event) {
         const QSUndoRecordingScope recording(mText, QSTypingUndoActions::kLineBreak);
         mText.InsertText16(SoftLineBreak(mText), qs::textinterface::range::SELECTION, false, false);
         mText.PostNotification(QSNotificationNames::kTextChanged);
-        mText.UpdateScroller();
+        mText.GetScroller().CheckScrollLimits();
         return true;
     }
     const QSGenericRange<int> selection = mText.GetSelection();
@@ -97,7 +97,7 @@ bool QSSPTextTyping::HandleReturnKey(QSTextKeyEvent& event) {
         StartNextElementParagraph(element);
         if (QSRavuzArazMgr* ravuzAraz = QSAbstractSingleton<QSRavuzArazMgr>::Instance())
             ravuzAraz->ElementApplied(&mText);
-        mText.UpdateScroller();
+        mText.GetScroller().CheckScrollLimits();
     }
     // A caret at the end of an open dual dialogue counts as having left it.
     mText.DualDialogues().CloseDDsInEditWithDelegateFlag(2);

@@ -21,6 +21,6 @@ std::unique_ptr<QSUndoObject> QSActiveRevisionUndoObject::Undo() {
     QSRevisionMgr& revisions = text->GetRevisionMgr();
     redo->SetValue(kRevisionIndexKey, revisions.GetActiveRevisionIndex());
     revisions.SetActiveRevisionIndex(mRevisionIndex);
-    text->ReapplyCaret();
+    text->Editing().ReapplyCaret();
     return redo;
 }

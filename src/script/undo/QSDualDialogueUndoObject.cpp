@@ -17,7 +17,7 @@ QSDualDialogueUndoObject::QSDualDialogueUndoObject(QSRozavText* text)
 
 bool QSDualDialogueUndoObject::IsTracking() const {
     const QSSPText* text = GetSPText();
-    return text && text->IsTrackingChanges();
+    return text && text->Tracking().IsTrackingChanges();
 }
 
 void QSDualDialogueUndoObject::SetValue(std::int32_t kind, std::intptr_t value) {
@@ -66,7 +66,7 @@ std::unique_ptr<QSUndoObject> QSDualDialogueUndoObject::Undo() {
             text->DualDialogues().ToggleDualDialogueAtSelection(mFlag, false);
         redo = std::move(toggle);
     }
-    text->UpdateScroller();
+    text->GetScroller().CheckScrollLimits();
     text->PostNotification(QSNotificationNames::kScriptChanged);
     return redo;
 }

@@ -59,7 +59,7 @@ bool QSRozavUndoAttrStrsAtom::IsComplete() const {
 
 void QSRozavUndoAttrStrsAtom::SetAttributedString() {
     QSRozavText& text = *GetText();
-    mAttrString = text.GetAttributedString(QSRangeSpec(mRange), false, true);
+    mAttrString = text.Editing().GetAttributedString(QSRangeSpec(mRange), false, true);
     mParagraphFormats.clear();
     VisitParagraphFormats(QSDirection::kForward, mRange, text.GetRozavRef(),
                           [&](const QSGenericRange<int>& paragraph, const par_info&,
@@ -130,7 +130,7 @@ std::unique_ptr<QSUndoObject> QSRozavUndoAttrStrsAtom::Undo() {
     case kStylesKind:
     case kStylesInverseKind:
         MakeInverse(mKind == kStylesKind ? kStylesInverseKind : kStylesKind);
-        text.InsertAttributedString(mAttrString, QSRangeSpec(mRange), false);
+        text.Editing().InsertAttributedString(mAttrString, QSRangeSpec(mRange), false);
         RestoreEmbeddedRefs();
         // The copy's text does not carry its paragraphs' formats: a paragraph whose return was
         // removed and put back by the steps undone before this one would keep the format of
@@ -139,7 +139,8 @@ std::unique_ptr<QSUndoObject> QSRozavUndoAttrStrsAtom::Undo() {
         break;
     case kDeletionKind:
         MakeInverse(kInsertedKind);
-        text.InsertAttributedString(mAttrString, QSRangeSpec(mRange.start, mRange.start), true);
+        text.Editing().InsertAttributedString(mAttrString, QSRangeSpec(mRange.start, mRange.start),
+                                              true);
         RestoreEmbeddedRefs();
         for (const ParagraphFormat& entry : mParagraphFormats)
             text.SetParagraphSpec(entry.format, QSRangeSpec(mRange.start + entry.range.start));

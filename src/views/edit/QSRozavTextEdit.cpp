@@ -109,7 +109,7 @@ std::string QSRozavTextEdit::GetText() {
 void QSRozavTextEdit::SetText(const std::string& text) {
     if (!mText)
         return;
-    mText->ReplaceRangeWithAttributedText(text, nullptr, range::DOCUMENT);
+    mText->Editing().ReplaceRangeWithAttributedText(text, nullptr, range::DOCUMENT);
     mText->SetSelection(QSRangeSpec(0), false);
     DetectLinks(GetText());
     // Given while the edit draws nothing of its own accord, such as before it first had the
@@ -123,13 +123,13 @@ std::u16string QSRozavTextEdit::GetText16() {
 
 void QSRozavTextEdit::InsertAttributedString(const QSAttributedString& string) {
     if (mText)
-        mText->InsertAttributedString(string, range::SELECTION, true);
+        mText->Editing().InsertAttributedString(string, range::SELECTION, true);
 }
 
 void QSRozavTextEdit::SetAttributedText(const QSAttributedString& string) {
     if (!mText)
         return;
-    mText->SetAttributedString(string);
+    mText->Editing().SetAttributedString(string);
     DetectLinks(string.GetText());
     Redraw();
 }
@@ -145,7 +145,7 @@ void QSRozavTextEdit::Open(const QSGenericRect<int>& frame, const QSAttributedSt
 QSAttributedString QSRozavTextEdit::GetAttributedText() {
     QSAttributedString text;
     if (mText)
-        mText->GetWholeAttributedString(text);
+        mText->Editing().GetWholeAttributedString(text);
     return text;
 }
 
@@ -171,7 +171,7 @@ QSScrollable* QSRozavTextEdit::GetScrollable() {
 
 void QSRozavTextEdit::UpdateScroller() {
     if (mText)
-        mText->UpdateScroller();
+        mText->GetScroller().CheckScrollLimits();
 }
 
 void QSRozavTextEdit::ClickAt(const QSGenericPoint<int>& point) {

@@ -325,7 +325,7 @@ void QSTextDisplay::DropText(const QSDragDataMap& data, int position, DropOption
         return;
     const StSetDrawPrepMgr drawing(this, text);
     auto* engineText = dynamic_cast<QSRozavText*>(text);
-    const bool tracking = engineText != nullptr && engineText->IsTrackingChanges();
+    const bool tracking = engineText != nullptr && engineText->Tracking().IsTrackingChanges();
     if (options.move && !options.keepSource) {
         const QSResolvedRange source = GetTextSelection();
         int deleted = 0;

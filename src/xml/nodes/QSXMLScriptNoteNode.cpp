@@ -108,7 +108,7 @@ void NoteReader::ReadItem() {
     QSRozavText& body = *note->GetBody();
     QSXMLAttributeValues noValues;
     QSXMLText(xml, body, mText.GetElementList()).Read(kScriptNote, noValues);
-    body.StraightenQuotes(QSRangeSpec(0, body.GetTextLength()));
+    body.Editing().StraightenQuotes(QSRangeSpec(0, body.GetTextLength()));
     const QSGenericRange<int> range = InsideText(stored.mRange, mText.GetTextLength());
     const std::int32_t id = notes.InsertNote(
         note, range, stored.mName, stored.mType, stored.mColor, stored.mWriter,

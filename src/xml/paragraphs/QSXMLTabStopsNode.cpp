@@ -65,10 +65,10 @@ void QSXMLTabStopsNodeReader::ReplaceTabStops(QSRozavText& text,
                                               const std::vector<QSTabstop>& stops,
                                               const QSRangeSpec& range) {
     // A stop of kind 0 takes the stop at its position away.
-    for (QSTabstop held : text.GetTabStops(range)) {
+    for (QSTabstop held : text.Formats().GetTabStops(range)) {
         held.SetKind(0);
-        text.SetTabStop(held, range);
+        text.Formats().SetTabStop(held, range);
     }
     for (const QSTabstop& stop : stops)
-        text.SetTabStop(stop, range);
+        text.Formats().SetTabStop(stop, range);
 }

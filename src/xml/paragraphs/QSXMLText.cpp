@@ -88,7 +88,7 @@ void QSXMLText::SaveParagraphs() {
 void QSXMLText::SaveParagraphs(int end) {
     QSRozavText& text = mRunText.GetRozavText();
     const QSGenericRange<int> whole = text.ResolveRange(QSDocumentRangeSpec());
-    text.VisitRangesInRange<QSParagraphRangeSpec>(
+    text.Editing().VisitRangesInRange<QSParagraphRangeSpec>(
         QSDirection::kForward, whole, [&](const QSGenericRange<int>& paragraph) {
             if (paragraph.start > end)
                 return kVisitStop;
@@ -116,7 +116,7 @@ std::unique_ptr<QSXMLNodeReader> QSXMLText::CreateReader() {
     // keeps no runs is noted, so that a document read with it is not saved without it. (Only
     // then is the text asked: asking it ends the stretch of runs being collected.)
     if (name == "UserParagraphData" &&
-        mRunText.GetRozavText().GetInstalledParagraphDataMgr() == nullptr)
+        mRunText.GetRozavText().Observers().GetInstalledParagraphDataMgr() == nullptr)
         mUnreadContent.insert(name);
     return std::make_unique<QSNullXMLNodeReader>(*this, mXML);
 }

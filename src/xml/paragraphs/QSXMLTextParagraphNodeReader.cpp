@@ -60,7 +60,7 @@ void QSXMLTextParagraphNodeReader::ClearInheritedTabStops() {
 
 void QSXMLTextParagraphNodeReader::ReadUserData() {
     QSRozavText& text = mText.GetRozavText();
-    QSAbstractParagraphDataMgr* runs = text.GetInstalledParagraphDataMgr();
+    QSAbstractParagraphDataMgr* runs = text.Observers().GetInstalledParagraphDataMgr();
     if (runs == nullptr)
         return;
     QSXML& xml = GetXML();

@@ -80,7 +80,8 @@ void QSXMLTextParagraphNodeWriter::WriteContent() {
 }
 
 void QSXMLTextParagraphNodeWriter::WriteUserData() {
-    QSAbstractParagraphDataMgr* runs = mText.GetRozavText().GetInstalledParagraphDataMgr();
+    QSAbstractParagraphDataMgr* runs =
+        mText.GetRozavText().Observers().GetInstalledParagraphDataMgr();
     const QSAbstractParagraphRun* run =
         runs != nullptr ? runs->FindRunAt(QSPositionSpec(mRange.start)) : nullptr;
     if (run != nullptr)
@@ -89,7 +90,7 @@ void QSXMLTextParagraphNodeWriter::WriteUserData() {
 
 void QSXMLTextParagraphNodeWriter::WriteTabStops() {
     const std::vector<QSTabstop> stops =
-        mText.GetRozavText().GetTabStops(QSRangeSpec(mRange.start, mRange.end));
+        mText.GetRozavText().Formats().GetTabStops(QSRangeSpec(mRange.start, mRange.end));
     if (!stops.empty())
         QSXMLTabStopsNodeWriter(GetXML(), stops).Write();
 }

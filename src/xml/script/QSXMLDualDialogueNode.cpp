@@ -111,7 +111,8 @@ void QSXMLDualDialogueReader::BuildObject(QSSPText& scratch) {
         const StSuspendTextDrawing undrawn(scratch, false);
         made = scratch.DualDialogues().InsertDualDialogue(QSPositionSpec(0), true, 0, true);
     }
-    const std::unique_ptr<QSRozavScrapText> scrap = scratch.MakeScrap(range::DOCUMENT, true);
+    const std::unique_ptr<QSRozavScrapText> scrap =
+        scratch.GetScrapper().MakeScrap(range::DOCUMENT, true);
     const bool one = made == 0 && IsOneDualDialogue(*scrap);
     QSSPText& document = GetDocumentText();
     scrap->SetSourceKind(kColumnSource);

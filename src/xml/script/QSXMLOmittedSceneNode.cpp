@@ -53,7 +53,8 @@ void QSXMLOmittedSceneReader::BuildObject(QSSPText& scratch) {
                                   range::DOCUMENT, false);
         AppendReturn(scratch);
     }
-    const std::unique_ptr<QSRozavText> copy = scratch.CopyRangeToNewText(range::DOCUMENT, true);
+    const std::unique_ptr<QSRozavText> copy =
+        scratch.GetScrapper().CopyRangeToNewText(range::DOCUMENT, true);
     if (!empty)
         AppendReturn(*copy);
     scene.SetText(*copy);

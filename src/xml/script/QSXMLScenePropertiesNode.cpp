@@ -43,7 +43,7 @@ std::unique_ptr<QSRozavText> MakeScratchText() {
 }
 
 QSAttributedString WholeText(QSRozavText& text) {
-    return text.GetAttributedString(QSDocumentRangeSpec(), false, false);
+    return text.Editing().GetAttributedString(QSDocumentRangeSpec(), false, false);
 }
 
 std::string RelationKindText(int32_t kind) {
@@ -231,7 +231,7 @@ void QSXMLScenePropertiesNodeWriter::Write(const QSScene& scene) {
     const QSAttributedString summary = scene.GetSummary();
     if (!summary.IsEmpty()) {
         const std::unique_ptr<QSRozavText> scratch = MakeScratchText();
-        scratch->InsertAttributedString(summary, QSRangeSpec(0, 0), true);
+        scratch->Editing().InsertAttributedString(summary, QSRangeSpec(0, 0), true);
         QSXMLText(mXML, *scratch, nullptr).Save(kSummary, {});
     }
 
@@ -242,7 +242,8 @@ void QSXMLScenePropertiesNodeWriter::Write(const QSScene& scene) {
             const QSXMLNewNode beat(mXML, kArcBeat);
             mXML.SetAttribute("Name", member->GetName());
             const std::unique_ptr<QSRozavText> scratch = MakeScratchText();
-            scratch->InsertAttributedString(member->GetArcBeat(), QSRangeSpec(0, 0), true);
+            scratch->Editing().InsertAttributedString(member->GetArcBeat(), QSRangeSpec(0, 0),
+                                                      true);
             QSXMLText(mXML, *scratch, nullptr).SaveParagraphs();
         }
     }

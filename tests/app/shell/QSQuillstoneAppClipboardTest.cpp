@@ -83,7 +83,8 @@ TEST_F(QSQuillstoneAppClipboardTest, TheRTFOfAScriptScrapNamesItsElements) {
     text.InsertText("INT. HOUSE\rHe sits.", range::DOCUMENT, false, false);
     script.ApplyElementOfType(QSElement::kSceneHeading, QSRangeSpec(0, 0));
     script.ApplyElementOfType(QSElement::kAction, QSRangeSpec(11, 11));
-    const std::unique_ptr<QSRozavScrapText> scrap = text.MakeScrap(range::DOCUMENT, true);
+    const std::unique_ptr<QSRozavScrapText> scrap =
+        text.GetScrapper().MakeScrap(range::DOCUMENT, true);
     const std::string rtf = QSQuillstoneApp::MakeRTFFromScrap(*scrap);
     EXPECT_NE(rtf.find("{\\*\\QSElementName:Scene Heading,0,11}\n"), std::string::npos) << rtf;
     EXPECT_NE(rtf.find("{\\*\\QSElementName:Action,11,19}\n"), std::string::npos) << rtf;

@@ -149,7 +149,7 @@ TEST_F(QSTextPaneCommandFactoryTest, SelectAllSelectsTheWholeTextWhileItHasAny) 
     EXPECT_EQ(mText->GetSelection(), Range(0, 13));
 
     mText->SetReadOnly(false);
-    mText->SetAttributedString(QSAttributedString());
+    mText->Editing().SetAttributedString(QSAttributedString());
     EXPECT_FALSE(mFactory.MakeCommand(kQSSelectAllCommand, mPane).IsEnabled());
     EXPECT_FALSE(Run(kQSSelectAllCommand));
 }
@@ -196,7 +196,7 @@ TEST_F(QSTextPaneCommandFactoryTest,
 }
 
 TEST_F(QSTextPaneCommandFactoryTest, KeysTypedThroughThePaneAreUndoneAsOneStepWholeEmojiIncluded) {
-    mText->SetAttributedString(QSAttributedString());
+    mText->Editing().SetAttributedString(QSAttributedString());
     QSKeyHandlerFactory keys(std::make_unique<QSNavigationKeyHandlerFactory>());
     for (const char* typed : {"a", "\xF0\x9F\x98\x80", "b"}) {
         QSKeyEvent event = MakeKeyEvent(QSKey(std::string(typed)));

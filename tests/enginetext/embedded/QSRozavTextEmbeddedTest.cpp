@@ -106,7 +106,7 @@ TEST_F(QSRozavTextEmbeddedTest, AnObjectMidParagraphIsTwoUnitsMeasuredAndDrawnTh
         EXPECT_EQ(object->descent, 5);
     }
 
-    mText->LayOutTo(mText->GetTextLength());
+    mText->Pages().LayOutTo(mText->GetTextLength());
     EXPECT_GE(Heard("measure 3"), 1);
     DrawText();
     EXPECT_EQ(Heard("draw 3 30 wide"), 1);
@@ -227,7 +227,7 @@ TEST_F(QSRozavTextEmbeddedTest, AnObjectWithoutReadableDataIsEmptyAndNeverDrawn)
     EXPECT_EQ(mText->Embedded().GetEmbeddedRefAt(4).GetKind(), 77);
     EXPECT_EQ(mText->GetText16(range::DOCUMENT, 0), u"[][][]one two");
 
-    mText->LayOutTo(mText->GetTextLength());
+    mText->Pages().LayOutTo(mText->GetTextLength());
     DrawText();
     EXPECT_EQ(Heard("draw 77 30 wide"), 1);
     EXPECT_EQ(Heard("draw 0 10 wide"), 0);

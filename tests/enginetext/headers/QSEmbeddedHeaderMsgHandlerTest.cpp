@@ -52,7 +52,7 @@ TEST_F(QSEmbeddedHeaderMsgHandlerTest, ALabelTakesTheRoomOfItsNameAndIsDrawnAsIt
         const mem_reference record = mText->Embedded().InsertEmbeddedRef(
             QSEmbeddedHeaderObject(label.kind), QSPositionSpec(0));
         ASSERT_NE(record, nullptr);
-        mText->LayOutTo(mText->GetTextLength());
+        mText->Pages().LayOutTo(mText->GetTextLength());
         EXPECT_TRUE(Logged("measure '" + label.name + "'"));
         {
             PgEngineLocked<pg_embed_rec> object(record);
@@ -73,7 +73,7 @@ TEST_F(QSEmbeddedHeaderMsgHandlerTest, AnUnknownKindOrAnotherObjectKeepsItsRoomA
     const mem_reference unknown =
         mText->Embedded().InsertEmbeddedRef(QSEmbeddedHeaderObject(9), QSPositionSpec(0));
     const mem_reference kept = mText->Embedded().InsertEmbeddedRef(other, QSPositionSpec(5));
-    mText->LayOutTo(mText->GetTextLength());
+    mText->Pages().LayOutTo(mText->GetTextLength());
     DrawWholeText(*mText);
     EXPECT_FALSE(Logged("text '"));
     PgEngineLocked<pg_embed_rec> label(unknown);

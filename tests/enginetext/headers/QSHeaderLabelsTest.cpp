@@ -55,7 +55,7 @@ void DescribeCharacters(QSRozavText& text, std::vector<std::string>& log) {
 // The drawn text's fonts, run by run, as "name:text".
 void DescribeFonts(QSRozavText& text, std::vector<std::string>& log) {
     const QSAttributedString string =
-        text.GetAttributedString(qs::textinterface::range::DOCUMENT, false, true);
+        text.Editing().GetAttributedString(qs::textinterface::range::DOCUMENT, false, true);
     const std::u16string units = QSStringUtils::ToU16String(string.GetText());
     for (const QSAttributeRun& run : string.GetRuns())
         log.push_back(run.mFormat.GetName() + ":" +
@@ -155,7 +155,7 @@ protected:
     // The header "[label]" in the font, drawn on the first page.
     std::vector<std::string> DrawnRuns(const std::string& font, const std::string& label) {
         QSRozavText& header = mText.GetHeaderMgr().GetOrMakeHeaderText();
-        header.SetAttributedString(QSAttributedString());
+        header.Editing().SetAttributedString(QSAttributedString());
         header.InsertText("#", qs::textinterface::range::DOCUMENT, false, false);
         header.ApplyFontSpec(QSFontDesc::MakeFontName(font), qs::textinterface::range::DOCUMENT,
                              false);

@@ -228,7 +228,7 @@ TEST_F(QSRozavTextKeysTest, BlockedKeyInputChangesNothing) {
     const std::shared_ptr<QSRozavText> text = NewText();
     text->InsertText("abc", range::DOCUMENT, false, false);
     text->SetSelection(QSRangeSpec(1), false);
-    text->SetKeyInputBlocked(true);
+    text->GetInput().SetKeyInputBlocked(true);
     for (const QSKey& key : {Typed("x"), Named(QSKeyMap::kDelete), Named(QSKeyMap::kRightArrow)}) {
         QSKeyEvent event = MakeEvent(key);
         text->KeyDown(event);

@@ -64,7 +64,8 @@ TEST_F(QSRozavScrapStreamTest, AFilledScrapReadsBackWithItsTextAndState) {
     const std::shared_ptr<QSRozavText> source = NewText();
     source->InsertText("First line.\rSecond one", range::DOCUMENT, false, false);
     source->ApplyFontSpec(QSFontDesc::MakeSize(20), QSRangeSpec(0, 5), false);
-    std::unique_ptr<QSRozavScrapText> scrap = source->MakeScrap(QSRangeSpec(0, 18), false);
+    std::unique_ptr<QSRozavScrapText> scrap =
+        source->GetScrapper().MakeScrap(QSRangeSpec(0, 18), false);
     scrap->SetSourceKind(4);
     QSMemObject memory(256, 256);
     {
@@ -134,7 +135,7 @@ TEST_F(QSRozavScrapStreamTest, TheFlagsACopyWritesAfterItsText) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<QSRozavScrapText> scrap =
-            source->MakeScrap(QSRangeSpec(c.start, c.end), false);
+            source->GetScrapper().MakeScrap(QSRangeSpec(c.start, c.end), false);
         QSMemObject memory(256, 256);
         {
             QSOStream output(&memory);

@@ -37,7 +37,7 @@ protected:
     std::unique_ptr<QSMemObject> CopyOf(const std::string& source, int start, int end) {
         QSRozavText from(nullptr, nullptr, nullptr, true);
         from.InsertText(source, range::DOCUMENT, false, false);
-        return ObjectMemory(*from.MakeScrap(QSRangeSpec(start, end), false));
+        return ObjectMemory(*from.GetScrapper().MakeScrap(QSRangeSpec(start, end), false));
     }
 
     QSRozavText mText{nullptr, nullptr, nullptr, true};

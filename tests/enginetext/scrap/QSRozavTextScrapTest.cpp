@@ -16,7 +16,8 @@ TEST_F(QSRozavTextScrapTest, AScrapHoldsACopyOfTheRangeAndItsSource) {
     const std::shared_ptr<QSRozavText> text = NewText();
     text->InsertText("one two three", range::DOCUMENT, false, false);
     text->ApplyFontSpec(QSFontDesc::MakeSize(24), QSRangeSpec(4, 7), false);
-    const std::unique_ptr<QSRozavScrapText> scrap = text->MakeScrap(QSRangeSpec(4, 13), false);
+    const std::unique_ptr<QSRozavScrapText> scrap =
+        text->GetScrapper().MakeScrap(QSRangeSpec(4, 13), false);
     ASSERT_NE(scrap->GetText(), nullptr);
     EXPECT_EQ(scrap->GetText()->GetText(range::DOCUMENT, 0), "two three");
     EXPECT_EQ(scrap->GetText()->GetFontSpec(QSRangeSpec(0, 3)).GetSize(), 24);
@@ -24,7 +25,8 @@ TEST_F(QSRozavTextScrapTest, AScrapHoldsACopyOfTheRangeAndItsSource) {
     EXPECT_TRUE(scrap->GetSmartCopyPasteState().mSeparatorBefore);
     EXPECT_TRUE(scrap->GetSmartCopyPasteState().mPartOfText);
 
-    const std::unique_ptr<QSRozavText> empty = text->CopyRangeToNewText(QSRangeSpec(5, 5), false);
+    const std::unique_ptr<QSRozavText> empty =
+        text->GetScrapper().CopyRangeToNewText(QSRangeSpec(5, 5), false);
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->GetTextLength(), 0);
 }
@@ -47,7 +49,8 @@ TEST_F(QSRozavTextScrapTest, SmartSpacingAroundAPastedWord) {
         SCOPED_TRACE(c.name);
         const std::shared_ptr<QSRozavText> source = NewText();
         source->InsertText("a word here", range::DOCUMENT, false, false);
-        const std::unique_ptr<QSRozavScrapText> scrap = source->MakeScrap(QSRangeSpec(2, 6), false);
+        const std::unique_ptr<QSRozavScrapText> scrap =
+            source->GetScrapper().MakeScrap(QSRangeSpec(2, 6), false);
         const std::shared_ptr<QSRozavText> target = NewText();
         target->InsertText(c.target, range::DOCUMENT, false, false);
         target->ScrapPaste(*scrap, QSRangeSpec(c.at), false, false);
@@ -58,7 +61,8 @@ TEST_F(QSRozavTextScrapTest, SmartSpacingAroundAPastedWord) {
 TEST_F(QSRozavTextScrapTest, ReplacingAParagraphWithItsReturnKeepsTheReturn) {
     const std::shared_ptr<QSRozavText> source = NewText();
     source->InsertText("new", range::DOCUMENT, false, false);
-    const std::unique_ptr<QSRozavScrapText> scrap = source->MakeScrap(range::DOCUMENT, false);
+    const std::unique_ptr<QSRozavScrapText> scrap =
+        source->GetScrapper().MakeScrap(range::DOCUMENT, false);
     const std::shared_ptr<QSRozavText> target = NewText();
     target->InsertText("old\rnext", range::DOCUMENT, false, false);
     const QSGenericRange<int> pasted = target->ScrapPaste(*scrap, QSRangeSpec(0, 4), false, false);
@@ -89,9 +93,9 @@ TEST_F(QSRozavTextScrapTest, AScrapOutlivesTheDocumentItWasCopiedFrom) {
         tracker->SetTrackingState(1);
         QSRozavText text(nullptr, nullptr, tracker.get(), true);
         text.InsertText("kept words ", range::DOCUMENT, false, false);
-        scrap = text.MakeScrap(range::DOCUMENT, false);
+        scrap = text.GetScrapper().MakeScrap(range::DOCUMENT, false);
     }
-    EXPECT_FALSE(scrap->GetText()->IsTrackingChanges());
+    EXPECT_FALSE(scrap->GetText()->Tracking().IsTrackingChanges());
     scrap->TrimTrailingWhitespace();
     scrap->GetText()->DeleteText(QSRangeSpec(0, 5), 0);
     EXPECT_EQ(scrap->GetText()->GetText(range::DOCUMENT, 0), "words");

@@ -85,8 +85,8 @@ TEST_F(QSRozavTextContentTest, InsertionReplacesTheRangeAndReadsBackAnyPart) {
 
     EXPECT_EQ(text->GetCharAtPosition(QSPositionSpec(4)), u'T');
     EXPECT_EQ(text->GetCharAtPosition(QSPositionSpec(text->GetTextLength())), u' ');
-    EXPECT_EQ(text->GetCharBefore(1), u'o');
-    EXPECT_EQ(text->GetCharBefore(0), 0);
+    EXPECT_EQ(text->Editing().GetCharBefore(1), u'o');
+    EXPECT_EQ(text->Editing().GetCharBefore(0), 0);
 }
 
 TEST_F(QSRozavTextContentTest, CapitalsStylesChangeTheCaseOnlyWhenAsked) {
@@ -140,7 +140,8 @@ TEST_F(QSRozavTextContentTest, AttributedStringsCarryOneRunPerStyleRun) {
     text->ApplyFontSpec(QSFontDesc::MakeAddStyle(int(QSFontSpec::kBold)), QSRangeSpec(6, 10),
                         false);
 
-    const QSAttributedString string = text->GetAttributedString(QSRangeSpec(3, 10), false, true);
+    const QSAttributedString string =
+        text->Editing().GetAttributedString(QSRangeSpec(3, 10), false, true);
     EXPECT_EQ(string.GetText(), "in bold");
     ASSERT_EQ(string.GetRuns().size(), 2u);
     EXPECT_EQ(string.GetRuns()[0].mRange, Range(0, 3));
@@ -149,7 +150,8 @@ TEST_F(QSRozavTextContentTest, AttributedStringsCarryOneRunPerStyleRun) {
     EXPECT_FALSE(string.GetRuns()[1].mFormat.IsBackgroundColorValid());
 
     // An empty range inside a run meets no run: the default run stands for it.
-    const QSAttributedString empty = text->GetAttributedString(QSRangeSpec(7, 7), false, false);
+    const QSAttributedString empty =
+        text->Editing().GetAttributedString(QSRangeSpec(7, 7), false, false);
     EXPECT_EQ(empty.GetText(), "");
     ASSERT_EQ(empty.GetRuns().size(), 1u);
     EXPECT_EQ(empty.GetRuns()[0].mFormat.GetName(), "Arial");
@@ -157,21 +159,22 @@ TEST_F(QSRozavTextContentTest, AttributedStringsCarryOneRunPerStyleRun) {
     // Put back elsewhere, the runs land on the inserted text.
     const std::shared_ptr<QSRozavText> copy = NewText();
     copy->InsertText(">> <<", range::DOCUMENT, false, false);
-    copy->InsertAttributedString(string, QSRangeSpec(3, 3), true);
+    copy->Editing().InsertAttributedString(string, QSRangeSpec(3, 3), true);
     EXPECT_EQ(copy->GetText(range::DOCUMENT, 0), ">> in bold<<");
     EXPECT_FALSE(copy->GetFontSpec(QSRangeSpec(3, 6)).GetStyle() & QSFontSpec::kBold);
     EXPECT_TRUE(copy->GetFontSpec(QSRangeSpec(6, 10)).GetStyle() & QSFontSpec::kBold);
     EXPECT_FALSE(copy->GetFontSpec(QSRangeSpec(10, 12)).GetStyle() & QSFontSpec::kBold);
 
     QSAttributedString whole;
-    copy->GetWholeAttributedString(whole);
+    copy->Editing().GetWholeAttributedString(whole);
     EXPECT_EQ(whole.GetText(), ">> in bold<<");
     EXPECT_EQ(whole.GetRuns().size(), 3u);
 }
 
 TEST_F(QSRozavTextContentTest, AnEmptyTextReadsAsOneDefaultRun) {
     const std::shared_ptr<QSRozavText> text = NewText();
-    const QSAttributedString string = text->GetAttributedString(range::DOCUMENT, false, false);
+    const QSAttributedString string =
+        text->Editing().GetAttributedString(range::DOCUMENT, false, false);
     ASSERT_EQ(string.GetRuns().size(), 1u);
     EXPECT_EQ(string.GetRuns()[0].mRange, Range(0, 0));
     EXPECT_EQ(string.GetRuns()[0].mFormat.GetName(), "Arial");
@@ -181,7 +184,7 @@ TEST_F(QSRozavTextContentTest, AnEmptyTextReadsAsOneDefaultRun) {
 TEST_F(QSRozavTextContentTest, CurlyQuotesStraightenInPlace) {
     const std::shared_ptr<QSRozavText> text = NewText();
     text->InsertText16(u"\u201CIt\u2019s\u201D he said", range::DOCUMENT, false, false);
-    text->StraightenQuotes(QSRangeSpec(0, 6));
+    text->Editing().StraightenQuotes(QSRangeSpec(0, 6));
     EXPECT_EQ(text->GetText(range::DOCUMENT, 0), "\"It's\" he said");
 }
 
@@ -191,7 +194,7 @@ TEST_F(QSRozavTextContentTest, RawTextGoesInQuietly) {
     text->SetSelectionRange(QSRangeSpec(0), false);
     NotificationRecorder recorder(
         {QSNotificationNames::kTextChanged, QSNotificationNames::kSelectionChanged});
-    text->InsertRawText("xy", QSPositionSpec(1));
+    text->Editing().InsertRawText("xy", QSPositionSpec(1));
     EXPECT_EQ(text->GetText(range::DOCUMENT, 0), "AxyB");
     EXPECT_TRUE(recorder.mSeen.empty());
 }

@@ -3,6 +3,7 @@
 #include "core/notify/QSNotificationNames.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
+#include "enginetext/text/QSTextEditWatcher.h"
 #include "support/enginetext/EngineTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 
@@ -74,7 +75,7 @@ TEST_F(QSRozavTextEditingTest, AnAdjusterDecidesWhatIsDeleted) {
     text->InsertText("abcdef", range::DOCUMENT, false, false);
     auto adjuster = std::make_shared<QSDeleteRangeAdjuster>();
     adjuster->mHandler = [](QSRozavText&, Range& range) { range.end = range.start + 1; };
-    text->SetDeleteRangeAdjuster(adjuster);
+    text->Observers().SetDeleteRangeAdjuster(adjuster);
     EXPECT_EQ(text->DeleteText(QSRangeSpec(1, 4), 0), 1);
     EXPECT_EQ(text->GetText(range::DOCUMENT, 0), "acdef");
     // Once its owner lets it go, the text deletes by its own rules again.
@@ -136,7 +137,7 @@ TEST_F(QSRozavTextEditingTest, ASoftLineBecomesAParagraphOfItsOwn) {
     const std::shared_ptr<QSRozavText> text = NewText();
     text->InsertText("one\ntwo\nthree", range::DOCUMENT, false, false);
     text->SetSelectionRange(QSRangeSpec(5), false);
-    text->SplitAtLineBreaks(-1);
+    text->Editing().SplitAtLineBreaks(-1);
     EXPECT_EQ(text->GetText(range::DOCUMENT, 0), "one\rtwo\rthree");
     EXPECT_EQ(text->GetSelection(), Range(5, 5));
 }
@@ -148,7 +149,7 @@ TEST_F(QSRozavTextEditingTest, IgnoredRangesFollowTheEdits) {
     text->InsertDelete(0, 4, text->GetRozavRef());
     EXPECT_EQ(text->GetSpellCheckDocData().mIgnoredRanges.GetRanges(),
               std::vector<Range>{Range(8, 13)});
-    EXPECT_EQ(text->GetParagraphOffset(QSPositionSpec(6)), 6);
+    EXPECT_EQ(text->Editing().GetParagraphOffset(QSPositionSpec(6)), 6);
 }
 
 TEST_F(QSRozavTextEditingTest, WatchersAreToldOfEveryChangeWithItsPlaceUntilTheyLeave) {
@@ -160,15 +161,15 @@ TEST_F(QSRozavTextEditingTest, WatchersAreToldOfEveryChangeWithItsPlaceUntilThey
     } watcher;
     const std::shared_ptr<QSRozavText> text = NewText();
     text->InsertText("abc\rdef", range::DOCUMENT, false, false);
-    text->AddEditWatcher(&watcher);
-    text->AddEditWatcher(&watcher);
+    text->Observers().AddEditWatcher(&watcher);
+    text->Observers().AddEditWatcher(&watcher);
     text->InsertText("XY", QSRangeSpec(2, 2), false, false);
     text->DeleteText(QSRangeSpec(5, 7), 0);
     // A replacement is a removal, then an insertion.
     text->ReplaceRangeWithText("z", QSRangeSpec(0, 1));
     const std::vector<std::pair<int, int>> expected = {{2, 2}, {5, -2}, {0, -1}, {0, 1}};
     EXPECT_EQ(watcher.mEdits, expected);
-    text->RemoveEditWatcher(&watcher);
+    text->Observers().RemoveEditWatcher(&watcher);
     text->InsertText("!", QSRangeSpec(0, 0), false, false);
     EXPECT_EQ(watcher.mEdits, expected);
 }

@@ -78,22 +78,22 @@ TEST_F(QSRozavTextParagraphsTest, SpaceBeforeCountsInLinesOfTheParagraphsStyle) 
 
 TEST_F(QSRozavTextParagraphsTest, TabStopsAreSetAndReadWithTheKindsTheProgramKnows) {
     const QSRangeSpec action(QSRangeSpec(4));
-    mText->SetTabStop(QSTabstop(100, QSTabstop::kRight, false), action);
-    mText->SetTabStop(QSTabstop(300, 9, false), action);
-    std::vector<QSTabstop> stops = mText->GetTabStops(action);
+    mText->Formats().SetTabStop(QSTabstop(100, QSTabstop::kRight, false), action);
+    mText->Formats().SetTabStop(QSTabstop(300, 9, false), action);
+    std::vector<QSTabstop> stops = mText->Formats().GetTabStops(action);
     ASSERT_EQ(stops.size(), 2u);
     EXPECT_EQ(stops[0].GetPosition(), 100);
     EXPECT_EQ(stops[0].GetKind(), QSTabstop::kRight);
     EXPECT_FALSE(stops[0].GetFlag());
     EXPECT_EQ(stops[1].GetKind(), QSTabstop::kLeft);
-    EXPECT_TRUE(mText->GetTabStops(QSRangeSpec(1)).empty());
+    EXPECT_TRUE(mText->Formats().GetTabStops(QSRangeSpec(1)).empty());
 
     // A stop of kind 0 takes the stop at its position away; a leader shows in the flag.
-    mText->SetTabStop(QSTabstop(300, 0, false), action);
+    mText->Formats().SetTabStop(QSTabstop(300, 0, false), action);
     const select_pair paragraph{3, 6};
     const tab_record dotted{kPgTabDecimal, '.', 200, 0};
     PgEngineSetTab(mText->GetRozavRef(), &paragraph, &dotted, 0);
-    stops = mText->GetTabStops(action);
+    stops = mText->Formats().GetTabStops(action);
     ASSERT_EQ(stops.size(), 2u);
     EXPECT_EQ(stops[1].GetPosition(), 200);
     EXPECT_EQ(stops[1].GetKind(), QSTabstop::kDecimal);
@@ -102,8 +102,8 @@ TEST_F(QSRozavTextParagraphsTest, TabStopsAreSetAndReadWithTheKindsTheProgramKno
     const double spacing =
         double(PgEngineGetRecordGlobals(mText->GetRozavRef())->default_par.default_tab_spacing) /
         72.0;
-    EXPECT_DOUBLE_EQ(mText->GetDefaultTabSpacing(QSRangeSpec(3, 6)), spacing);
-    EXPECT_DOUBLE_EQ(mText->GetDefaultTabSpacing(QSRangeSpec(3)), spacing);
+    EXPECT_DOUBLE_EQ(mText->Formats().GetDefaultTabSpacing(QSRangeSpec(3, 6)), spacing);
+    EXPECT_DOUBLE_EQ(mText->Formats().GetDefaultTabSpacing(QSRangeSpec(3)), spacing);
 }
 
 TEST_F(QSRozavTextParagraphsTest, TheParagraphEndBeforeAPositionIsFoundByStyle) {

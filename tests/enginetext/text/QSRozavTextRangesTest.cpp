@@ -81,7 +81,7 @@ TEST_F(QSRozavTextRangesTest, SettingTheSelectionTellsOfEveryMove) {
     mText->SetSelection(QSRangeSpec(4), false);
     mText->SetSelection(QSRangeSpec(4), false);
     EXPECT_EQ(recorder.mSeen.size(), 3u);
-    mText->ReapplyCaret();
+    mText->Editing().ReapplyCaret();
     EXPECT_EQ(recorder.mSeen.size(), 4u);
     EXPECT_EQ(mText->GetSelection(), Range(4, 4));
 }
@@ -104,10 +104,11 @@ TEST_F(QSRozavTextRangesTest, ParagraphsAreVisitedWholeInEitherDirection) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<Range> visited;
-        mText->VisitRangesInRange<QSParagraphRangeSpec>(c.direction, c.range, [&](const Range& r) {
-            visited.emplace_back(r.start, r.end);
-            return kVisitContinue;
-        });
+        mText->Editing().VisitRangesInRange<QSParagraphRangeSpec>(
+            c.direction, c.range, [&](const Range& r) {
+                visited.emplace_back(r.start, r.end);
+                return kVisitContinue;
+            });
         EXPECT_EQ(visited, c.expected);
     }
 }
@@ -115,10 +116,11 @@ TEST_F(QSRozavTextRangesTest, ParagraphsAreVisitedWholeInEitherDirection) {
 TEST_F(QSRozavTextRangesTest, VisitsStopWhenTheVisitorSaysSo) {
     for (QSDirection direction : {QSDirection::kForward, QSDirection::kBackward}) {
         int calls = 0;
-        mText->VisitRangesInRange<QSParagraphRangeSpec>(direction, {0, 51}, [&](const Range&) {
-            ++calls;
-            return kVisitStop;
-        });
+        mText->Editing().VisitRangesInRange<QSParagraphRangeSpec>(direction, {0, 51},
+                                                                  [&](const Range&) {
+                                                                      ++calls;
+                                                                      return kVisitStop;
+                                                                  });
         EXPECT_EQ(calls, 1);
     }
 }
@@ -126,28 +128,28 @@ TEST_F(QSRozavTextRangesTest, VisitsStopWhenTheVisitorSaysSo) {
 TEST_F(QSRozavTextRangesTest, AnEmptyTextAndAFinalReturnHaveAnEmptyParagraph) {
     const std::shared_ptr<QSRozavText> empty = NewText();
     int visits = 0;
-    empty->VisitRangesInRange<QSParagraphRangeSpec>(QSDirection::kForward, {0, 0},
-                                                    [&](const Range& r) {
-                                                        EXPECT_EQ(r, Range(0, 0));
-                                                        ++visits;
-                                                        return kVisitContinue;
-                                                    });
+    empty->Editing().VisitRangesInRange<QSParagraphRangeSpec>(QSDirection::kForward, {0, 0},
+                                                              [&](const Range& r) {
+                                                                  EXPECT_EQ(r, Range(0, 0));
+                                                                  ++visits;
+                                                                  return kVisitContinue;
+                                                              });
     EXPECT_EQ(visits, 1);
 
     const std::shared_ptr<QSRozavText> ended = NewText();
     ended->InsertText("A\r", range::DOCUMENT, false, false);
     std::vector<Range> paragraphs;
-    ended->VisitRangesInRange<QSParagraphRangeSpec>(QSDirection::kForward, {0, 2},
-                                                    [&](const Range& r) {
-                                                        paragraphs.emplace_back(r.start, r.end);
-                                                        return kVisitContinue;
-                                                    });
+    ended->Editing().VisitRangesInRange<QSParagraphRangeSpec>(
+        QSDirection::kForward, {0, 2}, [&](const Range& r) {
+            paragraphs.emplace_back(r.start, r.end);
+            return kVisitContinue;
+        });
     EXPECT_EQ(paragraphs, (std::vector<Range>{{0, 2}, {2, 2}}));
 }
 
 TEST_F(QSRozavTextRangesTest, SentencesEndAtTheirMarksButNotAtAnEllipsis) {
     const std::shared_ptr<QSRozavText> text = NewText();
-    EXPECT_EQ(text->FindSentenceStart(0), 0);
+    EXPECT_EQ(text->Editing().FindSentenceStart(0), 0);
     // "Wait... no. Go!\rNow"
     text->InsertText("Wait... no. Go!\rNow", qs::textinterface::range::DOCUMENT, false, false);
     struct Case {
@@ -166,10 +168,11 @@ TEST_F(QSRozavTextRangesTest, SentencesEndAtTheirMarksButNotAtAnEllipsis) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
-        EXPECT_EQ(text->FindSentenceStart(c.position), c.start);
-        EXPECT_EQ(text->FindSentenceEnd(text->FindSentenceStart(c.position)), c.end);
+        EXPECT_EQ(text->Editing().FindSentenceStart(c.position), c.start);
+        EXPECT_EQ(text->Editing().FindSentenceEnd(text->Editing().FindSentenceStart(c.position)),
+                  c.end);
     }
-    const QSSentence sentence = text->GetSentence(QSPositionSpec(13), 0);
+    const QSSentence sentence = text->Editing().GetSentence(QSPositionSpec(13), 0);
     EXPECT_EQ(sentence.GetText(), "Go!\r");
     EXPECT_EQ(sentence.GetRange().start, 12);
 }
@@ -202,8 +205,8 @@ TEST_F(QSRozavTextRangesTest, SentencesReachAcrossParagraphsOnlyOverBreaksAndMar
         ASSERT_EQ(c.starts.size(), static_cast<size_t>(length + 3));
         for (int position = -1; position <= length + 1; ++position) {
             SCOPED_TRACE(position);
-            EXPECT_EQ(text->FindSentenceStart(position), c.starts[size_t(position + 1)]);
-            EXPECT_EQ(text->FindSentenceEnd(position), c.ends[size_t(position + 1)]);
+            EXPECT_EQ(text->Editing().FindSentenceStart(position), c.starts[size_t(position + 1)]);
+            EXPECT_EQ(text->Editing().FindSentenceEnd(position), c.ends[size_t(position + 1)]);
         }
     }
     // Three hundred empty paragraphs between two sentences are one blank after the first.
@@ -211,9 +214,9 @@ TEST_F(QSRozavTextRangesTest, SentencesReachAcrossParagraphsOnlyOverBreaksAndMar
     text->InsertText("A.\r" + std::string(300, '\r') + "B", range::DOCUMENT, false, false);
     for (int position : {0, 2, 150, 302}) {
         SCOPED_TRACE(position);
-        EXPECT_EQ(text->FindSentenceStart(position), 0);
-        EXPECT_EQ(text->FindSentenceEnd(position), 303);
+        EXPECT_EQ(text->Editing().FindSentenceStart(position), 0);
+        EXPECT_EQ(text->Editing().FindSentenceEnd(position), 303);
     }
-    EXPECT_EQ(text->FindSentenceStart(303), 303);
-    EXPECT_EQ(text->FindSentenceEnd(304), 304);
+    EXPECT_EQ(text->Editing().FindSentenceStart(303), 303);
+    EXPECT_EQ(text->Editing().FindSentenceEnd(304), 304);
 }

@@ -29,7 +29,7 @@ protected:
         for (int i = 0; i < 40; ++i)
             lines += "line" + std::to_string(i % 10) + "\r";
         mText->InsertText(lines, qs::textinterface::range::DOCUMENT, false, false);
-        mText->LayOutTo(mText->GetTextLength());
+        mText->Pages().LayOutTo(mText->GetTextLength());
         mText->SetSelectionRange(QSRangeSpec(0), false);
         mText->GetScroller().ScrollTo({0, 0});
     }
@@ -71,7 +71,7 @@ TEST_F(QSRozavTextScrollerTest, PastASideOfTheViewTheSelectedCharacterBesideTheE
     const rectangle visible{0, 0, 120, 120};
     PgEngineSetAreaRects(mText->GetRozavRef(), &page, &visible);
     mText->InsertText(std::string(100, 'x'), qs::textinterface::range::DOCUMENT, false, false);
-    mText->LayOutTo(mText->GetTextLength());
+    mText->Pages().LayOutTo(mText->GetTextLength());
 
     struct Case {
         const char* name;
@@ -164,7 +164,8 @@ TEST_F(QSRozavTextScrollerTest, OnlyAnObservingScrollerListensToTheText) {
 // A reader holds back the scroll that ends each paste: only the last is made, when it ends, and
 // to where that paste left the selection, as if no scroll had been held back.
 TEST_F(QSRozavTextScrollerTest, HeldBackPasteScrollsEndInTheLastOne) {
-    const std::unique_ptr<QSRozavScrapText> scrap = mText->MakeScrap(QSRangeSpec(0, 6), false);
+    const std::unique_ptr<QSRozavScrapText> scrap =
+        mText->GetScrapper().MakeScrap(QSRangeSpec(0, 6), false);
     const auto pasteTwiceAtTheEnd = [&] {
         for (int turn = 0; turn < 2; ++turn) {
             const int end = mText->GetTextLength();

@@ -57,7 +57,7 @@ TEST_F(QSRozavTextTest, ANewTextIsEmptyQuietAndItsOwn) {
     EXPECT_NE(text->GetUUID(), other->GetUUID());
     EXPECT_EQ(QSRozavWrapper::GetOwner(text->GetRozavRef()), text.get());
     // The drop types a text accepts, in their order.
-    EXPECT_EQ(text->GetAcceptedDropTypes(),
+    EXPECT_EQ(text->GetScrapper().GetAcceptedDropTypes(),
               (std::vector<std::string>{"com.quillstone.scrap.rozav", "text/uri-list", "public.rtf",
                                         "public.utf8-plain-text"}));
     // Trailing blanks, line counting and the paragraph-end handling on every owned record.
@@ -150,9 +150,9 @@ TEST_F(QSRozavTextTest, InvalidationGoesToTheEventTarget) {
     EXPECT_EQ(target.mReasons, std::vector<int>{7});
 
     text.Invalidate(QSRozavText::kTextChangedReason, false);
-    text.SetInitialised(false);
+    text.Drawing().SetInitialised(false);
     text.Invalidate(QSRozavText::kScrollReason, true);
-    text.SetInitialised(true);
+    text.Drawing().SetInitialised(true);
     text.Invalidate(QSRozavText::kScrollReason, true);
     EXPECT_EQ(target.mReasons, (std::vector<int>{7, 8}));
 }

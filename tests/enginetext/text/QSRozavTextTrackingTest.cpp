@@ -141,20 +141,20 @@ TEST_F(QSRozavTextTrackingTest, EndingTrackingSettlesEveryChangeOnce) {
     Write("aaaadddd");
     MarkAdded({0, 4}, 2);
     MarkDeleted({4, 8}, 1);
-    EXPECT_TRUE(Text().HasTrackedChanges());
+    EXPECT_TRUE(Text().Tracking().HasTrackedChanges());
     Text().SetTrackChanges(0, true);
     EXPECT_EQ(All(), u"aaaa");
-    EXPECT_FALSE(Text().HasTrackedChanges());
-    EXPECT_FALSE(Text().IsTrackingChanges());
+    EXPECT_FALSE(Text().Tracking().HasTrackedChanges());
+    EXPECT_FALSE(Text().Tracking().IsTrackingChanges());
     Text().SetTrackChanges(1, true);
-    EXPECT_TRUE(Text().IsTrackingChanges());
+    EXPECT_TRUE(Text().Tracking().IsTrackingChanges());
     Text().SetTrackChanges(2, true);
     EXPECT_EQ(mTracker.GetTrackingState(), 2);
 
     // A text without a tracker has nothing to switch.
     QSRozavText untracked(nullptr, nullptr, nullptr, true);
     untracked.SetTrackChanges(1, true);
-    EXPECT_FALSE(untracked.IsTrackingChanges());
+    EXPECT_FALSE(untracked.Tracking().IsTrackingChanges());
 }
 
 TEST_F(QSRozavTextTrackingTest, AKeyDeletesOutrightOnlyTheWritersOwnAddition) {
@@ -187,10 +187,10 @@ TEST_F(QSRozavTextTrackingTest, AKeyDeletesOutrightOnlyTheWritersOwnAddition) {
         SCOPED_TRACE(c.name);
         Text().SetSelectionRange(QSRangeSpec(c.selection), false);
         const QSKeyEvent event(false, false, false, 0, QSKey(c.key), c.writer, false);
-        EXPECT_EQ(Text().DeleteKeyWillDeleteCharacter(event), c.outright);
+        EXPECT_EQ(Text().Tracking().DeleteKeyWillDeleteCharacter(event), c.outright);
     }
     mTracker.SetTrackingState(0);
-    EXPECT_TRUE(Text().DeleteKeyWillDeleteCharacter(QSKeyEvent(QSKey(QSKeyMap::kTab))));
+    EXPECT_TRUE(Text().Tracking().DeleteKeyWillDeleteCharacter(QSKeyEvent(QSKey(QSKeyMap::kTab))));
 }
 
 TEST_F(QSRozavTextTrackingTest, AChangeGrowsIntoTheRunOfItsWriterWithItsLatestTime) {
@@ -200,19 +200,19 @@ TEST_F(QSRozavTextTrackingTest, AChangeGrowsIntoTheRunOfItsWriterWithItsLatestTi
     MarkAdded({3, 6}, 1, 200);
     MarkAdded({9, 12}, 1, 300);
     style_info marks{};
-    const Range grown = Text().ExpandTrackedRange({1, 1}, &marks);
+    const Range grown = Text().Tracking().ExpandTrackedRange({1, 1}, &marks);
     EXPECT_EQ(grown.start, 0);
     EXPECT_EQ(grown.end, 6);
     EXPECT_EQ(marks.styles[QSStyleEntries::kTrackedAddition], 1);
     EXPECT_EQ(marks.tracked_addition_timestamp, 200);
 
-    EXPECT_EQ(Text().ExpandTrackedRange({10, 10}, nullptr).start, 9);
+    EXPECT_EQ(Text().Tracking().ExpandTrackedRange({10, 10}, nullptr).start, 9);
     // Text of the writer that is also deleted is another change.
     MarkDeleted({4, 5}, 2);
-    EXPECT_EQ(Text().ExpandTrackedRange({1, 1}, nullptr).end, 4);
-    EXPECT_EQ(Text().ExpandTrackedRange({4, 4}, nullptr).end, 5);
+    EXPECT_EQ(Text().Tracking().ExpandTrackedRange({1, 1}, nullptr).end, 4);
+    EXPECT_EQ(Text().Tracking().ExpandTrackedRange({4, 4}, nullptr).end, 5);
 
-    const Range untracked = Text().ExpandTrackedRange({7, 8}, nullptr);
+    const Range untracked = Text().Tracking().ExpandTrackedRange({7, 8}, nullptr);
     EXPECT_EQ(untracked.start, std::numeric_limits<int>::max());
     EXPECT_EQ(untracked.end, 0);
 }

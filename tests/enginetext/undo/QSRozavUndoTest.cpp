@@ -230,7 +230,8 @@ TEST_F(QSRozavUndoTest, UndoLeavesTheSelectionTheStepBeganWithAndRedoTheOneItLef
         Steps step;
     };
     const std::vector<Case> cases = {
-        {"letters changed one at a time over a highlight", {4, 9},
+        {"letters changed one at a time over a highlight",
+         {4, 9},
          [](QSRozavUndoTest& t) {
              const QSUndoRecordingScope recording(*t.mText, 18);
              for (int at = 4; at < 9; ++at)
@@ -239,28 +240,32 @@ TEST_F(QSRozavUndoTest, UndoLeavesTheSelectionTheStepBeganWithAndRedoTheOneItLef
          }},
         {"typing at a caret", {3, 3}, [](QSRozavUndoTest& t) { t.mText->TypeText("xyz"); }},
         {"typing over a highlight", {2, 6}, [](QSRozavUndoTest& t) { t.mText->TypeText("Q"); }},
-        {"backspaces then typing", {6, 6},
+        {"backspaces then typing",
+         {6, 6},
          [](QSRozavUndoTest& t) {
              t.Key(kDelete, QSRozavUndo::kDeleteAction);
              t.Key(kDelete, QSRozavUndo::kDeleteAction);
              t.Key(Typed("x"), QSRozavUndo::kTypingAction);
          }},
-        {"a deletion away from the caret", {1, 1},
+        {"a deletion away from the caret",
+         {1, 1},
          [](QSRozavUndoTest& t) {
              const QSUndoRecordingScope recording(*t.mText, 4);
              t.mText->DeleteText(QSRangeSpec(10, 14), 0);
          }},
-        {"a paste over a highlight", {4, 9},
+        {"a paste over a highlight",
+         {4, 9},
          [](QSRozavUndoTest& t) {
              QSRozavText source(nullptr, nullptr, nullptr, true);
              source.InsertText("pasted words", QSRangeSpec(0, 0), false, false);
              const QSUndoRecordingScope recording(*t.mText, 5);
              t.mText->PasteText(source, QSRangeSpec(4, 9), false, 0);
          }},
-        {"a drag that moves a word", {4, 9},
+        {"a drag that moves a word",
+         {4, 9},
          [](QSRozavUndoTest& t) {
              const std::unique_ptr<QSRozavText> word =
-                 t.mText->CopyRangeToNewText(QSRangeSpec(4, 9), false);
+                 t.mText->GetScrapper().CopyRangeToNewText(QSRangeSpec(4, 9), false);
              const QSUndoRecordingScope recording(*t.mText, 15);
              t.mText->PasteText(*word, QSRangeSpec(19, 19), false, 0);
              t.mText->DeleteText(QSRangeSpec(4, 9), 0);
@@ -419,7 +424,7 @@ public:
 
 TEST_F(QSRozavUndoTest, ParagraphDataFollowsTypingWhileRecording) {
     auto data = std::make_shared<RecordingParagraphData>();
-    mText->SetParagraphDataMgr(data);
+    mText->Observers().SetParagraphDataMgr(data);
     int didUndo = 0;
     std::unique_ptr<QSUndoObject> prepared =
         std::make_unique<RunsRestoringUndo>(mText.get(), didUndo);

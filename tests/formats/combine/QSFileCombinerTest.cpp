@@ -119,7 +119,7 @@ TEST_F(QSFileCombinerTest, AContentsLineHasItsRightTabDottedLeaderAndIndent) {
     const int tab = static_cast<int>(text.rfind('\t'));
     const int line = static_cast<int>(text.rfind("Pilot"));
     ASSERT_GT(tab, line);
-    const std::vector<QSTabstop> stops = title.GetTabStops(QSRangeSpec(line, line));
+    const std::vector<QSTabstop> stops = title.Formats().GetTabStops(QSRangeSpec(line, line));
     ASSERT_EQ(stops.size(), 1U);
     EXPECT_EQ(stops[0].GetPosition(), 540);
     EXPECT_EQ(stops[0].GetKind(), QSTabstop::kRight);

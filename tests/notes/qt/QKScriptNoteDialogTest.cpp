@@ -171,13 +171,14 @@ TEST_F(QKScriptNoteDialogTest, ABoldBodyIsKeptWhenThePopoverCloses) {
     mNote->GetBody()->InsertText("Boil it", QSRangeSpec(0, 0), false, false);
     Show(mNote);
     const QSAttributedString before =
-        mNote->GetBody()->GetAttributedString(QSDocumentRangeSpec(), false, false);
+        mNote->GetBody()->Editing().GetAttributedString(QSDocumentRangeSpec(), false, false);
     QKRTFNSTextView* body = Popover()->bodyField();
     body->selectAll();
     body->setFontWeight(QFont::Bold);
     Dialogs()->GetDialog()->ClosePopover(true, false);
     EXPECT_EQ(mNote->GetBody()->GetText(QSDocumentRangeSpec(), 0), "Boil it");
-    EXPECT_NE(mNote->GetBody()->GetAttributedString(QSDocumentRangeSpec(), false, false), before);
+    EXPECT_NE(mNote->GetBody()->Editing().GetAttributedString(QSDocumentRangeSpec(), false, false),
+              before);
     EXPECT_EQ(Dialogs()->GetDialog(), nullptr);
 }
 

@@ -291,7 +291,7 @@ TEST_F(QSScriptReportTest, TheScriptKeepsItsDualDialogueMarksUndoAndText) {
     EXPECT_NE(std::find(written.begin(), written.end(), "Dialogue: Right."), written.end())
         << ::testing::PrintToString(written);
     EXPECT_EQ(text.GetText(range::DOCUMENT, 0), before);
-    EXPECT_FALSE(text.HasTrackedChanges());
+    EXPECT_FALSE(text.Tracking().HasTrackedChanges());
     EXPECT_EQ(mSource.Script().GetUndoMgr().GetUndoCount(), undoSteps);
     EXPECT_EQ(mSource.Document().GetTrackingState(), 1);
 }

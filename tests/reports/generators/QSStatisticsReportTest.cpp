@@ -131,7 +131,7 @@ TEST_F(StatisticsReportTest, TheElementColumnTitlesEachFitTheirColumn) {
         line.pop_back();
     const double pitch = 0.6 * mOutput.GetFontSpec(QSRangeSpec(at, at + 1)).GetSize();
     std::vector<int> stops{mOutput.GetParagraphSpec(QSRangeSpec(at, at)).GetLeftIndent()};
-    for (const QSTabstop& tab : mOutput.GetTabStops(QSRangeSpec(at, at)))
+    for (const QSTabstop& tab : mOutput.Formats().GetTabStops(QSRangeSpec(at, at)))
         stops.push_back(tab.GetPosition());
     std::vector<std::string> titles;
     for (size_t start = 0;;) {

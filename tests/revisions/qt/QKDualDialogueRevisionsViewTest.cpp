@@ -143,7 +143,7 @@ TEST_F(QKDualDialogueRevisionsViewTest, AnEditAboveTheDualDialogueShowsWhatAWhol
 }
 
 TEST_F(QKDualDialogueRevisionsViewTest, HoveringAChangeInAColumnShowsItAndPointsAtIt) {
-    ASSERT_TRUE(Text().IsTrackingChanges());
+    ASSERT_TRUE(Text().Tracking().IsTrackingChanges());
     auto* controller =
         static_cast<QKTrackChangesPopoverController*>(mView->trackChangesPopoverController());
     ASSERT_NE(controller, nullptr);

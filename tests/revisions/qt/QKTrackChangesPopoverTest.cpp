@@ -66,7 +66,7 @@ protected:
         deletion.SetTrackedDeletionTimestamp(2000);
         Text().SetFontSpec(deletion, QSRangeSpec(mDeleted), false);
         Document().SetTrackingState(1);
-        ASSERT_TRUE(Text().IsTrackingChanges());
+        ASSERT_TRUE(Text().Tracking().IsTrackingChanges());
         mController =
             static_cast<QKTrackChangesPopoverController*>(mView->trackChangesPopoverController());
         ASSERT_NE(mController, nullptr);
@@ -334,7 +334,7 @@ TEST_F(QKTrackChangesPopoverTest, TheButtonsStepOnAndResolveTheChangeWithoutTaki
     ShowAtOnce(mAdded);
     QTest::mouseClick(Popover()->rejectButton(), Qt::LeftButton);
     EXPECT_FALSE(mController->IsPopoverShown());
-    EXPECT_FALSE(Text().HasTrackedChanges());
+    EXPECT_FALSE(Text().Tracking().HasTrackedChanges());
 }
 
 TEST_F(QKTrackChangesPopoverTest, APointOnTheChangesRunOutsideItsRectangleShowsNothing) {

@@ -55,7 +55,8 @@ protected:
     int AddAlt() {
         const QSUndoRecordingScope recording(*mText, QSAltUndoObject::kAddAlt);
         ReportSpeech();
-        const int id = Alts().AddAlt(mText->CopyRangeToNewText(QSRangeSpec(mSpeech), true));
+        const int id =
+            Alts().AddAlt(mText->GetScrapper().CopyRangeToNewText(QSRangeSpec(mSpeech), true));
         std::vector<int32_t> ids = Run().GetAlts();
         const int32_t current = Run().GetCurrentAlt();
         ids.insert(ids.begin() + current, id);

@@ -113,10 +113,10 @@ TEST_F(SPParagraphRunAltsTest, NextSavesTheNewTextAndWrapsToTheFirstAlternate) {
 }
 
 TEST_F(SPParagraphRunAltsTest, PreviousFromTheFirstPositionBringsInTheLastAlternate) {
-    Alts().SetAlt(5,
-                  std::shared_ptr<QSRozavText>(mText->CopyRangeToNewText(QSRangeSpec(0, 3), true)));
-    Alts().SetAlt(8,
-                  std::shared_ptr<QSRozavText>(mText->CopyRangeToNewText(QSRangeSpec(5, 8), true)));
+    Alts().SetAlt(5, std::shared_ptr<QSRozavText>(
+                         mText->GetScrapper().CopyRangeToNewText(QSRangeSpec(0, 3), true)));
+    Alts().SetAlt(8, std::shared_ptr<QSRozavText>(
+                         mText->GetScrapper().CopyRangeToNewText(QSRangeSpec(5, 8), true)));
     std::vector<int32_t> ids{5, 8};
     Run().SetAlts(ids);
     Run().SetCurrentAlt(0);
@@ -166,10 +166,10 @@ TEST_F(SPParagraphRunAltsTest, RemovingWhileTheDeletionIsKeptActsAsNext) {
     TypeIntoSpeech("B");
     const auto keeping = std::make_shared<QSDeleteRangeAdjuster>();
     keeping->mHandler = [](QSRozavText&, QSGenericRange<int>& range) { range.end = range.start; };
-    mText->SetDeleteRangeAdjuster(keeping);
+    mText->Observers().SetDeleteRangeAdjuster(keeping);
     const Snapshot before = Take();
     const Snapshot after = Do(&QSSPParagraphRun::RemoveAlt);
-    mText->SetDeleteRangeAdjuster({});
+    mText->Observers().SetDeleteRangeAdjuster({});
 
     EXPECT_EQ(Speech(), "Eggs again.");
     EXPECT_EQ(Cycle(), (std::vector<std::string>{"B"}));

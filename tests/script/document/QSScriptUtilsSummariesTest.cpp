@@ -80,7 +80,7 @@ TEST_F(QSScriptUtilsSummariesTest, EverySummaryRidesInTheTextAndComesBackToItsHe
     // The engine's packed data keeps the objects: a copy written and read back holds them.
     {
         const std::unique_ptr<QSRozavText> copy =
-            mText->CopyRangeToNewText(QSRangeSpec(0, mText->GetTextLength()), false);
+            mText->GetScrapper().CopyRangeToNewText(QSRangeSpec(0, mText->GetTextLength()), false);
         QSMemObject memory(0, 4096);
         QSOStream output(&memory);
         copy->Write(output);

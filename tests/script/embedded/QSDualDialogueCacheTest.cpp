@@ -119,7 +119,7 @@ TEST_F(DualDialogueCacheTest, TheKeptObjectFollowsEveryEditOfItsRecord) {
         {"the object pasted after the text",
          [&] {
              const std::unique_ptr<QSRozavScrapText> scrap =
-                 mText->MakeScrap(QSRangeSpec(mAt, mAt + 3), false);
+                 mText->GetScrapper().MakeScrap(QSRangeSpec(mAt, mAt + 3), false);
              const int end = mText->GetTextLength();
              mText->InsertText("\r", QSRangeSpec(end), false, false);
              mText->ScrapPaste(*scrap, QSRangeSpec(mText->GetTextLength()), false, false);

@@ -295,7 +295,7 @@ TEST_F(QSEmbeddedDualDialogueTest, ASceneWalkStepsThroughBothColumns) {
 
 TEST_F(QSEmbeddedDualDialogueTest, APastedScrapBringsItsDeletionPlaces) {
     std::unique_ptr<QSRozavScrapText> scrap =
-        mText->MakeScrap(QSRangeSpec(mStarts[1], mStarts[2]), false);
+        mText->GetScrapper().MakeScrap(QSRangeSpec(mStarts[1], mStarts[2]), false);
     auto* script = dynamic_cast<QSSPScrapText*>(scrap.get());
     ASSERT_NE(script, nullptr);
     script->AddDeletion(7, 4);

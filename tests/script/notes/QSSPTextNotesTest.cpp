@@ -91,7 +91,7 @@ TEST_F(QSSPTextNotesTest, TypingAndDeletingMoveTheRunsAndUndoGivesThemBack) {
 TEST_F(QSSPTextNotesTest, UndoingAPasteTakesItsNotesAway) {
     NoteOver(Start(1), Start(1) + 3, "bob");
     const std::unique_ptr<QSRozavScrapText> scrap =
-        mText->MakeScrap(QSRangeSpec(Start(1), Start(2)), false);
+        mText->GetScrapper().MakeScrap(QSRangeSpec(Start(1), Start(2)), false);
     mUndo->Clear();
     {
         const QSUndoRecordingScope recording(*mText, 1005);
@@ -108,7 +108,7 @@ TEST_F(QSSPTextNotesTest, ACopyBringsItsNotesIntoAnotherScriptWithNewIdentifiers
     NotesOf(*mText).GetNote(id)->GetBody()->InsertText("body", QSRangeSpec(0, 0), false, false);
     NoteOver(Start(8), Start(8), "outside");
     const std::unique_ptr<QSRozavScrapText> scrap =
-        mText->MakeScrap(QSRangeSpec(Start(1), Start(3)), false);
+        mText->GetScrapper().MakeScrap(QSRangeSpec(Start(1), Start(3)), false);
     ASSERT_EQ(static_cast<QSSPScrapText&>(*scrap).GetNoteItems().size(), 1U);
 
     // Through the clipboard's bytes.

@@ -261,7 +261,7 @@ TEST_F(QSTrackChangesPopoverControllerTest, TheButtonsResolveTheChangeShown) {
         mPopover.ShowPopover(*mText, std::nullopt, Range(cooks, cooks + 1), std::nullopt, false));
     mPopover.RejectChange(*mText);
     EXPECT_EQ(mText->GetText(QSRangeSpec(mStarts[1], mStarts[1] + 5), 0), "Bob .");
-    EXPECT_FALSE(mText->HasTrackedChanges());
+    EXPECT_FALSE(mText->Tracking().HasTrackedChanges());
     EXPECT_EQ(events, (std::vector<std::string>{"TCAccept", "TCReject"}));
 }
 

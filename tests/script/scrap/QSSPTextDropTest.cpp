@@ -64,8 +64,8 @@ protected:
         QSSPText& source = *mOther->GetSPText();
         source.ApplyElement(mOther->GetElementList().FindElementByName("DIALOGUE"), QSRangeSpec(4),
                             false);
-        return ObjectMemory(
-            *source.MakeScrap(QSRangeSpec(0, source.QSRozavWrapper::GetTextLength()), false));
+        return ObjectMemory(*source.GetScrapper().MakeScrap(
+            QSRangeSpec(0, source.QSRozavWrapper::GetTextLength()), false));
     }
     static QSDragDataMap Drop(const QSFourCharCode& type, std::unique_ptr<QSMemObject> memory) {
         QSDragDataMap data;
@@ -203,7 +203,7 @@ TEST_F(QSSPTextDropTest, ABeatSentIntoAParagraph) {
                         elements.GetElements().push_front(prologue);
                     });
     const std::unique_ptr<QSRozavText> speech =
-        other->GetSPText()->CopyRangeToNewText(QSRangeSpec(0, 7), false);
+        other->GetSPText()->GetScrapper().CopyRangeToNewText(QSRangeSpec(0, 7), false);
     QSRozavText plain(nullptr, nullptr, nullptr, true);
     plain.InsertText("One\rTwo", range::DOCUMENT, false, false);
 
@@ -326,8 +326,8 @@ TEST_F(QSSPTextDropTest, BoardItemScrapsGoInAsBeatsSentIntoTheScriptOthersArePas
         SCOPED_TRACE(c.name);
         Build(TenParagraphs());
         ScopedFake<QSAnalyticsTracker, RecordingTracker> tracker;
-        const std::unique_ptr<QSRozavScrapText> scrap =
-            item.MakeScrap(QSRangeSpec(0, item.QSRozavWrapper::GetTextLength()), false);
+        const std::unique_ptr<QSRozavScrapText> scrap = item.GetScrapper().MakeScrap(
+            QSRangeSpec(0, item.QSRozavWrapper::GetTextLength()), false);
         scrap->SetSourceKind(c.kind);
         // Into the empty paragraph made before the second scene, which the item replaces.
         const int at = Start(8);

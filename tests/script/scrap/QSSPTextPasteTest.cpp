@@ -64,8 +64,8 @@ TEST_F(QSSPTextPasteTest, FromAnotherScriptElementsMapByNameIgnoringCase) {
               mScript->GetElementList().GetDialogue()->GetParagraphSpec().GetStyleSheetID()
                   .GetParagraphStyleID());
     const int count = mScript->GetElementList().GetCount();
-    const std::unique_ptr<QSRozavScrapText> scrap =
-        source.MakeScrap(QSRangeSpec(0, source.QSRozavWrapper::GetTextLength()), false);
+    const std::unique_ptr<QSRozavScrapText> scrap = source.GetScrapper().MakeScrap(
+        QSRangeSpec(0, source.QSRozavWrapper::GetTextLength()), false);
 
     // Between the transition and the second scene heading.
     const int at = Start(8);
@@ -83,7 +83,7 @@ TEST_F(QSSPTextPasteTest, FromAnotherScriptElementsMapByNameIgnoringCase) {
 TEST_F(QSSPTextPasteTest, WithinItsOwnScriptPastedParagraphsKeepTheirElements) {
     // "BOB", "(quietly)", "Eggs again." with their returns, pasted before "Silence.".
     const std::unique_ptr<QSRozavScrapText> scrap =
-        mText->MakeScrap(QSRangeSpec(Start(2), Start(5)), false);
+        mText->GetScrapper().MakeScrap(QSRangeSpec(Start(2), Start(5)), false);
     const int at = Start(9);
     mText->ScrapPaste(*scrap, QSRangeSpec(at), false, false);
     EXPECT_EQ(Whole().substr(size_t(at)), "BOB\r(quietly)\rEggs again.\rSilence.");
@@ -95,13 +95,15 @@ TEST_F(QSSPTextPasteTest, WithinItsOwnScriptPastedParagraphsKeepTheirElements) {
 
 TEST_F(QSSPTextPasteTest, WholeParagraphsTakeThePlaceOfAnEmptyParagraph) {
     Build({{QSElement::kAction, "One."}, {QSElement::kAction, ""}, {QSElement::kAction, "Two."}});
-    const std::unique_ptr<QSRozavScrapText> scrap = mText->MakeScrap(QSRangeSpec(0, 5), false);
+    const std::unique_ptr<QSRozavScrapText> scrap =
+        mText->GetScrapper().MakeScrap(QSRangeSpec(0, 5), false);
     mText->ScrapPaste(*scrap, QSRangeSpec(5), false, false);
     EXPECT_EQ(Whole(), "One.\rOne.\rTwo.");
 }
 
 TEST_F(QSSPTextPasteTest, ARefusedPasteChangesNothing) {
-    const std::unique_ptr<QSRozavScrapText> scrap = mText->MakeScrap(QSRangeSpec(0, 5), false);
+    const std::unique_ptr<QSRozavScrapText> scrap =
+        mText->GetScrapper().MakeScrap(QSRangeSpec(0, 5), false);
     const std::string before = Whole();
     RefusingDelegate refusing;
     mText->SetCommandDelegate(&refusing);
@@ -121,7 +123,7 @@ TEST_F(QSSPTextPasteTest, ACopyNeedsAScriptScrap) {
 TEST_F(QSSPTextPasteTest, AFragmentWithItsBreakArrivesWithTheBreakInFront) {
     // "cooks." and its return, from inside "Bob cooks.", into the middle of "Silence.".
     const std::unique_ptr<QSRozavScrapText> scrap =
-        mText->MakeScrap(QSRangeSpec(Start(1) + 4, Start(2)), false);
+        mText->GetScrapper().MakeScrap(QSRangeSpec(Start(1) + 4, Start(2)), false);
     ASSERT_TRUE(scrap->IsPartialParagraph());
     ASSERT_TRUE(scrap->NeedsWhitespaceTrim());
     mText->ScrapPaste(*scrap, QSRangeSpec(Start(9) + 3), false, false);
@@ -133,7 +135,7 @@ TEST_F(QSSPTextPasteTest, DialogueIntoAnEmptyDialogueParagraphLosesItsBlanks) {
            {QSElement::kDialogue, " Eggs again.\t"},
            {QSElement::kAction, "Done."}});
     const std::unique_ptr<QSRozavScrapText> scrap =
-        mText->MakeScrap(QSRangeSpec(Start(1), Start(2)), false);
+        mText->GetScrapper().MakeScrap(QSRangeSpec(Start(1), Start(2)), false);
     Build({{QSElement::kCharacter, "MARY"},
            {QSElement::kDialogue, ""},
            {QSElement::kAction, "After."}});
@@ -145,7 +147,8 @@ TEST_F(QSSPTextPasteTest, DialogueIntoAnEmptyDialogueParagraphLosesItsBlanks) {
 TEST_F(QSSPTextPasteTest, APastedPieceKeepsItsTrailingSpace) {
     // "cooks. " of "Bob cooks. Then", pasted before "Silence.".
     Build({{QSElement::kAction, "Bob cooks. Then"}, {QSElement::kAction, "Silence."}});
-    const std::unique_ptr<QSRozavScrapText> scrap = mText->MakeScrap(QSRangeSpec(4, 11), false);
+    const std::unique_ptr<QSRozavScrapText> scrap =
+        mText->GetScrapper().MakeScrap(QSRangeSpec(4, 11), false);
     mText->ScrapPaste(*scrap, QSRangeSpec(Start(1)), false, false);
     EXPECT_EQ(Whole(), "Bob cooks. Then\rcooks. Silence.");
 }
@@ -155,7 +158,7 @@ TEST_F(QSSPTextPasteTest, TrackedDeletionPlacesTravelWithTheText) {
     mScript->GetDeletionMgr().AddDeletion(3, Start(1) + 4);
     mScript->GetDeletionMgr().AddDeletion(3, Start(4));
     const std::unique_ptr<QSRozavScrapText> scrap =
-        mText->MakeScrap(QSRangeSpec(Start(1), Start(2)), false);
+        mText->GetScrapper().MakeScrap(QSRangeSpec(Start(1), Start(2)), false);
     const QSDeletionMgr& carried = static_cast<QSSPScrapText&>(*scrap).GetDeletionMgr();
     ASSERT_EQ(carried.GetRuns().size(), 1u);
     EXPECT_EQ(carried.GetRuns()[0].GetLocation(), 4);
@@ -181,7 +184,7 @@ TEST_F(QSSPTextPasteTest, APastedParagraphsAlternatesBecomeTheTargetScriptsOwn) 
     std::vector<int32_t> alts = ids;
     run->SetAlts(alts);
     const std::unique_ptr<QSRozavScrapText> scrap =
-        mText->MakeScrap(QSRangeSpec(Start(4), Start(5)), false);
+        mText->GetScrapper().MakeScrap(QSRangeSpec(Start(4), Start(5)), false);
     // The copy holds each alternate's text, and an empty one for the id the script lacks.
     const auto& held = dynamic_cast<QSSPScrapText&>(*scrap).GetAltTexts();
     ASSERT_EQ(held.size(), 3u);

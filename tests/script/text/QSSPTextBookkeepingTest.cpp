@@ -57,7 +57,8 @@ TEST_F(SPTextBookkeepingTest, DeletingTheHighlightedSelectionTakesTheRunsWhollyI
         mText->SetSelection(QSRangeSpec(c.highlighted ? last : QSGenericRange<int>(0, 0)), false);
         mText->DeleteText(QSRangeSpec(last), -1);
         EXPECT_EQ(runs.GetRuns().size(), c.runsLeft);
-        EXPECT_EQ(mText->GetRozavTextDelegate(), nullptr) << "the rule lasts for one edit";
+        EXPECT_EQ(mText->Observers().GetRozavTextDelegate(), nullptr)
+            << "the rule lasts for one edit";
     }
 }
 

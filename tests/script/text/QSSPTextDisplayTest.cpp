@@ -171,7 +171,7 @@ TEST_F(SPTextDisplayTest, AnEndInAnElementOrAScriptWithoutGeneralKeepsItsEnd) {
         SCOPED_TRACE(c.name);
         Build({{QSElement::kAction, "Rain."}});
         if (c.change) {
-            mText->ResetStyles(range::DOCUMENT);
+            mText->Editing().ResetStyles(range::DOCUMENT);
             c.change(mScript->GetElementList());
         }
         mText->SetSelection(QSRangeSpec(0), false);

@@ -156,7 +156,8 @@ TEST_F(QSSPTextRevisionModeTest, PastedTextIsMarkedAndTheSourceStaysAsItWas) {
     Build(TenParagraphs());
     StartRevisionMode();
     const Range copied(mStarts[1], mStarts[2]);
-    const std::unique_ptr<QSRozavScrapText> scrap = mText->MakeScrap(QSRangeSpec(copied), false);
+    const std::unique_ptr<QSRozavScrapText> scrap =
+        mText->GetScrapper().MakeScrap(QSRangeSpec(copied), false);
     const int at = mStarts[9];
     const QSGenericRange<int> pasted = mText->ScrapPaste(*scrap, QSRangeSpec(at), false, false);
     ASSERT_GT(pasted.end, pasted.start);
@@ -306,7 +307,7 @@ TEST_F(QSSPTextRevisionModeDualDialogueTest,
     mText->GetRevisionMgr().SetActiveRevisionIndex(1);
     mText->GetRevisionMgr().SetRevisionMode(true);
     const std::unique_ptr<QSRozavScrapText> scrap =
-        mText->MakeScrap(QSRangeSpec(mAt, mAt + 3), false);
+        mText->GetScrapper().MakeScrap(QSRangeSpec(mAt, mAt + 3), false);
     const int end = mText->GetTextLength();
     mText->InsertText("\r", QSRangeSpec(end), false, false);
     const QSGenericRange<int> pasted =

@@ -573,7 +573,7 @@ TEST_F(QSSPTextTrackingUndoTest, ChangesLeftInColumnsOrAlternatesCountAsTrackedC
     const int at = MakeDualDialogue();
     ASSERT_FALSE(mText->TrackedChanges().HasTrackedChangesAnywhere());
     EditColumns(at, [](QSRozavText&, QSRozavText& right) { MarkDeleted(right, {0, 3}, 2); });
-    EXPECT_FALSE(mText->HasTrackedChanges());
+    EXPECT_FALSE(mText->Tracking().HasTrackedChanges());
     EXPECT_TRUE(mText->TrackedChanges().HasTrackedChangesAnywhere());
     EditColumns(at, [](QSRozavText&, QSRozavText& right) {
         right.SetFontSpec(QSFontDesc::MakeTrackedDeletionNumber(0), QSRangeSpec(0, 3), false);

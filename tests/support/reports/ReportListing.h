@@ -36,7 +36,7 @@ inline std::string ReportListing(QSRozavText& text) {
                       static_cast<unsigned long long>(font.GetStyle() & 0xFFFF),
                       format.GetAlignment());
         listing << head;
-        for (const QSTabstop& tab : text.GetTabStops(QSRangeSpec(at, at)))
+        for (const QSTabstop& tab : text.Formats().GetTabStops(QSRangeSpec(at, at)))
             listing << " t" << tab.GetPosition() << ":" << tab.GetKind();
         listing << " |" << line << "|\n";
         at = end;

@@ -235,7 +235,7 @@ TEST_F(QSTextXMLDocumentTest, EachParagraphHasExactlyTheTabStopsItsFileLists) {
     QSRozavText& text = *document.Get().GetRozavText();
     const auto stopsAt = [&text](int offset) {
         std::vector<std::pair<int, int>> stops;
-        for (const QSTabstop& stop : text.GetTabStops(QSRangeSpec(offset)))
+        for (const QSTabstop& stop : text.Formats().GetTabStops(QSRangeSpec(offset)))
             stops.emplace_back(stop.GetPosition(), stop.GetKind());
         std::sort(stops.begin(), stops.end());
         return stops;
@@ -263,12 +263,12 @@ TEST_F(QSTextXMLDocumentTest, TabStopsWrittenAndReadKeepTheirWholePoints) {
     QSRozavText& text = *document.Get().GetRozavText();
     text.InsertText("a\tb", range::DOCUMENT, false, false);
     for (const int points : {1, 35, 100, 143, 500})
-        text.SetTabStop(QSTabstop(points, QSTabstop::kLeft, false), QSRangeSpec(0));
+        text.Formats().SetTabStop(QSTabstop(points, QSTabstop::kLeft, false), QSRangeSpec(0));
     document.Get().SaveToFile(File("points.qsxt"));
     TextDocument read;
     read.Get().ReadXMLFile(File("points.qsxt"));
     std::vector<int> positions;
-    for (const QSTabstop& stop : read.Get().GetRozavText()->GetTabStops(QSRangeSpec(0)))
+    for (const QSTabstop& stop : read.Get().GetRozavText()->Formats().GetTabStops(QSRangeSpec(0)))
         positions.push_back(stop.GetPosition());
     std::sort(positions.begin(), positions.end());
     EXPECT_EQ(positions, (std::vector<int>{1, 35, 100, 143, 500}));
@@ -308,7 +308,7 @@ TEST_F(QSTextXMLDocumentTest, ParagraphUserDataOffsetsCountNoRoomForAnEmbeddedOb
         QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel), QSPositionSpec(5));
     const int room = text.GetTextLength() - 12;
     ASSERT_GT(room, 0);
-    QSAbstractParagraphDataMgr& runs = *text.GetInstalledParagraphDataMgr();
+    QSAbstractParagraphDataMgr& runs = *text.Observers().GetInstalledParagraphDataMgr();
     QSAbstractParagraphRun& run = *runs.InsertRunAt(QSPositionSpec(0));
     run.SetRange(QSGenericRange<int>(0, text.GetTextLength()));
     const std::unique_ptr<QSXML> stored =
@@ -331,7 +331,7 @@ TEST_F(QSTextXMLDocumentTest, ParagraphUserDataOffsetsCountNoRoomForAnEmbeddedOb
     QSRozavText& readText = *read.Get().GetRozavText();
     EXPECT_EQ(readText.GetText(range::DOCUMENT, 0), "Page X of Y.");
     const QSAbstractParagraphRun* readRun =
-        readText.GetInstalledParagraphDataMgr()->FindRunAt(QSPositionSpec(0));
+        readText.Observers().GetInstalledParagraphDataMgr()->FindRunAt(QSPositionSpec(0));
     ASSERT_NE(readRun, nullptr);
     ASSERT_EQ(readRun->GetUserData()->GetSize(), 1);
     EXPECT_EQ(WrittenElements(**readRun->GetUserData()->Begin()),

@@ -310,7 +310,7 @@ TEST_F(QSXMLScriptNoteNodeTest, APastedDualDialogueKeepsBothNotesThroughExpandSa
     ASSERT_EQ(text.DualDialogues().InsertDualDialogue(QSPositionSpec(at), false, 0, false), at);
 
     const std::unique_ptr<QSRozavScrapText> scrap =
-        text.MakeScrap(QSRangeSpec(text.GetParagraphRange(at)), false);
+        text.GetScrapper().MakeScrap(QSRangeSpec(text.GetParagraphRange(at)), false);
     const int pasteAt = text.GetParagraphRange(text.GetTextLength()).start;
     text.ScrapPaste(*scrap, QSRangeSpec(pasteAt), false, false);
     ASSERT_EQ(notes.GetNoteCount(), 2);

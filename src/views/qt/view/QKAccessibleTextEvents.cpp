@@ -30,7 +30,7 @@ QKAccessibleTextEvents::QKAccessibleTextEvents(QKRozavTextView* view,
                                                std::weak_ptr<QSRozavText> text)
     : mView(view), mCenter(&QSNotificationCenter::The()), mText(std::move(text)) {
     if (const std::shared_ptr<QSRozavText> watched = mText.lock()) {
-        watched->AddEditWatcher(this);
+        watched->Observers().AddEditWatcher(this);
         if (gClients.listening())
             Learn(*watched);
     }
@@ -40,7 +40,7 @@ QKAccessibleTextEvents::QKAccessibleTextEvents(QKRozavTextView* view,
 
 QKAccessibleTextEvents::~QKAccessibleTextEvents() {
     if (const std::shared_ptr<QSRozavText> watched = mText.lock())
-        watched->RemoveEditWatcher(this);
+        watched->Observers().RemoveEditWatcher(this);
     QSNotificationCenter* center = QSNotificationCenter::Instance();
     if (center != nullptr && center == mCenter)
         center->RemoveObserver(this, "");

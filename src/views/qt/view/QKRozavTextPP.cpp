@@ -496,17 +496,17 @@ QSGenericRect<int> QKRozavTextPP::GetPageRect() {
 
 std::vector<QSTabstop> QKRozavTextPP::GetTabStops(const QSRangeSpec& range) {
     const std::shared_ptr<QSRozavText> text = Lock();
-    return text ? text->GetTabStops(range) : std::vector<QSTabstop>();
+    return text ? text->Formats().GetTabStops(range) : std::vector<QSTabstop>();
 }
 
 void QKRozavTextPP::SetTabStop(const QSTabstop& tab, const QSRangeSpec& range) {
     if (const std::shared_ptr<QSRozavText> text = Lock())
-        text->SetTabStop(tab, range);
+        text->Formats().SetTabStop(tab, range);
 }
 
 double QKRozavTextPP::GetDefaultTabSpacing(const QSRangeSpec& range) {
     const std::shared_ptr<QSRozavText> text = Lock();
-    return text ? text->GetDefaultTabSpacing(range) : 0;
+    return text ? text->Formats().GetDefaultTabSpacing(range) : 0;
 }
 
 void QKRozavTextPP::ShowGuide(int x) {

@@ -47,7 +47,7 @@ QByteArray QKTextDragData::MakeScrapBytes() const {
     // Asked for by the desktop's drag machinery: a scrap that cannot be made is no scrap.
     try {
         const std::unique_ptr<QSRozavScrapText> scrap =
-            text->MakeScrap(QSRangeSpec(mDragSelection), kRestyle);
+            text->GetScrapper().MakeScrap(QSRangeSpec(mDragSelection), kRestyle);
         QSMemObject data(0, 256);
         {
             QSOStream stream(&data);

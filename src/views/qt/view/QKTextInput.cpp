@@ -151,7 +151,7 @@ void QKTextInput::InsertTextHelper(QSRozavText& text, const QString& characters,
         AdjustSentenceStyle(text, bytes, replacement, elementType);
     if (replacement.IsFound() && QSAppPrefs::The().GetCapitalizeSentences()) {
         const int at = ToOffset(Clamped(text, replacement).location);
-        if (text.FindSentenceStart(at) == at)
+        if (text.Editing().FindSentenceStart(at) == at)
             bytes = CapitaliseFirst(QString::fromStdString(bytes)).toStdString();
     }
     const QSKey key(bytes);
@@ -193,7 +193,7 @@ void QKTextInput::AdjustSentenceStyle(QSRozavText& text, std::string& bytes, Ran
     bool upper = decision == Case::kUpper;
     if (decision == Case::kRule && replacement.IsFound()) {
         const int at = static_cast<int32_t>(replacement.location);
-        upper = at >= 0 && at <= text.GetTextLength() && text.FindSentenceStart(at) == at;
+        upper = at >= 0 && at <= text.GetTextLength() && text.Editing().FindSentenceStart(at) == at;
     }
     bytes[0] = upper ? AsciiUpper(bytes[0]) : AsciiLower(bytes[0]);
     const bool keepsSpacing = (elementType == kParenthetical && f == '(') || IsClauseMark(g) ||

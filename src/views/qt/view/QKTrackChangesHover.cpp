@@ -23,7 +23,7 @@ QKTrackChangesHover::~QKTrackChangesHover() = default;
 
 void QKTrackChangesHover::mouseMoved(const QSGenericPoint<int>& point) {
     const std::shared_ptr<QSRozavText> text = mView.rozavText();
-    if (!mController || !text || !text->IsTrackingChanges())
+    if (!mController || !text || !text->Tracking().IsTrackingChanges())
         return;
     if ((mController->IsPopoverShown() && mController->IsHoverBlocked()) || isClickBlocking())
         return;
@@ -42,7 +42,7 @@ void QKTrackChangesHover::mouseMoved(const QSGenericPoint<int>& point) {
 
 void QKTrackChangesHover::mouseClicked() {
     const std::shared_ptr<QSRozavText> text = mView.rozavText();
-    if (!mController || !text || !text->IsTrackingChanges())
+    if (!mController || !text || !text->Tracking().IsTrackingChanges())
         return;
     mController->SetHoverBlocked(true);
     mClickBlock.start();

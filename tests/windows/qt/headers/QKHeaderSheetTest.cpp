@@ -150,8 +150,8 @@ TEST_F(QKHeaderSheetTest, TheEditorsDrawTheirLabelsAndTheDialogListensToTheirTex
         EXPECT_NE(
             dynamic_cast<QSEmbeddedHeaderMsgHandler*>(text->Embedded().GetEmbeddedMsgHandler()),
             nullptr);
-        EXPECT_EQ(text->GetTextListener(), sheet.get());
-        EXPECT_EQ(text->GetHeaderDialog(), sheet.get());
+        EXPECT_EQ(text->Observers().GetTextListener(), sheet.get());
+        EXPECT_EQ(text->Observers().GetHeaderDialog(), sheet.get());
     }
     // The document's own header keeps its handler.
     EXPECT_EQ(dynamic_cast<QSEmbeddedHeaderMsgHandler*>(
