@@ -302,6 +302,10 @@ public:
                         const std::string& writer) override {
         mTrackedChanges.DidTrackDelete(range, caret, writer);
     }
+    // It hides the engine text's search, which does not know dual dialogues.
+    QSGenericRange<int> ExpandTrackedRange(const QSGenericRange<int>& range, style_info* marks) {
+        return mTrackedChanges.ExpandTrackedRange(range, marks);
+    }
 
     // --- The hidden outline, the controls the text draws, and the hooks of its edits.
     // The "Hide Outline in Script" command, the mode as a bool: the paragraphs of outline
