@@ -50,12 +50,12 @@ BENCHMARK(BM_PrefixMatchOfTwoLettersIn5000Characters)->Unit(benchmark::kMicrosec
 void BM_RebuildAllListsOfA120PageScript(benchmark::State& state) {
     const std::unique_ptr<QSScript> script = qs::bench::BuildScript(120 * kParagraphsPerPage);
     QSSPText* text = script->GetSPText().get();
-    text->GetRavuzArazLists().mSceneIntroSeparator = ". ";
-    text->GetRavuzArazLists().mTimeOfDaySeparator = " - ";
+    text->GetTextData().GetRavuzArazLists().mSceneIntroSeparator = ". ";
+    text->GetTextData().GetRavuzArazLists().mTimeOfDaySeparator = " - ";
     ListsOnlyMgr mgr;
     for (auto _ : state) {
         mgr.RebuildLists(text, QSRavuzArazMgr::kAllLists);
-        benchmark::DoNotOptimize(text->GetRavuzArazLists().mCharacters.size());
+        benchmark::DoNotOptimize(text->GetTextData().GetRavuzArazLists().mCharacters.size());
     }
     state.SetLabel("target <= 40 ms");
 }

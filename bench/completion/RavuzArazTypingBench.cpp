@@ -35,7 +35,7 @@ void Press(QSSPText& text, const QSKey& key) {
 void BM_ALetterTypedIntoACueWith2000Characters(benchmark::State& state) {
     const std::unique_ptr<QSScript> script = qs::bench::BuildScript(30 * kParagraphsPerPage);
     QSSPText& text = *script->GetSPText();
-    std::vector<QSCharacter>& characters = text.GetRavuzArazLists().mCharacters;
+    std::vector<QSCharacter>& characters = text.GetTextData().GetRavuzArazLists().mCharacters;
     for (int n = 0; n < kCharacters; ++n)
         characters.emplace_back(std::string(1, char('A' + n % 26)) + char('A' + n / 26 % 26) +
                                 " PERSON " + std::to_string(n));

@@ -39,8 +39,8 @@ std::unique_ptr<QSScript> BuildReportScript() {
     }
     text.ResumeDrawing(false);
     script->RebuildSceneList();
-    text.GetRavuzArazLists().mSceneIntroSeparator = " ";
-    text.GetRavuzArazLists().mTimeOfDaySeparator = " - ";
+    text.GetTextData().GetRavuzArazLists().mSceneIntroSeparator = " ";
+    text.GetTextData().GetRavuzArazLists().mTimeOfDaySeparator = " - ";
 
     QSScriptNoteMgr& notes = *text.GetScriptNoteMgr();
     const int step = text.GetTextLength() / kNotes;

@@ -37,7 +37,7 @@ std::unique_ptr<QSScript> BuildReportScript() {
     int alternates = 0;
     for (int at = 0; at < text.GetTextLength();) {
         const QSGenericRange<int> paragraph = text.GetParagraphRange(at);
-        const int type = text.GetElementTypeInRange(QSRangeSpec(at, at));
+        const int type = text.Elements().GetElementTypeInRange(QSRangeSpec(at, at));
         if (type == QSElement::kCharacter) {
             const std::string number = " " + std::to_string(cue++ % kCharacters);
             text.InsertText(number, QSRangeSpec(paragraph.end - 1, paragraph.end - 1), true, false);
@@ -45,7 +45,8 @@ std::unique_ptr<QSScript> BuildReportScript() {
             auto stored = std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true);
             stored->InsertText("Another way to say it.", QSRangeSpec(0, 0), false, false);
             const int id = text.GetTextData().GetAltManager().AddAlt(stored);
-            QSSPParagraphRun* run = text.GetParagraphDataMgr().InsertRunAt(QSPositionSpec(at));
+            QSSPParagraphRun* run =
+                text.GetTextData().GetParagraphDataMgr().InsertRunAt(QSPositionSpec(at));
             run->SetRange(text.GetParagraphRange(at));
             std::vector<int32_t> ids{id};
             run->SetAlts(ids);
@@ -55,8 +56,8 @@ std::unique_ptr<QSScript> BuildReportScript() {
     }
     text.ResumeDrawing(false);
     script->RebuildSceneList();
-    text.GetRavuzArazLists().mSceneIntroSeparator = ". ";
-    text.GetRavuzArazLists().mTimeOfDaySeparator = " - ";
+    text.GetTextData().GetRavuzArazLists().mSceneIntroSeparator = ". ";
+    text.GetTextData().GetRavuzArazLists().mTimeOfDaySeparator = " - ";
     return script;
 }
 

@@ -35,8 +35,8 @@ std::unique_ptr<QSScript> BuildTaggedScript() {
     const int cycle = static_cast<int>(qs::bench::kCycle.size());
     std::unique_ptr<QSScript> script = qs::bench::BuildScript(kScenes * cycle);
     QSSPText& text = *script->GetSPText();
-    text.GetRavuzArazLists().mSceneIntroSeparator = ". ";
-    text.GetRavuzArazLists().mTimeOfDaySeparator = " - ";
+    text.GetTextData().GetRavuzArazLists().mSceneIntroSeparator = ". ";
+    text.GetTextData().GetRavuzArazLists().mTimeOfDaySeparator = " - ";
     script->RebuildSceneList();
     const int kitchen = static_cast<int>(std::string("INT. KITCHEN").size());
     for (int scene = kScenes - 1; scene >= 0; --scene) {

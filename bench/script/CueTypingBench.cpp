@@ -17,7 +17,7 @@ constexpr int kParagraphsPerPage = 38;
 // Inside the first cue at or after the middle of the script.
 int MiddleCue(QSSPText& text) {
     int at = text.GetTextLength() / 2;
-    while (text.GetElementTypeInRange(QSRangeSpec(at)) != QSElement::kCharacter)
+    while (text.Elements().GetElementTypeInRange(QSRangeSpec(at)) != QSElement::kCharacter)
         at = text.GetParagraphRange(at).end;
     return at + 1;
 }

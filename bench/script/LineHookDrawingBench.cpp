@@ -81,7 +81,7 @@ void BM_DrawPagesWithContinuedCues(benchmark::State& state) {
     DrawPages(state, [](QSScript& script) {
         QSSPText& text = *script.GetSPText();
         for (QSAbstractParagraphRun* run :
-             text.GetParagraphDataMgr().GetRunsInRange({0, text.GetTextLength()}))
+             text.GetTextData().GetParagraphDataMgr().GetRunsInRange({0, text.GetTextLength()}))
             static_cast<QSSPParagraphRun*>(run)->SetAutoContinued(true);
     });
 }
@@ -93,7 +93,7 @@ BENCHMARK(BM_DrawPagesWithContinuedCues)
 
 void BM_DrawPagesWithNumberedScenes(benchmark::State& state) {
     DrawPages(state, [](QSScript& script) {
-        script.GetSPText()->GetSceneNumberMgr().NumberScenes(
+        script.GetSPText()->GetTextData().GetSceneNumberMgr().NumberScenes(
             *script.GetElementList().GetSceneHeading(), false, "1", QSPositionSpec(0), false,
             nullptr);
     });
@@ -110,10 +110,12 @@ void BM_DrawPagesWithAlternateCounts(benchmark::State& state) {
         QSSPText& text = *script.GetSPText();
         for (int at = 0; at < text.GetTextLength();) {
             const QSGenericRange<int> paragraph = text.GetParagraphRange(at);
-            if (text.GetElementTypeInRange(QSRangeSpec(at, at)) == QSElement::kDialogue) {
-                QSSPParagraphRun* run = text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(at));
+            if (text.Elements().GetElementTypeInRange(QSRangeSpec(at, at)) ==
+                QSElement::kDialogue) {
+                QSSPParagraphRun* run =
+                    text.GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(at));
                 if (run == nullptr) {
-                    run = text.GetParagraphDataMgr().InsertRunAt(QSPositionSpec(at));
+                    run = text.GetTextData().GetParagraphDataMgr().InsertRunAt(QSPositionSpec(at));
                     run->SetRange(paragraph);
                 }
                 std::vector<int32_t> ids{1, 2};
@@ -167,7 +169,7 @@ void AddDualDialogues(QSScript& script, bool revised) {
     }
     if (!revised)
         return;
-    QSRevisionMgr& revisions = text.GetRevisionMgr();
+    QSRevisionMgr& revisions = text.GetTextData().GetRevisionMgr();
     QSRevisionObject set;
     set.SetID(1);
     set.SetName("Blue");

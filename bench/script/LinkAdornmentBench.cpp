@@ -25,10 +25,12 @@ void BM_DrawLinkedHeadings(benchmark::State& state) {
     std::vector<int> headings;
     for (int at = 0; at < text.GetTextLength();) {
         const QSGenericRange<int> paragraph = text.GetParagraphRange(at);
-        if (text.GetElementTypeInRange(QSRangeSpec(at, at)) == QSElement::kSceneHeading) {
-            QSSPParagraphRun* run = text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(at));
+        if (text.Elements().GetElementTypeInRange(QSRangeSpec(at, at)) ==
+            QSElement::kSceneHeading) {
+            QSSPParagraphRun* run =
+                text.GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(at));
             if (run == nullptr) {
-                run = text.GetParagraphDataMgr().InsertRunAt(QSPositionSpec(at));
+                run = text.GetTextData().GetParagraphDataMgr().InsertRunAt(QSPositionSpec(at));
                 run->SetRange(paragraph);
             }
             const std::shared_ptr<QSListItem> card =
@@ -44,12 +46,13 @@ void BM_DrawLinkedHeadings(benchmark::State& state) {
     QSGraphics graphics(std::make_shared<QSMonospaceGraphicsImp>());
     for (auto _ : state) {
         for (const int at : headings) {
-            QSSPParagraphRun* run = text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(at));
+            QSSPParagraphRun* run =
+                text.GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(at));
             run->DrawControls(graphics, text, text.GetLineRect(true, false, QSPositionSpec(at)),
                               {at, at + 1});
         }
     }
-    if (!text.HasLinkScopeOverlay())
+    if (!text.HookState().HasLinkScopeOverlay())
         state.SkipWithError("no heading drew its badge");
     state.counters["headings"] = double(headings.size());
 }

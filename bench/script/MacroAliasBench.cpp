@@ -25,15 +25,15 @@ void Press(QSSPText& text, const QSKey& key) {
 void BM_ASpaceTypedAfterAWordWithFortyMacros(benchmark::State& state) {
     const std::unique_ptr<QSScript> script = qs::bench::BuildScript(120 * kParagraphsPerPage);
     QSSPText& text = *script->GetSPText();
-    text.GetMacros() = QSDefaultMacros::Make();
+    text.GetTextData().GetMacros() = QSDefaultMacros::Make();
     for (int n = 0; n < 20; ++n) {
         QSMacroObject macro("", "expanded " + std::to_string(n), "", "", "");
         macro.SetAlias("alias" + std::to_string(n));
-        text.GetMacros().push_back(macro);
+        text.GetTextData().GetMacros().push_back(macro);
     }
     // After the first word of the action paragraph at or after the middle.
     int at = text.GetTextLength() / 2;
-    while (text.GetElementTypeInRange(QSRangeSpec(at)) != QSElement::kAction)
+    while (text.Elements().GetElementTypeInRange(QSRangeSpec(at)) != QSElement::kAction)
         at = text.GetParagraphRange(at).end;
     while (text.GetCharacterAt(at) != u' ')
         ++at;

@@ -15,7 +15,7 @@ constexpr int kLocations = 500;
 
 std::unique_ptr<QSScript> ScriptWithLocations() {
     std::unique_ptr<QSScript> script = qs::bench::BuildScript(5);
-    QSRavuzArazLists& lists = script->GetSPText()->GetRavuzArazLists();
+    QSRavuzArazLists& lists = script->GetSPText()->GetTextData().GetRavuzArazLists();
     for (const char* intro : {"INT.", "EXT.", "INT./EXT.", "I/E"})
         lists.mSceneIntros.emplace_back(intro);
     for (int n = 0; n < kLocations; ++n)

@@ -55,8 +55,8 @@ void BM_RenumberScenes(benchmark::State& state) {
     QSSPText& text = *script->GetSPText();
     const QSElement& heading = *script->GetElementList().GetSceneHeading();
     for (auto _ : state)
-        text.GetSceneNumberMgr().NumberScenes(heading, false, "1", QSPositionSpec(0), false,
-                                              nullptr);
+        text.GetTextData().GetSceneNumberMgr().NumberScenes(heading, false, "1", QSPositionSpec(0),
+                                                            false, nullptr);
 }
 BENCHMARK(BM_RenumberScenes)->Unit(benchmark::kMillisecond);
 

@@ -28,7 +28,7 @@ void BM_TypingWithParagraphRunUpdates(benchmark::State& state) {
             text.InsertDelete(at, 1, text.GetRozavRef());
         }
     }
-    state.counters["runs"] = double(text.GetParagraphDataMgr().GetRuns().size());
+    state.counters["runs"] = double(text.GetTextData().GetParagraphDataMgr().GetRuns().size());
     state.counters["per insertion"] = benchmark::Counter(
         kInsertions, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
@@ -37,7 +37,7 @@ BENCHMARK(BM_TypingWithParagraphRunUpdates)->Unit(benchmark::kMillisecond)->Iter
 void BM_UpdateArrayAlone(benchmark::State& state) {
     const std::unique_ptr<QSScript> script = BuildScript();
     QSSPText& text = *script->GetSPText();
-    QSSPParagraphDataMgr& runs = text.GetParagraphDataMgr();
+    QSSPParagraphDataMgr& runs = text.GetTextData().GetParagraphDataMgr();
     std::mt19937 random(7);
     for (auto _ : state) {
         // An insertion and its deletion, so that the runs stay where they were.
@@ -56,11 +56,11 @@ void BM_VisitElementsOverTheScript(benchmark::State& state) {
     int visited = 0;
     for (auto _ : state) {
         visited = 0;
-        text.VisitElements(QSDirection::kForward, {0, text.GetTextLength()},
-                           [&](const QSGenericRange<int>&, int32_t, const QSElement&) {
-                               ++visited;
-                               return kVisitContinue;
-                           });
+        text.Elements().VisitElements(QSDirection::kForward, {0, text.GetTextLength()},
+                                      [&](const QSGenericRange<int>&, int32_t, const QSElement&) {
+                                          ++visited;
+                                          return kVisitContinue;
+                                      });
         benchmark::DoNotOptimize(visited);
     }
     state.counters["paragraphs"] = visited;

@@ -18,7 +18,7 @@ constexpr int kParagraphsPerPage = 38;
 // The end of the first cue at or after the middle of the script.
 int MiddleCueEnd(QSSPText& text) {
     int at = text.GetTextLength() / 2;
-    while (text.GetElementTypeInRange(QSRangeSpec(at)) != QSElement::kCharacter)
+    while (text.Elements().GetElementTypeInRange(QSRangeSpec(at)) != QSElement::kCharacter)
         at = text.GetParagraphRange(at).end;
     return text.ResolveRange(QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText,
                                                   QSRangeSpec(at, at)))

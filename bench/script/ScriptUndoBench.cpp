@@ -30,7 +30,7 @@ void BM_NewStepSnapshot(benchmark::State& state) {
         std::unique_ptr<QSUndoObject> undo = text.MakeUndo(7);
         benchmark::DoNotOptimize(undo.get());
     }
-    state.counters["runs"] = double(text.GetParagraphDataMgr().GetRuns().size());
+    state.counters["runs"] = double(text.GetTextData().GetParagraphDataMgr().GetRuns().size());
 }
 BENCHMARK(BM_NewStepSnapshot)->Unit(benchmark::kMicrosecond);
 

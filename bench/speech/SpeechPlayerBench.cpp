@@ -54,9 +54,9 @@ void BM_ReadPassOverSkippedParagraphs(benchmark::State& state) {
     qs::bench::AppendParagraph(*script, QSElement::kDialogue,
                                u"If he calls, tell him I left an hour ago.");
     QSSPText& text = *script->GetSPText();
-    QSVoicePrefs prefs = text.GetVoicePrefs();
+    QSVoicePrefs prefs = text.GetTextData().GetVoicePrefs();
     prefs.SetSkippedElements({"ACTION", "CHARACTER"});
-    text.GetVoicePrefs() = prefs;
+    text.GetTextData().GetVoicePrefs() = prefs;
 
     const qs::test::ScopedPaneTimers timers;
     qs::test::FakeTextDisplay display(&text);

@@ -21,9 +21,9 @@ void BM_CollectBookmarks(benchmark::State& state) {
     QSSPText& text = *script->GetSPText();
     const int length = text.GetTextLength();
     for (int n = 0; n < kBookmarks; ++n)
-        text.GetSceneNumberMgr().SetParData(QSSceneNumberMgr::kBookmark,
-                                            "Mark " + std::to_string(n),
-                                            QSPositionSpec(length / kBookmarks * n));
+        text.GetTextData().GetSceneNumberMgr().SetParData(QSSceneNumberMgr::kBookmark,
+                                                          "Mark " + std::to_string(n),
+                                                          QSPositionSpec(length / kBookmarks * n));
     const qs::test::ScopedPaneTimers timers;
     qs::test::FakeTextDisplay display(&text);
     QSParDataFinder finder;

@@ -179,7 +179,8 @@ std::vector<QSFuzzSeed> QSFuzzDocumentSeeds() {
             alternate->InsertText(words, QSRangeSpec(0, 0), false, false);
             ids.push_back(alts.AddAlt(alternate));
         }
-        QSSPParagraphRun* run = text.GetParagraphDataMgr().InsertRunAt(QSPositionSpec(5));
+        QSSPParagraphRun* run =
+            text.GetTextData().GetParagraphDataMgr().InsertRunAt(QSPositionSpec(5));
         run->SetRange(text.GetParagraphRange(5));
         run->SetAlts(ids);
         run->SetCurrentAlt(1);
@@ -263,7 +264,7 @@ std::vector<QSFuzzSeed> QSFuzzDocumentSeeds() {
         QSScript& settings = script.Get().GetScript();
         settings.SetTargetScriptLength(95);
         script.Get().GetSPText()->SetShouldDisplayHiddenText(QSRozavText::kHideHiddenText);
-        QSSceneNumberMgr& numbers = script.Get().GetSPText()->GetSceneNumberMgr();
+        QSSceneNumberMgr& numbers = script.Get().GetSPText()->GetTextData().GetSceneNumberMgr();
         numbers.SetNumberScheme(QSSceneNumberMgr::kPrefixScheme);
         numbers.SetShowNumbersOnLeft(false);
         numbers.SetRightLocation(500);

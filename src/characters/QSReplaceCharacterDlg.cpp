@@ -111,7 +111,7 @@ void QSReplaceCharacterDlg::ReplaceEverywhere(const std::string& oldName,
     if (const auto& notes = script->GetScriptNoteMgr())
         notes->ReplaceInNotes(oldName, name);
     QSRavuzArazMgr::RenameCharacter(oldName, name, script,
-                                    script->GetRavuzArazLists().mCharacters);
+                                    script->GetTextData().GetRavuzArazLists().mCharacters);
     QSRavuzArazMgr::RenameInLists(oldName, name, script);
     QSHeaderMgr& headers = script->GetHeaderMgr();
     ReplaceInWholeText(oldName, name, headers.GetHeaderText());

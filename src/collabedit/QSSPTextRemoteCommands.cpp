@@ -443,7 +443,7 @@ void QSSPTextCollabCommandDelegate::HandleApplyElement() {
     if (element == nullptr)
         element = &received;
     const bool own = IsOwnCommand();
-    text.ApplyElement(element, QSRangeSpec(range.start, range.end), keepLineBreaks);
+    text.Elements().ApplyElement(element, QSRangeSpec(range.start, range.end), keepLineBreaks);
     // Its author keeps the selection the change made.
     if (own) {
         SetSavedSelection(text.GetSelection());
@@ -802,8 +802,8 @@ void QSSPTextCollabCommandDelegate::HandleUnlockScriptNote() {
 void QSSPTextCollabCommandDelegate::HandleAlternate(
     void (QSSPParagraphRun::*operation)(QSSPText&, int&), int argument) {
     QSSPText& text = RemoteText();
-    QSSPParagraphRun* const run =
-        text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(text.GetSelection().start));
+    QSSPParagraphRun* const run = text.GetTextData().GetParagraphDataMgr().FindRunAt(
+        QSPositionSpec(text.GetSelection().start));
     if (run != nullptr)
         (run->*operation)(text, argument);
 }
@@ -813,9 +813,9 @@ void QSSPTextCollabCommandDelegate::HandleAddAlt() {
     // on the author's copy before it asked.
     QSSPText& text = RemoteText();
     const int start = text.GetSelection().start;
-    QSSPParagraphDataMgr& runs = text.GetParagraphDataMgr();
+    QSSPParagraphDataMgr& runs = text.GetTextData().GetParagraphDataMgr();
     if (runs.FindRunAt(QSPositionSpec(start)) == nullptr &&
-        text.GetElementTypeInRange(QSRangeSpec(start)) == QSElement::kDialogue)
+        text.Elements().GetElementTypeInRange(QSRangeSpec(start)) == QSElement::kDialogue)
         runs.InsertRunCopy(QSSPParagraphRun(), text.GetParagraphRange(start).start);
     HandleAlternate(&QSSPParagraphRun::AddAlt, 1);
 }

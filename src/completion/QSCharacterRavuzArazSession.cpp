@@ -138,7 +138,7 @@ void QSCharacterRavuzArazSession::PlaceCaretForExtension() {
     const int start = GetParagraphStart();
     const QSCharacterElement cue(*mText);
     std::string continued =
-        mText->GetMoreContinued().GetBreakText(QSMoreContinued::kDialogueContinued);
+        mText->BreakSettings().GetMoreContinued().GetBreakText(QSMoreContinued::kDialogueContinued);
     QSStringUtils::StraightenQuotes(continued);
     const QSStringUtils::UTF16String mark = QSStringUtils::ToUTF16(continued);
     const QSStringUtils::UTF16String& text = cue.GetText();

@@ -39,7 +39,8 @@ template <class Entry> std::vector<std::string> NamesOf(const std::vector<Entry>
 } // namespace
 
 QSRavuzArazDialog::QSRavuzArazDialog(QSSPText& text)
-    : mText(text), mSaved(text.GetRavuzArazLists()), mCurrentList(QSRavuzArazMgr::kCharacterList) {
+    : mText(text), mSaved(text.GetTextData().GetRavuzArazLists()),
+      mCurrentList(QSRavuzArazMgr::kCharacterList) {
     TrackAnalyticsEvent(QSUsageEvents::kEventRavuzAraz, "", "");
     const QSElementList* elements = text.GetElementList();
     mCharacterAllCaps = IsAllCaps(elements, QSElement::kCharacter);
@@ -48,7 +49,7 @@ QSRavuzArazDialog::QSRavuzArazDialog(QSSPText& text)
 }
 
 void QSRavuzArazDialog::Cancel() {
-    QSRavuzArazLists& lists = mText.GetRavuzArazLists();
+    QSRavuzArazLists& lists = mText.GetTextData().GetRavuzArazLists();
     lists.mSceneIntros = mSaved.mSceneIntros;
     lists.mCharacters = mSaved.mCharacters;
     lists.mLocations = mSaved.mLocations;
@@ -58,7 +59,7 @@ void QSRavuzArazDialog::Cancel() {
 }
 
 bool QSRavuzArazDialog::ListsChanged() const {
-    const QSRavuzArazLists& lists = mText.GetRavuzArazLists();
+    const QSRavuzArazLists& lists = mText.GetTextData().GetRavuzArazLists();
     return NamesOf(lists.mCharacters) != NamesOf(mSaved.mCharacters) ||
            NamesOf(lists.mExtensions) != NamesOf(mSaved.mExtensions) ||
            NamesOf(lists.mSceneIntros) != NamesOf(mSaved.mSceneIntros) ||
@@ -98,7 +99,7 @@ void QSRavuzArazDialog::SetCurrentList(int id) {
 }
 
 std::vector<std::string> QSRavuzArazDialog::GetCurrentNames() const {
-    const QSRavuzArazLists& lists = mText.GetRavuzArazLists();
+    const QSRavuzArazLists& lists = mText.GetTextData().GetRavuzArazLists();
     switch (mCurrentList) {
     case 0:
         return {};
@@ -124,7 +125,7 @@ void QSRavuzArazDialog::Rebuild() {
 
 void QSRavuzArazDialog::Alphabetize() {
     const QSWaitCursor waiting;
-    QSRavuzArazLists& lists = mText.GetRavuzArazLists();
+    QSRavuzArazLists& lists = mText.GetTextData().GetRavuzArazLists();
     switch (mCurrentList) {
     case QSRavuzArazMgr::kExtensionList:
         SortByName(lists.mExtensions);
@@ -153,7 +154,7 @@ void QSRavuzArazDialog::ValidateCurrentList(const std::vector<std::string>& name
 }
 
 template <class Function> void QSRavuzArazDialog::EditCurrentList(Function&& edit) {
-    QSRavuzArazLists& lists = mText.GetRavuzArazLists();
+    QSRavuzArazLists& lists = mText.GetTextData().GetRavuzArazLists();
     switch (mCurrentList) {
     case QSRavuzArazMgr::kExtensionList:
         edit(lists.mExtensions);

@@ -96,14 +96,16 @@ void QSRavuzArazMgrImp::MouseDown(const QSTextMouseEvent& event) {
 void QSRavuzArazMgrImp::ElementApplied(QSSPText* text) {
     if (!text)
         return;
-    SelectSession(text, text->GetElementTypeInRange(QSRangeSpec(text->GetSelection().start)));
+    SelectSession(text,
+                  text->Elements().GetElementTypeInRange(QSRangeSpec(text->GetSelection().start)));
     mCurrentSession->MakeGuess();
 }
 
 void QSRavuzArazMgrImp::RedrawMatch(QSSPText* text) {
     if (!mCurrentSession || !text)
         return;
-    SelectSession(text, text->GetElementTypeInRange(QSRangeSpec(text->GetSelection().start)));
+    SelectSession(text,
+                  text->Elements().GetElementTypeInRange(QSRangeSpec(text->GetSelection().start)));
     mCurrentSession->DrawMatchOnScreen();
 }
 
@@ -462,8 +464,8 @@ void QSRavuzArazMgrImp::ChooseAlternate() {
 }
 
 bool QSRavuzArazMgrImp::ListsAlternatesAtSelection(QSSPText& text) const {
-    const QSSPParagraphRun* run =
-        text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(text.GetSelection().start));
+    const QSSPParagraphRun* run = text.GetTextData().GetParagraphDataMgr().FindRunAt(
+        QSPositionSpec(text.GetSelection().start));
     if (!run)
         return false;
     const std::vector<QSRavuzArazListItem> entries = run->GetAltListEntries(text);
@@ -493,7 +495,7 @@ void QSRavuzArazMgrImp::ApplyElementChoice() {
         return;
     const QSUndoRecordingScope recording(*text, kElementChoiceUndoAction);
     const QSGenericRange<int> selection = text->GetSelection();
-    text->ChangeElement(element, QSRangeSpec(selection.start, selection.end), false);
+    text->Elements().ChangeElement(element, QSRangeSpec(selection.start, selection.end), false);
 }
 
 void QSRavuzArazMgrImp::TypeCompletion(const std::string& completion) {

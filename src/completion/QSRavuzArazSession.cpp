@@ -78,7 +78,7 @@ void QSRavuzArazSession::SetText(QSSPText* text) {
 }
 
 QSRavuzArazLists* QSRavuzArazSession::GetLists() const {
-    return mText ? &mText->GetRavuzArazLists() : nullptr;
+    return mText ? &mText->GetTextData().GetRavuzArazLists() : nullptr;
 }
 
 std::unique_ptr<QSTextElement> QSRavuzArazSession::CreateElement() {
@@ -104,7 +104,7 @@ int QSRavuzArazSession::GetParagraphStart() const {
 }
 
 const QSElement* QSRavuzArazSession::GetElement() {
-    return mText ? mText->FindElementInRange(QSRangeSpec(GetCaret())) : nullptr;
+    return mText ? mText->Elements().FindElementInRange(QSRangeSpec(GetCaret())) : nullptr;
 }
 
 int32_t QSRavuzArazSession::GetElementType() {
@@ -157,9 +157,9 @@ void QSRavuzArazSession::InsertSceneHeadingSeparator() {
         return;
     const QSSceneHeading heading(*mText);
     const QSStringUtils::UTF16String intro =
-        QSStringUtils::ToUTF16(mText->GetSceneIntroSeparator());
+        QSStringUtils::ToUTF16(mText->GetTextData().GetRavuzArazLists().mSceneIntroSeparator);
     const QSStringUtils::UTF16String time =
-        QSStringUtils::ToUTF16(mText->GetTimeOfDaySeparator());
+        QSStringUtils::ToUTF16(mText->GetTextData().GetRavuzArazLists().mTimeOfDaySeparator);
     const QSUndoRecordingScope recording(*mText, kSeparatorUndoAction);
     const QSGenericRange<int> selection = mText->GetSelection();
     const QSStringUtils::UTF16String rest =
@@ -289,7 +289,7 @@ bool QSSceneHeadingRavuzArazSession::HandleTab(const QSTextKeyEvent& event) {
 
 void QSSceneHeadingRavuzArazSession::AppendPartSeparator(std::string& text) {
     if (mListIndex == kSceneIntros && mText)
-        text += mText->GetSceneIntroSeparator();
+        text += mText->GetTextData().GetRavuzArazLists().mSceneIntroSeparator;
 }
 
 bool QSSceneHeadingRavuzArazSession::IsCaretAtParagraphEnd() {

@@ -57,7 +57,7 @@ void QSAutoContinuedsProcessor::ProcessText(const Range& range, std::vector<Rang
     if (!mAutomaticContinueds)
         return;
     QSSPText& text = *mScript.GetSPText();
-    QSSPParagraphDataMgr& runs = text.GetParagraphDataMgr();
+    QSSPParagraphDataMgr& runs = text.GetTextData().GetParagraphDataMgr();
     const int caret = text.GetSelection().start;
     // The marked cues without a run get theirs all at once, after the pass: one by one, each
     // would move every run after it.
@@ -177,8 +177,8 @@ void QSAutoContinuedsProcessor::ProcessDualDialogues(const QSGenericRange<int>& 
 void QSAutoContinuedsProcessor::AddRange(const Range& range, bool priority) {
     QSSPText& text = *mScript.GetSPText();
     const int start = text.GetParagraphRange(std::min(range.start, text.GetTextLength())).start;
-    for (QSAbstractParagraphRun* found :
-         text.GetParagraphDataMgr().GetRunsInRange(QSGenericRange<int>(start, range.end))) {
+    for (QSAbstractParagraphRun* found : text.GetTextData().GetParagraphDataMgr().GetRunsInRange(
+             QSGenericRange<int>(start, range.end))) {
         auto& run = static_cast<QSSPParagraphRun&>(*found);
         if (run.GetRange().end != start)
             run.SetAutoContinued(false);
@@ -208,7 +208,7 @@ std::vector<int> QSAutoContinuedsProcessor::CollectCues() {
     QSSPText& text = *mScript.GetSPText();
     const int length = text.GetTextLength();
     for (int at = 0; at < length;) {
-        if (text.GetElementTypeInRange(QSRangeSpec(at, at)) == QSElement::kCharacter)
+        if (text.Elements().GetElementTypeInRange(QSRangeSpec(at, at)) == QSElement::kCharacter)
             cues.push_back(at);
         const int next = text.GetParagraphRange(at).end;
         if (next <= at)
@@ -220,7 +220,7 @@ std::vector<int> QSAutoContinuedsProcessor::CollectCues() {
 
 void QSAutoContinuedsProcessor::ClearContinueds() {
     const StSuspendRevisionMarking unmarked(*mScript.GetSPText());
-    QSSPParagraphDataMgr& runs = mScript.GetSPText()->GetParagraphDataMgr();
+    QSSPParagraphDataMgr& runs = mScript.GetSPText()->GetTextData().GetParagraphDataMgr();
     for (const int cue : CollectCues())
         if (QSSPParagraphRun* run = runs.FindRunAt(QSPositionSpec(cue)))
             run->SetAutoContinued(false);

@@ -64,7 +64,7 @@ std::string Upper(std::string text) {
 
 // The run of the paragraph at the selection, made for it when it has none.
 QSSPParagraphRun* RunAtSelection(QSSPText& text) {
-    QSSPParagraphDataMgr& runs = text.GetParagraphDataMgr();
+    QSSPParagraphDataMgr& runs = text.GetTextData().GetParagraphDataMgr();
     if (QSSPParagraphRun* run = runs.FindRunAt(range::START_OF_SELECTION))
         return run;
     const int start = text.ResolveRange(range::PARAGRAPH).start;
@@ -128,8 +128,8 @@ void Post(const char* name, QSSPText& text) {
 
 QSSPText* QSSPCommandHndlr::TextInElement(int elementType) const {
     QSSPText* text = GetSPText();
-    if (text == nullptr ||
-        text->GetElementTypeInRange(QSRangeSpec(range::START_OF_SELECTION)) != elementType)
+    if (text == nullptr || text->Elements().GetElementTypeInRange(
+                               QSRangeSpec(range::START_OF_SELECTION)) != elementType)
         return nullptr;
     return text;
 }
@@ -138,7 +138,8 @@ int QSSPCommandHndlr::AlternatesAtSelection() const {
     QSSPText* text = TextInElement(QSElement::kDialogue);
     if (text == nullptr)
         return -1;
-    const QSSPParagraphRun* run = text->GetParagraphDataMgr().FindRunAt(range::START_OF_SELECTION);
+    const QSSPParagraphRun* run =
+        text->GetTextData().GetParagraphDataMgr().FindRunAt(range::START_OF_SELECTION);
     return run == nullptr ? 0 : static_cast<int>(run->GetAlts().size());
 }
 
@@ -159,8 +160,9 @@ bool QSSPCommandHndlr::Update(QSCommandUIObject& command) {
         command.SetEnabled(TextInElement(QSElement::kCharacter) != nullptr);
         return true;
     case kQSEditSceneNumberCommand:
-        command.SetEnabled(text != nullptr && text->GetSceneNumberMgr().GetSceneHeadingStart(
-                                                  range::START_OF_SELECTION) >= 0);
+        command.SetEnabled(text != nullptr &&
+                           text->GetTextData().GetSceneNumberMgr().GetSceneHeadingStart(
+                               range::START_OF_SELECTION) >= 0);
         return true;
     case kQSOmitSceneCommand:
     case kQSLabelCommand:
@@ -172,7 +174,8 @@ bool QSSPCommandHndlr::Update(QSCommandUIObject& command) {
         return true;
     case kQSRevisionModeCommand:
         command.SetEnabled(text != nullptr);
-        command.SetChecked(text != nullptr && text->GetRevisionMgr().GetRevisionMode());
+        command.SetChecked(text != nullptr &&
+                           text->GetTextData().GetRevisionMgr().GetRevisionMode());
         return true;
     case kQSUnlockAPagesCommand:
         command.SetEnabled(text != nullptr && text->GetLockedPageMgr().HasAPages());
@@ -204,7 +207,8 @@ void QSSPCommandHndlr::RemoveAlternate() {
     QSSPText* text = TextInElement(QSElement::kDialogue);
     if (text == nullptr)
         return;
-    if (QSSPParagraphRun* run = text->GetParagraphDataMgr().FindRunAt(range::START_OF_SELECTION)) {
+    if (QSSPParagraphRun* run =
+            text->GetTextData().GetParagraphDataMgr().FindRunAt(range::START_OF_SELECTION)) {
         int once = 1;
         run->RemoveAlt(*text, once);
     }
@@ -239,7 +243,7 @@ void QSSPCommandHndlr::EditSceneNumber() {
     QSSPText* text = GetSPText();
     if (text == nullptr)
         return;
-    QSSceneNumberMgr& numbers = text->GetSceneNumberMgr();
+    QSSceneNumberMgr& numbers = text->GetTextData().GetSceneNumberMgr();
     const int heading = numbers.GetSceneHeadingStart(range::START_OF_SELECTION);
     if (heading < 0) {
         QSBeep();
@@ -255,8 +259,8 @@ void QSSPCommandHndlr::EditSceneNumber() {
     SetAsOneStep(
         *text,
         [heading](QSSPText& script, const std::string& value) {
-            script.GetSceneNumberMgr().SetParData(QSSceneNumberMgr::kNumber, value,
-                                                  QSPositionSpec(heading));
+            script.GetTextData().GetSceneNumberMgr().SetParData(QSSceneNumberMgr::kNumber, value,
+                                                                QSPositionSpec(heading));
             Post(QSNotificationNames::kSceneNumbersChanged, script);
         },
         number, *entry);
@@ -267,7 +271,7 @@ void QSSPCommandHndlr::Label() {
     QSSPText* text = GetSPText();
     if (text == nullptr)
         return;
-    QSSceneNumberMgr& numbers = text->GetSceneNumberMgr();
+    QSSceneNumberMgr& numbers = text->GetTextData().GetSceneNumberMgr();
     const int start = text->ResolveRange(range::PARAGRAPH).start;
     const std::string label =
         numbers.GetSceneNumberAtParagraph(QSSceneNumberMgr::kLabel, QSPositionSpec(start));
@@ -278,8 +282,8 @@ void QSSPCommandHndlr::Label() {
     SetAsOneStep(
         *text,
         [start](QSSPText& script, const std::string& value) {
-            script.GetSceneNumberMgr().SetParData(QSSceneNumberMgr::kLabel, value,
-                                                  QSPositionSpec(start));
+            script.GetTextData().GetSceneNumberMgr().SetParData(QSSceneNumberMgr::kLabel, value,
+                                                                QSPositionSpec(start));
             Post(QSNotificationNames::kScriptChanged, script);
         },
         label, *entry);
@@ -296,7 +300,8 @@ void QSSPCommandHndlr::RevertParagraph(bool everySelected) {
     for (int at = text->GetParagraphRange(selection.start).start; at <= last;) {
         const QSGenericRange<int> paragraph = text->GetParagraphRange(at);
         if (const QSElement* element = script->GetElementInRange(QSRangeSpec(paragraph.start)))
-            text->ApplyElement(element, QSRangeSpec(paragraph.start, paragraph.start), false);
+            text->Elements().ApplyElement(element, QSRangeSpec(paragraph.start, paragraph.start),
+                                          false);
         if (paragraph.end <= at)
             break;
         at = paragraph.end;
@@ -308,7 +313,7 @@ void QSSPCommandHndlr::ToggleRevisionMode() {
     QSSPText* text = GetSPText();
     if (text == nullptr)
         return;
-    QSRevisionMgr& revisions = text->GetRevisionMgr();
+    QSRevisionMgr& revisions = text->GetTextData().GetRevisionMgr();
     const bool on = !revisions.GetRevisionMode();
     // A script without sets gets its first one now, not in the middle of the first edit.
     if (on)
@@ -414,7 +419,7 @@ void QSSPCommandHndlr::AddContinuedExtension() {
     if (text == nullptr)
         return;
     // Settings without a mark of their own take the usual one.
-    std::string mark = text->GetMoreContinued().GetDialogueContinuedText();
+    std::string mark = text->BreakSettings().GetMoreContinued().GetDialogueContinuedText();
     if (mark.empty())
         mark = QSMoreContinued::kContinuedText;
     const std::string cue = QSTextElement::TrimText(text->GetText(range::PARAGRAPH_TEXT, 0), true);

@@ -52,11 +52,12 @@ std::unique_ptr<QSScript> NewScript() {
     auto script = std::make_unique<QSScript>();
     QSScriptUtils::MakeDefaultElements(script->GetElementList());
     script->RedefineElementStyles(true);
-    script->GetSPText()->GetMacros() = QSDefaultMacros::Make();
-    script->GetSPText()->GetActors() = QSActor::MakeDefaultActors();
+    script->GetSPText()->GetTextData().GetMacros() = QSDefaultMacros::Make();
+    script->GetSPText()->GetTextData().GetActors() = QSActor::MakeDefaultActors();
     // The narrator's actor a file gives when it names none of the script's actors, so that a
     // new script saves and reads back alike.
-    script->GetSPText()->GetVoicePrefs().SetNarrator(QSCharacter("Narrator", "Man 1"));
+    script->GetSPText()->GetTextData().GetVoicePrefs().SetNarrator(
+        QSCharacter("Narrator", "Man 1"));
     return script;
 }
 
@@ -125,7 +126,7 @@ QSSPText* QSSPDocument::GetSPText() const {
 }
 
 void QSSPDocument::ReplaceElements(QSElementList& elements) {
-    mScript->GetSPText()->ReplaceElements(elements, true);
+    mScript->GetSPText()->Elements().ReplaceElements(elements, true);
 }
 
 namespace {
@@ -148,7 +149,7 @@ bool QSSPDocument::RenumberSceneNumbers(const QSElement& element, bool keepExist
     QSSPText* text = GetSPText();
     if (text == nullptr)
         return false;
-    QSSceneNumberMgr& numbers = text->GetSceneNumberMgr();
+    QSSceneNumberMgr& numbers = text->GetTextData().GetSceneNumberMgr();
     if (!keepExisting && numbers.HasParData(QSSceneNumberMgr::kNumber) &&
         !AskYesNo("Renumber all paragraphs?",
                   "The numbers the script has now are replaced. This cannot be undone."))
@@ -170,7 +171,7 @@ bool QSSPDocument::DeleteSceneNumbers(const QSElement& element) {
         !AskYesNo("Remove the numbers of every " + element.GetLocalizedName() + " paragraph?",
                   "This cannot be undone."))
         return false;
-    text->GetSceneNumberMgr().ClearSceneNumbers(&element);
+    text->GetTextData().GetSceneNumberMgr().ClearSceneNumbers(&element);
     SetModified(true);
     text->InvalidatePaintSurface();
     return true;
@@ -212,7 +213,7 @@ void QSSPDocument::Read(QSIDataStream& stream) {
     // The older file keeps no heading separators and only the characters and transitions of
     // the completion lists: the script takes a new script's separators, and every list is built
     // again from the script itself, so that its headings divide and complete as well.
-    QSRavuzArazLists& completion = GetSPText()->GetRavuzArazLists();
+    QSRavuzArazLists& completion = GetSPText()->GetTextData().GetRavuzArazLists();
     if (completion.mSceneIntroSeparator.empty())
         completion.mSceneIntroSeparator = kNewScriptSceneIntroSeparator;
     if (completion.mTimeOfDaySeparator.empty())

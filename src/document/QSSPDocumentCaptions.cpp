@@ -67,7 +67,7 @@ std::string QSSPDocument::GetOptionKeyCaption(bool shift, bool command, bool opt
     const QSSPText* text = GetSPText();
     if (!text)
         return caption;
-    for (const QSMacroObject& macro : text->GetMacros()) {
+    for (const QSMacroObject& macro : text->GetTextData().GetMacros()) {
         if (macro.MatchesModifiers(shift, command, option))
             caption.append("[").append(macro.GetShortcutKey()).append("] ").append(
                 macro.GetName()).append(" ");

@@ -26,14 +26,15 @@ std::string QSSceneNumberFilter::CheckEntry(const std::string& entry) const {
     if (!plain || !digits)
         return "A scene number is made of digits and letters, such as 12, 12A or A12.";
     // Two scenes of one number cannot be told apart in a shooting script.
-    QSSceneNumberMgr& numbers = mText.GetSceneNumberMgr();
+    QSSceneNumberMgr& numbers = mText.GetTextData().GetSceneNumberMgr();
     for (int at = 0;;) {
         const QSParDataInfo found =
             numbers.GetParData(QSSceneNumberMgr::kNumber, QSPositionSpec(at), true, nullptr);
         if (found.mStart < 0)
             return {};
         if (found.mStart != mHeading && QSStringUtils::EqualsNoCase(found.mText, number) &&
-            mText.GetElementTypeInRange(QSRangeSpec(found.mStart)) == QSElement::kSceneHeading)
+            mText.Elements().GetElementTypeInRange(QSRangeSpec(found.mStart)) ==
+                QSElement::kSceneHeading)
             return "Another scene is numbered " + number + " already.";
         at = std::max(mText.GetParagraphRange(found.mStart).end, found.mStart + 1);
     }

@@ -60,7 +60,8 @@ void QSDocFindReplace::BuildExcludedElements() {
 bool QSDocFindReplace::IsWholeWordMatch(bool wholeWords, const QSGenericRange<int>& range) {
     if (QSSPText* text = GetScriptText(); text != nullptr && !mExcludedElements.empty()) {
         // By the element's own name, as the list holds it: its shown name may be translated.
-        const std::string name = text->GetElementInRange(QSRangeSpec(range.start)).GetName();
+        const std::string name =
+            text->Elements().GetElementInRange(QSRangeSpec(range.start)).GetName();
         if (std::find(mExcludedElements.begin(), mExcludedElements.end(), name) !=
             mExcludedElements.end())
             return false;

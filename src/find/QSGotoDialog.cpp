@@ -74,8 +74,9 @@ void QSGotoDialog::RefreshGoToItems() {
         RefreshBookmarks();
         break;
     case kRevision:
-        SetRevisions(script != nullptr ? *script->GetSPText()->GetRevisionMgr().GetRevisions()
-                                       : QSRevisionMgr::Revisions());
+        SetRevisions(script != nullptr
+                         ? *script->GetSPText()->GetTextData().GetRevisionMgr().GetRevisions()
+                         : QSRevisionMgr::Revisions());
         break;
     case kHeaderLabel:
         LoadParData(QSSceneNumberMgr::kLabel);

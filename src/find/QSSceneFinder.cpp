@@ -12,8 +12,8 @@ void QSSceneFinder::Find(const std::string& number, QSTextDisplay& display) {
     auto* text = dynamic_cast<QSSPText*>(display.GetRozavText());
     if (text == nullptr)
         return;
-    const int offset =
-        text->GetSceneNumberMgr().FindParDataPosition(QSSceneNumberMgr::kNumber, number);
+    const int offset = text->GetTextData().GetSceneNumberMgr().FindParDataPosition(
+        QSSceneNumberMgr::kNumber, number);
     if (offset >= 0)
         QSGotoShow::ShowParagraphAt(display, offset);
 }

@@ -48,15 +48,16 @@ bool SpeaksOnPage(QSSPText& script, int page, const std::string& character) {
     if (!owner)
         return false;
     bool speaks = false;
-    script.VisitElements(QSDirection::kForward, script.GetPageRange(page),
-                         [&](const QSGenericRange<int>& range, int32_t type, const QSElement&) {
-                             if (type != QSElement::kCharacter && type != QSElement::kDialogue)
-                                 return kVisitContinue;
-                             const std::string name = QSStringUtils::Trim(
-                                 owner->FindSpeaker(QSPositionSpec(range.start), true).mName);
-                             speaks = !name.empty() && QSStringUtils::EqualsNoCase(name, character);
-                             return speaks ? kVisitStop : kVisitContinue;
-                         });
+    script.Elements().VisitElements(
+        QSDirection::kForward, script.GetPageRange(page),
+        [&](const QSGenericRange<int>& range, int32_t type, const QSElement&) {
+            if (type != QSElement::kCharacter && type != QSElement::kDialogue)
+                return kVisitContinue;
+            const std::string name =
+                QSStringUtils::Trim(owner->FindSpeaker(QSPositionSpec(range.start), true).mName);
+            speaks = !name.empty() && QSStringUtils::EqualsNoCase(name, character);
+            return speaks ? kVisitStop : kVisitContinue;
+        });
     return speaks;
 }
 // The pages the print's revision choice keeps: all, those whose collated set is the named set
@@ -67,7 +68,7 @@ public:
         : mScript(script), mChoice(script ? QSPrintingPrefs::The().mRevisionSet : kAllRevisions) {
         if (mChoice != kNamedRevision)
             return;
-        QSRevisionMgr& revisions = script->GetRevisionMgr();
+        QSRevisionMgr& revisions = script->GetTextData().GetRevisionMgr();
         const QSRevisionObject* named =
             revisions.FindRevisionByName(QSPrintingPrefs::The().mSelectedRevision);
         mNamedIndex = named ? revisions.FindRevisionIndex(named->GetID())

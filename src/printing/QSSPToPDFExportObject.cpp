@@ -53,8 +53,8 @@ void QSSPToPDFExportObject::DoPrint(QSDocument* document, QSPrintContext& contex
         });
 
     // The script draws its pages for a file while they are written, and for the screen after.
-    text->SetOutputFlags(true, false);
-    const QSScopedAction outputBack([text] { text->SetOutputFlags(false, false); });
+    text->HookState().SetOutputFlags(true, false);
+    const QSScopedAction outputBack([text] { text->HookState().SetOutputFlags(false, false); });
     // The window's theme comes back to both texts, whatever printing does.
     const std::string theme = text->Appearance().ApplyTheme(QSThemes::kPrintingMode);
     titlePage.Appearance().ApplyTheme(QSThemes::kPrintingMode);

@@ -88,8 +88,8 @@ void QSScriptPrintMgr::DoPrint() {
     bool printed = false;
     {
         // The text draws its pages for paper, or for a file, while the job runs.
-        text.SetOutputFlags(context.IsPrintingToFile(), true);
-        const QSScopedAction outputBack([&text] { text.SetOutputFlags(false, false); });
+        text.HookState().SetOutputFlags(context.IsPrintingToFile(), true);
+        const QSScopedAction outputBack([&text] { text.HookState().SetOutputFlags(false, false); });
         const StPrintingTheme theme(text);
         printed = job.PrintScript();
     }

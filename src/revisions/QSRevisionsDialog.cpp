@@ -25,7 +25,8 @@ constexpr int32_t kActiveRevisionAction = 26;
 
 } // namespace
 
-QSRevisionsDialog::QSRevisionsDialog(QSSPText& text) : mCopy(text.GetRevisionMgr()), mText(text) {
+QSRevisionsDialog::QSRevisionsDialog(QSSPText& text)
+    : mCopy(text.GetTextData().GetRevisionMgr()), mText(text) {
     // The copy's list is its own until Apply, so the linked manager must not follow the
     // copy's active index, which counts in that list: Apply gives it everything at once.
     mCopy.LinkTo(nullptr);
@@ -36,7 +37,7 @@ QSRevisionsDialog::QSRevisionsDialog(QSSPText& text) : mCopy(text.GetRevisionMgr
 }
 
 QSRevisionMgr& QSRevisionsDialog::GetScriptMgr() const {
-    return mText.GetRevisionMgr();
+    return mText.GetTextData().GetRevisionMgr();
 }
 
 bool QSRevisionsDialog::ActivateRevision(int index) {

@@ -145,7 +145,7 @@ bool QSTextToSpeechPlayer::Speak(const QSRangeSpec& range, QSSpeechPlayerListene
     if (!mEngine->IsPaused())
         mSelectionOnly = resolved.start != resolved.end;
     mListener = listener;
-    mSkippedElements = text->GetVoicePrefs().GetSkippedElements();
+    mSkippedElements = text->GetTextData().GetVoicePrefs().GetSkippedElements();
     mStayOnParagraph = false;
     mLeftColumnNext = true;
     mState = kPlaying;
@@ -184,7 +184,7 @@ bool QSTextToSpeechPlayer::SpeakNext() {
                 ParagraphOf(*text, mNext, QSParagraphRangeSpec::kParagraphText);
             std::string spoken = TextOf(*text, paragraph);
             const QSElement element =
-                text->GetElementInRange(QSRangeSpec(paragraph.start, paragraph.start));
+                text->Elements().GetElementInRange(QSRangeSpec(paragraph.start, paragraph.start));
             const int32_t type = element.GetType();
             QSActor actor;
             std::string characterName;
@@ -206,16 +206,17 @@ bool QSTextToSpeechPlayer::SpeakNext() {
             std::string actorName;
             if (type == QSElement::kDialogue) {
                 characterName = SpeakerBefore(*text, paragraph.start);
-                for (const QSCharacter& cast : text->GetRavuzArazLists().mCharacters) {
+                for (const QSCharacter& cast :
+                     text->GetTextData().GetRavuzArazLists().mCharacters) {
                     if (QSStringUtils::EqualsNoCase(cast.GetName(), characterName)) {
                         actorName = cast.mActor;
                         break;
                     }
                 }
             } else {
-                actorName = text->GetVoicePrefs().GetNarrator().mActor;
+                actorName = text->GetTextData().GetVoicePrefs().GetNarrator().mActor;
             }
-            const std::vector<QSActor>& actors = text->GetActors();
+            const std::vector<QSActor>& actors = text->GetTextData().GetActors();
             const auto found = std::find_if(actors.begin(), actors.end(), [&](const QSActor& a) {
                 return a.GetName() == actorName;
             });
@@ -320,7 +321,8 @@ bool QSTextToSpeechPlayer::PreviousParagraph() {
         mCurrent = start < 1
                        ? 0
                        : ParagraphOf(*text, start - 1, QSParagraphRangeSpec::kWholeParagraph).start;
-        const QSElement element = text->GetElementInRange(QSRangeSpec(mCurrent, mCurrent));
+        const QSElement element =
+            text->Elements().GetElementInRange(QSRangeSpec(mCurrent, mCurrent));
         SelectCaret(mCurrent);
         if (mCurrent == 0 || ShouldSpeakElement(*text, element.GetName()))
             break;

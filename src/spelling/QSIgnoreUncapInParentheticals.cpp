@@ -7,6 +7,6 @@
 bool QSIgnoreUncapInParentheticals::ShouldIgnore(const QSGenericRange<int>& range) {
     const std::shared_ptr<QSSPText> text = mText.lock();
     return text != nullptr &&
-           text->GetElementTypeInRange(QSRangeSpec(range.start, range.start)) ==
+           text->Elements().GetElementTypeInRange(QSRangeSpec(range.start, range.start)) ==
                QSElement::kParenthetical;
 }

@@ -55,7 +55,7 @@ QSSPAutoSpellChecker::~QSSPAutoSpellChecker() {
 void QSSPAutoSpellChecker::IgnoreListWords(QSSPText& text, int64_t tag) {
     if (!QSSpellCheckEngine::IsEngineInitialized())
         return;
-    const QSRavuzArazLists& lists = text.GetRavuzArazLists();
+    const QSRavuzArazLists& lists = text.GetTextData().GetRavuzArazLists();
     const auto ignore = [tag](std::string word) {
         QSSpellCheckEngineImp::IgnoreWordInAllCases(word, tag);
     };

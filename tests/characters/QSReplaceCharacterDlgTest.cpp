@@ -171,7 +171,8 @@ TEST_F(QSReplaceCharacterDlgTest, TheDocumentsOtherTextsAndListsFollow) {
     document.GetTitlePageText().InsertText("Written for BOB", QSRangeSpec(0, 0), false, false);
     QSRozavText& header = mDocument.Text().GetHeaderMgr().GetOrMakeHeaderText();
     header.InsertText("Bob draft", QSRangeSpec(0, 0), false, false);
-    mDocument.Text().GetRavuzArazLists().mCharacters = {QSCharacter("BOB"), QSCharacter("ANN")};
+    mDocument.Text().GetTextData().GetRavuzArazLists().mCharacters = {QSCharacter("BOB"),
+                                                                      QSCharacter("ANN")};
     QSScript& script = mDocument.Script();
     const std::shared_ptr<QSListItem> beat =
         script.CreateListItem(1, QSUUIDTools::Generate());
@@ -192,7 +193,8 @@ TEST_F(QSReplaceCharacterDlgTest, TheDocumentsOtherTextsAndListsFollow) {
     EXPECT_EQ(WholeText(document.GetTitlePageText()), "Written for ROBERT");
     EXPECT_EQ(WholeText(header), "Robert draft");
     Names characters;
-    for (const QSCharacter& character : mDocument.Text().GetRavuzArazLists().mCharacters)
+    for (const QSCharacter& character :
+         mDocument.Text().GetTextData().GetRavuzArazLists().mCharacters)
         characters.push_back(character.GetName());
     EXPECT_EQ(characters, (Names{"ANN", "ROBERT"}));
     EXPECT_EQ(beat->GetAttributeValue(QSListItemKeys::kTitle)->GetValue(), "Robert leaves");

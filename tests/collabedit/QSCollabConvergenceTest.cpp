@@ -21,7 +21,7 @@ protected:
         std::string elements;
         const int length = site.Text().GetTextLength();
         for (int at = 0; at <= length;) {
-            const QSElement* element = site.Text().FindElementInRange(QSRangeSpec(at));
+            const QSElement* element = site.Text().Elements().FindElementInRange(QSRangeSpec(at));
             elements += (element ? element->GetName() : std::string("-")) + "|";
             const std::size_t next = shape.find('\r', static_cast<std::size_t>(at));
             if (next == std::string::npos)
@@ -71,7 +71,7 @@ protected:
         case 4: {
             const std::int32_t type = kElements[std::uniform_int_distribution<int>(0, 3)(random)];
             if (const QSElement* element = text.GetElementList()->FindElementByType(type))
-                text.ApplyElement(element, qs::textinterface::range::SELECTION, false);
+                text.Elements().ApplyElement(element, qs::textinterface::range::SELECTION, false);
             break;
         }
         case 5:

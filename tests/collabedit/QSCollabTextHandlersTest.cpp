@@ -283,12 +283,12 @@ TEST_F(CollabTextHandlersTest, AnAlternateAWriterAddsToASpeechIsAddedOnEveryCopy
                                   QSElement::kAction};
     const int starts[] = {0, 4, 14};
     for (int i = 0; i < 3; ++i)
-        text.ApplyElement(text.GetElementList()->FindElementByType(types[i]),
-                          QSRangeSpec(starts[i]), false);
+        text.Elements().ApplyElement(text.GetElementList()->FindElementByType(types[i]),
+                                     QSRangeSpec(starts[i]), false);
     mHub.Drain();
     const auto alternates = [](Site& site, int at) {
         const QSSPParagraphRun* run =
-            site.Text().GetParagraphDataMgr().FindRunAt(QSPositionSpec(at));
+            site.Text().GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(at));
         return run != nullptr ? static_cast<int>(run->GetAlts().size()) : -1;
     };
     struct Case {
@@ -370,8 +370,8 @@ protected:
         int at = 0;
         const std::string contents = Host().Contents();
         for (std::int32_t type : types) {
-            text.ApplyElement(text.GetElementList()->FindElementByType(type), QSRangeSpec(at),
-                              false);
+            text.Elements().ApplyElement(text.GetElementList()->FindElementByType(type),
+                                         QSRangeSpec(at), false);
             at = static_cast<int>(contents.find('\r', static_cast<std::size_t>(at))) + 1;
         }
         mBob = static_cast<int>(contents.find("BOB"));

@@ -38,7 +38,7 @@ protected:
              {QSElement::kDialogue, "Eggs again."},
              {QSElement::kAction, "THE END"}},
             kSpeechStart + 3);
-        mText->GetParagraphDataMgr().InsertRunCopy(QSSPParagraphRun(), kSpeechStart);
+        mText->GetTextData().GetParagraphDataMgr().InsertRunCopy(QSSPParagraphRun(), kSpeechStart);
         std::vector<int32_t> ids;
         for (const char* words : {"Toast.", "", "Tea."}) {
             auto stored = std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, false);
@@ -52,7 +52,7 @@ protected:
 
     static constexpr int kSpeechStart = 4;
     QSSPParagraphRun& Speech() {
-        return *mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(kSpeechStart));
+        return *mText->GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(kSpeechStart));
     }
     QSAltManager& Alts() { return mText->GetTextData().GetAltManager(); }
     std::string SpeechText() { return Paragraphs()[1].text; }

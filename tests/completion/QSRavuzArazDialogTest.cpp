@@ -22,7 +22,7 @@ Names NamesOf(const std::vector<QSCharacter>& characters) {
 } // namespace
 
 TEST_F(CompletionTest, TheListDialogEditsOneListAndCancelPutsAllBack) {
-    mText->GetRavuzArazLists().mCharacters.front().mActor = "Vera";
+    mText->GetTextData().GetRavuzArazLists().mCharacters.front().mActor = "Vera";
     QSRavuzArazDialog dialog(*mText);
     EXPECT_EQ(dialog.GetCurrentListId(), QSRavuzArazMgr::kCharacterList);
     EXPECT_TRUE(dialog.IsCurrentListAllCaps()) << "cues are set in capitals";
@@ -36,16 +36,18 @@ TEST_F(CompletionTest, TheListDialogEditsOneListAndCancelPutsAllBack) {
 
     dialog.SetCurrentList(QSRavuzArazMgr::kCharacterList);
     dialog.ValidateCurrentList({"ALICE", "BOB"});
-    const std::vector<QSCharacter>& characters = mText->GetRavuzArazLists().mCharacters;
+    const std::vector<QSCharacter>& characters =
+        mText->GetTextData().GetRavuzArazLists().mCharacters;
     ASSERT_EQ(characters.size(), 2u);
     EXPECT_EQ(characters[1].mActor, "Vera") << "a character listed before keeps its actor";
 
     dialog.Cancel();
-    EXPECT_EQ(mText->GetRavuzArazLists().mLocations.size(), 2u);
-    EXPECT_EQ(mText->GetRavuzArazLists().mLocations.front().GetName(), "KITCHEN");
-    ASSERT_EQ(mText->GetRavuzArazLists().mCharacters.size(), 3u);
-    EXPECT_EQ(mText->GetRavuzArazLists().mCharacters.front().mActor, "Vera");
-    EXPECT_EQ(mText->GetSceneIntroSeparator(), ". ") << "the separators are not the lists'";
+    EXPECT_EQ(mText->GetTextData().GetRavuzArazLists().mLocations.size(), 2u);
+    EXPECT_EQ(mText->GetTextData().GetRavuzArazLists().mLocations.front().GetName(), "KITCHEN");
+    ASSERT_EQ(mText->GetTextData().GetRavuzArazLists().mCharacters.size(), 3u);
+    EXPECT_EQ(mText->GetTextData().GetRavuzArazLists().mCharacters.front().mActor, "Vera");
+    EXPECT_EQ(mText->GetTextData().GetRavuzArazLists().mSceneIntroSeparator, ". ")
+        << "the separators are not the lists'";
 }
 
 TEST_F(CompletionTest, TheListDialogNumbersItsListsAsTheManagerDoes) {
@@ -67,7 +69,7 @@ TEST_F(CompletionTest, TheListDialogNumbersItsListsAsTheManagerDoes) {
     EXPECT_FALSE(dialog.IsCurrentListAllCaps());
     EXPECT_EQ(dialog.GetCurrentListId(), QSRavuzArazMgr::kCharacterList);
     dialog.Alphabetize();
-    EXPECT_EQ(NamesOf(mText->GetRavuzArazLists().mCharacters),
+    EXPECT_EQ(NamesOf(mText->GetTextData().GetRavuzArazLists().mCharacters),
               (Names{"ALICE", "BARBARA", "BOB"}))
         << "without a list, the characters are sorted";
 }
@@ -81,12 +83,14 @@ TEST_F(CompletionTest, TheListDialogRebuildsTheCurrentListFromTheScript) {
     dialog.SetCurrentList(QSRavuzArazMgr::kLocationList);
     dialog.Rebuild();
     EXPECT_EQ(dialog.GetCurrentNames(), (Names{"BEACH"}));
-    EXPECT_EQ(mText->GetRavuzArazLists().mCharacters.size(), 3u) << "the other lists stay";
+    EXPECT_EQ(mText->GetTextData().GetRavuzArazLists().mCharacters.size(), 3u)
+        << "the other lists stay";
 }
 
 TEST_F(CompletionTest, TheListDialogEditsEntriesInPlaceAndKeepsActorsWhenItReplacesThem) {
-    mText->GetRavuzArazLists().mCharacters.front().mActor = "Vera";
-    const std::string first = mText->GetRavuzArazLists().mCharacters.front().GetName();
+    mText->GetTextData().GetRavuzArazLists().mCharacters.front().mActor = "Vera";
+    const std::string first =
+        mText->GetTextData().GetRavuzArazLists().mCharacters.front().GetName();
     QSRavuzArazDialog dialog(*mText);
     dialog.SetCurrentList(QSRavuzArazMgr::kLocationList);
     EXPECT_FALSE(dialog.ListsChanged());
@@ -102,7 +106,8 @@ TEST_F(CompletionTest, TheListDialogEditsEntriesInPlaceAndKeepsActorsWhenItRepla
     std::string lower = first;
     QSStringUtils::ToLower(lower);
     dialog.ReplaceEntries({"NEWCOMER", lower});
-    const std::vector<QSCharacter>& characters = mText->GetRavuzArazLists().mCharacters;
+    const std::vector<QSCharacter>& characters =
+        mText->GetTextData().GetRavuzArazLists().mCharacters;
     EXPECT_EQ(NamesOf(characters), (Names{"NEWCOMER", lower}));
     EXPECT_EQ(characters[1].mActor, "Vera");
     EXPECT_EQ(characters[0].mActor, "");

@@ -79,7 +79,8 @@ TEST_F(CompletionTest, UpAndDownArrowStepThroughTheShownCandidates) {
 TEST_F(CompletionTest, ReturnLearnsTheCueItLeaves) {
     Type("zed");
     Press(QSKeyMap::kEnter);
-    const std::vector<QSCharacter>& characters = mText->GetRavuzArazLists().mCharacters;
+    const std::vector<QSCharacter>& characters =
+        mText->GetTextData().GetRavuzArazLists().mCharacters;
     ASSERT_EQ(characters.size(), 4u);
     EXPECT_TRUE(QSStringUtils::EqualsNoCase(characters.back().GetName(), "ZED"))
         << characters.back().GetName();
@@ -116,7 +117,7 @@ TEST_F(CompletionTest, TheOnlyEntryTypedInFullShowsNothing) {
 }
 
 TEST_F(CompletionTest, CurlyAndStraightApostrophesMatchEachOther) {
-    mText->GetRavuzArazLists().mCharacters = {QSCharacter("O\xE2\x80\x99NEIL")};
+    mText->GetTextData().GetRavuzArazLists().mCharacters = {QSCharacter("O\xE2\x80\x99NEIL")};
     Type("o'n");
     EXPECT_EQ(mMgr->GetState(), QSRavuzArazMgr::kMatching);
     EXPECT_EQ(Entries(), (Names{"O\xE2\x80\x99NEIL"}));
@@ -153,7 +154,7 @@ TEST_F(CompletionTest, ParagraphsOfOtherElementsAndSwitchedOffKindsNeverComplete
 TEST_F(CompletionTest, AReadOnlyTextTakesNoKeyAndChangesNothing) {
     mText->SetReadOnly(true);
     const QSTextKeyEvent space(QSKeyEvent(QSKey(std::string(" "))), *mText,
-                               mText->FindElementInRange(QSRangeSpec(0)));
+                               mText->Elements().FindElementInRange(QSRangeSpec(0)));
     EXPECT_FALSE(mMgr->PreKey(space));
     mMgr->PostKey(space);
     EXPECT_EQ(mMgr->GetState(), QSRavuzArazMgr::kIdle);
@@ -173,7 +174,7 @@ TEST_F(CompletionTest, EnterInAnEmptyParagraphOpensTheChooserAndEnterAgainApplie
     Press(QSKeyMap::kEnter);
     EXPECT_EQ(mMgr->GetState(), QSRavuzArazMgr::kElementChooser);
     ASSERT_TRUE(Window().IsVisible());
-    EXPECT_EQ(Selected(), mText->GetElementInRange(QSRangeSpec(0)).GetLocalizedName())
+    EXPECT_EQ(Selected(), mText->Elements().GetElementInRange(QSRangeSpec(0)).GetLocalizedName())
         << "the paragraph's own element is selected";
     EXPECT_TRUE(mLiaison->mBeeps.empty()) << "the chooser takes the key before the beep";
     // Down to the next element, then Enter.
@@ -182,9 +183,9 @@ TEST_F(CompletionTest, EnterInAnEmptyParagraphOpensTheChooserAndEnterAgainApplie
     Press(QSKeyMap::kEnter);
     EXPECT_EQ(mMgr->GetState(), QSRavuzArazMgr::kIdle);
     EXPECT_FALSE(Window().IsVisible());
-    EXPECT_EQ(mText->GetElementInRange(QSRangeSpec(0)).GetLocalizedName(), chosen);
+    EXPECT_EQ(mText->Elements().GetElementInRange(QSRangeSpec(0)).GetLocalizedName(), chosen);
     mScript->GetUndoMgr().Undo();
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(0)), QSElement::kCharacter)
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(0)), QSElement::kCharacter)
         << "the change is one undo step";
 }
 
@@ -194,7 +195,7 @@ TEST_F(CompletionTest, ChoosingTheCurrentElementAddsNoUndoStep) {
     Press(QSKeyMap::kEnter);
     Press(QSKeyMap::kEnter);
     EXPECT_EQ(mMgr->GetState(), QSRavuzArazMgr::kIdle);
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(0)), QSElement::kCharacter);
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(0)), QSElement::kCharacter);
     EXPECT_EQ(undo.GetUndoCount(), steps);
 }
 
@@ -220,7 +221,7 @@ TEST_F(CompletionTest, AHotLetterChoosesItsElement) {
     ASSERT_NE(action->mHotLetter, 0);
     Type(std::string(1, static_cast<char>(std::tolower(action->mHotLetter))));
     EXPECT_EQ(mMgr->GetState(), QSRavuzArazMgr::kIdle);
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(0)), QSElement::kAction);
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(0)), QSElement::kAction);
     EXPECT_EQ(Current(), "") << "the letter only chose";
 }
 
@@ -277,8 +278,8 @@ TEST_F(CompletionTest, CharactersAreOfferedByHowOftenTheySpeakWhenAsked) {
         mMgr->mSortCharactersByDialogues = c.byDialogues;
         mMgr->mListSortOrder = c.listSortOrder;
         Use(script);
-        mText->GetRavuzArazLists().mCharacters = {QSCharacter("BARBARA"), QSCharacter("BRUNO"),
-                                                  QSCharacter("BOB"), QSCharacter("ZED")};
+        mText->GetTextData().GetRavuzArazLists().mCharacters = {
+            QSCharacter("BARBARA"), QSCharacter("BRUNO"), QSCharacter("BOB"), QSCharacter("ZED")};
         Type("b");
         EXPECT_EQ(Entries(), c.shown);
         Press(QSKeyMap::kEsc);
@@ -288,8 +289,8 @@ TEST_F(CompletionTest, CharactersAreOfferedByHowOftenTheySpeakWhenAsked) {
     // silent.
     mMgr->mSortCharactersByDialogues = true;
     Use(script);
-    mText->GetRavuzArazLists().mCharacters = {QSCharacter("BARBARA"), QSCharacter("BRUNO"),
-                                              QSCharacter("BOB"), QSCharacter("BEA")};
+    mText->GetTextData().GetRavuzArazLists().mCharacters = {
+        QSCharacter("BARBARA"), QSCharacter("BRUNO"), QSCharacter("BOB"), QSCharacter("BEA")};
     Type("barbara");
     Press(QSKeyMap::kEnter);
     // The dialogue paragraph Return made becomes the next cue.

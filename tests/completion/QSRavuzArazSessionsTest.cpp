@@ -53,9 +53,9 @@ TEST_F(CompletionTest, AnEmptyHeadingOffersTheFirstListThatHasEntries) {
     for (const Case& c : cases) {
         Use({{QSElement::kSceneHeading, ""}, {QSElement::kAction, "THE END"}});
         if (!c.intros)
-            mText->GetRavuzArazLists().mSceneIntros.clear();
+            mText->GetTextData().GetRavuzArazLists().mSceneIntros.clear();
         if (!c.locations)
-            mText->GetRavuzArazLists().mLocations.clear();
+            mText->GetTextData().GetRavuzArazLists().mLocations.clear();
         mMgr->SelectSession(mText, QSElement::kSceneHeading);
         EXPECT_EQ(mMgr->GetSessionPart(), c.list) << c.intros << c.locations;
     }

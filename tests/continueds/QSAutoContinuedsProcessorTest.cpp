@@ -22,10 +22,10 @@ protected:
     std::vector<bool> CueFlags() {
         std::vector<bool> flags;
         for (int at = 0; at < mText->GetTextLength(); at = mText->GetParagraphRange(at).end) {
-            if (mText->GetElementTypeInRange(QSRangeSpec(at)) != QSElement::kCharacter)
+            if (mText->Elements().GetElementTypeInRange(QSRangeSpec(at)) != QSElement::kCharacter)
                 continue;
             const QSSPParagraphRun* run =
-                mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(at));
+                mText->GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(at));
             flags.push_back(run != nullptr && run->IsAutoContinued());
         }
         return flags;
@@ -149,7 +149,7 @@ TEST_F(AutoContinuedsTest, ACueContinuesTheNearestCueBeforeItInItsScene) {
         ProcessAwayFromTheCues();
         EXPECT_EQ(CueFlags(), c.flags);
         // Every run lies on a whole paragraph, those the pass gave cues among them.
-        for (const QSSPParagraphRun& run : mText->GetParagraphDataMgr().GetRuns()) {
+        for (const QSSPParagraphRun& run : mText->GetTextData().GetParagraphDataMgr().GetRuns()) {
             const auto paragraph = mText->GetParagraphRange(run.GetRange().start);
             EXPECT_EQ(run.GetRange().start, paragraph.start);
             EXPECT_EQ(run.GetRange().end, paragraph.end);
@@ -246,7 +246,7 @@ TEST_F(AutoContinuedsTest, AScriptWithoutACharacterElementGetsNoMarks) {
     QSScript bare;
     bare.GetSPText()->InsertText("JOHN\rHi.\rJOHN", QSRangeSpec(0), false, false);
     bare.GetAutoContinueds()->ProcessWholeText();
-    EXPECT_EQ(bare.GetSPText()->GetParagraphDataMgr().GetRunAt(0), nullptr);
+    EXPECT_EQ(bare.GetSPText()->GetTextData().GetParagraphDataMgr().GetRunAt(0), nullptr);
 }
 
 TEST_F(AutoContinuedsTest, TypedMarksGiveWayToAutomaticOnesWhenTheScriptIsLoaded) {

@@ -19,13 +19,13 @@ protected:
     void SetUp() override {
         ScriptTextTest::SetUp();
         for (int paragraph : {1, 2, 5})
-            mText->GetParagraphDataMgr().InsertRunCopy(QSSPParagraphRun(),
-                                                       mStarts[static_cast<size_t>(paragraph)]);
+            mText->GetTextData().GetParagraphDataMgr().InsertRunCopy(
+                QSSPParagraphRun(), mStarts[static_cast<size_t>(paragraph)]);
         MarkAll();
     }
 
     void MarkAll() {
-        QSSPParagraphDataMgr& runs = mText->GetParagraphDataMgr();
+        QSSPParagraphDataMgr& runs = mText->GetTextData().GetParagraphDataMgr();
         for (int index = 0; QSSPParagraphRun* run = runs.GetRunAt(index); ++index)
             run->SetAutoContinued(true);
     }
@@ -34,7 +34,8 @@ protected:
     std::vector<bool> Flags() {
         std::vector<bool> flags;
         for (int paragraph : {1, 2, 5})
-            flags.push_back(mText->GetParagraphDataMgr()
+            flags.push_back(mText->GetTextData()
+                                .GetParagraphDataMgr()
                                 .FindRunAt(QSPositionSpec(mStarts[static_cast<size_t>(paragraph)]))
                                 ->IsAutoContinued());
         return flags;
@@ -58,8 +59,8 @@ QSMoreContinued Edited() {
 } // namespace
 
 TEST_F(MoreContinuedScriptTest, TheTextTakesTheSettingsAMarkFontNeeds) {
-    mText->SetMoreContinued(Edited());
-    const QSMoreContinued& own = mText->GetMoreContinued();
+    mText->BreakSettings().SetMoreContinued(Edited());
+    const QSMoreContinued& own = mText->BreakSettings().GetMoreContinued();
     EXPECT_EQ(&own, &mScript->GetMoreContinued());
     EXPECT_TRUE(own.GetSceneTopEnabled());
     EXPECT_EQ(own.GetDialogueMoreText(), "(more)");

@@ -346,7 +346,7 @@ protected:
         Numbers().SetParData(QSSceneNumberMgr::kNumber, "2", QSPositionSpec(mStarts[8]));
         mUndo->Clear();
     }
-    QSSceneNumberMgr& Numbers() { return mText->GetSceneNumberMgr(); }
+    QSSceneNumberMgr& Numbers() { return mText->GetTextData().GetSceneNumberMgr(); }
     std::string DataAt(int kind, size_t paragraph) {
         return Numbers().GetSceneNumberAtParagraph(kind, QSPositionSpec(mStarts[paragraph]));
     }
@@ -535,7 +535,7 @@ class QSSPCommandHndlrRevisionsTest : public QSSPCommandHndlrTest {
 protected:
     void SetUp() override {
         QSSPCommandHndlrTest::SetUp();
-        QSRevisionMgr& revisions = mText->GetRevisionMgr();
+        QSRevisionMgr& revisions = mText->GetTextData().GetRevisionMgr();
         for (const int id : {2, 4}) {
             QSRevisionObject revision;
             revision.SetID(id);
@@ -576,13 +576,13 @@ TEST_F(QSSPCommandHndlrRevisionsTest, RevisionModeIsCheckedWhileOnAndAScriptWith
     ASSERT_TRUE(mHandler.Update(object));
     EXPECT_TRUE(item->mChecked);
     mHandler.ToggleRevisionMode();
-    EXPECT_FALSE(mText->GetRevisionMgr().GetRevisionMode());
+    EXPECT_FALSE(mText->GetTextData().GetRevisionMgr().GetRevisionMode());
     EXPECT_EQ(mEvents, (std::vector<std::string>{"Revision Mode", "Revision Mode"}));
 
-    mText->GetRevisionMgr().GetRevisions()->clear();
+    mText->GetTextData().GetRevisionMgr().GetRevisions()->clear();
     mHandler.ToggleRevisionMode();
-    ASSERT_EQ(mText->GetRevisionMgr().GetRevisions()->size(), 1u);
-    EXPECT_EQ(mText->GetRevisionMgr().GetActiveRevision().GetName(), "Red");
+    ASSERT_EQ(mText->GetTextData().GetRevisionMgr().GetRevisions()->size(), 1u);
+    EXPECT_EQ(mText->GetTextData().GetRevisionMgr().GetActiveRevision().GetName(), "Red");
 
     Handler none(nullptr);
     for (const int32_t command :

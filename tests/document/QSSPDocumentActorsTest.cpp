@@ -18,10 +18,10 @@ TEST_F(QSSPDocumentActorsTest, ANewScriptHasTenActorsWithSpeechAndNoneWithout) {
     {
         ScopedService<QSSpeechAvailability> noSpeech;
         QSSPDocument document(nullptr);
-        EXPECT_TRUE(document.GetSPText()->GetActors().empty());
+        EXPECT_TRUE(document.GetSPText()->GetTextData().GetActors().empty());
     }
     ScopedFakeSpeechEngine speech;
     QSSPDocument document(nullptr);
-    ASSERT_EQ(document.GetSPText()->GetActors().size(), 10u);
-    EXPECT_EQ(document.GetSPText()->GetActors()[2].GetName(), "Woman 1");
+    ASSERT_EQ(document.GetSPText()->GetTextData().GetActors().size(), 10u);
+    EXPECT_EQ(document.GetSPText()->GetTextData().GetActors()[2].GetName(), "Woman 1");
 }

@@ -198,8 +198,8 @@ TEST_F(QSFindReplaceDialogTest, GoToOffersPagesAloneOutsideScriptWindows) {
 }
 
 TEST_F(QSFindReplaceDialogTest, GoToLoadsTheItemsOfItsKind) {
-    mText->GetSceneNumberMgr().SetParData(QSSceneNumberMgr::kBookmark, "Here",
-                                          QSPositionSpec(mStarts[3]));
+    mText->GetTextData().GetSceneNumberMgr().SetParData(QSSceneNumberMgr::kBookmark, "Here",
+                                                        QSPositionSpec(mStarts[3]));
     FakeGotoPage page;
     page.mType = QSGotoDialog::kBookmark;
     page.RefreshGoToItems();

@@ -63,9 +63,10 @@ TEST_F(QSGotoFindersTest, APageInViewStaysAndAPageThatIsNotThereIsTold) {
 }
 
 TEST_F(QSGotoFindersTest, ScenesAreFoundByNumberAndSteppedThrough) {
-    mText->GetSceneNumberMgr().SetParData(QSSceneNumberMgr::kNumber, "1", QSPositionSpec(0));
-    mText->GetSceneNumberMgr().SetParData(QSSceneNumberMgr::kNumber, "2A",
-                                          QSPositionSpec(Start(8)));
+    mText->GetTextData().GetSceneNumberMgr().SetParData(QSSceneNumberMgr::kNumber, "1",
+                                                        QSPositionSpec(0));
+    mText->GetTextData().GetSceneNumberMgr().SetParData(QSSceneNumberMgr::kNumber, "2A",
+                                                        QSPositionSpec(Start(8)));
     QSSceneFinder finder;
     mDisplay.SetSelection(QSRangeSpec(Start(4)), false);
     finder.Find("2A", mDisplay);

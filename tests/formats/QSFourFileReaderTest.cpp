@@ -273,7 +273,7 @@ TEST_F(QSFourFileReaderTest, TwentyMacrosGetTheNumberedShortcuts) {
             list.Object(Macro("M" + std::to_string(i), "own"));
         ScriptDocument script;
         Read(Q4File(Q4Record(1800, list.Bytes())), script.Get());
-        const std::vector<QSMacroObject>& macros = script.Text().GetMacros();
+        const std::vector<QSMacroObject>& macros = script.Text().GetTextData().GetMacros();
         ASSERT_EQ(macros.size(), count);
         EXPECT_EQ(macros[0].GetElement(), "Scene Heading");
         EXPECT_EQ(macros[0].GetTransition(), "Parenthetical");
@@ -302,7 +302,7 @@ TEST_F(QSFourFileReaderTest, NoteTypesAndRevisions) {
     EXPECT_EQ(types[0].GetName(), "Props");
     EXPECT_EQ(types[0].GetMarkerChar(), '*');
     EXPECT_EQ(types[0].GetNumber(), 7);
-    const auto& sets = *script.Text().GetRevisionMgr().GetRevisions();
+    const auto& sets = *script.Text().GetTextData().GetRevisionMgr().GetRevisions();
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_EQ(sets[0].GetName(), "Blue");
     EXPECT_EQ(sets[0].GetID(), 3);
@@ -317,7 +317,7 @@ TEST_F(QSFourFileReaderTest, StringsKeepUTF8ReadMacRomanAndAreCutToTheirField) {
     Read(Q4File(Q4Record(1799, names.Bytes()) + Q4Record(1810, std::string(5000, 'x')) +
                 Q4Record(1811, Q4List({Q4Items().PString("GONE")}).Bytes())),
          script.Get());
-    const auto& characters = script.Text().GetRavuzArazLists().mCharacters;
+    const auto& characters = script.Text().GetTextData().GetRavuzArazLists().mCharacters;
     ASSERT_EQ(characters.size(), 3u);
     EXPECT_EQ(characters[0].GetName(), "JOS\xC3\x89");
     EXPECT_EQ(characters[1].GetName(), "JOS\xC3\x89");
@@ -332,15 +332,15 @@ TEST_F(QSFourFileReaderTest, TheCompletionListsAreBuiltFromTheScript) {
     QSSPText& text = source.Text();
     text.InsertText("INT. HOUSE - DAY\rShe waits.\rANN (V.O.)", qs::textinterface::range::DOCUMENT,
                     false, false);
-    text.ApplyElementType(QSElement::kSceneHeading, QSRangeSpec(0, 1));
+    text.Elements().ApplyElementType(QSElement::kSceneHeading, QSRangeSpec(0, 1));
     const int cue = static_cast<int>(text.GetTextLength()) - 1;
-    text.ApplyElementType(QSElement::kCharacter, QSRangeSpec(cue, cue));
+    text.Elements().ApplyElementType(QSElement::kCharacter, QSRangeSpec(cue, cue));
     ScopedFake<QSRavuzArazMgr, NullRavuzArazMgr> lists;
     ScriptDocument script;
     Read(Q4FileHeader() + Q4EngineRecords(text.GetRozavRef()) +
              Q4Record(1799, Q4List({Q4Items().PString("BOB")}).Bytes()) + Q4End(),
          script.Get());
-    const QSRavuzArazLists& read = script.Text().GetRavuzArazLists();
+    const QSRavuzArazLists& read = script.Text().GetTextData().GetRavuzArazLists();
     const auto names = [](const std::vector<QSRavuzArazListItem>& list) {
         std::vector<std::string> out;
         for (const QSRavuzArazListItem& item : list)
@@ -367,7 +367,7 @@ TEST_F(QSFourFileReaderTest, ParagraphRunsKeepWhatTheRecordHoldsInsideTheText) {
                   .Bytes());
     ScriptDocument script;
     Read(FileWithText(records), script.Get());
-    const auto& runs = script.Text().GetParagraphDataMgr().GetRuns();
+    const auto& runs = script.Text().GetTextData().GetParagraphDataMgr().GetRuns();
     ASSERT_EQ(runs.size(), 3u);
     EXPECT_EQ(runs[0].GetNumber(), "1");
     EXPECT_EQ(runs[0].GetBookmark(), "");
@@ -432,7 +432,7 @@ TEST_F(QSFourFileReaderTest, DeletionsInsideTheTextAndTheMoreAndContinuedTexts) 
     ASSERT_EQ(deletions.size(), 1u);
     EXPECT_EQ(deletions[0].GetLocation(), 5);
     EXPECT_EQ(deletions[0].GetRevisionID(), 2);
-    const QSMoreContinued& settings = script.Text().GetMoreContinued();
+    const QSMoreContinued& settings = script.Text().BreakSettings().GetMoreContinued();
     EXPECT_TRUE(settings.GetBreakEnabled(QSMoreContinued::kDialogueMore));
     EXPECT_FALSE(settings.GetBreakEnabled(QSMoreContinued::kDialogueContinued));
     EXPECT_EQ(settings.GetBreakText(QSMoreContinued::kSceneBottom), std::string(31, 'C'));

@@ -175,7 +175,7 @@ TEST_F(QSScenePaneCommandsTest, SummariesBecomeActionParagraphsAtTheEndOfTheirSc
     EXPECT_EQ(mScript->GetScene(1).GetText(), "S1\ra1\rFirst line.\rSecond line.\r");
     EXPECT_EQ(mScript->GetScene(2).GetText(), "S2\ra2\rLast.");
     const int added = mScript->GetScene(1).GetParagraphIndex() + 6;
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(added)), QSElement::kAction);
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(added)), QSElement::kAction);
     // Both scenes' insertions go at once.
     mScript->GetUndoMgr().Undo();
     EXPECT_EQ(mScript->GetScene(1).GetText(), "S1\ra1\r");

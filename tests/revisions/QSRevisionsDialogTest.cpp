@@ -77,7 +77,7 @@ protected:
         std::string label;
     };
     void SetSets(const std::vector<Set>& sets) {
-        QSRevisionMgr& manager = mText->GetRevisionMgr();
+        QSRevisionMgr& manager = mText->GetTextData().GetRevisionMgr();
         manager.GetRevisions()->clear();
         for (const Set& set : sets) {
             QSRevisionObject revision;
@@ -115,7 +115,7 @@ protected:
 
 TEST_F(QSRevisionsDialogTest, OpeningReportsTheWindowAndAcceptingUnchangedDoesNothing) {
     auto delegate = std::make_shared<CountingDelegate>();
-    mText->GetRevisionMgr().SetDelegate(delegate);
+    mText->GetTextData().GetRevisionMgr().SetDelegate(delegate);
     NotificationRecorder modified({QSNotificationNames::kDocModified});
     QSRevisionsDialog dialog(*mText);
     EXPECT_EQ(mEvents, std::vector<std::string>{"Revisions"});
@@ -150,7 +150,7 @@ TEST_F(QSRevisionsDialogTest, NewSetsTakeAFreeLabelAndTheSmallestFreeID) {
         EXPECT_EQ(revisions[c.sets.size() + 1].GetName(), c.labels[1]);
         EXPECT_EQ(revisions.back().GetMark(), "*");
         EXPECT_EQ(dialog.GetActiveRevisionIndex(), 0) << "the active set stays";
-        EXPECT_EQ(mText->GetRevisionMgr().GetRevisions()->size(), c.sets.size())
+        EXPECT_EQ(mText->GetTextData().GetRevisionMgr().GetRevisions()->size(), c.sets.size())
             << "the script keeps its sets until applied";
     }
 }
@@ -162,7 +162,8 @@ TEST_F(QSRevisionsDialogTest, ADeletedIDIsNotGivenAgainInTheSameDialog) {
         EXPECT_EQ(dialog.AddRevision(), 4);
         dialog.Apply();
     }
-    EXPECT_EQ(IDs(*mText->GetRevisionMgr().GetRevisions()), (std::vector<int32_t>{1, 2, 4}));
+    EXPECT_EQ(IDs(*mText->GetTextData().GetRevisionMgr().GetRevisions()),
+              (std::vector<int32_t>{1, 2, 4}));
     QSRevisionsDialog next(*mText);
     EXPECT_EQ(next.AddRevision(), 3);
 }
@@ -217,7 +218,7 @@ TEST_F(QSRevisionsDialogTest, StepsAndActivationStayInsideTheList) {
     EXPECT_EQ(dialog.GetActiveRevisionName(), "Yellow");
     EXPECT_TRUE(dialog.ActivatePreviousRevision());
     EXPECT_EQ(dialog.GetActiveRevisionIndex(), 1);
-    EXPECT_EQ(mText->GetRevisionMgr().GetStoredActiveRevisionIndex(), 0)
+    EXPECT_EQ(mText->GetTextData().GetRevisionMgr().GetStoredActiveRevisionIndex(), 0)
         << "the script's active set changes only when applied";
 }
 
@@ -261,7 +262,7 @@ TEST_F(QSRevisionsDialogTest, ASetThatMarksTextGoesOnlyWhenConfirmedAndApplied) 
         EXPECT_TRUE(dialog.DeleteRevision(1));
         EXPECT_EQ(places.GetRuns().size(), 2u) << "nothing leaves the script before Apply";
     }
-    EXPECT_EQ(mText->GetRevisionMgr().GetRevisions()->size(), 3u);
+    EXPECT_EQ(mText->GetTextData().GetRevisionMgr().GetRevisions()->size(), 3u);
     {
         SCOPED_TRACE("Delete, then OK");
         QSRevisionsDialog dialog(*mText);
@@ -292,7 +293,7 @@ TEST_F(QSRevisionsDialogTest, APlaceOfADeletedSetThatMarksNoTextGoesWithIt) {
 
 TEST_F(QSRevisionsDialogTest, OnlyAChangedActiveSetMakesAnUndoStep) {
     auto delegate = std::make_shared<CountingDelegate>();
-    mText->GetRevisionMgr().SetDelegate(delegate);
+    mText->GetTextData().GetRevisionMgr().SetDelegate(delegate);
     RecordingUndoDelegate recordings;
     mText->GetUndoMgr()->PushDelegate(&recordings);
     {
@@ -302,7 +303,7 @@ TEST_F(QSRevisionsDialogTest, OnlyAChangedActiveSetMakesAnUndoStep) {
         dialog.SetMarkLocation(576);
         dialog.Apply();
     }
-    QSRevisionMgr& script = mText->GetRevisionMgr();
+    QSRevisionMgr& script = mText->GetTextData().GetRevisionMgr();
     EXPECT_EQ(script.GetRevisionsShown(), QSRevisionMgr::kLastFull);
     EXPECT_TRUE(script.GetShowPageColor());
     EXPECT_EQ(script.GetMarkLocation(), 576);
@@ -326,7 +327,7 @@ TEST_F(QSRevisionsDialogTest, TheMirrorOfTheScriptFollowsOnlyWhenApplied) {
     mText->SetSpeedView();
     auto* linked = dynamic_cast<QSSPText*>(mText->GetLinkedText().get());
     ASSERT_NE(linked, nullptr);
-    QSRevisionMgr& mirror = linked->GetRevisionMgr();
+    QSRevisionMgr& mirror = linked->GetTextData().GetRevisionMgr();
     auto mirrorDelegate = std::make_shared<CountingDelegate>();
     mirror.SetDelegate(mirrorDelegate);
     {
@@ -337,7 +338,7 @@ TEST_F(QSRevisionsDialogTest, TheMirrorOfTheScriptFollowsOnlyWhenApplied) {
             << "an index into the dialog's list means nothing in the script's";
         dialog.Apply();
     }
-    EXPECT_EQ(mirror.GetRevisions(), mText->GetRevisionMgr().GetRevisions());
+    EXPECT_EQ(mirror.GetRevisions(), mText->GetTextData().GetRevisionMgr().GetRevisions());
     EXPECT_EQ(Labels(*mirror.GetRevisions()), (std::vector<std::string>{"Pink", "Yellow"}));
     EXPECT_EQ(mirror.GetStoredActiveRevisionIndex(), 1);
     EXPECT_EQ(mirrorDelegate->mDid, 1) << "the mirror is brought in line with the new active set";

@@ -71,18 +71,19 @@ protected:
         mDisplays.reset();
         mDisplays.emplace(mDisplay.get());
         mPlayer = std::make_shared<QSTextToSpeechPlayer>();
-        mText->GetActors() = {QSActor("Narrator Voice", QSVoiceSpec("en-gb", 2, 2, 0, 2)),
-                              QSActor("Bob Voice", QSVoiceSpec("en-sc", 3, 2, 0, 2))};
+        mText->GetTextData().GetActors() = {
+            QSActor("Narrator Voice", QSVoiceSpec("en-gb", 2, 2, 0, 2)),
+            QSActor("Bob Voice", QSVoiceSpec("en-sc", 3, 2, 0, 2))};
         QSVoicePrefs prefs;
         prefs.SetNarrator(QSCharacter("Narrator", "Narrator Voice"));
-        mText->GetVoicePrefs() = prefs;
-        mText->GetRavuzArazLists().mCharacters = {QSCharacter("bob", "Bob Voice"),
-                                                  QSCharacter("BOB", "Narrator Voice")};
+        mText->GetTextData().GetVoicePrefs() = prefs;
+        mText->GetTextData().GetRavuzArazLists().mCharacters = {
+            QSCharacter("bob", "Bob Voice"), QSCharacter("BOB", "Narrator Voice")};
     }
     void Skip(std::set<std::string> names) {
-        QSVoicePrefs prefs = mText->GetVoicePrefs();
+        QSVoicePrefs prefs = mText->GetTextData().GetVoicePrefs();
         prefs.SetSkippedElements(names);
-        mText->GetVoicePrefs() = prefs;
+        mText->GetTextData().GetVoicePrefs() = prefs;
     }
     std::vector<std::string> Texts() const {
         std::vector<std::string> texts;

@@ -84,8 +84,8 @@ public:
 } // namespace
 
 TEST_F(QSSPAutoSpellCheckerTest, TheListNamesAreTheScriptsOwnWords) {
-    mText->GetRavuzArazLists().mCharacters = {QSCharacter("MARY (V.O.)")};
-    mText->GetRavuzArazLists().mLocations = {QSRavuzArazListItem("KITCHEN")};
+    mText->GetTextData().GetRavuzArazLists().mCharacters = {QSCharacter("MARY (V.O.)")};
+    mText->GetTextData().GetRavuzArazLists().mLocations = {QSRavuzArazListItem("KITCHEN")};
     QSSPAutoSpellChecker checker(mText, mManager);
     mManager->RefreshIgnoredWords();
     for (const char* word : {"MARY", "Mary", "mary", "V.O.", "v.o.", "KITCHEN", "kitchen"}) {

@@ -121,7 +121,7 @@ std::unique_ptr<QSScript> BuildScript(bool dualDialogues) {
     QSMoreContinued marks = QSMoreContinued::MakeDocumentDefaults();
     marks.SetSceneBottomEnabled(true);
     marks.SetSceneTopEnabled(true);
-    text.SetMoreContinued(marks);
+    text.BreakSettings().SetMoreContinued(marks);
     std::vector<std::pair<int32_t, std::string>> paragraphs;
     std::vector<size_t> firstCues;
     for (int scene = 0; scene < kScenes; ++scene) {

@@ -84,10 +84,10 @@ inline void FillScript(QSScript& target, int paragraphs) {
     DefineElementStyles(*script);
     QSSPText& text = *script->GetSPText();
     // The page marks' lines are measured through the platform, which benchmarks do without.
-    QSMoreContinued marks = text.GetMoreContinued();
+    QSMoreContinued marks = text.BreakSettings().GetMoreContinued();
     for (int index = 0; index < QSMoreContinued::kBreakCount; ++index)
         marks.SetBreakEnabled(index, false);
-    text.SetMoreContinued(marks);
+    text.BreakSettings().SetMoreContinued(marks);
     text.SetCommandDelegate(nullptr);
     text.SuspendDrawing();
     for (int n = 0; n < paragraphs; ++n) {
@@ -98,7 +98,7 @@ inline void FillScript(QSScript& target, int paragraphs) {
         text.QSRozavText::ApplyStyleSheet(element->GetParagraphSpec().GetStyleSheetID(),
                                           QSRangeSpec(start, text.GetTextLength()));
         if (paragraph.type == QSElement::kSceneHeading || paragraph.type == QSElement::kCharacter)
-            text.GetParagraphDataMgr().InsertRunCopy(QSSPParagraphRun(), start);
+            text.GetTextData().GetParagraphDataMgr().InsertRunCopy(QSSPParagraphRun(), start);
     }
     text.ResumeDrawing(false);
 }

@@ -30,7 +30,7 @@ public:
     DictatedScript() {
         InstallScriptTemplate();
         QSScriptUtils::MakeDefaultElements(mScript.GetElementList());
-        QSRavuzArazLists& lists = mScript.GetSPText()->GetRavuzArazLists();
+        QSRavuzArazLists& lists = mScript.GetSPText()->GetTextData().GetRavuzArazLists();
         for (int n = 0; n < 50; ++n)
             lists.mTimesOfDay.emplace_back("TIME " + std::to_string(n));
         for (int n = 0; n < 199; ++n)

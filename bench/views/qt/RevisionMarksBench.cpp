@@ -40,7 +40,7 @@ public:
             for (int line = 0; line < kMarkedLinesPerPage; ++line)
                 Append(QSElement::kDialogue, "Line " + std::to_string(line) + " of the watch.");
         }
-        QSRevisionMgr& revisions = text.GetRevisionMgr();
+        QSRevisionMgr& revisions = text.GetTextData().GetRevisionMgr();
         QSRevisionObject set;
         set.SetID(1);
         set.SetName("Blue");
@@ -87,7 +87,7 @@ struct Shown {
         const QImage image = mView.grab().toImage();
         const double scale = mScript.Text().GetEffectiveScaling() / 1000.0;
         const int at = static_cast<int>(
-            (mScript.Text().GetRevisionMgr().GetMarkLocation() - mScroll.x) * scale);
+            (mScript.Text().GetTextData().GetRevisionMgr().GetMarkLocation() - mScroll.x) * scale);
         for (int y = 0; y < image.height(); ++y)
             for (int x = std::max(0, at - 3); x < std::min(image.width(), at + 12); ++x) {
                 const QColor pixel = image.pixelColor(x, y);
@@ -113,7 +113,7 @@ Shown& TheShown() {
 
 void BM_PageDownOverMarkedLines(benchmark::State& state) {
     Shown& shown = TheShown();
-    shown.mScript.Text().GetRevisionMgr().SetRevisionsShown(
+    shown.mScript.Text().GetTextData().GetRevisionMgr().SetRevisionsShown(
         state.range(0) ? QSRevisionMgr::kActive : QSRevisionMgr::kNone);
     shown.PutBack();
     bool checked = false;

@@ -54,8 +54,8 @@ public:
         QSSPText& text = Text();
         if (revised) {
             text.SetChangeTracker(&mTracker);
-            text.GetRevisionMgr().GetActiveRevision();
-            text.GetRevisionMgr().SetRevisionMode(true);
+            text.GetTextData().GetRevisionMgr().GetActiveRevision();
+            text.GetTextData().GetRevisionMgr().SetRevisionMode(true);
         }
         if (pageView)
             text.SetPageView();

@@ -103,7 +103,7 @@ std::unique_ptr<QKRozavDocument> QKDocumentImport::ImportScript(const QSFileSpec
     auto document = std::make_unique<QKSPDocument>();
     QSSPText* text = document->GetSPDocument().GetSPText();
     // As a new script's headings would: intro, location and time of day apart.
-    QSScriptUtils::MakeDefaultLists(text->GetRavuzArazLists());
+    QSScriptUtils::MakeDefaultLists(text->GetTextData().GetRavuzArazLists());
     bytes.SetPosition(0);
     QSITextStream input(&bytes);
     QSTextImportObject importer(text, &input, FileName(source), pdfLayout);

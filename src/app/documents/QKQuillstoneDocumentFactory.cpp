@@ -148,7 +148,8 @@ void StartOnSceneHeading(QKRozavDocument& document) {
     QSSPDocument& spDocument = script->GetSPDocument();
     QSSPText& text = *spDocument.GetSPText();
     const QSRangeSpec start(0, 0);
-    if (text.GetTextLength() == 0 && text.GetElementTypeInRange(start) == QSElement::kInvalid)
+    if (text.GetTextLength() == 0 &&
+        text.Elements().GetElementTypeInRange(start) == QSElement::kInvalid)
         spDocument.GetScript().ApplyElementOfType(QSElement::kSceneHeading, start);
 }
 

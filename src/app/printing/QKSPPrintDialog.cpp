@@ -46,7 +46,7 @@ std::vector<std::string> QKSPPrintDialog::GetCharacterNames() const {
     QSSPText* text = mDocument.GetSPText();
     if (text == nullptr)
         return names;
-    for (const QSCharacter& character : text->GetRavuzArazLists().mCharacters) {
+    for (const QSCharacter& character : text->GetTextData().GetRavuzArazLists().mCharacters) {
         std::string name = character.GetName();
         QSStringUtils::ToUpper(name);
         names.push_back(std::move(name));
@@ -59,7 +59,7 @@ std::vector<std::string> QKSPPrintDialog::GetRevisionNames() const {
     QSSPText* text = mDocument.GetSPText();
     if (text == nullptr)
         return names;
-    for (const QSRevisionObject& revision : *text->GetRevisionMgr().GetRevisions())
+    for (const QSRevisionObject& revision : *text->GetTextData().GetRevisionMgr().GetRevisions())
         names.push_back(revision.GetName());
     return names;
 }
@@ -68,7 +68,7 @@ std::string QKSPPrintDialog::GetActiveRevisionName() const {
     QSSPText* text = mDocument.GetSPText();
     if (text == nullptr)
         return {};
-    QSRevisionMgr& revisions = text->GetRevisionMgr();
+    QSRevisionMgr& revisions = text->GetTextData().GetRevisionMgr();
     const int active = revisions.GetActiveRevisionIndex();
     const int full = std::max(revisions.GetLatestFullRevisionIndex(), 0);
     const auto& list = *revisions.GetRevisions();

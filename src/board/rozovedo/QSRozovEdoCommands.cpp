@@ -354,7 +354,7 @@ int QSRozovEdoDisplayBoard::CalculateSceneDestination(const QSGenericPoint<int>&
             return -1;
         if (range.start != INT_MAX) {
             bool first = true;
-            script->GetSPText()->VisitElementRanges(
+            script->GetSPText()->Elements().VisitElementRanges(
                 QSDirection::kForward, *heading, range,
                 [&range, &first](const QSGenericRange<int>& found, int32_t, const QSElement&) {
                     if (first)

@@ -55,7 +55,7 @@ void QSRozovEdoDisplayBoard::MouseDoubleClick(const QSMouseEvent& event,
         const std::list<QSUUID> wanted = paragraphs->GetValue();
         QSSPText& text = *script->GetSPText();
         // The first of the card's paragraphs in script order that is a top outline element.
-        for (const auto& run : text.GetParagraphDataMgr().GetRuns()) {
+        for (const auto& run : text.GetTextData().GetParagraphDataMgr().GetRuns()) {
             if (std::find(wanted.begin(), wanted.end(), run.GetUUID()) == wanted.end())
                 continue;
             const int start = run.GetRange().start;

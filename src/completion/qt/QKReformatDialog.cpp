@@ -175,7 +175,8 @@ void QKReformatDialog::UpdateSelectedElementLabel() {
     QSSPText* text = GetScriptText();
     if (!text)
         return;
-    const QSElement element = text->GetElementInRange(qs::textinterface::range::SELECTION);
+    const QSElement element =
+        text->Elements().GetElementInRange(qs::textinterface::range::SELECTION);
     mLabel->setText(QString::fromStdString(element.GetLocalizedName()));
 }
 

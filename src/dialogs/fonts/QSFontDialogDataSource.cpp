@@ -131,10 +131,10 @@ void QSFontDialogDataSource::InitializeItems() {
     AddRow(
         "Scene Numbers", kSceneNumbers,
         [script] {
-            return QSFontDesc(script->GetSPText()->GetSceneNumberMgr().GetFontSpec());
+            return QSFontDesc(script->GetSPText()->GetTextData().GetSceneNumberMgr().GetFontSpec());
         },
         [script](const QSFontDesc& desc) {
-            script->GetSPText()->GetSceneNumberMgr().SetFontSpec(desc);
+            script->GetSPText()->GetTextData().GetSceneNumberMgr().SetFontSpec(desc);
         },
         SceneNumberControl);
     AddRow(

@@ -7,7 +7,7 @@ QSDocOptionsDataTransfer::QSDocOptionsDataTransfer(QSRozavText& text) : mText(te
     mLineSpacing = text.Appearance().GetLineHeightAdjustment() + 1;
     if (auto* script = dynamic_cast<QSSPText*>(&text)) {
         mDialogueBreakAvailable = true;
-        mBreakDialogue = script->GetBreakDialogueAndActionAtSentences();
+        mBreakDialogue = script->BreakSettings().GetBreakDialogueAndActionAtSentences();
     }
 }
 
@@ -25,5 +25,5 @@ void QSDocOptionsDataTransfer::Apply() {
         }
     }
     if (script)
-        script->SetBreakDialogueAndActionAtSentences(mBreakDialogue);
+        script->BreakSettings().SetBreakDialogueAndActionAtSentences(mBreakDialogue);
 }

@@ -9,7 +9,8 @@
 namespace {
 
 QSSPParagraphRun* RunAtCaret(QSSPText& text) {
-    return text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(text.GetSelection().start));
+    return text.GetTextData().GetParagraphDataMgr().FindRunAt(
+        QSPositionSpec(text.GetSelection().start));
 }
 
 } // namespace

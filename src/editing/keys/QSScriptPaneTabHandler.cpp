@@ -28,7 +28,7 @@ void QSScriptPaneTabHandler::ChangeElement(QSSPText& text) {
     if (!list)
         return;
     const int start = text.GetSelection().start;
-    const QSElement current = text.GetElementInRange(QSRangeSpec(start, start));
+    const QSElement current = text.Elements().GetElementInRange(QSRangeSpec(start, start));
     const int32_t nextType =
         current.GetNextElementType(mEvent.IsShiftDown(), text.Typing().IsParentheticalEmpty());
     // A list without that element keeps the paragraph as it is.

@@ -63,8 +63,8 @@ void AppendScript(QSSPDocument& document, const QSFileSpec& file) {
     // of the combined script: traits match by name and clashing identifiers get new ones.
     static_cast<QSSPXMLDocument&>(*xml).MergeCharactersInto(document.GetScript());
     // The file's speech voices take the place of those before; a file without any keeps them.
-    if (!source.GetSPText()->GetActors().empty())
-        text.GetActors() = source.GetSPText()->GetActors();
+    if (!source.GetSPText()->GetTextData().GetActors().empty())
+        text.GetTextData().GetActors() = source.GetSPText()->GetTextData().GetActors();
     const std::unique_ptr<QSRozavScrapText> scrap =
         source.GetSPText()->GetScrapper().MakeScrap(QSDocumentRangeSpec(), true);
     const int end = text.GetTextLength();

@@ -78,7 +78,7 @@ QSCompareDocument::QSCompareDocument(QSScript* oldScript, QSScript* newScript, Q
         mProgress = factory->CreateCancellableProgressDialog(
             Text(kOpeningCaption), Text(kOpeningSecondText), [this] { mCancelled = true; });
     if (mResultText)
-        mResultText->MarkAsComparisonText();
+        mResultText->HookState().MarkAsComparisonText();
 }
 
 QSCompareDocument::~QSCompareDocument() = default;
@@ -123,7 +123,7 @@ bool QSCompareDocument::Compare() {
         mResultText->RemoveText(QSRangeSpec(length - 1, length));
     ResetCustomStyle();
     mResultText->SetSelection(QSRangeSpec(0, 0), false);
-    mResultText->SetMoreContinued(oldText.GetMoreContinued());
+    mResultText->BreakSettings().SetMoreContinued(oldText.BreakSettings().GetMoreContinued());
     mResultText->ResumeDrawing(true);
     return true;
 }

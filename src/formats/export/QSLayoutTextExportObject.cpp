@@ -99,9 +99,10 @@ bool QSLayoutTextExportObjectBase::ExportLine(int& position) {
             const bool numbered = script != nullptr && mIncludeSceneNumbers && firstLine;
             std::string number;
             if (numbered)
-                number = script->GetSceneNumberMgr().GetSceneNumberAtParagraph(
+                number = script->GetTextData().GetSceneNumberMgr().GetSceneNumberAtParagraph(
                     0, QSPositionSpec(position));
-            const QSSceneNumberMgr* numbers = numbered ? &script->GetSceneNumberMgr() : nullptr;
+            const QSSceneNumberMgr* numbers =
+                numbered ? &script->GetTextData().GetSceneNumberMgr() : nullptr;
             if (numbers && numbers->GetShowNumbersOnLeft() && !number.empty()) {
                 spaces -= static_cast<int>(number.size());
                 if (spaces > kLeftNumberGap) {

@@ -44,7 +44,9 @@ QSTabDelimitedExportObject::QSTabDelimitedExportObject(QSMultiPageText* text,
       mScript(dynamic_cast<QSSPText*>(text)), mTitle(GetDocumentTitle(document)),
       mDate(DateOf(document)) {
     if (mScript)
-        mNumbered = mScript->GetSceneNumberMgr().GetParData(0, QSPositionSpec(0), true, nullptr)
+        mNumbered = mScript->GetTextData()
+                        .GetSceneNumberMgr()
+                        .GetParData(0, QSPositionSpec(0), true, nullptr)
                         .mStart >= 0;
 }
 
@@ -62,8 +64,9 @@ void QSTabDelimitedExportObject::BeginRecord(int position) {
         mFirstRecord = false;
     else
         out.WriteString("\r\n");
-    out.WriteString(mTitle + "\t" + mDate + "\t" +
-                    mScript->GetSceneNumberMgr().GetSceneNumberOfScene(QSPositionSpec(position)));
+    out.WriteString(
+        mTitle + "\t" + mDate + "\t" +
+        mScript->GetTextData().GetSceneNumberMgr().GetSceneNumberOfScene(QSPositionSpec(position)));
 }
 
 std::string QSTabDelimitedExportObject::GetSpeakerAt(int position) {
@@ -117,7 +120,7 @@ bool QSTabDelimitedExportObject::DoIncrementalAction(int& position) {
         }
         out.WriteString("\t");
         if (mNumbered)
-            out.WriteString(mScript->GetSceneNumberMgr().GetSceneNumberAtParagraph(
+            out.WriteString(mScript->GetTextData().GetSceneNumberMgr().GetSceneNumberAtParagraph(
                 0, QSPositionSpec(position)));
         out.WriteString("\t" + GetParagraphText(position, end));
         mDialogueWritten = true;

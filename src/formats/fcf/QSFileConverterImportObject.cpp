@@ -152,7 +152,7 @@ void QSFileConverterImportObject::AppendParagraph(std::string text, int32_t type
         lists->LearnParagraph(text, mScript, type);
     const int start = mScript->GetTextLength();
     mScript->InsertText(text, QSRangeSpec(start), false, false);
-    mScript->ApplyElementType(type, QSRangeSpec(start));
+    mScript->Elements().ApplyElementType(type, QSRangeSpec(start));
 }
 
 bool QSFileConverterImportObject::DoTakeAction(int& position) {

@@ -13,5 +13,5 @@ void QSApplyMultiCameraElements(QSSPText& text) {
         if (element.GetType() == QSElement::kDialogue)
             element.GetParagraphSpec().SetSpacing(QSParagraphSpec::kDoubleSpacing);
     }
-    text.ReplaceElements(elements, true);
+    text.Elements().ReplaceElements(elements, true);
 }

@@ -349,8 +349,8 @@ void QSTextImportObject::Append(const Line& line, bool newParagraph) {
     // A line that goes on a paragraph of its element is of it already: applying the element
     // again would restyle the whole paragraph, once for each of a very long line's pieces.
     if (newParagraph || mScriptText->GetElementTypeAt(after) != type)
-        mScriptText->ApplyElementType(type, QSRangeSpec(after));
+        mScriptText->Elements().ApplyElementType(type, QSRangeSpec(after));
     if (line.mHasSceneNumber)
-        mScriptText->GetSceneNumberMgr().SetSceneNumberOfScene(line.mSceneNumber,
-                                                              QSPositionSpec(after));
+        mScriptText->GetTextData().GetSceneNumberMgr().SetSceneNumberOfScene(line.mSceneNumber,
+                                                                             QSPositionSpec(after));
 }

@@ -75,7 +75,7 @@ void Q4ConvertParagraphRuns(QSSPText& text, const Q4PackObjectArray& runs) {
                                QSAttributedString());
         previousEnd = std::max(run->mEnd, run->mStart + 1);
     }
-    text.GetParagraphDataMgr().SetRuns(std::move(converted));
+    text.GetTextData().GetParagraphDataMgr().SetRuns(std::move(converted));
 }
 
 void Q4ConvertLockedPages(QSSPText& text, const Q4PackObjectArray& pages) {
@@ -136,14 +136,14 @@ void Q4ConvertCharacters(QSSPText& text, const Q4PackObjectArray& names) {
     std::vector<QSCharacter> characters;
     for (const auto& name : names.GetObjects())
         characters.emplace_back(name->GetName());
-    text.GetRavuzArazLists().mCharacters = std::move(characters);
+    text.GetTextData().GetRavuzArazLists().mCharacters = std::move(characters);
 }
 
 void Q4ConvertTransitions(QSSPText& text, const Q4PackObjectArray& names) {
     std::vector<QSRavuzArazListItem> transitions;
     for (const auto& name : names.GetObjects())
         transitions.emplace_back(name->GetName());
-    text.GetRavuzArazLists().mTransitions = std::move(transitions);
+    text.GetTextData().GetRavuzArazLists().mTransitions = std::move(transitions);
 }
 
 void Q4ConvertMacros(QSSPText& text, const Q4PackObjectArray& macros) {
@@ -163,7 +163,7 @@ void Q4ConvertMacros(QSSPText& text, const Q4PackObjectArray& macros) {
         macro.SetFlags(uint32_t(source.mAliasFlags));
         converted.push_back(std::move(macro));
     }
-    text.GetMacros() = std::move(converted);
+    text.GetTextData().GetMacros() = std::move(converted);
 }
 
 void Q4ConvertNoteTypes(QSSPText& text, const Q4PackObjectArray& types) {
@@ -188,7 +188,7 @@ void Q4ConvertRevisions(QSSPText& text, const Q4PackObjectArray& revisions) {
         revision.SetID(source->mID);
         sets.push_back(std::move(revision));
     }
-    *text.GetRevisionMgr().GetRevisions() = std::move(sets);
+    *text.GetTextData().GetRevisionMgr().GetRevisions() = std::move(sets);
 }
 
 void Q4ConvertDualDialogues(QSSPText& text, const Q4PackObjectArray& positions) {

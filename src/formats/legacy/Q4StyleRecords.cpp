@@ -227,13 +227,13 @@ void Q4ConvertElements(QSSPText& text, const Q4PackObjectArray& elements, bool f
 }
 
 void Q4ConvertPageLayout(QSSPText& text, const Q4PageLayout& layout) {
-    QSSceneNumberMgr& numbers = text.GetSceneNumberMgr();
+    QSSceneNumberMgr& numbers = text.GetTextData().GetSceneNumberMgr();
     numbers.SetFontSpec(layout.mSceneNumberFont.MakeFontSpec());
     numbers.SetShowNumbersOnLeft(layout.mNumbersOnLeft != 0);
     numbers.SetShowNumbersOnRight(layout.mNumbersOnRight != 0);
     numbers.SetLeftLocation(layout.mLeftLocation);
     numbers.SetRightLocation(layout.mRightLocation);
-    text.GetRevisionMgr().SetMarkLocation(layout.mRevisionLocation);
+    text.GetTextData().GetRevisionMgr().SetMarkLocation(layout.mRevisionLocation);
     text.SetTopMargin(layout.mTopMargin);
     text.SetBottomMargin(layout.mBottomMargin);
     text.SetHeaderMargin(layout.mHeaderMargin);
@@ -331,18 +331,18 @@ void Q4ConvertMoreContinued(QSSPText& text, const Q4MoreContinued& marks) {
             out.WriteString(breakText);
         out.WriteBool(marks.mNumbered);
     }
-    QSMoreContinued settings = text.GetMoreContinued();
+    QSMoreContinued settings = text.BreakSettings().GetMoreContinued();
     QSIStream in(&memory);
     settings.Read(in);
-    text.SetMoreContinued(settings);
+    text.BreakSettings().SetMoreContinued(settings);
 }
 
 void Q4ConvertDocumentPref(QSSPText& text, const Q4DocumentPref& options) {
     text.GetScriptNoteMgr()->SetNotesHidden(options.mNotesHidden != 0);
-    text.GetRevisionMgr().SetRevisionMode(options.mRevisionMode != 0);
+    text.GetTextData().GetRevisionMgr().SetRevisionMode(options.mRevisionMode != 0);
     text.SetScaling(1000);
     text.SetSmartQuotes(options.mSmartQuotes != 0);
-    text.SetBreakDialogueAndActionAtSentences(options.mBreakAtSentences != 0);
+    text.BreakSettings().SetBreakDialogueAndActionAtSentences(options.mBreakAtSentences != 0);
 }
 
 void Q4ConvertColors(QSSPText& text, const Q4QuillstoneData& colors) {

@@ -21,11 +21,12 @@ bool SelectionHoldsActOrOutline(QSDisplayPane* pane) {
         return false;
     bool found = false;
     for (const QSResolvedRange& range : pane->GetSelections()) {
-        text->VisitElements(QSDirection::kForward, range,
-                            [&](const QSGenericRange<int>&, std::int32_t type, const QSElement&) {
-                                found = kTypes.count(type) != 0;
-                                return found ? kVisitStop : kVisitContinue;
-                            });
+        text->Elements().VisitElements(
+            QSDirection::kForward, range,
+            [&](const QSGenericRange<int>&, std::int32_t type, const QSElement&) {
+                found = kTypes.count(type) != 0;
+                return found ? kVisitStop : kVisitContinue;
+            });
         if (found)
             return true;
     }

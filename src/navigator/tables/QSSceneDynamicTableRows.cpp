@@ -72,7 +72,7 @@ std::string ArcBeatText(const QSCastMember& member) {
 // The card the item's paragraph is linked to first, or null.
 std::shared_ptr<QSListItem> LinkedItem(QSSPText& text, const Data& item) {
     const QSSPParagraphRun* run =
-        text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(item.mStart));
+        text.GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(item.mStart));
     if (run == nullptr || run->GetLinks().empty())
         return nullptr;
     qs::link::SPLink<QSListItem> link = run->GetLinks().begin()->second;
@@ -108,7 +108,7 @@ void QSSceneDynamicTableDelegate::GatherItems(QSScript* script, bool scenesOnly)
         Data item;
         item.mValid = true;
         bool keep = true;
-        switch (text.GetElementTypeInRange(QSRangeSpec(offset, offset))) {
+        switch (text.Elements().GetElementTypeInRange(QSRangeSpec(offset, offset))) {
         case QSElement::kSceneHeading:
             item.mKind = Data::kScene;
             item.mIndex = scene++;
@@ -290,7 +290,8 @@ QSTableTypes::Row QSSceneDynamicTableDelegate::GetActRow(const Data& item, QSScr
     QSSPText& text = *script.GetSPText();
     // The stretch the act marker opens.
     QSGenericRange<int> span(item.mStart, item.mStart);
-    const QSElement element = text.GetElementInRange(QSRangeSpec(item.mStart, item.mStart));
+    const QSElement element =
+        text.Elements().GetElementInRange(QSRangeSpec(item.mStart, item.mStart));
     // The next marker of the same kind closes the stretch at the latest: the walk need not look
     // past its first character.
     int last = text.GetTextLength();
@@ -303,19 +304,20 @@ QSTableTypes::Row QSSceneDynamicTableDelegate::GetActRow(const Data& item, QSScr
     if (next != items.end())
         last = std::min(last, next->mStart + 1);
     bool found = false;
-    text.VisitElementRanges(QSDirection::kForward, element, {item.mStart, last},
-                            [&](const QSGenericRange<int>& range, int32_t, const QSElement&) {
-                                if (!found)
-                                    span = range;
-                                found = true;
-                                return kVisitStop;
-                            });
+    text.Elements().VisitElementRanges(
+        QSDirection::kForward, element, {item.mStart, last},
+        [&](const QSGenericRange<int>& range, int32_t, const QSElement&) {
+            if (!found)
+                span = range;
+            found = true;
+            return kVisitStop;
+        });
     QSTableTypes::Row row;
     row.push_back(BuildTitle(script, item, ParagraphText(text, item)));
     row.emplace_back("Page", text.FormatPageNumberAt(text, QSPositionSpec(item.mStart)),
                      QSDynamicTableCell::kNoSortValue);
     row.emplace_back("Scene #",
-                     text.GetSceneNumberMgr().GetSceneNumberAtParagraph(
+                     text.GetTextData().GetSceneNumberMgr().GetSceneNumberAtParagraph(
                          QSSceneNumberMgr::kNumber, QSPositionSpec(item.mStart)),
                      QSDynamicTableCell::kNoSortValue);
     row.emplace_back("Length", GetRangeLengthText(text, span),
@@ -382,7 +384,8 @@ std::string QSSceneDynamicTableDelegate::GetSceneLengthText(QSSPText& text, cons
 QSTableTypes::Cell QSSceneDynamicTableDelegate::BuildTitle(QSScript& script, const Data& item,
                                                            const std::string& title) const {
     QSSPText& text = *script.GetSPText();
-    int level = text.GetElementInRange(QSRangeSpec(item.mStart, item.mStart))
+    int level = text.Elements()
+                    .GetElementInRange(QSRangeSpec(item.mStart, item.mStart))
                     .GetParagraphSpec()
                     .GetOutlineLevel();
     const bool bodyIndented =

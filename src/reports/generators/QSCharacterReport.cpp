@@ -187,7 +187,7 @@ void QSCharacterReport::WriteBody(int& position) {
     }
     int length = source.GetTextLength();
     for (int count = 0; count < kParagraphsPerStep && position < length; ++count) {
-        const int type = source.GetElementTypeInRange(QSRangeSpec(position, position));
+        const int type = source.Elements().GetElementTypeInRange(QSRangeSpec(position, position));
         int end = ParagraphEnd(position);
         if (type == QSElement::kCharacter) {
             const std::string cue = QSStringUtils::RemoveParenthetical(
@@ -311,7 +311,7 @@ int QSCharacterReport::CopyDialogue(int position) {
     int secondStart = -1;
     int counter = 1;
     for (; position < source.GetTextLength(); --counter) {
-        const int type = source.GetElementTypeInRange(QSRangeSpec(position, position));
+        const int type = source.Elements().GetElementTypeInRange(QSRangeSpec(position, position));
         if (type == QSElement::kSceneHeading || type == QSElement::kCharacter)
             break;
         const int end = ParagraphEnd(position);

@@ -257,9 +257,12 @@ void QSLocationCountReport::WriteHeadingLine(const QSReportElement& line, const 
     const std::string& location = entry.GetPartText(Entry::kLocationPart);
     const std::string& time = entry.GetPartText(Entry::kTimePart);
     const std::string heading =
-        (intro.empty() ? std::string() : intro + source.GetSceneIntroSeparator()) + location;
+        (intro.empty() ? std::string()
+                       : intro + source.GetTextData().GetRavuzArazLists().mSceneIntroSeparator) +
+        location;
     const std::string timeText =
-        time.empty() ? std::string() : source.GetTimeOfDaySeparator() + time;
+        time.empty() ? std::string()
+                     : source.GetTextData().GetRavuzArazLists().mTimeOfDaySeparator + time;
     const std::string countText = count > 0 ? CountText(static_cast<size_t>(count)) : std::string();
 
     const QSFontSpec font = line.GetFontSpec();

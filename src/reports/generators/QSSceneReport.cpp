@@ -104,7 +104,7 @@ QSSceneReport::QSSceneReport(QSSPText& source, QSMultiPageText* output, QSReport
         mSortBy = scene->GetSortBy();
         mIncludeTags = scene->GetIncludeTags();
     }
-    mSceneNumbers = source.GetSceneNumberMgr().HasParData(kSceneNumberKind);
+    mSceneNumbers = source.GetTextData().GetSceneNumberMgr().HasParData(kSceneNumberKind);
 }
 
 int QSSceneReport::GetActionCount() {
@@ -233,7 +233,7 @@ void QSSceneReport::CountParagraphs(const QSGenericRange<int>& within) {
 
 void QSSceneReport::CountSpeaker(int paragraphStart) {
     QSSPText& source = GetSource();
-    if (source.GetElementTypeInRange(QSRangeSpec(paragraphStart, paragraphStart)) !=
+    if (source.Elements().GetElementTypeInRange(QSRangeSpec(paragraphStart, paragraphStart)) !=
         QSElement::kCharacter)
         return;
     const std::string name =

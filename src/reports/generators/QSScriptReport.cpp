@@ -84,7 +84,7 @@ bool QSScriptReport::DoTakeAction(int& position) {
         } else {
             QSSPText& script = static_cast<QSSPText&>(*output);
             QSElementList elements(*source.GetElementList());
-            script.ReplaceElements(elements, true);
+            script.Elements().ReplaceElements(elements, true);
             WriteTitle();
             // The copied paragraphs keep their own elements' formats.
             ForgetOutputStyle();
@@ -95,7 +95,8 @@ bool QSScriptReport::DoTakeAction(int& position) {
         ApplyStyle(*output, QSReportTextStyle(GetElement(7)));
     for (int count = 0; count < kParagraphsPerStep && position < length; ++count) {
         const int end = ParagraphEnd(position);
-        const QSElement element = source.GetElementInRange(QSRangeSpec(position, position));
+        const QSElement element =
+            source.Elements().GetElementInRange(QSRangeSpec(position, position));
         if (IsIncluded(element.GetName())) {
             if (text)
                 WriteTextParagraph(position, end);
@@ -142,7 +143,7 @@ void QSScriptReport::WriteScriptParagraph(int start, int end) {
     QSSPText& source = GetSource();
     QSSPText& output = static_cast<QSSPText&>(*GetOutput());
     std::string number;
-    QSSceneNumberMgr& numbers = source.GetSceneNumberMgr();
+    QSSceneNumberMgr& numbers = source.GetTextData().GetSceneNumberMgr();
     const bool numbered = numbers.HasParData(kSceneNumberKind);
     if (numbered)
         number = numbers.GetSceneNumberAtParagraph(kSceneNumberKind, QSPositionSpec(start));
@@ -150,15 +151,16 @@ void QSScriptReport::WriteScriptParagraph(int start, int end) {
     const std::unique_ptr<QSRozavText> copy =
         source.GetScrapper().CopyRangeToNewText(QSRangeSpec(start, end), true);
     output.QSRozavText::PasteText(*copy, QSRangeSpec(at, at), false, false, 0);
-    const QSElement element = source.GetElementInRange(QSRangeSpec(start, start));
+    const QSElement element = source.Elements().GetElementInRange(QSRangeSpec(start, start));
     if (const QSElement* own = output.GetElementList()->FindElementByName(element.GetName()))
-        output.ChangeElement(own, QSRangeSpec(at, at), false);
+        output.Elements().ChangeElement(own, QSRangeSpec(at, at), false);
     output.SetSelection(QSRangeSpec(output.GetTextLength(), output.GetTextLength()), false);
     const bool alternates = mScriptPrefs == nullptr || mScriptPrefs->GetAltDialogue();
     if (alternates && element.GetType() == QSElement::kDialogue)
         WriteAlternates(start, output);
     if (numbered && !number.empty())
-        output.GetSceneNumberMgr().SetParData(kSceneNumberKind, number, QSPositionSpec(at));
+        output.GetTextData().GetSceneNumberMgr().SetParData(kSceneNumberKind, number,
+                                                            QSPositionSpec(at));
 }
 
 std::string QSScriptReport::FindSpeaker(int paragraphStart) {
@@ -172,10 +174,10 @@ std::string QSScriptReport::FindSpeaker(int paragraphStart) {
             .start;
     };
     int at = startOf(paragraphStart - 1);
-    QSElement element = source.GetElementInRange(QSRangeSpec(at, at));
+    QSElement element = source.Elements().GetElementInRange(QSRangeSpec(at, at));
     while (element.GetName() == kParentheticalName && at > 0) {
         at = startOf(at - 1);
-        element = source.GetElementInRange(QSRangeSpec(at, at));
+        element = source.Elements().GetElementInRange(QSRangeSpec(at, at));
     }
     if (element.GetType() != QSElement::kCharacter)
         return kNoSpeaker;
@@ -187,7 +189,8 @@ std::string QSScriptReport::FindSpeaker(int paragraphStart) {
 
 void QSScriptReport::WriteAlternates(int start, QSSPText& output) {
     QSSPText& source = GetSource();
-    const QSSPParagraphRun* run = source.GetParagraphDataMgr().FindRunAt(QSPositionSpec(start));
+    const QSSPParagraphRun* run =
+        source.GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(start));
     if (run == nullptr || run->GetAlts().empty())
         return;
     const std::string speaker = FindSpeaker(start);
@@ -211,7 +214,7 @@ void QSScriptReport::WriteAlternates(int start, QSSPText& output) {
             text = kEmptyAlternate;
         const int end = output.GetTextLength();
         if (character != nullptr) {
-            output.ChangeElement(character, QSRangeSpec(end, end), false);
+            output.Elements().ChangeElement(character, QSRangeSpec(end, end), false);
             QSFontDesc italic;
             italic.SetStyle(character->GetFontSpec().GetStyle() | kItalic);
             italic.SetValidStyleMask(~uint64_t{0});
@@ -220,7 +223,7 @@ void QSScriptReport::WriteAlternates(int start, QSSPText& output) {
         InsertStyledText(speaker + " ALT " + std::to_string(counter) + "\r");
         const int next = output.GetTextLength();
         if (dialogue != nullptr)
-            output.ChangeElement(dialogue, QSRangeSpec(next, next), false);
+            output.Elements().ChangeElement(dialogue, QSRangeSpec(next, next), false);
         InsertStyledText(text + "\r");
         ++counter;
     }

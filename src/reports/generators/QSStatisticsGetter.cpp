@@ -112,7 +112,7 @@ bool QSStatisticsGetter::NextParagraph() {
     next.mStart = range.start;
     // A paragraph always moves the walk on, even one the text answers oddly for.
     next.mEnd = std::min(std::max(range.end, from + 1), length);
-    next.mElement = mText->FindElementInRange(QSRangeSpec(next.mStart, next.mStart));
+    next.mElement = mText->Elements().FindElementInRange(QSRangeSpec(next.mStart, next.mStart));
     next.mType = next.mElement != nullptr ? next.mElement->GetType() : 0;
     if (next.mType == QSElement::kSceneHeading)
         mSceneSpeaker.clear();
@@ -289,9 +289,10 @@ std::vector<QSSceneStatistics> QSStatisticsGetter::FinishScenes() const {
         const SceneRecord& record = mSceneRecords[i];
         lines.push_back(record.mHeading + " " + pageLabel +
                         mText->FormatPageNumber(record.mPage));
-        byLocation[QSSceneHeading::ExtractLocation(record.mHeading,
-                                                   mText->GetSceneIntroSeparator(),
-                                                   mText->GetTimeOfDaySeparator(), true)]
+        byLocation[QSSceneHeading::ExtractLocation(
+                       record.mHeading,
+                       mText->GetTextData().GetRavuzArazLists().mSceneIntroSeparator,
+                       mText->GetTextData().GetRavuzArazLists().mTimeOfDaySeparator, true)]
             .push_back(i);
     }
 

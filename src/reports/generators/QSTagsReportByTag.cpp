@@ -103,7 +103,7 @@ void QSTagsReportByTag::AddElementTypes() {
     QSElementList elements(*output->GetElementList());
     for (const ElementType& type : types)
         elements.AppendElement(MakeElement(type));
-    output->ReplaceElements(elements, true);
+    output->Elements().ReplaceElements(elements, true);
 }
 
 void QSTagsReportByTag::CollectReportDetails() {
@@ -177,5 +177,5 @@ void QSTagsReportByTag::AppendParagraph(const std::string& text, const std::stri
     if (script == nullptr || script->GetElementList() == nullptr)
         return;
     if (const QSElement* element = script->GetElementList()->FindElementByName(elementName))
-        script->ChangeElement(element, QSRangeSpec(start, start), false);
+        script->Elements().ChangeElement(element, QSRangeSpec(start, start), false);
 }

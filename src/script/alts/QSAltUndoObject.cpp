@@ -18,7 +18,7 @@ QSGenericRange<int> ParagraphText(QSSPText& text, int offset) {
 }
 
 QSSPParagraphRun* RunAt(QSSPText& text, int offset) {
-    return text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(offset));
+    return text.GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(offset));
 }
 
 } // namespace

@@ -38,7 +38,7 @@ using AltToken = QSObjectDelegateToken<QSSPText, int&>;
 // The run that starts at the offset; the text's edits move runs in their vector, so a command
 // finds its run again after each edit.
 QSSPParagraphRun* RunAt(QSSPText& text, int start) {
-    return text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(start));
+    return text.GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(start));
 }
 
 void ReportParagraph(QSSPText& text, const QSGenericRange<int>& dialogue) {
@@ -107,8 +107,8 @@ void BringIn(QSSPText& text, int start, int position) {
         text.PasteText(*stored, range::SELECTION, true, 0);
     }
     if (const QSElementList* elements = text.GetElementList())
-        text.ApplyElement(elements->GetElementOfType(QSElement::kDialogue), range::SELECTION,
-                          false);
+        text.Elements().ApplyElement(elements->GetElementOfType(QSElement::kDialogue),
+                                     range::SELECTION, false);
     alts.RemoveAlt(id);
     text.PostNotification(QSNotificationNames::kTextChanged);
 }
@@ -156,7 +156,7 @@ void QSSPParagraphRun::AddAltId(int32_t id) {
 
 QSGenericRange<int> QSSPParagraphRun::GetDialogueRange(QSSPText& text) const {
     const int start = GetRange().start;
-    if (text.GetElementTypeInRange(QSRangeSpec(start, start)) != QSElement::kDialogue)
+    if (text.Elements().GetElementTypeInRange(QSRangeSpec(start, start)) != QSElement::kDialogue)
         return QSGenericRange<int>();
     return text.ResolveRange(
         QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(start, start)));

@@ -44,7 +44,8 @@ std::optional<QSColor> GetSpeechHighlightColor(QSSPText& script, int offset) {
         return std::nullopt;
     QSGenericRange<int> paragraph = ParagraphText(script, offset);
     for (int step = 0; step < kMaxSpeechParagraphs; ++step) {
-        switch (script.GetElementTypeInRange(QSRangeSpec(paragraph.start, paragraph.start))) {
+        switch (script.Elements().GetElementTypeInRange(
+            QSRangeSpec(paragraph.start, paragraph.start))) {
         case QSElement::kCharacter:
             return GetCueHighlightColor(script, TextOf(script, paragraph));
         case QSElement::kParenthetical:

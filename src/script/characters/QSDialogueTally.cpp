@@ -80,7 +80,7 @@ const QSDialogueTally::Entries& QSDialogueTally::GatherStep(int& offset) {
     const int length = text->GetTextLength();
     for (int step = 0; step < kParagraphsPerStep && offset < length; ++step) {
         const QSGenericRange<int> paragraph = ParagraphText(*text, offset);
-        switch (text->GetElementTypeInRange(QSRangeSpec(offset, offset))) {
+        switch (text->Elements().GetElementTypeInRange(QSRangeSpec(offset, offset))) {
         case QSElement::kCharacter:
             CountCue(text->GetText(QSRangeSpec(paragraph.start, paragraph.end), 0));
             break;
@@ -196,7 +196,7 @@ void QSDialogueTally::SyncWithCharacterList() {
     std::set<std::string> speakers;
     for (const Entry& entry : mEntries)
         speakers.insert(UpperBytes(entry.mName));
-    for (const QSCharacter& character : text->GetRavuzArazLists().mCharacters) {
+    for (const QSCharacter& character : text->GetTextData().GetRavuzArazLists().mCharacters) {
         if (speakers.erase(UpperBytes(character.GetName())) == 0)
             Count(character.GetName(), false);
     }

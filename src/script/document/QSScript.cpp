@@ -28,7 +28,8 @@ namespace {
 bool EndsInEmptySceneHeading(QSSPText& text) {
     const int length = text.GetTextLength();
     return (length == 0 || text.GetText(QSRangeSpec(length - 1, length), 0) == "\r") &&
-           text.GetElementTypeInRange(QSRangeSpec(length, length)) == QSElement::kSceneHeading;
+           text.Elements().GetElementTypeInRange(QSRangeSpec(length, length)) ==
+               QSElement::kSceneHeading;
 }
 
 std::unique_ptr<QSAutoContinueds> MakeAutoContinueds(QSScript& script) {
@@ -67,11 +68,11 @@ QSScript::~QSScript() {
 }
 
 const QSElement* QSScript::GetElementInRange(const QSRangeSpec& range) {
-    return mText->FindElementInRange(range);
+    return mText->Elements().FindElementInRange(range);
 }
 
 int32_t QSScript::GetElementTypeInRange(const QSRangeSpec& range) {
-    return mText->GetElementTypeInRange(range);
+    return mText->Elements().GetElementTypeInRange(range);
 }
 
 void QSScript::ApplyElement(const QSElement& element, const QSRangeSpec& range,
@@ -122,7 +123,8 @@ QSScript::Speaker QSScript::FindSpeaker(const QSPositionSpec& position, bool rem
     while (true) {
         const QSGenericRange<int> paragraph = mText->ResolveRange(
             QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(at, at)));
-        switch (mText->GetElementTypeInRange(QSRangeSpec(paragraph.start, paragraph.start))) {
+        switch (mText->Elements().GetElementTypeInRange(
+            QSRangeSpec(paragraph.start, paragraph.start))) {
         case QSElement::kSceneHeading:
             speaker.mSceneHeadingPassed = true;
             break;
@@ -199,7 +201,8 @@ void QSScript::RepairSceneList(const QSGenericRange<int>& edited) {
     std::vector<int> found;
     int at = std::min(from, length);
     while (at < length && at <= edited.end) {
-        if (mText->GetElementTypeInRange(QSRangeSpec(at, at)) == QSElement::kSceneHeading)
+        if (mText->Elements().GetElementTypeInRange(QSRangeSpec(at, at)) ==
+            QSElement::kSceneHeading)
             found.push_back(at);
         const int next = mText->GetParagraphRange(at).end;
         if (next <= at)
@@ -229,7 +232,8 @@ void QSScript::UpdateSceneList() {
     const int length = mText->GetTextLength();
     int at = 0;
     while (at < length) {
-        if (mText->GetElementTypeInRange(QSRangeSpec(at, at)) == QSElement::kSceneHeading)
+        if (mText->Elements().GetElementTypeInRange(QSRangeSpec(at, at)) ==
+            QSElement::kSceneHeading)
             mSceneStarts.push_back(at);
         const int next = mText->GetParagraphRange(at).end;
         if (next <= at)

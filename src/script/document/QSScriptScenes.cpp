@@ -53,7 +53,7 @@ void QSScript::AppendScene() {
     const bool emptyLast = length == 0 || EndsWithReturn(*mText);
     int at = length;
     if (!emptyLast ||
-        mText->GetElementTypeInRange(QSRangeSpec(length)) == QSElement::kSceneHeading) {
+        mText->Elements().GetElementTypeInRange(QSRangeSpec(length)) == QSElement::kSceneHeading) {
         mText->InsertText("\r", QSRangeSpec(length), false, false);
         at = length + 1;
     }

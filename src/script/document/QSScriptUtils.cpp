@@ -89,16 +89,16 @@ class SummaryPassScope {
 public:
     explicit SummaryPassScope(QSSPText& text)
         : mText(text), mDrawing(text, false), mSelection(text.GetSelection()),
-          mRevisionMode(text.GetRevisionMgr().GetRevisionMode()) {
+          mRevisionMode(text.GetTextData().GetRevisionMgr().GetRevisionMode()) {
         if (mRevisionMode)
-            mText.GetRevisionMgr().SetRevisionMode(false);
+            mText.GetTextData().GetRevisionMgr().SetRevisionMode(false);
     }
     ~SummaryPassScope() {
         const int length = mText.GetTextLength();
         const int start = std::clamp(mSelection.start, 0, length);
         mText.SetSelection(QSRangeSpec(start, std::clamp(mSelection.end, start, length)), false);
         if (mRevisionMode)
-            mText.GetRevisionMgr().SetRevisionMode(true);
+            mText.GetTextData().GetRevisionMgr().SetRevisionMode(true);
     }
     SummaryPassScope(const SummaryPassScope&) = delete;
     SummaryPassScope& operator=(const SummaryPassScope&) = delete;
@@ -127,7 +127,7 @@ void QSScriptUtils::ConvertSummariesToEmbeds(QSScript& script) {
         std::string summary;
     };
     std::vector<Heading> headings;
-    QSSPParagraphDataMgr& runs = text->GetParagraphDataMgr();
+    QSSPParagraphDataMgr& runs = text->GetTextData().GetParagraphDataMgr();
     for (int index = 0; index < script.GetSceneCount(); ++index) {
         const QSGenericRange<int> heading =
             ParagraphTextAt(*text, script.GetScene(index).GetRange().start);
@@ -154,7 +154,7 @@ void QSScriptUtils::ConvertEmbedsToSummaries(QSScript& script) {
     if (text == nullptr)
         return;
     const SummaryPassScope scope(*text);
-    QSSPParagraphDataMgr& runs = text->GetParagraphDataMgr();
+    QSSPParagraphDataMgr& runs = text->GetTextData().GetParagraphDataMgr();
     for (int at = 0;;) {
         const QSRozavEmbeddedRef found = text->Embedded().FindEmbeddedRef(
             QSDirection::kForward, at, QSEmbeddedRef::kSceneSummary);

@@ -66,7 +66,7 @@ int QSSPTextDualDialogues::CloseDDsInEdit(bool checkSelection, bool selectObject
             caretAfterObject = selection.start == end;
             mText.SetSelectionRange(QSRangeSpec(start, start), false);
             mText.RunCommand<const QSGenericRange<int>&>(
-                QSSPText::kSelectionChangedCommand, [] {}, mText.GetSelection());
+                QSSPTextCommandDelegate::kSelectionChangedCommand, [] {}, mText.GetSelection());
         }
     } else if (mText.GetCommandDelegate() &&
                mText.GetCommandDelegate()->IsSelectionInRange(&mText, open, nullptr)) {

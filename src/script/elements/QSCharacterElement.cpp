@@ -46,10 +46,10 @@ QSCharacterElement::QSCharacterElement(QSSPText& text) : QSTextElement(text) {
 }
 
 void QSCharacterElement::Parse() {
-    const QSRavuzArazLists& lists = mScriptText->GetRavuzArazLists();
+    const QSRavuzArazLists& lists = mScriptText->GetTextData().GetRavuzArazLists();
     const std::vector<QSRavuzArazListItem>& extensions = lists.mExtensions;
-    const Text continued =
-        QSStringUtils::ToUTF16(mScriptText->GetMoreContinued().GetDialogueContinuedText());
+    const Text continued = QSStringUtils::ToUTF16(
+        mScriptText->BreakSettings().GetMoreContinued().GetDialogueContinuedText());
     const int n = GetLength();
 
     if (IsTypingAListedName(mText, lists.mCharacters)) {

@@ -78,7 +78,8 @@ QSSceneHeading::QSSceneHeading(const QSSPText* text, Text heading)
 }
 
 void QSSceneHeading::Parse() {
-    const QSRavuzArazLists* lists = mScriptText ? &mScriptText->GetRavuzArazLists() : nullptr;
+    const QSRavuzArazLists* lists =
+        mScriptText ? &mScriptText->GetTextData().GetRavuzArazLists() : nullptr;
     const int n = GetLength();
     // The writer is typing an intro, a location or a time of day of the lists.
     if (lists != nullptr && OccursWithinAny(mText, lists->mSceneIntros)) {
@@ -98,7 +99,8 @@ void QSSceneHeading::Parse() {
 }
 
 void QSSceneHeading::ParseParts() {
-    const QSRavuzArazLists* lists = mScriptText ? &mScriptText->GetRavuzArazLists() : nullptr;
+    const QSRavuzArazLists* lists =
+        mScriptText ? &mScriptText->GetTextData().GetRavuzArazLists() : nullptr;
     const List& intros = lists ? lists->mSceneIntros : kNoList;
     const List& locations = lists ? lists->mLocations : kNoList;
     const Text introSeparator = QSStringUtils::ToUTF16(lists ? lists->mSceneIntroSeparator : "");

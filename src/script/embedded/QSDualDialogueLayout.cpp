@@ -230,7 +230,7 @@ void QSDualDialogueLayout::Draw(rozav_rec* rec, const co_ordinate& topLeft, int 
     // The lines to mark by their baselines in the record: where both columns have a line, the
     // newer set's mark stands once.
     std::map<int64_t, int> marks;
-    const QSRevisionMgr& revisions = mScript.GetRevisionMgr();
+    const QSRevisionMgr& revisions = mScript.GetTextData().GetRevisionMgr();
     for (int column = 0; column < kColumns; ++column) {
         QSDualDialogueColumnText& text = *mColumns[column];
         const mem_reference record = text.GetRozavRef();

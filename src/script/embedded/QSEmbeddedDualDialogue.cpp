@@ -78,7 +78,9 @@ std::optional<QSEmbeddedDualDialogue::Span> QSEmbeddedDualDialogue::FindSpan(int
     const int length = text.GetTextLength();
     if (offset < 0 || offset > length)
         return std::nullopt;
-    const auto typeAt = [&](int at) { return text.GetElementTypeInRange(QSRangeSpec(at, at)); };
+    const auto typeAt = [&](int at) {
+        return text.Elements().GetElementTypeInRange(QSRangeSpec(at, at));
+    };
     // The end of one speech: its cue and the followers after it, each with its return.
     const auto speechEnd = [&](int cue) {
         int at = text.GetParagraphRange(cue).end;
@@ -192,7 +194,7 @@ int QSEmbeddedDualDialogue::Expand(const QSPositionSpec& position, int16_t write
         const int length = columnText->GetTextLength();
         // The columns carry their own tracked marks, so the paste adds none.
         text.QSRozavText::PasteText(*columnText, QSRangeSpec(at, at), false, false, writerIndex);
-        column->SetParagraphData(at, text.GetParagraphDataMgr(), nullptr);
+        column->SetParagraphData(at, text.GetTextData().GetParagraphDataMgr(), nullptr);
         QSScriptNoteScrap::PasteNotes(text, *column, at, true);
         if (deletions)
             for (const QSDeletionRun& run : column->GetDeletionMgr().GetRuns())

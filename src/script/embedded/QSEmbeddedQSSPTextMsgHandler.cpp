@@ -75,7 +75,7 @@ constexpr int64_t kTakesMouse = 1;
 QSEmbeddedQSSPTextMsgHandler::~QSEmbeddedQSSPTextMsgHandler() = default;
 
 std::string QSEmbeddedQSSPTextMsgHandler::ContinuedMark() {
-    const QSMoreContinued& settings = mText.GetMoreContinued();
+    const QSMoreContinued& settings = mText.BreakSettings().GetMoreContinued();
     if (!settings.mAutomaticCharacterContinueds)
         return {};
     return settings.GetBreakTextWithQuotes(QSMoreContinued::kDialogueContinued,

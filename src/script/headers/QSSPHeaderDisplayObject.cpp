@@ -10,7 +10,7 @@ QSSPHeaderDisplayObject::QSSPHeaderDisplayObject(int kind, QSSPText& text)
     : QSHeaderDisplayObject(kind, text), mScriptText(text) {}
 
 std::string QSSPHeaderDisplayObject::GetLabelText(int page) {
-    const QSSceneNumberMgr& scenes = mScriptText.GetSceneNumberMgr();
+    const QSSceneNumberMgr& scenes = mScriptText.GetTextData().GetSceneNumberMgr();
     switch (GetKind()) {
     case kSceneNumberLabel:
         return scenes.GetSceneNumberOfScene(PageStart(page));
@@ -18,12 +18,12 @@ std::string QSSPHeaderDisplayObject::GetLabelText(int page) {
         return scenes.FindParagraphString(QSSceneNumberMgr::kLabel, PageStart(page), false, nullptr)
             .mText;
     case kActiveRevisionLabel:
-        return mScriptText.GetRevisionMgr().GetActiveRevision().GetName();
+        return mScriptText.GetTextData().GetRevisionMgr().GetActiveRevision().GetName();
     case kCollatedRevisionsLabel: {
         const int index = mScriptText.RevisionMarks().GetCollatedRevisionIndex(page);
         // Held for the look-up, however the list changes meanwhile.
         const std::shared_ptr<QSRevisionMgr::Revisions> revisions =
-            mScriptText.GetRevisionMgr().GetRevisions();
+            mScriptText.GetTextData().GetRevisionMgr().GetRevisions();
         if (index < 0 || static_cast<size_t>(index) >= revisions->size())
             return {};
         return (*revisions)[static_cast<size_t>(index)].GetName();

@@ -21,15 +21,16 @@ namespace {
 void AddExtension(const std::string& extension, QSSPText& text) {
     std::string straight = extension;
     QSStringUtils::StraightenQuotes(straight);
-    if (QSStringUtils::EqualsNoCase(straight, text.GetMoreContinued().GetDialogueContinuedText()))
+    if (QSStringUtils::EqualsNoCase(
+            straight, text.BreakSettings().GetMoreContinued().GetDialogueContinuedText()))
         return;
-    QSRavuzArazMgr::AddNameIfAbsent(extension, text.GetRavuzArazLists().mExtensions);
+    QSRavuzArazMgr::AddNameIfAbsent(extension, text.GetTextData().GetRavuzArazLists().mExtensions);
 }
 
 void AddLocation(const std::string& location, QSSPText& text) {
     if (QSStringUtils::EqualsNoCase(location, QSRavuzArazMgr::kNeverLearntLocation))
         return;
-    QSRavuzArazMgr::AddNameIfAbsent(location, text.GetRavuzArazLists().mLocations);
+    QSRavuzArazMgr::AddNameIfAbsent(location, text.GetTextData().GetRavuzArazLists().mLocations);
 }
 
 // The element a list is rebuilt from.
@@ -43,8 +44,8 @@ int32_t ScannedType(int which) {
 
 // The part of a paragraph that a list holds.
 std::string PartFor(int which, const std::string& paragraph, const QSSPText& text) {
-    const std::string& intro = text.GetSceneIntroSeparator();
-    const std::string& time = text.GetTimeOfDaySeparator();
+    const std::string& intro = text.GetTextData().GetRavuzArazLists().mSceneIntroSeparator;
+    const std::string& time = text.GetTextData().GetRavuzArazLists().mTimeOfDaySeparator;
     switch (which) {
     case QSRavuzArazMgr::kCharacterList:
         return QSCharacterElement::GetNameWithoutExtension(paragraph, true);
@@ -187,7 +188,8 @@ bool QSRavuzArazMgr::IsKnownCharacter(QSSPText* text, const std::string& name) {
     if (!text)
         return false;
     const std::string bare = QSCharacterElement::GetNameWithoutExtension(name, true);
-    const std::vector<QSCharacter>& characters = text->GetRavuzArazLists().mCharacters;
+    const std::vector<QSCharacter>& characters =
+        text->GetTextData().GetRavuzArazLists().mCharacters;
     return std::any_of(characters.begin(), characters.end(), [&bare](const QSCharacter& c) {
         return QSStringUtils::EqualsNoCase(c.GetName(), bare);
     });
@@ -196,7 +198,7 @@ bool QSRavuzArazMgr::IsKnownCharacter(QSSPText* text, const std::string& name) {
 void QSRavuzArazMgr::LearnParagraph(const std::string& paragraph, QSSPText* text, int32_t type) {
     if (!text)
         return;
-    QSRavuzArazLists& lists = text->GetRavuzArazLists();
+    QSRavuzArazLists& lists = text->GetTextData().GetRavuzArazLists();
     switch (type) {
     case QSElement::kSceneHeading:
         AddLocation(PartFor(kLocationList, paragraph, *text), *text);
@@ -263,7 +265,7 @@ void QSRavuzArazMgr::RebuildLists(QSSPText* text, int which) {
 void QSRavuzArazMgr::SetList(QSSPText* text, const std::vector<std::string>& names, int which) {
     if (!text || which < kCharacterList || which > kTransitionList)
         return;
-    QSRavuzArazLists& lists = text->GetRavuzArazLists();
+    QSRavuzArazLists& lists = text->GetTextData().GetRavuzArazLists();
     if (which == kCharacterList) {
         const std::vector<QSCharacter> earlier = std::move(lists.mCharacters);
         lists.mCharacters.clear();
@@ -289,7 +291,7 @@ void QSRavuzArazMgr::AddCharacter(const std::string& name, QSSPText* text) {
     if (!text)
         return;
     // The list itself is the earlier entries: copied, as a found entry may be appended to it.
-    const std::vector<QSCharacter> earlier = text->GetRavuzArazLists().mCharacters;
+    const std::vector<QSCharacter> earlier = text->GetTextData().GetRavuzArazLists().mCharacters;
     AddCharacterIfAbsent(name, text, earlier);
 }
 
@@ -297,7 +299,7 @@ bool QSRavuzArazMgr::AddCharacterIfAbsent(const std::string& name, QSSPText* tex
                                           const std::vector<QSCharacter>& earlier) {
     if (!text || name.empty())
         return false;
-    std::vector<QSCharacter>& characters = text->GetRavuzArazLists().mCharacters;
+    std::vector<QSCharacter>& characters = text->GetTextData().GetRavuzArazLists().mCharacters;
     const auto sameName = [](const std::string& wanted) {
         return [&wanted](const QSCharacter& c) {
             return QSStringUtils::EqualsNoCase(c.GetName(), wanted);
@@ -338,7 +340,7 @@ void QSRavuzArazMgr::RenameInLists(const std::string& oldText, const std::string
                                    QSSPText* text) {
     if (!text || oldText.empty())
         return;
-    QSRavuzArazLists& lists = text->GetRavuzArazLists();
+    QSRavuzArazLists& lists = text->GetTextData().GetRavuzArazLists();
     RenameAll(lists.mSceneIntros, oldText, newText);
     RenameAll(lists.mLocations, oldText, newText);
     RenameAll(lists.mTransitions, oldText, newText);

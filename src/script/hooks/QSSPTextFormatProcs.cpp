@@ -31,7 +31,8 @@ int64_t QSStyleFollowsElementProc(rozav_rec* rec, style_info* style, int64_t off
     QSSPText* text = QSScriptTextOf(rec);
     if (!text || !style || offset < 0 || offset > rec->text_size)
         return changed;
-    const QSElement* element = text->FindElementOfParagraphStyle(ParagraphStyleAt(rec, offset));
+    const QSElement* element =
+        text->Elements().FindElementOfParagraphStyle(ParagraphStyleAt(rec, offset));
     if (!element)
         return changed;
     const int64_t styleId = element->GetParagraphSpec().GetStyleSheetID().GetStyleID();
@@ -46,7 +47,7 @@ int64_t QSStyleFollowsElementProc(rozav_rec* rec, style_info* style, int64_t off
 
 void QSParagraphStyleNoticeProc(rozav_rec* rec, par_info*, par_info* newFormat, int64_t, int64_t) {
     if (QSSPText* text = QSScriptTextOf(rec); text && newFormat)
-        text->NoteParagraphStyle(std::llabs(newFormat->style_sheet_id));
+        text->HookState().NoteParagraphStyle(std::llabs(newFormat->style_sheet_id));
 }
 
 void QSSpaceBeforeScaleProc(rozav_rec* rec, par_info* definition, par_info* derived,

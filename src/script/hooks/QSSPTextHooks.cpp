@@ -69,7 +69,7 @@ QSSPText* QSScriptTextOf(const rozav_rec* rec) {
 int64_t QSSPTextRunLengthHook(rozav_rec* rec, line_build_state* state, const uint16_t*,
                               point_start*, int64_t start, int64_t length) {
     const QSSPText* text = QSScriptTextOf(rec);
-    const QSPendingBreaks* breaks = text ? text->GetHookPointer() : nullptr;
+    const QSPendingBreaks* breaks = text ? text->HookState().GetHookPointer() : nullptr;
     if (!breaks || !state)
         return length;
     const int64_t from = state->block_begin + start;
@@ -81,7 +81,7 @@ int64_t QSSPTextRunLengthHook(rozav_rec* rec, line_build_state* state, const uin
 
 void QSSPTextLineStartHook(rozav_rec* rec, line_build_state* state, int64_t phase) {
     const QSSPText* text = phase == 1 && state ? QSScriptTextOf(rec) : nullptr;
-    const QSPendingBreaks* breaks = text ? text->GetHookPointer() : nullptr;
+    const QSPendingBreaks* breaks = text ? text->HookState().GetHookPointer() : nullptr;
     if (!breaks)
         return;
     const int64_t from = state->block_begin + state->line_start;

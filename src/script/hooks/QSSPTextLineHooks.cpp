@@ -72,7 +72,8 @@ void DrawParagraphControls(QSSPText& text, int64_t offset, int64_t length, const
     if (text.IsPrintOutput() || text.IsPDFOutput() || text.Drawing().IsPrinting())
         return;
     const int start = QSClampToInt(offset);
-    QSSPParagraphRun* run = text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(start));
+    QSSPParagraphRun* run =
+        text.GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(start));
     if (!run || run->GetRange().start != start || !run->HasControlsToDraw(text))
         return;
     const std::optional<QSRozavGraphics> port = PortGraphics(text);
@@ -110,8 +111,8 @@ void DrawNoteMarkers(QSSPText& text, int64_t offset, const point_start* firstRun
 // of the scene-number options.
 void DrawSceneNumbers(QSSPText& text, rozav_rec* rec, int at, const point_start& firstRun,
                       const rectangle& line) {
-    const QSSceneNumberMgr& numbers = text.GetSceneNumberMgr();
-    if (!text.ShouldDrawSceneNumbers() ||
+    const QSSceneNumberMgr& numbers = text.GetTextData().GetSceneNumberMgr();
+    if (!text.HookState().ShouldDrawSceneNumbers() ||
         (!numbers.GetShowNumbersOnLeft() && !numbers.GetShowNumbersOnRight()))
         return;
     const std::string number =
@@ -171,7 +172,8 @@ void DrawCharacterContinued(rozav_rec* rec, style_walk* walk, int64_t offset, in
         DrawDelegateAdditions(*text, offset, length);
     if (!walk || !walk->cur_par)
         return;
-    const QSElement* element = text->FindElementOfParagraphStyle(walk->cur_par->style_sheet_id);
+    const QSElement* element =
+        text->Elements().FindElementOfParagraphStyle(walk->cur_par->style_sheet_id);
     if (!element)
         return;
     const int at = QSClampToInt(offset);
@@ -183,10 +185,11 @@ void DrawCharacterContinued(rozav_rec* rec, style_walk* walk, int64_t offset, in
     if (element->GetType() != QSElement::kCharacter || !lastRun ||
         !(lastRun->flags & kPgRunLastParLine))
         return;
-    const QSSPParagraphRun* run = text->GetParagraphDataMgr().FindRunAt(QSPositionSpec(at));
+    const QSSPParagraphRun* run =
+        text->GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(at));
     if (!run || !run->IsAutoContinued())
         return;
-    const std::string mark = text->GetMoreContinued().GetBreakTextWithQuotes(
+    const std::string mark = text->BreakSettings().GetMoreContinued().GetBreakTextWithQuotes(
         QSMoreContinued::kDialogueContinued, text->AreSmartQuotesOn());
     if (mark.empty() ||
         QSCueEndsInMark(QSParagraphTextOf(*text, text->GetParagraphRange(at)), mark))

@@ -296,7 +296,7 @@ void BreakBefore(QSSPText& text, rozav_rec* rec, text_block* block, text_block* 
                  int offset, bool insideLine) {
     // The breaks decided before in this layout stay, since the engine keeps one pending page
     // break at a time and the line-start hook hands it the next.
-    QSPendingBreaks* outer = text.GetHookPointer();
+    QSPendingBreaks* outer = text.HookState().GetHookPointer();
     QSPendingBreaks breaks = outer ? *outer : QSPendingBreaks{};
     const auto add = [](std::vector<int>& offsets, int at) {
         offsets.insert(std::upper_bound(offsets.begin(), offsets.end(), at), at);
@@ -310,14 +310,14 @@ void BreakBefore(QSSPText& text, rozav_rec* rec, text_block* block, text_block* 
     const bool reachesBack = previous && offset < block->begin;
     text_block* broken = reachesBack ? previous : block;
     PgEngineInvalidateEditedLines(rec, broken, offset, 1);
-    text.SetHookPointer(&breaks);
+    text.HookState().SetHookPointer(&breaks);
     ++NestedLayouts();
     LayOutAgain(rec, broken);
     if (reachesBack)
         LayOutAgain(rec, block);
     rec->break_before = 0;
     --NestedLayouts();
-    text.SetHookPointer(outer);
+    text.HookState().SetHookPointer(outer);
 }
 
 } // namespace
@@ -414,7 +414,7 @@ void QSPaginateBlock(QSSPText& text, rozav_rec* rec, text_block* block) {
         }
     }
 
-    const bool atSentences = text.GetBreakDialogueAndActionAtSentences();
+    const bool atSentences = text.BreakSettings().GetBreakDialogueAndActionAtSentences();
     // Only splits at sentence ends read the sentence starts, only where a page ends, and only
     // those of the lines the split is tried at.
     const QSSentenceStartsIn sentences = [block](int from, int to) {

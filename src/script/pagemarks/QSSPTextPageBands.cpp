@@ -48,7 +48,7 @@ QSPageInsets QSSPTextPageBands::GetPageInsets() {
     QSPageInsets insets;
     text.GetHeaderFooterHeights(insets.mHeaderHeight, insets.mFooterHeight);
     if (text.GetScript() && !text.IsSpeedView()) {
-        const QSMoreContinued& marks = text.GetMoreContinued();
+        const QSMoreContinued& marks = text.BreakSettings().GetMoreContinued();
         // Measured only when a mark needs its line.
         const auto line = [this] { return GetMoreContinuedLineHeight(); };
         if (marks.GetSceneTopEnabled())
@@ -71,7 +71,8 @@ int QSSPTextPageBands::GetMoreContinuedLineHeight() {
     if (mMoreContinuedLineHeight == -1) {
         QSGraphics graphics = mText.MakeGraphics();
         mMoreContinuedLineHeight =
-            graphics.GetFontMetrics(mText.GetMoreContinued().GetFontSpec()).GetHeight();
+            graphics.GetFontMetrics(mText.BreakSettings().GetMoreContinued().GetFontSpec())
+                .GetHeight();
     }
     return mMoreContinuedLineHeight;
 }

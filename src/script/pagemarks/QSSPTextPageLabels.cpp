@@ -58,7 +58,7 @@ int LabelAlignment(const QSElement* element) {
 }
 
 int32_t TypeAt(QSSPText& text, int offset) {
-    return text.GetElementTypeInRange(QSRangeSpec(offset, offset));
+    return text.Elements().GetElementTypeInRange(QSRangeSpec(offset, offset));
 }
 
 // Whether the paragraph there starts a page of its own: its element's format says so, or a page
@@ -84,8 +84,8 @@ public:
         : mText(text), mGraphics(graphics), mPage(page),
           mPrinting(text.Drawing().IsPrinting() || graphics.IsOutputOnly()),
           mColored(!graphics.IsOutputOnly()),
-          mFont(LabelFont(text, text.GetMoreContinued().GetFontSpec(), mColored)),
-          mMarks(text.GetMoreContinued()), mElements(text.GetElementList()),
+          mFont(LabelFont(text, text.BreakSettings().GetMoreContinued().GetFontSpec(), mColored)),
+          mMarks(text.BreakSettings().GetMoreContinued()), mElements(text.GetElementList()),
           mLineHeight(text.PageBands().GetMoreContinuedLineHeight()) {
         const QSPageInsets insets = text.PageBands().GetPageInsets();
         const int headerMargin = text.GetHeaderMargin();
@@ -123,7 +123,7 @@ private:
     int PageStart(int page) { return mText.GetPageRange(page).start; }
     // The start of the scene heading at or before the offset; -1 before the first.
     int HeadingStart(int offset) {
-        return mText.GetSceneNumberMgr().GetSceneHeadingStart(QSPositionSpec(offset));
+        return mText.GetTextData().GetSceneNumberMgr().GetSceneHeadingStart(QSPositionSpec(offset));
     }
     const QSElement* Element(int32_t type) const {
         return mElements ? mElements->GetElementOfType(type) : nullptr;
@@ -181,7 +181,7 @@ private:
     };
 
     SceneNumbers PlaceSceneNumbers(int heading) {
-        const QSSceneNumberMgr& numbers = mText.GetSceneNumberMgr();
+        const QSSceneNumberMgr& numbers = mText.GetTextData().GetSceneNumberMgr();
         SceneNumbers places{
             numbers.GetSceneNumberAtParagraph(QSSceneNumberMgr::kNumber, QSPositionSpec(heading)),
             std::nullopt, std::nullopt};
@@ -257,7 +257,8 @@ private:
     // A line spacing above single moves the mark down by the extra leading of the spacing, as
     // the line above it is spaced, but never out of its band.
     int SpacingShift(int offset, const Rect& band, const Rect& rect) {
-        const QSElement* paragraph = mText.FindElementInRange(QSRangeSpec(offset, offset));
+        const QSElement* paragraph =
+            mText.Elements().FindElementInRange(QSRangeSpec(offset, offset));
         const int32_t spacing = paragraph ? paragraph->GetParagraphSpec().GetSpacing() : 0;
         if (spacing == 0)
             return 0;
@@ -318,13 +319,13 @@ void QSSPText::DrawPageDecorations(QSGraphics& graphics, int page, const QSGener
         PageLabelPainter(*this, graphics, page, rect).Draw();
     // On screen only: a page where a locked-page run begins shows the locked-pages image in the
     // margin beside its top right corner.
-    if (!mPDFOutput && !mPrintOutput && !Drawing().IsPrinting() && !graphics.IsOutputOnly() &&
+    if (!IsPDFOutput() && !IsPrintOutput() && !Drawing().IsPrinting() && !graphics.IsOutputOnly() &&
         page >= 0 && page < Pages().GetPageCount(false) &&
         GetLockedPageMgr().HasPageRunAt(GetPageRange(page).start))
         graphics.DrawImage(kLockedPagesImage,
                            {rect.x + rect.width + kLockedImageInset, rect.y + kLockedImageInset});
     // The linked card's scope marks the screen only, as the adornment that installed it does.
-    if (mLinkScopeOverlay && !mPDFOutput && !mPrintOutput && !Drawing().IsPrinting() &&
-        !graphics.IsOutputOnly())
-        mLinkScopeOverlay(graphics, rect);
+    if (mHookState.HasLinkScopeOverlay() && !IsPDFOutput() && !IsPrintOutput() &&
+        !Drawing().IsPrinting() && !graphics.IsOutputOnly())
+        mHookState.GetLinkScopeOverlay()(graphics, rect);
 }

@@ -202,7 +202,8 @@ void QSAutoCastListProcessor::ProcessText(const Range& range, std::vector<Range>
 
     // From the scene's heading, so that the scene's cast list is found wherever it stands.
     int anchor = -1;
-    if (text.GetElementTypeInRange(QSRangeSpec(paragraphs.start)) == QSElement::kSceneHeading)
+    if (text.Elements().GetElementTypeInRange(QSRangeSpec(paragraphs.start)) ==
+        QSElement::kSceneHeading)
         anchor = text.GetParagraphRange(paragraphs.start).end - 1;
     else if (const QSElement* heading = mScript.GetElementList().GetSceneHeading())
         anchor = text.Formats().FindParagraphEndBefore(

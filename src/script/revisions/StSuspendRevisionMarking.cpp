@@ -5,23 +5,23 @@
 #include "script/text/QSSPText.h"
 
 StSuspendRevisionMarking::StSuspendRevisionMarking(QSSPText& text) : mText(&text) {
-    mWasMarking = text.GetRevisionMgr().GetRevisionMode();
+    mWasMarking = text.GetTextData().GetRevisionMgr().GetRevisionMode();
     if (mWasMarking)
-        text.GetRevisionMgr().SetRevisionMode(false);
+        text.GetTextData().GetRevisionMgr().SetRevisionMode(false);
 }
 
 StSuspendRevisionMarking::StSuspendRevisionMarking(const QSScript& script)
     : mText(script.GetSPText().get()) {
     if (mText == nullptr)
         return;
-    mWasMarking = mText->GetRevisionMgr().GetRevisionMode();
+    mWasMarking = mText->GetTextData().GetRevisionMgr().GetRevisionMode();
     if (mWasMarking)
-        mText->GetRevisionMgr().SetRevisionMode(false);
+        mText->GetTextData().GetRevisionMgr().SetRevisionMode(false);
 }
 
 StSuspendRevisionMarking::~StSuspendRevisionMarking() {
     if (!mWasMarking)
         return;
-    mText->GetRevisionMgr().SetRevisionMode(true);
+    mText->GetTextData().GetRevisionMgr().SetRevisionMode(true);
     mText->Editing().ReapplyCaret();
 }

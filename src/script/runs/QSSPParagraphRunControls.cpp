@@ -161,7 +161,7 @@ bool QSSPParagraphRun::IsCaretInDialogue(QSSPText& text) const {
     if (selection.start != selection.end || selection.start < paragraph.start ||
         selection.start > paragraph.end)
         return false;
-    return text.GetElementTypeInRange(QSRangeSpec(paragraph.start, paragraph.start)) ==
+    return text.Elements().GetElementTypeInRange(QSRangeSpec(paragraph.start, paragraph.start)) ==
            QSElement::kDialogue;
 }
 
@@ -189,7 +189,7 @@ bool QSSPParagraphRun::ShowsAltCycleControls(QSSPText& text) const {
 bool QSSPParagraphRun::ShowsAltCount(QSSPText& text) const {
     const int start = GetRange().start;
     return !mFields->mAlts.empty() && QSAppPrefs::The().GetShowAlts() &&
-           text.GetElementTypeInRange(QSRangeSpec(start, start)) == QSElement::kDialogue;
+           text.Elements().GetElementTypeInRange(QSRangeSpec(start, start)) == QSElement::kDialogue;
 }
 
 bool QSSPParagraphRun::ShowsDualDialogueClose(QSSPText& text) const {
@@ -378,7 +378,7 @@ bool QSSPParagraphRun::HandleControlClick(QSSPText& text, const QSGenericPoint<i
                 text.DualDialogues().ToggleDualDialogueAtSelection(false, true);
                 // The toggle moves the runs: the run is found again.
                 if (QSSPParagraphRun* run =
-                        text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(start)))
+                        text.GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(start)))
                     run->mPressedControl = 0;
             }
             break;

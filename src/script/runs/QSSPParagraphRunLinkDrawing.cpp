@@ -46,18 +46,22 @@ bool ScopeShows(const char* value) {
 // The stretch that the element of the paragraph at the start opens there; none when the text
 // holds no element there.
 std::optional<QSGenericRange<int>> FirstElementRange(QSSPText& text, int start) {
-    const QSElement element = text.GetElementInRange(QSRangeSpec(start, start));
+    const QSElement element = text.Elements().GetElementInRange(QSRangeSpec(start, start));
     std::optional<QSGenericRange<int>> found;
-    text.VisitElementRanges(QSDirection::kForward, element, {start, text.GetTextLength()},
-                            [&found](const QSGenericRange<int>& range, int32_t, const QSElement&) {
-                                found = range;
-                                return kVisitStop;
-                            });
+    text.Elements().VisitElementRanges(
+        QSDirection::kForward, element, {start, text.GetTextLength()},
+        [&found](const QSGenericRange<int>& range, int32_t, const QSElement&) {
+            found = range;
+            return kVisitStop;
+        });
     return found;
 }
 
 int OutlineLevelAt(QSSPText& text, int offset) {
-    return text.GetElementInRange(QSRangeSpec(offset, offset)).GetParagraphSpec().GetOutlineLevel();
+    return text.Elements()
+        .GetElementInRange(QSRangeSpec(offset, offset))
+        .GetParagraphSpec()
+        .GetOutlineLevel();
 }
 
 template <typename Value>
@@ -144,7 +148,7 @@ void QSSPParagraphRun::UpdateLinkScopeDrawing(QSSPText& text) {
     // it keeps stays the paragraph's.
     QSSPText* const owner = &text;
     const int start = GetRange().start;
-    text.SetLinkScopeOverlay(
+    text.HookState().SetLinkScopeOverlay(
         [owner, start, color, level](QSGraphics& graphics, const QSGenericRect<int>& page) {
             const std::optional<QSGenericRange<int>> stretch = FirstElementRange(*owner, start);
             if (!stretch)

@@ -11,7 +11,7 @@
 QSElement QSSPParagraph::GetElement() const {
     if (mText == nullptr)
         return QSElement();
-    return mText->GetElementInRange(QSRangeSpec(mOffset, mOffset));
+    return mText->Elements().GetElementInRange(QSRangeSpec(mOffset, mOffset));
 }
 
 int32_t QSSPParagraph::GetElementType() const {
@@ -37,7 +37,7 @@ std::u16string QSSPParagraph::GetText16() const {
 QSSPParagraphRun* QSSPParagraph::GetParagraphRun() const {
     if (mText == nullptr)
         return nullptr;
-    return mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(mOffset));
+    return mText->GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(mOffset));
 }
 
 std::shared_ptr<QSSPParagraph> QSSPParagraph::Next() const {

@@ -72,8 +72,8 @@ std::string QSScene::GetNumberedSceneHeading() const {
 std::string QSScene::GetSceneNumber() const {
     if (!HasHeading())
         return {};
-    return mText->GetSceneNumberMgr().GetSceneNumberAtParagraph(QSSceneNumberMgr::kNumber,
-                                                                QSPositionSpec(mOffset));
+    return mText->GetTextData().GetSceneNumberMgr().GetSceneNumberAtParagraph(
+        QSSceneNumberMgr::kNumber, QSPositionSpec(mOffset));
 }
 
 bool QSScene::IsOmitted() const {
@@ -101,7 +101,7 @@ QSGenericRange<int> QSScene::ResolveLengthRange() const {
     // paragraphs are walked a second time only then.
     const bool endsAtActBreak =
         toActBreak.end < mText->GetTextLength() &&
-        mText->GetElementTypeInRange(QSRangeSpec(toActBreak.end, toActBreak.end)) ==
+        mText->Elements().GetElementTypeInRange(QSRangeSpec(toActBreak.end, toActBreak.end)) ==
             QSElement::kEndOfAct;
     if (HoldsOmittedScene(endsAtActBreak ? GetRange() : toActBreak))
         return QSGenericRange<int>();

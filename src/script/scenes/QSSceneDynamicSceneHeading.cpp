@@ -124,7 +124,7 @@ size_t FindLast(const std::string& haystack, const std::string& text) {
 QSSceneDynamicSceneHeading::QSSceneDynamicSceneHeading(const QSScene& scene, QSScript& script)
     : mSPText(script.GetSPText().get()) {
     if (mSPText != nullptr)
-        Split(scene.GetSceneHeading(), mSPText->GetRavuzArazLists());
+        Split(scene.GetSceneHeading(), mSPText->GetTextData().GetRavuzArazLists());
 }
 
 QSSceneDynamicSceneHeading::QSSceneDynamicSceneHeading(const std::string& heading,

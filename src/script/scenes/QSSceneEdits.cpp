@@ -18,7 +18,7 @@ void QSScene::SetSceneHeading(const std::string& heading) {
     if (!HasHeading())
         return;
     const QSGenericRange<int> range = GetHeadingRange();
-    QSSPParagraphDataMgr& runs = mText->GetParagraphDataMgr();
+    QSSPParagraphDataMgr& runs = mText->GetTextData().GetParagraphDataMgr();
     const QSSPParagraphRun* run = runs.FindRunAt(QSPositionSpec(range.start));
     const QSAttributedString summary = run ? run->GetSummary() : QSAttributedString();
     const QSEmbeddedRefHolder objects(*mText, range);

@@ -58,14 +58,14 @@ std::string CutAtLastStop(const std::string& text) {
 
 void QSSceneNumberMgr::SetText(QSSPText* text) {
     mText = text;
-    mParagraphRuns = text != nullptr ? &text->GetParagraphDataMgr() : nullptr;
+    mParagraphRuns = text != nullptr ? &text->GetTextData().GetParagraphDataMgr() : nullptr;
 }
 
 bool QSSceneNumberMgr::PassesFilter(const QSSPParagraphRun& run, const QSElement* filter) const {
     if (filter == nullptr)
         return true;
     const int start = run.GetRange().start;
-    const QSElement* element = mText->FindElementInRange(QSRangeSpec(start, start));
+    const QSElement* element = mText->Elements().FindElementInRange(QSRangeSpec(start, start));
     return element != nullptr && *element == *filter;
 }
 
@@ -182,7 +182,7 @@ void QSSceneNumberMgr::CollectParagraphsOfElement(const QSElement& element, int 
     for (int at = mText->GetParagraphRange(start).start; at >= 0;
          at = mText->Formats().FindParagraphOfStyle(style, true, QSStyleSheetID(), nullptr,
                                                     QSPositionSpec(at))) {
-        if (mText->GetElementTypeInRange(QSRangeSpec(at, at)) == element.GetType())
+        if (mText->Elements().GetElementTypeInRange(QSRangeSpec(at, at)) == element.GetType())
             starts.push_back(at);
     }
 }
@@ -255,7 +255,8 @@ void QSSceneNumberMgr::NumberScenes(const QSElement& element, bool keepExisting,
     bool useStartNumber = true;
     while (offset >= 0) {
         const QSGenericRange<int> paragraph = mText->GetParagraphRange(offset);
-        if (mText->GetElementTypeInRange(QSRangeSpec(offset, offset)) == element.GetType()) {
+        if (mText->Elements().GetElementTypeInRange(QSRangeSpec(offset, offset)) ==
+            element.GetType()) {
             QSSPParagraphRun* run = mParagraphRuns->FindRunAt(QSPositionSpec(offset));
             if (!keepExisting) {
                 SetSceneNumberOnRun(run, paragraph,

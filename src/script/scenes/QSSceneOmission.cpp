@@ -20,7 +20,8 @@ constexpr std::uint16_t kReturn = 13;
 constexpr int kScrollAnywhere = 2;
 
 std::optional<QSSPParagraphRun> KeepRun(QSSPText& text, int offset) {
-    const QSSPParagraphRun* run = text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(offset));
+    const QSSPParagraphRun* run =
+        text.GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(offset));
     if (run == nullptr)
         return std::nullopt;
     return *run;
@@ -30,7 +31,8 @@ std::optional<QSSPParagraphRun> KeepRun(QSSPText& text, int offset) {
 void RestoreRun(QSScene& scene, QSSPText& text, const std::optional<QSSPParagraphRun>& kept) {
     if (!kept || !kept->GetRange().IsValid())
         return;
-    if (text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(scene.GetParagraphIndex())) == nullptr)
+    if (text.GetTextData().GetParagraphDataMgr().FindRunAt(
+            QSPositionSpec(scene.GetParagraphIndex())) == nullptr)
         scene.SetParagraphRun(*kept);
 }
 

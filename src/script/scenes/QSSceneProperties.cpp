@@ -30,7 +30,7 @@ QSNamedColor NamedColorOf(const QSColor& color) {
 QSSPParagraphRun* QSScene::FindParagraphRun() const {
     if (!HasHeading())
         return nullptr;
-    return mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(mOffset));
+    return mText->GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(mOffset));
 }
 
 QSSPParagraphRun* QSScene::GetParagraphRun() const {
@@ -40,7 +40,7 @@ QSSPParagraphRun* QSScene::GetParagraphRun() const {
         return nullptr;
     const QSGenericRange<int> paragraph = mText->GetParagraphRange(mOffset);
     QSSPParagraphRun* run =
-        mText->GetParagraphDataMgr().InsertRunAt(QSPositionSpec(paragraph.start));
+        mText->GetTextData().GetParagraphDataMgr().InsertRunAt(QSPositionSpec(paragraph.start));
     run->SetRange(QSGenericRange<int>(paragraph.start, paragraph.end));
     return run;
 }

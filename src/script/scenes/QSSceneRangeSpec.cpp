@@ -8,7 +8,7 @@
 namespace {
 
 int32_t TypeOfParagraphAt(QSSPText& text, int offset) {
-    return text.GetElementTypeInRange(QSRangeSpec(offset, offset));
+    return text.Elements().GetElementTypeInRange(QSRangeSpec(offset, offset));
 }
 
 } // namespace

@@ -21,7 +21,7 @@ Range ParagraphAt(QSSPText& text, int offset) {
 }
 
 int32_t TypeAt(QSSPText& text, int offset) {
-    return text.GetElementTypeInRange(QSRangeSpec(offset));
+    return text.Elements().GetElementTypeInRange(QSRangeSpec(offset));
 }
 
 void InsertAt(QSSPText& text, const std::string& characters, int offset) {
@@ -34,7 +34,7 @@ int Units(const std::string& text) {
 
 void MakeCharacter(QSSPText& text, int offset) {
     if (QSElementList* elements = text.GetElementList())
-        text.ChangeElement(elements->GetCharacter(), QSRangeSpec(offset), false);
+        text.Elements().ChangeElement(elements->GetCharacter(), QSRangeSpec(offset), false);
 }
 
 // The cue of the paragraph at the offset when it is one, else the speaker found backwards from

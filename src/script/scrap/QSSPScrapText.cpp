@@ -81,7 +81,7 @@ void QSSPScrapText::SetState(const QSRangeSpec& range, QSScript* script) {
         text->Observers().SetParagraphDataMgr(mParagraphData);
         mParagraphData->SetText(text);
     }
-    source.GetParagraphDataMgr().VisitParagraphRuns(
+    source.GetTextData().GetParagraphDataMgr().VisitParagraphRuns(
         QSRangeSpec(a, b), [&](QSSPParagraphRun& run) {
             const QSGenericRange<int>& bounds = run.GetRange();
             if (bounds.start >= a && bounds.end <= b) {
@@ -102,10 +102,10 @@ bool QSSPScrapText::NeedsSpeaker(QSScript& script, const QSGenericRange<int>& ra
     const int b = range.end;
     const QSGenericRange<int> first = text.ResolveRange(
         QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(a)));
-    if (text.GetElementTypeInRange(QSRangeSpec(first.start)) == QSElement::kCharacter)
+    if (text.Elements().GetElementTypeInRange(QSRangeSpec(first.start)) == QSElement::kCharacter)
         return a == first.end;
-    const int32_t last =
-        text.GetElementTypeInRange(QSRangeSpec(copied.EndsWithParagraphBreak() ? b - 1 : b));
+    const int32_t last = text.Elements().GetElementTypeInRange(
+        QSRangeSpec(copied.EndsWithParagraphBreak() ? b - 1 : b));
     if (last != QSElement::kParenthetical && last != QSElement::kDialogue)
         return false;
     if (StartsAtParagraphStart() && EndsAtParagraphEnd() &&
@@ -113,7 +113,7 @@ bool QSSPScrapText::NeedsSpeaker(QSScript& script, const QSGenericRange<int>& ra
         return true;
     int at = copied.StartsWithParagraphBreak() ? a + 1 : a;
     while (at < b) {
-        const int32_t type = text.GetElementTypeInRange(QSRangeSpec(at));
+        const int32_t type = text.Elements().GetElementTypeInRange(QSRangeSpec(at));
         if (type != QSElement::kDialogue && type != QSElement::kParenthetical)
             return false;
         const QSGenericRange<int> paragraph = text.ResolveRange(

@@ -142,7 +142,7 @@ QSGenericRange<int> QSSPTextScrap::DropItemRozavText(QSRozavText& itemText, cons
     const Range selection = mText.GetSelection();
     const int length = mText.QSRozavWrapper::GetTextLength();
     if (type == 0 && selection.start <= length && length <= selection.end)
-        type = mText.GetElementTypeInRange(QSRangeSpec(selection.start));
+        type = mText.Elements().GetElementTypeInRange(QSRangeSpec(selection.start));
     const Range current = mText.ResolveRange(QSParagraphRangeSpec(
         QSParagraphRangeSpec::kParagraphText, QSRangeSpec(selection.start, selection.start)));
     // The element of the first pasted paragraph when it continues the paragraph at the
@@ -152,7 +152,7 @@ QSGenericRange<int> QSSPTextScrap::DropItemRozavText(QSRozavText& itemText, cons
         if (!newParagraph) {
             mText.InsertText("\r", range::SELECTION, true, false);
         } else {
-            type = mText.GetElementTypeInRange(QSRangeSpec(selection.start));
+            type = mText.Elements().GetElementTypeInRange(QSRangeSpec(selection.start));
             const QSParagraphDesc whole = itemText.GetParagraphSpec(range::DOCUMENT);
             if (!whole.IsLeftIndentValid() || whole.GetLeftIndent() > 0)
                 firstType = type;
@@ -184,7 +184,7 @@ QSGenericRange<int> QSSPTextScrap::DropItemRozavText(QSRozavText& itemText, cons
             }
         }
         // A caret names the one paragraph: the target's end may be the next one's start.
-        mText.ApplyElementType(elementType, QSRangeSpec(target.start, target.start));
+        mText.Elements().ApplyElementType(elementType, QSRangeSpec(target.start, target.start));
         // Linking the paragraph to its board item waits for the boards' smart-beat mode, whose
         // built-in setting links nothing.
         if (elementType == QSElement::kOutlineBody && !itemID.is_nil())
@@ -226,8 +226,8 @@ QSGenericRange<int> QSSPTextScrap::DropListItem(const QSUUID& id) {
     // A scene card heads a scene; a deeper card takes its own element. Linking the paragraph
     // to its card waits for the boards' smart-beat mode, whose built-in setting links nothing.
     const bool scene = level == 2;
-    mText.ApplyElementType(scene ? QSElement::kSceneHeading : element->GetType(),
-                           QSRangeSpec(titled.start, titled.start));
+    mText.Elements().ApplyElementType(scene ? QSElement::kSceneHeading : element->GetType(),
+                                      QSRangeSpec(titled.start, titled.start));
     Range dropped = titled;
     const QSAttributeValue<std::shared_ptr<QSSPScrapText>>* content =
         item->GetAttributeValue(QSListItemKeys::kContent);

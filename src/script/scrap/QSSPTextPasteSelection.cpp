@@ -10,9 +10,9 @@ void QSSPTextScrap::SavePasteSelection() {
     // The selection asks the text as it is when asked, and the paste is about to change it,
     // so the snapshot keeps its answers from before.
     const QSTextSelection selection(mText);
-    mPasteSelection = std::make_unique<QSPasteSelectionInfo>(
-        QSPasteSelectionInfo{selection.GetStartParagraphRange(), selection.mRange,
-                             mText.GetElementTypeInRange(QSRangeSpec(selection.mRange.start))});
+    mPasteSelection = std::make_unique<QSPasteSelectionInfo>(QSPasteSelectionInfo{
+        selection.GetStartParagraphRange(), selection.mRange,
+        mText.Elements().GetElementTypeInRange(QSRangeSpec(selection.mRange.start))});
 }
 
 void QSSPTextScrap::ClearPasteSelection() {

@@ -145,17 +145,18 @@ void QSSPTextScrap::PrepareTextForScrap(QSRozavScrapText& scrap, const QSRangeSp
     // Each alternate of a copied paragraph travels under its id, an empty text when the script
     // has lost it.
     const QSAltManager& alternates = mText.GetTextData().GetAltManager();
-    mText.GetParagraphDataMgr().VisitParagraphRuns(QSRangeSpec(copied), [&](QSSPParagraphRun& run) {
-        if (run.GetRange().start < copied.start || run.GetRange().end > copied.end)
+    mText.GetTextData().GetParagraphDataMgr().VisitParagraphRuns(
+        QSRangeSpec(copied), [&](QSSPParagraphRun& run) {
+            if (run.GetRange().start < copied.start || run.GetRange().end > copied.end)
+                return kVisitContinue;
+            for (int32_t id : run.GetAlts()) {
+                if (const QSRozavText* alternate = alternates.FindAlt(id))
+                    scriptScrap->AddAltText(id, *alternate);
+                else
+                    scriptScrap->AddAltText(id, QSRozavText(nullptr, nullptr, nullptr, true));
+            }
             return kVisitContinue;
-        for (int32_t id : run.GetAlts()) {
-            if (const QSRozavText* alternate = alternates.FindAlt(id))
-                scriptScrap->AddAltText(id, *alternate);
-            else
-                scriptScrap->AddAltText(id, QSRozavText(nullptr, nullptr, nullptr, true));
-        }
-        return kVisitContinue;
-    });
+        });
     if (script)
         for (const QSDeletionRun& place : script->GetDeletionMgr().GetRuns())
             if (place.GetLocation() >= copied.start && place.GetLocation() < copied.end)
@@ -281,7 +282,8 @@ int QSSPTextScrap::PrePaste(QSRozavScrapText& scrap, int offset, int replacedEnd
         scriptScrap->ParagraphHasElementType(QSPositionSpec(0), QSElement::kDialogue) &&
         scrap.NeedsWhitespaceTrim() && targetParagraph().IsCaret()) {
         const QSElement* stored = scriptScrap->GetStoredElement();
-        if (stored && stored->GetType() == mText.GetElementTypeInRange(QSRangeSpec(position)))
+        if (stored &&
+            stored->GetType() == mText.Elements().GetElementTypeInRange(QSRangeSpec(position)))
             TrimBlanks(scrap);
     }
     if (scrap.GetUUID() != mText.GetUUID() && scriptScrap)
@@ -391,7 +393,7 @@ void QSSPTextScrap::PostPaste(QSRozavScrapText& scrap, int offset, bool flag) {
                 }
                 const QSRangeSpec target(paragraph.start);
                 if (source.IsEmpty()) {
-                    mText.ChangeElement(elements->GetGeneral(), target, false);
+                    mText.Elements().ChangeElement(elements->GetGeneral(), target, false);
                     continue;
                 }
                 const auto mapped = state->mElementMap.find(std::abs(source.GetParagraphStyleID()));
@@ -399,11 +401,12 @@ void QSSPTextScrap::PostPaste(QSRozavScrapText& scrap, int offset, bool flag) {
                     const QSElement* element = FindByParagraphStyle(*elements, mapped->second);
                     if (!element)
                         element = elements->GetAction();
-                    if (element && mText.FindElementInRange(target) != element)
-                        mText.ApplyElement(element, target, false);
+                    if (element && mText.Elements().FindElementInRange(target) != element)
+                        mText.Elements().ApplyElement(element, target, false);
                 } else {
                     const QSElement* element = elementOfStyle(source);
-                    mText.ApplyElement(element ? element : elements->GetAction(), target, false);
+                    mText.Elements().ApplyElement(element ? element : elements->GetAction(), target,
+                                                  false);
                 }
             }
         } else if (scriptScrap) {
@@ -429,9 +432,9 @@ void QSSPTextScrap::PostPaste(QSRozavScrapText& scrap, int offset, bool flag) {
                 if (!element)
                     continue;
                 const QSRangeSpec target(p + it->start);
-                const QSElement* current = mText.FindElementInRange(target);
+                const QSElement* current = mText.Elements().FindElementInRange(target);
                 if (!current || *current != *element)
-                    mText.ApplyElement(element, target, false);
+                    mText.Elements().ApplyElement(element, target, false);
                 else
                     scriptScrap->CallPasteHandler(std::abs(id.GetParagraphStyleID()), mText,
                                                   Range(p + it->start, p + it->end));
@@ -456,7 +459,7 @@ void QSSPTextScrap::PostPaste(QSRozavScrapText& scrap, int offset, bool flag) {
     // paste makes the script alternates of its own.
     const bool copyAlternates = kind != kColumnSource || !sameDocument;
     scriptScrap->SetParagraphData(
-        p, mText.GetParagraphDataMgr(),
+        p, mText.GetTextData().GetParagraphDataMgr(),
         copyAlternates
             ? QSRozavScrapText::RunMerger(
                   [this, scriptScrap](QSAbstractParagraphRun& from, QSAbstractParagraphRun& to) {

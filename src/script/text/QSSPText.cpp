@@ -13,7 +13,6 @@
 #include "enginetext/scrap/QSRozavScrapText.h"
 #include "enginetext/text/QSRozavTextDelegate.h"
 #include "script/characters/QSCharacterHighlightHook.h"
-#include "script/continueds/QSMoreContinued.h"
 #include "script/deletions/QSDeletionMgr.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
@@ -28,7 +27,6 @@
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -77,7 +75,8 @@ std::unique_ptr<QSRozavScrapText> QSSPText::NewScrap(const QSRozavScrapBase* sou
 
 void QSSPText::NotifySelectionChanged() {
     const bool granted = RunCommand<const QSGenericRange<int>&>(
-        kSelectionChangedCommand, [] {}, ResolveRange(qs::textinterface::range::SELECTION));
+        QSSPTextCommandDelegate::kSelectionChangedCommand, [] {},
+        ResolveRange(qs::textinterface::range::SELECTION));
     if (!granted)
         return;
     if (mCommandDelegate)
@@ -105,31 +104,6 @@ QSElementList* QSSPText::GetElementList() const {
     return mScript ? &mScript->GetElementList() : nullptr;
 }
 
-const QSMoreContinued& QSSPText::GetMoreContinued() const {
-    static const QSMoreContinued sNewScriptSettings;
-    return mScript ? mScript->GetMoreContinued() : sNewScriptSettings;
-}
-
-void QSSPText::SetMoreContinued(const QSMoreContinued& settings) {
-    if (!mScript)
-        return;
-    QSMoreContinued& own = mScript->GetMoreContinued();
-    for (int index = 0; index < QSMoreContinued::kBreakCount; ++index)
-        own.SetBreakEnabled(index, settings.GetBreakEnabled(index));
-    own.mAutomaticCharacterContinueds = settings.mAutomaticCharacterContinueds;
-    own.SetContinuedNumber(settings.GetContinuedNumber());
-    for (int index = 0; index < QSMoreContinued::kBreakCount; ++index)
-        own.SetBreakText(index, settings.GetBreakText(index));
-    const QSFontSpec& font = settings.GetFontSpec();
-    QSFontSpec& ownFont = own.GetFontSpec();
-    ownFont.SetBackgroundColor(font.GetBackgroundColor());
-    ownFont.SetTextColor(font.GetTextColor());
-    ownFont.SetName(font.GetName());
-    ownFont.SetSize(font.GetSize());
-    ownFont.SetStyle(font.GetStyle());
-    mPageBands.ResetMoreContinuedLineHeight();
-}
-
 QSDeletionMgr* QSSPText::GetDeletionMgr() const {
     return mScript ? &mScript->GetDeletionMgr() : nullptr;
 }
@@ -140,25 +114,10 @@ QSLockedPageMgr& QSSPText::GetLockedPageMgr() {
     return mTextData.GetLockedPageMgr();
 }
 
-const QSElement* QSSPText::FindElementOfParagraphStyle(int64_t paragraphStyleID) const {
-    const QSElementList* elements = GetElementList();
-    if (!elements)
-        return nullptr;
-    const auto& byStyle = elements->GetStyleSheetMap();
-    const auto found = byStyle.find(static_cast<int32_t>(std::llabs(paragraphStyleID)));
-    return found == byStyle.end() ? nullptr : found->second;
-}
-
-const QSElement* QSSPText::FindElementInRange(const QSRangeSpec& range) {
-    const int start = ResolveRange(range).start;
-    return FindElementOfParagraphStyle(
-        GetStyleSheetId(QSRangeSpec(start, start)).GetParagraphStyleID());
-}
-
 void QSSPText::GiveTheEndAnElement() {
     const QSElementList* elements = GetElementList();
     if (!elements || elements->GetElements().empty() ||
-        FindElementInRange(qs::textinterface::range::END_OF_DOCUMENT))
+        mElements.FindElementInRange(qs::textinterface::range::END_OF_DOCUMENT))
         return;
     if (const QSElement* general = elements->GetGeneral())
         Formats().ApplyNamedParagraphFormatOutsideUndo(
@@ -167,13 +126,13 @@ void QSSPText::GiveTheEndAnElement() {
 }
 
 int32_t QSSPText::GetElementTypeAt(int offset) {
-    const QSElement* element = FindElementInRange(QSRangeSpec(offset));
+    const QSElement* element = mElements.FindElementInRange(QSRangeSpec(offset));
     return element ? element->GetType() : 0;
 }
 
 bool QSSPText::ApplyTypingLanguageFont(QSLanguageUtils& languages, QSFontDesc& spec,
                                        bool hasCharacter, const std::string& font) {
-    const QSElement* element = FindElementInRange(QSRangeSpec(GetSelection()));
+    const QSElement* element = mElements.FindElementInRange(QSRangeSpec(GetSelection()));
     const std::string elementFont = element ? element->GetFontSpec().GetName() : std::string();
     return languages.ApplyScriptLanguageFont(spec, hasCharacter, *this, font,
                                              element ? &elementFont : nullptr);
@@ -181,16 +140,6 @@ bool QSSPText::ApplyTypingLanguageFont(QSLanguageUtils& languages, QSFontDesc& s
 
 bool QSSPText::UsesTypingBuffer() {
     return QSAppPrefs::The().GetCapitalizeSentences();
-}
-
-QSElement QSSPText::GetElementInRange(const QSRangeSpec& range) {
-    const QSElement* element = FindElementInRange(range);
-    return element ? *element : QSElement::GetNoElement();
-}
-
-int32_t QSSPText::GetElementTypeInRange(const QSRangeSpec& range) {
-    const QSElement* element = FindElementInRange(range);
-    return element ? element->GetType() : QSElement::kInvalid;
 }
 
 void QSSPText::WriteTextData(QSOStream& stream) const {
@@ -241,20 +190,13 @@ void QSSPText::InsertDelete(int position, int delta, mem_reference record) {
         if (mScriptNoteRuns)
             mScriptNoteRuns->ShiftRuns(position, delta);
         // The scope it draws stood where the characters were.
-        mLinkScopeOverlay = nullptr;
+        mHookState.ClearLinkScopeOverlay();
     }
     QSMultiPageText::InsertDelete(position, delta, record);
     if (delta != 0 && mCommandDelegate)
         mCommandDelegate->DidInsertDelete(this, position, delta);
     if (delta != 0)
         mRevisionMode.NoteRevisionModeEdit(position, delta);
-}
-
-void QSSPText::SetBreakDialogueAndActionAtSentences(bool breaks) {
-    if (breaks == GetBreakDialogueAndActionAtSentences())
-        return;
-    mTextData.SetBreakDialogueAndActionAtSentences(breaks);
-    RecomputeRange(qs::textinterface::range::DOCUMENT);
 }
 
 void QSSPText::RecomputeRange(const QSRangeSpec& range) {
@@ -270,7 +212,7 @@ void QSSPText::CreateLinkedText() {
     auto linked = std::make_shared<QSSPText>(mScript, false);
     SetLinkedText(linked);
     // The copy shows the script's revision sets and follows every change of them.
-    GetRevisionMgr().LinkTo(&linked->GetRevisionMgr());
+    mTextData.GetRevisionMgr().LinkTo(&linked->mTextData.GetRevisionMgr());
     linked->Drawing().SetPageAreaBounds(Pages().GetPageAreaBounds());
     linked->CachePageAreaOrigin();
     linked->SetHeaderMargin(GetRawHeaderMargin());
@@ -301,6 +243,6 @@ void QSSPText::ClearLinkedText() {
     if (linked)
         mTextData.GetLockedPageMgr().SetPageRuns(
             linked->mTextData.GetLockedPageMgr().GetPageRuns());
-    GetRevisionMgr().LinkTo(nullptr);
+    mTextData.GetRevisionMgr().LinkTo(nullptr);
     QSMultiPageText::ClearLinkedText();
 }

@@ -13,8 +13,11 @@
 #include "script/pagemarks/QSSPTextPageBands.h"
 #include "script/pagemarks/QSSPTextRevisionMarks.h"
 #include "script/scrap/QSSPTextScrap.h"
+#include "script/text/QSSPTextBreakSettings.h"
 #include "script/text/QSSPTextCommandDelegate.h"
 #include "script/text/QSSPTextData.h"
+#include "script/text/QSSPTextElements.h"
+#include "script/text/QSSPTextHookState.h"
 #include "script/text/QSSPTextNotices.h"
 #include "script/text/QSSPTextPageNumbers.h"
 #include "script/text/QSSPTextRedrawTimer.h"
@@ -34,38 +37,15 @@
 class QSDeletionMgr;
 class QSElement;
 class QSElementList;
-class QSMoreContinued;
 class QSMouseEvent;
 class QSRevisionMgr;
 class QSScript;
 class QSScriptNoteMgr;
 class QSScriptNoteRunsMgr;
-struct QSPendingBreaks;
 struct style_info;
 
 class QSSPText : private QSScriptTextProcDefaults, public QSMultiPageText {
 public:
-    // Called with a paragraph (or stretch), its element's type id and the element. The range's
-    // flag marks the paragraph that ends the text.
-    using ElementVisitor = std::function<QSVisitorStatus(const QSGenericRange<int>& range,
-                                                         int32_t type, const QSElement& element)>;
-
-    // The command names of the edits the script text routes.
-    static constexpr const char* kSetTextCommand = "SetText";
-    static constexpr const char* kTypeTextCommand = "TypeText";
-    static constexpr const char* kDeleteTextCommand = "DeleteText";
-    static constexpr const char* kSmartQuotesCommand = "SmartQuotes";
-    static constexpr const char* kShowInvisiblesCommand = "ShowInvisibles";
-    static constexpr const char* kBackgroundColorCommand = "BackgroundColor";
-    static constexpr const char* kForegroundColorCommand = "ForegroundColor";
-    static constexpr const char* kInvisiblesColorCommand = "InvisiblesColor";
-    static constexpr const char* kFontDescCommand = "FontDesc";
-    static constexpr const char* kParagraphDescCommand = "ParagraphDesc";
-    static constexpr const char* kSetStyleSheetIDCommand = "SetStyleSheetID";
-    static constexpr const char* kApplyElementCommand = "ApplyElement";
-    static constexpr const char* kSelectionChangedCommand = "SelectionChanged";
-    static constexpr const char* kRavuzArazEnabledCommand = "RavuzArazEnabled";
-
     // The text of the script, which outlives it; the flag makes the scroller observe the
     // text's scroll limits. Its edits are recorded in the undo manager, when one is given.
     QSSPText(QSScript* script, bool observeScrolling, QSUndoMgr* undoMgr = nullptr);
@@ -76,20 +56,12 @@ public:
     QSScript* GetScript() const { return mScript; }
     // The script's element list; null without a script.
     QSElementList* GetElementList() const;
+    // The script text's own data: its paragraph runs, scene numbers, locked pages, revision
+    // sets, completion lists, macros and speech settings.
     QSSPTextData& GetTextData() { return mTextData; }
-    QSSPParagraphDataMgr& GetParagraphDataMgr() { return mTextData.GetParagraphDataMgr(); }
+    const QSSPTextData& GetTextData() const { return mTextData; }
     QSAbstractParagraphDataMgr* GetEditedParagraphDataMgr() override {
         return &mTextData.GetParagraphDataMgr();
-    }
-    QSSceneNumberMgr& GetSceneNumberMgr() { return mTextData.GetSceneNumberMgr(); }
-    // The completion lists of the script; empty until they are read with the document.
-    QSRavuzArazLists& GetRavuzArazLists() { return mTextData.GetRavuzArazLists(); }
-    const QSRavuzArazLists& GetRavuzArazLists() const { return mTextData.GetRavuzArazLists(); }
-    const std::string& GetSceneIntroSeparator() const {
-        return GetRavuzArazLists().mSceneIntroSeparator;
-    }
-    const std::string& GetTimeOfDaySeparator() const {
-        return GetRavuzArazLists().mTimeOfDaySeparator;
     }
     // Which characters' speeches are drawn highlighted; empty with a new text.
     QSCharacterHighlightList& GetCharacterHighlightList() { return mCharacterHighlights; }
@@ -107,19 +79,9 @@ public:
     QSSPTextCommandDelegate* GetCommandDelegate() const { return mCommandDelegate; }
     void SetCommandDelegate(QSSPTextCommandDelegate* delegate) { mCommandDelegate = delegate; }
 
-    // The script's MORE and CONT'D settings; a text without a script answers the settings of a
-    // new script.
-    const QSMoreContinued& GetMoreContinued() const;
-    // Copies the break flags and texts, both switches, and the mark font's colours, name, size
-    // and style into the script's settings, as a document's settings are read; nothing without a
-    // script.
-    void SetMoreContinued(const QSMoreContinued& settings);
-
-    bool GetBreakDialogueAndActionAtSentences() const {
-        return mTextData.GetBreakDialogueAndActionAtSentences();
-    }
-    // A change lays the whole text out again, since page ends move with it.
-    void SetBreakDialogueAndActionAtSentences(bool breaks);
+    // The MORE and CONT'D settings, and the breaking of dialogue and action at sentences.
+    QSSPTextBreakSettings& BreakSettings() { return mBreakSettings; }
+    const QSSPTextBreakSettings& BreakSettings() const { return mBreakSettings; }
 
     // --- The linked text is a script text of the same script; it keeps the locked pages while
     // it is linked, and gives them back when the link is cleared.
@@ -143,27 +105,10 @@ public:
     // view's coordinates, and their redrawing on the visible pages; the marks are drawn in
     // them at page breaks inside speeches and scenes.
     QSSPTextPageBands& PageBands() { return mPageBands; }
-    // The header's, the footer's or the bottom band's redrawing from a position, at once.
-    void RedrawHeaderNow(int position) {
-        mPageBands.RedrawPageBands(QSSPTextPageBands::kHeaderBands, position);
-    }
-    void RedrawFooterNow(int position) {
-        mPageBands.RedrawPageBands(QSSPTextPageBands::kFooterBands, position);
-    }
-    void RedrawBottomBandNow(int position) {
-        mPageBands.RedrawPageBands(QSSPTextPageBands::kBottomBand, position);
-    }
     int GetTextTop() override;
     int GetTextBottom() override;
     void DrawPageDecorations(QSGraphics& graphics, int page,
                              const QSGenericRect<int>& rect) override;
-
-    // --- The scope of a linked card, drawn over every page on screen (never into a print or a
-    // PDF) from the page's rectangle: a linked paragraph's adornment installs it, replacing
-    // the one before, and the next edit of the characters clears it.
-    using LinkScopeOverlay = std::function<void(QSGraphics&, const QSGenericRect<int>&)>;
-    void SetLinkScopeOverlay(LinkScopeOverlay overlay) { mLinkScopeOverlay = std::move(overlay); }
-    bool HasLinkScopeOverlay() const { return static_cast<bool>(mLinkScopeOverlay); }
 
     // --- Redrawing.
     // Marks the rectangle of the text's view for display.
@@ -185,20 +130,9 @@ public:
     void HandleNavigationKey(QSKeyEvent& event) override { mTyping.HandleNavigationKey(event); }
     void DidHandleKey(QSKeyEvent& event) override { mTyping.DidHandleKey(event); }
 
-    // --- Macros: the script's list.
-    std::vector<QSMacroObject>& GetMacros() { return mTextData.GetMacros(); }
-    const std::vector<QSMacroObject>& GetMacros() const { return mTextData.GetMacros(); }
-    // The speech settings: the actors, and the narrator and the elements not read aloud.
-    std::vector<QSActor>& GetActors() { return mTextData.GetActors(); }
-    const std::vector<QSActor>& GetActors() const { return mTextData.GetActors(); }
-    QSVoicePrefs& GetVoicePrefs() { return mTextData.GetVoicePrefs(); }
-    const QSVoicePrefs& GetVoicePrefs() const { return mTextData.GetVoicePrefs(); }
-
     // --- Colours: those of the theme shown; the document's own are kept in "File-Mode".
     QSColor GetBackgroundColor() override;
-    QSColor GetDocumentBackgroundColor();
     QSColor GetForegroundColor() override;
-    QSColor GetDocumentForegroundColor();
     // The desk around the pages, and the pages' border.
     QSColor GetPageSurroundColor() override;
     QSColor GetPageEdgeColor() override;
@@ -230,8 +164,6 @@ public:
     // --- Revision marks: the id of the revision set that changed the text is its styles'
     // custom style, 0 for none; the revision marks hold them. The revisions install their
     // manager; none until then.
-    // The script's revision sets, which the text data keeps.
-    QSRevisionMgr& GetRevisionMgr() { return mTextData.GetRevisionMgr(); }
     QSSPTextRevisionMarks& RevisionMarks() { return mRevisionMarks; }
     // A run of a shown revision set in the set's colour and style, as it is drawn; on screen,
     // a highlighted character's speech in the character's colour.
@@ -246,29 +178,20 @@ public:
     // The script's header labels besides the paged text's own; the caller owns it.
     [[nodiscard]] std::unique_ptr<QSHeaderDisplayObject> NewHeaderDisplayObject(int kind) override;
 
-    // --- Told by the script's paragraph procedure: the named paragraph style last set on a
-    // paragraph; 0 before any.
-    void NoteParagraphStyle(int64_t id) { mNoticedParagraphStyle = id; }
-    int64_t GetNoticedParagraphStyle() const { return mNoticedParagraphStyle; }
-
-    // --- Kept for the script's engine hooks: while they lay a block out again, where lines
-    // must end and pages begin; null otherwise.
-    QSPendingBreaks* GetHookPointer() const { return mHookBreaks; }
-    void SetHookPointer(QSPendingBreaks* breaks) { mHookBreaks = breaks; }
-
-    // --- Outputs: the print and PDF drivers set the flags while they lay the script out.
-    void SetOutputFlags(bool pdf, bool print) {
-        mPDFOutput = pdf;
-        mPrintOutput = print;
-    }
-    bool IsPDFOutput() override { return mPDFOutput; }
-    bool IsPrintOutput() override { return mPrintOutput; }
+    // --- What the script's engine hooks keep on the text while they lay it out and draw it,
+    // and the outputs the print and PDF drivers make.
+    QSSPTextHookState& HookState() { return mHookState; }
+    const QSSPTextHookState& HookState() const { return mHookState; }
+    bool IsPDFOutput() override { return mHookState.IsPDFOutput(); }
+    bool IsPrintOutput() override { return mHookState.IsPrintOutput(); }
 
     // Lays the range out again once page starts have changed.
     void RecomputeRange(const QSRangeSpec& range);
 
-    // The element whose paragraph style is at the range's start; null when there is none.
-    const QSElement* FindElementInRange(const QSRangeSpec& range);
+    // --- Elements: which element formats a paragraph, the changes of element and the walks
+    // over the paragraphs by element.
+    QSSPTextElements& Elements() { return mElements; }
+    const QSSPTextElements& Elements() const { return mElements; }
     int32_t GetElementTypeAt(int offset) override;
     // Sentences typed into a script start with capitals while the application asks for it.
     bool UsesTypingBuffer() override;
@@ -276,12 +199,6 @@ public:
     // takes the font of the element at the selection or of the keyboard's language.
     bool ApplyTypingLanguageFont(QSLanguageUtils& languages, QSFontDesc& spec, bool hasCharacter,
                                  const std::string& font) override;
-    // The element of an engine paragraph style id, named or derived; null when none has it.
-    const QSElement* FindElementOfParagraphStyle(int64_t paragraphStyleID) const;
-    // A copy of it, or of the process-wide default element.
-    QSElement GetElementInRange(const QSRangeSpec& range);
-    // 0 when there is none.
-    int32_t GetElementTypeInRange(const QSRangeSpec& range);
 
     // --- Edits routed as commands: each runs only when its token is granted.
     void InsertText16(const std::u16string& text, const QSRangeSpec& range, bool keepFont,
@@ -318,36 +235,6 @@ public:
     // The "SelectionChanged" command: when granted, the delegate learns of the new selection,
     // and a dual dialogue open for editing that no longer holds it closes.
     void NotifySelectionChanged();
-
-    // --- Elements.
-    // The "ApplyElement" command: the script gives the paragraphs of the range the element.
-    // Nothing happens for a null element; false when nothing was done.
-    bool ApplyElement(const QSElement* element, const QSRangeSpec& range, bool keepLineBreaks);
-    // ApplyElement, unless the paragraph at the range's start has alternates: dialogue with
-    // alternates cannot be reformatted.
-    bool ChangeElement(const QSElement* element, const QSRangeSpec& range, bool keepLineBreaks);
-    // The script's element of the type.
-    void ApplyElementType(int32_t type, const QSRangeSpec& range);
-    // The new list becomes the script's: paragraphs of elements it lacks move to the current
-    // list's default element, and its new elements get style sheets of their own.
-    void ReplaceElements(QSElementList& elements, bool redefine);
-    void MoveParagraphsToElement(const QSElement& from, const QSElement& to);
-    // Every macro that names the element, as its element or its transition, names the other.
-    void RenameElementInMacros(const std::string& from, const std::string& to);
-
-    // --- Walks over the paragraphs by element; paragraphs whose style names no element are
-    // skipped.
-    // Whole paragraphs, in the direction.
-    virtual void VisitElements(QSDirection direction, const QSGenericRange<int>& range,
-                               const ElementVisitor& visitor);
-    // Forward only: backward raises std::domain_error.
-    virtual void VisitElementParagraphs(QSDirection direction, const QSGenericRange<int>& range,
-                                        const ElementVisitor& visitor);
-    // Each stretch that a paragraph of the element opens, up to the paragraph that closes it
-    // by its outline level; always forward.
-    virtual void VisitElementRanges(QSDirection direction, const QSElement& element,
-                                    const QSGenericRange<int>& range,
-                                    const ElementVisitor& visitor);
 
     // --- Copy, cut, paste and drops: the scrap holds them; the engine text's calls into them
     // go through to it.
@@ -421,7 +308,6 @@ public:
     }
 
     // --- The hidden outline, the controls the text draws, and the hooks of its edits.
-    static constexpr const char* kHideOutlineCommand = "Hide Outline in Script";
     // The "Hide Outline in Script" command, the mode as a bool: the paragraphs of outline
     // elements are marked hidden and every other paragraph loses the mark, whatever the mode,
     // as one "Text Changed"; the mode then decides whether hidden text shows.
@@ -434,25 +320,10 @@ public:
     // After a character typed into a cue, the speech that follows is laid out where the engine
     // has not yet placed it under the cue, and drawn again.
     void DidTypeCharacter() override;
-    // What DidTypeCharacter lays out for a caret at the position: from the paragraph after its
-    // cue to the end of the parentheticals and dialogue that follow it, or to the end of the
-    // text (kToTextEnd) when none does. Invalid outside a cue and after the last paragraph.
-    static constexpr int kToTextEnd = -1;
-    QSGenericRange<int> GetSpeechAfterCue(int position);
     // Made the active text, the delegate hears of it.
     void SetActive(bool active) override;
     // The alternate at the index of the list, for the run at the selection's start.
     void ChooseAltAtSelection(int index);
-    // Set on the texts the script comparison builds; the drawing hooks read it.
-    bool IsComparisonText() const { return mComparisonText; }
-    void MarkAsComparisonText() { mComparisonText = true; }
-    // The drawing hooks draw scene numbers while it is on; nothing turns it off.
-    bool ShouldDrawSceneNumbers() const { return mDrawSceneNumbers; }
-    // Kept for the XML readers while they read nested script text; the script does not know
-    // their type. Setting it replaces the one before.
-    void SetNestedTextReader(std::shared_ptr<void> reader) {
-        mNestedTextReader = std::move(reader);
-    }
 
     // --- Script notes: the notes of the text, and the runs that anchor them, which follow every
     // insertion and deletion.
@@ -471,6 +342,8 @@ private:
     friend class QSSPTextTyping;
     // Its dual dialogues are made, expanded and closed as the text's commands.
     friend class QSSPTextDualDialogues;
+    // Its "ApplyElement" runs as the text's command.
+    friend class QSSPTextElements;
 
     // Builds the command's token, runs the edit when it is granted and answers whether it ran.
     template <typename... Params, typename Edit, typename... Args>
@@ -507,14 +380,12 @@ private:
     QSCharacterHighlightList mCharacterHighlights;
     std::unique_ptr<QSSPTextCommandDelegate> mDefaultCommandDelegate;
     QSSPTextCommandDelegate* mCommandDelegate; // not owned
-    QSPendingBreaks* mHookBreaks = nullptr; // not owned
-    bool mPDFOutput = false;
-    bool mPrintOutput = false;
-    LinkScopeOverlay mLinkScopeOverlay;
+    QSSPTextHookState mHookState;
+    QSSPTextElements mElements{*this};
+    QSSPTextBreakSettings mBreakSettings{*this};
     QSSPTextScrap mScrap;
     QSSPTextTyping mTyping;
     QSSPTextPageNumbers mPageNumbers;
-    int64_t mNoticedParagraphStyle = 0;
     QSSPTextPageBands mPageBands;
     QSSPTextRevisionMarks mRevisionMarks;
     QSSPTextRevisionMode mRevisionMode;
@@ -524,9 +395,6 @@ private:
     QSSPTextDualDialogues mDualDialogues;
     QSSPTextNotices mNotices{*this};
     QSSPTextRedrawTimer mRedrawTimer{*this};
-    bool mComparisonText = false;
-    bool mDrawSceneNumbers = true;
-    std::shared_ptr<void> mNestedTextReader;
     // The runs hold the note manager, so they go first.
     std::shared_ptr<QSScriptNoteMgr> mScriptNoteMgr;
     std::shared_ptr<QSScriptNoteRunsMgr> mScriptNoteRuns;

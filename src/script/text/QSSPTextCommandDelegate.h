@@ -11,6 +11,23 @@ class QSSPText;
 
 class QSSPTextCommandDelegate : public QSCommandDelegate<QSSPText> {
 public:
+    // The names of the commands the script text asks its delegate to grant.
+    static constexpr const char* kSetTextCommand = "SetText";
+    static constexpr const char* kTypeTextCommand = "TypeText";
+    static constexpr const char* kDeleteTextCommand = "DeleteText";
+    static constexpr const char* kSmartQuotesCommand = "SmartQuotes";
+    static constexpr const char* kShowInvisiblesCommand = "ShowInvisibles";
+    static constexpr const char* kBackgroundColorCommand = "BackgroundColor";
+    static constexpr const char* kForegroundColorCommand = "ForegroundColor";
+    static constexpr const char* kInvisiblesColorCommand = "InvisiblesColor";
+    static constexpr const char* kFontDescCommand = "FontDesc";
+    static constexpr const char* kParagraphDescCommand = "ParagraphDesc";
+    static constexpr const char* kSetStyleSheetIDCommand = "SetStyleSheetID";
+    static constexpr const char* kApplyElementCommand = "ApplyElement";
+    static constexpr const char* kSelectionChangedCommand = "SelectionChanged";
+    static constexpr const char* kRavuzArazEnabledCommand = "RavuzArazEnabled";
+    static constexpr const char* kHideOutlineCommand = "Hide Outline in Script";
+
     // How IsSelectionInRange counts a caret on an edge of the range: inside, or outside at its
     // start, or outside at its end.
     static constexpr char kCaretEdgesInside = 0;

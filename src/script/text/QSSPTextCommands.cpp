@@ -41,13 +41,14 @@ private:
 void QSSPText::InsertText16(const std::u16string& text, const QSRangeSpec& range, bool keepFont,
                             bool extend) {
     RunCommand<const std::u16string&, QSGenericRange<int>&&, const bool&>(
-        kSetTextCommand, [&] { QSMultiPageText::InsertText16(text, range, keepFont, extend); },
-        text, ResolveRange(range), keepFont);
+        QSSPTextCommandDelegate::kSetTextCommand,
+        [&] { QSMultiPageText::InsertText16(text, range, keepFont, extend); }, text,
+        ResolveRange(range), keepFont);
 }
 
 void QSSPText::TypeText(const std::string& text) {
     RunCommand<const std::string&>(
-        kTypeTextCommand, [&] { QSMultiPageText::TypeText(text); }, text);
+        QSSPTextCommandDelegate::kTypeTextCommand, [&] { QSMultiPageText::TypeText(text); }, text);
 }
 
 int QSSPText::DeleteText(const QSRangeSpec& range, int writerIndex) {
@@ -55,7 +56,7 @@ int QSSPText::DeleteText(const QSRangeSpec& range, int writerIndex) {
     const QSGenericRange<int> resolved = ResolveRange(range);
     const QSGenericRange<int> selection = GetSelection();
     RunCommand<QSGenericRange<int>>(
-        kDeleteTextCommand,
+        QSSPTextCommandDelegate::kDeleteTextCommand,
         [&] {
             const ScopedFlag highlighted(mDeletingSelection, mDeletingSelection ||
                                                                  (!selection.IsEmpty() &&
@@ -68,12 +69,14 @@ int QSSPText::DeleteText(const QSRangeSpec& range, int writerIndex) {
 
 void QSSPText::SetSmartQuotes(bool on) {
     RunCommand<const bool&>(
-        kSmartQuotesCommand, [&] { QSMultiPageText::SetSmartQuotes(on); }, on);
+        QSSPTextCommandDelegate::kSmartQuotesCommand, [&] { QSMultiPageText::SetSmartQuotes(on); },
+        on);
 }
 
 void QSSPText::SetShowInvisibles(bool show) {
     RunCommand<const bool&>(
-        kShowInvisiblesCommand, [&] { QSMultiPageText::SetShowInvisibles(show); }, show);
+        QSSPTextCommandDelegate::kShowInvisiblesCommand,
+        [&] { QSMultiPageText::SetShowInvisibles(show); }, show);
 }
 
 void QSSPText::SetBackgroundColor(const QSColor& color) {
@@ -83,7 +86,8 @@ void QSSPText::SetBackgroundColor(const QSColor& color) {
                          StateBoxShade(color));
     const QSColor shown = themes.GetColor(nullptr, QSThemes::kPageColor);
     RunCommand<const QSColor&>(
-        kBackgroundColorCommand, [&] { QSMultiPageText::SetBackgroundColor(shown); }, shown);
+        QSSPTextCommandDelegate::kBackgroundColorCommand,
+        [&] { QSMultiPageText::SetBackgroundColor(shown); }, shown);
 }
 
 void QSSPText::SetForegroundColor(const QSColor& color) {
@@ -91,35 +95,38 @@ void QSSPText::SetForegroundColor(const QSColor& color) {
     themes.SetThemeColor(nullptr, QSThemes::kFileMode, QSThemes::kTextColor, color);
     const QSColor shown = themes.GetColor(nullptr, QSThemes::kTextColor);
     RunCommand<const QSColor&>(
-        kForegroundColorCommand, [&] { QSMultiPageText::SetForegroundColor(shown); }, shown);
+        QSSPTextCommandDelegate::kForegroundColorCommand,
+        [&] { QSMultiPageText::SetForegroundColor(shown); }, shown);
 }
 
 void QSSPText::SetInvisiblesColor(const QSColor& color) {
     RunCommand<const QSColor&>(
-        kInvisiblesColorCommand, [&] { QSMultiPageText::SetInvisiblesColor(color); }, color);
+        QSSPTextCommandDelegate::kInvisiblesColorCommand,
+        [&] { QSMultiPageText::SetInvisiblesColor(color); }, color);
 }
 
 void QSSPText::SetFontSpec(const QSFontDesc& desc, const QSRangeSpec& range, bool notify) {
     RunCommand<const QSFontDesc&, QSGenericRange<int>&&, const bool&>(
-        kFontDescCommand, [&] { QSMultiPageText::SetFontSpec(desc, range, notify); }, desc,
-        ResolveRange(range), notify);
+        QSSPTextCommandDelegate::kFontDescCommand,
+        [&] { QSMultiPageText::SetFontSpec(desc, range, notify); }, desc, ResolveRange(range),
+        notify);
 }
 
 void QSSPText::SetParagraphSpec(const QSParagraphDesc& desc, const QSRangeSpec& range) {
     RunCommand<const QSParagraphDesc&, QSGenericRange<int>&&>(
-        kParagraphDescCommand, [&] { QSMultiPageText::SetParagraphSpec(desc, range); }, desc,
-        ResolveRange(range));
+        QSSPTextCommandDelegate::kParagraphDescCommand,
+        [&] { QSMultiPageText::SetParagraphSpec(desc, range); }, desc, ResolveRange(range));
 }
 
 void QSSPText::ApplyStyleSheet(const QSStyleSheetID& id, const QSRangeSpec& range) {
     RunCommand<const QSStyleSheetID&, QSGenericRange<int>&&>(
-        kSetStyleSheetIDCommand, [&] { QSMultiPageText::ApplyStyleSheet(id, range); }, id,
-        ResolveRange(range));
+        QSSPTextCommandDelegate::kSetStyleSheetIDCommand,
+        [&] { QSMultiPageText::ApplyStyleSheet(id, range); }, id, ResolveRange(range));
 }
 
 bool QSSPText::ApplyDefaultFontSpec(const QSRangeSpec& range, bool notify) {
     const int start = ResolveRange(range).start;
-    const QSElement* element = FindElementInRange(QSRangeSpec(start, start));
+    const QSElement* element = mElements.FindElementInRange(QSRangeSpec(start, start));
     if (!element)
         return false;
     // The element's look, but not its tag number: the text keeps its tags.

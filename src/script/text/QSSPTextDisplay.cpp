@@ -53,7 +53,7 @@ void QSSPText::Idle() {
     if (mDualDialogues.IsRefreshPending())
         mDualDialogues.RefreshOpenDualDialogue();
     RunCommand<const QSGenericRange<int>&>(
-        kSelectionChangedCommand, [] {}, GetSelection());
+        QSSPTextCommandDelegate::kSelectionChangedCommand, [] {}, GetSelection());
 }
 
 void QSSPText::DidDraw() {

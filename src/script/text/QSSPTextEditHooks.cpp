@@ -22,7 +22,6 @@
 namespace {
 
 constexpr uint64_t kHiddenStyle = 0x400;
-constexpr char16_t kParagraphReturn = u'\r';
 
 // Made once for the life of the program: each changes the hidden bit alone.
 const QSFontDesc& HiddenOn() {
@@ -39,7 +38,7 @@ const QSFontDesc& HiddenOff() {
 
 void QSSPText::SetShouldDisplayHiddenText(QSRozavHiddenText mode) {
     RunCommand<const bool&>(
-        kHideOutlineCommand,
+        QSSPTextCommandDelegate::kHideOutlineCommand,
         [&] {
             StSuspendTextDrawing suspended(*this, false);
             {
@@ -52,7 +51,7 @@ void QSSPText::SetShouldDisplayHiddenText(QSRozavHiddenText mode) {
                                            (whole.GetStyle() & kHiddenStyle) != 0;
                 // Outline paragraphs linked to board items would hide the rest of the script
                 // from a far page goal on; paragraphs have no links yet.
-                VisitElementParagraphs(
+                mElements.VisitElementParagraphs(
                     QSDirection::kForward, ResolveRange(QSDocumentRangeSpec()),
                     [this, marksAnywhere](const QSGenericRange<int>& paragraph, int32_t,
                                           const QSElement& element) {
@@ -89,7 +88,7 @@ bool QSSPText::IsPointInDrawnControl(const QSGenericPoint<int>& point, int click
             if (run->HitTest(*this, point, clickCount))
                 return true;
     bool hit = false;
-    GetParagraphDataMgr().VisitParagraphRuns(
+    mTextData.GetParagraphDataMgr().VisitParagraphRuns(
         QSRangeSpec(ResolveRange(qs::textinterface::range::VISIBLE)), [&](QSSPParagraphRun& run) {
             // A click may edit the text and move the runs: the visit stops at once after it.
             hit = run.HandleControlClick(*this, point, clickCount);
@@ -98,38 +97,14 @@ bool QSSPText::IsPointInDrawnControl(const QSGenericPoint<int>& point, int click
     return hit;
 }
 
-QSGenericRange<int> QSSPText::GetSpeechAfterCue(int position) {
-    const QSGenericRange<int> cue = GetParagraphRange(position);
-    if (GetElementTypeInRange(QSRangeSpec(cue.start, cue.start)) != QSElement::kCharacter)
-        return QSGenericRange<int>();
-    const int length = GetTextLength();
-    // The last paragraph has no return after it; one that ends with a return is followed by
-    // another, empty or not.
-    if (cue.end >= length && (cue.end == cue.start ||
-                              GetCharAtPosition(QSPositionSpec(cue.end - 1)) != kParagraphReturn))
-        return QSGenericRange<int>();
-    QSGenericRange<int> speech(cue.end, kToTextEnd);
-    for (int at = cue.end; at <= length;) {
-        const int32_t type = GetElementTypeInRange(QSRangeSpec(at, at));
-        if (type != QSElement::kParenthetical && type != QSElement::kDialogue)
-            break;
-        const QSGenericRange<int> paragraph = GetParagraphRange(at);
-        speech.end = paragraph.end;
-        if (paragraph.end <= at || paragraph.end >= length)
-            break;
-        at = paragraph.end;
-    }
-    return speech;
-}
-
 void QSSPText::DidTypeCharacter() {
-    const QSGenericRange<int> speech = GetSpeechAfterCue(GetSelection().start);
+    const QSGenericRange<int> speech = mElements.GetSpeechAfterCue(GetSelection().start);
     if (!speech.IsValid())
         return;
     // The key laid the cue's lines out again, and marked the blocks after them as moved when the
     // cue's height changed; no line of the speech depends on the cue's text. Laying out what is
     // still due through the speech places it under the cue and keeps the lines already right.
-    const int end = speech.end == kToTextEnd ? GetTextLength() : speech.end;
+    const int end = speech.end == QSSPTextElements::kToTextEnd ? GetTextLength() : speech.end;
     Pages().LayOutTo(end);
     Invalidate(kTextChangedReason, false);
     // A speech that goes on over a page shows its cue again above the next page's first line,
@@ -159,6 +134,6 @@ void QSSPText::SetActive(bool active) {
 
 void QSSPText::ChooseAltAtSelection(int index) {
     if (QSSPParagraphRun* run =
-            GetParagraphDataMgr().FindRunAt(QSPositionSpec(GetSelection().start)))
+            mTextData.GetParagraphDataMgr().FindRunAt(QSPositionSpec(GetSelection().start)))
         run->ChooseAlt(*this, index);
 }

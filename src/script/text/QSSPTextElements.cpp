@@ -1,6 +1,6 @@
 // Changing which element the paragraphs of the script text have, and replacing the script's
 // element list.
-#include "script/text/QSSPText.h"
+#include "script/text/QSSPTextElements.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSDialogType.h"
@@ -9,16 +9,20 @@
 #include "core/ui/QSDialogFactory.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
+#include "script/text/QSSPText.h"
 #include "script/typing/QSMacroObject.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 namespace {
+
+constexpr char16_t kParagraphReturn = u'\r';
 
 // Elements are matched across lists by their paragraph style id, compared exactly.
 bool SameStyleSheetID(const QSElement& a, const QSElement& b) {
@@ -28,20 +32,23 @@ bool SameStyleSheetID(const QSElement& a, const QSElement& b) {
 
 } // namespace
 
-bool QSSPText::ApplyElement(const QSElement* element, const QSRangeSpec& range,
-                            bool keepLineBreaks) {
-    if (!element || !mScript)
+bool QSSPTextElements::ApplyElement(const QSElement* element, const QSRangeSpec& range,
+                                    bool keepLineBreaks) {
+    QSScript* script = mText.GetScript();
+    if (!element || !script)
         return false;
-    return RunCommand<const QSElement&, QSGenericRange<int>&&, const bool&>(
-        kApplyElementCommand, [&] { mScript->ApplyElement(*element, range, keepLineBreaks); },
-        *element, ResolveRange(range), keepLineBreaks);
+    return mText.RunCommand<const QSElement&, QSGenericRange<int>&&, const bool&>(
+        QSSPTextCommandDelegate::kApplyElementCommand,
+        [&] { script->ApplyElement(*element, range, keepLineBreaks); }, *element,
+        mText.ResolveRange(range), keepLineBreaks);
 }
 
-bool QSSPText::ChangeElement(const QSElement* element, const QSRangeSpec& range,
-                             bool keepLineBreaks) {
+bool QSSPTextElements::ChangeElement(const QSElement* element, const QSRangeSpec& range,
+                                     bool keepLineBreaks) {
     // Only the paragraph at the range's start counts.
-    const int start = ResolveRange(range).start;
-    if (const QSSPParagraphRun* run = GetParagraphDataMgr().FindRunAt(QSPositionSpec(start));
+    const int start = mText.ResolveRange(range).start;
+    if (const QSSPParagraphRun* run =
+            mText.GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(start));
         run && !run->GetAlts().empty()) {
         const QSDialogType standard(std::make_unique<QSDialogTypeImp>(0));
         QSAbstractSingleton<QSDialogFactory>::The().Alert(
@@ -52,16 +59,16 @@ bool QSSPText::ChangeElement(const QSElement* element, const QSRangeSpec& range,
     return ApplyElement(element, range, keepLineBreaks);
 }
 
-void QSSPText::ApplyElementType(int32_t type, const QSRangeSpec& range) {
-    if (mScript)
-        mScript->ApplyElementOfType(type, range);
+void QSSPTextElements::ApplyElementType(int32_t type, const QSRangeSpec& range) {
+    if (QSScript* script = mText.GetScript())
+        script->ApplyElementOfType(type, range);
 }
 
-void QSSPText::ReplaceElements(QSElementList& elements, bool redefine) {
-    QSElementList* current = GetElementList();
+void QSSPTextElements::ReplaceElements(QSElementList& elements, bool redefine) {
+    QSElementList* current = mText.GetElementList();
     if (!current)
         return;
-    const StSuspendTextDrawing suspend(*this, true);
+    const StSuspendTextDrawing suspend(mText, true);
     const QSElement* fallback = current->GetDefaultElement();
     for (const QSElement& old : current->GetElements()) {
         const bool kept = std::any_of(elements.GetElements().begin(), elements.GetElements().end(),
@@ -84,15 +91,15 @@ void QSSPText::ReplaceElements(QSElementList& elements, bool redefine) {
             added.GetParagraphSpec().SetStyleSheetID(QSStyleSheetID());
     }
     *current = elements;
-    mScript->RedefineElementStyles(redefine);
+    mText.GetScript()->RedefineElementStyles(redefine);
     QSNotificationCenter::The().PostNotification(QSNotificationNames::kElementsChanged,
-                                                 AsSubject());
+                                                 mText.AsSubject());
 }
 
-void QSSPText::RenameElementInMacros(const std::string& from, const std::string& to) {
+void QSSPTextElements::RenameElementInMacros(const std::string& from, const std::string& to) {
     if (from == to)
         return;
-    for (QSMacroObject& macro : GetMacros()) {
+    for (QSMacroObject& macro : mText.GetTextData().GetMacros()) {
         if (macro.GetElement() == from)
             macro.SetElement(to);
         if (macro.GetTransition() == from)
@@ -100,17 +107,67 @@ void QSSPText::RenameElementInMacros(const std::string& from, const std::string&
     }
 }
 
-void QSSPText::MoveParagraphsToElement(const QSElement& from, const QSElement& to) {
+void QSSPTextElements::MoveParagraphsToElement(const QSElement& from, const QSElement& to) {
     const QSStyleSheetID fromID = from.GetParagraphSpec().GetStyleSheetID();
     int position = 0;
-    while (position < GetTextLength()) {
-        const QSGenericRange<int> paragraph = ResolveRange(QSParagraphRangeSpec(
+    while (position < mText.GetTextLength()) {
+        const QSGenericRange<int> paragraph = mText.ResolveRange(QSParagraphRangeSpec(
             QSParagraphRangeSpec::kWholeParagraph, QSRangeSpec(position, position)));
-        const QSGenericRange<int> text = ResolveRange(QSParagraphRangeSpec(
+        const QSGenericRange<int> text = mText.ResolveRange(QSParagraphRangeSpec(
             QSParagraphRangeSpec::kParagraphText, QSRangeSpec(position, position)));
-        if (GetStyleSheetId(QSRangeSpec(paragraph.start, paragraph.start))
+        if (mText.GetStyleSheetId(QSRangeSpec(paragraph.start, paragraph.start))
                 .HasSameParagraphStyle(fromID))
             ChangeElement(&to, QSRangeSpec(text.start, text.end), false);
         position = paragraph.end > position ? paragraph.end : position + 1;
     }
+}
+
+const QSElement* QSSPTextElements::FindElementOfParagraphStyle(int64_t paragraphStyleID) const {
+    const QSElementList* elements = mText.GetElementList();
+    if (!elements)
+        return nullptr;
+    const auto& byStyle = elements->GetStyleSheetMap();
+    const auto found = byStyle.find(static_cast<int32_t>(std::llabs(paragraphStyleID)));
+    return found == byStyle.end() ? nullptr : found->second;
+}
+
+const QSElement* QSSPTextElements::FindElementInRange(const QSRangeSpec& range) {
+    const int start = mText.ResolveRange(range).start;
+    return FindElementOfParagraphStyle(
+        mText.GetStyleSheetId(QSRangeSpec(start, start)).GetParagraphStyleID());
+}
+
+QSElement QSSPTextElements::GetElementInRange(const QSRangeSpec& range) {
+    const QSElement* element = FindElementInRange(range);
+    return element ? *element : QSElement::GetNoElement();
+}
+
+int32_t QSSPTextElements::GetElementTypeInRange(const QSRangeSpec& range) {
+    const QSElement* element = FindElementInRange(range);
+    return element ? element->GetType() : QSElement::kInvalid;
+}
+
+QSGenericRange<int> QSSPTextElements::GetSpeechAfterCue(int position) {
+    const QSGenericRange<int> cue = mText.GetParagraphRange(position);
+    if (GetElementTypeInRange(QSRangeSpec(cue.start, cue.start)) != QSElement::kCharacter)
+        return QSGenericRange<int>();
+    const int length = mText.GetTextLength();
+    // The last paragraph has no return after it; one that ends with a return is followed by
+    // another, empty or not.
+    const bool last = cue.end >= length;
+    if (last && (cue.end == cue.start ||
+                 mText.GetCharAtPosition(QSPositionSpec(cue.end - 1)) != kParagraphReturn))
+        return QSGenericRange<int>();
+    QSGenericRange<int> speech(cue.end, kToTextEnd);
+    for (int at = cue.end; at <= length;) {
+        const int32_t type = GetElementTypeInRange(QSRangeSpec(at, at));
+        if (type != QSElement::kParenthetical && type != QSElement::kDialogue)
+            break;
+        const QSGenericRange<int> paragraph = mText.GetParagraphRange(at);
+        speech.end = paragraph.end;
+        if (paragraph.end <= at || paragraph.end >= length)
+            break;
+        at = paragraph.end;
+    }
+    return speech;
 }

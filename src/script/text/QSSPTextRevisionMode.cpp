@@ -36,7 +36,7 @@ int RevisionIdOfCharacter(QSRozavText& text, int offset) {
 } // namespace
 
 bool QSSPTextRevisionMode::IsMarkingRevisions() {
-    if (!mText.GetRevisionMgr().GetRevisionMode())
+    if (!mText.GetTextData().GetRevisionMgr().GetRevisionMode())
         return false;
     QSScript* script = mText.GetScript();
     if (script && script->GetSPText().get() != &mText)
@@ -63,7 +63,7 @@ void QSSPTextRevisionMode::MarkPendingRevisions() {
     if (mPendingRevisionMarks.IsEmpty())
         return;
     const QSPendingRevisionMarks::Marks marks = mPendingRevisionMarks.Take();
-    const int id = mText.GetRevisionMgr().GetActiveRevision().GetID();
+    const int id = mText.GetTextData().GetRevisionMgr().GetActiveRevision().GetID();
     const int length = mText.GetTextLength();
     for (const QSGenericRange<int>& inserted : marks.mInserted) {
         const QSGenericRange<int> range(std::clamp(inserted.start, 0, length),
@@ -98,12 +98,14 @@ void QSSPTextRevisionMode::PrepareRevisionMarkForKey(const QSKeyEvent& event) {
         return;
     const int caret = mText.GetSelection().start;
     mText.QSMultiPageText::SetFontSpec(
-        QSFontDesc::MakeCustomStyle(mText.GetRevisionMgr().GetActiveRevision().GetID()),
+        QSFontDesc::MakeCustomStyle(
+            mText.GetTextData().GetRevisionMgr().GetActiveRevision().GetID()),
         QSRangeSpec(caret, caret), false);
 }
 
 void QSSPTextRevisionMode::MarkRevision(const QSRangeSpec& range) {
-    mText.RevisionMarks().SetRevisionId(mText.GetRevisionMgr().GetActiveRevision().GetID(), range);
+    mText.RevisionMarks().SetRevisionId(
+        mText.GetTextData().GetRevisionMgr().GetActiveRevision().GetID(), range);
 }
 
 void QSSPTextRevisionMode::ClearRevision(const QSRangeSpec& range) {
@@ -118,7 +120,7 @@ void QSSPTextRevisionMode::PostInsertDualDialogue(const int& offset,
     // The object's mark is decided here, not by the revision mode's marking of new text.
     const QSGenericRange<int> object(offset, offset + QSSPTextDualDialogues::kObjectUnits);
     mPendingRevisionMarks.Forget(object);
-    QSRevisionMgr& revisions = mText.GetRevisionMgr();
+    QSRevisionMgr& revisions = mText.GetTextData().GetRevisionMgr();
     const bool activeOnly = revisions.GetRevisionsShown() == QSRevisionMgr::kActive;
     // Read as it is: a script read with dual dialogues and no sets gets none.
     const int active = revisions.GetRevisionIDAt(revisions.GetStoredActiveRevisionIndex());
@@ -140,17 +142,17 @@ void QSSPTextRevisionMode::PostInsertDualDialogue(const int& offset,
 }
 
 std::string QSSPTextRevisionMode::GetActiveRevisionMark() {
-    return mText.GetRevisionMgr().GetActiveRevision().GetMark();
+    return mText.GetTextData().GetRevisionMgr().GetActiveRevision().GetMark();
 }
 
 QSColor QSSPTextRevisionMode::GetActiveRevisionColor() {
-    return mText.GetRevisionMgr().GetActiveRevision().GetTextColor();
+    return mText.GetTextData().GetRevisionMgr().GetActiveRevision().GetTextColor();
 }
 
 void QSSPTextRevisionMode::SetActiveRevisionMark(const std::string& mark) {
-    mText.GetRevisionMgr().GetActiveRevision().SetMark(mark);
+    mText.GetTextData().GetRevisionMgr().GetActiveRevision().SetMark(mark);
 }
 
 void QSSPTextRevisionMode::SetActiveRevisionColor(const QSColor& color) {
-    mText.GetRevisionMgr().GetActiveRevision().SetTextColor(color);
+    mText.GetTextData().GetRevisionMgr().GetActiveRevision().SetTextColor(color);
 }

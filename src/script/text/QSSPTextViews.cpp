@@ -20,26 +20,14 @@ QSColor Shown(const char* key) {
     return QSThemes::The().GetColor(nullptr, key);
 }
 
-QSColor Documents(const char* key) {
-    return QSThemes::The().GetFileModeColor(nullptr, key);
-}
-
 } // namespace
 
 QSColor QSSPText::GetBackgroundColor() {
     return Shown(QSThemes::kPageColor);
 }
 
-QSColor QSSPText::GetDocumentBackgroundColor() {
-    return Documents(QSThemes::kPageColor);
-}
-
 QSColor QSSPText::GetForegroundColor() {
     return Shown(QSThemes::kTextColor);
-}
-
-QSColor QSSPText::GetDocumentForegroundColor() {
-    return Documents(QSThemes::kTextColor);
 }
 
 QSColor QSSPText::GetPageSurroundColor() {
@@ -55,7 +43,8 @@ QSColor QSSPText::GetPageColor(int page) {
         const int id = mRevisionMarks.FindRevisionOnPage(page);
         const int index = id > 0 ? mRevisionMarks.GetRevisionIndex(id) : -1;
         if (index >= 0)
-            return (*GetRevisionMgr().GetRevisions())[static_cast<size_t>(index)].GetPageColor();
+            return (*mTextData.GetRevisionMgr().GetRevisions())[static_cast<size_t>(index)]
+                .GetPageColor();
     }
     return GetBackgroundColor();
 }

@@ -1,6 +1,6 @@
 // Walks over the script text's paragraphs that hand each paragraph to a visitor with the
 // element that formats it.
-#include "script/text/QSSPText.h"
+#include "script/text/QSSPTextElements.h"
 
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineRecord.h"
@@ -9,6 +9,7 @@
 #include "enginetext/styles/QSStyleSheetDefinitions.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
+#include "script/text/QSSPText.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 
 #include <cstddef>
@@ -37,19 +38,19 @@ std::vector<StyleRun> CopyParagraphStyleRuns(mem_reference record) {
 
 } // namespace
 
-void QSSPText::VisitElements(QSDirection direction, const QSGenericRange<int>& range,
-                             const ElementVisitor& visitor) {
+void QSSPTextElements::VisitElements(QSDirection direction, const QSGenericRange<int>& range,
+                                     const ElementVisitor& visitor) {
     if (direction != QSDirection::kForward && direction != QSDirection::kBackward)
         throw std::runtime_error("Unhandled direction.");
-    if (!GetElementList())
+    if (!mText.GetElementList())
         return;
-    const std::vector<StyleRun> runs = CopyParagraphStyleRuns(GetRozavRef());
+    const std::vector<StyleRun> runs = CopyParagraphStyleRuns(mText.GetRozavRef());
     if (runs.empty())
         return;
-    const int length = GetTextLength();
+    const int length = mText.GetTextLength();
     // The cursor moves with the walk and never searches from the start.
     std::size_t current = direction == QSDirection::kForward ? 0 : runs.size() - 1;
-    Editing().VisitRangesInRange<QSParagraphRangeSpec>(
+    mText.Editing().VisitRangesInRange<QSParagraphRangeSpec>(
         direction, range, [&](const QSGenericRange<int>& paragraph) {
             if (direction == QSDirection::kForward) {
                 while (current + 1 < runs.size() && runs[current + 1].start <= paragraph.start)
@@ -68,11 +69,12 @@ void QSSPText::VisitElements(QSDirection direction, const QSGenericRange<int>& r
         });
 }
 
-void QSSPText::VisitElementParagraphs(QSDirection direction, const QSGenericRange<int>& range,
-                                      const ElementVisitor& visitor) {
-    if (!GetElementList())
+void QSSPTextElements::VisitElementParagraphs(QSDirection direction,
+                                              const QSGenericRange<int>& range,
+                                              const ElementVisitor& visitor) {
+    if (!mText.GetElementList())
         return;
-    VisitParagraphFormats(direction, range, GetRozavRef(),
+    VisitParagraphFormats(direction, range, mText.GetRozavRef(),
                           [&](const QSGenericRange<int>& paragraph, const par_info& format,
                               const QSGenericRange<int>&) {
                               const QSElement* element =
@@ -85,8 +87,9 @@ void QSSPText::VisitElementParagraphs(QSDirection direction, const QSGenericRang
                           });
 }
 
-void QSSPText::VisitElementRanges(QSDirection, const QSElement& element,
-                                  const QSGenericRange<int>& range, const ElementVisitor& visitor) {
+void QSSPTextElements::VisitElementRanges(QSDirection, const QSElement& element,
+                                          const QSGenericRange<int>& range,
+                                          const ElementVisitor& visitor) {
     const int level = element.GetParagraphSpec().GetOutlineLevel();
     int open = -1;
     bool stopped = false;

@@ -8,7 +8,7 @@
 namespace {
 
 int32_t TypeAt(QSSPText& text, int offset) {
-    return text.GetElementTypeInRange(QSRangeSpec(offset, offset));
+    return text.Elements().GetElementTypeInRange(QSRangeSpec(offset, offset));
 }
 
 // Visits the paragraphs from the one that holds the offset back to the first, until the visitor

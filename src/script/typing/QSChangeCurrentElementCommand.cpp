@@ -37,7 +37,7 @@ bool QSChangeCurrentElementCommand::Execute() {
     TrackAnalyticsEvent(UsageEventFor(element.GetType()), "", "");
     QSSPText& text = *mScript->GetSPText();
     const QSUndoRecordingScope recording(text, kUndoAction, false);
-    text.ChangeElement(&element, qs::textinterface::range::SELECTION, false);
+    text.Elements().ChangeElement(&element, qs::textinterface::range::SELECTION, false);
     // In revision mode the paragraphs changed, with the columns of their dual dialogues, are
     // revised.
     if (text.RevisionMode().IsMarkingRevisions()) {

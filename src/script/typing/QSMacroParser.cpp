@@ -43,7 +43,7 @@ void QSMacroParser::ExpandAliasAtWordEnd(QSSPText& text, char16_t, int caret) {
     const std::string word = GetWordBeforeCaret(text, caret);
     if (word.empty())
         return;
-    for (const QSMacroObject& macro : text.GetMacros()) {
+    for (const QSMacroObject& macro : text.GetTextData().GetMacros()) {
         if (AliasMatchesWord(macro, word)) {
             // A copy: playing it may change the list.
             ApplyAliasMacro(text, QSMacroObject(macro), caret, true);
@@ -101,7 +101,8 @@ bool QSMacroParser::IsActiveInCurrentElement(QSSPText& text, const QSMacroObject
     const std::string& names = macro.GetActivateIn();
     if (names == std::string("All") + QSMacroObject::kActivateInEnd)
         return true;
-    const QSElement* element = text.FindElementInRange(qs::textinterface::range::SELECTION);
+    const QSElement* element =
+        text.Elements().FindElementInRange(qs::textinterface::range::SELECTION);
     if (!element)
         return false;
     const std::string wanted = element->GetName() + QSMacroObject::kActivateInEnd;

@@ -17,7 +17,7 @@ QSSPTextTyping::CharacterCue QSSPTextTyping::FindPreviousCharacterCue(int positi
     while (at >= 0) {
         const QSGenericRange<int> paragraph = GetParagraphTextAt(at);
         const int32_t type =
-            mText.GetElementTypeInRange(QSRangeSpec(paragraph.start, paragraph.start));
+            mText.Elements().GetElementTypeInRange(QSRangeSpec(paragraph.start, paragraph.start));
         if (type == QSElement::kCharacter) {
             const std::string text = mText.GetText(QSRangeSpec(paragraph.start, paragraph.end), 0);
             cue.mStart = paragraph.start;

@@ -70,7 +70,7 @@ bool QSSPTextTyping::WouldJoinDifferentElements(const QSTextKeyEvent& event) {
     const QSGenericRange<int> paragraph = GetParagraphTextAt(selection.start);
     if (paragraph.IsEmpty()) {
         const QSSPParagraphRun* run =
-            mText.GetParagraphDataMgr().FindRunAt(QSPositionSpec(paragraph.start));
+            mText.GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(paragraph.start));
         if (!run || run->GetAlts().empty())
             return false;
     }

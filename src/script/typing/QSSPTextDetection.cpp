@@ -64,7 +64,8 @@ bool QSSPTextTyping::DetectSceneHeading(int32_t type) {
                           sIntroduction))
         return false;
     const QSUndoRecordingScope recording(mText, QSTypingUndoActions::kElementChange);
-    mText.ApplyElementType(QSElement::kSceneHeading, qs::textinterface::range::SELECTION);
+    mText.Elements().ApplyElementType(QSElement::kSceneHeading,
+                                      qs::textinterface::range::SELECTION);
     return true;
 }
 
@@ -94,7 +95,7 @@ bool QSSPTextTyping::DetectTransition(int32_t type, char16_t character) {
     const QSElement* transition = elements ? elements->GetTransition() : nullptr;
     if (fadeIn) {
         // The opening stays action, dressed as a transition; the scene follows it.
-        mText.ApplyElementType(QSElement::kAction, qs::textinterface::range::SELECTION);
+        mText.Elements().ApplyElementType(QSElement::kAction, qs::textinterface::range::SELECTION);
         if (transition) {
             const QSGenericRange<int> line = GetParagraphTextAt(mText.GetSelection().start);
             mText.SetFontSpec(QSFontDesc::MakeExactStyle(
@@ -102,7 +103,8 @@ bool QSSPTextTyping::DetectTransition(int32_t type, char16_t character) {
                               QSRangeSpec(line.start, line.end), true);
         }
     } else {
-        mText.ApplyElementType(QSElement::kTransition, qs::textinterface::range::SELECTION);
+        mText.Elements().ApplyElementType(QSElement::kTransition,
+                                          qs::textinterface::range::SELECTION);
     }
     if (transition)
         StartNextElementParagraph(transition);

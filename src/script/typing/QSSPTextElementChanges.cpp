@@ -69,7 +69,8 @@ bool QSSPTextTyping::InsertCharacterCue(int position) {
         return false;
     const QSGenericRange<int> paragraph = GetParagraphTextAt(position);
     std::string cue;
-    if (mText.GetElementTypeInRange(QSRangeSpec(paragraph.start)) == QSElement::kCharacter) {
+    if (mText.Elements().GetElementTypeInRange(QSRangeSpec(paragraph.start)) ==
+        QSElement::kCharacter) {
         cue = mText.GetText(QSRangeSpec(paragraph.start, paragraph.end), 0);
     } else {
         const QSScript::Speaker speaker = mText.GetScript()->FindPreviousCharacterName(
@@ -79,7 +80,7 @@ bool QSSPTextTyping::InsertCharacterCue(int position) {
         cue = speaker.mName;
     }
     mText.InsertText(cue, QSRangeSpec(position + 1), false, false);
-    mText.ChangeElement(elements->GetCharacter(), QSRangeSpec(position + 1), false);
+    mText.Elements().ChangeElement(elements->GetCharacter(), QSRangeSpec(position + 1), false);
     return true;
 }
 
@@ -95,13 +96,14 @@ void QSSPTextTyping::RunMacro(const QSMacroObject& macro, const std::string& tri
         elements ? elements->FindElementByName(macro.GetTransition()) : nullptr;
 
     bool elementChanged = false;
-    if (element && element != mText.FindElementInRange(qs::textinterface::range::SELECTION)) {
+    if (element &&
+        element != mText.Elements().FindElementInRange(qs::textinterface::range::SELECTION)) {
         const QSGenericRange<int> paragraph = GetParagraphTextAt(start);
         if (!paragraph.IsEmpty()) {
             mText.SetSelection(QSRangeSpec(paragraph.end), false);
             mText.InsertText("\r", qs::textinterface::range::SELECTION, false, false);
         }
-        mText.ChangeElement(element, qs::textinterface::range::SELECTION, false);
+        mText.Elements().ChangeElement(element, qs::textinterface::range::SELECTION, false);
         elementChanged = true;
     }
 
@@ -147,7 +149,7 @@ void QSSPTextTyping::RunMacro(const QSMacroObject& macro, const std::string& tri
     if (transition) {
         mText.SetSelection(QSRangeSpec(GetParagraphTextAt(mText.GetSelection().start).end), false);
         mText.InsertText("\r", qs::textinterface::range::SELECTION, false, false);
-        mText.ChangeElement(transition, qs::textinterface::range::SELECTION, false);
+        mText.Elements().ChangeElement(transition, qs::textinterface::range::SELECTION, false);
     }
 }
 

@@ -28,8 +28,8 @@ bool QSSPTextTyping::HandleMouseEvent(const QSMouseEvent& event) {
     if (!lists)
         return false;
     const int start = mText.GetSelection().start;
-    QSTextMouseEvent textEvent{event, mText.GetElementTypeInRange(QSRangeSpec(start, start)),
-                               &mText};
+    QSTextMouseEvent textEvent{
+        event, mText.Elements().GetElementTypeInRange(QSRangeSpec(start, start)), &mText};
     // A click in the text ends what the completion window shows.
     if (lists->IsWindowVisible())
         lists->CancelSession();
@@ -84,7 +84,8 @@ void QSSPTextTyping::DidReplaceSelection() {
 }
 
 bool QSSPTextTyping::IsRavuzArazEnabledFor(int32_t type) {
-    if (!mText.RunCommand<>(QSSPText::kRavuzArazEnabledCommand, [] {}) || !mText.IsTextActive())
+    if (!mText.RunCommand<>(QSSPTextCommandDelegate::kRavuzArazEnabledCommand, [] {}) ||
+        !mText.IsTextActive())
         return false;
     const QSRavuzArazMgr* lists = QSAbstractSingleton<QSRavuzArazMgr>::Instance();
     return lists && lists->IsEnabledForType(type);

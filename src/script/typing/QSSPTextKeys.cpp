@@ -51,7 +51,8 @@ bool QSSPTextTyping::BeforeKeyForRavuzAraz(QSKeyEvent& event) {
         QSObjectDelegateToken<QSSPText> before(&mText, kRavuzArazPreCharTypedCommand, false);
         if (before.TryAcquire()) {
             const QSTextKeyEvent textEvent(
-                event, mText, mText.FindElementInRange(QSRangeSpec(mText.GetSelection().start)));
+                event, mText,
+                mText.Elements().FindElementInRange(QSRangeSpec(mText.GetSelection().start)));
             if (ravuzAraz->PreKey(textEvent))
                 event.SetEaten(true);
         }
@@ -98,7 +99,8 @@ void QSSPTextTyping::KeyDown(QSKeyEvent& event) {
 
 void QSSPTextTyping::AfterKeyForRavuzAraz(QSKeyEvent& event) {
     QSRavuzArazMgr* ravuzAraz = QSAbstractSingleton<QSRavuzArazMgr>::Instance();
-    const QSElement* element = mText.FindElementInRange(QSRangeSpec(mText.GetSelection().start));
+    const QSElement* element =
+        mText.Elements().FindElementInRange(QSRangeSpec(mText.GetSelection().start));
     if (ravuzAraz && element && mText.IsTextActive()) {
         QSObjectDelegateToken<QSSPText> after(&mText, kRavuzArazPostCharTypedCommand, false);
         if (after.TryAcquire() && IsRavuzArazEnabledFor(element->GetType()))
@@ -114,8 +116,8 @@ void QSSPTextTyping::HandleNavigationKey(QSKeyEvent& event) {
         event.SetEaten(true);
         return;
     }
-    QSTextKeyEvent textEvent(event, mText,
-                             mText.FindElementInRange(QSRangeSpec(mText.GetSelection().start)));
+    QSTextKeyEvent textEvent(
+        event, mText, mText.Elements().FindElementInRange(QSRangeSpec(mText.GetSelection().start)));
     if (HandleElementShortcut(textEvent) || HandleMacroShortcut(textEvent) ||
         HandleReturnKey(textEvent) || HandleDeleteKey(textEvent) ||
         HandlePunctuationKey(textEvent)) {
@@ -132,14 +134,14 @@ void QSSPTextTyping::DidHandleKey(QSKeyEvent& event) {
     if (!mKeyDeleteElement)
         return;
     const int caret = mText.GetSelection().start;
-    const QSElement* now = mText.FindElementInRange(QSRangeSpec(caret));
+    const QSElement* now = mText.Elements().FindElementInRange(QSRangeSpec(caret));
     if (!now || now == mKeyDeleteElement)
         return;
     // The paragraph the join made keeps the element at the caret throughout, return included:
     // the script applies an element to whole paragraphs.
     const QSUndoRecordingScope recording(mText, QSTypingUndoActions::kElementRepair);
     const QSGenericRange<int> paragraph = GetParagraphTextAt(caret);
-    mText.ApplyElement(now, QSRangeSpec(paragraph.start, paragraph.end), false);
+    mText.Elements().ApplyElement(now, QSRangeSpec(paragraph.start, paragraph.end), false);
 }
 
 bool QSSPTextTyping::HandleElementShortcut(QSTextKeyEvent& event) {
@@ -160,8 +162,8 @@ bool QSSPTextTyping::HandleElementShortcut(QSTextKeyEvent& event) {
                                 type == QSElement::kParenthetical || type == QSElement::kDialogue;
         // Opened inside a speech: the rest of the speech gets its speaker again.
         if (at >= 1 && at < mText.GetTextLength() && !speechPart &&
-            mText.GetElementTypeInRange(QSRangeSpec(at - 1)) == QSElement::kDialogue &&
-            mText.GetElementTypeInRange(QSRangeSpec(at + 1)) == QSElement::kDialogue) {
+            mText.Elements().GetElementTypeInRange(QSRangeSpec(at - 1)) == QSElement::kDialogue &&
+            mText.Elements().GetElementTypeInRange(QSRangeSpec(at + 1)) == QSElement::kDialogue) {
             mText.InsertText("\r", qs::textinterface::range::SELECTION, false, false);
             mText.SetSelection(QSRangeSpec(at), false);
             // Without a cue to repeat, the paragraph meant for it goes again.
@@ -179,7 +181,7 @@ bool QSSPTextTyping::IsParentheticalEmpty() {
     const QSGenericRange<int> paragraph = GetParagraphTextAt(mText.GetSelection().start);
     if (paragraph.IsEmpty())
         return true;
-    if (mText.GetElementTypeInRange(QSRangeSpec(mText.GetSelection().start)) !=
+    if (mText.Elements().GetElementTypeInRange(QSRangeSpec(mText.GetSelection().start)) !=
         QSElement::kParenthetical)
         return false;
     const std::string text = mText.GetText(QSRangeSpec(paragraph.start, paragraph.end), 0);

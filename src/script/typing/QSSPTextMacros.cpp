@@ -32,7 +32,7 @@ bool QSSPTextTyping::HandleMacroShortcut(QSTextKeyEvent& event) {
         return false;
     if (mText.IsReadOnly())
         return false;
-    for (const QSMacroObject& macro : mText.GetMacros()) {
+    for (const QSMacroObject& macro : mText.GetTextData().GetMacros()) {
         if (macro.MatchesKey(event.GetKey(), event.IsShiftDown(), event.IsCommandDown(),
                              event.IsAltDown())) {
             // A copy: playing it may change the list.

@@ -113,7 +113,7 @@ void QSSPTextTyping::StartNextElementParagraph(const QSElement* element) {
     }
     const StSuspendTextDrawing suspension(mText, true);
     mText.InsertText("\r", qs::textinterface::range::SELECTION, false, false);
-    mText.ApplyElement(next, qs::textinterface::range::SELECTION, false);
+    mText.Elements().ApplyElement(next, qs::textinterface::range::SELECTION, false);
 }
 
 const QSElement* QSSPTextTyping::GetTransitionElement(const QSElement* element) {

@@ -18,7 +18,7 @@ std::unique_ptr<QSUndoObject> QSActiveRevisionUndoObject::Undo() {
     std::unique_ptr<QSUndoObject> redo = QSQuillstoneRozavUndo::Undo();
     if (!text)
         return redo;
-    QSRevisionMgr& revisions = text->GetRevisionMgr();
+    QSRevisionMgr& revisions = text->GetTextData().GetRevisionMgr();
     redo->SetValue(kRevisionIndexKey, revisions.GetActiveRevisionIndex());
     revisions.SetActiveRevisionIndex(mRevisionIndex);
     text->Editing().ReapplyCaret();

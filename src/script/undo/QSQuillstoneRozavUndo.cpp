@@ -65,7 +65,7 @@ QSQuillstoneRozavUndo::QSQuillstoneRozavUndo(std::int32_t kind, QSRozavText* tex
     QSSPText* script = GetSPText();
     if (!script)
         return;
-    mParagraphRuns = script->GetParagraphDataMgr().SnapshotRuns();
+    mParagraphRuns = script->GetTextData().GetParagraphDataMgr().SnapshotRuns();
     mPageRuns = script->GetLockedPageMgr().GetPageRuns();
     if (const QSDeletionMgr* deletions = script->GetDeletionMgr())
         mDeletions = deletions->GetRuns();
@@ -74,7 +74,7 @@ QSQuillstoneRozavUndo::QSQuillstoneRozavUndo(std::int32_t kind, QSRozavText* tex
     if (const QSScriptNoteRunsMgr* noteRuns = script->GetScriptNoteRunsMgr())
         mNoteRuns = noteRuns->SnapshotRuns();
     const int end = script->GetTextLength();
-    mLastElementType = script->GetElementTypeInRange(QSRangeSpec(end, end));
+    mLastElementType = script->Elements().GetElementTypeInRange(QSRangeSpec(end, end));
     mDualDialogueBefore = script->DualDialogues().GetOpenDualDialogueRange();
     mDualDialogueAfter = mDualDialogueBefore;
 }
@@ -197,7 +197,7 @@ void QSQuillstoneRozavUndo::DidUndo() {
     QSSPText* text = GetSPText();
     if (!text)
         return;
-    text->GetParagraphDataMgr().RestoreRuns(*mParagraphRuns);
+    text->GetTextData().GetParagraphDataMgr().RestoreRuns(*mParagraphRuns);
     text->GetLockedPageMgr().SetPageRuns(mPageRuns);
     if (QSDeletionMgr* deletions = text->GetDeletionMgr())
         deletions->SetRuns(mDeletions);
@@ -205,7 +205,7 @@ void QSQuillstoneRozavUndo::DidUndo() {
     // A last paragraph whose element the undone edit changed gets its element back.
     QSScript* script = text->GetScript();
     const int end = text->GetTextLength();
-    if (script && text->GetElementTypeInRange(QSRangeSpec(end, end)) != mLastElementType)
+    if (script && text->Elements().GetElementTypeInRange(QSRangeSpec(end, end)) != mLastElementType)
         if (const QSElement* element = script->GetElementList().GetElementOfType(mLastElementType))
             script->ApplyElement(*element, QSRangeSpec(end, end), false);
 }

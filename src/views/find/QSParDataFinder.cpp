@@ -30,7 +30,7 @@ QSGenericRange<int> ParagraphAt(QSTextInterface& text, int offset) {
 // Each item of the kind in text order, until the visitor answers false.
 void VisitParData(QSSPText& text, int kind,
                   const std::function<void(const QSParDataInfo&)>& visit) {
-    QSSceneNumberMgr& numbers = text.GetSceneNumberMgr();
+    QSSceneNumberMgr& numbers = text.GetTextData().GetSceneNumberMgr();
     int from = 0;
     while (true) {
         const QSParDataInfo found = numbers.GetParData(kind, QSPositionSpec(from), true, nullptr);
@@ -96,14 +96,14 @@ void QSParDataFinder::GoTo(const QSParDataObject& item, QSTextDisplay& display) 
     const QSGenericRange<int> paragraph = ParagraphAt(*text, item.GetOffset());
     // Shown first, so that the view scrolls to where the paragraph is laid out.
     if (QSSPText* script = ScriptTextOf(&display))
-        if (ShowsHiddenText(script->GetElementTypeInRange(QSRangeSpec(paragraph.start))))
+        if (ShowsHiddenText(script->Elements().GetElementTypeInRange(QSRangeSpec(paragraph.start))))
             script->SetShouldDisplayHiddenText(QSRozavText::kShowHiddenText);
     display.SetSelection(QSRangeSpec(paragraph), true);
     display.ShowRange(0, range::SELECTION);
 }
 
 void QSParDataFinder::ApplyToText(QSSPText& text) const {
-    QSSceneNumberMgr& numbers = text.GetSceneNumberMgr();
+    QSSceneNumberMgr& numbers = text.GetTextData().GetSceneNumberMgr();
     std::vector<int> held;
     VisitParData(text, mKind,
                  [&held](const QSParDataInfo& found) { held.push_back(found.mStart); });

@@ -149,7 +149,7 @@ void QSRevisionFinder::Next(int direction, QSTextDisplay& display,
     auto* text = dynamic_cast<QSSPText*>(display.GetRozavText());
     if (text == nullptr)
         return;
-    QSRevisionMgr& revisions = text->GetRevisionMgr();
+    QSRevisionMgr& revisions = text->GetTextData().GetRevisionMgr();
     const QSRevisionObject* revision = revisionName.empty()
                                            ? &revisions.GetActiveRevision()
                                            : revisions.FindRevisionByName(revisionName);

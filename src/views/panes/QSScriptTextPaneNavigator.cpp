@@ -36,12 +36,13 @@ void QSScriptTextPaneNavigator::NavigateToRange(const QSGenericRange<int>& targe
         return;
     QSTextDisplay& display = *GetDisplay();
     const QSDrawPrepGuard drawing(&display, true);
-    text->VisitElements(QSDirection::kForward, target,
-                        [&](const QSGenericRange<int>&, int32_t, const QSElement& element) {
-                            if (element.GetParagraphSpec().GetCanHide())
-                                text->SetShouldDisplayHiddenText(QSRozavText::kShowHiddenText);
-                            return kVisitContinue;
-                        });
+    text->Elements().VisitElements(
+        QSDirection::kForward, target,
+        [&](const QSGenericRange<int>&, int32_t, const QSElement& element) {
+            if (element.GetParagraphSpec().GetCanHide())
+                text->SetShouldDisplayHiddenText(QSRozavText::kShowHiddenText);
+            return kVisitContinue;
+        });
     display.SetSelection(QSRangeSpec(target), false);
     display.ShowRange(0, range::SELECTION);
 }

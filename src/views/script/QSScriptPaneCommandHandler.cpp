@@ -97,7 +97,8 @@ void QSScriptPaneCommandHandler::AddBookmark() {
     if (answer.response != QSDialogFactory::kConfirmed)
         return;
     const int start = text->ResolveRange(range::SELECTION).start;
-    text->GetSceneNumberMgr().SetParData(kBookmark, answer.text, QSPositionSpec(start));
+    text->GetTextData().GetSceneNumberMgr().SetParData(kBookmark, answer.text,
+                                                       QSPositionSpec(start));
     QSNotificationCenter::The().PostNotification(QSNotificationNames::kScriptChanged, text);
 }
 
@@ -105,7 +106,7 @@ void QSScriptPaneCommandHandler::StepToBookmark(bool forward) {
     QSSPText* text = GetScriptText();
     if (text == nullptr)
         return;
-    const QSSceneNumberMgr& bookmarks = text->GetSceneNumberMgr();
+    const QSSceneNumberMgr& bookmarks = text->GetTextData().GetSceneNumberMgr();
     const int start = text->ResolveRange(range::SELECTION).start;
     int found = bookmarks.GetParData(kBookmark, QSPositionSpec(start), forward, nullptr).mStart;
     if (found == start) {

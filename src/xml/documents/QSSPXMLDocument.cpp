@@ -250,7 +250,8 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
         } else if (section == kRavuzAraz) {
             QSXMLRavuzArazNode(xml, scriptText).Write();
         } else if (section == kMacros) {
-            QSXMLMacrosNode(xml, scriptText.GetMacros(), document.GetScript().GetElementList())
+            QSXMLMacrosNode(xml, scriptText.GetTextData().GetMacros(),
+                            document.GetScript().GetElementList())
                 .Write();
         } else if (section == kActors) {
             QSXMLActorsNode(xml, scriptText).Write();
@@ -261,11 +262,11 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
         } else if (section == kElementSettings) {
             QSXMLElementNodeWriter(document.GetScript().GetElementList(), xml).Write();
         } else if (section == kMoresAndContinueds) {
-            QSXMLMoresAndContinuedsNode(xml).Write(scriptText.GetMoreContinued());
+            QSXMLMoresAndContinuedsNode(xml).Write(scriptText.BreakSettings().GetMoreContinued());
         } else if (section == kLockedPages) {
             QSXMLLockedPagesNode(xml, scriptText.GetLockedPageMgr()).Write();
         } else if (section == kRevisions) {
-            QSXMLRevisionsNode(xml, scriptText.GetRevisionMgr()).Write();
+            QSXMLRevisionsNode(xml, scriptText.GetTextData().GetRevisionMgr()).Write();
         } else if (section == kDeletedText) {
             QSXMLDeletedTextNode(xml, document.GetScript().GetDeletionMgr()).Write();
         } else if (section == kSplitState) {
@@ -275,7 +276,7 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
         } else if (section == kAltCollection) {
             QSXMLAltCollection(xml, scriptText.GetTextData().GetAltManager()).Write();
         } else if (section == kSceneNumberOptions) {
-            QSXMLSceneNumberOptionsNode(xml, scriptText.GetSceneNumberMgr()).Write();
+            QSXMLSceneNumberOptionsNode(xml, scriptText.GetTextData().GetSceneNumberMgr()).Write();
         } else if (section == kTargetScriptLength) {
             QSXMLTargetScriptLengthNode(xml, document.GetScript()).Write();
         } else if (section == kListItems) {
@@ -356,9 +357,9 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     // After the user data, as the state was saved.
     QSWriterMarkupNode(xml, document, document.GetScript().GetWriterMarkups()).ReadState();
     QSXMLRavuzArazNode(xml, scriptText).Read();
-    scriptText.SetMoreContinued(QSXMLMoresAndContinuedsNode(xml).Read());
+    scriptText.BreakSettings().SetMoreContinued(QSXMLMoresAndContinuedsNode(xml).Read());
     ReadLockedPages();
-    QSXMLRevisionsNode(xml, scriptText.GetRevisionMgr()).Read();
+    QSXMLRevisionsNode(xml, scriptText.GetTextData().GetRevisionMgr()).Read();
     ConvertVersionOneCastList();
     QSScript& script = document.GetScript();
     if (older)
@@ -369,11 +370,11 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     QSXMLDeletedTextNode(xml, script.GetDeletionMgr())
         .Read(QSDeletionMgr::OwningText{scriptText.GetTextLength(),
                                         scriptText.GetSelection().IsCaret()});
-    QSXMLMacrosNode(xml, scriptText.GetMacros(), script.GetElementList()).Read();
+    QSXMLMacrosNode(xml, scriptText.GetTextData().GetMacros(), script.GetElementList()).Read();
     // After the completion lists, whose characters the cast gives actors, and actors first.
     QSXMLActorsNode(xml, scriptText).Read();
     QSXMLSpeechCastNode(xml, scriptText).Read();
-    QSXMLSceneNumberOptionsNode(xml, scriptText.GetSceneNumberMgr()).Read();
+    QSXMLSceneNumberOptionsNode(xml, scriptText.GetTextData().GetSceneNumberMgr()).Read();
     QSXMLTargetScriptLengthNode(xml, script).Read();
     QSXMLOutlinesReader(text, xml, scriptText).ReadNode();
     QSXMLSplitStateNode(xml, document).Read();

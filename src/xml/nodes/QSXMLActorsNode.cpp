@@ -45,7 +45,7 @@ std::string VoiceOfName(const std::string& name) {
 
 void QSXMLActorsNode::Write() {
     const QSXMLNewNode element(mXML, kElement);
-    for (const QSActor& actor : mText.GetActors()) {
+    for (const QSActor& actor : mText.GetTextData().GetActors()) {
         const QSVoiceSpec voice = actor.GetVoiceSpec();
         QSXMLNewNode node(mXML, kActor);
         node.SetAttribute(kName, actor.GetName());
@@ -75,5 +75,5 @@ void QSXMLActorsNode::Read() {
                                 QSVoiceSpec::kMale, QSVoiceSpec::kAdult);
         actors.emplace_back(name, voice);
     });
-    mText.GetActors() = std::move(actors);
+    mText.GetTextData().GetActors() = std::move(actors);
 }

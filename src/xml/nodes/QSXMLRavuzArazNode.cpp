@@ -80,7 +80,7 @@ bool IsEmpty(const QSRavuzArazLists& lists) {
 } // namespace
 
 void QSXMLRavuzArazNode::Write() {
-    const QSRavuzArazLists& lists = mText.GetRavuzArazLists();
+    const QSRavuzArazLists& lists = mText.GetTextData().GetRavuzArazLists();
     if (IsEmpty(lists))
         return;
     const QSXMLNewNode element(mXML, kElement);
@@ -93,7 +93,7 @@ void QSXMLRavuzArazNode::Write() {
 }
 
 void QSXMLRavuzArazNode::Read() {
-    ReadInto(mXML, mText.GetRavuzArazLists());
+    ReadInto(mXML, mText.GetTextData().GetRavuzArazLists());
 }
 
 bool QSXMLRavuzArazNode::ReadInto(QSXML& xml, QSRavuzArazLists& lists) {

@@ -27,7 +27,7 @@ QSMultiPageText& QSXMLSPPageLayoutNode::GetText() {
 
 void QSXMLSPPageLayoutNode::Read() {
     QSXMLPageLayoutNode::Read();
-    mText.SetBreakDialogueAndActionAtSentences(
+    mText.BreakSettings().SetBreakDialogueAndActionAtSentences(
         QSXMLUtils::BoolFromText(GetXML().GetAttribute(kBreakAtSentences), true));
     ReadCastListElement();
 }
@@ -52,8 +52,9 @@ void QSXMLSPPageLayoutNode::ReadCastListElement() {
 void QSXMLSPPageLayoutNode::Write() {
     QSXMLPageLayoutNode::Write();
     QSXML& xml = GetXML();
-    xml.SetAttribute(kBreakAtSentences,
-                     QSXMLUtils::BoolToText(mText.GetBreakDialogueAndActionAtSentences()));
+    xml.SetAttribute(
+        kBreakAtSentences,
+        QSXMLUtils::BoolToText(mText.BreakSettings().GetBreakDialogueAndActionAtSentences()));
     QSXMLNewNode castList(xml, kAutoCastList);
     castList.SetAttribute("AddParentheses", "Yes");
     castList.SetAttribute("AutomaticallyGenerate", "Yes");

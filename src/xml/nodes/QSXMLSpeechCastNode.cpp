@@ -40,7 +40,7 @@ void QSXMLSpeechCastNode::Write() {
 }
 
 void QSXMLSpeechCastNode::WriteNarrator() {
-    const QSVoicePrefs& prefs = mText.GetVoicePrefs();
+    const QSVoicePrefs& prefs = mText.GetTextData().GetVoicePrefs();
     QSXMLNewNode narrator(mXML, kNarrator);
     narrator.SetAttribute(kActor, prefs.GetNarrator().mActor);
     const QSElementList* elements = mText.GetElementList();
@@ -56,7 +56,7 @@ void QSXMLSpeechCastNode::WriteNarrator() {
 }
 
 void QSXMLSpeechCastNode::WriteMembers() {
-    for (const QSCharacter& character : mText.GetRavuzArazLists().mCharacters) {
+    for (const QSCharacter& character : mText.GetTextData().GetRavuzArazLists().mCharacters) {
         QSXMLNewNode member(mXML, kMember);
         member.SetAttribute(kCharacter, character.GetName());
         member.SetAttribute(kActor, character.mActor);
@@ -73,10 +73,10 @@ void QSXMLSpeechCastNode::Read() {
 }
 
 void QSXMLSpeechCastNode::ResetCharacterActors() {
-    const std::vector<QSActor>& actors = mText.GetActors();
+    const std::vector<QSActor>& actors = mText.GetTextData().GetActors();
     if (actors.empty())
         return;
-    for (QSCharacter& character : mText.GetRavuzArazLists().mCharacters)
+    for (QSCharacter& character : mText.GetTextData().GetRavuzArazLists().mCharacters)
         character.mActor = actors.front().GetName();
 }
 
@@ -85,10 +85,10 @@ void QSXMLSpeechCastNode::ReadNarrator() {
     if (!node.IsValid())
         return;
     const std::string actor = node.GetAttribute(kActor);
-    const std::vector<QSActor>& actors = mText.GetActors();
+    const std::vector<QSActor>& actors = mText.GetTextData().GetActors();
     const bool known = std::any_of(actors.begin(), actors.end(),
                                    [&](const QSActor& each) { return each.GetName() == actor; });
-    QSVoicePrefs& prefs = mText.GetVoicePrefs();
+    QSVoicePrefs& prefs = mText.GetTextData().GetVoicePrefs();
     prefs.SetNarrator(QSCharacter(kNarrator, known ? actor : kFallbackNarratorActor));
     std::set<std::string> skipped;
     const bool any = QSXMLForEachChild(mXML, kNarratedElement, [&] {
@@ -103,14 +103,14 @@ void QSXMLSpeechCastNode::ReadNarrator() {
 
 void QSXMLSpeechCastNode::ReadMember() {
     const std::string actor = mXML.GetAttribute(kActor);
-    const std::vector<QSActor>& actors = mText.GetActors();
+    const std::vector<QSActor>& actors = mText.GetTextData().GetActors();
     const bool known = std::any_of(actors.begin(), actors.end(), [&](const QSActor& each) {
         return QSStringUtils::EqualsNoCase(each.GetName(), actor);
     });
     if (!known)
         return;
     const std::string name = mXML.GetAttribute(kCharacter);
-    for (QSCharacter& character : mText.GetRavuzArazLists().mCharacters) {
+    for (QSCharacter& character : mText.GetTextData().GetRavuzArazLists().mCharacters) {
         if (QSStringUtils::EqualsNoCase(character.GetName(), name)) {
             character.mActor = actor;
             return;

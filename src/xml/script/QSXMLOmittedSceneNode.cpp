@@ -49,8 +49,8 @@ void QSXMLOmittedSceneReader::BuildObject(QSSPText& scratch) {
     if (empty) {
         const QSElementList* elements = scratch.GetElementList();
         if (elements != nullptr)
-            scratch.ChangeElement(elements->FindElementByType(QSElement::kSceneHeading),
-                                  range::DOCUMENT, false);
+            scratch.Elements().ChangeElement(elements->FindElementByType(QSElement::kSceneHeading),
+                                             range::DOCUMENT, false);
         AppendReturn(scratch);
     }
     const std::unique_ptr<QSRozavText> copy =

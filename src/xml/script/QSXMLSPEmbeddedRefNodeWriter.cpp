@@ -26,7 +26,7 @@ void QSXMLSPEmbeddedRefNodeWriter::WriteText(QSRozavText& text, int length) {
     const QSXMLScratchScript scratch(mText);
     QSSPText& paragraphs = scratch.GetText();
     if (length <= 0) {
-        paragraphs.ApplyElementType(QSElement::kSceneHeading, QSRangeSpec(0, 0));
+        paragraphs.Elements().ApplyElementType(QSElement::kSceneHeading, QSRangeSpec(0, 0));
         length = 0;
     } else {
         // Pasted whole, with its trailing blanks: an empty last paragraph is a paragraph. What

@@ -51,7 +51,7 @@ QSXMLSPParagraphNodeWriter::QSXMLSPParagraphNodeWriter(QSXMLSPRunText& text,
 void QSXMLSPParagraphNodeWriter::WriteAttributes() {
     QSSPText& text = mSPText.GetSPText();
     const int start = GetRange().start;
-    QSElement element = text.GetElementInRange(QSRangeSpec(start, start));
+    QSElement element = text.Elements().GetElementInRange(QSRangeSpec(start, start));
     // A paragraph in no element's style (the empty paragraph of a new script, or one read from
     // a rich-text file) is read back as the default element, so it is written as that: an empty
     // "Type" would read back as another paragraph than the one saved.
@@ -141,5 +141,6 @@ QSXMLSPParagraphNodeWriter::CreateEmbedWriter(const QSStyleRun& run) {
 }
 
 QSSPParagraphRun* QSXMLSPParagraphNodeWriter::GetParagraphRun() {
-    return mSPText.GetSPText().GetParagraphDataMgr().FindRunAt(QSPositionSpec(GetRange().start));
+    return mSPText.GetSPText().GetTextData().GetParagraphDataMgr().FindRunAt(
+        QSPositionSpec(GetRange().start));
 }

@@ -274,11 +274,11 @@ void QSXMLSPRunText::ApplyElementStyle(const QSGenericRange<int>& paragraph,
 }
 
 QSFontSpec QSXMLSPRunText::GetElementFont(int offset) {
-    return mText.GetElementInRange(QSRangeSpec(offset, offset)).GetFontSpec();
+    return mText.Elements().GetElementInRange(QSRangeSpec(offset, offset)).GetFontSpec();
 }
 
 QSSPParagraphRun* QSXMLSPRunText::GetOrCreateRunAt(int start) {
-    QSSPParagraphDataMgr& runs = mText.GetParagraphDataMgr();
+    QSSPParagraphDataMgr& runs = mText.GetTextData().GetParagraphDataMgr();
     if (QSSPParagraphRun* run = runs.FindRunAt(QSPositionSpec(start)))
         return run;
     QSSPParagraphRun* run = runs.InsertRunAt(QSPositionSpec(start));

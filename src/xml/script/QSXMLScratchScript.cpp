@@ -8,6 +8,6 @@ QSXMLScratchScript::QSXMLScratchScript(QSSPText& document) {
     text.Drawing().SetPageAreaBounds(document.Pages().GetPageAreaBounds());
     if (const QSElementList* elements = document.GetElementList()) {
         QSElementList copy(*elements);
-        text.ReplaceElements(copy, true);
+        text.Elements().ReplaceElements(copy, true);
     }
 }

@@ -76,7 +76,7 @@ TEST_F(FormatMenuDialogsTest, MacrosRavuzArazAndNamesOpenTheirWindows) {
     ASSERT_NE(macros, nullptr);
     macros->reject();
 
-    QSRavuzArazLists& lists = Script(*document).GetSPText()->GetRavuzArazLists();
+    QSRavuzArazLists& lists = Script(*document).GetSPText()->GetTextData().GetRavuzArazLists();
     const size_t characters = lists.mCharacters.size();
     ASSERT_GT(characters, 0u);
     ASSERT_TRUE(Choose(*document, ItemWithAction(*document, "editRavuzAraz")));
@@ -126,6 +126,6 @@ TEST_F(FormatMenuDialogsTest, TheBookmarkControlAddsABookmarkAndEditsTheList) {
     ASSERT_NE(entry("Edit Bookmarks…"), nullptr);
     entry("Edit Bookmarks…")->trigger();
     EXPECT_EQ(listed, 1);
-    EXPECT_FALSE(
-        Script(*document).GetSPText()->GetSceneNumberMgr().HasParData(QSSceneNumberMgr::kBookmark));
+    EXPECT_FALSE(Script(*document).GetSPText()->GetTextData().GetSceneNumberMgr().HasParData(
+        QSSceneNumberMgr::kBookmark));
 }

@@ -259,7 +259,7 @@ TEST_F(TextFileOpenTest, AnImportedScriptsHeadingsSplitIntoIntroLocationAndTime)
     auto* script = dynamic_cast<QKSPDocument*>(document.get());
     ASSERT_NE(script, nullptr);
     QSSPText& text = *script->GetSPDocument().GetSPText();
-    const QSRavuzArazLists& lists = text.GetRavuzArazLists();
+    const QSRavuzArazLists& lists = text.GetTextData().GetRavuzArazLists();
     EXPECT_EQ(lists.mSceneIntroSeparator, ". ");
     EXPECT_EQ(lists.mTimeOfDaySeparator, " - ");
     const auto has = [](const std::vector<QSRavuzArazListItem>& list, const char* name) {
@@ -283,7 +283,7 @@ TEST_F(TextFileOpenTest, AnImportedScriptsHeadingsSplitIntoIntroLocationAndTime)
         SCOPED_TRACE(heading.text);
         const size_t at = all.find(heading.text);
         ASSERT_NE(at, std::string::npos);
-        EXPECT_EQ(text.GetElementTypeInRange(QSRangeSpec(static_cast<int>(at))),
+        EXPECT_EQ(text.Elements().GetElementTypeInRange(QSRangeSpec(static_cast<int>(at))),
                   QSElement::kSceneHeading);
         // Parsed as the location report parses the script's headings.
         const auto wide = QSStringUtils::ToUTF16(heading.text);
@@ -331,7 +331,7 @@ std::vector<Paragraph> ParagraphsOf(QSSPText& text) {
     while (start <= all.size()) {
         const size_t end = std::min(all.find('\r', start), all.size());
         paragraphs.push_back({all.substr(start, end - start),
-                              text.GetElementTypeInRange(QSRangeSpec(int(start)))});
+                              text.Elements().GetElementTypeInRange(QSRangeSpec(int(start)))});
         start = end + 1;
     }
     return paragraphs;

@@ -197,7 +197,9 @@ TEST(QKPdfRoundTripTest, ScenesKeepTheirNumbersAndTheHeaderAndTitlePageComeBack)
         EXPECT_NE(std::find(paragraphs.begin(), paragraphs.end(), paragraph), paragraphs.end());
         const size_t at = all.find(heading);
         ASSERT_NE(at, std::string::npos);
-        EXPECT_EQ(text.GetSceneNumberMgr().GetSceneNumberOfScene(QSPositionSpec(int(at))), number);
+        EXPECT_EQ(
+            text.GetTextData().GetSceneNumberMgr().GetSceneNumberOfScene(QSPositionSpec(int(at))),
+            number);
     }
     EXPECT_EQ(paragraphs.front().second, "INT. LIGHTHOUSE - NIGHT");
 

@@ -94,7 +94,8 @@ TEST(QKQuillstoneDocumentFactoryTest, AScriptFromAShippedTemplateStartsOnASceneH
         ASSERT_NE(document, nullptr);
         QSSPText& text = *static_cast<QKSPDocument&>(*document).GetSPDocument().GetSPText();
         EXPECT_EQ(text.GetTextLength(), 0);
-        EXPECT_EQ(text.GetElementTypeInRange(QSRangeSpec(0, 0)), QSElement::kSceneHeading);
+        EXPECT_EQ(text.Elements().GetElementTypeInRange(QSRangeSpec(0, 0)),
+                  QSElement::kSceneHeading);
         EXPECT_FALSE(document->IsModified());
     }
 }

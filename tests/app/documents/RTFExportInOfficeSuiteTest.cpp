@@ -68,7 +68,7 @@ std::string Normalised(const std::string& word) {
 // The paragraphs of the script text that hold no embedded object, with the words they print.
 std::vector<Paragraph> ParagraphsOf(QSSPText& text) {
     std::vector<Paragraph> paragraphs;
-    text.VisitElements(
+    text.Elements().VisitElements(
         QSDirection::kForward, text.ResolveRange(qs::textinterface::range::DOCUMENT),
         [&](const QSGenericRange<int>& range, int32_t, const QSElement&) {
             bool embeds = false;

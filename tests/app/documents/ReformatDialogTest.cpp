@@ -56,7 +56,7 @@ TEST_F(ReformatDialogTest, KeysInTheDialogReformatTheScriptWhileItIsActive) {
     QTest::keyClick(&dialog, Qt::Key_Up);
     EXPECT_EQ(text.GetSelection().start, 0);
     QTest::keyClick(&dialog, Qt::Key_2, Qt::MetaModifier);
-    EXPECT_EQ(text.GetElementTypeInRange(QSRangeSpec(0)), QSElement::kAction);
+    EXPECT_EQ(text.Elements().GetElementTypeInRange(QSRangeSpec(0)), QSElement::kAction);
     EXPECT_EQ(text.GetSelection().start, 32);
     EXPECT_EQ(dialog.GetElementLabel()->text().toStdString(), "Action");
 
@@ -67,5 +67,5 @@ TEST_F(ReformatDialogTest, KeysInTheDialogReformatTheScriptWhileItIsActive) {
     EXPECT_FALSE(dialog.GetList()->isEnabled());
     EXPECT_TRUE(dialog.GetElementLabel()->text().isEmpty());
     QTest::keyClick(&dialog, Qt::Key_1, Qt::MetaModifier);
-    EXPECT_EQ(text.GetElementTypeInRange(QSRangeSpec(0)), QSElement::kAction);
+    EXPECT_EQ(text.Elements().GetElementTypeInRange(QSRangeSpec(0)), QSElement::kAction);
 }

@@ -53,11 +53,11 @@ TEST_F(RevisionModeMenuTest, TypingMarkingAndClearingThroughTheRevisionsMenuUndo
     EXPECT_FALSE(mode->isChecked());
 
     ASSERT_TRUE(Choose(*document, mode));
-    EXPECT_TRUE(text.GetRevisionMgr().GetRevisionMode());
+    EXPECT_TRUE(text.GetTextData().GetRevisionMgr().GetRevisionMode());
     QKMenuValidation::ValidateItem(*mode, &window);
     EXPECT_TRUE(mode->isChecked());
     EXPECT_TRUE(document->IsModified()) << "revision mode is saved with the script";
-    const int active = text.GetRevisionMgr().GetActiveRevision().GetID();
+    const int active = text.GetTextData().GetRevisionMgr().GetActiveRevision().GetID();
     ASSERT_GT(active, 0);
 
     const int caret = Find(*document, "Wind rattles");
@@ -82,7 +82,7 @@ TEST_F(RevisionModeMenuTest, TypingMarkingAndClearingThroughTheRevisionsMenuUndo
     EXPECT_EQ(MarkOf(*document, line, line + 11), 0);
 
     ASSERT_TRUE(Choose(*document, mode));
-    EXPECT_FALSE(text.GetRevisionMgr().GetRevisionMode());
+    EXPECT_FALSE(text.GetTextData().GetRevisionMgr().GetRevisionMode());
 }
 
 TEST_F(RevisionModeMenuTest, ATextDocumentHasTheRevisionItemsDisabled) {

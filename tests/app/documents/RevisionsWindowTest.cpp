@@ -31,7 +31,7 @@ protected:
     static std::vector<std::string> Labels(QKSPDocument& document) {
         std::vector<std::string> labels;
         for (const QSRevisionObject& revision :
-             *document.GetSPDocument().GetSPText()->GetRevisionMgr().GetRevisions())
+             *document.GetSPDocument().GetSPText()->GetTextData().GetRevisionMgr().GetRevisions())
             labels.push_back(revision.GetName());
         return labels;
     }

@@ -192,12 +192,18 @@ TEST_F(ScriptMenuTest, ASceneNumberALockedPageNumberAndALabelAreSavedWithTheScri
         return QSPositionSpec(static_cast<int>(TextOf(script).find(words)) + 1);
     };
     const auto sceneNumber = [&](QKSPDocument& script) {
-        return script.GetSPDocument().GetSPText()->GetSceneNumberMgr().GetSceneNumberOfScene(
-            at(script, "Wind rattles"));
+        return script.GetSPDocument()
+            .GetSPText()
+            ->GetTextData()
+            .GetSceneNumberMgr()
+            .GetSceneNumberOfScene(at(script, "Wind rattles"));
     };
     const auto label = [&](QKSPDocument& script) {
-        return script.GetSPDocument().GetSPText()->GetSceneNumberMgr().GetSceneNumberAtParagraph(
-            QSSceneNumberMgr::kLabel, at(script, "He drops"));
+        return script.GetSPDocument()
+            .GetSPText()
+            ->GetTextData()
+            .GetSceneNumberMgr()
+            .GetSceneNumberAtParagraph(QSSceneNumberMgr::kLabel, at(script, "He drops"));
     };
     const auto pageNumber = [&](QKSPDocument& script) {
         return script.GetSPDocument().GetSPText()->GetLockedPageMgr().GetPageLabel(

@@ -32,7 +32,7 @@ protected:
     static std::vector<int32_t> ElementsOf(QSSPText& text) {
         std::vector<int32_t> types;
         for (int at = 0; at < text.GetTextLength();) {
-            types.push_back(text.GetElementTypeInRange(QSRangeSpec(at)));
+            types.push_back(text.Elements().GetElementTypeInRange(QSRangeSpec(at)));
             const int end = text.GetParagraphRange(at).end;
             if (end <= at)
                 break;

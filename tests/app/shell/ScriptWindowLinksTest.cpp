@@ -35,7 +35,8 @@ protected:
     QSSPParagraphRun& Wheelhouse() {
         const std::string all = TextOf(*mDocument);
         const int start = static_cast<int>(all.find("INT. TRAWLER WHEELHOUSE"));
-        QSSPParagraphRun* run = Text().GetParagraphDataMgr().FindRunAt(QSPositionSpec(start));
+        QSSPParagraphRun* run =
+            Text().GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(start));
         EXPECT_NE(run, nullptr);
         return *run;
     }

@@ -68,7 +68,7 @@ protected:
         Paginate();
         // Each paragraph gets the run whose identifier the Ruru Rired's items name.
         QSSPText& text = *mScript.GetSPText();
-        QSSPParagraphDataMgr& runs = text.GetParagraphDataMgr();
+        QSSPParagraphDataMgr& runs = text.GetTextData().GetParagraphDataMgr();
         for (int at = 0; at < text.GetTextLength();) {
             const QSGenericRange<int> paragraph = text.GetParagraphRange(at);
             QSSPParagraphRun* run = runs.FindRunAt(QSPositionSpec(paragraph.start));

@@ -63,14 +63,14 @@ TEST_F(QKRavuzArazMatchInViewTest, ThePrefixOfACueShowsTheRestOfTheNameInGrey) {
                 Text().GetText16(QSRangeSpec(paragraph.start, paragraph.end - 1), 0));
         };
         int cue = 0;
-        while (cue < Text().GetTextLength() &&
-               (Text().GetElementTypeInRange(QSRangeSpec(cue, cue)) != QSElement::kCharacter ||
-                nameAt(cue).size() <= 3))
+        while (cue < Text().GetTextLength() && (Text().Elements().GetElementTypeInRange(QSRangeSpec(
+                                                    cue, cue)) != QSElement::kCharacter ||
+                                                nameAt(cue).size() <= 3))
             cue = Text().GetParagraphRange(cue).end;
         const std::string name = nameAt(cue);
         ASSERT_GT(name.size(), 3u);
         const QSGenericRange<int> paragraph = Text().GetParagraphRange(cue);
-        Text().GetRavuzArazLists().mCharacters = {QSCharacter(name)};
+        Text().GetTextData().GetRavuzArazLists().mCharacters = {QSCharacter(name)};
         Text().SetSelection(QSRangeSpec(paragraph.start, paragraph.end - 1), false);
         mView->displayPane()->SyncSelectionFromText();
         QTest::keyClick(mView, Qt::Key_Delete);
@@ -138,11 +138,11 @@ TEST_F(QKRavuzArazMatchInViewTest, TabAcceptsAShownCompletionAndOtherwiseChanges
             mMgr->mUseWindow = window;
             int at = 0;
             while (at < Text().GetTextLength() &&
-                   Text().GetElementTypeInRange(QSRangeSpec(at, at)) != test.element)
+                   Text().Elements().GetElementTypeInRange(QSRangeSpec(at, at)) != test.element)
                 at = Text().GetParagraphRange(at).end;
             ASSERT_LT(at, Text().GetTextLength());
             if (test.element == QSElement::kCharacter)
-                Text().GetRavuzArazLists().mCharacters = {QSCharacter("KATHERINE")};
+                Text().GetTextData().GetRavuzArazLists().mCharacters = {QSCharacter("KATHERINE")};
             const QSGenericRange<int> paragraph = Text().GetParagraphRange(at);
             Text().SetSelection(QSRangeSpec(paragraph.start, paragraph.end - 1), false);
             mView->displayPane()->SyncSelectionFromText();
@@ -153,18 +153,20 @@ TEST_F(QKRavuzArazMatchInViewTest, TabAcceptsAShownCompletionAndOtherwiseChanges
 
             QTest::keyClick(mView, Qt::Key_Tab);
             EXPECT_EQ(paragraphText(at), test.completed);
-            EXPECT_EQ(Text().GetElementTypeInRange(QSRangeSpec(at, at)), test.element);
+            EXPECT_EQ(Text().Elements().GetElementTypeInRange(QSRangeSpec(at, at)), test.element);
             EXPECT_NE(mMgr->GetState(), QSRavuzArazMgr::kMatching);
             EXPECT_FALSE(mMgr->IsWindowVisible());
 
             // With nothing on show, Tab gives the paragraph the element it names next (so the
             // next round takes the next paragraph of the kind).
             mMgr->EndMatch(false);
-            const int32_t next =
-                Text().GetElementInRange(QSRangeSpec(at, at)).GetNextElementType(false, false);
+            const int32_t next = Text()
+                                     .Elements()
+                                     .GetElementInRange(QSRangeSpec(at, at))
+                                     .GetNextElementType(false, false);
             ASSERT_NE(next, test.element);
             QTest::keyClick(mView, Qt::Key_Tab);
-            EXPECT_EQ(Text().GetElementTypeInRange(QSRangeSpec(at, at)), next);
+            EXPECT_EQ(Text().Elements().GetElementTypeInRange(QSRangeSpec(at, at)), next);
         }
     }
 }

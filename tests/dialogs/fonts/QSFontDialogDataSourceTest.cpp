@@ -160,7 +160,7 @@ TEST_F(FontDialogTest, AnUndoAfterTheElementsWereReplacedFindsThemByTheirStyle) 
     const int32_t secondSize = Element(1).GetFontSpec().GetSize();
     // The element settings put a copy of the list in the old one's place.
     QSElementList copy = Script().GetElementList();
-    Text().ReplaceElements(copy, false);
+    Text().Elements().ReplaceElements(copy, false);
     ASSERT_TRUE(Text().GetUndoMgr()->CanUndo());
     Text().GetUndoMgr()->Undo();
     EXPECT_NE(Element(0).GetFontSpec().GetSize(), 30);

@@ -92,7 +92,8 @@ TEST_F(QSToggleDualDialogueCommandTest, JoiningAndSplittingAreUndoneAndRedone) {
     undo.Redo();
     EXPECT_EQ(WholeText(), speeches);
     EXPECT_FALSE(undo.CanRedo());
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(start, start)), QSElement::kCharacter);
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(start, start)),
+              QSElement::kCharacter);
 }
 
 TEST_F(QSToggleDualDialogueCommandTest, WithItsFlagItOpensInPlaceAndClosesAgain) {

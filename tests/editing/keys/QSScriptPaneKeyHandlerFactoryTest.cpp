@@ -102,7 +102,7 @@ protected:
                          mText->GetText(qs::textinterface::range::DOCUMENT, 0),
                          mText->GetSelection(),
                          {}};
-        for (const QSSPParagraphRun& run : mText->GetParagraphDataMgr().GetRuns())
+        for (const QSSPParagraphRun& run : mText->GetTextData().GetParagraphDataMgr().GetRuns())
             state.runs.push_back(run.GetRange());
         return state;
     }
@@ -276,8 +276,10 @@ TEST_F(QSScriptPaneKeyHandlerFactoryTest, AnglesCycleTheAlternatesOfTheDialogueA
     Build({{QSElement::kCharacter, "BOB"}, {QSElement::kDialogue, "Eggs."}});
     Attach();
     const int speech = 4;
-    mText->GetParagraphDataMgr().InsertRunCopy(QSSPParagraphRun(), speech);
-    const auto run = [&] { return mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(speech)); };
+    mText->GetTextData().GetParagraphDataMgr().InsertRunCopy(QSSPParagraphRun(), speech);
+    const auto run = [&] {
+        return mText->GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(speech));
+    };
     mText->SetSelection(QSRangeSpec(speech + 2), false);
 
     // Without alternates the keys are typed.

@@ -91,9 +91,9 @@ TEST_F(QSCompareDocumentTest, TheResultTakesTheOldSettingsAndBothElementLists) {
     newScript->GetElementList().AppendElement(shot);
     QSElement again = *oldScript->GetElementList().GetAction();
     newScript->GetElementList().AppendElement(again);
-    QSMoreContinued settings = oldScript->GetSPText()->GetMoreContinued();
+    QSMoreContinued settings = oldScript->GetSPText()->BreakSettings().GetMoreContinued();
     settings.mAutomaticCharacterContinueds = !settings.mAutomaticCharacterContinueds;
-    oldScript->GetSPText()->SetMoreContinued(settings);
+    oldScript->GetSPText()->BreakSettings().SetMoreContinued(settings);
     ASSERT_TRUE(Compare(*oldScript, *newScript));
 
     std::vector<std::string> names;
@@ -104,9 +104,10 @@ TEST_F(QSCompareDocumentTest, TheResultTakesTheOldSettingsAndBothElementLists) {
         expected.push_back(element.GetName());
     expected.push_back("Insert Card");
     EXPECT_EQ(names, expected);
-    EXPECT_EQ(mResult->GetSPText()->GetMoreContinued().mAutomaticCharacterContinueds,
-              settings.mAutomaticCharacterContinueds);
-    EXPECT_TRUE(mResult->GetSPText()->IsComparisonText());
+    EXPECT_EQ(
+        mResult->GetSPText()->BreakSettings().GetMoreContinued().mAutomaticCharacterContinueds,
+        settings.mAutomaticCharacterContinueds);
+    EXPECT_TRUE(mResult->GetSPText()->HookState().IsComparisonText());
     EXPECT_EQ(mResult->GetSPText()->ResolveRange(QSSelectionRangeSpec()).start, 0);
 }
 

@@ -79,7 +79,7 @@ TEST_F(QSLayoutTextExportObjectTest, LinesAreIndentedByTheirElementAndSpacedApar
 
 TEST_F(QSLayoutTextExportObjectTest, SceneNumbersStandInBothMarginsWithTheOptionOn) {
     ASSERT_TRUE(Import(ReadTestData("short-screenplay.txt")));
-    QSSceneNumberMgr& numbers = mText->GetSceneNumberMgr();
+    QSSceneNumberMgr& numbers = mText->GetTextData().GetSceneNumberMgr();
     numbers.SetShowNumbersOnLeft(true);
     numbers.SetShowNumbersOnRight(true);
     const std::vector<std::string> lines = Lines(Export(true));

@@ -157,14 +157,16 @@ TEST_F(QSSceneDynamicTableTest, EqualTitlesAndPagesSortInDocumentOrderEitherWay)
 TEST_F(QSSceneDynamicTableTest, AnOutlineHeadingLinkedToACardShowsTheCardsColourAndPage) {
     QSSPText& text = *Script().GetSPText();
     const int start = mStarts[3];
-    if (text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(start)) == nullptr)
-        text.GetParagraphDataMgr().InsertRunCopy(QSSPParagraphRun(), start);
+    if (text.GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(start)) == nullptr)
+        text.GetTextData().GetParagraphDataMgr().InsertRunCopy(QSSPParagraphRun(), start);
     std::shared_ptr<QSListItem> card = Script().CreateListItem(4, QSUUIDTools::Generate());
     card->SetColor(QSColor(0, 1, 0));
     card->GetAttributeValue(QSListItemKeys::kPage)->SetValue(2.6);
     card->GetAttributeValue(QSListItemKeys::kTitle)->SetValue(std::string("Midpoint"));
-    text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(start))->KeepLink(Script().GetSPText(),
-                                                                          card->GetUUID());
+    text.GetTextData()
+        .GetParagraphDataMgr()
+        .FindRunAt(QSPositionSpec(start))
+        ->KeepLink(Script().GetSPText(), card->GetUUID());
     mTable->RebuildRows();
     EXPECT_EQ(mTable->GetCell(2, "Color").mText, QSColor(0, 1, 0).ToHexString());
     EXPECT_EQ(mTable->GetCell(2, "Page").mText, "3");
@@ -206,15 +208,15 @@ TEST_F(QSSceneDynamicTableTest, LengthsMeasuredOnceForAllRowsMatchTheScriptsOwn)
     const auto actLength = [&](int start) {
         QSGenericRange<int> span(start, start);
         bool found = false;
-        text.VisitElementRanges(QSDirection::kForward,
-                                text.GetElementInRange(QSRangeSpec(start, start)),
-                                {start, text.GetTextLength()},
-                                [&](const QSGenericRange<int>& range, int32_t, const QSElement&) {
-                                    if (!found)
-                                        span = range;
-                                    found = true;
-                                    return kVisitStop;
-                                });
+        text.Elements().VisitElementRanges(
+            QSDirection::kForward, text.Elements().GetElementInRange(QSRangeSpec(start, start)),
+            {start, text.GetTextLength()},
+            [&](const QSGenericRange<int>& range, int32_t, const QSElement&) {
+                if (!found)
+                    span = range;
+                found = true;
+                return kVisitStop;
+            });
         return QSScriptUtils::GetRangeLengthText(text, span);
     };
     const auto expectLengths = [&] {

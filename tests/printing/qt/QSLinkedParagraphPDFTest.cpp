@@ -81,17 +81,19 @@ TEST(QSLinkedParagraphPDF, ALinkedParagraphPrintsNothingOfItsCard) {
     QSSPText& text = *script.Get().GetSPText();
     QSScript& owner = script.Get().GetScript();
     const int start = text.GetParagraphRange(6).start;
-    text.GetParagraphDataMgr().InsertRunCopy(QSSPParagraphRun(), start);
-    QSSPParagraphRun& run = *text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(start));
+    text.GetTextData().GetParagraphDataMgr().InsertRunCopy(QSSPParagraphRun(), start);
+    QSSPParagraphRun& run =
+        *text.GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(start));
     const std::shared_ptr<QSListItem> card = owner.CreateListItem(1, QSUUIDTools::Generate());
     card->SetColor(QSColor(65535, 0, 0));
     card->GetAttributeValue(QSListItemKeys::kIsSelected)->SetValue(true);
     run.KeepLink(owner.GetSPText(), card->GetUUID());
     run.UpdateLinkScopeDrawing(text);
-    ASSERT_TRUE(text.HasLinkScopeOverlay());
+    ASSERT_TRUE(text.HookState().HasLinkScopeOverlay());
 
     QSSPToPDFExportObject(false).Save(script.Get(), linkedFile, false);
-    EXPECT_TRUE(text.HasLinkScopeOverlay()) << "the export drew with the scope still set";
+    EXPECT_TRUE(text.HookState().HasLinkScopeOverlay())
+        << "the export drew with the scope still set";
 
     const PDFContents plain = ReadPDF(plainFile.GetPath());
     const PDFContents linked = ReadPDF(linkedFile.GetPath());

@@ -35,7 +35,7 @@ protected:
         QSScriptUtils::MakeDefaultElements(mScript.GetElementList());
         mScript.RedefineElementStyles(true);
         Text().SetPaperName("US Letter");
-        Text().SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
+        Text().BreakSettings().SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
     }
 
     QSSPText& Text() { return *mScript.GetSPText(); }

@@ -33,7 +33,7 @@ protected:
         QSScriptUtils::MakeDefaultElements(mScript.GetElementList());
         mScript.RedefineElementStyles(true);
         Text().SetPaperName("US Letter");
-        Text().SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
+        Text().BreakSettings().SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
         Add(QSElement::kSceneHeading, "INT. KITCHEN - DAY", "7");
         Add(QSElement::kAction, "Bob cooks.", "");
         Add(QSElement::kSceneHeading, "EXT. GARDEN - NIGHT", "12A");
@@ -41,7 +41,7 @@ protected:
     }
 
     QSSPText& Text() { return *mScript.GetSPText(); }
-    QSSceneNumberMgr& Numbers() { return Text().GetSceneNumberMgr(); }
+    QSSceneNumberMgr& Numbers() { return Text().GetTextData().GetSceneNumberMgr(); }
 
     void Add(int32_t type, const std::string& text, const std::string& number) {
         QSSPText& script = Text();

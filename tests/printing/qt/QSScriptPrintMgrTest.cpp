@@ -72,7 +72,7 @@ public:
         std::vector<bool> flags;
         for (const int cue : mCues) {
             const QSSPParagraphRun* run =
-                Text().GetParagraphDataMgr().FindRunAt(QSPositionSpec(cue));
+                Text().GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(cue));
             flags.push_back(run != nullptr && run->IsAutoContinued());
         }
         return flags;
@@ -80,7 +80,8 @@ public:
     // Marks as the last idle pass might have left them before later edits: the first cue
     // continued and the second not.
     void MakeMarksStale() {
-        QSSPParagraphRun* run = Text().GetParagraphDataMgr().InsertRunAt(QSPositionSpec(mCues[0]));
+        QSSPParagraphRun* run =
+            Text().GetTextData().GetParagraphDataMgr().InsertRunAt(QSPositionSpec(mCues[0]));
         const QSGenericRange<int> paragraph = Text().GetParagraphRange(mCues[0]);
         run->SetRange(QSGenericRange<int>(paragraph.start, paragraph.end));
         run->SetAutoContinued(true);
@@ -161,7 +162,7 @@ TEST_F(QSScriptPrintMgrTest, StaleContinuedMarksAreRecomputedBeforeThePagesPrint
 }
 
 TEST_F(QSScriptPrintMgrTest, ASpeechOverAPageEndPrintsItsMarksOnPaperToo) {
-    mScript.Text().SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
+    mScript.Text().BreakSettings().SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
     std::string speech;
     for (int i = 0; i < 80; ++i)
         speech += "And the road went on. ";
@@ -290,7 +291,7 @@ TEST_F(QSScriptPrintMgrTest, TheRevisionChoicePrintsThePagesOfItsSetTheRevisedOr
         text.DeleteText(QSRangeSpec(last.start - 1, end), 0);
     }
     ASSERT_EQ(text.Pages().GetPageCount(true), 4);
-    QSRevisionMgr& revisions = text.GetRevisionMgr();
+    QSRevisionMgr& revisions = text.GetTextData().GetRevisionMgr();
     for (const auto& [id, name] : {std::pair{1, "Blue"}, std::pair{2, "Pink"}}) {
         QSRevisionObject set;
         set.SetID(id);

@@ -51,7 +51,8 @@ protected:
             {S::kCharacter, "JOHN"},
             {S::kDialogue, "Last."},
         });
-        mText->GetSceneNumberMgr().SetSceneNumberOfScene("12A", QSPositionSpec(mStarts[2]));
+        mText->GetTextData().GetSceneNumberMgr().SetSceneNumberOfScene("12A",
+                                                                       QSPositionSpec(mStarts[2]));
         QSScene house = mScript->GetScene(0);
         house.RebuildCastList();
         house.SetArcBeat("JOHN", Beat("Wants the house."));

@@ -52,8 +52,8 @@ protected:
     // Headings split at the separators of a new script.
     void Build(const std::vector<Paragraph>& paragraphs) {
         ScriptTextTest::Build(paragraphs);
-        mText->GetRavuzArazLists().mSceneIntroSeparator = " ";
-        mText->GetRavuzArazLists().mTimeOfDaySeparator = " - ";
+        mText->GetTextData().GetRavuzArazLists().mSceneIntroSeparator = " ";
+        mText->GetTextData().GetRavuzArazLists().mTimeOfDaySeparator = " - ";
     }
     void BuildHeadings(const std::vector<std::string>& headings) {
         std::vector<Paragraph> paragraphs;

@@ -51,7 +51,7 @@ protected:
             {S::kSceneHeading, "EST. CITY"},
             {S::kAction, "Lights."},
         });
-        QSRavuzArazLists& lists = mText->GetRavuzArazLists();
+        QSRavuzArazLists& lists = mText->GetTextData().GetRavuzArazLists();
         lists.mSceneIntroSeparator = ". ";
         lists.mTimeOfDaySeparator = " - ";
         for (const char* time : {"DAY", "NIGHT", "DUSK"})
@@ -60,7 +60,7 @@ protected:
         QSScene garden = mScript->GetScene(1);
         garden.AddCastMember("MAILMAN", QSAttributedString(), false);
         if (numbered) {
-            QSSceneNumberMgr& numbers = mText->GetSceneNumberMgr();
+            QSSceneNumberMgr& numbers = mText->GetTextData().GetSceneNumberMgr();
             const char* labels[] = {"1", "2", "2A", "3"};
             for (int scene = 0; scene < 4; ++scene)
                 numbers.SetParData(0, labels[scene],

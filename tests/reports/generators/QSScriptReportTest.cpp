@@ -73,7 +73,7 @@ std::vector<std::string> ListParagraphs(QSSPText& text) {
         std::string line = text.GetText(QSRangeSpec(at, std::max(paragraph.end, at + 1)), 0);
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        const QSElement* element = text.FindElementInRange(QSRangeSpec(at, at));
+        const QSElement* element = text.Elements().FindElementInRange(QSRangeSpec(at, at));
         listing.push_back((element != nullptr ? element->GetName() : std::string("?")) + ": " +
                           line);
         at = std::max(paragraph.end, at + 1);
@@ -103,9 +103,10 @@ protected:
             stored->InsertText(alternate, QSRangeSpec(0, 0), false, false);
             ids.push_back(alternates.AddAlt(stored));
         }
-        QSSPParagraphRun* run = text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(dialogue));
+        QSSPParagraphRun* run =
+            text.GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(dialogue));
         if (run == nullptr) {
-            run = text.GetParagraphDataMgr().InsertRunAt(QSPositionSpec(dialogue));
+            run = text.GetTextData().GetParagraphDataMgr().InsertRunAt(QSPositionSpec(dialogue));
             run->SetRange(text.GetParagraphRange(dialogue));
         }
         ASSERT_NE(run, nullptr);
@@ -219,8 +220,8 @@ TEST_F(QSScriptReportTest, ExcludedElementsAreLeftOutAndSceneNumbersKept) {
                                                    {S::kCharacter, "BOB"},
                                                    {S::kDialogue, "Again."},
                                                    {S::kSceneHeading, "EXT. GARDEN - NIGHT"}});
-    mSource.Text().GetSceneNumberMgr().SetParData(0, "1", QSPositionSpec(starts[0]));
-    mSource.Text().GetSceneNumberMgr().SetParData(0, "1A", QSPositionSpec(starts[4]));
+    mSource.Text().GetTextData().GetSceneNumberMgr().SetParData(0, "1", QSPositionSpec(starts[0]));
+    mSource.Text().GetTextData().GetSceneNumberMgr().SetParData(0, "1A", QSPositionSpec(starts[4]));
     const std::vector<std::string> written = Report(0, {"Action"});
     ASSERT_EQ(written.size(), 6u) << ::testing::PrintToString(written);
     EXPECT_EQ(written[2], "Scene Heading: INT. KITCHEN - DAY");
@@ -229,7 +230,8 @@ TEST_F(QSScriptReportTest, ExcludedElementsAreLeftOutAndSceneNumbersKept) {
     QSSPText& output = *mOutputScript->GetSPText();
     const int garden =
         output.GetTextLength() - static_cast<int>(std::string("EXT. GARDEN - NIGHT").size());
-    EXPECT_EQ(output.GetSceneNumberMgr().GetSceneNumberAtParagraph(0, QSPositionSpec(garden)),
+    EXPECT_EQ(output.GetTextData().GetSceneNumberMgr().GetSceneNumberAtParagraph(
+                  0, QSPositionSpec(garden)),
               "1A");
 }
 

@@ -103,14 +103,20 @@ TEST_F(StatisticsGetterTest, FiguresOfSmallScripts) {
          {},
          {"total 0 words 0 paragraphs", "element Scene Heading 0 0%", "element Dialogue 0 0%"}},
         {"words split at separators and trimmed of end punctuation",
-         {{S::kAction, "Hello, world!"}, {S::kAction, "..."}, {S::kAction, "!?"},
-          {S::kAction, ""}, {S::kAction, "a/b (c) \"d\" e...f"}},
+         {{S::kAction, "Hello, world!"},
+          {S::kAction, "..."},
+          {S::kAction, "!?"},
+          {S::kAction, ""},
+          {S::kAction, "a/b (c) \"d\" e...f"}},
          {"total 7 words 5 paragraphs", "element Action 5 100%"}},
         {"cues in any case and with extensions are one character; shares are cut toward zero",
          {{S::kSceneHeading, "INT. HOUSE - DAY"},
-          {S::kCharacter, "JOHN (V.O.)"}, {S::kDialogue, "One two."},
-          {S::kCharacter, "john"}, {S::kDialogue, "Three."},
-          {S::kCharacter, "MARY"}, {S::kDialogue, "Four five six."}},
+          {S::kCharacter, "JOHN (V.O.)"},
+          {S::kDialogue, "One two."},
+          {S::kCharacter, "john"},
+          {S::kDialogue, "Three."},
+          {S::kCharacter, "MARY"},
+          {S::kDialogue, "Four five six."}},
          {"character 'JOHN' speeches 2 66% words 3 50% silent 0 partner 'MARY' long [] "
           "scenes [INT. HOUSE - DAY@0x2]",
           "character 'MARY' speeches 1 33% words 3 50% silent 0 partner 'JOHN' long [] "
@@ -124,12 +130,17 @@ TEST_F(StatisticsGetterTest, FiguresOfSmallScripts) {
          {"character '' speeches 0 0% words 3 100% silent 0 partner '' long [] scenes []"}},
         {"partners count each change of speaker within a scene, not across a heading",
          {{S::kSceneHeading, "INT. A - DAY"},
-          {S::kCharacter, "ANN"}, {S::kDialogue, "a"},
-          {S::kCharacter, "BOB"}, {S::kDialogue, "b"},
-          {S::kCharacter, "ANN"}, {S::kDialogue, "c"},
+          {S::kCharacter, "ANN"},
+          {S::kDialogue, "a"},
+          {S::kCharacter, "BOB"},
+          {S::kDialogue, "b"},
+          {S::kCharacter, "ANN"},
+          {S::kDialogue, "c"},
           {S::kSceneHeading, "INT. B - DAY"},
-          {S::kCharacter, "BOB"}, {S::kDialogue, "d"},
-          {S::kCharacter, "CAL"}, {S::kDialogue, "e"}},
+          {S::kCharacter, "BOB"},
+          {S::kDialogue, "d"},
+          {S::kCharacter, "CAL"},
+          {S::kDialogue, "e"}},
          {"character 'ANN' speeches 2 40% words 2 40% silent 0 partner 'BOB' long [] "
           "scenes [INT. A - DAY@0x2]",
           "character 'BOB' speeches 2 40% words 2 40% silent 0 partner 'ANN' long [] "
@@ -137,41 +148,51 @@ TEST_F(StatisticsGetterTest, FiguresOfSmallScripts) {
           "character 'CAL' speeches 1 20% words 1 20% silent 0 partner 'BOB' long [] "
           "scenes [INT. B - DAY@0x1]"}},
         {"a speech passes 100 words at its second paragraph; one page is listed once",
-         {{S::kCharacter, "JOHN"}, {S::kDialogue, Words(60)}, {S::kParenthetical, "(beat)"},
-          {S::kDialogue, Words(50)}, {S::kDialogue, Words(5)},
-          {S::kCharacter, "MARY"}, {S::kDialogue, Words(100)}},
+         {{S::kCharacter, "JOHN"},
+          {S::kDialogue, Words(60)},
+          {S::kParenthetical, "(beat)"},
+          {S::kDialogue, Words(50)},
+          {S::kDialogue, Words(5)},
+          {S::kCharacter, "MARY"},
+          {S::kDialogue, Words(100)}},
          {"character 'JOHN' speeches 1 50% words 115 53% silent 0 partner 'MARY' long [0] "
           "scenes []",
           "character 'MARY' speeches 1 50% words 100 46% silent 0 partner 'JOHN' long [] "
           "scenes []"}},
         {"a silent cast member counts a non-speaking scene",
-         {{S::kSceneHeading, "INT. HOUSE - DAY"}, {S::kCharacter, "JOHN"}, {S::kDialogue, "Hi."},
-          {S::kSceneHeading, "EXT. HOUSE - NIGHT"}, {S::kAction, "Dark."}},
+         {{S::kSceneHeading, "INT. HOUSE - DAY"},
+          {S::kCharacter, "JOHN"},
+          {S::kDialogue, "Hi."},
+          {S::kSceneHeading, "EXT. HOUSE - NIGHT"},
+          {S::kAction, "Dark."}},
          {"character 'JOHN' speeches 1 100% words 1 100% silent 1 partner '' long [] "
           "scenes [INT. HOUSE - DAY@0x1,EXT. HOUSE - NIGHT@0x1]",
           "scene EXT. HOUSE - NIGHT words 5 page 0 cast [JOHN] same [INT. HOUSE - DAY page 1]",
           "scene INT. HOUSE - DAY words 6 page 0 cast [JOHN] same [EXT. HOUSE - NIGHT page 1]"},
          [](QSSPText& text, QSScript& script) {
-             text.GetRavuzArazLists().mSceneIntroSeparator = ". ";
-             text.GetRavuzArazLists().mTimeOfDaySeparator = " - ";
+             text.GetTextData().GetRavuzArazLists().mSceneIntroSeparator = ". ";
+             text.GetTextData().GetRavuzArazLists().mTimeOfDaySeparator = " - ";
              QSScene night = script.GetScene(1);
              night.AddCastMember("JOHN", QSAttributedString(), false);
          }},
         {"locations: the last time-of-day separator ends the location; no intro separator is "
          "an empty location",
-         {{S::kSceneHeading, "INT. HOUSE - DAY - LATER"}, {S::kSceneHeading, "INT. HOUSE - DAY"},
-          {S::kSceneHeading, "MONTAGE"}, {S::kSceneHeading, "FLASHBACK"}},
+         {{S::kSceneHeading, "INT. HOUSE - DAY - LATER"},
+          {S::kSceneHeading, "INT. HOUSE - DAY"},
+          {S::kSceneHeading, "MONTAGE"},
+          {S::kSceneHeading, "FLASHBACK"}},
          {"scene INT. HOUSE - DAY - LATER words 6 page 0 cast [] same []",
           "scene INT. HOUSE - DAY words 4 page 0 cast [] same []",
           "scene MONTAGE words 1 page 0 cast [] same [FLASHBACK page 1]",
           "scene FLASHBACK words 1 page 0 cast [] same [MONTAGE page 1]"},
          [](QSSPText& text, QSScript&) {
-             text.GetRavuzArazLists().mSceneIntroSeparator = ". ";
-             text.GetRavuzArazLists().mTimeOfDaySeparator = " - ";
+             text.GetTextData().GetRavuzArazLists().mSceneIntroSeparator = ". ";
+             text.GetTextData().GetRavuzArazLists().mTimeOfDaySeparator = " - ";
          }},
         {"profane words match whole and in any case; cues count with their speaker",
          {{S::kAction, "Damn, DAMN damn damned Damnit"},
-          {S::kCharacter, "DICK"}, {S::kDialogue, "Oh crap."}},
+          {S::kCharacter, "DICK"},
+          {S::kDialogue, "Oh crap."}},
          {"profanity Crap 1 by [DICK] pages [0]", "profanity Damn 3 by [] pages [0]",
           "profanity Damnit 1 by [] pages [0]", "profanity Dick 1 by [DICK] pages [0]"}},
     };

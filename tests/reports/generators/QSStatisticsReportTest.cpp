@@ -49,8 +49,8 @@ protected:
             {S::kCharacter, "JOHN"},
             {S::kDialogue, LongSpeech()},
         });
-        mText->GetRavuzArazLists().mSceneIntroSeparator = ". ";
-        mText->GetRavuzArazLists().mTimeOfDaySeparator = " - ";
+        mText->GetTextData().GetRavuzArazLists().mSceneIntroSeparator = ". ";
+        mText->GetTextData().GetRavuzArazLists().mTimeOfDaySeparator = " - ";
     }
 
     // Gathers, then writes every step of the report.

@@ -41,7 +41,7 @@ std::string ListElements(QSSPText& text) {
     for (int at = 0;;) {
         const QSGenericRange<int> paragraph = text.ResolveRange(
             QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(at, at)));
-        const QSElement* element = text.FindElementInRange(QSRangeSpec(at, at));
+        const QSElement* element = text.Elements().FindElementInRange(QSRangeSpec(at, at));
         listing += (element != nullptr ? element->GetName() : std::string("?")) + ": " +
                    ShowLineFeeds(text.GetText(QSRangeSpec(paragraph.start, paragraph.end), 0)) +
                    "\n";

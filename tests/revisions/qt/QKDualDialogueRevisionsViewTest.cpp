@@ -55,7 +55,7 @@ protected:
 
     void SetUp() override {
         // The Pink set in pure red, so that its text and marks are told by their colour.
-        QSRevisionMgr& revisions = Text().GetRevisionMgr();
+        QSRevisionMgr& revisions = Text().GetTextData().GetRevisionMgr();
         ASSERT_EQ(revisions.GetRevisions()->size(), 2u);
         (*revisions.GetRevisions())[1].SetTextColor(QSColor(65535, 0, 0));
         ShowAndBind();
@@ -84,7 +84,8 @@ protected:
         const QSGenericRect<int> line = Text().GetCharRect(false, false, QSPositionSpec(mAt));
         const int indent = Text().GetParagraphSpec(QSRangeSpec(mAt, mAt)).GetLeftIndent();
         const double scale = Text().GetEffectiveScaling() / 1000.0;
-        const double left = line.x - indent + Text().GetRevisionMgr().GetMarkLocation() -
+        const double left = line.x - indent +
+                            Text().GetTextData().GetRevisionMgr().GetMarkLocation() -
                             Text().GetScroller().GetScrollPosition().x;
         const QRect object = ObjectRect();
         return {static_cast<int>(std::lround(left * scale)) - 2, object.y(),

@@ -42,7 +42,7 @@ protected:
     }
 
     void SetSets(const std::vector<std::string>& labels) {
-        QSRevisionMgr& manager = mText->GetRevisionMgr();
+        QSRevisionMgr& manager = mText->GetTextData().GetRevisionMgr();
         manager.GetRevisions()->clear();
         int32_t id = 0;
         for (const std::string& label : labels) {
@@ -79,7 +79,7 @@ TEST_F(QKRevisionsWindowControllerTest, TheMarkLocationShowsInInchesAndIsStoredI
     field.stepBy(2);
     EXPECT_EQ(field.value(), 8.0);
     window->okButton().click();
-    EXPECT_EQ(mText->GetRevisionMgr().GetMarkLocation(), 576);
+    EXPECT_EQ(mText->GetTextData().GetRevisionMgr().GetMarkLocation(), 576);
     EXPECT_EQ(window->revisionsDialog(), nullptr) << "the model goes with the window";
 }
 
@@ -94,7 +94,8 @@ TEST_F(QKRevisionsWindowControllerTest, AScriptWithoutSetsShowsTheDefaultSet) {
               "Red");
     EXPECT_EQ(window->selectedRow(), 0);
     window->cancelButton().click();
-    EXPECT_TRUE(mText->GetRevisionMgr().GetRevisions()->empty()) << "Cancel leaves the script";
+    EXPECT_TRUE(mText->GetTextData().GetRevisionMgr().GetRevisions()->empty())
+        << "Cancel leaves the script";
 }
 
 TEST_F(QKRevisionsWindowControllerTest, EveryColumnShowsWholeWhenTheWindowOpens) {
@@ -122,7 +123,7 @@ TEST_F(QKRevisionsWindowControllerTest, StepButtonsFollowTheActiveSet) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.active);
         SetSets(c.labels);
-        mText->GetRevisionMgr().SetActiveRevisionIndex(c.active);
+        mText->GetTextData().GetRevisionMgr().SetActiveRevisionIndex(c.active);
         auto window = Open();
         EXPECT_EQ(window->previousSetButton().isEnabled(), c.previous);
         EXPECT_EQ(window->nextSetButton().isEnabled(), c.next);
@@ -172,7 +173,7 @@ TEST_F(QKRevisionsWindowControllerTest, ARowDroppedOntoAnotherGoesAboveIt) {
 }
 
 TEST_F(QKRevisionsWindowControllerTest, ALabelShowsStyledOnlyWithAStyleOrColour) {
-    QSRevisionMgr::Revisions& revisions = *mText->GetRevisionMgr().GetRevisions();
+    QSRevisionMgr::Revisions& revisions = *mText->GetTextData().GetRevisionMgr().GetRevisions();
     revisions[1].SetStyle(QSFontSpec::kBold);
     revisions[2].SetTextColor(QSRevisionObject::kDefaultTextColor);
     auto window = Open();
@@ -202,7 +203,7 @@ TEST_F(QKRevisionsWindowControllerTest, CancelLeavesTheScriptAndOKReportsWhatWas
         EXPECT_EQ(window->selectedRow(), 4);
         window->cancelButton().click();
     }
-    EXPECT_EQ(Labels(*mText->GetRevisionMgr().GetRevisions()),
+    EXPECT_EQ(Labels(*mText->GetTextData().GetRevisionMgr().GetRevisions()),
               (std::vector<std::string>{"Blue", "Pink", "Yellow"}));
     mEvents.clear();
     auto window = Open();
@@ -215,7 +216,7 @@ TEST_F(QKRevisionsWindowControllerTest, CancelLeavesTheScriptAndOKReportsWhatWas
     window->okButton().click();
     EXPECT_EQ(mEvents,
               (std::vector<std::string>{"ModeOnOff", "AddSet", "ActivateNextSet", "TMAllSets"}));
-    QSRevisionMgr& script = mText->GetRevisionMgr();
+    QSRevisionMgr& script = mText->GetTextData().GetRevisionMgr();
     EXPECT_EQ(script.GetRevisions()->size(), 4u);
     EXPECT_EQ(script.GetStoredActiveRevisionIndex(), 1);
     EXPECT_TRUE(script.GetRevisionMode());
@@ -242,11 +243,11 @@ TEST_F(QKRevisionsWindowControllerTest, EditingAndActivatingWorkOnTheWindowsCopy
                   .toStdString(),
               "Second Pink");
     EXPECT_EQ(window->selectedRow(), 1);
-    EXPECT_EQ((*mText->GetRevisionMgr().GetRevisions())[1].GetName(), "Pink")
+    EXPECT_EQ((*mText->GetTextData().GetRevisionMgr().GetRevisions())[1].GetName(), "Pink")
         << "the script's set changes only with OK";
     mEvents.clear();
     window->okButton().click();
-    EXPECT_EQ((*mText->GetRevisionMgr().GetRevisions())[1].GetName(), "Second Pink");
+    EXPECT_EQ((*mText->GetTextData().GetRevisionMgr().GetRevisions())[1].GetName(), "Second Pink");
     EXPECT_EQ(mEvents, (std::vector<std::string>{"DblClkActivate", "EditSet"}));
 }
 
@@ -263,7 +264,7 @@ TEST_F(QKRevisionsWindowControllerTest, TheSheetIsModalToItsWindowAndGoesWhenClo
     controller->okButton().click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(controller.isNull());
-    EXPECT_EQ(mText->GetRevisionMgr().GetRevisions()->size(), 4u);
+    EXPECT_EQ(mText->GetTextData().GetRevisionMgr().GetRevisions()->size(), 4u);
 
     // A document window that goes first takes its open sheet with it.
     sheet = new QKRevisionsSheet(*mText, &documentWindow);

@@ -25,12 +25,12 @@ protected:
             QSParagraphRangeSpec::kParagraphText, QSRangeSpec(mStarts[4], mStarts[4])));
         QSSPParagraphRun run;
         run.SetLabel("speech");
-        mText->GetParagraphDataMgr().InsertRunCopy(run, mStarts[4]);
+        mText->GetTextData().GetParagraphDataMgr().InsertRunCopy(run, mStarts[4]);
     }
 
     QSAltManager& Alts() { return mText->GetTextData().GetAltManager(); }
     QSSPParagraphRun& Run() {
-        return *mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(mSpeech.start));
+        return *mText->GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(mSpeech.start));
     }
     std::string AltText(int id) {
         QSRozavText* text = Alts().FindAlt(id);

@@ -26,14 +26,14 @@ protected:
         ScriptUndoTest::SetUp();
         QSSPParagraphRun run;
         run.SetLabel("speech");
-        mText->GetParagraphDataMgr().InsertRunCopy(run, Start());
+        mText->GetTextData().GetParagraphDataMgr().InsertRunCopy(run, Start());
         Caret(Start() + 4);
     }
     void TearDown() override { mText->SetCommandDelegate(nullptr); }
 
     int Start() const { return mStarts[4]; }
     QSSPParagraphRun& Run() {
-        return *mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(Start()));
+        return *mText->GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(Start()));
     }
     QSAltManager& Alts() { return mText->GetTextData().GetAltManager(); }
     std::string Speech() {
@@ -108,7 +108,8 @@ TEST_F(SPParagraphRunAltsTest, NextSavesTheNewTextAndWrapsToTheFirstAlternate) {
     EXPECT_EQ(Cycle(), (std::vector<std::string>{"B"}));
     EXPECT_EQ(Run().GetCurrentAlt(), 0);
     EXPECT_EQ(Run().GetAltCounterText(), "1/2");
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(Start(), Start())), QSElement::kDialogue);
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(Start(), Start())),
+              QSElement::kDialogue);
     ExpectUndoAndRedo(before, after);
 }
 
@@ -232,9 +233,10 @@ TEST_F(SPParagraphRunAltsTest, DialogueWithAlternatesRefusesAnotherElement) {
     Do(&QSSPParagraphRun::AddAlt);
     TypeIntoSpeech("B");
 
-    EXPECT_FALSE(mText->ChangeElement(mScript->GetElementList().GetAction(),
-                                      QSRangeSpec(Start(), Start()), false));
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(Start(), Start())), QSElement::kDialogue);
+    EXPECT_FALSE(mText->Elements().ChangeElement(mScript->GetElementList().GetAction(),
+                                                 QSRangeSpec(Start(), Start()), false));
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(Start(), Start())),
+              QSElement::kDialogue);
     EXPECT_EQ(alerts.size(), 1u);
 }
 

@@ -83,11 +83,11 @@ TEST_F(CharacterHighlightHookTest, PrintingKeepsItsColours) {
     style.fg_color = ToRozavColor(QSColor());
     HighlightDrawnRun(*mText, style, mStarts[4]);
     EXPECT_EQ(FromRozavColor(style.fg_color), kRed);
-    mText->SetOutputFlags(true, false);
+    mText->HookState().SetOutputFlags(true, false);
     style.fg_color = ToRozavColor(QSColor());
     HighlightDrawnRun(*mText, style, mStarts[4]);
     EXPECT_EQ(FromRozavColor(style.fg_color), QSColor());
-    mText->SetOutputFlags(false, false);
+    mText->HookState().SetOutputFlags(false, false);
 }
 
 } // namespace

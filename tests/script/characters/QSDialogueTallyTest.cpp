@@ -133,7 +133,8 @@ TEST_F(DialogueTallyTest, SuggestionsListSpeakersFirstThenTheOthersByName) {
 
 TEST_F(DialogueTallyTest, TheEntriesFollowTheCompletionCharacterList) {
     Build({{QSElement::kCharacter, "CAROL"}, {QSElement::kCharacter, "DAN"}});
-    mText->GetRavuzArazLists().mCharacters = {QSCharacter("CAROL"), QSCharacter("EVE")};
+    mText->GetTextData().GetRavuzArazLists().mCharacters = {QSCharacter("CAROL"),
+                                                            QSCharacter("EVE")};
     QSDialogueTally tally = Tally();
     tally.SyncWithCharacterList();
     EXPECT_EQ(Tallied(tally), (std::vector<std::string>{"CAROL 1/1/1", "EVE 0/0/1"}));

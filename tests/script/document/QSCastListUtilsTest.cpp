@@ -258,7 +258,7 @@ TEST_F(CastListUtilsTest, TheCastListElementIsMappedAsTheSettingSays) {
         {QSElement::kAction, "Bob waits."},
     });
     const auto typeAt = [this](int n) {
-        return mText->GetElementTypeInRange(QSRangeSpec(mStarts[n], mStarts[n]));
+        return mText->Elements().GetElementTypeInRange(QSRangeSpec(mStarts[n], mStarts[n]));
     };
     QSCastListUtils utils(mScript.get());
     utils.ApplyCastListElement(true, "Cast List");

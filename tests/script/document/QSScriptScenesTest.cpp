@@ -79,8 +79,9 @@ TEST_F(QSScriptScenesTest, DeletingScenesLeavesNoEmptyParagraphBehind) {
     mScript->DeleteScene(1);
     EXPECT_EQ(Headings(), "S0 S2 S3 S4 S5");
     EXPECT_EQ(mScript->GetScene(1).GetTitle(), "Two");
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(mStarts[1])), QSElement::kAction);
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(mStarts[2])), QSElement::kSceneHeading);
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(mStarts[1])), QSElement::kAction);
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(mStarts[2])),
+              QSElement::kSceneHeading);
     mScript->DeleteScene(4);
     EXPECT_EQ(Headings(), "S0 S2 S3 S4");
     EXPECT_EQ(Whole().substr(Whole().size() - 3), "\ra4");

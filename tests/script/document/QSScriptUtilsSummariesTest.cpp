@@ -107,7 +107,7 @@ TEST_F(QSScriptUtilsSummariesTest, EverySummaryRidesInTheTextAndComesBackToItsHe
 
 TEST_F(QSScriptUtilsSummariesTest, AWriteThatFailsBetweenThePassesLeavesTheTextAsItWas) {
     const std::string original = Content(*mText);
-    mText->GetRevisionMgr().SetRevisionMode(true);
+    mText->GetTextData().GetRevisionMgr().SetRevisionMode(true);
     EXPECT_THROW(
         {
             const QSScriptUtils::StSummariesAsEmbeds carried(*mScript);
@@ -117,7 +117,7 @@ TEST_F(QSScriptUtilsSummariesTest, AWriteThatFailsBetweenThePassesLeavesTheTextA
         std::runtime_error);
     EXPECT_EQ(Content(*mText), original);
     EXPECT_TRUE(Carried(*mText).empty());
-    EXPECT_TRUE(mText->GetRevisionMgr().GetRevisionMode());
+    EXPECT_TRUE(mText->GetTextData().GetRevisionMgr().GetRevisionMode());
     EXPECT_FALSE(mScript->GetUndoMgr().CanUndo());
     EXPECT_EQ(Summaries(*mScript)[0], "Bob burns the eggs.");
 }

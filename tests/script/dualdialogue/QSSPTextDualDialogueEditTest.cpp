@@ -77,7 +77,7 @@ TEST_F(SPTextDualDialogueEditTest, EditsInTheOpenColumnsGoIntoTheClosedObject) {
     ASSERT_TRUE(IsObjectAtStart());
     EXPECT_EQ(Column(QSEmbeddedDualDialogue::kLeft), "BOB\r(quietly)\rEggs and ham again.\r");
     EXPECT_EQ(Column(QSEmbeddedDualDialogue::kRight), "MARY (V.O.)\rAlways eggs again.");
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(mStart + 3, mStart + 3)),
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(mStart + 3, mStart + 3)),
               QSElement::kTransition);
 }
 

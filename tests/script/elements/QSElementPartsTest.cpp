@@ -42,7 +42,7 @@ protected:
         mText->SetSelection(QSRangeSpec(mText->GetTextLength(), mText->GetTextLength()), false);
     }
 
-    QSRavuzArazLists& Lists() { return mText->GetRavuzArazLists(); }
+    QSRavuzArazLists& Lists() { return mText->GetTextData().GetRavuzArazLists(); }
 };
 
 TEST_F(ElementPartsTest, SceneHeadingsSplitByTheListsAndSeparators) {

@@ -102,7 +102,7 @@ protected:
 
 TEST_F(DualDialogueCacheTest, TheKeptObjectFollowsEveryEditOfItsRecord) {
     QSUndoMgr& undo = mScript->GetUndoMgr();
-    QSRevisionMgr& revisions = mText->GetRevisionMgr();
+    QSRevisionMgr& revisions = mText->GetTextData().GetRevisionMgr();
     QSRevisionObject revision;
     revision.SetID(2);
     revisions.GetRevisions()->push_back(revision);

@@ -38,7 +38,7 @@ protected:
     void SetUp() override {
         ScriptTextTest::SetUp();
         mText->SetPaperName("US Letter");
-        mText->SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
+        mText->BreakSettings().SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
         mAt = mStarts[kBob];
         ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mAt), false, 0, false),
                   mAt);
@@ -143,9 +143,9 @@ TEST_F(QSDualDialogueLayoutTest, AContinuedCueCarriesTheMarkOnceAndOnlyWhileAuto
     EXPECT_EQ(cue(QSEmbeddedDualDialogue::kRight), "MARY (V.O.)");
     ASSERT_TRUE(DrawnRunOf(u"BOB (CONT'D)"));
 
-    QSMoreContinued settings = mText->GetMoreContinued();
+    QSMoreContinued settings = mText->BreakSettings().GetMoreContinued();
     settings.mAutomaticCharacterContinueds = false;
-    mText->SetMoreContinued(settings);
+    mText->BreakSettings().SetMoreContinued(settings);
     EXPECT_EQ(cue(QSEmbeddedDualDialogue::kLeft), "BOB");
 }
 
@@ -193,7 +193,7 @@ TEST_F(QSDualDialogueLayoutTest, RevisedTextInAColumnTakesItsSetsColourAndAMarkI
     FakePreferences preferences;
     const ColoredRevisions colored;
     const QSColor red(65535, 0, 0);
-    QSRevisionMgr& revisions = mText->GetRevisionMgr();
+    QSRevisionMgr& revisions = mText->GetTextData().GetRevisionMgr();
     revisions.GetRevisions()->clear();
     AddSet(revisions, 2, red);
     revisions.SetActiveRevisionIndex(0);
@@ -282,7 +282,7 @@ TEST_F(QSDualDialogueLayoutTest, AColumnShowsTheCollatedSetOfThePageTheDualDialo
     // column's "Always".
     const QSColor blue(0, 0, 65535);
     const QSColor red(65535, 0, 0);
-    QSRevisionMgr& revisions = mText->GetRevisionMgr();
+    QSRevisionMgr& revisions = mText->GetTextData().GetRevisionMgr();
     revisions.GetRevisions()->clear();
     AddSet(revisions, 1, blue);
     AddSet(revisions, 2, red);

@@ -34,7 +34,7 @@ protected:
     std::vector<int32_t> Types() {
         std::vector<int32_t> types;
         for (int at = 0; at < mText->GetTextLength();) {
-            types.push_back(mText->GetElementTypeInRange(QSRangeSpec(at, at)));
+            types.push_back(mText->Elements().GetElementTypeInRange(QSRangeSpec(at, at)));
             const int next = mText->GetParagraphRange(at).end;
             if (next <= at)
                 break;
@@ -112,7 +112,8 @@ TEST_F(QSEmbeddedDualDialogueTest, InsertThenExpandGivesBackTheParagraphs) {
     deletions.AddDeletion(1, left + 2);
     deletions.AddDeletion(2, right + 3);
     deletions.AddDeletion(3, end + 4);
-    QSSPParagraphRun* run = mText->GetParagraphDataMgr().InsertRunAt(QSPositionSpec(right));
+    QSSPParagraphRun* run =
+        mText->GetTextData().GetParagraphDataMgr().InsertRunAt(QSPositionSpec(right));
     run->SetRange(mText->GetParagraphRange(right));
     run->SetLabel("kept");
 
@@ -121,7 +122,8 @@ TEST_F(QSEmbeddedDualDialogueTest, InsertThenExpandGivesBackTheParagraphs) {
     // One General paragraph holds the object; the places inside went into its columns.
     EXPECT_EQ(mText->GetTextLength(), static_cast<int>(before.size()) - (end - left) + 2);
     EXPECT_EQ(mText->Embedded().GetEmbeddedRefAt(left).GetKind(), QSEmbeddedRef::kDualDialogue);
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(left, left)), QSElement::kGeneral);
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(left, left)),
+              QSElement::kGeneral);
     EXPECT_EQ(Deletions(), (std::vector<std::pair<int32_t, int>>{{3, left + 2 + 4}}));
     QSEmbeddedDualDialogue read(mText, mText->Embedded().GetEmbedRecordAt(left));
     EXPECT_EQ(ColumnText(read.GetLeftText()), "BOB\r(quietly)\rEggs again.\r");
@@ -136,7 +138,8 @@ TEST_F(QSEmbeddedDualDialogueTest, InsertThenExpandGivesBackTheParagraphs) {
     EXPECT_EQ(Types(), TenTypes());
     EXPECT_EQ(Deletions(),
               (std::vector<std::pair<int32_t, int>>{{1, left + 2}, {2, right + 3}, {3, end + 4}}));
-    const QSSPParagraphRun* back = mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(right));
+    const QSSPParagraphRun* back =
+        mText->GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(right));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->GetLabel(), "kept");
 }

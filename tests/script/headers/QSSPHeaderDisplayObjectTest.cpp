@@ -43,7 +43,7 @@ protected:
 
     // The paragraph's run, made when the paragraph has none yet.
     QSSPParagraphRun& RunAt(int offset) {
-        QSSPParagraphDataMgr& runs = mText->GetParagraphDataMgr();
+        QSSPParagraphDataMgr& runs = mText->GetTextData().GetParagraphDataMgr();
         if (!runs.FindRunAt(QSPositionSpec(offset)))
             runs.InsertRunCopy(QSSPParagraphRun(), offset);
         return *runs.FindRunAt(QSPositionSpec(offset));

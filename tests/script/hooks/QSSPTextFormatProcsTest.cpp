@@ -63,11 +63,12 @@ TEST_F(QSSPTextFormatProcsTest, TextTypedIntoAParagraphTakesItsElementsStyle) {
 }
 
 TEST_F(QSSPTextFormatProcsTest, TheTextHearsOfEachParagraphStyleSet) {
-    mText->ApplyElementType(QSElement::kTransition, QSRangeSpec(mStarts[1], mStarts[1]));
-    EXPECT_EQ(mText->GetNoticedParagraphStyle(), std::abs(ElementOf(QSElement::kTransition)
-                                                              .GetParagraphSpec()
-                                                              .GetStyleSheetID()
-                                                              .GetParagraphStyleID()));
+    mText->Elements().ApplyElementType(QSElement::kTransition, QSRangeSpec(mStarts[1], mStarts[1]));
+    EXPECT_EQ(mText->HookState().GetNoticedParagraphStyle(),
+              std::abs(ElementOf(QSElement::kTransition)
+                           .GetParagraphSpec()
+                           .GetStyleSheetID()
+                           .GetParagraphStyleID()));
 }
 
 // Both action paragraphs of the script set their own space before: three lines, and a space

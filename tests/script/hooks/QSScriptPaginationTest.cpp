@@ -119,7 +119,7 @@ TEST(QSSentenceStartsTest, ARangeFindsTheStartsAWholeScanFindsInIt) {
 
 TEST_F(QSScriptPaginationTest, ASceneHeadingNeverEndsAPage) {
     for (const bool sentences : {true, false}) {
-        mText->SetBreakDialogueAndActionAtSentences(sentences);
+        mText->BreakSettings().SetBreakDialogueAndActionAtSentences(sentences);
         for (int fillers = 20; fillers < 20 + kFillerRange; ++fillers) {
             SCOPED_TRACE(fillers);
             Build(fillers, {{QSElement::kSceneHeading, "INT. HALL - DAY"},
@@ -131,7 +131,7 @@ TEST_F(QSScriptPaginationTest, ASceneHeadingNeverEndsAPage) {
 
 TEST_F(QSScriptPaginationTest, ACueStaysWithTwoLinesOfItsSpeechOrMovesWithIt) {
     for (const bool sentences : {true, false}) {
-        mText->SetBreakDialogueAndActionAtSentences(sentences);
+        mText->BreakSettings().SetBreakDialogueAndActionAtSentences(sentences);
         for (int fillers = 20; fillers < 20 + kFillerRange; ++fillers) {
             SCOPED_TRACE(fillers);
             Build(fillers, {{QSElement::kCharacter, "BOB"},
@@ -174,7 +174,7 @@ TEST_F(QSScriptPaginationTest, EveryPageOfABlockKeepsItsHeadingWithItsAction) {
 
 TEST_F(QSScriptPaginationTest, ATransitionNeverStartsAPage) {
     for (const bool sentences : {true, false}) {
-        mText->SetBreakDialogueAndActionAtSentences(sentences);
+        mText->BreakSettings().SetBreakDialogueAndActionAtSentences(sentences);
         for (int fillers = 20; fillers < 20 + kFillerRange; ++fillers) {
             SCOPED_TRACE(fillers);
             Build(fillers, {{QSElement::kAction, Words(6)}, {QSElement::kTransition, "CUT TO:"}});
@@ -185,7 +185,7 @@ TEST_F(QSScriptPaginationTest, ATransitionNeverStartsAPage) {
 
 TEST_F(QSScriptPaginationTest, ActionSplitsAfterASentenceOnlyWhenTheSwitchIsOn) {
     for (const bool sentences : {true, false}) {
-        mText->SetBreakDialogueAndActionAtSentences(sentences);
+        mText->BreakSettings().SetBreakDialogueAndActionAtSentences(sentences);
         for (int fillers = 30; fillers < 30 + kFillerRange; ++fillers) {
             SCOPED_TRACE(fillers);
             Build(fillers, {{QSElement::kAction, Words(30)}});
@@ -331,7 +331,7 @@ TEST_F(QSScriptPaginationTest, LinesMovedBelowAPageBreakStandWhereBuildingEveryL
     int64_t builtMoving = 0;
     int64_t builtAll = 0;
     for (const bool sentences : {true, false}) {
-        mText->SetBreakDialogueAndActionAtSentences(sentences);
+        mText->BreakSettings().SetBreakDialogueAndActionAtSentences(sentences);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (sentences ? ", at sentences" : ""));
             std::vector<Paragraph> paragraphs;
@@ -494,7 +494,8 @@ TEST_F(QSRepaginationTest, PagesAfterAnEditAreThoseOfAWholePagination) {
          {kUnlocked, kLocked, kUnlockedSplitAnywhere, kUnlockedInNormalView}) {
         SCOPED_TRACE(setting);
         const bool withLock = setting == kLocked;
-        mText->SetBreakDialogueAndActionAtSentences(setting != kUnlockedSplitAnywhere);
+        mText->BreakSettings().SetBreakDialogueAndActionAtSentences(setting !=
+                                                                    kUnlockedSplitAnywhere);
         if (setting == kUnlockedInNormalView)
             mText->SetNormalView();
         else

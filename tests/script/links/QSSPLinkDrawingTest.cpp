@@ -87,12 +87,12 @@ class SPLinkDrawingTest : public ScriptTextTest {
 protected:
     void SetUp() override {
         ScriptTextTest::SetUp();
-        mText->GetParagraphDataMgr().InsertRunCopy(QSSPParagraphRun(), Start());
+        mText->GetTextData().GetParagraphDataMgr().InsertRunCopy(QSSPParagraphRun(), Start());
     }
 
     int Start() const { return mStarts[0]; }
     QSSPParagraphRun& Heading() {
-        return *mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(Start()));
+        return *mText->GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(Start()));
     }
     // A card of the list-item kind linked to the heading.
     std::shared_ptr<QSListItem> Link(QSListItemType kind, bool selected) {
@@ -155,7 +155,7 @@ TEST_F(SPLinkDrawingTest, EachCardDrawsItsBadgeInItsColour) {
         Link(c.kind, c.selected);
         EXPECT_EQ(DrawControls(), Log{c.drawn});
         EXPECT_TRUE(Heading().IsControlDrawn(QSSPParagraphRun::kLinkControl));
-        EXPECT_EQ(mText->HasLinkScopeOverlay(), c.scope);
+        EXPECT_EQ(mText->HookState().HasLinkScopeOverlay(), c.scope);
     }
 }
 
@@ -163,7 +163,7 @@ TEST_F(SPLinkDrawingTest, NoAdornmentForADeletedCardOrWhileHiddenTextIsHidden) {
     const std::shared_ptr<QSListItem> card = Link(1, true);
     mText->SetShouldDisplayHiddenText(QSRozavText::kHideHiddenText);
     EXPECT_TRUE(DrawControls().empty());
-    EXPECT_FALSE(mText->HasLinkScopeOverlay());
+    EXPECT_FALSE(mText->HookState().HasLinkScopeOverlay());
 
     mText->SetShouldDisplayHiddenText(QSRozavText::kShowHiddenText);
     mScript->GetList(1)->Remove(card->GetUUID());
@@ -174,7 +174,7 @@ TEST_F(SPLinkDrawingTest, NoAdornmentForADeletedCardOrWhileHiddenTextIsHidden) {
 TEST_F(SPLinkDrawingTest, TheScopeFramesTheSceneOnScreenUntilTheNextEdit) {
     Link(1, true);
     DrawControls();
-    ASSERT_TRUE(mText->HasLinkScopeOverlay());
+    ASSERT_TRUE(mText->HookState().HasLinkScopeOverlay());
     const Rect page = kPage;
     const Rect scene = mText->Geometry().GetTextRect(QSRangeSpec(Start(), mStarts[8]), true, false);
     // Level 2 stands 16 in from the page's left.
@@ -187,12 +187,12 @@ TEST_F(SPLinkDrawingTest, TheScopeFramesTheSceneOnScreenUntilTheNextEdit) {
               "fill " + ToText(Rect(frame.x, frame.y, 7, frame.height)) + " " + ToText(kCardColor));
 
     // Never into a PDF or a print.
-    mText->SetOutputFlags(true, false);
+    mText->HookState().SetOutputFlags(true, false);
     EXPECT_EQ(DrawPage().size(), drawn.size() - 2);
-    mText->SetOutputFlags(false, false);
+    mText->HookState().SetOutputFlags(false, false);
 
     mText->InsertText("X", QSRangeSpec(mStarts[1], mStarts[1]), false, false);
-    EXPECT_FALSE(mText->HasLinkScopeOverlay());
+    EXPECT_FALSE(mText->HookState().HasLinkScopeOverlay());
 }
 
 TEST_F(SPLinkDrawingTest, ASingleClickSelectsTheLinkedCardsOnTheRuruRired) {
@@ -231,7 +231,8 @@ TEST_F(SPLinkDrawingTest, PassingOverTheAdornmentOnlyAsksToShowTheLink) {
     EXPECT_EQ(links.mSubjects[0], mText->AsSubject());
     EXPECT_TRUE(boards.mItems.empty());
     EXPECT_EQ(board->mCleared, 0);
-    EXPECT_FALSE(mText->HasLinkScopeOverlay()) << "the scope shows the selection, not the pointer";
+    EXPECT_FALSE(mText->HookState().HasLinkScopeOverlay())
+        << "the scope shows the selection, not the pointer";
 }
 
 TEST_F(SPLinkDrawingTest, AClickOnTheDrawnBadgeIsTheLinksAction) {

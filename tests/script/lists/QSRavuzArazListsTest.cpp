@@ -47,7 +47,7 @@ protected:
         Lists().mTimeOfDaySeparator = " - ";
     }
 
-    QSRavuzArazLists& Lists() { return mText->GetRavuzArazLists(); }
+    QSRavuzArazLists& Lists() { return mText->GetTextData().GetRavuzArazLists(); }
 
     ListsOnlyMgr mMgr;
 };

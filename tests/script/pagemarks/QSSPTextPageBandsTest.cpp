@@ -38,7 +38,7 @@ protected:
     void SetUp() override {
         ScriptTextTest::SetUp();
         mText->SetPaperName("US Letter");
-        mText->SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
+        mText->BreakSettings().SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
         mShownText = std::make_unique<ShownScriptText>(mScript.get(), false);
         mShownText->SetPaperName("US Letter");
         std::string lines;
@@ -184,7 +184,7 @@ TEST_F(QSSPTextPageBandsTest, TypingOverAReturnKeepsTheElementWhereTheSelectionB
     mText->TypeText("x");
     mText->DidReplaceSelection();
     EXPECT_EQ(mText->GetText(QSRangeSpec(mStarts[1], mStarts[1] + 6), 0), "BobxOB");
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(mStarts[1], mStarts[1])),
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(mStarts[1], mStarts[1])),
               QSElement::kAction);
     // The rest of the cue joined the action and takes its style.
     const int joined = mStarts[1] + 4;

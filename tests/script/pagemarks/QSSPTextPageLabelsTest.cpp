@@ -35,7 +35,7 @@ protected:
 
     void ApplySettings() {
         mText->SetPaperName("US Letter");
-        mText->SetMoreContinued(mMarks);
+        mText->BreakSettings().SetMoreContinued(mMarks);
     }
 
     // Fillers of action, then the tail, with as many fillers as put the page break at the
@@ -53,7 +53,9 @@ protected:
         return false;
     }
 
-    int32_t TypeAt(int offset) { return mText->GetElementTypeInRange(QSRangeSpec(offset, offset)); }
+    int32_t TypeAt(int offset) {
+        return mText->Elements().GetElementTypeInRange(QSRangeSpec(offset, offset));
+    }
     bool InSpeech(int offset) {
         const int32_t type = TypeAt(offset);
         return type == QSElement::kDialogue || type == QSElement::kParenthetical;
@@ -100,9 +102,9 @@ TEST_F(QSSPTextPageLabelsTest, TheMarksLinesTakeRoomAboveAndBelowTheText) {
     EXPECT_EQ(mText->GetTextBottom(), insets.mTextBottom);
 
     // Both top marks on: the text top makes room for two lines under the header.
-    QSMoreContinued marks = mText->GetMoreContinued();
+    QSMoreContinued marks = mText->BreakSettings().GetMoreContinued();
     marks.SetSceneTopEnabled(true);
-    mText->SetMoreContinued(marks);
+    mText->BreakSettings().SetMoreContinued(marks);
     mText->GetHeaderMgr().SetDrawHeader(false);
     mText->SetTopMargin(10);
     insets = mText->PageBands().GetPageInsets();
@@ -119,10 +121,10 @@ TEST_F(QSSPTextPageLabelsTest, ASpeechSplitOverAPageEndsInMoreAndGoesOnUnderItsC
     // The page's own drawing draws them, whether on screen or on paper.
     for (const bool printing : {false, true}) {
         SCOPED_TRACE(printing);
-        mText->SetOutputFlags(printing, false);
+        mText->HookState().SetOutputFlags(printing, false);
         EXPECT_EQ(DrawnTexts(0, true), (std::vector<std::string>{"(MORE)"}));
         EXPECT_EQ(DrawnTexts(1, true), (std::vector<std::string>{"JOHN (CONT'D)"}));
-        mText->SetOutputFlags(false, false);
+        mText->HookState().SetOutputFlags(false, false);
     }
 }
 
@@ -188,7 +190,7 @@ TEST_F(QSSPTextPageLabelsTest, PageZeroNeverGetsATopLabel) {
     QSMoreContinued& marks = mMarks;
     marks.SetSceneTopEnabled(true);
     marks.SetSceneTopText("CONTINUED:");
-    mText->SetMoreContinued(marks);
+    mText->BreakSettings().SetMoreContinued(marks);
     // The first page begins inside the speech only in name: there is no page before it.
     Build({{QSElement::kDialogue, "Alone."}, {QSElement::kDialogue, "Again."}});
     EXPECT_TRUE(DrawnTexts(0).empty());
@@ -203,7 +205,7 @@ TEST_F(QSSPTextPageLabelsTest, AContinuedSceneIsNumberedFromItsSecondContinuatio
     marks.SetDialogueMoreEnabled(false);
     marks.SetDialogueContinuedEnabled(false);
     marks.SetContinuedNumber(true);
-    mText->SetMoreContinued(marks);
+    mText->BreakSettings().SetMoreContinued(marks);
     std::vector<Paragraph> all = {{QSElement::kSceneHeading, "INT. HALL - DAY"}};
     for (int i = 0; i < 200; ++i)
         all.push_back({QSElement::kAction, "A line."});
@@ -215,7 +217,7 @@ TEST_F(QSSPTextPageLabelsTest, AContinuedSceneIsNumberedFromItsSecondContinuatio
     EXPECT_EQ(DrawnTexts(3).front(), "CONTINUED: (3)");
 
     marks.SetContinuedNumber(false);
-    mText->SetMoreContinued(marks);
+    mText->BreakSettings().SetMoreContinued(marks);
     EXPECT_EQ(DrawnTexts(3).front(), "CONTINUED:");
 }
 
@@ -250,7 +252,7 @@ TEST_F(QSSPTextPageLabelsTest,
         all.push_back({QSElement::kAction, "A line."});
     Build(all);
     ASSERT_GE(mText->Pages().GetPageCount(true), 2);
-    QSSceneNumberMgr& numbers = mText->GetSceneNumberMgr();
+    QSSceneNumberMgr& numbers = mText->GetTextData().GetSceneNumberMgr();
     numbers.SetSceneNumberOfScene("12", QSPositionSpec(0));
     numbers.SetShowNumbersOnLeft(true);
     numbers.SetShowNumbersOnRight(true);
@@ -263,9 +265,9 @@ TEST_F(QSSPTextPageLabelsTest,
         std::vector<std::string> log;
         QSGraphics graphics(std::make_shared<RecordingGraphicsImp>(log));
         graphics.SetBounds({0, 0, 612, 792});
-        mText->SetOutputFlags(pdf, false);
+        mText->HookState().SetOutputFlags(pdf, false);
         mText->DrawPageDecorations(graphics, 1, kPage);
-        mText->SetOutputFlags(false, false);
+        mText->HookState().SetOutputFlags(false, false);
         return std::count_if(log.begin(), log.end(), [](const std::string& line) {
             return line.rfind("image 9 ", 0) == 0;
         });

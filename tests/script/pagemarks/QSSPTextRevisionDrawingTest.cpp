@@ -57,11 +57,11 @@ protected:
     }
     void TearDown() override {
         QSPrintingPrefs::The().mPrintColoredRevisions = mColoredRevisions;
-        mText->SetOutputFlags(false, false);
+        mText->HookState().SetOutputFlags(false, false);
         ScriptTextTest::TearDown();
     }
 
-    QSRevisionMgr& Revisions() { return mText->GetRevisionMgr(); }
+    QSRevisionMgr& Revisions() { return mText->GetTextData().GetRevisionMgr(); }
 
     // The style a run of the set is drawn in at the offset.
     style_info Drawn(int id, int offset) {
@@ -137,7 +137,7 @@ TEST_F(QSSPTextRevisionDrawingTest, AShownSetsRunTakesItsColourAndStyleBitsAdded
     // Printed without coloured revisions: the printing text colour, the style bits kept.
     for (const bool pdf : {false, true}) {
         SCOPED_TRACE(pdf ? "PDF" : "print");
-        mText->SetOutputFlags(pdf, !pdf);
+        mText->HookState().SetOutputFlags(pdf, !pdf);
         QSPrintingPrefs::The().mPrintColoredRevisions = false;
         const style_info printed = Drawn(7, 0);
         EXPECT_EQ(FromRozavColor(printed.fg_color), mText->GetForegroundColor());

@@ -30,7 +30,7 @@ class QSSPTextRevisionMarksTest : public ScriptTextTest {
 protected:
     void SetUp() override {
         ScriptTextTest::SetUp();
-        SetRevisions(mText->GetRevisionMgr(), {2, 5});
+        SetRevisions(mText->GetTextData().GetRevisionMgr(), {2, 5});
     }
 
     QSRangeSpec Paragraph(int index) {
@@ -61,7 +61,7 @@ TEST_F(QSSPTextRevisionMarksTest, MarksAreReadAndSetInTheStylesOfTheText) {
 TEST_F(QSSPTextRevisionMarksTest, CleaningAfterASetIsDeletedRemovesOnlyItsMarks) {
     mText->RevisionMarks().SetRevisionId(2, Paragraph(1));
     mText->RevisionMarks().SetRevisionId(5, Paragraph(4));
-    SetRevisions(mText->GetRevisionMgr(), {2});
+    SetRevisions(mText->GetTextData().GetRevisionMgr(), {2});
     qs::test::NotificationRecorder modified({QSNotificationNames::kDocModified});
     mText->RevisionMarks().RemoveUnknownRevisionMarks();
     EXPECT_FALSE(modified.mSeen.empty());
@@ -88,7 +88,7 @@ TEST_F(QSSPTextRevisionMarksTest, ALineDrawsWithTheLaterOfItsSetsUntilTheKeyChan
 TEST_F(QSSPTextRevisionMarksTest, ColouredPagesTakeTheColourOfTheirRevision) {
     mText->RevisionMarks().SetRevisionId(5, Paragraph(1));
     EXPECT_EQ(mText->GetPageColor(0), mText->GetBackgroundColor());
-    mText->GetRevisionMgr().SetShowPageColor(true);
+    mText->GetTextData().GetRevisionMgr().SetShowPageColor(true);
     EXPECT_EQ(mText->GetPageColor(0), GetRevisionPageColorAt(2));
     EXPECT_EQ(mText->GetAlternatePageColor(0), QSColor(65535, 65535, 65535));
 }

@@ -69,7 +69,7 @@ protected:
         for (int at = 0; at < mText->GetTextLength();) {
             const QSGenericRange<int> paragraph = mText->ResolveRange(
                 QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(at, at)));
-            if (mText->GetElementTypeInRange(QSRangeSpec(at)) == QSElement::kCastList)
+            if (mText->Elements().GetElementTypeInRange(QSRangeSpec(at)) == QSElement::kCastList)
                 lists.push_back(mText->GetText(QSRangeSpec(paragraph.start, paragraph.end), 0));
             const int next = mText->GetParagraphRange(at).end;
             if (next <= at)

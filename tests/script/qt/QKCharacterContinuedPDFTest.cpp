@@ -37,7 +37,7 @@ protected:
         mScript.RedefineElementStyles(true);
         mText = mScript.GetSPText().get();
         mText->SetPaperName("US Letter");
-        mText->SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
+        mText->BreakSettings().SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
         const std::vector<std::pair<int32_t, std::string>> paragraphs = {
             {QSElement::kSceneHeading, "INT. KITCHEN - DAY"},
             {QSElement::kCharacter, "JOHN"},
@@ -137,9 +137,9 @@ TEST_F(QKCharacterContinuedPDFTest, ATypedMarkThatGivesWayPrintsRightAfterTheNam
 }
 
 TEST_F(QKCharacterContinuedPDFTest, WithoutTheAutomaticFlagNoMarkIsPrinted) {
-    QSMoreContinued settings = mText->GetMoreContinued();
+    QSMoreContinued settings = mText->BreakSettings().GetMoreContinued();
     settings.mAutomaticCharacterContinueds = false;
-    mText->SetMoreContinued(settings);
+    mText->BreakSettings().SetMoreContinued(settings);
     mScript.GetAutoContinueds()->ProcessWholeText();
     EXPECT_EQ(CueLines(), (std::vector<std::string>{"JOHN", "JOHN", "JOHN (CONT'D)"}));
 }

@@ -38,7 +38,7 @@ protected:
         mScript.RedefineElementStyles(true);
         mText = mScript.GetSPText().get();
         mText->SetPaperName("US Letter");
-        mText->SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
+        mText->BreakSettings().SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
     }
 
     void Build(int fillers) {
@@ -65,7 +65,9 @@ protected:
         if (mText->Pages().GetPageCount(true) < 2)
             return false;
         const int start = mText->GetPageRange(1).start;
-        const auto type = [this](int at) { return mText->GetElementTypeInRange({at, at}); };
+        const auto type = [this](int at) {
+            return mText->Elements().GetElementTypeInRange({at, at});
+        };
         return type(start) == QSElement::kDialogue && type(start - 1) == QSElement::kDialogue;
     }
 
@@ -83,14 +85,14 @@ protected:
         PgEngineRecordLock(mText->GetRozavRef())->port.context = &device;
         QSRozavGraphics graphics(
             QSAbstractSingleton<QSRozavFactory>::The().NewRozavGraphics(mText->GetRozavRef()));
-        mText->SetOutputFlags(true, false);
+        mText->HookState().SetOutputFlags(true, false);
         for (int page = 0; page < 2; ++page) {
             if (page > 0)
                 writer.newPage();
             const auto pass = QSRozavDrawingGuard::Make(mText->GetRozavRef());
             mText->DrawPageDecorations(graphics, page, kPage);
         }
-        mText->SetOutputFlags(false, false);
+        mText->HookState().SetOutputFlags(false, false);
         painter.end();
         PgEngineRecordLock(mText->GetRozavRef())->port.context = nullptr;
         return path;

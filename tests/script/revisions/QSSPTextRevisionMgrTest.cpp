@@ -17,19 +17,19 @@ protected:
 };
 
 TEST_F(QSSPTextRevisionMgrTest, TheTextsDelegateHearsItsManager) {
-    EXPECT_EQ(mText->GetRevisionMgr().GetDelegate(),
+    EXPECT_EQ(mText->GetTextData().GetRevisionMgr().GetDelegate(),
               mText->RevisionMarks().GetRevisionMgrDelegate());
     EXPECT_EQ(mText->GetTextData().GetRevisionMgr().GetStreamType(), 0x72564953) << "rVIS";
 }
 
 TEST_F(QSSPTextRevisionMgrTest, TheSpeedViewCopyFollowsTheScriptsRevisionSets) {
-    QSRevisionMgr& revisions = mText->GetRevisionMgr();
+    QSRevisionMgr& revisions = mText->GetTextData().GetRevisionMgr();
     revisions.GetActiveRevision();
     revisions.SetMarkLocation(540);
     mText->SetSpeedView();
     auto* linked = dynamic_cast<QSSPText*>(mText->GetLinkedText().get());
     ASSERT_NE(linked, nullptr);
-    QSRevisionMgr& mirror = linked->GetRevisionMgr();
+    QSRevisionMgr& mirror = linked->GetTextData().GetRevisionMgr();
     EXPECT_EQ(mirror.GetRevisions(), revisions.GetRevisions());
     EXPECT_EQ(mirror.GetMarkLocation(), 540);
 

@@ -319,7 +319,7 @@ protected:
     void SetUp() override {
         QSTrackChangesPopoverControllerTest::SetUp();
         mText->SetPaperName("US Letter");
-        mText->SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
+        mText->BreakSettings().SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
     }
 
     // The first page drawn; the first run drawn whose text starts with the given one.

@@ -24,14 +24,14 @@ class SPParagraphRunControlsTest : public ScriptTextTest {
 protected:
     void SetUp() override {
         ScriptTextTest::SetUp();
-        mText->GetParagraphDataMgr().InsertRunCopy(QSSPParagraphRun(), Start());
+        mText->GetTextData().GetParagraphDataMgr().InsertRunCopy(QSSPParagraphRun(), Start());
         QSAppPrefs::The().SetShowAlts(true);
         CaretInSpeech();
     }
 
     int Start() const { return mStarts[4]; }
     QSSPParagraphRun& Speech() {
-        return *mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(Start()));
+        return *mText->GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(Start()));
     }
     void CaretInSpeech() { mText->SetSelection(QSRangeSpec(Start() + 2, Start() + 2), false); }
     // Two alternates with stored texts, the paragraph's own text shown first.

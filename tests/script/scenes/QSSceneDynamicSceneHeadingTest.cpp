@@ -81,8 +81,8 @@ TEST(QSSceneDynamicSceneHeadingTest, DamagedBytesAreCutAsSingleCharacters) {
 class QSSceneDynamicSceneHeadingScriptTest : public ScriptTextTest {};
 
 TEST_F(QSSceneDynamicSceneHeadingScriptTest, ReadsTheScenesHeadingAndTheScriptsLists) {
-    mText->GetRavuzArazLists().mSceneIntroSeparator = ". ";
-    mText->GetRavuzArazLists().mTimeOfDaySeparator = " - ";
+    mText->GetTextData().GetRavuzArazLists().mSceneIntroSeparator = ". ";
+    mText->GetTextData().GetRavuzArazLists().mTimeOfDaySeparator = " - ";
     const std::vector<QSScene> scenes = mScript->GetScenesFromRange(QSRangeSpec(0, mStarts[9]));
     ASSERT_EQ(scenes.size(), 2U);
     const QSSceneDynamicSceneHeading parts(scenes[1], *mScript);

@@ -23,7 +23,7 @@ namespace {
 class SceneEditsTest : public ScriptTextTest {
 protected:
     QSSPParagraphRun* HeadingRun(int offset) {
-        return mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(offset));
+        return mText->GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(offset));
     }
 
     std::string NoteAt(int offset) {
@@ -48,7 +48,8 @@ TEST_F(SceneEditsTest, ANewHeadingReplacesTheHeadingsTextAndKeepsItsSummary) {
 
     scene.SetSceneHeading("EXT. CAF\xC3\x89 - DUSK");
     EXPECT_EQ(scene.GetSceneHeading(), "EXT. CAF\xC3\x89 - DUSK");
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(start, start)), QSElement::kSceneHeading);
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(start, start)),
+              QSElement::kSceneHeading);
     EXPECT_EQ(Paragraph(start + 17), "Silence.");
     EXPECT_EQ(mText->GetText(QSRangeSpec(0, start), 0).substr(0, 19), "INT. KITCHEN - DAY\r");
     ASSERT_NE(HeadingRun(start), nullptr);
@@ -68,7 +69,7 @@ TEST_F(SceneEditsTest, TheHeadingsObjectsStayWholeAtItsStart) {
     EXPECT_EQ(Paragraph(start), "[][]EXT. PARK - DAY\r");
     EXPECT_EQ(NoteAt(start), "a note");
     EXPECT_EQ(NoteAt(start + 2), "another");
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(start + 4, start + 4)),
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(start + 4, start + 4)),
               QSElement::kSceneHeading);
 }
 
@@ -124,7 +125,7 @@ TEST_F(SceneEditsTest, AHeadingsRunTakesTheDataOfAnotherAndKeepsItsRange) {
     scene.SetParagraphRun(plain);
     EXPECT_EQ(HeadingRun(start)->GetTitle(), "Later");
     EXPECT_EQ(HeadingRun(start)->GetSummaryText(), "");
-    EXPECT_EQ(mText->GetParagraphDataMgr().GetRuns().size(), 1u);
+    EXPECT_EQ(mText->GetTextData().GetParagraphDataMgr().GetRuns().size(), 1u);
 }
 
 TEST_F(SceneEditsTest, AHandleWithoutTextEditsNothing) {
@@ -132,7 +133,7 @@ TEST_F(SceneEditsTest, AHandleWithoutTextEditsNothing) {
     none.SetSceneHeading("EXT. NOWHERE");
     none.SetParagraphRun(QSSPParagraphRun());
     EXPECT_EQ(mText->GetTextLength(), mStarts[9] + 8);
-    EXPECT_TRUE(mText->GetParagraphDataMgr().GetRuns().empty());
+    EXPECT_TRUE(mText->GetTextData().GetParagraphDataMgr().GetRuns().empty());
 }
 
 } // namespace

@@ -22,7 +22,7 @@ protected:
         mText->SetSelectionRange(QSRangeSpec(mText->GetTextLength()), false);
     }
 
-    QSSceneNumberMgr& Numbers() { return mText->GetSceneNumberMgr(); }
+    QSSceneNumberMgr& Numbers() { return mText->GetTextData().GetSceneNumberMgr(); }
     const QSElement& Element(int32_t type) {
         return *mScript->GetElementList().GetElementOfType(type);
     }
@@ -86,7 +86,7 @@ TEST_F(SceneNumberingTest, NextAndInsertNumbersAtTheTextStartAreEmpty) {
 }
 
 TEST_F(SceneNumberingTest, ParagraphDataIsSetReadAndClearedByKind) {
-    QSSPParagraphDataMgr& runs = mText->GetParagraphDataMgr();
+    QSSPParagraphDataMgr& runs = mText->GetTextData().GetParagraphDataMgr();
     // An empty text for a paragraph without a run makes none.
     Numbers().SetParData(QSSceneNumberMgr::kLabel, "", QSPositionSpec(mStarts[2]));
     EXPECT_EQ(runs.GetRunAt(0), nullptr);

@@ -26,11 +26,11 @@ protected:
     std::vector<int32_t> Types() {
         std::vector<int32_t> types;
         for (const int start : mStarts)
-            types.push_back(mText->GetElementTypeInRange(QSRangeSpec(start, start)));
+            types.push_back(mText->Elements().GetElementTypeInRange(QSRangeSpec(start, start)));
         return types;
     }
     const QSSPParagraphRun* RunAt(int offset) {
-        return mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(offset));
+        return mText->GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(offset));
     }
     std::string HiddenTextAt(int offset) {
         const QSEmbeddedOmittedScene omitted(mText->Embedded().GetEmbedRecordAt(offset));
@@ -48,7 +48,7 @@ TEST_F(SceneOmissionTest, AnOmittedSceneIsItsMarkerAndAnObjectHoldingItsText) {
 
     // The placeholder keeps the scene's last return; the second scene follows it.
     EXPECT_EQ(Whole().substr(0, 11), "OMITTED[]\rE");
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(0, 0)), QSElement::kSceneHeading);
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(0, 0)), QSElement::kSceneHeading);
     EXPECT_EQ(HiddenTextAt(7), sceneText);
     EXPECT_EQ(Whole().substr(10), before.substr(mStarts[8]));
     QSScene omitted = mScript->GetScene(0);

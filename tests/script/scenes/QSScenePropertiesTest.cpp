@@ -41,7 +41,7 @@ class ScenePropertiesTest : public ScriptTextTest {
 protected:
     QSScene FirstScene() const { return mScript->GetScene(0); }
     QSSPParagraphRun* HeadingRun() {
-        return mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(mStarts[0]));
+        return mText->GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(mStarts[0]));
     }
 };
 
@@ -218,8 +218,8 @@ TEST_F(ScenePropertiesTest, APageGoalReadsAsItsPageAndEighths) {
 }
 
 TEST_F(ScenePropertiesTest, TheHeadingElementSplitsTheHeadingText) {
-    mText->GetRavuzArazLists().mSceneIntroSeparator = " ";
-    mText->GetRavuzArazLists().mTimeOfDaySeparator = " - ";
+    mText->GetTextData().GetRavuzArazLists().mSceneIntroSeparator = " ";
+    mText->GetTextData().GetRavuzArazLists().mTimeOfDaySeparator = " - ";
     const QSSceneHeading heading = FirstScene().GetHeadingElement();
     EXPECT_EQ(heading.GetIntro(), QSStringUtils::ToUTF16("INT."));
     EXPECT_EQ(heading.GetLocation(), QSStringUtils::ToUTF16("KITCHEN"));

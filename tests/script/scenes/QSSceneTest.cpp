@@ -104,7 +104,8 @@ TEST_F(SceneTest, HeadingsReadWithAndWithoutTheirNumber) {
     EXPECT_EQ(scene.GetText(), "EXT. GARDEN - NIGHT\rSilence.");
     EXPECT_EQ(scene.GetHeadingRange().end, mStarts[9] - 1);
 
-    QSSPParagraphRun* run = mText->GetParagraphDataMgr().InsertRunAt(QSPositionSpec(mStarts[8]));
+    QSSPParagraphRun* run =
+        mText->GetTextData().GetParagraphDataMgr().InsertRunAt(QSPositionSpec(mStarts[8]));
     run->SetRange(QSGenericRange<int>(mStarts[8], mStarts[9]));
     run->SetNumber("2A");
     EXPECT_EQ(scene.GetSceneNumber(), "2A");

@@ -96,8 +96,8 @@ TEST_F(QSSPScrapTextTest, ParagraphDataStopsAtTheFirstUnplacedRun) {
 
     Build(TenParagraphs());
     int merged = 0;
-    scrap->SetParagraphData(Start(7), mText->GetParagraphDataMgr(),
+    scrap->SetParagraphData(Start(7), mText->GetTextData().GetParagraphDataMgr(),
                             [&](QSAbstractParagraphRun&, QSAbstractParagraphRun&) { ++merged; });
     EXPECT_EQ(merged, 0);
-    EXPECT_TRUE(mText->GetParagraphDataMgr().GetRuns().empty());
+    EXPECT_TRUE(mText->GetTextData().GetParagraphDataMgr().GetRuns().empty());
 }

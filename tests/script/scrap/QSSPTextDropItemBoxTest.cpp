@@ -76,7 +76,7 @@ protected:
         return mText->DropText(data, at);
     }
     const QSSPParagraphRun& Run(const std::string& label) {
-        for (const QSSPParagraphRun& run : mText->GetParagraphDataMgr().GetRuns())
+        for (const QSSPParagraphRun& run : mText->GetTextData().GetParagraphDataMgr().GetRuns())
             if (run.GetLabel() == label)
                 return run;
         throw std::logic_error("no run " + label);
@@ -84,7 +84,7 @@ protected:
     std::string Whole() { return mText->GetText(range::DOCUMENT, 0); }
     // The text from the offset to the end.
     std::string From(int at) { return Whole().substr(size_t(at)); }
-    int32_t TypeAt(int at) { return mText->GetElementTypeInRange(QSRangeSpec(at, at)); }
+    int32_t TypeAt(int at) { return mText->Elements().GetElementTypeInRange(QSRangeSpec(at, at)); }
 
     std::vector<std::unique_ptr<QSScript>> mContentScripts;
 };
@@ -198,7 +198,8 @@ TEST_F(DropItemBoxTest, TheElementOfTheCardDecidesWhatGoesIn) {
 TEST_F(DropItemBoxTest, AParagraphLinkedToTheCardStaysAndTheDropAddsItsText) {
     const QSUUID card = Card("INT. CELLAR - NIGHT");
     // The parenthetical linked to the card, as a file read while linking is off keeps it.
-    QSSPParagraphRun* linked = mText->GetParagraphDataMgr().InsertRunAt(QSPositionSpec(Start(3)));
+    QSSPParagraphRun* linked =
+        mText->GetTextData().GetParagraphDataMgr().InsertRunAt(QSPositionSpec(Start(3)));
     linked->SetRange(mText->GetParagraphRange(Start(3)));
     linked->SetLabel("linked");
     linked->KeepLink(mScript->GetSPText(), card);

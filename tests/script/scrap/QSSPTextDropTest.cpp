@@ -62,8 +62,8 @@ protected:
                                          element.SetName("DIALOGUE");
                              });
         QSSPText& source = *mOther->GetSPText();
-        source.ApplyElement(mOther->GetElementList().FindElementByName("DIALOGUE"), QSRangeSpec(4),
-                            false);
+        source.Elements().ApplyElement(mOther->GetElementList().FindElementByName("DIALOGUE"),
+                                       QSRangeSpec(4), false);
         return ObjectMemory(*source.GetScrapper().MakeScrap(
             QSRangeSpec(0, source.QSRozavWrapper::GetTextLength()), false));
     }
@@ -85,9 +85,9 @@ TEST_F(QSSPTextDropTest, PasteFromMemoryMapsTheElementsOfAnotherScriptByName) {
     mText->PasteFromMemory(*memory, QSRangeSpec(at));
     mText->SetCommandDelegate(nullptr);
     EXPECT_EQ(Whole().substr(size_t(at), 11), "ANN\rHello.\r");
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(at)), QSElement::kCharacter);
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(at)), QSElement::kCharacter);
     // The renamed dialogue is this script's dialogue, not an element of its own.
-    EXPECT_EQ(mText->FindElementInRange(QSRangeSpec(at + 4)),
+    EXPECT_EQ(mText->Elements().FindElementInRange(QSRangeSpec(at + 4)),
               mScript->GetElementList().GetDialogue());
     ASSERT_FALSE(noting.mNames.empty());
     EXPECT_EQ(noting.mNames.front(), QSSPTextScrap::kScrapMemoryPasteCommand);
@@ -246,7 +246,8 @@ TEST_F(QSSPTextDropTest, ABeatSentIntoAParagraph) {
             const Range shown = mText->ResolveRange(
                 QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(paragraph)));
             EXPECT_EQ(mText->GetText(QSRangeSpec(shown), 0), text);
-            EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(paragraph)), type) << text;
+            EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(paragraph)), type)
+                << text;
             paragraph = shown.end + 1;
         }
     }
@@ -263,8 +264,10 @@ TEST_F(QSSPTextDropTest, TheBlankParagraphsLeftBehindGiveNoElements) {
         mText->Scrap().DropItemRozavText(item, QSUUIDTools::Nil(), QSElement::kTransition, false);
     EXPECT_EQ(pasted.end - pasted.start, 1);
     EXPECT_EQ(mText->GetText(QSRangeSpec(Start(1), Start(1) + 12), 0), "Bob \rAcooks.");
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(Start(1) + 5)), QSElement::kTransition);
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(Start(1) + 13)), QSElement::kCharacter);
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(Start(1) + 5)),
+              QSElement::kTransition);
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(Start(1) + 13)),
+              QSElement::kCharacter);
 }
 
 TEST_F(QSSPTextDropTest, ThePasteSelectionSnapshot) {
@@ -341,8 +344,10 @@ TEST_F(QSSPTextDropTest, BoardItemScrapsGoInAsBeatsSentIntoTheScriptOthersArePas
         EXPECT_EQ(noting.mNames.front(), QSSPTextScrap::kScrapPasteCommand);
         EXPECT_EQ(pasted.start, at);
         EXPECT_EQ(Whole().substr(size_t(at), 26), "MARY (V.O.)\rAlways eggs.\rE");
-        EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(at)), QSElement::kCharacter);
-        EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(at + 12)), QSElement::kDialogue);
-        EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(at + 25)), QSElement::kSceneHeading);
+        EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(at)), QSElement::kCharacter);
+        EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(at + 12)),
+                  QSElement::kDialogue);
+        EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(at + 25)),
+                  QSElement::kSceneHeading);
     }
 }

@@ -57,9 +57,10 @@ TEST_F(QSSPTextPasteTest, FromAnotherScriptElementsMapByNameIgnoringCase) {
         });
     QSSPText& source = *other->GetSPText();
     // Its renamed dialogue and its element of its own, the last of its list.
-    source.ApplyElement(other->GetElementList().FindElementByName("DIALOGUE"), QSRangeSpec(4),
-                        false);
-    source.ApplyElement(&other->GetElementList().GetElements().back(), QSRangeSpec(11), false);
+    source.Elements().ApplyElement(other->GetElementList().FindElementByName("DIALOGUE"),
+                                   QSRangeSpec(4), false);
+    source.Elements().ApplyElement(&other->GetElementList().GetElements().back(), QSRangeSpec(11),
+                                   false);
     ASSERT_NE(source.GetStyleSheetId(QSRangeSpec(4)).GetParagraphStyleID(),
               mScript->GetElementList().GetDialogue()->GetParagraphSpec().GetStyleSheetID()
                   .GetParagraphStyleID());
@@ -71,13 +72,14 @@ TEST_F(QSSPTextPasteTest, FromAnotherScriptElementsMapByNameIgnoringCase) {
     const int at = Start(8);
     mText->ScrapPaste(*scrap, QSRangeSpec(at), false, false);
     EXPECT_EQ(Whole().substr(size_t(at), 25), "ANN\rHello.\rLyrics: la la\r");
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(at)), QSElement::kCharacter);
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(at + 4)), QSElement::kDialogue);
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(at)), QSElement::kCharacter);
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(at + 4)), QSElement::kDialogue);
     ASSERT_EQ(mScript->GetElementList().GetCount(), count + 1);
     const QSElement& added = mScript->GetElementList().GetElements().back();
     EXPECT_EQ(added.GetName(), "Lyrics");
-    EXPECT_EQ(mText->FindElementInRange(QSRangeSpec(at + 11)), &added);
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(at + 25)), QSElement::kSceneHeading);
+    EXPECT_EQ(mText->Elements().FindElementInRange(QSRangeSpec(at + 11)), &added);
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(at + 25)),
+              QSElement::kSceneHeading);
 }
 
 TEST_F(QSSPTextPasteTest, WithinItsOwnScriptPastedParagraphsKeepTheirElements) {
@@ -87,10 +89,11 @@ TEST_F(QSSPTextPasteTest, WithinItsOwnScriptPastedParagraphsKeepTheirElements) {
     const int at = Start(9);
     mText->ScrapPaste(*scrap, QSRangeSpec(at), false, false);
     EXPECT_EQ(Whole().substr(size_t(at)), "BOB\r(quietly)\rEggs again.\rSilence.");
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(at)), QSElement::kCharacter);
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(at + 4)), QSElement::kParenthetical);
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(at + 14)), QSElement::kDialogue);
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(at + 26)), QSElement::kAction);
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(at)), QSElement::kCharacter);
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(at + 4)),
+              QSElement::kParenthetical);
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(at + 14)), QSElement::kDialogue);
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(at + 26)), QSElement::kAction);
 }
 
 TEST_F(QSSPTextPasteTest, WholeParagraphsTakeThePlaceOfAnEmptyParagraph) {
@@ -141,7 +144,7 @@ TEST_F(QSSPTextPasteTest, DialogueIntoAnEmptyDialogueParagraphLosesItsBlanks) {
            {QSElement::kAction, "After."}});
     mText->ScrapPaste(*scrap, QSRangeSpec(Start(1)), false, false);
     EXPECT_EQ(Whole(), "MARY\rEggs again.\rAfter.");
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(Start(1))), QSElement::kDialogue);
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(Start(1))), QSElement::kDialogue);
 }
 
 TEST_F(QSSPTextPasteTest, APastedPieceKeepsItsTrailingSpace) {
@@ -177,7 +180,8 @@ TEST_F(QSSPTextPasteTest, APastedParagraphsAlternatesBecomeTheTargetScriptsOwn) 
     };
     const std::vector<int32_t> ids = {own.AddAlt(alternate("Toast again.")),
                                 own.AddAlt(alternate("Porridge.")), 4000};
-    QSSPParagraphRun* run = mText->GetParagraphDataMgr().InsertRunAt(QSPositionSpec(Start(4)));
+    QSSPParagraphRun* run =
+        mText->GetTextData().GetParagraphDataMgr().InsertRunAt(QSPositionSpec(Start(4)));
     run->SetRange(mText->GetParagraphRange(Start(4)));
     // As a file may hold it: the current alternate past the last.
     run->SetCurrentAlt(5);
@@ -201,7 +205,7 @@ TEST_F(QSSPTextPasteTest, APastedParagraphsAlternatesBecomeTheTargetScriptsOwn) 
         const int before = alternates.GetAltCount();
         text.ScrapPaste(*scrap, QSRangeSpec(0), false, false);
         const QSSPParagraphRun* pasted = nullptr;
-        for (const QSSPParagraphRun& run : text.GetParagraphDataMgr().GetRuns())
+        for (const QSSPParagraphRun& run : text.GetTextData().GetParagraphDataMgr().GetRuns())
             if (!run.GetAlts().empty() && run.GetRange().start < 20)
                 pasted = &run;
         ASSERT_NE(pasted, nullptr);

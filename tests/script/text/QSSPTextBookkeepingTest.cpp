@@ -17,7 +17,7 @@ protected:
 };
 
 TEST_F(SPTextBookkeepingTest, ParagraphRunsFollowEachChangeOfTheCharacters) {
-    QSSPParagraphDataMgr& runs = mText->GetParagraphDataMgr();
+    QSSPParagraphDataMgr& runs = mText->GetTextData().GetParagraphDataMgr();
     for (int paragraph : {0, 2, 8}) {
         QSSPParagraphRun run;
         run.SetLabel("p" + std::to_string(paragraph));
@@ -49,7 +49,7 @@ TEST_F(SPTextBookkeepingTest, DeletingTheHighlightedSelectionTakesTheRunsWhollyI
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        QSSPParagraphDataMgr& runs = mText->GetParagraphDataMgr();
+        QSSPParagraphDataMgr& runs = mText->GetTextData().GetParagraphDataMgr();
         runs.InsertRunCopy(QSSPParagraphRun(), mStarts[8]);
         runs.InsertRunCopy(QSSPParagraphRun(), mStarts[9]);
         runs.FindRunAt(QSPositionSpec(mStarts[9]))->SetKeepOnDelete(c.keepLast);

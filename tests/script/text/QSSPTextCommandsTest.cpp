@@ -56,10 +56,10 @@ TEST_F(SPTextCommandsTest, ARefusingDelegateLeavesTheTextAsItWas) {
     mText->TypeText("x");
     mText->InsertText("more", QSRangeSpec(3, 3), false, false);
     EXPECT_EQ(mText->DeleteText(QSRangeSpec(0, 5), 0), 0);
-    EXPECT_FALSE(mText->ApplyElement(bold, QSRangeSpec(0, 0), false));
+    EXPECT_FALSE(mText->Elements().ApplyElement(bold, QSRangeSpec(0, 0), false));
 
     EXPECT_EQ(Whole(), before);
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(0, 0)), QSElement::kSceneHeading);
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(0, 0)), QSElement::kSceneHeading);
     EXPECT_EQ(refusing.mWire.size(), 4u);
 }
 
@@ -93,8 +93,9 @@ TEST_F(SPTextCommandsTest, AnElementChangeCarriesTheElementTheRangeAndTheFlag) {
     RecordingDelegate granting(true);
     mText->SetCommandDelegate(&granting);
     const QSElement& action = *mScript->GetElementList().GetAction();
-    ASSERT_TRUE(mText->ApplyElement(&action, QSRangeSpec(mStarts[2] + 1, mStarts[2] + 2), true));
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(mStarts[2], mStarts[2])),
+    ASSERT_TRUE(
+        mText->Elements().ApplyElement(&action, QSRangeSpec(mStarts[2] + 1, mStarts[2] + 2), true));
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(mStarts[2], mStarts[2])),
               QSElement::kAction);
 
     ASSERT_FALSE(granting.mWire.empty());
@@ -109,9 +110,9 @@ TEST_F(SPTextCommandsTest, WithoutADelegateEveryEditRuns) {
     mText->SetCommandDelegate(nullptr);
     mText->TypeText("x");
     EXPECT_EQ(mText->DeleteText(QSRangeSpec(0, 4), 0), 4);
-    EXPECT_TRUE(
-        mText->ApplyElement(mScript->GetElementList().GetAction(), QSRangeSpec(0, 0), false));
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(0, 0)), QSElement::kAction);
+    EXPECT_TRUE(mText->Elements().ApplyElement(mScript->GetElementList().GetAction(),
+                                               QSRangeSpec(0, 0), false));
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(0, 0)), QSElement::kAction);
 }
 
 TEST_F(SPTextCommandsTest, ColoursAreTheDocumentsAndTheTextTakesTheShownThemes) {

@@ -96,7 +96,8 @@ TEST_F(SPTextDisplayTest, AtIdleTheDelegateIsOfferedTheSelection) {
     mText->SetCommandDelegate(&delegate);
     mText->Idle();
     mText->SetCommandDelegate(own);
-    EXPECT_EQ(delegate.mNames, std::vector<std::string>{QSSPText::kSelectionChangedCommand});
+    EXPECT_EQ(delegate.mNames,
+              std::vector<std::string>{QSSPTextCommandDelegate::kSelectionChangedCommand});
 }
 
 // Completion that notes the texts whose match it draws again.
@@ -123,7 +124,9 @@ TEST_F(SPTextDisplayTest, AfterEveryDrawingTheCompletionDrawsItsMatchAgain) {
 // A script saved while it held no text reads back as one empty paragraph in no element's style,
 // and so does a new script text before anything is typed.
 TEST_F(SPTextDisplayTest, AChangeOfTheTextAloneGivesAnEndInNoElementGeneral) {
-    const auto endType = [&] { return mText->GetElementTypeInRange(range::END_OF_DOCUMENT); };
+    const auto endType = [&] {
+        return mText->Elements().GetElementTypeInRange(range::END_OF_DOCUMENT);
+    };
     Build({});
     ASSERT_EQ(endType(), QSElement::kInvalid);
     // A key typed at the caret is no such change; its undo is.
@@ -177,7 +180,7 @@ TEST_F(SPTextDisplayTest, AnEndInAnElementOrAScriptWithoutGeneralKeepsItsEnd) {
         mText->SetSelection(QSRangeSpec(0), false);
         mText->InsertText(" Wind.", QSRangeSpec(5), false, false);
         EXPECT_EQ(mText->GetText(range::DOCUMENT, 0), "Rain. Wind.");
-        EXPECT_EQ(mText->GetElementTypeInRange(range::END_OF_DOCUMENT), c.endType);
+        EXPECT_EQ(mText->Elements().GetElementTypeInRange(range::END_OF_DOCUMENT), c.endType);
     }
 }
 

@@ -156,13 +156,13 @@ TEST_F(SPTextEditHooksTest, TypingInACueLaysOutTheSpeechThatFollowsIt) {
         SCOPED_TRACE(c.name);
         Build(c.paragraphs);
         const QSGenericRange<int> speech =
-            mText->GetSpeechAfterCue(mStarts[size_t(c.caretParagraph)] + 1);
+            mText->Elements().GetSpeechAfterCue(mStarts[size_t(c.caretParagraph)] + 1);
         ASSERT_EQ(speech.IsValid(), c.laidOut);
         if (!c.laidOut)
             continue;
         EXPECT_EQ(speech.start, mStarts[size_t(c.firstParagraph)]);
         EXPECT_EQ(speech.end, c.lastParagraph < 0
-                                  ? QSSPText::kToTextEnd
+                                  ? QSSPTextElements::kToTextEnd
                                   : mText->GetParagraphRange(mStarts[size_t(c.lastParagraph)]).end);
         mText->SetSelection(QSRangeSpec(mStarts[size_t(c.caretParagraph)] + 1), false);
         mText->DidTypeCharacter();
@@ -296,12 +296,13 @@ TEST_F(SPTextEditHooksTest, APointOnADrawnControlIsPerformedAndAnswersTrue) {
     const ScopedService<QSAppPrefs> prefs;
     QSAppPrefs::The().SetShowAlts(true);
     const int speech = mStarts[4];
-    mText->GetParagraphDataMgr().InsertRunCopy(QSSPParagraphRun(), speech);
+    mText->GetTextData().GetParagraphDataMgr().InsertRunCopy(QSSPParagraphRun(), speech);
     mText->SetSelection(QSRangeSpec(speech + 1), false);
     mText->Pages().SetVisibleArea({0, 0, 2000, 4000});
     std::vector<std::string> log;
     QSGraphics graphics(std::make_shared<RecordingGraphicsImp>(log));
-    QSSPParagraphRun& run = *mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(speech));
+    QSSPParagraphRun& run =
+        *mText->GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(speech));
     run.DrawControls(graphics, *mText, mText->GetLineRect(true, false, QSPositionSpec(speech)),
                      {speech, speech + 3});
     const QSGenericRect<int> add = run.GetControlRects(*mText, std::nullopt, true).at(0).first;
@@ -313,9 +314,18 @@ TEST_F(SPTextEditHooksTest, APointOnADrawnControlIsPerformedAndAnswersTrue) {
     EXPECT_FALSE(mText->IsPointInDrawnControl(onAdd, 1));
     mText->Pages().SetVisibleArea({0, 0, 2000, 4000});
     EXPECT_TRUE(mText->IsPointInDrawnControl(onAdd, 0));
-    EXPECT_TRUE(mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(speech))->GetAlts().empty());
+    EXPECT_TRUE(mText->GetTextData()
+                    .GetParagraphDataMgr()
+                    .FindRunAt(QSPositionSpec(speech))
+                    ->GetAlts()
+                    .empty());
     EXPECT_TRUE(mText->IsPointInDrawnControl(onAdd, 1));
-    EXPECT_EQ(mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(speech))->GetAlts().size(), 1u);
+    EXPECT_EQ(mText->GetTextData()
+                  .GetParagraphDataMgr()
+                  .FindRunAt(QSPositionSpec(speech))
+                  ->GetAlts()
+                  .size(),
+              1u);
 }
 
 TEST_F(SPTextEditHooksTest, ChoosingAtTheSelectionWorksOnTheRunThere) {
@@ -323,23 +333,24 @@ TEST_F(SPTextEditHooksTest, ChoosingAtTheSelectionWorksOnTheRunThere) {
     mText->SetSelection(QSRangeSpec(speech + 1), false);
     // No run there: nothing happens.
     mText->ChooseAltAtSelection(0);
-    EXPECT_EQ(mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(speech)), nullptr);
+    EXPECT_EQ(mText->GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(speech)),
+              nullptr);
 
-    mText->GetParagraphDataMgr().InsertRunCopy(QSSPParagraphRun(), speech);
+    mText->GetTextData().GetParagraphDataMgr().InsertRunCopy(QSSPParagraphRun(), speech);
     auto stored = std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, false);
     stored->InsertText("Toast.", qs::textinterface::range::DOCUMENT, false, false);
     std::vector<int32_t> ids{mText->GetTextData().GetAltManager().AddAlt(stored)};
-    mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(speech))->SetAlts(ids);
+    mText->GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(speech))->SetAlts(ids);
     // The list shows the speech first, at the current index 0, then the alternate.
     mText->ChooseAltAtSelection(1);
     EXPECT_EQ(mText->GetText(QSRangeSpec(speech, speech + 6), 0), "Toast.");
 }
 
 TEST_F(SPTextEditHooksTest, TheFlagsStartAsANewTextHasThem) {
-    EXPECT_FALSE(mText->IsComparisonText());
-    mText->MarkAsComparisonText();
-    EXPECT_TRUE(mText->IsComparisonText());
-    EXPECT_TRUE(mText->ShouldDrawSceneNumbers());
+    EXPECT_FALSE(mText->HookState().IsComparisonText());
+    mText->HookState().MarkAsComparisonText();
+    EXPECT_TRUE(mText->HookState().IsComparisonText());
+    EXPECT_TRUE(mText->HookState().ShouldDrawSceneNumbers());
     EXPECT_NE(mText->RevisionMarks().GetRevisionMgrDelegate(), nullptr);
 }
 

@@ -18,12 +18,12 @@ class SPTextElementsTest : public ScriptTextTest {
 protected:
     int32_t TypeAt(int paragraph) {
         const int at = mStarts[static_cast<size_t>(paragraph)];
-        return mText->GetElementTypeInRange(QSRangeSpec(at, at));
+        return mText->Elements().GetElementTypeInRange(QSRangeSpec(at, at));
     }
     QSSPParagraphRun& RunAt(int paragraph) {
         const int at = mStarts[static_cast<size_t>(paragraph)];
-        mText->GetParagraphDataMgr().InsertRunCopy(QSSPParagraphRun(), at);
-        return *mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(at));
+        mText->GetTextData().GetParagraphDataMgr().InsertRunCopy(QSSPParagraphRun(), at);
+        return *mText->GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(at));
     }
 
     std::vector<std::string> mAlerts;
@@ -35,14 +35,16 @@ TEST_F(SPTextElementsTest, DialogueWithAlternatesAtTheRangesStartIsNotReformatte
     std::vector<int32_t> alts{7};
     RunAt(4).SetAlts(alts);
 
-    EXPECT_FALSE(mText->ChangeElement(action, QSRangeSpec(mStarts[4], mStarts[6]), false));
+    EXPECT_FALSE(
+        mText->Elements().ChangeElement(action, QSRangeSpec(mStarts[4], mStarts[6]), false));
     EXPECT_EQ(TypeAt(4), QSElement::kDialogue);
     ASSERT_EQ(mAlerts.size(), 1u);
     EXPECT_NE(mAlerts[0].find("This Dialogue Element contains Alts and cannot be reformatted."),
               std::string::npos);
 
     // Alternates further into the range do not count.
-    EXPECT_TRUE(mText->ChangeElement(action, QSRangeSpec(mStarts[3], mStarts[4]), false));
+    EXPECT_TRUE(
+        mText->Elements().ChangeElement(action, QSRangeSpec(mStarts[3], mStarts[4]), false));
     EXPECT_EQ(TypeAt(3), QSElement::kAction);
     EXPECT_EQ(TypeAt(4), QSElement::kDialogue);
 }
@@ -59,22 +61,24 @@ TEST_F(SPTextElementsTest, ReplacingTheElementsMovesRemovedOnesToActionAndStyles
     added.SetName("Insert");
     added.GetParagraphSpec().SetStyleSheetID(QSStyleSheetID(9999, 9999, true));
     elements.push_back(added);
-    mText->GetMacros() = {QSMacroObject("cut", "CUT TO:", "Action", "Transition", ""),
-                          QSMacroObject("fade", "FADE OUT.", "Transition", "Character", "")};
+    mText->GetTextData().GetMacros() = {
+        QSMacroObject("cut", "CUT TO:", "Action", "Transition", ""),
+        QSMacroObject("fade", "FADE OUT.", "Transition", "Character", "")};
     NotificationRecorder changes({QSNotificationNames::kElementsChanged});
 
-    mText->ReplaceElements(replacement, true);
+    mText->Elements().ReplaceElements(replacement, true);
 
     // The toolbar's element menu and the find dialog's list are built again.
     EXPECT_EQ(changes.mSeen.size(), 1u);
     // A macro names no element the script lost, as its element or as its transition.
-    EXPECT_EQ(mText->GetMacros()[0].GetElement(), "Action");
-    EXPECT_EQ(mText->GetMacros()[0].GetTransition(), "");
-    EXPECT_EQ(mText->GetMacros()[1].GetElement(), "");
-    EXPECT_EQ(mText->GetMacros()[1].GetTransition(), "Character");
+    EXPECT_EQ(mText->GetTextData().GetMacros()[0].GetElement(), "Action");
+    EXPECT_EQ(mText->GetTextData().GetMacros()[0].GetTransition(), "");
+    EXPECT_EQ(mText->GetTextData().GetMacros()[1].GetElement(), "");
+    EXPECT_EQ(mText->GetTextData().GetMacros()[1].GetTransition(), "Character");
     EXPECT_EQ(TypeAt(7), QSElement::kAction);
     // A renamed element keeps its paragraphs: its paragraph style is the same.
-    EXPECT_EQ(mText->GetElementInRange(QSRangeSpec(mStarts[2], mStarts[2])).GetName(), "Speaker");
+    EXPECT_EQ(mText->Elements().GetElementInRange(QSRangeSpec(mStarts[2], mStarts[2])).GetName(),
+              "Speaker");
     const QSElement* insert = mScript->GetElementList().FindElementByName("Insert");
     ASSERT_NE(insert, nullptr);
     const int32_t id = insert->GetParagraphSpec().GetStyleSheetID().GetParagraphStyleID();
@@ -94,7 +98,7 @@ TEST_F(SPTextElementsTest, AListWithoutActionLeavesTheParagraphsOfRemovedElement
     QSElementList replacement = mScript->GetElementList();
     replacement.GetElements().remove_if(
         [](const QSElement& e) { return e.GetType() == QSElement::kTransition; });
-    mText->ReplaceElements(replacement, true);
+    mText->Elements().ReplaceElements(replacement, true);
     EXPECT_EQ(TypeAt(7), QSElement::kInvalid);
     EXPECT_EQ(TypeAt(8), QSElement::kSceneHeading);
 }

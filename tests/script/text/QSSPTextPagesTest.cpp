@@ -36,7 +36,7 @@ TEST_F(QSSPTextPagesTest, TenParagraphsFitOneUSLetterPage) {
     EXPECT_EQ(mText->Pages().GetPageCount(true), 1);
     EXPECT_EQ(mText->Pages().GetPageAt(QSPositionSpec(mStarts.back()), true), 0);
     EXPECT_EQ(mText->FormatPageNumber(0), "1");
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(mStarts[2], mStarts[2])),
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(mStarts[2], mStarts[2])),
               QSElement::kCharacter);
 }
 
@@ -112,9 +112,9 @@ TEST_F(QSSPTextPagesTest, ClearingALinkToAPlainPagedTextOnlyDropsIt) {
 
 TEST_F(QSSPTextPagesTest, TheSentenceSwitchIsKeptAndTheTextStaysLaidOut) {
     GrowToPages(2);
-    EXPECT_TRUE(mText->GetBreakDialogueAndActionAtSentences());
-    mText->SetBreakDialogueAndActionAtSentences(false);
-    EXPECT_FALSE(mText->GetBreakDialogueAndActionAtSentences());
+    EXPECT_TRUE(mText->BreakSettings().GetBreakDialogueAndActionAtSentences());
+    mText->BreakSettings().SetBreakDialogueAndActionAtSentences(false);
+    EXPECT_FALSE(mText->BreakSettings().GetBreakDialogueAndActionAtSentences());
     EXPECT_EQ(mText->Pages().GetPageCount(true), 2);
 }
 
@@ -127,8 +127,8 @@ TEST_F(QSSPTextPagesTest, InSpeedViewTheLinkedScriptHoldsTheTextWithItsElements)
     EXPECT_EQ(linked->GetText(range::DOCUMENT, 0), mText->GetText(range::DOCUMENT, 0));
     for (const int start : mStarts) {
         SCOPED_TRACE(start);
-        EXPECT_EQ(linked->GetElementTypeInRange(QSRangeSpec(start, start)),
-                  mText->GetElementTypeInRange(QSRangeSpec(start, start)));
+        EXPECT_EQ(linked->Elements().GetElementTypeInRange(QSRangeSpec(start, start)),
+                  mText->Elements().GetElementTypeInRange(QSRangeSpec(start, start)));
     }
     EXPECT_EQ(mText->Pages().GetPageCount(true), 3);
     const int lastPageStart = mText->GetPageRange(2).start;

@@ -63,8 +63,8 @@ protected:
     }
     // Sets 2 and 4, 2 active, in revision mode, the undo history empty.
     void StartRevisionMode() {
-        SetRevisions(mText->GetRevisionMgr(), {2, 4}, 2);
-        mText->GetRevisionMgr().SetRevisionMode(true);
+        SetRevisions(mText->GetTextData().GetRevisionMgr(), {2, 4}, 2);
+        mText->GetTextData().GetRevisionMgr().SetRevisionMode(true);
         mScript->GetUndoMgr().ClearUndo();
     }
 };
@@ -75,7 +75,7 @@ TEST_F(QSSPTextRevisionModeTest, TypedTextTakesTheActiveSetAndUndoAndRedoKeepIt)
     EXPECT_EQ(MarksOf(*mText, {4, 7}), (std::vector<int>{0, 0, 0})) << "the text after it";
 
     // Another set active: the next key is of that set, however the character before it is marked.
-    mText->GetRevisionMgr().SetActiveRevisionIndex(1);
+    mText->GetTextData().GetRevisionMgr().SetActiveRevisionIndex(1);
     Type("s");
     EXPECT_EQ(MarksOf(*mText, {0, 4}), (std::vector<int>{2, 2, 2, 4}));
 
@@ -115,17 +115,18 @@ TEST_F(QSSPTextRevisionModeTest, DeletedTextLeavesOnePlaceOfTheActiveSet) {
 TEST_F(QSSPTextRevisionModeTest, NothingIsMarkedOutsideRevisionModeOrWhileItIsSuspended) {
     {
         const StSuspendRevisionMarking suspended(*mText);
-        EXPECT_FALSE(mText->GetRevisionMgr().GetRevisionMode());
+        EXPECT_FALSE(mText->GetTextData().GetRevisionMgr().GetRevisionMode());
         Type("Al");
         mText->DeleteText(QSRangeSpec(0, 1), 0);
     }
-    EXPECT_TRUE(mText->GetRevisionMgr().GetRevisionMode()) << "on again after the scope";
+    EXPECT_TRUE(mText->GetTextData().GetRevisionMgr().GetRevisionMode())
+        << "on again after the scope";
     EXPECT_EQ(MarksOf(*mText, {0, 1}), (std::vector<int>{0}));
     EXPECT_TRUE(Places(*mScript).empty());
 
-    mText->GetRevisionMgr().SetRevisionMode(false);
+    mText->GetTextData().GetRevisionMgr().SetRevisionMode(false);
     { const StSuspendRevisionMarking suspended(*mText); }
-    EXPECT_FALSE(mText->GetRevisionMgr().GetRevisionMode())
+    EXPECT_FALSE(mText->GetTextData().GetRevisionMgr().GetRevisionMode())
         << "a scope turns on only what it turned off";
     Type("x");
     EXPECT_EQ(MarksOf(*mText, {0, 2}), (std::vector<int>{0, 0}));
@@ -136,11 +137,12 @@ TEST_F(QSSPTextRevisionModeTest, NestedScopesOfTheScriptLeaveTheModeAsTheOutermo
         const StSuspendRevisionMode outer(*mScript);
         {
             const StSuspendRevisionMode inner(*mScript);
-            EXPECT_FALSE(mText->GetRevisionMgr().GetRevisionMode());
+            EXPECT_FALSE(mText->GetTextData().GetRevisionMgr().GetRevisionMode());
         }
-        EXPECT_FALSE(mText->GetRevisionMgr().GetRevisionMode()) << "the inner scope found it off";
+        EXPECT_FALSE(mText->GetTextData().GetRevisionMgr().GetRevisionMode())
+            << "the inner scope found it off";
     }
-    EXPECT_TRUE(mText->GetRevisionMgr().GetRevisionMode());
+    EXPECT_TRUE(mText->GetTextData().GetRevisionMgr().GetRevisionMode());
 }
 
 TEST_F(QSSPTextRevisionModeTest, ALinkedCopyShowsTheMarksOfTheScriptText) {
@@ -198,9 +200,9 @@ TEST_F(QSSPTextRevisionBoundaryTest, AnEditWhereAMarkEndsRedrawsTheLineSoonAfter
         SCOPED_TRACE(c.name);
         RedrawCountingText text;
         text.InsertText("Old new", QSRangeSpec(0), false, false);
-        SetRevisions(text.GetRevisionMgr(), {2}, 2);
+        SetRevisions(text.GetTextData().GetRevisionMgr(), {2}, 2);
         text.RevisionMarks().SetRevisionId(2, QSRangeSpec(0, 3));
-        text.GetRevisionMgr().SetRevisionMode(true);
+        text.GetTextData().GetRevisionMgr().SetRevisionMode(true);
         text.DeleteText(QSRangeSpec(c.deleted), 0);
         mClock.Set(1002500);
         QSTimeHandler::RunTimeHandlers();
@@ -217,7 +219,7 @@ protected:
 
     void SetUp() override {
         ScriptTextTest::SetUp();
-        SetRevisions(mText->GetRevisionMgr(), {2, 3, 4}, 2);
+        SetRevisions(mText->GetTextData().GetRevisionMgr(), {2, 3, 4}, 2);
         mText->RevisionMarks().SetRevisionId(2, QSRangeSpec(mStarts[kBob], mStarts[kMary]));
         mText->RevisionMarks().SetRevisionId(4, QSRangeSpec(mStarts[kMary], mStarts[kCutTo] - 1));
         mAt = mStarts[kBob];
@@ -259,7 +261,7 @@ TEST_F(QSSPTextRevisionModeDualDialogueTest, TheObjectTakesTheMarkItsColumnsHold
         {"the last set shown", QSRevisionMgr::kLast, 3, 4},
         {"active set 3, which no column holds", QSRevisionMgr::kActive, 3, 0},
     };
-    QSRevisionMgr& revisions = mText->GetRevisionMgr();
+    QSRevisionMgr& revisions = mText->GetTextData().GetRevisionMgr();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         mText->QSMultiPageText::SetFontSpec(QSFontDesc::MakeCustomStyle(0),
@@ -275,7 +277,7 @@ TEST_F(QSSPTextRevisionModeDualDialogueTest, MarkingAndClearingARangeReachesBoth
     mScript->GetDeletionMgr().SetRuns({});
     mScript->GetDeletionMgr().AddDeletion(3, mAt + 1);
     mScript->GetDeletionMgr().AddDeletion(3, mStarts[0] + 4);
-    mText->GetRevisionMgr().SetActiveRevisionIndex(1);
+    mText->GetTextData().GetRevisionMgr().SetActiveRevisionIndex(1);
     mText->RevisionMode().MarkRevision(QSRangeSpec(mAt, mAt + 3));
     EXPECT_EQ(ColumnMarks(QSEmbeddedDualDialogue::kLeft), (std::vector<int>{3}));
     EXPECT_EQ(ColumnMarks(QSEmbeddedDualDialogue::kRight), (std::vector<int>{3}));
@@ -290,8 +292,8 @@ TEST_F(QSSPTextRevisionModeDualDialogueTest, MarkingAndClearingARangeReachesBoth
 }
 
 TEST_F(QSSPTextRevisionModeDualDialogueTest, AnElementChangeInRevisionModeMarksTheColumnsToo) {
-    mText->GetRevisionMgr().SetActiveRevisionIndex(1);
-    mText->GetRevisionMgr().SetRevisionMode(true);
+    mText->GetTextData().GetRevisionMgr().SetActiveRevisionIndex(1);
+    mText->GetTextData().GetRevisionMgr().SetRevisionMode(true);
     // From the action before the dual dialogue into the paragraph after it.
     const int action = mStarts[1];
     mText->SetSelection(QSRangeSpec(action, mAt + 4), false);
@@ -304,8 +306,8 @@ TEST_F(QSSPTextRevisionModeDualDialogueTest, AnElementChangeInRevisionModeMarksT
 
 TEST_F(QSSPTextRevisionModeDualDialogueTest,
        APastedDualDialogueIsMarkedInItsColumnsInRevisionMode) {
-    mText->GetRevisionMgr().SetActiveRevisionIndex(1);
-    mText->GetRevisionMgr().SetRevisionMode(true);
+    mText->GetTextData().GetRevisionMgr().SetActiveRevisionIndex(1);
+    mText->GetTextData().GetRevisionMgr().SetRevisionMode(true);
     const std::unique_ptr<QSRozavScrapText> scrap =
         mText->GetScrapper().MakeScrap(QSRangeSpec(mAt, mAt + 3), false);
     const int end = mText->GetTextLength();

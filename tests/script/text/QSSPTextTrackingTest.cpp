@@ -376,7 +376,7 @@ TEST_F(QSSPTextTrackingTest, TypingIntoAnEmptyScriptStaysTrackedWhenItsEndTakesG
         return characters;
     };
     const auto endType = [this] {
-        return mText->GetElementTypeInRange(qs::textinterface::range::END_OF_DOCUMENT);
+        return mText->Elements().GetElementTypeInRange(qs::textinterface::range::END_OF_DOCUMENT);
     };
     qs::test::TwoWriterTracker tracker;
     Build({});

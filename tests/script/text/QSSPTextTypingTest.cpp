@@ -70,7 +70,7 @@ public:
 TEST_F(QSSPTextTypingTest, TypedCharactersGoBetweenTheElementsFontAndTheLanguagesFont) {
     ScopedFake<QSLanguageUtils, ScriptLanguages> languages;
     const std::string elementFont =
-        mText->FindElementInRange(QSRangeSpec(mStarts[1]))->GetFontSpec().GetName();
+        mText->Elements().FindElementInRange(QSRangeSpec(mStarts[1]))->GetFontSpec().GetName();
     const auto fontAt = [this](int offset) {
         return mText->GetFontSpec(QSRangeSpec(offset, offset + 1)).GetName();
     };

@@ -19,7 +19,7 @@ protected:
     std::vector<int32_t> VisitedTypes(QSDirection direction, QSGenericRange<int> range,
                                       int stopAfter = 100) {
         std::vector<int32_t> types;
-        mText->VisitElements(
+        mText->Elements().VisitElements(
             direction, range, [&](const QSGenericRange<int>&, int32_t type, const QSElement&) {
                 types.push_back(type);
                 return int(types.size()) == stopAfter ? kVisitStop : kVisitContinue;
@@ -38,21 +38,23 @@ TEST_F(SPTextVisitorsTest, VisitsEachParagraphWithItsElementInEitherDirection) {
               (std::vector<int32_t>(forward.begin(), forward.begin() + 3)));
     // A range inside the cue and the parenthetical visits both whole.
     std::vector<QSGenericRange<int>> ranges;
-    mText->VisitElements(QSDirection::kForward, {mStarts[2] + 1, mStarts[3] + 2},
-                         [&](const QSGenericRange<int>& range, int32_t, const QSElement&) {
-                             ranges.push_back(range);
-                             return kVisitContinue;
-                         });
+    mText->Elements().VisitElements(
+        QSDirection::kForward, {mStarts[2] + 1, mStarts[3] + 2},
+        [&](const QSGenericRange<int>& range, int32_t, const QSElement&) {
+            ranges.push_back(range);
+            return kVisitContinue;
+        });
     EXPECT_EQ(ranges, (std::vector<QSGenericRange<int>>{{mStarts[2], mStarts[3]},
                                                         {mStarts[3], mStarts[4]}}));
 }
 
 TEST_F(SPTextVisitorsTest, DirectionsThatAreNotBuiltAreRefused) {
     EXPECT_THROW(VisitedTypes(static_cast<QSDirection>(2), Whole()), std::runtime_error);
-    EXPECT_THROW(mText->VisitElementParagraphs(QSDirection::kBackward, Whole(),
-                                               [](const QSGenericRange<int>&, int32_t,
-                                                  const QSElement&) { return kVisitContinue; }),
-                 std::domain_error);
+    EXPECT_THROW(
+        mText->Elements().VisitElementParagraphs(
+            QSDirection::kBackward, Whole(),
+            [](const QSGenericRange<int>&, int32_t, const QSElement&) { return kVisitContinue; }),
+        std::domain_error);
 }
 
 TEST_F(SPTextVisitorsTest, ParagraphsWhoseStyleHasNoElementAreSkipped) {
@@ -66,8 +68,8 @@ TEST_F(SPTextVisitorsTest, ParagraphsWhoseStyleHasNoElementAreSkipped) {
     std::vector<int32_t> expected = TenTypes();
     expected.erase(expected.begin() + 1);
     EXPECT_EQ(VisitedTypes(QSDirection::kForward, Whole()), expected);
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(mStarts[1], mStarts[1])), 0);
-    EXPECT_EQ(mText->GetElementInRange(QSRangeSpec(mStarts[1], mStarts[1])).GetName(),
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(mStarts[1], mStarts[1])), 0);
+    EXPECT_EQ(mText->Elements().GetElementInRange(QSRangeSpec(mStarts[1], mStarts[1])).GetName(),
               QSElement::GetNoElement().GetName());
 }
 
@@ -75,7 +77,7 @@ TEST_F(SPTextVisitorsTest, ElementRangesRunFromEachSceneHeadingToTheNext) {
     const QSElement& heading = *mScript->GetElementList().GetSceneHeading();
     auto stretches = [&](QSGenericRange<int> range, bool stopAtFirst) {
         std::vector<QSGenericRange<int>> found;
-        mText->VisitElementRanges(
+        mText->Elements().VisitElementRanges(
             QSDirection::kForward, heading, range,
             [&](const QSGenericRange<int>& stretch, int32_t type, const QSElement& element) {
                 EXPECT_EQ(type, QSElement::kSceneHeading);

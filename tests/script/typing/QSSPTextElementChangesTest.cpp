@@ -184,11 +184,11 @@ TEST_F(QSSPTextElementChangesTest, TheElementCommandFindsItsElementByNameOrIndex
     BuildSpeech();
     mText->SetSelection(QSRangeSpec(7), false);
     EXPECT_TRUE(QSChangeCurrentElementCommand(mScript.get(), "Parenthetical").Execute());
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(7)), QSElement::kParenthetical);
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(7)), QSElement::kParenthetical);
     EXPECT_THROW(QSChangeCurrentElementCommand(mScript.get(), "No Such Element").Execute(),
                  std::runtime_error);
     EXPECT_THROW(QSChangeCurrentElementCommand(mScript.get(), 999).Execute(), std::runtime_error);
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(7)), QSElement::kParenthetical);
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(7)), QSElement::kParenthetical);
 }
 
 TEST_F(QSSPTextElementChangesTest, EachElementChangeReportsTheUsageEventOfItsTarget) {

@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         TypingTest::SetUp();
         QSAppPrefs::The().SetCapitalizeSentences(false);
-        mText->GetMacros() = QSDefaultMacros::Make();
+        mText->GetTextData().GetMacros() = QSDefaultMacros::Make();
         mScript->GetUndoMgr().Clear();
     }
 
@@ -79,7 +79,7 @@ TEST_F(QSSPTextMacrosTest, AnEmptyMacroTakesItsKeyAndChangesNothing) {
 }
 
 TEST_F(QSSPTextMacrosTest, AReadOnlyTextPlaysNoMacroAndExpandsNoAlias) {
-    mText->GetMacros().push_back(Alias("ext", "exterior"));
+    mText->GetTextData().GetMacros().push_back(Alias("ext", "exterior"));
     mText->SetReadOnly(true);
     Alt('1');
     Type("ext ");
@@ -116,14 +116,14 @@ TEST_F(QSSPTextMacrosTest, ATypedAliasExpandsWhenItsWordEnds) {
         SCOPED_TRACE(c.name);
         Build({{QSElement::kAction, ""}, {QSElement::kAction, "THE END"}});
         mText->SetSelection(QSRangeSpec(0), false);
-        mText->GetMacros() = c.macros;
+        mText->GetTextData().GetMacros() = c.macros;
         Type(c.typed);
         EXPECT_EQ(Text(), std::string(c.text) + "\rTHE END");
     }
 }
 
 TEST_F(QSSPTextMacrosTest, AnExpandedAliasIsUndoneAndRedone) {
-    mText->GetMacros() = {Alias("ext", "exterior")};
+    mText->GetTextData().GetMacros() = {Alias("ext", "exterior")};
     const std::vector<Shown> before = Paragraphs();
     Type("go ext ");
     EXPECT_EQ(Text(), "go exterior \rTHE END");
@@ -131,7 +131,7 @@ TEST_F(QSSPTextMacrosTest, AnExpandedAliasIsUndoneAndRedone) {
 }
 
 TEST_F(QSSPTextMacrosTest, AConfirmedAliasWaitsForReturnAndAnyOtherKeyWithdrawsIt) {
-    mText->GetMacros() = {Alias("ext", "exterior", QSMacroObject::kConfirm)};
+    mText->GetTextData().GetMacros() = {Alias("ext", "exterior", QSMacroObject::kConfirm)};
     const std::vector<Shown> before = Paragraphs();
     Type("ext ");
     EXPECT_EQ(Text(), "ext \rTHE END");
@@ -145,7 +145,7 @@ TEST_F(QSSPTextMacrosTest, AConfirmedAliasWaitsForReturnAndAnyOtherKeyWithdrawsI
 
     Build({{QSElement::kAction, ""}, {QSElement::kAction, "THE END"}});
     mText->SetSelection(QSRangeSpec(0), false);
-    mText->GetMacros() = {Alias("ext", "exterior", QSMacroObject::kConfirm)};
+    mText->GetTextData().GetMacros() = {Alias("ext", "exterior", QSMacroObject::kConfirm)};
     Type("ext a");
     EXPECT_EQ(Text(), "ext a\rTHE END");
     EXPECT_FALSE(mText->Typing().GetPendingMacro().mShown);

@@ -155,7 +155,7 @@ TEST_F(QSSPTextReturnKeyTest, ReturnAtTheEndOfTheScriptStartsTheElementThatFollo
         const pg_device_rect returnedCaret = CaretInDocument();
 
         Type("x");
-        EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(end + 1)), c.next);
+        EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(end + 1)), c.next);
         mText->SetSelection(QSRangeSpec(end + 1), false);
         const pg_device_rect letter = CaretInDocument();
         EXPECT_EQ(returnedCaret.left, letter.left);

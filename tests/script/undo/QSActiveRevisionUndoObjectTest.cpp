@@ -17,7 +17,7 @@ class QSActiveRevisionUndoObjectTest : public qs::test::ScriptTextTest {
 protected:
     void SetUp() override {
         ScriptTextTest::SetUp();
-        QSRevisionMgr& revisions = mText->GetRevisionMgr();
+        QSRevisionMgr& revisions = mText->GetTextData().GetRevisionMgr();
         for (const int id : {2, 3, 4}) {
             QSRevisionObject revision;
             revision.SetID(id);
@@ -35,7 +35,7 @@ protected:
 
     // What the revisions window does when the writer picks another set.
     void ChooseActiveRevision(int index) {
-        QSRevisionMgr& revisions = mText->GetRevisionMgr();
+        QSRevisionMgr& revisions = mText->GetTextData().GetRevisionMgr();
         const QSUndoRecordingScope step(*mText, QSActiveRevisionUndoObject::kActiveRevisionKind);
         mScript->GetUndoMgr().SetCurrentUndoValue(QSActiveRevisionUndoObject::kRevisionIndexKey,
                                                   revisions.GetActiveRevisionIndex());
@@ -55,7 +55,7 @@ TEST_F(QSActiveRevisionUndoObjectTest, TheScriptTextMakesOneForItsKind) {
 }
 
 TEST_F(QSActiveRevisionUndoObjectTest, UndoAndRedoSwitchTheActiveSetBackAndForth) {
-    QSRevisionMgr& revisions = mText->GetRevisionMgr();
+    QSRevisionMgr& revisions = mText->GetTextData().GetRevisionMgr();
     ASSERT_EQ(ObjectMark(), 2);
     ChooseActiveRevision(2);
     EXPECT_EQ(ObjectMark(), 4);

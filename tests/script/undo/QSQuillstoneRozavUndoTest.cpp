@@ -103,7 +103,8 @@ TEST_F(QSQuillstoneRozavUndoTest, EachKindOfEditUndoesAndRedoesToTheStatesAround
          {},
          [&] {
              const QSUndoRecordingScope recording(*mText, 1010);
-             mText->ApplyElementType(QSElement::kTransition, QSRangeSpec(Start(1), Start(1)));
+             mText->Elements().ApplyElementType(QSElement::kTransition,
+                                                QSRangeSpec(Start(1), Start(1)));
          }},
         {"bold over parts of four paragraphs",
          {},
@@ -124,7 +125,10 @@ TEST_F(QSQuillstoneRozavUndoTest, EachKindOfEditUndoesAndRedoesToTheStatesAround
          [&] {
              const QSUndoRecordingScope recording(*mText, 1000);
              mText->InsertText("BOBBY", QSRangeSpec(Start(2), End(2)), false, false);
-             mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(Start(2)))->SetLabel("BOBBY");
+             mText->GetTextData()
+                 .GetParagraphDataMgr()
+                 .FindRunAt(QSPositionSpec(Start(2)))
+                 ->SetLabel("BOBBY");
          }},
     };
     for (const Edit& edit : edits) {
@@ -167,7 +171,7 @@ TEST_F(QSQuillstoneRozavUndoTest, EveryStepUndoesAndRedoesToTheStateItLeft) {
          [&] {
              const QSUndoRecordingScope recording(*mText, 1010);
              const int at = mText->GetTextLength();
-             mText->ApplyElementType(QSElement::kTransition, QSRangeSpec(at, at));
+             mText->Elements().ApplyElementType(QSElement::kTransition, QSRangeSpec(at, at));
          }},
         {"an insertion of a paragraph", {},
          [&] {
@@ -214,7 +218,8 @@ TEST_F(QSQuillstoneRozavUndoTest, RunsStayOnTheirParagraphsWhileTypingAboveThem)
         mText->TypeText(key);
     ASSERT_EQ(mUndo->GetUndoCount(), 1u);
     ASSERT_NE(dynamic_cast<QSQuillstoneRozavUndo*>(mUndo->GetTopUndo()), nullptr);
-    const std::vector<QSSPParagraphRun>& runs = mText->GetParagraphDataMgr().GetRuns();
+    const std::vector<QSSPParagraphRun>& runs =
+        mText->GetTextData().GetParagraphDataMgr().GetRuns();
     ASSERT_EQ(runs.size(), 3u);
     EXPECT_EQ(runs[0].GetRange().start, mStarts[1] + 3);
     EXPECT_EQ(runs[2].GetRange().start, mStarts[8] + 3);
@@ -257,7 +262,7 @@ TEST_F(QSQuillstoneRozavUndoTest, EditsAreRecordedUnderTheirKinds) {
     mText->TypeText("A");
     {
         const QSUndoRecordingScope recording(*mText, 1010);
-        mText->ApplyElementType(QSElement::kAction, QSRangeSpec(0, 0));
+        mText->Elements().ApplyElementType(QSElement::kAction, QSRangeSpec(0, 0));
     }
     {
         const QSUndoRecordingScope recording(*mText, 13);
@@ -277,13 +282,13 @@ TEST_F(QSQuillstoneRozavUndoTest, TheLastParagraphGetsItsElementBack) {
     const int end = mText->GetTextLength();
     {
         const QSUndoRecordingScope recording(*mText, 1010);
-        mText->ApplyElementType(QSElement::kCharacter, QSRangeSpec(end, end));
+        mText->Elements().ApplyElementType(QSElement::kCharacter, QSRangeSpec(end, end));
     }
     auto* top = dynamic_cast<QSQuillstoneRozavUndo*>(mUndo->GetTopUndo());
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->GetLastElementType(), QSElement::kAction);
     mUndo->Undo();
-    EXPECT_EQ(mText->GetElementTypeInRange(QSRangeSpec(end, end)), QSElement::kAction);
+    EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(end, end)), QSElement::kAction);
 }
 
 TEST_F(QSQuillstoneRozavUndoTest, NoDualDialogueOpenLeavesBothRecordsEmpty) {

@@ -33,7 +33,7 @@ protected:
         mScript->SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
         mText->SetActive(true);
         mText->SetDrawPrepMgr(&mPane);
-        QSRavuzArazLists& lists = mText->GetRavuzArazLists();
+        QSRavuzArazLists& lists = mText->GetTextData().GetRavuzArazLists();
         lists.mSceneIntroSeparator = ". ";
         lists.mTimeOfDaySeparator = " - ";
         lists.mCharacters = {QSCharacter("BOB"), QSCharacter("BARBARA"), QSCharacter("ALICE")};

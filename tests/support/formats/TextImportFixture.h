@@ -46,7 +46,7 @@ inline std::vector<ImportedParagraph> ParagraphsOf(QSSPText& text) {
         paragraphs.push_back(
             {text.GetElementTypeAt(static_cast<int>(start)),
              QSStringUtils::FromU16String(all.substr(start, end - start)),
-             text.GetSceneNumberMgr().GetSceneNumberAtParagraph(
+             text.GetTextData().GetSceneNumberMgr().GetSceneNumberAtParagraph(
                  QSSceneNumberMgr::kNumber, QSPositionSpec(static_cast<int>(start)))});
         if (end == all.size())
             break;

@@ -47,8 +47,8 @@ protected:
         Bookmark(8, "Garden");
     }
     void Bookmark(int paragraph, const std::string& name) {
-        mText->GetSceneNumberMgr().SetParData(QSSceneNumberMgr::kBookmark, name,
-                                              QSPositionSpec(Start(paragraph)));
+        mText->GetTextData().GetSceneNumberMgr().SetParData(QSSceneNumberMgr::kBookmark, name,
+                                                            QSPositionSpec(Start(paragraph)));
     }
     int Start(int paragraph) const { return mStarts[static_cast<size_t>(paragraph)]; }
     // The script's bookmarks as a fresh dialog lists them.

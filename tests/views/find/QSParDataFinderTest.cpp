@@ -22,8 +22,8 @@ protected:
         Bookmark(8, "Garden");
     }
     void Bookmark(int paragraph, const std::string& name) {
-        mText->GetSceneNumberMgr().SetParData(QSSceneNumberMgr::kBookmark, name,
-                                              QSPositionSpec(Start(paragraph)));
+        mText->GetTextData().GetSceneNumberMgr().SetParData(QSSceneNumberMgr::kBookmark, name,
+                                                            QSPositionSpec(Start(paragraph)));
     }
     int Start(int paragraph) const { return mStarts[static_cast<size_t>(paragraph)]; }
     // The paragraph of the display's selection, by its start.
@@ -123,8 +123,8 @@ TEST_F(QSParDataFinderTest, GoingToAnOutlineParagraphShowsTheHiddenText) {
 }
 
 TEST_F(QSParDataFinderTest, ApplyingTheListChangesOnlyTheItemsOfItsKind) {
-    mText->GetSceneNumberMgr().SetParData(QSSceneNumberMgr::kLabel, "kept",
-                                          QSPositionSpec(Start(4)));
+    mText->GetTextData().GetSceneNumberMgr().SetParData(QSSceneNumberMgr::kLabel, "kept",
+                                                        QSPositionSpec(Start(4)));
     FakeTextDisplay display(mText);
     QSParDataFinder finder;
     finder.CollectParData(QSSceneNumberMgr::kBookmark, &display);
@@ -138,7 +138,7 @@ TEST_F(QSParDataFinderTest, ApplyingTheListChangesOnlyTheItemsOfItsKind) {
     EXPECT_EQ(finder.GetObjectAt(0).GetName(), "Act");
     EXPECT_EQ(finder.GetObjectAt(1).GetName(), "Night garden");
     EXPECT_EQ(finder.GetObjectAt(1).GetOffset(), Start(8));
-    QSSceneNumberMgr& numbers = mText->GetSceneNumberMgr();
+    QSSceneNumberMgr& numbers = mText->GetTextData().GetSceneNumberMgr();
     EXPECT_EQ(numbers.GetSceneNumberAtParagraph(QSSceneNumberMgr::kLabel, QSPositionSpec(Start(4))),
               "kept");
 }

@@ -20,7 +20,7 @@ class QSRevisionFinderTest : public ScriptTextTest {
 protected:
     void SetUp() override {
         ScriptTextTest::SetUp();
-        QSRevisionMgr& revisions = mText->GetRevisionMgr();
+        QSRevisionMgr& revisions = mText->GetTextData().GetRevisionMgr();
         for (const auto& [id, name] : {std::pair{2, "Blue"}, std::pair{3, "Pink"}}) {
             QSRevisionObject revision;
             revision.SetID(id);

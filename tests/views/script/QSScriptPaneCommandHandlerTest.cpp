@@ -39,12 +39,12 @@ public:
 class QSScriptPaneCommandHandlerTest : public ScriptTextTest {
 protected:
     std::string BookmarkAt(int paragraph) {
-        return mText->GetSceneNumberMgr().GetSceneNumberAtParagraph(
+        return mText->GetTextData().GetSceneNumberMgr().GetSceneNumberAtParagraph(
             QSSceneNumberMgr::kBookmark, QSPositionSpec(mStarts[paragraph]));
     }
     void Mark(int paragraph, const std::string& name) {
-        mText->GetSceneNumberMgr().SetParData(QSSceneNumberMgr::kBookmark, name,
-                                              QSPositionSpec(mStarts[paragraph]));
+        mText->GetTextData().GetSceneNumberMgr().SetParData(QSSceneNumberMgr::kBookmark, name,
+                                                            QSPositionSpec(mStarts[paragraph]));
     }
 
     ScopedPaneTimers mTimers;

@@ -63,7 +63,7 @@ protected:
     std::string Saved() {
         static const std::regex selection("Selection=\"[0-9,]*\"");
         std::string saved = std::regex_replace(mXML->SaveToString(), selection, "Selection=\"\"");
-        for (const QSSPParagraphRun& run : mText->GetParagraphDataMgr().GetRuns())
+        for (const QSSPParagraphRun& run : mText->GetTextData().GetParagraphDataMgr().GetRuns())
             saved += " " + std::to_string(run.GetRange().start) + "-" +
                      std::to_string(run.GetRange().end);
         return saved;
@@ -81,7 +81,8 @@ protected:
     int SceneStart(int scene) const {
         int at = 0;
         for (int found = 0; at < mText->GetTextLength(); at = mText->GetParagraphRange(at).end)
-            if (mText->GetElementTypeInRange(QSRangeSpec(at, at)) == QSElement::kSceneHeading &&
+            if (mText->Elements().GetElementTypeInRange(QSRangeSpec(at, at)) ==
+                    QSElement::kSceneHeading &&
                 ++found == scene)
                 break;
         return at;
@@ -134,13 +135,16 @@ TEST_F(QSSPDocumentUndoTest, MixedEditsUndoAndRedoToTheSavedBytesOfEachStep) {
              const QSUndoRecordingScope recording(*mText, 1000);
              const int at = SceneStart(30);
              mText->InsertText("EXT", QSRangeSpec(at, at + 3), false, false);
-             mText->GetParagraphDataMgr().FindRunAt(QSPositionSpec(at))->SetTitle("Outside");
+             mText->GetTextData()
+                 .GetParagraphDataMgr()
+                 .FindRunAt(QSPositionSpec(at))
+                 ->SetTitle("Outside");
          }},
         {"an element change",
          [&] {
              const QSUndoRecordingScope recording(*mText, 1010);
              const int at = SceneStart(15) + 1;
-             mText->ApplyElementType(QSElement::kTransition, QSRangeSpec(at, at));
+             mText->Elements().ApplyElementType(QSElement::kTransition, QSRangeSpec(at, at));
          }},
         {"a paragraph inserted before a heading",
          [&] {

@@ -102,7 +102,8 @@ TEST_F(QSSPXMLDocumentTest, SectionsThisBuildDoesNotReadAreKeptAtTheirPlace) {
                                  {QSElement::kCharacter, "ANN"},
                                  {QSElement::kDialogue, "Well?"}}));
     const QSSPParagraphRun* scene =
-        document.Get().GetSPText()->GetParagraphDataMgr().FindRunAt(QSPositionSpec(0));
+        document.Get().GetSPText()->GetTextData().GetParagraphDataMgr().FindRunAt(
+            QSPositionSpec(0));
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->GetNumber(), "1");
 
@@ -130,7 +131,7 @@ TEST_F(QSSPXMLDocumentTest, TheRevisionSetsReachTheScriptTextAndSaveTheSameBytes
     ScriptDocument document;
     document.Get().ReadXMLFile(source);
     QSSPText& text = *document.Get().GetSPText();
-    QSRevisionMgr& revisions = text.GetRevisionMgr();
+    QSRevisionMgr& revisions = text.GetTextData().GetRevisionMgr();
     ASSERT_EQ(revisions.GetRevisions()->size(), 2u);
     EXPECT_EQ(revisions.GetActiveRevision().GetName(), "Second Blue Pages");
     EXPECT_TRUE(revisions.GetRevisionMode());
@@ -356,23 +357,22 @@ std::string FirstDifference(const std::string& saved, const std::string& origina
 // the live checker marks them; answers how many were marked.
 size_t MarkWordsMisspelt(QSSPText& text) {
     std::vector<QSGenericRange<int>> words;
-    text.VisitElements(QSDirection::kForward, text.ResolveRange(range::DOCUMENT),
-                       [&](const QSGenericRange<int>& paragraph, int32_t, const QSElement&) {
-                           const std::string characters = text.GetText(QSRangeSpec(paragraph), 0);
-                           // Only where a position is a byte.
-                           if (characters.size() != size_t(paragraph.end - paragraph.start))
-                               return kVisitContinue;
-                           int letters = 0;
-                           for (size_t at = 0; at < characters.size() && letters < 4; ++at) {
-                               const bool letter =
-                                   std::isalpha(static_cast<unsigned char>(characters[at])) != 0;
-                               letters = letter ? letters + 1 : 0;
-                               if (letters == 4)
-                                   words.push_back({paragraph.start + int(at) - 3,
-                                                    paragraph.start + int(at) + 1});
-                           }
-                           return kVisitContinue;
-                       });
+    text.Elements().VisitElements(
+        QSDirection::kForward, text.ResolveRange(range::DOCUMENT),
+        [&](const QSGenericRange<int>& paragraph, int32_t, const QSElement&) {
+            const std::string characters = text.GetText(QSRangeSpec(paragraph), 0);
+            // Only where a position is a byte.
+            if (characters.size() != size_t(paragraph.end - paragraph.start))
+                return kVisitContinue;
+            int letters = 0;
+            for (size_t at = 0; at < characters.size() && letters < 4; ++at) {
+                const bool letter = std::isalpha(static_cast<unsigned char>(characters[at])) != 0;
+                letters = letter ? letters + 1 : 0;
+                if (letters == 4)
+                    words.push_back({paragraph.start + int(at) - 3, paragraph.start + int(at) + 1});
+            }
+            return kVisitContinue;
+        });
     for (const QSGenericRange<int>& word : words)
         text.ApplyFontSpec(QSFontDesc::MakeAdornmentStyle(QSStyleEntries::kMisspelledAdornment),
                            QSRangeSpec(word), false);

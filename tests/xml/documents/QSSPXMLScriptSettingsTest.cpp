@@ -54,7 +54,7 @@ TEST_F(QSSPXMLScriptSettingsTest, TheSectionsReachTheScriptAndAreSavedAsTheFileH
     QSSPText& text = *document.Get().GetSPText();
     EXPECT_FALSE(text.Drawing().ShouldDisplayHiddenText());
     EXPECT_EQ(document.Get().GetScript().GetTargetScriptLength(), 95);
-    const QSSceneNumberMgr& numbers = text.GetSceneNumberMgr();
+    const QSSceneNumberMgr& numbers = text.GetTextData().GetSceneNumberMgr();
     EXPECT_EQ(numbers.GetNumberScheme(), QSSceneNumberMgr::kPrefixScheme);
     EXPECT_FALSE(numbers.GetShowNumbersOnLeft());
     EXPECT_TRUE(numbers.GetShowNumbersOnRight());

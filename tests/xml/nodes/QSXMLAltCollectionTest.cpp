@@ -32,7 +32,8 @@ struct RunAlts {
 };
 
 RunAlts AltsAt(QSSPText& text, int offset) {
-    const QSSPParagraphRun* run = text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(offset));
+    const QSSPParagraphRun* run =
+        text.GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(offset));
     return run ? RunAlts{run->GetAlts(), run->GetCurrentAlt()} : RunAlts{{}, -99};
 }
 

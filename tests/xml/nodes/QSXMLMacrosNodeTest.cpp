@@ -33,7 +33,7 @@ protected:
         ScriptDocument document;
         document.Get().ReadXMLFile(File("macros.qsx"));
         document.Get().SaveToFile(File("saved.qsx"));
-        return document.Get().GetSPText()->GetMacros();
+        return document.Get().GetSPText()->GetTextData().GetMacros();
     }
 
     std::string Saved() { return mFolder.ReadFile("saved.qsx"); }

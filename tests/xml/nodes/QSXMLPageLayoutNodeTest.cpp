@@ -47,7 +47,7 @@ protected:
         mText->SetForegroundColor(QSColor(4096, 8192, 12288));
         mText->SetInvisiblesColor(QSColor(65535, 0, 0));
         mText->SetPaperName("A4");
-        mText->SetBreakDialogueAndActionAtSentences(false);
+        mText->BreakSettings().SetBreakDialogueAndActionAtSentences(false);
     }
 };
 
@@ -82,7 +82,7 @@ TEST_F(QSXMLPageLayoutNodeTest, ALayoutIsWrittenAndReadBackUnchanged) {
     EXPECT_EQ(read.GetForegroundColor(), QSColor(4096, 8192, 12288));
     EXPECT_EQ(read.Appearance().GetInvisiblesColor(), QSColor(65535, 0, 0));
     EXPECT_EQ(read.GetPaperName(), "A4");
-    EXPECT_FALSE(read.GetBreakDialogueAndActionAtSentences());
+    EXPECT_FALSE(read.BreakSettings().GetBreakDialogueAndActionAtSentences());
 }
 
 TEST_F(QSXMLPageLayoutNodeTest, AScriptWithoutTheElementTakesEveryDefaultAndKeepsItsPaper) {
@@ -98,7 +98,7 @@ TEST_F(QSXMLPageLayoutNodeTest, AScriptWithoutTheElementTakesEveryDefaultAndKeep
     EXPECT_EQ(mText->GetBackgroundColor(), kWhite);
     EXPECT_EQ(mText->GetForegroundColor(), kBlack);
     EXPECT_EQ(mText->Appearance().GetInvisiblesColor(), kGrey);
-    EXPECT_TRUE(mText->GetBreakDialogueAndActionAtSentences());
+    EXPECT_TRUE(mText->BreakSettings().GetBreakDialogueAndActionAtSentences());
     EXPECT_EQ(mText->GetPaperName(), "A4");
     EXPECT_EQ(mText->GetTextData().GetCastListTitle(), "Shot");
 }
@@ -139,7 +139,7 @@ TEST_F(QSXMLPageLayoutNodeTest, AValueThatDoesNotReadTakesTheDefaultOfItsRow) {
         {"a colour in small letters", "InvisiblesColor=\"#ffff00000000\"",
          [](QSSPText& t) { return t.Appearance().GetInvisiblesColor() == QSColor(65535, 0, 0); }},
         {"sentence breaks of another word", "BreakDialogueAndActionAtSentences=\"NO\"",
-         [](QSSPText& t) { return t.GetBreakDialogueAndActionAtSentences(); }},
+         [](QSSPText& t) { return t.BreakSettings().GetBreakDialogueAndActionAtSentences(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -40,7 +40,7 @@ protected:
         document.Get().ReadXMLFile(File("lists.qsx"));
         EXPECT_EQ(document.Get().GetSPText()->GetTextLength(), 10);
         document.Get().SaveToFile(File("saved.qsx"));
-        return document.Get().GetSPText()->GetRavuzArazLists();
+        return document.Get().GetSPText()->GetTextData().GetRavuzArazLists();
     }
 
     std::string Saved() { return mFolder.ReadFile("saved.qsx"); }

@@ -43,7 +43,8 @@ protected:
         document.Get().ReadXMLFile(File("speech.qsx"));
         document.Get().SaveToFile(File("saved.qsx"));
         QSSPText& text = *document.Get().GetSPText();
-        return {text.GetActors(), text.GetVoicePrefs(), text.GetRavuzArazLists().mCharacters};
+        return {text.GetTextData().GetActors(), text.GetTextData().GetVoicePrefs(),
+                text.GetTextData().GetRavuzArazLists().mCharacters};
     }
 
     std::string Saved() { return WithoutLayout(mFolder.ReadFile("saved.qsx")); }

@@ -70,11 +70,12 @@ protected:
     // The element type of every paragraph, in order.
     static std::vector<int32_t> Types(QSSPText& text) {
         std::vector<int32_t> types;
-        text.VisitElements(QSDirection::kForward, text.ResolveRange(QSDocumentRangeSpec()),
-                           [&](const QSGenericRange<int>&, int32_t type, const QSElement&) {
-                               types.push_back(type);
-                               return kVisitContinue;
-                           });
+        text.Elements().VisitElements(
+            QSDirection::kForward, text.ResolveRange(QSDocumentRangeSpec()),
+            [&](const QSGenericRange<int>&, int32_t type, const QSElement&) {
+                types.push_back(type);
+                return kVisitContinue;
+            });
         return types;
     }
 
@@ -101,7 +102,7 @@ protected:
     }
 
     QSSPParagraphRun& RunAt(int offset) {
-        QSSPParagraphDataMgr& runs = mText->GetParagraphDataMgr();
+        QSSPParagraphDataMgr& runs = mText->GetTextData().GetParagraphDataMgr();
         QSSPParagraphRun* run = runs.FindRunAt(QSPositionSpec(offset));
         if (run == nullptr)
             run = runs.InsertRunAt(QSPositionSpec(offset));
@@ -149,7 +150,7 @@ TEST_F(QSSPXMLTextTest, ARoundTripKeepsElementsRunsParagraphDataAndSpacing) {
     EXPECT_EQ(text.GetParagraphSpec(QSRangeSpec(mStarts[2], mStarts[2])).GetSpaceBefore(),
               2 * lineHeight);
     const QSSPParagraphRun* readScene =
-        text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(mStarts[0]));
+        text.GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(mStarts[0]));
     ASSERT_NE(readScene, nullptr);
     EXPECT_EQ(readScene->GetNumber(), "12A");
     EXPECT_EQ(readScene->GetBookmark(), "Start");
@@ -196,7 +197,7 @@ TEST_F(QSSPXMLTextTest, EveryParagraphTakesItsElementsWholeFontWhateverEndedTheO
     QSSPXMLText(*xml, text, nullptr).Read("Content");
 
     int paragraphs = 0;
-    text.VisitElements(
+    text.Elements().VisitElements(
         QSDirection::kForward, text.ResolveRange(QSDocumentRangeSpec()),
         [&](const QSGenericRange<int>& paragraph, int32_t, const QSElement& element) {
             ++paragraphs;
@@ -264,11 +265,12 @@ TEST_F(QSSPXMLTextTest, AParagraphIsStyledAsWhenItFollowsItsPredecessorAlone) {
     };
     const auto paragraphRanges = [](QSSPText& text) {
         std::vector<QSGenericRange<int>> ranges;
-        text.VisitElements(QSDirection::kForward, text.ResolveRange(QSDocumentRangeSpec()),
-                           [&](const QSGenericRange<int>& paragraph, int32_t, const QSElement&) {
-                               ranges.push_back(paragraph);
-                               return kVisitContinue;
-                           });
+        text.Elements().VisitElements(
+            QSDirection::kForward, text.ResolveRange(QSDocumentRangeSpec()),
+            [&](const QSGenericRange<int>& paragraph, int32_t, const QSElement&) {
+                ranges.push_back(paragraph);
+                return kVisitContinue;
+            });
         return ranges;
     };
     const std::unique_ptr<QSScript> whole = read(paragraphs);
@@ -372,16 +374,17 @@ TEST_F(QSSPXMLTextTest, EachRunWithAFormatOfItsOwnKeepsItOverItsElementsFont) {
         QSSPXMLText(*xml, text, nullptr).Read("Content");
 
         std::vector<QSGenericRange<int>> ranges;
-        text.VisitElements(QSDirection::kForward, text.ResolveRange(QSDocumentRangeSpec()),
-                           [&](const QSGenericRange<int>& paragraph, int32_t, const QSElement&) {
-                               ranges.push_back(paragraph);
-                               return kVisitContinue;
-                           });
+        text.Elements().VisitElements(
+            QSDirection::kForward, text.ResolveRange(QSDocumentRangeSpec()),
+            [&](const QSGenericRange<int>& paragraph, int32_t, const QSElement&) {
+                ranges.push_back(paragraph);
+                return kVisitContinue;
+            });
         ASSERT_EQ(ranges.size(), 2 * table.size());
         for (size_t i = 0; i < ranges.size(); ++i) {
             const Paragraph& paragraph = table[i % table.size()];
             int at = ranges[i].start;
-            const QSElement& element = text.GetElementInRange(QSRangeSpec(at, at));
+            const QSElement& element = text.Elements().GetElementInRange(QSRangeSpec(at, at));
             ASSERT_EQ(element.GetType(), paragraph.mType) << at;
             const QSFontSpec& font = element.GetFontSpec();
             for (const Run& run : paragraph.mRuns) {
@@ -667,8 +670,8 @@ TEST_F(QSSPXMLTextTest, UserDataOffsetsAreStoredAsIfEmbeddedObjectsTookNoRoom) {
         return static_cast<int>(characters.find(c, paragraph + from) - paragraph);
     };
     const std::vector<int> inText = {at('b'), at('['), at('d'), at('[', 3), at('f')};
-    const QSSPParagraphRun* run =
-        text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(static_cast<int>(paragraph)));
+    const QSSPParagraphRun* run = text.GetTextData().GetParagraphDataMgr().FindRunAt(
+        QSPositionSpec(static_cast<int>(paragraph)));
     ASSERT_NE(run, nullptr);
     EXPECT_EQ(Offsets(*run), inText);
 
@@ -678,8 +681,9 @@ TEST_F(QSSPXMLTextTest, UserDataOffsetsAreStoredAsIfEmbeddedObjectsTookNoRoom) {
     EXPECT_EQ(Offsets(*run), inText);
 
     const std::unique_ptr<QSScript> again = Read(*saved);
-    const QSSPParagraphRun* readAgain = again->GetSPText()->GetParagraphDataMgr().FindRunAt(
-        QSPositionSpec(static_cast<int>(paragraph)));
+    const QSSPParagraphRun* readAgain =
+        again->GetSPText()->GetTextData().GetParagraphDataMgr().FindRunAt(
+            QSPositionSpec(static_cast<int>(paragraph)));
     ASSERT_NE(readAgain, nullptr);
     EXPECT_EQ(Offsets(*readAgain), inText);
 }

@@ -18,7 +18,7 @@ constexpr const char* kFixture = "script-with-links-to-cards.qsx";
 
 // Null when the paragraph has no run.
 const QSSPParagraphRun* RunAt(QSSPText& text, int offset) {
-    return text.GetParagraphDataMgr().FindRunAt(QSPositionSpec(offset));
+    return text.GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(offset));
 }
 
 std::set<std::string> Targets(const QSSPParagraphRun& run) {

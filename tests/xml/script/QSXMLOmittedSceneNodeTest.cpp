@@ -63,7 +63,7 @@ TEST_F(QSXMLOmittedSceneNodeTest, HiddenTextsGetTheirFinalReturnAndSaveWithoutIt
               "OMITTED[]\rOMITTED[]\rOMITTED[]\rINT. CELLAR - DAY\rDark.");
     EXPECT_EQ(HiddenTexts(text), (std::vector<std::string>{"INT. ATTIC - NIGHT\r",
                                                            "EXT. ROOF - DAY\rWind.\r\r", "\r"}));
-    EXPECT_EQ(text.GetElementTypeInRange(QSRangeSpec(0, 0)), QSElement::kSceneHeading);
+    EXPECT_EQ(text.Elements().GetElementTypeInRange(QSRangeSpec(0, 0)), QSElement::kSceneHeading);
     EXPECT_TRUE(document.Get().GetScript().GetScene(0).IsOmitted());
     EXPECT_FALSE(document.Get().GetScript().GetScene(3).IsOmitted());
 

@@ -95,8 +95,8 @@ void QKMacrosDialogController::windowDidLoad() {
 void QKMacrosDialogController::buildTable() {
     mMacroListArray.clear();
     QSSPText& text = *mDialog.GetDocument().GetSPText();
-    if (&mDialog.GetWorkingList() != &text.GetMacros())
-        mDialog.GetWorkingList() = text.GetMacros();
+    if (&mDialog.GetWorkingList() != &text.GetTextData().GetMacros())
+        mDialog.GetWorkingList() = text.GetTextData().GetMacros();
     for (int row = 0; row < static_cast<int>(mDialog.GetWorkingList().size()); ++row)
         mMacroListArray.push_back(getObjectFromDataID(row));
     const QSignalBlocker quiet(mMacroTable);
@@ -220,7 +220,7 @@ QKMacrosDialog::QKMacrosDialog(QSSPDocument& document, QWidget* scriptWindow)
 QKMacrosDialog::~QKMacrosDialog() = default;
 
 void QKMacrosDialog::StoreWorkingList() {
-    std::vector<QSMacroObject>& macros = mDocument.GetSPText()->GetMacros();
+    std::vector<QSMacroObject>& macros = mDocument.GetSPText()->GetTextData().GetMacros();
     if (&macros == &mWorkingList || SameMacros(macros, mWorkingList))
         return;
     macros = mWorkingList;

@@ -70,7 +70,7 @@ QKParagraphNumbersDialog::QKParagraphNumbersDialog(QSSPDocument& document, QWidg
 QKParagraphNumbersDialog::~QKParagraphNumbersDialog() { mDialog.reset(); }
 
 QSSceneNumberMgr& QKParagraphNumbersDialog::Numbers() const {
-    return mDocument.GetSPText()->GetSceneNumberMgr();
+    return mDocument.GetSPText()->GetTextData().GetSceneNumberMgr();
 }
 
 QString QKParagraphNumbersDialog::FormatInches(double inches) {

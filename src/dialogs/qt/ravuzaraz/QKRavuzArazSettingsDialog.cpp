@@ -369,7 +369,7 @@ void QKRavuzArazSettingsDialogController::saveListDisplayOrder() {
 }
 
 void QKRavuzArazSettingsDialogController::ok() {
-    QSRavuzArazLists& lists = mDialog.GetScriptText().GetRavuzArazLists();
+    QSRavuzArazLists& lists = mDialog.GetScriptText().GetTextData().GetRavuzArazLists();
     lists.mTimeOfDaySeparator = mDialog.GetTimeOfDaySeparator();
     lists.mSceneIntroSeparator = mDialog.GetSceneIntroSeparator();
     validateCurrentList();
@@ -446,8 +446,10 @@ void QKRavuzArazSettingsDialogController::showColor() {
 QKRavuzArazSettingsDialog::QKRavuzArazSettingsDialog(QSSPDocument& document,
                                                      QWidget* documentWindow)
     : QSRavuzArazDialog(*document.GetSPText()), mDocument(document),
-      mSceneIntroSeparator(document.GetSPText()->GetSceneIntroSeparator()),
-      mTimeOfDaySeparator(document.GetSPText()->GetTimeOfDaySeparator()),
+      mSceneIntroSeparator(
+          document.GetSPText()->GetTextData().GetRavuzArazLists().mSceneIntroSeparator),
+      mTimeOfDaySeparator(
+          document.GetSPText()->GetTextData().GetRavuzArazLists().mTimeOfDaySeparator),
       mController(std::make_unique<QKRavuzArazSettingsDialogController>(*this, documentWindow)) {
     if (documentWindow != nullptr)
         mController->window()->setMaximumSize(std::max(0, documentWindow->width() - kSheetInset),

@@ -47,7 +47,7 @@ void QKChangeElementMenuDelegate::buildElementsMenu(QMenu& menu) {
     if (script == nullptr)
         return;
     const std::string current =
-        text->GetElementInRange(qs::textinterface::range::SELECTION).GetName();
+        text->Elements().GetElementInRange(qs::textinterface::range::SELECTION).GetName();
     // The script view takes an item's place in the menu as the element's.
     for (const QSElement& element : script->GetElementList().GetElements()) {
         QAction* item = menu.addAction(QString::fromStdString(element.GetName()));

@@ -85,9 +85,8 @@ void QKChangeElementToolbarItem::updatePopStatus() {
     QSSPText* script = ScriptText();
     if (script == nullptr)
         return;
-    const QString name =
-        QString::fromStdString(script->GetElementInRange(qs::textinterface::range::SELECTION)
-                                   .GetName());
+    const QString name = QString::fromStdString(
+        script->Elements().GetElementInRange(qs::textinterface::range::SELECTION).GetName());
     if (text() == name)
         return;
     for (QAction* item : menu()->actions()) {

@@ -71,23 +71,25 @@ void SelectRow(QTableView& table, int row) {
 } // namespace
 
 QKAssignVoicesDialog::QKAssignVoicesDialog(QSSPText& text)
-    : QSSpeechEditNarratorPanel(ElementsOf(text), text.GetActors(), text.GetVoicePrefs()),
-      mText(text), mSavedActors(text.GetActors()), mSavedVoicePrefs(text.GetVoicePrefs()),
-      mSavedCharacters(text.GetRavuzArazLists().mCharacters) {
+    : QSSpeechEditNarratorPanel(ElementsOf(text), text.GetTextData().GetActors(),
+                                text.GetTextData().GetVoicePrefs()),
+      mText(text), mSavedActors(text.GetTextData().GetActors()),
+      mSavedVoicePrefs(text.GetTextData().GetVoicePrefs()),
+      mSavedCharacters(text.GetTextData().GetRavuzArazLists().mCharacters) {
     QSNotificationCenter::The().PostNotification("Editing Voices", nullptr);
     FillElementRows();
 }
 
 std::vector<QSActor>& QKAssignVoicesDialog::Actors() {
-    return mText.GetActors();
+    return mText.GetTextData().GetActors();
 }
 
 std::vector<QSCharacter>& QKAssignVoicesDialog::Characters() {
-    return mText.GetRavuzArazLists().mCharacters;
+    return mText.GetTextData().GetRavuzArazLists().mCharacters;
 }
 
 int QKAssignVoicesDialog::FindActorIndex(const std::string& name) const {
-    const std::vector<QSActor>& actors = mText.GetActors();
+    const std::vector<QSActor>& actors = mText.GetTextData().GetActors();
     for (size_t index = 0; index < actors.size(); ++index)
         if (actors[index].GetName() == name)
             return static_cast<int>(index);
@@ -95,7 +97,7 @@ int QKAssignVoicesDialog::FindActorIndex(const std::string& name) const {
 }
 
 std::string QKAssignVoicesDialog::GetNarratorActorName() const {
-    return mText.GetVoicePrefs().GetNarrator().mActor;
+    return mText.GetTextData().GetVoicePrefs().GetNarrator().mActor;
 }
 
 bool QKAssignVoicesDialog::IsCharacterAllCaps() const {
@@ -104,9 +106,9 @@ bool QKAssignVoicesDialog::IsCharacterAllCaps() const {
 }
 
 void QKAssignVoicesDialog::RestoreVoices() {
-    mText.GetActors() = mSavedActors;
-    mText.GetVoicePrefs() = mSavedVoicePrefs;
-    mText.GetRavuzArazLists().mCharacters = mSavedCharacters;
+    mText.GetTextData().GetActors() = mSavedActors;
+    mText.GetTextData().GetVoicePrefs() = mSavedVoicePrefs;
+    mText.GetTextData().GetRavuzArazLists().mCharacters = mSavedCharacters;
 }
 
 void QKAssignVoicesDialog::AddElementRow(int index, bool read) {

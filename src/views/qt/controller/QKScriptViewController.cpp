@@ -56,7 +56,8 @@ std::string QKScriptViewController::ScenePlacardTitle() {
     if (text == nullptr || owner == nullptr)
         return QSStringResourceMgr::GetString(kNoSceneTitle);
     const int offset = ReferenceOffset(*text);
-    std::string number = text->GetSceneNumberMgr().GetSceneNumberOfScene(QSPositionSpec(offset));
+    std::string number =
+        text->GetTextData().GetSceneNumberMgr().GetSceneNumberOfScene(QSPositionSpec(offset));
     // A scene nobody numbered is named by its place among the script's scenes: the writer is
     // in a scene all the same.
     if (const int index = owner->FindSceneIndex(offset); number.empty() && index >= 0)

@@ -47,7 +47,7 @@ bool QKSpeechToTextNewCharacterCommand::Execute() {
     if (text == nullptr)
         return true;
     const QSRangeSpec caret(qs::textinterface::range::START_OF_SELECTION);
-    if (text->GetElementInRange(caret).GetType() != QSElement::kCharacter)
+    if (text->Elements().GetElementInRange(caret).GetType() != QSElement::kCharacter)
         StartNewParagraph(false);
     ChangeElementType(QSElement::kCharacter);
     text->TypeText(mCharacterName);

@@ -53,5 +53,5 @@ void QKSpeechToTextCommand::ChangeElementType(int32_t type) {
     if (text == nullptr)
         return;
     if (const QSElement* element = mScript->GetElementList().GetElementOfType(type))
-        text->ChangeElement(element, qs::textinterface::range::SELECTION, false);
+        text->Elements().ChangeElement(element, qs::textinterface::range::SELECTION, false);
 }

@@ -79,6 +79,6 @@ bool QKSpeechToTextNewElementCommand::Execute() {
         StartNewParagraph(false);
     if (const QSElement* element =
             mScript->GetElementList().FindElementByLocalizedName(mElementName))
-        text->ChangeElement(element, qs::textinterface::range::SELECTION, false);
+        text->Elements().ChangeElement(element, qs::textinterface::range::SELECTION, false);
     return true;
 }

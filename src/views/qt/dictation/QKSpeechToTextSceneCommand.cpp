@@ -49,7 +49,8 @@ QKSpeechToTextSceneCommand::Create(const std::string& phrase, QSScript* script,
         return nullptr;
 
     const QSRavuzArazListItem* timeOfDay = nullptr;
-    for (const QSRavuzArazListItem& entry : script->GetSPText()->GetRavuzArazLists().mTimesOfDay) {
+    for (const QSRavuzArazListItem& entry :
+         script->GetSPText()->GetTextData().GetRavuzArazLists().mTimesOfDay) {
         const std::string& name = entry.GetName();
         if (EndsWithNoCase(phrase, name) &&
             (timeOfDay == nullptr || name.size() >= timeOfDay->GetName().size()))
@@ -80,10 +81,10 @@ bool QKSpeechToTextSceneCommand::Execute() {
     ChangeElementType(QSElement::kSceneHeading);
     std::string heading;
     if (!mSceneIntro.empty())
-        heading += mSceneIntro + text->GetSceneIntroSeparator();
+        heading += mSceneIntro + text->GetTextData().GetRavuzArazLists().mSceneIntroSeparator;
     heading += mLocation;
     if (!mTimeOfDay.empty())
-        heading += text->GetTimeOfDaySeparator() + mTimeOfDay;
+        heading += text->GetTextData().GetRavuzArazLists().mTimeOfDaySeparator + mTimeOfDay;
     const bool typed = !heading.empty();
     text->TypeText(heading + " ");
     if (typed)

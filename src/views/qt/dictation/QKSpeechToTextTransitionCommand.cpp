@@ -43,7 +43,7 @@ QKSpeechToTextTransitionCommand::Create(const std::string& phrase, QSScript* scr
     if (phrase.empty() || script == nullptr || view == nullptr || !script->GetSPText())
         return nullptr;
     for (const QSRavuzArazListItem& entry :
-         script->GetSPText()->GetRavuzArazLists().mTransitions) {
+         script->GetSPText()->GetTextData().GetRavuzArazLists().mTransitions) {
         if (QKSpeechToTextMatch::EqualsNoCase(Core(entry.GetName()), phrase))
             return std::make_unique<QKSpeechToTextTransitionCommand>(phrase, script, view,
                                                                      entry.GetName());
@@ -57,7 +57,8 @@ bool QKSpeechToTextTransitionCommand::Execute() {
     QSSPText* text = Text();
     if (text == nullptr)
         return true;
-    const QSElement before = text->GetElementInRange(QSRangeSpec(range::START_OF_SELECTION));
+    const QSElement before =
+        text->Elements().GetElementInRange(QSRangeSpec(range::START_OF_SELECTION));
     const QSGenericRange<int> paragraph = text->ResolveRange(range::PARAGRAPH_TEXT);
     const bool insideText =
         paragraph.end > paragraph.start && text->GetSelection().end < paragraph.end;
@@ -66,7 +67,7 @@ bool QKSpeechToTextTransitionCommand::Execute() {
     text->TypeText(mTransition);
     if (insideText) {
         StartNewParagraph(false);
-        text->ChangeElement(&before, range::SELECTION, false);
+        text->Elements().ChangeElement(&before, range::SELECTION, false);
     } else {
         text->Typing().StartNextElementParagraph(mScript->GetElementList().GetTransition());
     }

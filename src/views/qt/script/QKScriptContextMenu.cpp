@@ -261,9 +261,10 @@ QSContextMenuItems QKScriptContextMenu::BuildItems() {
     }
     AddInsertItems(items);
     items.push_back(Entry("Insert Image...", kQSInsertImageCommand));
-    const int32_t element = script != nullptr ? script->GetElementTypeInRange(
-                                                    QSRangeSpec(range::START_OF_SELECTION))
-                                              : QSElement::kInvalid;
+    const int32_t element =
+        script != nullptr
+            ? script->Elements().GetElementTypeInRange(QSRangeSpec(range::START_OF_SELECTION))
+            : QSElement::kInvalid;
     if (element == QSElement::kCharacter)
         AddCharacterExtensionItems(items);
     if (element != QSElement::kCastList)

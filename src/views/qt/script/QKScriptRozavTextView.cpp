@@ -113,7 +113,7 @@ QKScriptDisplay* QKScriptRozavTextView::scriptDisplayPane() const {
 
 int32_t QKScriptRozavTextView::getCurrentElementType() {
     const auto text = std::dynamic_pointer_cast<QSSPText>(rozavText());
-    return text ? text->GetElementTypeInRange(qs::textinterface::range::SELECTION) : 0;
+    return text ? text->Elements().GetElementTypeInRange(qs::textinterface::range::SELECTION) : 0;
 }
 
 std::optional<std::string>
@@ -122,14 +122,14 @@ QKScriptRozavTextView::accessibilityAdditionalText(const QSGenericRange<int>& ra
     if (!text || getCurrentElementType() != QSElement::kCharacter)
         return std::nullopt;
     const QSSPParagraphRun* run =
-        text->GetParagraphDataMgr().FindRunAt(QSPositionSpec(range.start));
+        text->GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(range.start));
     if (run == nullptr || !run->IsAutoContinued())
         return std::nullopt;
-    std::string mark = text->GetMoreContinued().GetDialogueContinuedText();
+    std::string mark = text->BreakSettings().GetMoreContinued().GetDialogueContinuedText();
     QSStringUtils::StraightenQuotes(mark);
     if (mark == kDefaultContinuedMark)
         return std::string(kSpokenContinued);
-    return text->GetMoreContinued().GetDialogueContinuedText();
+    return text->BreakSettings().GetMoreContinued().GetDialogueContinuedText();
 }
 
 bool QKScriptRozavTextView::processSpokenText(const std::string& phrase,
@@ -187,7 +187,8 @@ void QKScriptRozavTextView::resetCursorRects(QKCursorRects& rects) {
 void QKScriptRozavTextView::addParAdornmentTracking(QSSPText& text, QKCursorRects& rects) {
     // Only the paragraphs in view get targets.
     const QSGenericRange<int> visible = text.ResolveRange(qs::textinterface::range::VISIBLE);
-    for (QSAbstractParagraphRun* found : text.GetParagraphDataMgr().GetRunsInRange(visible)) {
+    for (QSAbstractParagraphRun* found :
+         text.GetTextData().GetParagraphDataMgr().GetRunsInRange(visible)) {
         auto& run = static_cast<QSSPParagraphRun&>(*found);
         for (const QSParagraphControl& control : mControls->GetControls(run, text)) {
             const QRect area = QKViewGeometry::ToQRect(control.mRect);
@@ -213,7 +214,8 @@ void QKScriptRozavTextView::mouseAction(const QKEventParagraphData& data, bool e
     // Note flags are the script notes' to draw.
     if (!text || data.control.mType == kScriptNoteFlag)
         return;
-    QSSPParagraphRun* run = text->GetParagraphDataMgr().FindRunAt(QSPositionSpec(data.offset));
+    QSSPParagraphRun* run =
+        text->GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(data.offset));
     if (run == nullptr)
         return;
     const QSDrawPrepGuard scope(displayPane(), true);

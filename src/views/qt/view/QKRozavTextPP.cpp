@@ -129,7 +129,7 @@ void QKRozavTextPP::ShowLinks(const QSNotification& notification) {
         notification.GetSubject() != text->AsSubject())
         return;
     QSSPParagraphRun* shown = nullptr;
-    script->GetParagraphDataMgr().VisitParagraphRuns(
+    script->GetTextData().GetParagraphDataMgr().VisitParagraphRuns(
         qs::textinterface::range::DOCUMENT, [&](QSSPParagraphRun& run) {
             for (const auto& [id, link] : run.GetLinks())
                 if (&link == message->GetLink())

@@ -25,8 +25,8 @@ class QKEditBookmarksDialogTest : public ::testing::Test {
 protected:
     // A bookmark on the paragraphs that start at the offsets.
     void Bookmark(int offset, const std::string& name) {
-        mScript.Text().GetSceneNumberMgr().SetParData(QSSceneNumberMgr::kBookmark, name,
-                                                      QSPositionSpec(offset));
+        mScript.Text().GetTextData().GetSceneNumberMgr().SetParData(QSSceneNumberMgr::kBookmark,
+                                                                    name, QSPositionSpec(offset));
     }
     std::vector<std::string> ScriptBookmarks() {
         QSEditBookmarksDialog fresh(mDisplay);

@@ -166,12 +166,14 @@ TEST_F(QKEditElementsDialogTest, OkIsOneUndoStepThatLeavesNoOlderRedo) {
     undo.Undo();
     EXPECT_EQ(ScriptElements().GetCount(), countBefore);
     EXPECT_EQ(text.GetParagraphSpec(QSRangeSpec(action, action)).GetLeftIndent(), indentBefore);
-    EXPECT_EQ(text.GetElementTypeInRange(QSRangeSpec(action, action)), QSElement::kAction);
+    EXPECT_EQ(text.Elements().GetElementTypeInRange(QSRangeSpec(action, action)),
+              QSElement::kAction);
     ASSERT_TRUE(undo.CanRedo());
     undo.Redo();
     EXPECT_EQ(ScriptElements().GetCount(), countBefore + 1);
     EXPECT_EQ(text.GetParagraphSpec(QSRangeSpec(action, action)).GetLeftIndent(), indentAfter);
-    EXPECT_EQ(text.GetElementTypeInRange(QSRangeSpec(action, action)), QSElement::kAction);
+    EXPECT_EQ(text.Elements().GetElementTypeInRange(QSRangeSpec(action, action)),
+              QSElement::kAction);
 }
 
 } // namespace

@@ -28,7 +28,7 @@ namespace {
 class QKMacrosDialogTest : public ::testing::Test {
 protected:
     QKMacrosDialogTest() {
-        std::vector<QSMacroObject>& macros = mScript.Text().GetMacros();
+        std::vector<QSMacroObject>& macros = mScript.Text().GetTextData().GetMacros();
         macros.clear();
         for (int n = 0; n < 20; ++n)
             macros.emplace_back(n == 3 ? "" : "Macro " + std::to_string(n), "text",
@@ -45,7 +45,7 @@ protected:
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
-    std::vector<QSMacroObject>& Macros() { return mScript.Text().GetMacros(); }
+    std::vector<QSMacroObject>& Macros() { return mScript.Text().GetTextData().GetMacros(); }
     std::string ElementName(int32_t type) {
         return mScript.Text().GetElementList()->GetElementOfType(type)->GetName();
     }

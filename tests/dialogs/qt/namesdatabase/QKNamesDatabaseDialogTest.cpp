@@ -107,7 +107,7 @@ TEST_F(QKNamesDatabaseDialogTest, AddingPutsTheDatabasesFormInTheFrontScript) {
     LookUp("abr");
     ASSERT_TRUE(Find<QPushButton>("addToRavuzArazButton")->isEnabled());
     Find<QPushButton>("addToRavuzArazButton")->click();
-    const auto& characters = script.Text().GetRavuzArazLists().mCharacters;
+    const auto& characters = script.Text().GetTextData().GetRavuzArazLists().mCharacters;
     EXPECT_EQ(std::count_if(characters.begin(), characters.end(),
                             [](const QSCharacter& c) { return c.GetName() == "ABRAHAM"; }),
               0)

@@ -51,7 +51,9 @@ protected:
     }
 
     QSSPDocument& Document() { return static_cast<QSSPDocument&>(*mPlatform.GetDocument()); }
-    QSSceneNumberMgr& Numbers() { return Document().GetSPText()->GetSceneNumberMgr(); }
+    QSSceneNumberMgr& Numbers() {
+        return Document().GetSPText()->GetTextData().GetSceneNumberMgr();
+    }
     template <typename Widget> Widget* Find(const char* name) {
         Widget* widget = mDialog->GetDialog().findChild<Widget*>(name);
         EXPECT_NE(widget, nullptr) << name;

@@ -40,7 +40,7 @@ template <class Entry> Names NamesOf(const std::vector<Entry>& list) {
 class QKRavuzArazSettingsDialogTest : public ::testing::Test {
 protected:
     QKRavuzArazSettingsDialogTest() {
-        QSRavuzArazLists& lists = mScript.Text().GetRavuzArazLists();
+        QSRavuzArazLists& lists = mScript.Text().GetTextData().GetRavuzArazLists();
         lists.mLocations = {QSRavuzArazListItem("KITCHEN"), QSRavuzArazListItem("GARDEN"),
                             QSRavuzArazListItem("ATTIC")};
         lists.mTransitions = {QSRavuzArazListItem("CUT TO:"), QSRavuzArazListItem("FADE OUT.")};
@@ -67,7 +67,7 @@ protected:
             names.push_back(text.toStdString());
         return names;
     }
-    QSRavuzArazLists& Lists() { return mScript.Text().GetRavuzArazLists(); }
+    QSRavuzArazLists& Lists() { return mScript.Text().GetTextData().GetRavuzArazLists(); }
 
     ScopedFake<QSRavuzArazMgr, QSRavuzArazMgrImp> mMgr;
     SampleScriptDocument mScript;

@@ -117,7 +117,7 @@ TEST_F(QKScriptToolbarItemsTest, TheElementDropDownFollowsTheCaretAndChangesTheP
 
     // Choosing an element gives it to the paragraph of the caret.
     item.menu()->actions()[IndexOf(QSElement::kAction)]->trigger();
-    EXPECT_EQ(Text().GetElementTypeInRange(QSRangeSpec(17, 17)), QSElement::kAction);
+    EXPECT_EQ(Text().Elements().GetElementTypeInRange(QSRangeSpec(17, 17)), QSElement::kAction);
     QSNotificationCenter::The().PostNotification(names::kElementChanged, nullptr);
     EXPECT_EQ(item.text().toStdString(), NameOf(QSElement::kAction));
     EXPECT_EQ(item.selectedItem()->text().toStdString(), NameOf(QSElement::kAction));

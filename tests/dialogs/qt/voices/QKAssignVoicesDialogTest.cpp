@@ -34,10 +34,11 @@ std::vector<std::string> NamesOf(const std::vector<QSActor>& actors) {
 class QKAssignVoicesDialogTest : public ::testing::Test {
 protected:
     QKAssignVoicesDialogTest() : mPlatform(new QSSPDocument(&mPlatform)) {
-        Text().GetActors() = {QSActor("Actor 3"), QSActor("Actor 4"), QSActor("Actor 5")};
-        Text().GetRavuzArazLists().mCharacters = {QSCharacter("BOB", "Actor 4"),
-                                                  QSCharacter("ALICE", "")};
-        Text().GetVoicePrefs().SetNarrator(QSCharacter("Voice", "Actor 5"));
+        Text().GetTextData().GetActors() = {QSActor("Actor 3"), QSActor("Actor 4"),
+                                            QSActor("Actor 5")};
+        Text().GetTextData().GetRavuzArazLists().mCharacters = {QSCharacter("BOB", "Actor 4"),
+                                                                QSCharacter("ALICE", "")};
+        Text().GetTextData().GetVoicePrefs().SetNarrator(QSCharacter("Voice", "Actor 5"));
         mController = std::make_unique<QKAssignVoicesDialogController>(
             std::make_shared<QKAssignVoicesDialog>(Text()), nullptr);
     }
@@ -57,7 +58,7 @@ protected:
 
 TEST_F(QKAssignVoicesDialogTest, ANewActorTakesTheFirstFreeNumberFromTheCount) {
     Find<QPushButton>("newButton")->click();
-    EXPECT_EQ(NamesOf(Text().GetActors()),
+    EXPECT_EQ(NamesOf(Text().GetTextData().GetActors()),
               (std::vector<std::string>{"Actor 3", "Actor 4", "Actor 5", "Actor 6"}));
     EXPECT_EQ(mController->selectedActor(), 3);
     EXPECT_EQ(Find<QLineEdit>("actorsName")->text(), "Actor 6");
@@ -73,16 +74,16 @@ TEST_F(QKAssignVoicesDialogTest, ARenameToAnotherActorsNameIsRefused) {
     auto* name = Find<QLineEdit>("actorsName");
     name->setText("Actor 4");
     mController->editTextToCell();
-    EXPECT_EQ(Text().GetActors()[0].GetName(), "Actor 3");
+    EXPECT_EQ(Text().GetTextData().GetActors()[0].GetName(), "Actor 3");
     name->setText("Narrator Jane");
     mController->editTextToCell();
-    EXPECT_EQ(Text().GetActors()[0].GetName(), "Narrator Jane");
+    EXPECT_EQ(Text().GetTextData().GetActors()[0].GetName(), "Narrator Jane");
     EXPECT_EQ(Find<QTableView>("actorsTable")->model()->index(0, 0).data().toString(),
               "Narrator Jane");
 }
 
 TEST_F(QKAssignVoicesDialogTest, TheNameCheckComparesEveryActorPastASixteenBitCount) {
-    std::vector<QSActor>& actors = Text().GetActors();
+    std::vector<QSActor>& actors = Text().GetTextData().GetActors();
     for (int n = 0; n < 33000; ++n)
         actors.emplace_back("Extra " + std::to_string(n));
     EXPECT_FALSE(mController->validNewActorName("Extra 32999", true));
@@ -96,12 +97,13 @@ TEST_F(QKAssignVoicesDialogTest, DeletingAnActorAsksAndLeavesTheCharactersName) 
     ASSERT_EQ(mLog.size(), 1u);
     EXPECT_EQ(mLog[0], std::string("alert ") + QKAssignVoicesDialogController::kDeleteQuestion +
                            " [] 1 kind 0 [|]");
-    EXPECT_EQ(Text().GetActors().size(), 3u);
+    EXPECT_EQ(Text().GetTextData().GetActors().size(), 3u);
 
     mDialogs->mAlertAnswer = QSAlertResult::OK;
     mController->deleteCharacter();
-    EXPECT_EQ(NamesOf(Text().GetActors()), (std::vector<std::string>{"Actor 3", "Actor 5"}));
-    EXPECT_EQ(Text().GetRavuzArazLists().mCharacters[0].mActor, "Actor 4");
+    EXPECT_EQ(NamesOf(Text().GetTextData().GetActors()),
+              (std::vector<std::string>{"Actor 3", "Actor 5"}));
+    EXPECT_EQ(Text().GetTextData().GetRavuzArazLists().mCharacters[0].mActor, "Actor 4");
     Find<QTableView>("characterTable")->selectRow(0);
     EXPECT_FALSE(Find<QTableView>("actorsCharacterTable")->selectionModel()->hasSelection());
 }
@@ -133,12 +135,12 @@ TEST_F(QKAssignVoicesDialogTest, OkNamesTheNarratorAndCancelPutsEverythingBack) 
     mController->deleteCharacter();
     Find<QTableView>("characterTable")->selectRow(1);
     Find<QTableView>("actorsCharacterTable")->selectRow(0);
-    EXPECT_EQ(Text().GetRavuzArazLists().mCharacters[1].mActor, "Actor 4");
+    EXPECT_EQ(Text().GetTextData().GetRavuzArazLists().mCharacters[1].mActor, "Actor 4");
     mController->cancel();
-    EXPECT_EQ(NamesOf(Text().GetActors()),
+    EXPECT_EQ(NamesOf(Text().GetTextData().GetActors()),
               (std::vector<std::string>{"Actor 3", "Actor 4", "Actor 5"}));
-    EXPECT_EQ(Text().GetRavuzArazLists().mCharacters[1].mActor, "");
-    EXPECT_EQ(Text().GetVoicePrefs().GetNarrator().GetName(), "Voice");
+    EXPECT_EQ(Text().GetTextData().GetRavuzArazLists().mCharacters[1].mActor, "");
+    EXPECT_EQ(Text().GetTextData().GetVoicePrefs().GetNarrator().GetName(), "Voice");
 
     QKAssignVoicesDialogController again(std::make_shared<QKAssignVoicesDialog>(Text()), nullptr);
     again.window()->findChild<QTableView*>("naratorVoiceTable")->selectRow(0);
@@ -150,9 +152,10 @@ TEST_F(QKAssignVoicesDialogTest, OkNamesTheNarratorAndCancelPutsEverythingBack) 
         if (reading.index(row, 1).data().toString() == "Action")
             reading.setData(reading.index(row, 0), Qt::Unchecked, Qt::CheckStateRole);
     again.ok();
-    EXPECT_EQ(Text().GetVoicePrefs().GetSkippedElements(), (std::set<std::string>{"ACTION"}));
-    EXPECT_EQ(Text().GetVoicePrefs().GetNarrator().GetName(), "Narrator");
-    EXPECT_EQ(Text().GetVoicePrefs().GetNarrator().mActor, "Actor 3");
+    EXPECT_EQ(Text().GetTextData().GetVoicePrefs().GetSkippedElements(),
+              (std::set<std::string>{"ACTION"}));
+    EXPECT_EQ(Text().GetTextData().GetVoicePrefs().GetNarrator().GetName(), "Narrator");
+    EXPECT_EQ(Text().GetTextData().GetVoicePrefs().GetNarrator().mActor, "Actor 3");
 }
 
 TEST(QKAssignVoicesSheetTest, TheSheetKeepsItsDialogUntilItEnds) {

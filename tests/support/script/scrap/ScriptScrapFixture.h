@@ -53,17 +53,19 @@ protected:
     }
     // Labels the paragraph through a run of its own.
     void Label(size_t n, const std::string& label) {
-        QSSPParagraphRun* run = mText->GetParagraphDataMgr().InsertRunAt(QSPositionSpec(Start(n)));
+        QSSPParagraphRun* run =
+            mText->GetTextData().GetParagraphDataMgr().InsertRunAt(QSPositionSpec(Start(n)));
         run->SetRange(mText->GetParagraphRange(Start(n)));
         run->SetLabel(label);
     }
     std::vector<int32_t> Types(QSSPText& text) {
         std::vector<int32_t> types;
-        text.VisitElements(QSDirection::kForward, text.GetDocumentRange(),
-                           [&](const QSGenericRange<int>&, int32_t type, const QSElement&) {
-                               types.push_back(type);
-                               return kVisitContinue;
-                           });
+        text.Elements().VisitElements(
+            QSDirection::kForward, text.GetDocumentRange(),
+            [&](const QSGenericRange<int>&, int32_t type, const QSElement&) {
+                types.push_back(type);
+                return kVisitContinue;
+            });
         return types;
     }
 };

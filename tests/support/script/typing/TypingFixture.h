@@ -61,7 +61,7 @@ protected:
     }
     void Tab(bool shift = false) {
         const QSElement* element =
-            mText->FindElementInRange(QSRangeSpec(mText->GetSelection().start));
+            mText->Elements().FindElementInRange(QSRangeSpec(mText->GetSelection().start));
         if (!element)
             return;
         const int32_t type =
@@ -79,7 +79,7 @@ protected:
                 QSParagraphRangeSpec::kWholeParagraph, QSRangeSpec(start, start)));
             const QSGenericRange<int> text = mText->ResolveRange(QSParagraphRangeSpec(
                 QSParagraphRangeSpec::kParagraphText, QSRangeSpec(start, start)));
-            shown.push_back({mText->GetElementTypeInRange(QSRangeSpec(text.start)),
+            shown.push_back({mText->Elements().GetElementTypeInRange(QSRangeSpec(text.start)),
                              QSStringUtils::FromU16String(mText->GetText16(
                                  QSRangeSpec(text.start, text.end), QSTextInterface::kApplyCase))});
             if (whole.end <= text.end || whole.end <= start)

@@ -95,7 +95,8 @@ protected:
             run.SetLabel("p" + std::to_string(paragraph));
             if (paragraph == 1)
                 AddMark(run, 6);
-            mText->GetParagraphDataMgr().InsertRunCopy(run, mStarts[size_t(paragraph)]);
+            mText->GetTextData().GetParagraphDataMgr().InsertRunCopy(run,
+                                                                     mStarts[size_t(paragraph)]);
         }
         mScript->GetDeletionMgr().SetRuns({QSDeletionRun(mStarts[9] + 2, 1)});
     }
@@ -105,7 +106,7 @@ protected:
         state.text = mText->GetText(qs::textinterface::range::DOCUMENT, 0);
         const int length = mText->GetTextLength();
         for (int at = 0; at < length;) {
-            state.types.push_back(mText->GetElementTypeInRange(QSRangeSpec(at, at)));
+            state.types.push_back(mText->Elements().GetElementTypeInRange(QSRangeSpec(at, at)));
             const QSParagraphDesc format = mText->GetParagraphSpec(QSRangeSpec(at, at));
             state.formats.push_back(
                 {mText->GetStyleSheetId(QSRangeSpec(at, at)).GetParagraphStyleID(),
@@ -123,7 +124,7 @@ protected:
                 state.styles.push_back(style);
         }
         state.selection = mText->GetSelection();
-        for (const QSSPParagraphRun& run : mText->GetParagraphDataMgr().GetRuns())
+        for (const QSSPParagraphRun& run : mText->GetTextData().GetParagraphDataMgr().GetRuns())
             state.runs.push_back({run.GetLabel(), run.GetRange(), run.GetAlts(),
                                   run.GetCurrentAlt(), MarkOffsets(run)});
         for (const QSDeletionRun& deletion : mScript->GetDeletionMgr().GetRuns())

@@ -40,14 +40,15 @@ inline void AppendLines(QSSPDocument& document, const std::vector<ScriptLine>& l
 // Every paragraph of the text with its element, without its return.
 inline std::vector<ScriptLine> LinesOf(QSSPText& text) {
     std::vector<ScriptLine> lines;
-    text.VisitElements(QSDirection::kForward, text.ResolveRange(QSDocumentRangeSpec()),
-                       [&](const QSGenericRange<int>& paragraph, int32_t type, const QSElement&) {
-                           std::string characters = text.GetText(QSRangeSpec(paragraph), 0);
-                           if (!characters.empty() && characters.back() == '\r')
-                               characters.pop_back();
-                           lines.push_back({type, characters});
-                           return kVisitContinue;
-                       });
+    text.Elements().VisitElements(
+        QSDirection::kForward, text.ResolveRange(QSDocumentRangeSpec()),
+        [&](const QSGenericRange<int>& paragraph, int32_t type, const QSElement&) {
+            std::string characters = text.GetText(QSRangeSpec(paragraph), 0);
+            if (!characters.empty() && characters.back() == '\r')
+                characters.pop_back();
+            lines.push_back({type, characters});
+            return kVisitContinue;
+        });
     return lines;
 }
 

@@ -48,7 +48,7 @@ TEST_F(ScriptViewControllerTest, TheScenePlacardNamesTheSceneOfTheSelectionAndGo
     const int first = Text().GetParagraphRange(0).end;
     const int second = Text().GetScript()->GetScene(1).GetRange().start;
     ASSERT_GT(second, first);
-    Text().GetSceneNumberMgr().SetSceneNumberOfScene("12A", QSPositionSpec(second));
+    Text().GetTextData().GetSceneNumberMgr().SetSceneNumberOfScene("12A", QSPositionSpec(second));
     const std::string scene = QSStringResourceMgr::GetString(QSStringResourceID("Quillstone", 219));
     const struct Case {
         int offset;
@@ -94,11 +94,11 @@ TEST_F(ScriptViewControllerTest, TheElementMenusItemGivesTheParagraphTheElementA
     for (const int index : {elements.GetCount() - 1, 0}) {
         SCOPED_TRACE(index);
         mController.performChangeElement(menu.actions().at(index));
-        EXPECT_EQ(Text().GetElementTypeInRange(QSRangeSpec(0, 0)),
+        EXPECT_EQ(Text().Elements().GetElementTypeInRange(QSRangeSpec(0, 0)),
                   elements.ElementAt(index).GetType());
     }
     // An item outside a menu, or past the list, changes nothing.
-    const int32_t before = Text().GetElementTypeInRange(QSRangeSpec(0, 0));
+    const int32_t before = Text().Elements().GetElementTypeInRange(QSRangeSpec(0, 0));
     QAction loose;
     mController.performChangeElement(&loose);
     QMenu longer;
@@ -106,7 +106,7 @@ TEST_F(ScriptViewControllerTest, TheElementMenusItemGivesTheParagraphTheElementA
         longer.addAction(QString::number(index));
     mController.performChangeElement(longer.actions().back());
     mController.performChangeElement(nullptr);
-    EXPECT_EQ(Text().GetElementTypeInRange(QSRangeSpec(0, 0)), before);
+    EXPECT_EQ(Text().Elements().GetElementTypeInRange(QSRangeSpec(0, 0)), before);
 }
 
 TEST_F(ScriptViewControllerTest, TheElementMenuIsDisabledForAReadOnlyScript) {

@@ -164,7 +164,7 @@ TEST_F(QKSpeechToTextCommandFactoryTest, TransitionEntriesAreComparedAsPlainText
     // Entries that a pattern would read as syntax, and one so long that a recursive matcher
     // runs out of stack on it.
     const std::string longEntry = std::string(200000, 'a') + ":";
-    Text().GetRavuzArazLists().mTransitions =
+    Text().GetTextData().GetRavuzArazLists().mTransitions =
         Items({"SMASH (CUT) TO.*", "[(", "\\", longEntry, "DISSOLVE TO:", "DISSOLVE TO..."});
     for (const char* phrase : {"smash (cut) to", "smash (cut) to.*", "[(", "a"}) {
         SCOPED_TRACE(phrase);

@@ -102,8 +102,8 @@ TEST_F(SceneNumbersViewTest, EachNumberStandsBesideItsHeadingOnBothSidesAtEachSc
     ShowAndBind();
     const std::vector<int> headings = ParagraphsStartingWith({"INT.", "EXT.", "OMITTED"});
     ASSERT_GE(headings.size(), 3u);
-    const int leftLocation = Text().GetSceneNumberMgr().GetLeftLocation();
-    const int rightLocation = Text().GetSceneNumberMgr().GetRightLocation();
+    const int leftLocation = Text().GetTextData().GetSceneNumberMgr().GetLeftLocation();
+    const int rightLocation = Text().GetTextData().GetSceneNumberMgr().GetRightLocation();
     for (const int scale : {1000, 750, 1500}) {
         SCOPED_TRACE(scale);
         ShowPageViewAt(scale);

@@ -59,7 +59,9 @@ protected:
         return 0;
     }
 
-    int32_t TypeAt(int offset) { return Text().GetElementTypeInRange(QSRangeSpec(offset, offset)); }
+    int32_t TypeAt(int offset) {
+        return Text().Elements().GetElementTypeInRange(QSRangeSpec(offset, offset));
+    }
 
     // Inside the cue of the first speech that goes on over a page break, whose next page shows
     // the cue again with "(CONT'D)" at its top; 0 when there is none.

@@ -20,7 +20,7 @@ const QSColor kRed(65535, 0, 0);
 class QKRevisionMarksViewTest : public SampleScriptView {
 protected:
     QKRevisionMarksViewTest() : SampleScriptView(new QKScriptRozavTextView) {
-        QSRevisionMgr& revisions = Text().GetRevisionMgr();
+        QSRevisionMgr& revisions = Text().GetTextData().GetRevisionMgr();
         revisions.GetRevisions()->clear();
         QSRevisionObject set;
         set.SetID(3);
@@ -66,7 +66,8 @@ protected:
         const QSGenericPoint<int> scroll = Text().GetScroller().GetScrollPosition();
         const double scale = Text().GetEffectiveScaling() / 1000.0;
         const int indent = Text().GetParagraphSpec(QSRangeSpec(start, start)).GetLeftIndent();
-        const double left = first.x - indent + Text().GetRevisionMgr().GetMarkLocation();
+        const double left =
+            first.x - indent + Text().GetTextData().GetRevisionMgr().GetMarkLocation();
         return QRect(static_cast<int>(std::lround((left - scroll.x) * scale)) - 2,
                      static_cast<int>(std::lround((first.y - scroll.y) * scale)),
                      static_cast<int>(10 * scale), static_cast<int>(first.height * scale));
@@ -79,7 +80,8 @@ TEST_F(QKRevisionMarksViewTest, MarksStandAtTheMarkLocationBesideTheRevisedLines
         SCOPED_TRACE(scale);
         QSScalingMenuCommand(Pane(), scale).Execute();
         if (scale != 1000) {
-            EXPECT_TRUE(Text().GetRevisionMgr().GetRevisions()->front().NeedsMarkMeasuring());
+            EXPECT_TRUE(
+                Text().GetTextData().GetRevisionMgr().GetRevisions()->front().NeedsMarkMeasuring());
         }
         ShowCaretAt(ParagraphStart(1));
         const QImage image = mView->grab().toImage();
@@ -87,14 +89,14 @@ TEST_F(QKRevisionMarksViewTest, MarksStandAtTheMarkLocationBesideTheRevisedLines
         EXPECT_TRUE(ShowsRedIn(image, MarkCellOf(3)));
         EXPECT_FALSE(ShowsRedIn(image, MarkCellOf(2))) << "a line left as it was";
         // Measured once as it was drawn; a zoom measures it again.
-        const QSRevisionObject& set = Text().GetRevisionMgr().GetRevisions()->front();
+        const QSRevisionObject& set = Text().GetTextData().GetRevisionMgr().GetRevisions()->front();
         EXPECT_FALSE(set.NeedsMarkMeasuring());
         EXPECT_GT(set.GetMarkExtent().width, 0);
         EXPECT_GT(set.GetMarkMetrics().GetAscent(), 0);
-        Text().GetRevisionMgr().SetRevisionsShown(QSRevisionMgr::kNone);
+        Text().GetTextData().GetRevisionMgr().SetRevisionsShown(QSRevisionMgr::kNone);
         mView->display();
         EXPECT_FALSE(ShowsRedIn(mView->grab().toImage(), MarkCellOf(1))) << "no set shown";
-        Text().GetRevisionMgr().SetRevisionsShown(QSRevisionMgr::kActive);
+        Text().GetTextData().GetRevisionMgr().SetRevisionsShown(QSRevisionMgr::kActive);
     }
 }
 

@@ -181,9 +181,9 @@ TEST_F(QKScriptContextMenuTest, TheChosenElementChangesTheParagraphInOneUndoStep
     // Dialogue is the sixth element of the list.
     mMenus->mChoice = kQSChangeElementMenuCommand + 6;
     menu.RunMenu(items);
-    EXPECT_EQ(Text().GetElementTypeInRange(QSRangeSpec(cue)), QSElement::kDialogue);
+    EXPECT_EQ(Text().Elements().GetElementTypeInRange(QSRangeSpec(cue)), QSElement::kDialogue);
     ASSERT_TRUE(mView->displayPane()->ExecuteCommand(kQSUndoCommand));
-    EXPECT_EQ(Text().GetElementTypeInRange(QSRangeSpec(cue)), QSElement::kCharacter);
+    EXPECT_EQ(Text().Elements().GetElementTypeInRange(QSRangeSpec(cue)), QSElement::kCharacter);
 
     // An entry the pane answers goes to the pane.
     mMenus->mChoice = kQSSelectAllCommand;
@@ -199,7 +199,7 @@ TEST_F(QKScriptContextMenuTest, TheChosenElementChangesTheParagraphInOneUndoStep
         mMenus->mChoice = choice;
         menu.RunMenu(menu.BuildItems());
         EXPECT_EQ(Selection().start, cue);
-        EXPECT_EQ(Text().GetElementTypeInRange(QSRangeSpec(cue)), QSElement::kCharacter);
+        EXPECT_EQ(Text().Elements().GetElementTypeInRange(QSRangeSpec(cue)), QSElement::kCharacter);
     }
 }
 

@@ -97,13 +97,13 @@ TEST_F(QKScriptRozavTextViewTest, ACueWithAnAutomaticContinuedIsReadWithItsMark)
     const QSGenericRange<int> line{cue, cue};
     Text().SetSelection(QSRangeSpec(QSPositionSpec(cue)), false);
     // A cue without a run has no mark.
-    ASSERT_EQ(Text().GetParagraphDataMgr().FindRunAt(QSPositionSpec(cue)), nullptr);
+    ASSERT_EQ(Text().GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(cue)), nullptr);
     EXPECT_EQ(View().accessibilityAdditionalText(line), std::nullopt);
     QSSPParagraphRun& run = RunOf(cue);
     EXPECT_EQ(View().accessibilityAdditionalText(line), std::nullopt);
     run.SetAutoContinued(true);
 
-    QSMoreContinued settings = Text().GetMoreContinued();
+    QSMoreContinued settings = Text().BreakSettings().GetMoreContinued();
     const struct {
         const char* mark;
         const char* spoken;
@@ -114,7 +114,7 @@ TEST_F(QKScriptRozavTextViewTest, ACueWithAnAutomaticContinuedIsReadWithItsMark)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.mark);
         settings.SetBreakText(QSMoreContinued::kDialogueContinued, row.mark);
-        Text().SetMoreContinued(settings);
+        Text().BreakSettings().SetMoreContinued(settings);
         EXPECT_EQ(View().accessibilityAdditionalText(line), std::string(row.spoken));
     }
 

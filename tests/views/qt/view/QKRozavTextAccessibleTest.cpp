@@ -549,9 +549,9 @@ TEST_F(QKScriptRozavTextAccessibleTest, ACueWithAnAutomaticContdIsReadWithIt) {
     const int cue = ParagraphStart(2);
     ASSERT_EQ(Text().GetElementTypeAt(cue), QSElement::kCharacter);
     RunOf(cue).SetAutoContinued(true);
-    QSMoreContinued settings = Text().GetMoreContinued();
+    QSMoreContinued settings = Text().BreakSettings().GetMoreContinued();
     settings.SetBreakText(QSMoreContinued::kDialogueContinued, "(CONT'D)");
-    Text().SetMoreContinued(settings);
+    Text().BreakSettings().SetMoreContinued(settings);
     Text().SetSelection(QSRangeSpec(cue), false);
 
     QAccessibleTextInterface& reader = TextOf(mView);

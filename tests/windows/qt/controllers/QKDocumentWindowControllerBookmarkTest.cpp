@@ -19,8 +19,8 @@ TEST(QKDocumentWindowControllerBookmarkTest, TheNamedBookmarksParagraphIsSelecte
     ScopedFake<QSApp, ValidationApp> application;
     qs::test::ScriptDocumentWindow window;
     window.Text().InsertText("INT. HALL - DAY\rShe waits.\rHe runs.", QSRangeSpec(0), false, false);
-    window.Text().GetSceneNumberMgr().SetParData(QSSceneNumberMgr::kBookmark, "Chase",
-                                                 QSPositionSpec(27));
+    window.Text().GetTextData().GetSceneNumberMgr().SetParData(QSSceneNumberMgr::kBookmark, "Chase",
+                                                               QSPositionSpec(27));
     window.Activate();
     ASSERT_NE(window.Controller().textDisplay(), nullptr);
 

@@ -67,8 +67,8 @@ protected:
         return titles;
     }
     void Bookmark(int offset, const std::string& name) {
-        mWindow.Text().GetSceneNumberMgr().SetParData(QSSceneNumberMgr::kBookmark, name,
-                                                      QSPositionSpec(offset));
+        mWindow.Text().GetTextData().GetSceneNumberMgr().SetParData(QSSceneNumberMgr::kBookmark,
+                                                                    name, QSPositionSpec(offset));
     }
 
     ScopedFake<QSDisplayMgr, QKDisplayMgr> mDisplays;

@@ -37,7 +37,7 @@ protected:
             caret = static_cast<int>(QSStringUtils::ToUTF16(all).size()) - 1;
         }
         mScript = Show(*mScriptView, paragraphs, caret);
-        QSRavuzArazLists& lists = Text().GetRavuzArazLists();
+        QSRavuzArazLists& lists = Text().GetTextData().GetRavuzArazLists();
         lists.mSceneIntroSeparator = ". ";
         lists.mTimeOfDaySeparator = " - ";
         lists.mTimesOfDay = Items({"DAY", "NIGHT", "LATER DAY", ""});

@@ -80,7 +80,8 @@ protected:
             const size_t end = all.find('\r', from);
             const std::string line = all.substr(from, end == std::string::npos ? end : end - from);
             const int offset = static_cast<int>(QSStringUtils::ToUTF16(all.substr(0, from)).size());
-            paragraphs.push_back({text.GetElementTypeInRange(QSRangeSpec(offset)), line});
+            paragraphs.push_back(
+                {text.Elements().GetElementTypeInRange(QSRangeSpec(offset)), line});
             if (end == std::string::npos)
                 return paragraphs;
             from = end + 1;

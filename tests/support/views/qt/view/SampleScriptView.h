@@ -53,7 +53,7 @@ protected:
 
     // The paragraph's run, made over the whole paragraph when it has none yet.
     QSSPParagraphRun& RunOf(int start) {
-        QSSPParagraphDataMgr& runs = Text().GetParagraphDataMgr();
+        QSSPParagraphDataMgr& runs = Text().GetTextData().GetParagraphDataMgr();
         if (QSSPParagraphRun* run = runs.FindRunAt(QSPositionSpec(start)))
             return *run;
         QSSPParagraphRun& run = *runs.InsertRunAt(QSPositionSpec(start));
