@@ -18,6 +18,9 @@
 #include "text/ranges/QSRangeConstants.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <utility>
 
 const QSFourCharCode kQSRozavScrapClipboardType(std::string("com.quillstone.scrap.rozav"));
 
@@ -26,6 +29,8 @@ namespace {
 // Trailing blanks kept in lines, line counting and the engine's paragraph-end handling, on
 // every record a text makes or takes over.
 constexpr uint64_t kDefaultAttributes = 0x1120;
+// The undo manager's code for an object attached to the text.
+constexpr int kAssociatedObjectCode = 1104;
 
 } // namespace
 
@@ -140,6 +145,12 @@ void QSRozavText::WriteTextData(QSOStream& stream) const {
 
 std::unique_ptr<QSUndoObject> QSRozavText::MakeUndo(std::int32_t actionId) {
     return std::make_unique<QSRozavUndo>(actionId, this);
+}
+
+void QSRozavText::SetAssociatedObject(std::weak_ptr<void> object) {
+    mAssociatedObject = std::move(object);
+    if (const std::shared_ptr<void> alive = mAssociatedObject.lock())
+        NotifyDocModified(kAssociatedObjectCode, reinterpret_cast<intptr_t>(alive.get()));
 }
 
 void QSRozavText::PostNotification(const char* name) {

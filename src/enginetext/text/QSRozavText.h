@@ -137,6 +137,8 @@ public:
     }
     // The creation clock, in ticks of the core's clock.
     uint64_t GetCreationClock() const { return mCreationClock; }
+    // Reports a living object to the undo manager's recording.
+    void SetAssociatedObject(std::weak_ptr<void> object);
     bool IsReadOnly() override { return mReadOnly; }
     void SetReadOnly(bool readOnly) { mReadOnly = readOnly; }
 
@@ -482,6 +484,7 @@ private:
     // Whether the linked-data store has been told that this text holds data.
     bool mHoldsEmbeddedData = false;
     QSUUID mUUID;
+    std::weak_ptr<void> mAssociatedObject;
     std::unique_ptr<QSEmbeddedRefMsgHandler> mEmbeddedMsgHandler;
     QSRozavTextInput mInput{*this};
     QSRozavTextScrapper mScrapper{*this};

@@ -105,6 +105,16 @@ public:
     // view's coordinates, and their redrawing on the visible pages; the marks are drawn in
     // them at page breaks inside speeches and scenes.
     QSSPTextPageBands& PageBands() { return mPageBands; }
+    // The header's, the footer's or the bottom band's redrawing from a position, at once.
+    void RedrawHeaderNow(int position) {
+        mPageBands.RedrawPageBands(QSSPTextPageBands::kHeaderBands, position);
+    }
+    void RedrawFooterNow(int position) {
+        mPageBands.RedrawPageBands(QSSPTextPageBands::kFooterBands, position);
+    }
+    void RedrawBottomBandNow(int position) {
+        mPageBands.RedrawPageBands(QSSPTextPageBands::kBottomBand, position);
+    }
     int GetTextTop() override;
     int GetTextBottom() override;
     void DrawPageDecorations(QSGraphics& graphics, int page,
@@ -132,7 +142,9 @@ public:
 
     // --- Colours: those of the theme shown; the document's own are kept in "File-Mode".
     QSColor GetBackgroundColor() override;
+    QSColor GetDocumentBackgroundColor();
     QSColor GetForegroundColor() override;
+    QSColor GetDocumentForegroundColor();
     // The desk around the pages, and the pages' border.
     QSColor GetPageSurroundColor() override;
     QSColor GetPageEdgeColor() override;
@@ -328,6 +340,11 @@ public:
     // --- Script notes: the notes of the text, and the runs that anchor them, which follow every
     // insertion and deletion.
     const std::shared_ptr<QSScriptNoteMgr>& GetScriptNoteMgr() const { return mScriptNoteMgr; }
+    // Kept for the XML readers while they read nested script text; the script does not know
+    // their type. Setting it replaces the one before.
+    void SetNestedTextReader(std::shared_ptr<void> reader) {
+        mNestedTextReader = std::move(reader);
+    }
     QSScriptNoteRunsMgr* GetScriptNoteRunsMgr() const { return mScriptNoteRuns.get(); }
 
 private:
@@ -398,6 +415,7 @@ private:
     // The runs hold the note manager, so they go first.
     std::shared_ptr<QSScriptNoteMgr> mScriptNoteMgr;
     std::shared_ptr<QSScriptNoteRunsMgr> mScriptNoteRuns;
+    std::shared_ptr<void> mNestedTextReader;
     // It keeps the undo managers given to alternates that had none; declared last, so that they
     // go before the texts that point at them.
     QSSPTextTrackedChanges mTrackedChanges;

@@ -20,14 +20,26 @@ QSColor Shown(const char* key) {
     return QSThemes::The().GetColor(nullptr, key);
 }
 
+QSColor Documents(const char* key) {
+    return QSThemes::The().GetFileModeColor(nullptr, key);
+}
+
 } // namespace
 
 QSColor QSSPText::GetBackgroundColor() {
     return Shown(QSThemes::kPageColor);
 }
 
+QSColor QSSPText::GetDocumentBackgroundColor() {
+    return Documents(QSThemes::kPageColor);
+}
+
 QSColor QSSPText::GetForegroundColor() {
     return Shown(QSThemes::kTextColor);
+}
+
+QSColor QSSPText::GetDocumentForegroundColor() {
+    return Documents(QSThemes::kTextColor);
 }
 
 QSColor QSSPText::GetPageSurroundColor() {
