@@ -441,7 +441,7 @@ TEST_F(QSSPXMLTextTest, RunsThatNameNoFontStayInTheirElementsFontSavedAndReadBac
         const std::unique_ptr<QSScript> script = read(*xml);
         QSSPText& text = *script->GetSPText();
         int speeches = 0;
-        text.VisitElements(
+        text.Elements().VisitElements(
             QSDirection::kForward, text.ResolveRange(QSDocumentRangeSpec()),
             [&](const QSGenericRange<int>& paragraph, int32_t type, const QSElement&) {
                 if (type != QSElement::kDialogue)
