@@ -14,9 +14,9 @@
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/scenes/QSSPDualDialogueParagraph.h"
 #include "script/scenes/QSSPParagraph.h"
+#include "script/tags/QSTagChangeCodes.h"
 #include "script/tags/QSTagManager.h"
 #include "script/text/QSSPText.h"
-#include "script/undo/QSTagChangeCodes.h"
 #include "tags/QSTagDisplayMgr.h"
 
 #include <list>

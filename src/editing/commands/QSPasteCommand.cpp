@@ -9,9 +9,9 @@
 #include "editing/commands/QSClipboardConversions.h"
 #include "editing/commands/QSListItemsPaster.h"
 #include "enginetext/text/QSRozavText.h"
+#include "script/tags/QSTagChangeCodes.h"
 #include "script/tags/QSTagsDataStream.h"
 #include "script/text/QSSPText.h"
-#include "script/undo/QSTagChangeCodes.h"
 
 #include <algorithm>
 #include <exception>

@@ -7,8 +7,8 @@
 #include "core/base/QSUUID.h"
 #include "core/geometry/QSGenericRange.h"
 #include "script/tags/QSTagCategory.h"
+#include "script/tags/QSTagChangeCodes.h"
 #include "script/tags/QSTagDefinition.h"
-#include "script/undo/QSTagChangeCodes.h"
 
 #include <cstdint>
 #include <functional>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/base/QSUUID.h"
-#include "script/undo/QSTagChangeCodes.h"
+#include "script/tags/QSTagChangeCodes.h"
 #include "tags/qt/QKTaggingViewController.h"
 #include "views/panes/QSResolvedRange.h"
 

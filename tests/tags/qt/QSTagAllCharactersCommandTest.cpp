@@ -5,7 +5,7 @@
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
-#include "script/undo/QSTagChangeCodes.h"
+#include "script/tags/QSTagChangeCodes.h"
 #include "support/core/FakeCommandUIObject.h"
 #include "tags/QSTagAllCharactersCommand.h"
 
