@@ -54,10 +54,23 @@ void QSAutoContinuedsProcessor::ProcessWholeText() {
 }
 
 void QSAutoContinuedsProcessor::ProcessText(const Range& range, std::vector<Range>&) {
-    if (!mAutomaticContinueds)
-        return;
     QSSPText& text = *mScript.GetSPText();
     QSSPParagraphDataMgr& runs = text.GetTextData().GetParagraphDataMgr();
+    if (!mAutomaticContinueds) {
+        // An undo may bring back the flags of cues from before the setting was turned off.
+        for (int at = range.start; at < range.end;) {
+            QSSPParagraphRun* run = runs.FindRunAt(QSPositionSpec(at));
+            if (run != nullptr && run->IsAutoContinued()) {
+                run->SetAutoContinued(false);
+                mContinuedsChanged = true;
+            }
+            const int next = text.GetParagraphRange(at).end;
+            if (next <= at)
+                break;
+            at = next;
+        }
+        return;
+    }
     const int caret = text.GetSelection().start;
     // The marked cues without a run get theirs all at once, after the pass: one by one, each
     // would move every run after it.

@@ -213,7 +213,7 @@ TEST_F(AutoContinuedsTest, TheCueHoldingTheCaretKeepsItsFlagUntilTheCaretLeaves)
     EXPECT_TRUE(Processor().HaveContinuedsChanged());
 }
 
-TEST_F(AutoContinuedsTest, TurningTheSettingOffClearsEveryFlagAndLaterPassesDoNothing) {
+TEST_F(AutoContinuedsTest, TurningTheSettingOffClearsEveryFlagAndLaterPassesKeepThemCleared) {
     Build({{kHeading, "INT. ROOM - DAY"}, {kCue, "JOHN"}, {kLine, "Hi."}, {kCue, "JOHN"},
            {kLine, "Well."}});
     ProcessAwayFromTheCues();
@@ -222,6 +222,14 @@ TEST_F(AutoContinuedsTest, TurningTheSettingOffClearsEveryFlagAndLaterPassesDoNo
     off.mAutomaticCharacterContinueds = false;
     mScript->SetMoreContinued(off);
     EXPECT_EQ(CueFlags(), (std::vector<bool>{false, false}));
+    ProcessAwayFromTheCues();
+    EXPECT_EQ(CueFlags(), (std::vector<bool>{false, false}));
+    // An undo of typing from before the setting changed puts the flag back: the next pass
+    // takes it away again.
+    mText->GetTextData()
+        .GetParagraphDataMgr()
+        .FindRunAt(QSPositionSpec(mStarts[3]))
+        ->SetAutoContinued(true);
     ProcessAwayFromTheCues();
     EXPECT_EQ(CueFlags(), (std::vector<bool>{false, false}));
 }
