@@ -499,11 +499,13 @@ private:
     QSRozavTextTracking mTracking{*this};
 };
 
-template <typename Spec>
+template <typename RangeSpecKind>
 void QSRozavTextEditing::VisitRangesInRange(QSDirection direction, const QSGenericRange<int>& range,
                                             const RangeVisitor& visitor) {
     VisitRanges(
         direction, range,
-        [this](const QSPositionSpec& at) { return mText.ResolveRange(Spec(QSRangeSpec(at))); },
+        [this](const QSPositionSpec& at) {
+            return mText.ResolveRange(RangeSpecKind(QSRangeSpec(at)));
+        },
         visitor);
 }

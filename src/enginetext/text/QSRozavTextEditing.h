@@ -48,8 +48,8 @@ public:
     // partial first and last ranges whole.
     void VisitRanges(QSDirection direction, QSGenericRange<int> range, const RangeMaker& maker,
                      const RangeVisitor& visitor);
-    // VisitRanges over the ranges of the spec's kind, such as paragraphs.
-    template <typename Spec>
+    // VisitRanges over the ranges a kind of range spec names, paragraphs say.
+    template <typename RangeSpecKind>
     void VisitRangesInRange(QSDirection direction, const QSGenericRange<int>& range,
                             const RangeVisitor& visitor);
 
