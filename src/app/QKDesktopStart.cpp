@@ -11,6 +11,7 @@
 #include "app/documents/QKRozavDocument.h"
 #include "app/reports/QKReportFactory.h"
 #include "app/shell/QKDocumentController.h"
+#include "app/shell/QKOnLaunchDialog.h"
 #include "app/shell/QKQuillstoneApp.h"
 #include "app/shell/QKQuillstoneApplication.h"
 #include "app/shell/QKRecoveryCopies.h"
@@ -241,6 +242,8 @@ void QKStartDesktop(QKDocumentController& documents) {
         QSAbstractSingleton<QSWatermarkDialogFactory>::Install(
             std::make_unique<QKWatermarkDialogFactory>());
         documents.SetCombineScriptsWindow(std::make_unique<QKCombineScriptsWindow>());
+        QSAbstractSingleton<QSOnLaunchDialogFactory>::Install(
+            std::make_unique<QKOnLaunchDialogFactory>());
         QSAbstractSingleton<QSAnalyticsTracker>::Install(
             std::make_unique<QSAnalyticsSessionTracker>(&QKReadWindowClasses));
         QSAbstractSingleton<QSCollabFactory>::Install(std::make_unique<QKCollabFactory>(
@@ -275,6 +278,7 @@ void QKStopDesktop(QKDocumentController& documents) {
     QSAbstractSingleton<QSEditBookmarksDialogFactory>::Reset();
     QSAbstractSingleton<QSWatermarkDialogFactory>::Reset();
     documents.SetCombineScriptsWindow(nullptr);
+    QSAbstractSingleton<QSOnLaunchDialogFactory>::Reset();
     QKNamesDatabaseDialog::ReleaseShared();
     QSAbstractSingleton<QSPageLayoutSheet>::Reset();
     QSAbstractSingleton<QSRelockPageDialog>::Reset();

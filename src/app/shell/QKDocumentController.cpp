@@ -3,6 +3,7 @@
 #include "app/documents/QKQuillstoneDocumentFactory.h"
 #include "app/shell/QKDocumentFileQuestions.h"
 #include "app/shell/QKQuillstoneApp.h"
+#include "app/shell/QSOnLaunchDialog.h"
 #include "app/shell/QSQuillstoneApp.h"
 #include "core/app/QSApp.h"
 #include "core/base/QSAbstractSingleton.h"
@@ -170,6 +171,7 @@ QKRozavDocument* QKDocumentController::OpenDocumentWithContentsOfURL(const QSFil
             window->raise();
             window->activateWindow();
         }
+        QSCloseOnLaunchDialog();
     }
     if (damaged)
         Alert("The document “" + FileName(file) + "” was damaged.",
@@ -202,6 +204,7 @@ QKDocumentController::AddUntitledDocument(std::unique_ptr<QKRozavDocument> docum
         window->raise();
         window->activateWindow();
     }
+    QSCloseOnLaunchDialog();
     return added;
 }
 

@@ -53,14 +53,15 @@ public:
     void OpenURLs(const std::vector<QSFileSpec>& files);
     // Opens the file into a window of its own, or raises the window of the document already
     // open from it (the same file, whatever path names it). A progress window captioned with the
-    // file's name stays open while the file is read and closes before the document shows. The
-    // completion, when given, learns how it went; a document opened posts "document opened" with
-    // the file's URL. Answers the document, or null.
+    // file's name stays open while the file is read and closes before the document shows; a
+    // document shown closes the start dialog. The completion, when given, learns how it went; a
+    // document opened posts "document opened" with the file's URL. Answers the document, or null.
     QKRozavDocument* OpenDocumentWithContentsOfURL(const QSFileSpec& file, bool display,
                                                    const Completion& completion);
 
     // Takes a document that no open made (a new, imported or recovered one) among the open
-    // documents and shows it in a window of its own, raised. Answers the document.
+    // documents and shows it in a window of its own, raised, closing the start dialog. Answers
+    // the document.
     QKRozavDocument* AddUntitledDocument(std::unique_ptr<QKRozavDocument> document);
     // The open documents, in the order they were opened.
     std::vector<QKRozavDocument*> GetDocuments() const;

@@ -2,12 +2,13 @@
 
 #include "app/documents/QKDocumentImport.h"
 #include "app/shell/QKDocumentController.h"
+#include "app/shell/QSOnLaunchDialog.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSScopedAction.h"
+#include "core/bytestreams/QSMemObject.h"
 #include "core/documents/QSDocument.h"
 #include "core/documents/QSPlatformDocument.h"
 #include "core/files/QSFileSpec.h"
-#include "core/bytestreams/QSMemObject.h"
 #include "core/textstreams/QSITextStream.h"
 #include "core/textstreams/QSLogStream.h"
 #include "core/ui/QSClipboard.h"
@@ -133,15 +134,19 @@ void QKQuillstoneApp::Launch(const std::vector<QSFileSpec>& files) {
                         QSLog("A document of the workspace was skipped: " + error);
                 });
         }
-        if (mController.GetDocuments().empty())
-            mController.RunOpenDocumentPanel();
+        if (mController.GetDocuments().empty()) {
+            if (auto* start = QSAbstractSingleton<QSOnLaunchDialogFactory>::Instance())
+                start->ShowOnLaunchDialog();
+        }
     }
-    // After the files the open panel chose, which open once this event is handled.
+    // Once the files asked for have opened: a run with nothing open and no start dialog ends,
+    // as a failure when files were asked for.
     const int status = files.empty() ? 0 : 1;
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [this, status] {
-            if (mController.GetDocuments().empty())
+            if (mController.GetDocuments().empty() &&
+                QSOnLaunchDialogController::Showing() == nullptr)
                 QCoreApplication::exit(status);
         },
         Qt::QueuedConnection);

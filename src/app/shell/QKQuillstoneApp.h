@@ -63,9 +63,9 @@ public:
 
     // The launch step: the files asked for, each failure alerted; without files the
     // workspace's documents when "Workspace" is on (one that fails is skipped with a line in
-    // the log), and the open panel while no document is open. When no document has opened once
-    // the panel's files have been tried, the program quits: with status 1 when files were
-    // asked for, 0 when the panel was cancelled.
+    // the log), and the start dialog while no document is open. When no document has opened
+    // once the files have been tried and no start dialog shows, the program quits: with status
+    // 1 when files were asked for.
     void Launch(const std::vector<QSFileSpec>& files);
 
 private:

@@ -4,6 +4,7 @@
 // The test binary's application is the program's own, so the menu's Quit reaches it; the
 // recording dialogs answer for the writer.
 #include "app/shell/QKAcknowledgmentsWindow.h"
+#include "app/shell/QKOnLaunchDialog.h"
 #include "core/files/QSFileSpec.h"
 #include "core/prefs/QKRecentOpenedMgr.h"
 #include "core/prefs/QSPreference.h"
@@ -14,8 +15,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <filesystem>
@@ -158,20 +161,58 @@ TEST_F(LaunchedProgramTest, AFileThatIsNoScriptIsAlertedAndARunWithNothingOpenEn
     EXPECT_EQ(AlertsOf(mLog).size(), 1u);
 }
 
-TEST_F(LaunchedProgramTest, WithoutFilesOrWorkspaceTheOpenPanelChoosesAndItsCancelEndsTheRun) {
-    EXPECT_EQ(Run({}, nullptr), 0);
-    EXPECT_EQ(mLog,
-              (std::vector<std::string>{"open panel [qsx qsxt txt rtf pdf fcf qsr qst]"}));
+TEST_F(LaunchedProgramTest, WithoutFilesOrWorkspaceTheStartDialogOpensAScriptOrEndsTheRun) {
+    ScopedFake<QSOnLaunchDialogFactory, QKOnLaunchDialogFactory> start;
+    const auto dialog = [&start]() -> QDialog& { return start->GetController()->GetDialog(); };
+    const auto click = [&dialog](const char* button) {
+        dialog().findChild<QPushButton*>(button)->click();
+    };
 
-    mDialogs->mOpenChoice = {File("second.qsx").string()};
-    std::vector<fs::path> shown;
+    // Open… whose panel is cancelled leaves the dialog; closing it ends the run.
     EXPECT_EQ(Run({},
                   [&] {
-                      shown = OpenFiles();
-                      ChooseQuit();
+                      ASSERT_NE(QSOnLaunchDialogController::Showing(), nullptr);
+                      EXPECT_TRUE(dialog().isVisible());
+                      EXPECT_EQ(dialog().windowTitle(), "Quillstone");
+                      click("openButton");
+                      EXPECT_TRUE(dialog().isVisible());
+                      dialog().reject();
+                  }),
+              0);
+    EXPECT_EQ(mLog,
+              (std::vector<std::string>{"open panel [qsx qsxt txt rtf pdf fcf qsr qst]"}));
+    EXPECT_EQ(QSOnLaunchDialogController::Showing(), nullptr);
+
+    // The script the panel chooses opens, and its window takes the dialog's place.
+    mDialogs->mOpenChoice = {File("second.qsx").string()};
+    std::vector<fs::path> shown;
+    bool dialogShown = true;
+    EXPECT_EQ(Run({},
+                  [&] {
+                      click("openButton");
+                      QTimer::singleShot(0, QCoreApplication::instance(), [&] {
+                          shown = OpenFiles();
+                          dialogShown = dialog().isVisible() ||
+                                        QSOnLaunchDialogController::Showing() != nullptr;
+                          ChooseQuit();
+                      });
                   }),
               0);
     EXPECT_EQ(shown, (std::vector<fs::path>{File("second.qsx")}));
+    EXPECT_FALSE(dialogShown);
+
+    // A shared script a session's host sends closes it too; Quit ends the run.
+    EXPECT_EQ(Run({},
+                  [&] {
+                      ASSERT_TRUE(dialog().isVisible());
+                      QSQuillstoneApp::Get()->CloseStartDialog();
+                      EXPECT_FALSE(dialog().isVisible());
+                      EXPECT_EQ(QSOnLaunchDialogController::Showing(), nullptr);
+                      start->ShowOnLaunchDialog();
+                      click("quitButton");
+                  }),
+              0);
+    EXPECT_TRUE(mController->GetDocuments().empty());
 }
 
 TEST_F(LaunchedProgramTest, HelpAboutNamesTheProgramAndItsVersion) {
