@@ -18,7 +18,7 @@
 #include "script/elements/QSElementList.h"
 #include "script/embedded/QSEmbeddedQSSPTextMsgHandler.h"
 #include "script/hooks/QSSPTextHooks.h"
-#include "script/hooks/QSTagDrawHook.h"
+#include "script/tags/QSTagDrawHook.h"
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/notes/QSScriptNoteRunsMgr.h"
 #include "script/revisions/QSRevisionMgr.h"
