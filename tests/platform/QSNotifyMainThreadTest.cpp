@@ -1,4 +1,4 @@
-#include "core/notify/QSNotifyMainThread.h"
+#include "platform/QSNotifyMainThread.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSMainThread.h"

@@ -1,4 +1,4 @@
-#include "core/prefs/QSFilePreferenceImp.h"
+#include "platform/QSFilePreferenceImp.h"
 
 #include "core/files/QSDirectory.h"
 #include "core/prefs/QSColor.h"

@@ -1,4 +1,4 @@
-#include "core/notify/QSNotifyMainThread.h"
+#include "platform/QSNotifyMainThread.h"
 
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSObserver.h"
