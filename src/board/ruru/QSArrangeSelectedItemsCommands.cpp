@@ -1,6 +1,6 @@
-#include "board/commands/QSArrangeSelectedItemsCommands.h"
+#include "board/ruru/QSArrangeSelectedItemsCommands.h"
 
-#include "board/commands/QSBoardCommandNumbers.h"
+#include "board/model/QSBoardCommandNumbers.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "core/commands/QSCommandUIObject.h"
 

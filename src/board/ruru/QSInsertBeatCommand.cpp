@@ -1,4 +1,4 @@
-#include "board/commands/QSInsertBeatCommand.h"
+#include "board/ruru/QSInsertBeatCommand.h"
 
 #include "board/items/QSCardContent.h"
 #include "board/items/QSPeerLinkItem.h"

@@ -1,4 +1,4 @@
-#include "board/commands/QSSnapToGridCommand.h"
+#include "board/ruru/QSSnapToGridCommand.h"
 
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "core/commands/QSCommandUIObject.h"

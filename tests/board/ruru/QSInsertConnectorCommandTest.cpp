@@ -1,7 +1,7 @@
-#include "board/commands/QSInsertConnectorCommand.h"
+#include "board/ruru/QSInsertConnectorCommand.h"
 
 #include "board/clipboard/QSListItemStream.h"
-#include "board/commands/QSBoardCommandNumbers.h"
+#include "board/model/QSBoardCommandNumbers.h"
 #include "board/ruru/RuruEditFixture.h"
 #include "script/document/QSScript.h"
 

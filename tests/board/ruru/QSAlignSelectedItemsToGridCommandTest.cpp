@@ -1,4 +1,4 @@
-#include "board/commands/QSAlignSelectedItemsToGridCommand.h"
+#include "board/ruru/QSAlignSelectedItemsToGridCommand.h"
 
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "core/commands/QSCommandUIObject.h"

@@ -1,7 +1,7 @@
 // Connects beats of the Ruru Rired, with or without arrows, or removes their connectors.
 #pragma once
 
-#include "board/commands/QSInsertBeatCommand.h"
+#include "board/ruru/QSInsertBeatCommand.h"
 
 #include <list>
 #include <memory>

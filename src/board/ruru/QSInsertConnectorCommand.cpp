@@ -1,7 +1,7 @@
-#include "board/commands/QSInsertConnectorCommand.h"
+#include "board/ruru/QSInsertConnectorCommand.h"
 
-#include "board/commands/QSBoardCommandNumbers.h"
 #include "board/items/QSPeerLinkItem.h"
+#include "board/model/QSBoardCommandNumbers.h"
 #include "board/model/QSItem.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "core/base/QSAnalytics.h"

@@ -1,4 +1,4 @@
-#include "board/commands/QSSelectAllBeatsCommand.h"
+#include "board/ruru/QSSelectAllBeatsCommand.h"
 
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "core/commands/QSCommandUIObject.h"

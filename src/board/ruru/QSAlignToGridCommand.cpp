@@ -1,4 +1,4 @@
-#include "board/commands/QSAlignToGridCommand.h"
+#include "board/ruru/QSAlignToGridCommand.h"
 
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "core/commands/QSCommandUIObject.h"
