@@ -1,6 +1,6 @@
-#include "collabedit/chat/QSCollabChatController.h"
+#include "collabedit/controller/QSCollabChatController.h"
 
-#include "collabedit/chat/QSCollabChatDialog.h"
+#include "collabedit/controller/QSCollabChatDialog.h"
 #include "collabedit/controller/QSCollabControllerWAMP.h"
 #include "collabedit/controller/QSCollabPayloads.h"
 #include "core/base/QSAbstractSingleton.h"
