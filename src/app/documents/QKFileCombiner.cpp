@@ -1,4 +1,4 @@
-#include "app/compare/QKFileCombiner.h"
+#include "app/documents/QKFileCombiner.h"
 
 #include "app/documents/QKQuillstoneDocumentFactory.h"
 #include "app/documents/QKSPDocument.h"

@@ -1,7 +1,7 @@
 // File ▸ Compare Scripts… and File ▸ Combine Files… of a script's window, chosen as the
 // writer chooses them: the changes document over the window, the combined copy without a
 // file, and the alerts that leave nothing behind.
-#include "app/compare/QKFileCombiner.h"
+#include "app/documents/QKFileCombiner.h"
 #include "app/documents/QKSPDocument.h"
 #include "core/files/QSDirectoryFactory.h"
 #include "core/prefs/QSColor.h"

@@ -1,4 +1,4 @@
-#include "app/compare/QKScriptCompareController.h"
+#include "app/documents/QKScriptCompareController.h"
 
 #include "app/shell/QKDocumentController.h"
 #include "core/base/QSAbstractSingleton.h"
