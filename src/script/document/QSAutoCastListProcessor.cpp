@@ -1,4 +1,4 @@
-#include "script/processors/QSAutoCastListProcessor.h"
+#include "script/document/QSAutoCastListProcessor.h"
 
 #include "core/base/QSScopedAction.h"
 #include "core/commands/QSUndoRecordingScope.h"

@@ -1,6 +1,6 @@
 // The "Cast List" paragraphs follow their scenes: each pass rewrites the ones whose scene's
 // cast changed, in the script's order, as part of the writer's last undo step.
-#include "script/processors/QSAutoCastListProcessor.h"
+#include "script/document/QSAutoCastListProcessor.h"
 
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
