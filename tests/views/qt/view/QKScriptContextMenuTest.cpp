@@ -1,7 +1,7 @@
 // The context menu of the script view over the sample script, in a window with an Edit menu as
 // the document windows have one, and the pop-up recorded: what it offers for a cue and a
 // selection, where a right click puts the selection, and what the chosen entries do.
-#include "views/qt/script/QKScriptContextMenu.h"
+#include "views/qt/view/QKScriptContextMenu.h"
 
 #include "core/commands/QSCommandNumbers.h"
 #include "core/ui/QSClipboard.h"

@@ -1,4 +1,4 @@
-#include "views/qt/script/QKScriptContextMenu.h"
+#include "views/qt/view/QKScriptContextMenu.h"
 
 #include "core/app/QSApp.h"
 #include "core/commands/QSCommandNumbers.h"
@@ -19,9 +19,9 @@
 #include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
 #include "views/qt/view/QKViewLocks.h"
+#include "views/qt/view/QSSynonymTitles.h"
 #include "views/qt/widgets/QKNSWindow.h"
 #include "views/qt/widgets/QKResponderChain.h"
-#include "views/script/QSSynonymTitles.h"
 
 #include <QAction>
 #include <QMenu>

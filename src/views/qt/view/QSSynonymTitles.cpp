@@ -1,4 +1,4 @@
-#include "views/script/QSSynonymTitles.h"
+#include "views/qt/view/QSSynonymTitles.h"
 
 #include "core/strings/QSStringUtils.h"
 #include "core/strings/QSTextEditUtils.h"

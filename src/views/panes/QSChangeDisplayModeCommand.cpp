@@ -1,4 +1,4 @@
-#include "views/script/QSChangeDisplayModeCommand.h"
+#include "views/panes/QSChangeDisplayModeCommand.h"
 
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSUsageEvents.h"
