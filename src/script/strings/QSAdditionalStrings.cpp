@@ -1,6 +1,6 @@
-#include "script/QSAdditionalStrings.h"
+#include "script/strings/QSAdditionalStrings.h"
 
-#include "script/QSUnnamedStringsInternals.h"
+#include "script/strings/QSUnnamedStringsInternals.h"
 
 namespace {
 constexpr const char* kTable = "Additional Strings";

@@ -1,7 +1,7 @@
 // The identifiers of the "Quillstone" and "Additional Strings" tables land on the entries of the
 // shipped tables that hold their texts.
-#include "script/QSAdditionalStrings.h"
-#include "script/QSQuillstoneStrings.h"
+#include "script/strings/QSAdditionalStrings.h"
+#include "script/strings/QSQuillstoneStrings.h"
 
 #include "core/files/QSDirectory.h"
 #include "core/strings/QSStringResourceMgr.h"

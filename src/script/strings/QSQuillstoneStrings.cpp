@@ -1,6 +1,6 @@
-#include "script/QSQuillstoneStrings.h"
+#include "script/strings/QSQuillstoneStrings.h"
 
-#include "script/QSUnnamedStringsInternals.h"
+#include "script/strings/QSUnnamedStringsInternals.h"
 
 namespace {
 constexpr const char* kTable = "Quillstone";
