@@ -3,7 +3,7 @@
 // again (as a new cast-list order does) whose lists are already current.
 #include "support/script/SyntheticScript.h"
 
-#include "script/processors/QSAutoCastListProcessor.h"
+#include "script/document/QSAutoCastListProcessor.h"
 
 #include <benchmark/benchmark.h>
 

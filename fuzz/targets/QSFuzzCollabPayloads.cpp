@@ -8,7 +8,7 @@
 #include "QSFuzzRoundTrip.h"
 #include "support/collabedit/SilentCollabClient.h"
 
-#include "collabedit/chat/QSCollabChatDialog.h"
+#include "collabedit/controller/QSCollabChatDialog.h"
 #include "collabedit/controller/QSCollabControllerWAMP.h"
 #include "collabedit/controller/QSCollabFactoryWAMP.h"
 #include "collabedit/controller/QSCollabPayloads.h"

@@ -7,7 +7,7 @@
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/strings/QSStringResourceMgr.h"
 #include "core/ui/QSDialogFactory.h"
-#include "script/QSQuillstoneStrings.h"
+#include "script/strings/QSQuillstoneStrings.h"
 #include "script/text/QSSPText.h"
 #include "script/typing/QSChangeCurrentElementCommand.h"
 #include "script/typing/QSTypingUndoActions.h"

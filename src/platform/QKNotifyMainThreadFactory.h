@@ -1,7 +1,7 @@
 // Notifiers that have an observer called on the main thread, through the main loop's queue.
 #pragma once
 
-#include "core/notify/QSNotifyMainThread.h"
+#include "platform/QSNotifyMainThread.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "platform/QKPreferencesFactory.h"
 
-#include "core/prefs/QSFilePreferenceImp.h"
 #include "core/prefs/QSPreferencesFile.h"
+#include "platform/QSFilePreferenceImp.h"
 
 #include <QStandardPaths>
 #include <QString>

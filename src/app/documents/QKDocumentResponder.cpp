@@ -1,6 +1,6 @@
 #include "app/documents/QKDocumentResponder.h"
-#include "app/compare/QKFileCombiner.h"
-#include "app/compare/QKScriptCompareController.h"
+#include "app/documents/QKFileCombiner.h"
+#include "app/documents/QKScriptCompareController.h"
 
 #include "characters/qt/QKReplaceCharacterDlg.h"
 #include "characters/qt/QKScriptCastListDlgController.h"

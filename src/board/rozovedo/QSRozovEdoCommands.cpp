@@ -2,10 +2,10 @@
 // script's panes.
 #include "board/rozovedo/QSRozovEdoDisplayBoard.h"
 
-#include "board/commands/QSBoardCommandNumbers.h"
 #include "board/commands/QSTargetScriptLengthCommand.h"
 #include "board/items/QSRozovEdoBeatItem.h"
 #include "board/items/QSRozovEdoSceneItem.h"
+#include "board/model/QSBoardCommandNumbers.h"
 #include "board/model/QSItem.h"
 #include "board/rozovedo/QSRozovEdoStructurePointItem.h"
 #include "core/app/QSApp.h"

@@ -1,10 +1,10 @@
 // The Ruru Rired's context menu, and what its entries do.
 #include "board/ruru/QSBeatDisplayBoard.h"
 
-#include "board/commands/QSBoardCommandNumbers.h"
-#include "board/commands/QSInsertConnectorCommand.h"
 #include "board/items/QSPeerLinkItem.h"
+#include "board/model/QSBoardCommandNumbers.h"
 #include "board/model/QSItem.h"
+#include "board/ruru/QSInsertConnectorCommand.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSException.h"

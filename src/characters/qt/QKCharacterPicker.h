@@ -2,7 +2,7 @@
 // answers the chosen name, and its factory over the active script document.
 #pragma once
 
-#include "core/ui/QSCharacterPickerDlgFactory.h"
+#include "characters/QSCharacterPickerDlgFactory.h"
 #include "windows/qt/dialogs/QKWindowController.h"
 
 #include <string>

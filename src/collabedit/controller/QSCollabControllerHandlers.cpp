@@ -1,9 +1,9 @@
 // The controller's packet routing and its handlers of received packets.
 #include "collabedit/controller/QSCollabControllerWAMP.h"
 
-#include "collabedit/chat/QSCollabChatController.h"
-#include "collabedit/chat/QSCollabChatDialog.h"
 #include "collabedit/client/QSCollabClientBase.h"
+#include "collabedit/controller/QSCollabChatController.h"
+#include "collabedit/controller/QSCollabChatDialog.h"
 #include "collabedit/controller/QSCollabControllerInternals.h"
 #include "collabedit/controller/QSCollabNames.h"
 #include "collabedit/controller/QSCollabPayloads.h"

@@ -2,8 +2,8 @@
 // each connection status the client reports, up to a reconnection in the same role.
 #include "collabedit/controller/QSCollabControllerWAMP.h"
 
-#include "collabedit/chat/QSCollabChatController.h"
 #include "collabedit/client/QSCollabClient.h"
+#include "collabedit/controller/QSCollabChatController.h"
 #include "collabedit/controller/QSCollabControllerInternals.h"
 #include "collabedit/controller/QSCollabPayloads.h"
 #include "core/base/QSAbstractSingleton.h"

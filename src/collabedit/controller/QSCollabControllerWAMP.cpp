@@ -1,7 +1,7 @@
 #include "collabedit/controller/QSCollabControllerWAMP.h"
 
-#include "collabedit/chat/QSCollabChatController.h"
 #include "collabedit/client/QSCollabClient.h"
+#include "collabedit/controller/QSCollabChatController.h"
 #include "collabedit/controller/QSCollabControllerInternals.h"
 #include "collabedit/controller/QSCollabNames.h"
 #include "collabedit/controller/QSCollabPayloads.h"

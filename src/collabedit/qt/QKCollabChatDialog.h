@@ -4,7 +4,7 @@
 // shared script's caption and the Leave/End, Sound and Refresh/Edit buttons.
 #pragma once
 
-#include "collabedit/chat/QSCollabChatDialog.h"
+#include "collabedit/controller/QSCollabChatDialog.h"
 #include "views/qt/widgets/QKThemeObserver.h"
 
 #include <QFont>

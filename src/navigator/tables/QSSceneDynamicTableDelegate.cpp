@@ -1,9 +1,9 @@
 // The Scenes table's columns and their settings in the script.
 #include "navigator/tables/QSSceneDynamicTableDelegate.h"
 
+#include "characters/QSCharacterPickerDlgFactory.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/strings/QSStringUtils.h"
-#include "core/ui/QSCharacterPickerDlgFactory.h"
 #include "navigator/tables/QSDynamicTable.h"
 #include "script/document/QSScript.h"
 

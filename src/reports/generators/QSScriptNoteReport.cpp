@@ -4,9 +4,9 @@
 #include "core/strings/QSStringUtils.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "reports/prefs/QSScriptNoteReportPrefs.h"
-#include "script/QSQuillstoneStrings.h"
 #include "script/notes/QSScriptNote.h"
 #include "script/notes/QSScriptNoteMgr.h"
+#include "script/strings/QSQuillstoneStrings.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeSpec.h"
 

@@ -7,7 +7,7 @@
 #include "core/strings/QSTextEditUtils.h"
 #include "script/characters/QSTraitManager.h"
 #include "script/continueds/QSContinuedsParts.h"
-#include "script/processors/QSAutoCastListProcessor.h"
+#include "script/document/QSAutoCastListProcessor.h"
 #include "script/tags/QSTagChangeCodes.h"
 #include "script/tags/QSTagManager.h"
 #include "script/tags/QSTagsUndo.h"

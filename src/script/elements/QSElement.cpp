@@ -2,8 +2,8 @@
 
 #include "core/streams/QSStreamFields.h"
 #include "core/strings/QSStringResourceMgr.h"
-#include "script/QSAdditionalStrings.h"
 #include "script/elements/QSElementType.h"
+#include "script/strings/QSAdditionalStrings.h"
 
 #include <utility>
 

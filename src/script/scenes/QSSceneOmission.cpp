@@ -2,10 +2,10 @@
 #include "script/scenes/QSScene.h"
 
 #include "core/strings/QSStringResourceMgr.h"
-#include "script/QSQuillstoneStrings.h"
 #include "script/deletions/QSDeletionMgr.h"
 #include "script/embedded/QSEmbeddedOmittedScene.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
+#include "script/strings/QSQuillstoneStrings.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/textinterface/StSuspendTextDrawing.h"

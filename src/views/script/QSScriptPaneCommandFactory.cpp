@@ -10,9 +10,9 @@
 #include "script/text/QSSPText.h"
 #include "views/find/QSFindCommand.h"
 #include "views/find/QSRevisionFinder.h"
+#include "views/panes/QSChangeDisplayModeCommand.h"
 #include "views/panes/QSDisplayPane.h"
 #include "views/panes/QSTextDisplay.h"
-#include "views/script/QSChangeDisplayModeCommand.h"
 #include "views/script/QSScriptPaneCommandHandler.h"
 
 #include <memory>

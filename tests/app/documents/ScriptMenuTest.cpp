@@ -11,12 +11,12 @@
 #include "script/pages/QSLockedPageMgr.h"
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "script/text/QSSPText.h"
-#include "support/platform/dialogs/AnswerNextDialog.h"
 #include "support/app/shell/DocumentWindowFixture.h"
 #include "support/core/EventRecorder.h"
 #include "support/core/RecordingContextMenus.h"
-#include "views/qt/script/QKScriptContextMenu.h"
+#include "support/platform/dialogs/AnswerNextDialog.h"
 #include "views/qt/view/QKRozavTextView.h"
+#include "views/qt/view/QKScriptContextMenu.h"
 
 #include <QListWidget>
 #include <QMenu>

@@ -14,10 +14,10 @@
 #include "support/app/shell/DocumentWindowFixture.h"
 #include "support/core/RecordingContextMenus.h"
 #include "support/spelling/PaneChecker.h"
-#include "views/qt/script/QKScriptContextMenu.h"
 #include "views/qt/validation/QKMenuValidation.h"
 #include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
+#include "views/qt/view/QKScriptContextMenu.h"
 
 #include <QApplication>
 #include <QDialog>

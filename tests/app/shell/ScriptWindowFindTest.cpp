@@ -13,9 +13,9 @@
 #include "support/spelling/PaneChecker.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSRangeSpec.h"
-#include "views/qt/script/QKScriptContextMenu.h"
 #include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
+#include "views/qt/view/QKScriptContextMenu.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "board/commands/QSAlignToGridCommand.h"
-#include "board/commands/QSSnapToGridCommand.h"
 #include "board/commands/QSTargetScriptLengthCommand.h"
+#include "board/ruru/QSAlignToGridCommand.h"
+#include "board/ruru/QSSnapToGridCommand.h"
 
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "core/commands/QSCommandUIObject.h"

@@ -1,12 +1,12 @@
 // The Board menu's commands: zoom steps, new cards and where they go, arranging, connecting and
 // connector colours, each enabled only where it can run.
-#include "board/commands/QSArrangeSelectedItemsCommands.h"
-#include "board/commands/QSBoardCommandNumbers.h"
-#include "board/commands/QSInsertBeatCommand.h"
-#include "board/commands/QSInsertConnectorCommand.h"
-#include "board/commands/QSSelectAllBeatsCommand.h"
+#include "board/model/QSBoardCommandNumbers.h"
 #include "board/model/QSDisplayBoardZoomCommand.h"
 #include "board/rozovedo/QSRozovEdoDisplayBoard.h"
+#include "board/ruru/QSArrangeSelectedItemsCommands.h"
+#include "board/ruru/QSInsertBeatCommand.h"
+#include "board/ruru/QSInsertConnectorCommand.h"
+#include "board/ruru/QSSelectAllBeatsCommand.h"
 #include "board/ruru/RuruEditFixture.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSUndoMgr.h"

@@ -1,6 +1,6 @@
 #include "board/model/QSDisplayBoard.h"
 
-#include "board/commands/QSBoardCommandNumbers.h"
+#include "board/model/QSBoardCommandNumbers.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"

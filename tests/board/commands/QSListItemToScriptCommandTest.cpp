@@ -1,7 +1,7 @@
 #include "board/commands/QSListItemToScriptCommand.h"
 #include "board/clipboard/QSListItemsTextPaste.h"
 #include "board/clipboard/RuruClipboardFixture.h"
-#include "board/commands/QSBoardCommandNumbers.h"
+#include "board/model/QSBoardCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSUndoMgr.h"
 #include "enginetext/text/QSRozavText.h"

@@ -1,6 +1,6 @@
 #include "board/ruru/QSBeatDisplayBoard.h"
 
-#include "board/commands/QSBoardCommandNumbers.h"
+#include "board/model/QSBoardCommandNumbers.h"
 #include "board/ruru/RuruEditFixture.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/notify/QSBoardMessages.h"

@@ -2,7 +2,7 @@
 #include "collabedit/client/QSCollabClient.h"
 #include "collabedit/controller/QSCollabControllerWAMP.h"
 
-#include "collabedit/chat/QSCollabChatController.h"
+#include "collabedit/controller/QSCollabChatController.h"
 #include "core/collab/QSCollabFactory.h"
 #include "core/documents/QSDocument.h"
 #include "core/strings/QSStringResource.h"

@@ -1,12 +1,12 @@
 #include "navigator/tables/QSSceneDynamicTableDelegate.h"
 
+#include "characters/QSCharacterPickerDlgFactory.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSUUID.h"
 #include "core/lists/QSListItem.h"
 #include "core/notify/QSNavigatorMessages.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
-#include "core/ui/QSCharacterPickerDlgFactory.h"
 #include "navigator/tables/QSRangeFilter.h"
 #include "script/document/QSCastListUtils.h"
 #include "script/elements/QSElement.h"

@@ -1,7 +1,7 @@
 // A chat window that writes every call into a log, and a collaboration factory that makes it.
 #pragma once
 
-#include "collabedit/chat/QSCollabChatDialog.h"
+#include "collabedit/controller/QSCollabChatDialog.h"
 #include "collabedit/controller/QSCollabFactoryWAMP.h"
 #include "collabedit/controller/QSCollabPayloads.h"
 

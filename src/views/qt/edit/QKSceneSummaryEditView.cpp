@@ -16,7 +16,7 @@
 #include "views/qt/validation/QKCommandBOOLImp.h"
 #include "views/qt/validation/QKMenuValidation.h"
 #include "views/qt/view/QKThesaurusMeanings.h"
-#include "views/script/QSSynonymTitles.h"
+#include "views/qt/view/QSSynonymTitles.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

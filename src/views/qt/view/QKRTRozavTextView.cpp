@@ -4,8 +4,8 @@
 #include "editing/QSEditingPane.h"
 #include "editing/commands/QSTextPaneCommandFactory.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "views/panes/QSChangeDisplayModeCommand.h"
 #include "views/panes/QSDisplayPane.h"
-#include "views/script/QSChangeDisplayModeCommand.h"
 
 namespace {
 

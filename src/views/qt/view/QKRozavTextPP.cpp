@@ -25,9 +25,9 @@
 #include "text/textinterface/QSTextEvent.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
 #include "views/panes/StSetDrawPrepMgr.h"
-#include "views/qt/script/QKScriptContextMenu.h"
 #include "views/qt/utils/QKViewGeometry.h"
 #include "views/qt/view/QKRozavTextView.h"
+#include "views/qt/view/QKScriptContextMenu.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

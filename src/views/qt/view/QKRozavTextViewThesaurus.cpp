@@ -11,7 +11,7 @@
 #include "text/ranges/QSRangeConstants.h"
 #include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/view/QKThesaurusMeanings.h"
-#include "views/script/QSSynonymTitles.h"
+#include "views/qt/view/QSSynonymTitles.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "enginetext/text/QSRozavText.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
-#include "views/script/QSSynonymTitles.h"
+#include "views/qt/view/QSSynonymTitles.h"
 
 #include <QObject>
 #include <QStringList>

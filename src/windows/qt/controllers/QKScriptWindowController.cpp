@@ -411,7 +411,7 @@ void QKScriptWindowController::toggleDistractionFreeMode() {
         modes.Unregister(mDisplayModeOwner, QKDistractionFreeMode::kModeId);
     } else {
         modes.Register(mDisplayModeOwner, std::make_unique<QKDistractionFreeMode>(
-                                              *this, QKDistractionFreeMode::Settings()));
+                                              *this, modes, QKDistractionFreeMode::Settings()));
         TrackAnalyticsEvent(QSUsageEvents::kEventFocusModeOn, "", "");
     }
     mDistractionFreeButton->update(isInDistractionFreeMode());

@@ -65,11 +65,11 @@ void Mode::ToggleFullScreen(QWidget& window) {
     window.setWindowState(window.windowState() ^ Qt::WindowFullScreen);
 }
 
-Mode::QKDistractionFreeMode(QKScriptWindowController& controller, const Settings& settings)
+Mode::QKDistractionFreeMode(QKScriptWindowController& controller, QSDisplayModeMgr& modes,
+                            const Settings& settings)
     : QSDisplayMode(std::list<Entry>{}), mController(&controller) {
     const bool restoring = !settings.empty();
     const Settings used = restoring ? settings : DefaultSettings();
-    QSDisplayModeMgr& modes = QSDisplayModeMgr::The();
     if (!modes.IsModeOn(kModeId))
         modes.Register(std::make_unique<QKAppDistractionFreeMode>(controller, restoring, used));
     if (!IsApplicationPresentingFullScreen() && used.contains(kFullscreen)) {

@@ -13,6 +13,7 @@
 #include <string>
 
 class QKScriptWindowController;
+class QSDisplayModeMgr;
 class QWidget;
 
 class QKDistractionFreeMode : public QSDisplayMode {
@@ -36,8 +37,10 @@ public:
 
     // With empty settings the mode takes away what the defaults name. With settings (a mode
     // restored from its saved state) it changes nothing and only learns how to put back what
-    // the settings name.
-    QKDistractionFreeMode(QKScriptWindowController& controller, const Settings& settings);
+    // the settings name. The application's mode is registered in modes, the registry the
+    // caller registers this one in, when it is not on yet.
+    QKDistractionFreeMode(QKScriptWindowController& controller, QSDisplayModeMgr& modes,
+                          const Settings& settings);
     // Ends the application's mode when no window is left in the mode, then leaves full screen
     // and shows the toolbar again where the mode took them.
     ~QKDistractionFreeMode() override;

@@ -2,7 +2,7 @@
 // the board gone under it, and the pane and model that put it into a script window.
 #include "board/qt/ruru/QKRuruRiredViewController.h"
 
-#include "board/commands/QSBoardCommandNumbers.h"
+#include "board/model/QSBoardCommandNumbers.h"
 #include "board/qt/QKRuruRiredView.h"
 #include "board/qt/ruru/QKRuruRiredModel.h"
 #include "board/ruru/RuruEditFixture.h"
@@ -11,12 +11,12 @@
 #include "script/document/QSScript.h"
 #include "support/core/FakeCommandUIObject.h"
 #include "support/core/FakeMainThreadDispatcher.h"
+#include "support/views/qt/validation/ValidationApp.h"
+#include "support/windows/split/FakeSplitPanes.h"
 #include "views/qt/validation/QKMenuValidation.h"
 #include "views/qt/widgets/QKResponderChain.h"
 #include "windows/qt/controllers/QKScriptPaneViewFactory.h"
 #include "windows/split/QKSplitView.h"
-#include "support/views/qt/validation/ValidationApp.h"
-#include "support/windows/split/FakeSplitPanes.h"
 
 #include <QAction>
 #include <QComboBox>

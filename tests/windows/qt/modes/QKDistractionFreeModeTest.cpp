@@ -204,9 +204,9 @@ TEST_F(QKDistractionFreeModeTest, ARestoredModeTakesNothingAwayAndSavesItsName) 
     QSDisplayModeMgr& modes = QSDisplayModeMgr::The();
     modes.Register(window.Controller().displayModeOwner(),
                    std::make_unique<QKDistractionFreeMode>(
-                       window.Controller(), QKDistractionFreeMode::Settings{
-                                                {QKDistractionFreeMode::kNameKey,
-                                                 QKDistractionFreeMode::kName}}));
+                       window.Controller(), modes,
+                       QKDistractionFreeMode::Settings{
+                           {QKDistractionFreeMode::kNameKey, QKDistractionFreeMode::kName}}));
     EXPECT_TRUE(window.InMode());
     EXPECT_TRUE(modes.IsModeOn(QKDistractionFreeMode::kModeId));
     EXPECT_EQ(mPalette->mFlips, 0);
@@ -214,7 +214,7 @@ TEST_F(QKDistractionFreeModeTest, ARestoredModeTakesNothingAwayAndSavesItsName) 
     EXPECT_TRUE(window.Pane().isRulerShown());
     EXPECT_FALSE(window.Window().isFullScreen());
 
-    QKDistractionFreeMode(window.Controller(), {{"Name", "Other"}}).SaveState();
+    QKDistractionFreeMode(window.Controller(), modes, {{"Name", "Other"}}).SaveState();
     QSStringMap saved;
     QSPreference().GetStringMap(QSPreferenceKeys::kDisplayMode, saved);
     EXPECT_EQ(saved, (QSStringMap{{"Name", "Distraction Free"}}));
