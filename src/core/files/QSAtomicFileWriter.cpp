@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -41,7 +42,7 @@ std::string TemporaryPrefix(const QSFileSpec& target) {
     return "." + name + ".tmp-";
 }
 
-bool IsTemporaryName(const std::string& name, const std::string& prefix) {
+bool IsTemporaryName(std::string_view name, const std::string& prefix) {
     return name.size() == prefix.size() + kSuffixLength && name.starts_with(prefix) &&
            name.find_first_not_of(kSuffixLetters, prefix.size()) == std::string::npos;
 }
@@ -85,17 +86,29 @@ template <typename Action> void WithAbandoned(const std::string& path, Action ac
     ::close(fd);
 }
 
-// Each temporary file of the prefix in the folder but the one of this writer.
+// Each temporary file of the prefix in the folder but the one of this writer. The names are
+// matched as the folder lists them, and only a match is made a path: a save into a folder of
+// thousands of files (the downloads, /tmp) reads every name of it. The folder is read whole
+// before the action sees any file, so that a removal never meets the listing.
 template <typename Action>
 void ForEachTemporary(const std::string& folder, const std::string& prefix,
                       const std::string& ownPath, Action action) {
-    std::error_code error;
-    std::filesystem::directory_iterator it(folder, error);
-    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
-        const std::string path = it->path().string();
-        if (path != ownPath && IsTemporaryName(it->path().filename().string(), prefix))
-            action(path);
+    DIR* listing = ::opendir(folder.c_str());
+    if (listing == nullptr)
+        return;
+    std::vector<std::string> paths;
+    {
+        const QSScopedAction closes([listing] { ::closedir(listing); });
+        while (const dirent* entry = ::readdir(listing)) {
+            if (!IsTemporaryName(entry->d_name, prefix))
+                continue;
+            std::string path = folder + "/" + entry->d_name;
+            if (path != ownPath)
+                paths.push_back(std::move(path));
+        }
     }
+    for (const std::string& path : paths)
+        action(path);
 }
 
 // Clean-up is a courtesy of the next save: whatever it cannot do, it leaves.
