@@ -43,6 +43,7 @@ std::string OnePageFile(QStringView title, double width, double height) {
     return objects.Finish(catalog, info);
 }
 
+// Poppler reads the bytes where they lie: the file must outlive the document.
 std::unique_ptr<poppler::document> Load(const std::string& file) {
     return std::unique_ptr<poppler::document>(
         poppler::document::load_from_raw_data(file.data(), int(file.size())));
@@ -58,8 +59,8 @@ std::string Title(const poppler::document& document) {
 TEST(QKPDFObjectsTest, AFileOfObjectsWrittenOutOfOrderIsReadWhole) {
     for (const QString& title :
          {QStringLiteral("Plain (draft) \\ two"), QStringLiteral("Été – 2")}) {
-        const std::unique_ptr<poppler::document> document =
-            Load(OnePageFile(title, 612, 792.5));
+        const std::string file = OnePageFile(title, 612, 792.5);
+        const std::unique_ptr<poppler::document> document = Load(file);
         ASSERT_TRUE(document) << title.toStdString();
         EXPECT_EQ(Title(*document), title.toStdString());
         ASSERT_EQ(document->pages(), 1);
