@@ -122,7 +122,7 @@ protected:
         ASSERT_EQ(SplitView().GetActiveView(), Pane(active));
         for (int pane = 1; pane <= 2; ++pane) {
             if (QSTextDisplay* script = ScriptOf(pane))
-                script->Selection().SetSelection(QSRangeSpec(0), false);
+                script->SetSelection(QSRangeSpec(0), false);
             if (ScenesPane* scenes = ScenesOf(pane))
                 scenes->mGiven.clear();
         }
