@@ -47,7 +47,8 @@ public:
         dynamic_cast<QKSPDocument&>(*mDocument)
             .GetSPDocument()
             .GetSPText()
-            ->SetSelection(QSRangeSpec(from, to), false);
+            ->Selection()
+            .SetSelection(QSRangeSpec(from, to), false);
         QMenu* menu = mWindow->menuWithTag(menuTag);
         mMenus.push_back(menu);
         for (QAction* item : menu->actions()) {

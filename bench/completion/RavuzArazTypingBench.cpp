@@ -53,7 +53,7 @@ void BM_ALetterTypedIntoACueWith2000Characters(benchmark::State& state) {
     text.InsertText("\r", QSRangeSpec(at, at), false, false);
     script->ApplyElementOfType(QSElement::kCharacter, QSRangeSpec(at));
     for (auto _ : state) {
-        text.SetSelection(QSRangeSpec(at), false);
+        text.Selection().SetSelection(QSRangeSpec(at), false);
         Press(text, QSKey(std::string("j")));
         pane.RunDeferredDraws();
         state.PauseTiming();

@@ -54,7 +54,7 @@ struct Script : Services {
         }
         text.ResumeDrawing(false);
         text.GetUndoMgr()->ClearUndo();
-        text.SetSelection(QSRangeSpec(0, 200), false);
+        text.Selection().SetSelection(QSRangeSpec(0, 200), false);
         if (!QSAbstractSingleton<QSDisplayMgr>::IsInstalled())
             QSAbstractSingleton<QSDisplayMgr>::Install(std::make_unique<OneDisplay>());
         static_cast<OneDisplay&>(QSAbstractSingleton<QSDisplayMgr>::The()).mDisplay = &display;

@@ -31,7 +31,7 @@ std::unique_ptr<QSRozavText> BuildText() {
     while (static_cast<int>(all.size()) < kScriptUnits)
         all += paragraph;
     text->InsertText(all, qs::textinterface::range::DOCUMENT, false, false);
-    text->SetSelection(QSRangeSpec(text->GetTextLength() / 2), false);
+    text->Selection().SetSelection(QSRangeSpec(text->GetTextLength() / 2), false);
     return text;
 }
 

@@ -71,7 +71,7 @@ std::unique_ptr<QSSPDocument> BuildTrackedDocument() {
     document->SetTrackingState(QSChangeTracker::kTracking);
     text.GetUndoMgr()->ClearUndo();
     // The caret before the change in the middle.
-    text.SetSelection(QSRangeSpec(kChanges / 2 * step), false);
+    text.Selection().SetSelection(QSRangeSpec(kChanges / 2 * step), false);
     return document;
 }
 
@@ -85,7 +85,7 @@ void BM_AcceptTheChangeAtTheCaret(benchmark::State& state) {
                    accepted;
         state.PauseTiming();
         text.GetUndoMgr()->Undo();
-        text.SetSelection(QSRangeSpec(caret.start), false);
+        text.Selection().SetSelection(QSRangeSpec(caret.start), false);
         state.ResumeTiming();
     }
     state.counters["accepted"] = accepted ? 1 : 0;

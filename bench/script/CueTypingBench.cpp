@@ -29,7 +29,7 @@ void Press(QSSPText& text, const QSKey& key) {
 
 void TypeAndDelete(benchmark::State& state, QSSPText& text, int at) {
     for (auto _ : state) {
-        text.SetSelection(QSRangeSpec(at), false);
+        text.Selection().SetSelection(QSRangeSpec(at), false);
         Press(text, QSKey(std::string("X")));
         Press(text, QSKey(QSKeyMap::kDelete));
     }

@@ -51,7 +51,7 @@ void BM_KeyTypedInAnOpenDualDialogue(benchmark::State& state) {
     const int at = built.start + 2;
     for (auto _ : state) {
         text.InsertText16(u"x", QSRangeSpec(at, at), false, false);
-        text.RemoveText(QSRangeSpec(at, at + 1));
+        text.Editing().RemoveText(QSRangeSpec(at, at + 1));
     }
     state.counters["open units"] =
         double(text.DualDialogues().GetOpenDualDialogueRange().GetLength());

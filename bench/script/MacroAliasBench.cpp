@@ -38,7 +38,7 @@ void BM_ASpaceTypedAfterAWordWithFortyMacros(benchmark::State& state) {
     while (text.GetCharacterAt(at) != u' ')
         ++at;
     for (auto _ : state) {
-        text.SetSelection(QSRangeSpec(at), false);
+        text.Selection().SetSelection(QSRangeSpec(at), false);
         Press(text, QSKey(std::string(" ")));
         Press(text, QSKey(QSKeyMap::kDelete));
     }

@@ -58,7 +58,7 @@ void BM_TypedKeyMovesTheRuns(benchmark::State& state) {
     const int middle = text.GetTextLength() / 2;
     for (auto _ : state) {
         text.InsertText("x", QSRangeSpec(middle, middle), false, false);
-        text.RemoveText(QSRangeSpec(middle, middle + 1));
+        text.Editing().RemoveText(QSRangeSpec(middle, middle + 1));
     }
 }
 BENCHMARK(BM_TypedKeyMovesTheRuns)->Arg(0)->Arg(300)->Unit(benchmark::kMicrosecond);

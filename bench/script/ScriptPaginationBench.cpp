@@ -47,7 +47,7 @@ void TimeRepaginationAfterInserting(benchmark::State& state, QSSPText& text, int
         text.QSRozavText::InsertText16(inserted, QSRangeSpec(at, at), false, false);
         benchmark::DoNotOptimize(text.Pages().GetPageCount(true));
         state.PauseTiming();
-        text.QSRozavText::RemoveText(QSRangeSpec(at, at + 1));
+        text.Editing().RemoveText(QSRangeSpec(at, at + 1));
         text.Pages().GetPageCount(true);
         state.ResumeTiming();
     }

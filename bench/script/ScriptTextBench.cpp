@@ -44,7 +44,7 @@ void BM_UpdateArrayAlone(benchmark::State& state) {
         const int at = int(random() % unsigned(text.GetTextLength()));
         text.QSRozavText::InsertText16(u"x", QSRangeSpec(at, at), false, false);
         runs.UpdateArray(1, QSPositionSpec(at));
-        text.QSRozavText::RemoveText(QSRangeSpec(at, at + 1));
+        text.Editing().RemoveText(QSRangeSpec(at, at + 1));
         runs.UpdateArray(-1, QSPositionSpec(at));
     }
 }

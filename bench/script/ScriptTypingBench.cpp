@@ -36,7 +36,7 @@ void BM_TypeAndDeleteACharacter(benchmark::State& state) {
     QSSPText& text = *script->GetSPText();
     const int at = MiddleCueEnd(text) + 4;
     for (auto _ : state) {
-        text.SetSelection(QSRangeSpec(at), false);
+        text.Selection().SetSelection(QSRangeSpec(at), false);
         Press(text, QSKey(std::string("x")));
         Press(text, QSKey(QSKeyMap::kDelete));
     }
@@ -50,7 +50,7 @@ void BM_ReturnAfterACueAndDeleteIt(benchmark::State& state) {
     QSSPText& text = *script->GetSPText();
     const int at = MiddleCueEnd(text);
     for (auto _ : state) {
-        text.SetSelection(QSRangeSpec(at), false);
+        text.Selection().SetSelection(QSRangeSpec(at), false);
         Press(text, QSKey(QSKeyMap::kEnter));
         Press(text, QSKey(QSKeyMap::kDelete));
     }

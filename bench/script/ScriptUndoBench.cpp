@@ -18,7 +18,7 @@ std::unique_ptr<QSScript> BuildScript() {
     std::unique_ptr<QSScript> script = qs::bench::BuildScript(kParagraphs);
     QSSPText& text = *script->GetSPText();
     const int middle = text.GetParagraphRange(text.GetTextLength() / 2).start;
-    text.SetSelection(QSRangeSpec(middle, middle), false);
+    text.Selection().SetSelection(QSRangeSpec(middle, middle), false);
     return script;
 }
 

@@ -92,7 +92,7 @@ TrackedScript BuildTrackedScript() {
         Mark(text, {at, at + 5}, n % kWriters + 1, n % 2 == 0);
     }
     // Tracked from here on: the steps of accepting or rejecting keep the tracking state.
-    text.SetChangeTracker(built.tracker.get());
+    text.Changes().SetChangeTracker(built.tracker.get());
     return built;
 }
 
@@ -117,7 +117,7 @@ void BM_ResolveAllTrackedChanges(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["tracked"] = text.Tracking().HasTrackedChanges() ? 1 : 0;
-    text.SetChangeTracker(nullptr);
+    text.Changes().SetChangeTracker(nullptr);
 }
 BENCHMARK(BM_ResolveAllTrackedChanges)
     ->ArgName("accept")
@@ -136,7 +136,7 @@ void BM_UndoAcceptAll(benchmark::State& state) {
         text.GetUndoMgr()->Undo();
     }
     state.counters["tracked"] = text.Tracking().HasTrackedChanges() ? 1 : 0;
-    text.SetChangeTracker(nullptr);
+    text.Changes().SetChangeTracker(nullptr);
 }
 BENCHMARK(BM_UndoAcceptAll)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -160,12 +160,12 @@ void BM_NextTrackedChangeFromMiddle(benchmark::State& state) {
     const int middle = text.GetTextLength() / 2;
     CountingPopover popover;
     for (auto _ : state) {
-        text.SetSelection(QSRangeSpec(middle, middle), false);
+        text.Selection().SetSelection(QSRangeSpec(middle, middle), false);
         popover.SetTrackedRange(QSGenericRange<int>::Invalid());
         popover.PerformNavigation(text, false);
     }
     state.counters["shown"] = popover.mShown;
-    text.SetChangeTracker(nullptr);
+    text.Changes().SetChangeTracker(nullptr);
 }
 BENCHMARK(BM_NextTrackedChangeFromMiddle)->Unit(benchmark::kMillisecond);
 
@@ -176,14 +176,14 @@ void BM_ShowChangeInMiddle(benchmark::State& state) {
     QSSPText& text = *built.script->GetSPText();
     const int middle = text.GetTextLength() / 2;
     CountingPopover popover;
-    text.SetSelection(QSRangeSpec(middle, middle), false);
+    text.Selection().SetSelection(QSRangeSpec(middle, middle), false);
     style_info style{};
     const QSGenericRange<int> change = popover.GetNextTrackedRange(&text, style).outer;
     const QSGenericRange<int> unit(change.start, change.start + 1);
     for (auto _ : state)
         benchmark::DoNotOptimize(popover.ShowPopover(text, std::nullopt, unit, std::nullopt, true));
     state.counters["shown"] = popover.mShown;
-    text.SetChangeTracker(nullptr);
+    text.Changes().SetChangeTracker(nullptr);
 }
 BENCHMARK(BM_ShowChangeInMiddle)->Unit(benchmark::kMillisecond);
 

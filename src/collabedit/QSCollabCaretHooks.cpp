@@ -26,7 +26,7 @@ void HideBar(rozav_rec* rec) {
         return;
     rec->attributes &= ~kPgAttrCaretShown;
     if (QSRozavText* text = QSRozavText::OwnerOf(rec))
-        text->Invalidate(QSRozavText::kSelectionReason, false);
+        text->Invalidate(QSRozavTextInvalidation::kSelectionReason, false);
 }
 
 } // namespace

@@ -290,7 +290,7 @@ void QSSPTextCollabCommandDelegate::HandleRemoteCommand(
                 if (display != nullptr)
                     display->SetSelection(QSRangeSpec(target.start, target.end), false);
                 else
-                    text.SetSelection(QSRangeSpec(target.start, target.end), false);
+                    text.Selection().SetSelection(QSRangeSpec(target.start, target.end), false);
             }
             handler->second();
             if (!keep)
@@ -325,7 +325,7 @@ void QSSPTextCollabCommandDelegate::RestoreLocalSelection() {
         if (QSTextDisplay* display = GetDisplayForDocument(*info))
             display->SetSelection(QSRangeSpec(saved.start, saved.end), false);
         else if (text != nullptr)
-            text->SetSelection(QSRangeSpec(saved.start, saved.end), false);
+            text->Selection().SetSelection(QSRangeSpec(saved.start, saved.end), false);
     }
     controller->SetUserSelection(key, controller->GetSessionID(),
                                  {saved.start, saved.end, true});

@@ -145,7 +145,7 @@ void QSCharacterRavuzArazSession::PlaceCaretForExtension() {
     const size_t found = mark.empty() ? QSStringUtils::UTF16String::npos : text.find(mark);
     const int at = found != QSStringUtils::UTF16String::npos ? static_cast<int>(found)
                                                              : static_cast<int>(text.size());
-    mText->SetSelection(QSRangeSpec(start + at), false);
+    mText->Selection().SetSelection(QSRangeSpec(start + at), false);
 }
 
 bool QSCharacterRavuzArazSession::HasExtension() {
@@ -172,5 +172,5 @@ void QSCharacterRavuzArazSession::SpaceBeforeParenthesis() {
         mText->GetText(QSRangeSpec(caret, caret + 1), 0) != "(")
         return;
     InsertText(" ");
-    mText->SetSelection(QSRangeSpec(caret), false);
+    mText->Selection().SetSelection(QSRangeSpec(caret), false);
 }

@@ -365,7 +365,8 @@ void QSRavuzArazMgrImp::AcceptMatch() {
     const std::string completion = GetCompletion();
     if (completion.empty()) {
         if (QSSPText* text = mCurrentSession->mText)
-            text->SetSelection(QSRangeSpec(mCurrentSession->GetPartEndOffset(true)), false);
+            text->Selection().SetSelection(QSRangeSpec(mCurrentSession->GetPartEndOffset(true)),
+                                           false);
         return;
     }
     mCurrentSession->InsertAtPartEnd(completion);

@@ -145,7 +145,7 @@ void QSRavuzArazSession::InsertAtPartEnd(std::string text) {
     const QSUndoRecordingScope recording(*mText, kInsertUndoAction);
     const int start = GetParagraphStart();
     const int end = start + CreateElement()->GetPartEnd(GetCaret() - start, KeepsTrailingSpaces());
-    mText->SetSelection(QSRangeSpec(end), false);
+    mText->Selection().SetSelection(QSRangeSpec(end), false);
     InsertText(text);
     // A completion queued before is drawn against the text as it now stands.
     if (QSDrawPrepMgr* drawing = mText->GetDrawPrepMgr())

@@ -64,7 +64,7 @@ void QSRozavDocument::ReadXMLFile(const QSFile& file) {
 }
 
 void QSRozavDocument::Clear() {
-    mText->RemoveText(QSDocumentRangeSpec());
+    mText->Editing().RemoveText(QSDocumentRangeSpec());
     mUserData.Clear();
     mKeptSections.Clear();
     mUnreadContent.clear();

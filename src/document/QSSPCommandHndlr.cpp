@@ -78,7 +78,7 @@ void ReplaceCue(QSSPText& text, const std::string& cue) {
     const QSUndoRecordingScope step(text, kEditAction);
     text.InsertText(cue, QSRangeSpec(paragraph.start, paragraph.end), true, false);
     const int end = text.ResolveRange(range::PARAGRAPH_TEXT).end;
-    text.SetSelection(QSRangeSpec(end, end), false);
+    text.Selection().SetSelection(QSRangeSpec(end, end), false);
 }
 
 // The writer's entry, trimmed; nothing when the dialog was cancelled or there is no factory.
@@ -474,5 +474,5 @@ void QSSPCommandHndlr::ToggleScriptNotes() {
         return;
     QSScriptNoteMgr& notes = *text->GetScriptNoteMgr();
     notes.SetNotesHidden(!notes.AreNotesHidden());
-    text->Invalidate(QSRozavText::kAppearanceReason, false);
+    text->Invalidate(QSRozavTextInvalidation::kAppearanceReason, false);
 }

@@ -71,7 +71,7 @@ QSSPDocument::QSSPDocument(QSPlatformDocument* platformDocument, std::unique_ptr
     : QSRozavDocument(platformDocument, script->GetSPText()), mScript(std::move(script)),
       mTitlePage(std::make_shared<QSMultiPageText>(this, nullptr)) {
     mWriters.SetChangeTracker(this);
-    mScript->GetSPText()->SetChangeTracker(this);
+    mScript->GetSPText()->Changes().SetChangeTracker(this);
     // Title pages are numbered in lower-case Roman numerals.
     mTitlePage->SetPageNumberFormatter(&QSRomanNumeral::FormatPageNumber, &QSRomanNumeral::Parse);
     // The note-type definitions of a new script; a document read replaces them with its own.
@@ -81,7 +81,7 @@ QSSPDocument::QSSPDocument(QSPlatformDocument* platformDocument, std::unique_ptr
 
 QSSPDocument::~QSSPDocument() {
     // Whoever still shares the text after the document goes edits it untracked.
-    mScript->GetSPText()->SetChangeTracker(nullptr);
+    mScript->GetSPText()->Changes().SetChangeTracker(nullptr);
 }
 
 QSSPDocument::ChangeObserver::ChangeObserver(QSSPDocument& document) : mDocument(document) {
@@ -253,7 +253,7 @@ void QSSPDocument::ApplyTitlePageTemplate(const std::string& first, const std::s
 
 void QSSPDocument::SetTitlePageFromItems(const std::vector<QSTitlePageItem>& items) {
     QSMultiPageText& page = *mTitlePage;
-    page.RemoveText(qs::textinterface::range::DOCUMENT);
+    page.Editing().RemoveText(qs::textinterface::range::DOCUMENT);
     QSFontDesc font;
     font.SetName(QSScriptFontNames::kDefaultScriptFont);
     font.SetSize(12);

@@ -39,7 +39,7 @@ void PlaceIfBlank(QSRozavText& text, const QSGenericRect<int>& paper) {
 void PrepareForStoring(QSRozavText& text) {
     text.SetBackgroundColor(QSColor::kWhite);
     text.SetShowInvisibles(false);
-    text.SetSelection(QSRangeSpec(0), false);
+    text.Selection().SetSelection(QSRangeSpec(0), false);
     if (text.GetText(range::DOCUMENT, 0).empty())
         text.InsertText(" ", range::SELECTION, false, false);
 }
@@ -56,7 +56,7 @@ QSHeaderDialog::~QSHeaderDialog() {
         if (text != nullptr && text->Observers().GetHeaderDialog() == this)
             text->Observers().SetHeaderDialog(nullptr);
         if (text != nullptr && text->GetUndoMgr() == this)
-            text->SetUndoMgr(nullptr);
+            text->Changes().SetUndoMgr(nullptr);
     }
     mFooterText.reset();
     mHeaderText.reset();
@@ -97,7 +97,7 @@ void QSHeaderDialog::Init() {
     for (QSRozavText* text : {header.get(), footer.get()}) {
         text->CopyAcceptedDropTypesFrom(types);
         // Their edits are undone in the dialog.
-        text->SetUndoMgr(this);
+        text->Changes().SetUndoMgr(this);
     }
     SetEditingTexts(std::move(header), std::move(footer));
 }

@@ -32,7 +32,7 @@ void WarnOnce() {
 // The print's own edits are no writer's: they are not tracked, nothing is drawn meanwhile, and
 // the selection stays where it was.
 template <typename Edit> void EditForThePrint(QSSPText& text, const Edit& edit) {
-    QSChangeTracker* tracker = text.GetChangeTracker();
+    QSChangeTracker* tracker = text.Changes().GetChangeTracker();
     if (tracker)
         tracker->SuspendTracking();
     const QSScopedAction resume([tracker] {

@@ -305,7 +305,7 @@ bool QSTextToSpeechPlayer::SkipParagraph() {
         return false;
     mCurrent = mCurrentEnd =
         ParagraphOf(*text, mCurrent, QSParagraphRangeSpec::kWholeParagraph).end;
-    text->SetSelection(QSRangeSpec(mCurrent, mCurrent), false);
+    text->Selection().SetSelection(QSRangeSpec(mCurrent, mCurrent), false);
     return Speak(QSRangeSpec(mCurrent, mCurrent), mListener);
 }
 

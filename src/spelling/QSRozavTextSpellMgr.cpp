@@ -92,7 +92,7 @@ QSRozavTextSpellMgr::GetRangesForWord(const std::string&, const QSGenericRange<i
     const std::shared_ptr<QSRozavText> text = mText.lock();
     if (!text || finding.start < sentenceRange.start || finding.end > sentenceRange.end)
         return pieces;
-    QSChangeTracker* tracker = text->GetChangeTracker();
+    QSChangeTracker* tracker = text->Changes().GetChangeTracker();
     if (tracker == nullptr || tracker->GetTrackingState() != QSChangeTracker::kTracking)
         return pieces;
     int skip = finding.start - sentenceRange.start;

@@ -362,7 +362,7 @@ protected:
     void SetUp() override {
         StartSession(2);
         QSSPText& text = Host().Text();
-        text.SetSelection(QSRangeSpec(0), false);
+        text.Selection().SetSelection(QSRangeSpec(0), false);
         text.TypeText("Outside.\rBOB\rHi.\rMARY\rYo.\rThe end.");
         const std::int32_t types[] = {QSElement::kAction,    QSElement::kCharacter,
                                       QSElement::kDialogue,  QSElement::kCharacter,

@@ -370,7 +370,7 @@ TEST_F(CollabDelegateSessionTest, ABoardStepEmptiesTheUndoHistoryOnEveryCopy) {
     mHub.Drain();
     Site& host = Host();
     QSUndoMgr& undo = *host.Text().GetUndoMgr();
-    host.Text().SetSelection(QSRangeSpec(0), false);
+    host.Text().Selection().SetSelection(QSRangeSpec(0), false);
     for (const char* typed : {"INT. HOUSE", " - DAY"}) {
         const QSUndoRecordingScope step(host.Text(), 16);
         host.Text().TypeText(typed);

@@ -24,14 +24,14 @@ class CollabGateTest : public CollabEditTest {};
 
 TEST_F(CollabGateTest, TheHostRunsAndBroadcastsAnotherWriterSendsToTheHostOnly) {
     StartSession(1);
-    Host().Text().SetSelection(QSRangeSpec(0), false);
+    Host().Text().Selection().SetSelection(QSRangeSpec(0), false);
     Host().Text().TypeText("Hi");
     EXPECT_EQ(Host().Contents(), "Hi");
     // The first selection is announced; an unchanged one is not.
     EXPECT_EQ(SentCommands(Host()),
               (std::vector<std::string>{"SelectionChanged to 2", "TypeText to 2"}));
 
-    Writer(1).Text().SetSelection(QSRangeSpec(0), false);
+    Writer(1).Text().Selection().SetSelection(QSRangeSpec(0), false);
     Writer(1).Text().TypeText("Yo");
     EXPECT_EQ(Writer(1).Contents(), "") << "the host's broadcast has not come yet";
     ASSERT_EQ(SentCommands(Writer(1)),
@@ -45,12 +45,12 @@ TEST_F(CollabGateTest, TheHostRunsAndBroadcastsAnotherWriterSendsToTheHostOnly) 
 // Typing between the server's loss and the session's end is the writer's: it stays in the copy.
 TEST_F(CollabGateTest, AWriterCutOffFromTheServerKeepsWhatItTypes) {
     StartSession(1);
-    Host().Text().SetSelection(QSRangeSpec(0), false);
+    Host().Text().Selection().SetSelection(QSRangeSpec(0), false);
     Host().Text().TypeText("CUT TO:");
     mHub.Drain();
     Writer(1).sent.clear();
     static_cast<HubClient*>(Writer(1).controller->GetClient())->connected = false;
-    Writer(1).Text().SetSelection(QSRangeSpec(7), false);
+    Writer(1).Text().Selection().SetSelection(QSRangeSpec(7), false);
     Writer(1).Text().TypeText(" BLACK");
     EXPECT_EQ(Writer(1).Contents(), "CUT TO: BLACK");
     EXPECT_TRUE(SentCommands(Writer(1)).empty()) << "nothing went to a server that is gone";
@@ -120,7 +120,7 @@ TEST_F(CollabConflictTest, EditsFromOneBaseLandWhereTheirAuthorsMeantThem) {
         SCOPED_TRACE(each.what);
         EndSessions();
         StartSession(2);
-        Host().Text().SetSelection(QSRangeSpec(0), false);
+        Host().Text().Selection().SetSelection(QSRangeSpec(0), false);
         Host().Text().TypeText("abcdef");
         mHub.Drain();
         each.edits(*this);
@@ -293,7 +293,7 @@ TEST_F(CollabBadInputTest, APanelChangeLeavesTheSelectionWhereItIs) {
 
 TEST_F(CollabBadInputTest, DamagedCommandsAreDroppedOrKeptInsideTheTextOnEveryCopy) {
     StartSession(1);
-    Host().Text().SetSelection(QSRangeSpec(0), false);
+    Host().Text().Selection().SetSelection(QSRangeSpec(0), false);
     Host().Text().TypeText("abcdef");
     mHub.Drain();
     struct Case {
@@ -345,7 +345,7 @@ TEST_F(CollabBadInputTest, TheRecordIsHeldWhileACommandChangesItAndFreedAfter) {
         QSSPText& mText;
     };
     StartSession(1);
-    Host().Text().SetSelection(QSRangeSpec(0), false);
+    Host().Text().Selection().SetSelection(QSRangeSpec(0), false);
     Host().Text().TypeText("abcdef");
     mHub.Drain();
     QSSPText& text = Host().Text();

@@ -102,7 +102,7 @@ TEST_F(CompletionTest, AMatchFollowsOnlyACaretOneFurther) {
     Type("ba");
     EXPECT_EQ(Entries(), (Names{"BARBARA"}));
     // The caret is moved away before the next letter: the match ends, nothing is inserted.
-    mText->SetSelection(QSRangeSpec(0), false);
+    mText->Selection().SetSelection(QSRangeSpec(0), false);
     Type("x");
     EXPECT_EQ(mMgr->GetState(), QSRavuzArazMgr::kIdle);
     EXPECT_FALSE(Window().IsVisible());

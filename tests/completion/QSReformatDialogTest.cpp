@@ -32,7 +32,7 @@ protected:
         Build({{QSElement::kAction, "Ann waits."},
                {QSElement::kAction, ""},
                {QSElement::kAction, "She goes."}});
-        mText->SetSelection(QSRangeSpec(0), false);
+        mText->Selection().SetSelection(QSRangeSpec(0), false);
         mScript->GetUndoMgr().Clear();
         mDisplay = std::make_unique<FakeTextDisplay>(mText);
         mDialog = std::make_unique<TestReformatDialog>(mDisplay.get());

@@ -225,7 +225,7 @@ TEST_F(QSSPCommandHndlrTest, RevertParagraphGivesTheParagraphsTheLookOfTheirElem
     ASSERT_TRUE(bold(1) && bold(2));
     const QSRangeSpec bothSelected(mStarts[1] + 2, mStarts[2] + 1);
 
-    mText->SetSelection(bothSelected, false);
+    mText->Selection().SetSelection(bothSelected, false);
     mHandler.RevertParagraph(false);
     EXPECT_FALSE(bold(1));
     EXPECT_TRUE(bold(2));
@@ -234,7 +234,7 @@ TEST_F(QSSPCommandHndlrTest, RevertParagraphGivesTheParagraphsTheLookOfTheirElem
     EXPECT_FALSE(mUndo->CanUndo());
 
     // Each paragraph of the selection keeps its own element.
-    mText->SetSelection(bothSelected, false);
+    mText->Selection().SetSelection(bothSelected, false);
     mHandler.RevertParagraph(true);
     const ScriptState reverted = State();
     EXPECT_EQ(reverted.text, plain.text);
@@ -305,7 +305,7 @@ TEST_F(QSSPCommandHndlrAdjustPageTest, TheChosenPageBeginsAtTheCaretsParagraph) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Lock();
-        mText->SetSelection(
+        mText->Selection().SetSelection(
             QSRangeSpec(mStarts[c.caretParagraph] + 2, mStarts[c.caretParagraph] + 2), false);
         mChooser->mAnswer = c.answer;
         mLiaison->mBeeps.clear();
@@ -321,7 +321,7 @@ TEST_F(QSSPCommandHndlrAdjustPageTest, TheChosenPageBeginsAtTheCaretsParagraph) 
 TEST_F(QSSPCommandHndlrAdjustPageTest, ANewLockedPageBeginsAtTheCaretsParagraph) {
     Lock();
     // Inside a line of the eighth paragraph: a page cannot begin there.
-    mText->SetSelection(QSRangeSpec(mStarts[7] + 2, mStarts[7] + 2), false);
+    mText->Selection().SetSelection(QSRangeSpec(mStarts[7] + 2, mStarts[7] + 2), false);
     mHandler.AddLockedPage();
     EXPECT_EQ(RunStarts(), (std::vector<int>{0, mStarts[5], mStarts[7]}));
     EXPECT_EQ(mText->GetPageRange(2).start, mStarts[7]);
@@ -597,7 +597,7 @@ TEST_F(QSSPCommandHndlrRevisionsTest, RevisionModeIsCheckedWhileOnAndAScriptWith
 
 TEST_F(QSSPCommandHndlrRevisionsTest, MarkAndClearRevisedChangeOnlyTheSelectionEachAsOneStep) {
     // The first scene's heading and action, and BOB's cue.
-    mText->SetSelection(QSRangeSpec(mStarts[1], mStarts[3]), false);
+    mText->Selection().SetSelection(QSRangeSpec(mStarts[1], mStarts[3]), false);
     mHandler.MarkRevised();
     EXPECT_EQ(Mark(mStarts[1]), 4);
     EXPECT_EQ(Mark(mStarts[2]), 4) << "the set active now, over the older mark";
@@ -608,7 +608,7 @@ TEST_F(QSSPCommandHndlrRevisionsTest, MarkAndClearRevisedChangeOnlyTheSelectionE
     EXPECT_EQ(Mark(mStarts[2]), 2);
 
     const std::vector<int> before = PlaceOffsets();
-    mText->SetSelection(QSRangeSpec(mStarts[1], mStarts[4]), false);
+    mText->Selection().SetSelection(QSRangeSpec(mStarts[1], mStarts[4]), false);
     mHandler.ClearRevised();
     EXPECT_EQ(Mark(mStarts[2]), 0);
     EXPECT_EQ(PlaceOffsets(), (std::vector<int>{mStarts[9] + 2}))

@@ -46,7 +46,7 @@ TEST_F(QSSPDocumentModifiedTest, AChangeTheHistoryDoesNotHoldMarksOnlyItsOwnDocu
 TEST_F(QSSPDocumentModifiedTest, TheHistorysStepsLeaveTheEditedStateToTheHistory) {
     QSSPText& text = *mDocument.GetSPText();
     QSUndoMgr& history = mDocument.GetScript().GetUndoMgr();
-    text.SetSelection(QSRangeSpec(0, 0), false);
+    text.Selection().SetSelection(QSRangeSpec(0, 0), false);
     text.TypeText("Dawn.");
     ASSERT_TRUE(history.CanUndo());
     EXPECT_FALSE(history.IsAtSavedState());

@@ -242,7 +242,7 @@ TEST_F(QSNavScriptNoteControllerTest, NavigatingToAGeneralNoteOnlyFocusesTheBody
 TEST_F(QSNavScriptNoteControllerTest, InsertingFromThePaneAddsAnUndoableNoteAtTheSelection) {
     NoteScriptPane pane(&Script());
     mDisplays->mPane = &pane;
-    Text().SetSelection(QSRangeSpec(20, 23), false);
+    Text().Selection().SetSelection(QSRangeSpec(20, 23), false);
     mPane.AddNote(true);
     ASSERT_EQ(Notes().GetNoteCount(), 1);
     const std::int32_t id = mPane.GetCurrentNoteId();

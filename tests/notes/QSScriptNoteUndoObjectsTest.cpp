@@ -79,7 +79,7 @@ TEST_F(QSScriptNoteUndoObjectsTest, EachPropertyComesBackOnUndo) {
 }
 
 TEST_F(QSScriptNoteUndoObjectsTest, AnInsertedNoteGoesAndComesBackUnderItsIdentifier) {
-    Text().SetSelection(QSRangeSpec(20, 23), false);
+    Text().Selection().SetSelection(QSRangeSpec(20, 23), false);
     const std::int32_t id = Notes().InsertScriptNote(false, -1);
     ASSERT_NE(id, -1);
     const QSGenericRange<int> range = RangeOf(id);

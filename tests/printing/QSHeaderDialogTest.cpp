@@ -75,7 +75,7 @@ protected:
 TEST_F(QSHeaderDialogTest, ALabelGoesIntoTheTextOfTheTabShownAsOneUndoStep) {
     mDialog.mTab = FakeHeaderDialog::Tab::kFooter;
     QSRozavText& footer = *mDialog.GetFooterText();
-    footer.SetSelection(QSRangeSpec(5), false);
+    footer.Selection().SetSelection(QSRangeSpec(5), false);
 
     mDialog.InsertLabel(1);
     EXPECT_EQ(LabelsOf(footer), std::vector<int32_t>{1});
@@ -104,7 +104,7 @@ TEST_F(QSHeaderDialogTest, UnknownKindsAndTheOptionsTabInsertNothing) {
 TEST_F(QSHeaderDialogTest, EveryKindFromPageToFileNameIsALabel) {
     QSRozavText& header = *mDialog.GetHeaderText();
     for (int32_t kind = 1; kind <= 7; ++kind) {
-        header.SetSelection(QSRangeSpec(header.GetTextLength()), false);
+        header.Selection().SetSelection(QSRangeSpec(header.GetTextLength()), false);
         mDialog.InsertLabel(kind);
     }
     EXPECT_EQ(LabelsOf(header), (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7}));
@@ -112,7 +112,7 @@ TEST_F(QSHeaderDialogTest, EveryKindFromPageToFileNameIsALabel) {
 
 TEST_F(QSHeaderDialogTest, OKStoresTheTextsAndAnEmptiedOneAsASpace) {
     QSRozavText& footer = *mDialog.GetFooterText();
-    footer.SetSelection(QSRangeSpec(0, footer.GetTextLength()), false);
+    footer.Selection().SetSelection(QSRangeSpec(0, footer.GetTextLength()), false);
     footer.InsertText("", range::SELECTION, false, false);
     mDialog.ApplyChanges();
     ASSERT_NE(mDialog.mHeaders.GetHeaderText(), nullptr);
@@ -183,7 +183,7 @@ TEST_F(QSHeaderDialogTest, LabelsAreStoredAsLabelsAndOpenAgainAsLabels) {
     FakePrintSettings settings{{0, 0, 612, 792}, {0, 0, 612, 792}};
     ScopedFake<QSPrintFactory, FakePrintFactory> printing(settings);
     QSRozavText& header = *mDialog.GetHeaderText();
-    header.SetSelection(QSRangeSpec(header.GetTextLength()), false);
+    header.Selection().SetSelection(QSRangeSpec(header.GetTextLength()), false);
     mDialog.InsertLabel(1);
     mDialog.InsertLabel(7);
     mDialog.ApplyChanges();

@@ -159,7 +159,7 @@ TEST_F(QSTrackedChangeCommandsTest, AcceptingOrRejectingOneIsEnabledOnlyWhileTra
     ASSERT_TRUE(OneEnabled());
     // A selection that is not a caret disables it, also over a change; the popover's own
     // change enables it wherever the selection is.
-    Text().SetSelection(QSRangeSpec(5, 9), false);
+    Text().Selection().SetSelection(QSRangeSpec(5, 9), false);
     EXPECT_FALSE(OneEnabled());
     EXPECT_TRUE(OneEnabled(true));
     CaretAt(5);

@@ -50,7 +50,7 @@ struct TypedScript {
         if (QSUndoMgr* undo = text.GetUndoMgr())
             undo->ClearUndo();
         mPages = text.Pages().GetPageCount(true);
-        text.SetSelection(QSRangeSpec(mCaret, mCaret), false);
+        text.Selection().SetSelection(QSRangeSpec(mCaret, mCaret), false);
     }
 
     QSSPText& Text() { return *mScript->GetSPText(); }
@@ -61,12 +61,12 @@ struct TypedScript {
         QSSPText& text = Text();
         const int typed = text.GetSelection().end - mCaret;
         if (typed > 0)
-            text.QSRozavText::RemoveText(QSRangeSpec(mCaret, mCaret + typed));
+            text.Editing().RemoveText(QSRangeSpec(mCaret, mCaret + typed));
         if (QSUndoMgr* undo = text.GetUndoMgr()) {
             undo->ClearUndo();
             undo->ClearRedo();
         }
-        text.SetSelection(QSRangeSpec(mCaret, mCaret), false);
+        text.Selection().SetSelection(QSRangeSpec(mCaret, mCaret), false);
         text.Pages().GetPageCount(true);
     }
 

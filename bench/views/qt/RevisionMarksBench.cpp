@@ -76,7 +76,7 @@ struct Shown {
         mView.setTheRozavText(mScript.Text().weak_from_this());
         // The caret in the middle of the script, its page in view.
         const int middle = mScript.Text().GetPageRange(kPages / 2).start;
-        mScript.Text().SetSelection(QSRangeSpec(middle, middle), false);
+        mScript.Text().Selection().SetSelection(QSRangeSpec(middle, middle), false);
         const QSGenericRect<int> caret =
             mScript.Text().GetCharRect(false, false, QSPositionSpec(middle));
         mScroll = {0, caret.y};

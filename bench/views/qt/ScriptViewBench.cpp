@@ -53,7 +53,7 @@ public:
     ShownScript(int pages, bool pageView, bool revised) : mScript(pages) {
         QSSPText& text = Text();
         if (revised) {
-            text.SetChangeTracker(&mTracker);
+            text.Changes().SetChangeTracker(&mTracker);
             text.GetTextData().GetRevisionMgr().GetActiveRevision();
             text.GetTextData().GetRevisionMgr().SetRevisionMode(true);
         }

@@ -56,7 +56,7 @@ public:
         if (!QTest::qWaitForWindowActive(&mWindow))
             qFatal("The window was never activated");
         const int page60 = mText->GetTextLength() / 2;
-        mText->SetSelection(QSRangeSpec(page60, page60), false);
+        mText->Selection().SetSelection(QSRangeSpec(page60, page60), false);
         mController->textPane()->ShowRange(0, QSRangeSpec(page60, page60));
         mController->textPane()->SyncSelectionFromText();
     }

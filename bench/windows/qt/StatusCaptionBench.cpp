@@ -36,7 +36,7 @@ public:
     SampleWindow() : mPlatform(new QSSPDocument(&mPlatform)) {
         Document().ReadXMLFile(
             QSFile(QSFileSpec(std::filesystem::path(QS_SOURCE_DIR) / "examples/sample.qsx")));
-        Document().GetSPText()->SetSelection(QSRangeSpec(400, 400), false);
+        Document().GetSPText()->Selection().SetSelection(QSRangeSpec(400, 400), false);
         mController = std::make_unique<QKScriptWindowController>(Document());
     }
     QSSPDocument& Document() { return static_cast<QSSPDocument&>(*mPlatform.GetDocument()); }

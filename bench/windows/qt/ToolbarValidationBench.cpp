@@ -45,7 +45,7 @@ public:
     SampleWindow() : mPlatform(new QSSPDocument(&mPlatform)) {
         Document().ReadXMLFile(
             QSFile(QSFileSpec(std::filesystem::path(QS_SOURCE_DIR) / "examples/sample.qsx")));
-        Document().GetSPText()->SetSelection(QSRangeSpec(400, 400), false);
+        Document().GetSPText()->Selection().SetSelection(QSRangeSpec(400, 400), false);
         mController = std::make_unique<QKScriptWindowController>(Document());
         mWrapper = std::make_unique<QKSPWindow>(
             &mController->window(), &mPlatform, mController->splitView(),

@@ -109,7 +109,7 @@ std::unique_ptr<QKRozavDocument> QKDocumentImport::ImportScript(const QSFileSpec
     QSTextImportObject importer(text, &input, FileName(source), pdfLayout);
     if (!Run(importer, source))
         return nullptr;
-    text->SetSelection(QSRangeSpec(0), false);
+    text->Selection().SetSelection(QSRangeSpec(0), false);
     MarkImported(*document, source);
     return document;
 }
@@ -124,7 +124,7 @@ std::unique_ptr<QKRozavDocument> QKDocumentImport::ImportText(const QSFileSpec& 
     if (!Run(cleaner, source))
         return nullptr;
     QSNotificationCenter::The().PostNotification(QSNotificationNames::kThemeChanged, nullptr);
-    text->SetSelection(QSRangeSpec(0), false);
+    text->Selection().SetSelection(QSRangeSpec(0), false);
     MarkImported(*document, source);
     return document;
 }
@@ -136,7 +136,7 @@ QKDocumentImport::ImportRichText(const QSFileSpec& source, const QKAttributedStr
     const std::shared_ptr<QSRozavText> read = string.SharedRozavText(nullptr, 0, false);
     text->PasteText(*read, qs::textinterface::range::DOCUMENT, false, 0);
     QSNotificationCenter::The().PostNotification(QSNotificationNames::kThemeChanged, nullptr);
-    text->SetSelection(QSRangeSpec(0), false);
+    text->Selection().SetSelection(QSRangeSpec(0), false);
     MarkImported(*document, source);
     return document;
 }
@@ -156,7 +156,7 @@ std::unique_ptr<QKRozavDocument> QKDocumentImport::ImportFileConverter(const QSF
             Refuse(source, importer.GetFailure());
         throw;
     }
-    text->SetSelection(QSRangeSpec(0), false);
+    text->Selection().SetSelection(QSRangeSpec(0), false);
     MarkImported(*document, source);
     return document;
 }

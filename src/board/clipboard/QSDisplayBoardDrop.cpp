@@ -173,7 +173,7 @@ void QSDisplayBoard::AddItemFromText(QSMemObject& data, const std::string& type,
         text->PasteScrapText(scrap, QSSelectionRangeSpec(), false);
     else
         text->InsertText(plain, QSSelectionRangeSpec(), false, false);
-    text->SetSelection(StartOfText(), false);
+    text->Selection().SetSelection(StartOfText(), false);
     for (const QSUUID& boardID : item->GetDisplayBoardIDs()) {
         const auto board = std::dynamic_pointer_cast<QSDisplayBoard>(mScript->FindBoard(boardID));
         const auto card = std::dynamic_pointer_cast<QSItem>(item->FindDisplayItem(boardID));

@@ -461,7 +461,7 @@ void QSDisplayBoardCollabCmdDelegate::HandleSetListItemScrap() {
     QSSPScrapText scrap;
     stream.ReadObject(scrap);
     if (QSRozavText* const pasted = scrap.GetText()) {
-        pasted->SetSelection(qs::textinterface::range::DOCUMENT, false);
+        pasted->Selection().SetSelection(qs::textinterface::range::DOCUMENT, false);
         target->PasteScrapText(scrap, qs::textinterface::range::DOCUMENT, false);
     }
     board.DidUpdateItem(*attribute.item, nullptr, false);

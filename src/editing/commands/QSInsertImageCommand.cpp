@@ -69,7 +69,7 @@ bool QSInsertImageCommand::Update(QSCommandUIObject& element) {
 
 void QSInsertImageCommand::WriteImage(QSRozavText& text, const QSEmbeddedImage& image,
                                       const QSGenericRange<int>& range) {
-    text.SetSelection(QSRangeSpec(range), false);
+    text.Selection().SetSelection(QSRangeSpec(range), false);
     text.Embedded().InsertEmbeddedRefAt(image, QSPositionSpec(range.start), true);
 }
 

@@ -270,7 +270,7 @@ void QSRozavCmdHandler::InsertPageBreak() {
         ++next;
     }
     text->SetParagraphSpec(QSParagraphDesc::MakeNewPage(true), QSRangeSpec(next, next));
-    text->SetSelection(QSRangeSpec(next, next), true);
+    text->Selection().SetSelection(QSRangeSpec(next, next), true);
 }
 
 void QSRozavCmdHandler::UpdateCommon(QSCommandUIObject& element) {
@@ -311,7 +311,7 @@ void QSRozavCmdHandler::ToggleCase() {
         text->InsertText16(replacement, QSRangeSpec(selection.start + start, selection.start + at),
                            true, false);
     }
-    text->SetSelection(QSRangeSpec(selection), true);
+    text->Selection().SetSelection(QSRangeSpec(selection), true);
 }
 
 void QSRozavCmdHandler::ToggleInvisibles() {

@@ -13,7 +13,7 @@ bool QSSelectAllCommand::Execute() {
     const std::shared_ptr<QSRozavText> text = mText.lock();
     if (!text || !IsEnabled())
         return false;
-    text->SetSelection(qs::textinterface::range::DOCUMENT, true);
+    text->Selection().SetSelection(qs::textinterface::range::DOCUMENT, true);
     return true;
 }
 

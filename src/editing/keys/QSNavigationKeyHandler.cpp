@@ -43,5 +43,5 @@ void QSNavigationKeyHandler::MoveByPage(QSRozavText& text) {
             mMove.forward
                 ? QSGenericRange<int>{std::min(selection.start, to), std::max(selection.start, to)}
                 : QSGenericRange<int>{std::min(to, selection.end), std::max(to, selection.end)};
-    text.SetSelection(QSRangeSpec(moved), true);
+    text.Selection().SetSelection(QSRangeSpec(moved), true);
 }

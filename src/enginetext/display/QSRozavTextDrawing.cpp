@@ -29,23 +29,23 @@ constexpr int64_t kInactiveState = 2;
 } // namespace
 
 void QSRozavTextDrawing::SuspendDrawing() {
-    if (mText.mSuspendCount++ == 0 && mText.GetRozavRef())
+    if (mSuspendCount++ == 0 && mText.GetRozavRef())
         PgEngineHoldChanges(mText.GetRozavRef());
 }
 
 void QSRozavTextDrawing::ResumeDrawing(bool redraw) {
     mem_reference record = mText.GetRozavRef();
-    int& count = mText.mSuspendCount;
+    int& count = mSuspendCount;
     if (count > 0 && --count == 0 && record)
-        PgEngineReleaseChanges(record, redraw && mText.mPaintSurface.IsValid());
+        PgEngineReleaseChanges(record, redraw && mPaintSurface.IsValid());
     if (redraw && count == 0 && mText.mDrawPrepMgr && PgEngineIsActive(record))
         mText.Draw();
     if (redraw && count == 0)
-        mText.mInvalidation.SendPending();
+        mInvalidation.SendPending();
 }
 
 int64_t QSRozavTextDrawing::EffectiveDrawMode(int64_t mode) const {
-    return mText.mSuspendCount > 0 ? QSRozavTextDrawing::kNoDraw : mode;
+    return mSuspendCount > 0 ? QSRozavTextDrawing::kNoDraw : mode;
 }
 
 void QSRozavTextDrawing::PrepareDrawing() {

@@ -9,13 +9,17 @@
 #include "text/graphics/QSPaintSurface.h"
 
 #include <cstdint>
+#include <memory>
 
+class PgEngineDevice;
 class QSRozavText;
 class QSTextEventTarget;
 
 class QSRozavTextDrawing {
 public:
-    explicit QSRozavTextDrawing(QSRozavText& text) : mText(text) {}
+    // The event target, when given, is the pane told to draw the text again.
+    QSRozavTextDrawing(QSRozavText& text, QSTextEventTarget* eventTarget);
+    ~QSRozavTextDrawing();
     QSRozavTextDrawing(const QSRozavTextDrawing&) = delete;
     QSRozavTextDrawing& operator=(const QSRozavTextDrawing&) = delete;
 
@@ -42,6 +46,11 @@ public:
     QSTextEventTarget* GetEventTarget() const;
     QSRozavTextInvalidation::Repaint TakeRepaint();
     void DetachPaintSurface();
+    // The surface the text was last given, as the text's own drawing and geometry see it.
+    const QSPaintSurface& GetShownSurface() const { return mPaintSurface; }
+    bool IsSuspended() const { return mSuspendCount > 0; }
+    // Whether the engine draws through a device of the surface's.
+    bool HasSurfaceDevice() const { return mSurfaceDevice != nullptr; }
 
     // --- The page area.
     // The engine page area becomes the rectangle.
@@ -75,4 +84,12 @@ private:
     void InstallSurfaceDevice(const QSPaintSurface& surface);
 
     QSRozavText& mText;
+    QSPaintSurface mPaintSurface;
+    // Whether the surface could be drawn on when it was taken: the surface answers as its view
+    // does now, so the one kept compares equal to the same view's once its window shows.
+    bool mSurfaceTakenValid = false;
+    std::unique_ptr<PgEngineDevice> mSurfaceDevice;
+    int mSuspendCount = 0;
+    // Writing stops the batched invalidation, though it changes nothing else of the text.
+    mutable QSRozavTextInvalidation mInvalidation;
 };

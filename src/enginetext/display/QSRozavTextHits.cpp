@@ -29,7 +29,7 @@ QSRozavTextGeometry::QSHitTestResult
 QSRozavTextGeometry::HitTest(const QSGenericPoint<int>& point) {
     constexpr int64_t kOverText = kPgPointInVisible | kPgPointInText;
     const co_ordinate where = ToRozavPoint(point);
-    if (!mText.mPaintSurface.GetBounds().ContainsPoint(point) ||
+    if (!mText.Drawing().GetShownSurface().GetBounds().ContainsPoint(point) ||
         (PgEngineLocatePointFlags(mText.GetRozavRef(), &where, nullptr) & kOverText) != kOverText)
         return kHitOutside;
     const QSGenericRange<int> selection = mText.GetSelection();
@@ -45,7 +45,7 @@ QSGenericRange<int> QSRozavTextGeometry::GetVisibleSelectionOrCentre() {
     const QSGenericRange<int> selection = mText.GetSelection();
     if (Meet(selection, mText.GetVisibleRange()))
         return selection;
-    const QSGenericRect<int> bounds = mText.mPaintSurface.GetBounds();
+    const QSGenericRect<int> bounds = mText.Drawing().GetShownSurface().GetBounds();
     const int centre = PositionFromPoint({0, bounds.y + bounds.height / 2});
     return {centre, centre};
 }
@@ -64,11 +64,13 @@ int ScrollValueAtViewEdge(mem_reference record, const QSGenericRect<int>& view, 
 } // namespace
 
 int QSRozavTextGeometry::GetScrollValueAtViewTop() {
-    return ScrollValueAtViewEdge(mText.GetRozavRef(), mText.mPaintSurface.GetBounds(), false);
+    return ScrollValueAtViewEdge(mText.GetRozavRef(), mText.Drawing().GetShownSurface().GetBounds(),
+                                 false);
 }
 
 int QSRozavTextGeometry::GetScrollValueAtViewBottom() {
-    return ScrollValueAtViewEdge(mText.GetRozavRef(), mText.mPaintSurface.GetBounds(), true);
+    return ScrollValueAtViewEdge(mText.GetRozavRef(), mText.Drawing().GetShownSurface().GetBounds(),
+                                 true);
 }
 
 co_ordinate QSRozavTextGeometry::GetScrollOrigin() {

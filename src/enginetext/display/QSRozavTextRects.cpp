@@ -75,7 +75,7 @@ QSGenericRect<int> QSRozavTextGeometry::GetEffectiveLineRect(bool pageRelative, 
 
 QSGenericRect<int> QSRozavTextGeometry::GetTextRect(const QSRangeSpec& range, bool scrolled,
                                                     bool scaled) {
-    const QSGenericRange<int> resolved = mText.ResolveInText(range);
+    const QSGenericRange<int> resolved = mText.Editing().ResolveInText(range);
     // Callers ask for one unit past the characters they mean.
     const select_pair pair{resolved.start,
                            resolved.end - resolved.start > 1 ? resolved.end - 1 : resolved.end};
@@ -105,7 +105,7 @@ QSGenericRect<int> QSRozavTextGeometry::ToScreenRect(const QSGenericRect<int>& r
 void QSRozavText::RecalcRange(const QSRangeSpec& range) {
     if (mLinkedText)
         mLinkedText->RecalcRange(range);
-    const QSGenericRange<int> resolved = ResolveInText(range);
+    const QSGenericRange<int> resolved = mEditing.ResolveInText(range);
     {
         PgEngineRecordLock rec(GetRozavRef());
         PgEngineInvalidateRange(rec.Get(), resolved.start, resolved.end);

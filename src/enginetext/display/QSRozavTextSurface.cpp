@@ -29,9 +29,14 @@ void SetRozavHighlightColor() {
 
 } // namespace
 
+QSRozavTextDrawing::QSRozavTextDrawing(QSRozavText& text, QSTextEventTarget* eventTarget)
+    : mText(text), mInvalidation(eventTarget) {}
+
+QSRozavTextDrawing::~QSRozavTextDrawing() = default;
+
 void QSRozavTextDrawing::SetPaintSurface(const QSPaintSurface& surface, bool force) {
     SetRozavHighlightColor();
-    if (surface == mText.mPaintSurface && surface.IsValid() == mText.mSurfaceTakenValid && !force)
+    if (surface == mPaintSurface && surface.IsValid() == mSurfaceTakenValid && !force)
         return;
     mem_reference record = mText.GetRozavRef();
     scale_factor scale;
@@ -39,7 +44,7 @@ void QSRozavTextDrawing::SetPaintSurface(const QSPaintSurface& surface, bool for
     if (surface.IsValid()) {
         InstallSurfaceDevice(surface);
         const QSGenericRect<int> bounds = surface.GetBounds();
-        if (!mText.mSurfaceTakenValid || !(bounds == mText.mPaintSurface.GetBounds())) {
+        if (!mSurfaceTakenValid || !(bounds == mPaintSurface.GetBounds())) {
             const rectangle visible = ToRozavRect(bounds);
             PgEngineSetAreaRects(record, nullptr, &visible);
             PgEngineSetScrollParams(record, 32, 32, 0, static_cast<int16_t>(bounds.height / 3));
@@ -47,14 +52,14 @@ void QSRozavTextDrawing::SetPaintSurface(const QSPaintSurface& surface, bool for
         const QSGenericPoint<int> position = surface.GetScrollPosition();
         if (!(mText.GetScroller().GetScrollPosition() == position))
             mText.GetScroller().SetScrollPosition(position);
-        mText.mPaintSurface = surface;
-        mText.mSurfaceTakenValid = true;
+        mPaintSurface = surface;
+        mSurfaceTakenValid = true;
         FitPageArea();
     } else {
         PgEngineSetPort(record, &PgEngineGetRecordGlobals(record)->default_port);
-        mText.mSurfaceDevice.reset();
-        mText.mPaintSurface = surface;
-        mText.mSurfaceTakenValid = false;
+        mSurfaceDevice.reset();
+        mPaintSurface = surface;
+        mSurfaceTakenValid = false;
     }
     PgEngineSetScaling(record, &scale, QSRozavTextDrawing::kNoDraw);
 }
@@ -69,7 +74,7 @@ void QSRozavTextDrawing::InstallSurfaceDevice(const QSPaintSurface& surface) {
     if (device)
         port.context = device.get();
     PgEngineSetPort(record, &port);
-    mText.mSurfaceDevice = std::move(device);
+    mSurfaceDevice = std::move(device);
 }
 
 void QSRozavTextDrawing::DetachPaintSurface() {
@@ -78,11 +83,11 @@ void QSRozavTextDrawing::DetachPaintSurface() {
 
 void QSRozavTextDrawing::InvalidatePaintSurface() {
     const QSDrawPrepGuard scope(mText.mDrawPrepMgr, !mText.IsDrawingSuspended());
-    mText.mPaintSurface.InvalidateRect(mText.mPaintSurface.GetBounds());
+    mPaintSurface.InvalidateRect(mPaintSurface.GetBounds());
 }
 
 void QSRozavTextDrawing::FitPageArea() {
-    const QSGenericRect<int> surface = mText.mPaintSurface.GetBounds();
+    const QSGenericRect<int> surface = mPaintSurface.GetBounds();
     if (mText.mTextData.mWrapToSurface)
         SetPageAreaBounds(surface);
     if (!mText.mTextData.mCentrePage)
@@ -140,17 +145,17 @@ void QSRozavTextDrawing::SetCentrePageArea(bool centre) {
 }
 
 void QSRozavTextDrawing::SetEventTarget(QSTextEventTarget* target) {
-    mText.mInvalidation.SetEventTarget(target);
+    mInvalidation.SetEventTarget(target);
 }
 
 void QSRozavTextDrawing::SetInitialised(bool initialised) {
-    mText.mInvalidation.SetInitialised(initialised);
+    mInvalidation.SetInitialised(initialised);
 }
 
 QSTextEventTarget* QSRozavTextDrawing::GetEventTarget() const {
-    return mText.mInvalidation.GetEventTarget();
+    return mInvalidation.GetEventTarget();
 }
 
 QSRozavTextInvalidation::Repaint QSRozavTextDrawing::TakeRepaint() {
-    return mText.mInvalidation.TakeRepaint(mText.GetRozavRef());
+    return mInvalidation.TakeRepaint(mText.GetRozavRef());
 }

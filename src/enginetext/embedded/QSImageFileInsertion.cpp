@@ -85,6 +85,6 @@ mem_reference QSImageFileInsertion::InsertImageFile(QSRozavText& text, const std
     const QSEmbeddedImage fitted(read.GetId(), FitImageSize(read.GetSize(), text, offset));
     // An insertion replaces a selected range: the caret goes to the offset first, so that
     // nothing else of the text changes.
-    text.SetSelection(QSRangeSpec(offset, offset), false);
+    text.Selection().SetSelection(QSRangeSpec(offset, offset), false);
     return text.Embedded().InsertEmbeddedRefAt(fitted, QSPositionSpec(offset), true);
 }

@@ -41,6 +41,10 @@ mem_reference EmbedIn(mem_reference record, QSDirection direction, int from, int
 
 } // namespace
 
+QSRozavTextEmbedded::QSRozavTextEmbedded(QSRozavText& text) : mText(text) {}
+
+QSRozavTextEmbedded::~QSRozavTextEmbedded() = default;
+
 QSGenericRange<int> QSRozavTextEmbedded::WithWholeObjects(const QSGenericRange<int>& range) {
     QSGenericRange<int> whole = range;
     if (range.IsEmpty())
@@ -133,15 +137,15 @@ mem_reference QSRozavTextEmbedded::InsertEmbeddedObject(const QSEmbeddedRef& obj
 
     const int offset = std::clamp(mText.ResolvePosition(position), 0, mText.GetTextLength());
     if (undo) {
-        mText.NotifyDocModified(kInsertionOffsetCode, offset);
-        mText.NotifyDocModified(kInsertionLengthCode, kObjectUnits);
-        mText.NotifyDocModified(kInsertionEndCode);
+        mText.Changes().NotifyDocModified(kInsertionOffsetCode, offset);
+        mText.Changes().NotifyDocModified(kInsertionLengthCode, kObjectUnits);
+        mText.Changes().NotifyDocModified(kInsertionEndCode);
     }
     const bool data = object.GetKind() == QSEmbeddedRef::kEmbeddedData;
     mem_reference record = mText.GetRozavRef();
     PgEngineInsertEmbed(record, embed, offset, data ? QSEmbeddedDataStyle(record) : 0,
                         QSEmbedCallback, object.GetUserData(), mText.RedrawMode());
-    mText.Invalidate(QSRozavText::kTextChangedReason, false);
+    mText.Invalidate(QSRozavTextInvalidation::kTextChangedReason, false);
     // Read back from the record, which holds the whole object whatever the caller passed.
     if (data)
         RegisterEmbeddedData(QSEmbeddedData(embed));
@@ -154,11 +158,11 @@ void QSRozavTextEmbedded::RegisterEmbeddedData(const QSEmbeddedData& object) {
     QSLinkedDataStore& store = QSLinkedDataStore::Instance();
     store.Add(mText.GetUUID(), object.GetId());
     store.Add(QSLinkedDataStore::GetScrapUUID(), object.GetId());
-    mText.mHoldsEmbeddedData = true;
+    mHoldsEmbeddedData = true;
 }
 
 void QSRozavTextEmbedded::UnregisterEmbeddedData(const QSEmbeddedData& object) {
-    if (mText.mHoldsEmbeddedData)
+    if (mHoldsEmbeddedData)
         QSLinkedDataStore::Instance().Remove(mText.GetUUID(), object.GetId());
 }
 
@@ -193,18 +197,18 @@ bool QSRozavTextEmbedded::VisitEmbeddedRefsWhile(QSDirection direction,
 
 std::unique_ptr<QSEmbeddedRefMsgHandler>
 QSRozavTextEmbedded::SwapEmbeddedRefMsgHandler(std::unique_ptr<QSEmbeddedRefMsgHandler> handler) {
-    std::swap(handler, mText.mEmbeddedMsgHandler);
+    std::swap(handler, mEmbeddedMsgHandler);
     return handler;
 }
 
 bool QSRozavTextEmbedded::GetShowImages() const {
-    return mText.mShowImages;
+    return mShowImages;
 }
 
 void QSRozavTextEmbedded::SetShowImages(bool show) {
-    mText.mShowImages = show;
+    mShowImages = show;
 }
 
 QSEmbeddedRefMsgHandler* QSRozavTextEmbedded::GetEmbeddedMsgHandler() {
-    return mText.mEmbeddedMsgHandler.get();
+    return mEmbeddedMsgHandler.get();
 }

@@ -20,7 +20,8 @@ class QSRozavText;
 
 class QSRozavTextEmbedded {
 public:
-    explicit QSRozavTextEmbedded(QSRozavText& text) : mText(text) {}
+    explicit QSRozavTextEmbedded(QSRozavText& text);
+    ~QSRozavTextEmbedded();
     QSRozavTextEmbedded(const QSRozavTextEmbedded&) = delete;
     QSRozavTextEmbedded& operator=(const QSRozavTextEmbedded&) = delete;
 
@@ -74,5 +75,12 @@ public:
     SwapEmbeddedRefMsgHandler(std::unique_ptr<QSEmbeddedRefMsgHandler> handler);
 
 private:
+    // The text gives the handler at its construction and tells the store when it goes.
+    friend class QSRozavText;
+
     QSRozavText& mText;
+    bool mShowImages = true;
+    // Whether the linked-data store has been told that this text holds data.
+    bool mHoldsEmbeddedData = false;
+    std::unique_ptr<QSEmbeddedRefMsgHandler> mEmbeddedMsgHandler;
 };

@@ -33,9 +33,9 @@ void QSCopyHeaderLabels(QSRozavText& source, QSRozavText& copy) {
             continue;
         // The object takes the place of its two units: the length stays, and so do the offsets
         // of the labels after it.
-        copy.SetSelection(QSRangeSpec(at, at + kLabelUnits), false);
+        copy.Selection().SetSelection(QSRangeSpec(at, at + kLabelUnits), false);
         copy.Embedded().InsertEmbeddedRefAt(QSEmbeddedHeaderObject(kind), QSPositionSpec(at),
                                             false);
     }
-    copy.SetSelection(QSRangeSpec(selection), false);
+    copy.Selection().SetSelection(QSRangeSpec(selection), false);
 }

@@ -49,7 +49,7 @@ constexpr int kKeyTrackedCode = 3;
 
 // Invalidation after an edit that touched the selection.
 constexpr int kEditedReasons =
-    QSRozavText::kTextChangedReason | QSRozavText::kSelectionTouchedReason;
+    QSRozavTextInvalidation::kTextChangedReason | QSRozavTextInvalidation::kSelectionTouchedReason;
 constexpr int64_t kCaretShow = 3;
 
 // The scroll codes of the view's top and bottom.
@@ -98,7 +98,8 @@ void QSRozavTextInput::HandleNavigationKey(QSKeyEvent& event) {
         const bool endsWithObject = selection.end == length && length >= 2 &&
                                     mText.Embedded().GetEmbedRecordAt(length - 2) != 0;
         if (!endsWithObject) {
-            mText.SetSelection(QSSmartExtendRangeSpec(QSRangeSpec(selection), false), false);
+            mText.Selection().SetSelection(QSSmartExtendRangeSpec(QSRangeSpec(selection), false),
+                                           false);
             selection = mText.GetSelection();
         }
     }
@@ -107,7 +108,8 @@ void QSRozavTextInput::HandleNavigationKey(QSKeyEvent& event) {
     const bool shift = event.IsShiftDown();
     // The end that moved comes into view, however far it went.
     const auto select = [&](int start, int end) {
-        mText.SetSelection(QSRangeSpec(std::min(start, end), std::max(start, end)), true);
+        mText.Selection().SetSelection(QSRangeSpec(std::min(start, end), std::max(start, end)),
+                                       true);
         mText.GetScroller().ScrollCaretIntoView();
         handled = true;
     };
@@ -241,7 +243,7 @@ void QSRozavTextInput::ApplyKey(QSKeyEvent& event) {
         if (paragraph.end == selection.end && selection.end != mText.GetTextLength() &&
             selection.GetLength() > 1 && !(selection.start == paragraph.start && IsDeleteKey(code)))
             --selection.end;
-        mText.SetSelection(QSRangeSpec(selection), false);
+        mText.Selection().SetSelection(QSRangeSpec(selection), false);
         mText.WillReplaceSelection();
     }
 
@@ -249,7 +251,7 @@ void QSRozavTextInput::ApplyKey(QSKeyEvent& event) {
     const std::basic_string<uint16_t> units(text16.begin(), text16.end());
     int writer = -1;
     if (tracking) {
-        if (QSWriterManager* writers = mText.GetChangeTracker()->GetWriterManager())
+        if (QSWriterManager* writers = mText.Changes().GetChangeTracker()->GetWriterManager())
             writer = event.GetWriterUuid().empty()
                          ? writers->GetCurrentWriterIndex()
                          : writers->FindWriterIndex(event.GetWriterUuid());
@@ -272,11 +274,11 @@ void QSRozavTextInput::ApplyKey(QSKeyEvent& event) {
     if (proceed && !arrow) {
         if (units.size() <= 1) {
             if (tracking && !willDelete)
-                mText.NotifyDocModified(kKeyTrackedCode);
-            mText.NotifyDocModified(kKeyTypedCode, reinterpret_cast<intptr_t>(&key));
+                mText.Changes().NotifyDocModified(kKeyTrackedCode);
+            mText.Changes().NotifyDocModified(kKeyTypedCode, reinterpret_cast<intptr_t>(&key));
         } else {
             const std::u16string name = QSStringUtils::ToU16String(key.GetName());
-            mText.NotifyDocModified(kKeyNamedCode, reinterpret_cast<intptr_t>(&name));
+            mText.Changes().NotifyDocModified(kKeyNamedCode, reinterpret_cast<intptr_t>(&name));
         }
     }
     // Control characters (Return, Tab) are shown in no font: they never switch one.
@@ -314,7 +316,7 @@ void QSRozavTextInput::ApplyKey(QSKeyEvent& event) {
     if (arrow) {
         QSNotificationCenter::The().PostNotification(QSNotificationNames::kSelectionChanged,
                                                      nullptr);
-        mText.Invalidate(QSRozavText::kSelectionReason, false);
+        mText.Invalidate(QSRozavTextInvalidation::kSelectionReason, false);
     } else {
         mText.Invalidate(kEditedReasons, false);
         mText.PostNotification(QSNotificationNames::kTextChanged);
@@ -385,7 +387,8 @@ void QSRozavTextInput::DeleteWordForward() {
     const QSUndoRecordingScope recording(mText, kArrowAction);
     const QSGenericRange<int> word = GetWordForwardRange();
     const QSGenericRange<int> selection = mText.GetSelection();
-    mText.SetSelection(QSRangeSpec(selection.start, std::max(word.end, selection.start)), false);
+    mText.Selection().SetSelection(
+        QSRangeSpec(selection.start, std::max(word.end, selection.start)), false);
     mText.DeleteText(qs::textinterface::range::SELECTION, 0);
 }
 

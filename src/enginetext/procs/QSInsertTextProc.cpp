@@ -56,7 +56,7 @@ int64_t TrackKey(QSRozavText& text, DeleteKey deleteKey, QSGenericRange<int> ran
     // Backspace leaves the caret before what it marked; other keys after it, so that typed
     // text follows the text it replaces.
     const int caret = backward ? range.start : range.end - removed;
-    text.SetSelection(QSRangeSpec(caret), drawMode != QSRozavTextDrawing::kNoDraw);
+    text.Selection().SetSelection(QSRangeSpec(caret), drawMode != QSRozavTextDrawing::kNoDraw);
     return deleteKey == DeleteKey::kNone ? kKeyGoesIn : kKeyTaken;
 }
 
@@ -77,6 +77,7 @@ int64_t QSInsertTextProc(rozav_rec* rec, const uint16_t* keys, int64_t count, in
     if (!IsSpeechElement(text->GetElementTypeAt(range.start)))
         return TrackKey(*text, deleteKey, range, writerIndex, drawMode);
     // The deletion must still be tracked, so the temporary text shares the owner's tracker.
-    QSTemporaryRozavText temporary(rec->self, true, nullptr, nullptr, text->GetChangeTracker());
+    QSTemporaryRozavText temporary(rec->self, true, nullptr, nullptr,
+                                   text->Changes().GetChangeTracker());
     return TrackKey(temporary, deleteKey, range, writerIndex, drawMode);
 }

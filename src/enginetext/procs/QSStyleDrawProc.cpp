@@ -82,7 +82,7 @@ void QSDrawStyleProc(rozav_rec* rec, style_walk* walk, const uint16_t* text, int
     }
     const style_info measured = walk->composite_style;
     owner->AdjustDrawnRun(walk->composite_style, offset);
-    QSShowTrackedMarks(walk->composite_style, owner->GetChangeTracker());
+    QSShowTrackedMarks(walk->composite_style, owner->Changes().GetChangeTracker());
     QSShowThemedText(walk->composite_style);
     PgEngineStyleDraw(rec, walk, text, offset, count, run, position, drawMode);
     if (measured.styles[QSStyleEntries::kAdornmentStyle] == QSStyleEntries::kMisspelledAdornment &&

@@ -38,7 +38,7 @@ void QSRozavScrapText::TrimTrailingWhitespace() {
         while (end > 0 && IsTrailingBlank(GetRozavCharAt(record, end - 1)))
             --end;
         if (end < length)
-            mText->RemoveText(QSRangeSpec(end, length));
+            mText->Editing().RemoveText(QSRangeSpec(end, length));
     }
     mState.mEndsWithReturn = false;
 }

@@ -70,7 +70,7 @@ void QSRozavTextScrapper::PrepareTextForScrap(QSRozavScrapText& scrap, const QSR
 
 std::unique_ptr<QSRozavText> QSRozavTextScrapper::CopyRangeToNewText(const QSRangeSpec& range,
                                                                      bool restyle) {
-    const QSGenericRange<int> resolved = mText.ResolveInText(range);
+    const QSGenericRange<int> resolved = mText.Editing().ResolveInText(range);
     std::unique_ptr<QSRozavText> copy;
     // The copy takes no change tracker: a scrap may outlive the document whose tracker it is,
     // and the copied marks are in its styles already.
@@ -98,7 +98,7 @@ QSGenericRange<int> QSRozavTextScrapper::PasteText(QSTextInterface& source,
         return {};
     const QSDrawPrepGuard scope(mText.mDrawPrepMgr, !mText.IsDrawingSuspended());
     mText.SuspendDrawing();
-    const QSGenericRange<int> resolved = mText.ResolveInText(range);
+    const QSGenericRange<int> resolved = mText.Editing().ResolveInText(range);
     const QSGenericRange<int> selection = mText.GetSelection();
     const bool wasSelection = resolved.start == selection.start && resolved.end == selection.end;
     int offset = resolved.start;
@@ -107,15 +107,15 @@ QSGenericRange<int> QSRozavTextScrapper::PasteText(QSTextInterface& source,
     PgEngineSetSelection(mText.GetRozavRef(), offset, offset, 0, false);
     // The step being recorded keeps what the paste will cover, so that its undo takes the
     // pasted text out again.
-    mText.NotifyDocModified(QSRozavUndo::kPasteEvent,
-                            reinterpret_cast<intptr_t>(text->GetRozavRef()));
+    mText.Changes().NotifyDocModified(QSRozavUndo::kPasteEvent,
+                                      reinterpret_cast<intptr_t>(text->GetRozavRef()));
     const int length = text->QSRozavWrapper::GetTextLength();
     if (const std::shared_ptr<QSRozavText>& linked = mText.GetLinkedText())
         PgEnginePaste(linked->GetRozavRef(), text->GetRozavRef(), offset, false, 0, false);
     PgEnginePaste(mText.GetRozavRef(), text->GetRozavRef(), offset, false, 0, false);
     if (track && mText.Tracking().IsTrackingChanges()) {
         int writer = writerIndex;
-        QSWriterManager* writers = mText.GetChangeTracker()->GetWriterManager();
+        QSWriterManager* writers = mText.Changes().GetChangeTracker()->GetWriterManager();
         if (writer == 0 && writers)
             writer = writers->GetCurrentWriterIndex();
         mText.SetFontSpec(
@@ -124,9 +124,9 @@ QSGenericRange<int> QSRozavTextScrapper::PasteText(QSTextInterface& source,
     }
     mText.PostNotification(QSNotificationNames::kSelectionChanged);
     mText.PostNotification(QSNotificationNames::kTextChanged);
-    mText.Invalidate(wasSelection
-                         ? QSRozavText::kTextChangedReason | QSRozavText::kSelectionTouchedReason
-                         : QSRozavText::kTextChangedReason,
+    mText.Invalidate(wasSelection ? QSRozavTextInvalidation::kTextChangedReason |
+                                        QSRozavTextInvalidation::kSelectionTouchedReason
+                                  : QSRozavTextInvalidation::kTextChangedReason,
                      false);
     mText.ResumeDrawing(true);
     return {offset, offset + length};
@@ -135,7 +135,7 @@ QSGenericRange<int> QSRozavTextScrapper::PasteText(QSTextInterface& source,
 QSGenericRange<int> QSRozavTextScrapper::PasteScrapText(QSRozavScrapText& scrap,
                                                         const QSRangeSpec& range, bool flag) {
     if (!scrap.GetText())
-        return mText.ResolveInText(range);
+        return mText.Editing().ResolveInText(range);
     return mText.PasteText(*scrap.GetText(), range, !flag, true, 0);
 }
 
@@ -145,7 +145,7 @@ QSGenericRange<int> QSRozavTextScrapper::ScrapPaste(QSRozavScrapText& scrap,
     const QSDrawPrepGuard scope(mText.mDrawPrepMgr, !mText.IsDrawingSuspended());
     mText.SuspendDrawing();
     const bool tracking = mText.Tracking().IsTrackingChanges();
-    QSGenericRange<int> resolved = mText.ResolveInText(range);
+    QSGenericRange<int> resolved = mText.Editing().ResolveInText(range);
     const QSGenericRange<int> paragraph =
         mText.GetParagraphRange(resolved.end > 0 ? resolved.end - 1 : 0);
     QSRozavText* text = scrap.GetText();

@@ -116,7 +116,7 @@ void QSBufferedInsertion::End() {
     if (mHasObjects) {
         // Typing after the text goes on in the format typing after its last object took.
         mText.Formats().SetTypingStyle(mCaretStyle);
-        mText.Invalidate(QSRozavText::kTextChangedReason, false);
+        mText.Invalidate(QSRozavTextInvalidation::kTextChangedReason, false);
     }
     if (mFormatted) {
         mText.PostNotification(QSNotificationNames::kFontChanged);

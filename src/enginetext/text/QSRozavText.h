@@ -17,11 +17,13 @@
 #include "enginetext/text/QSLockable.h"
 #include "enginetext/text/QSRozavData.h"
 #include "enginetext/text/QSRozavTextAppearance.h"
+#include "enginetext/text/QSRozavTextChanges.h"
 #include "enginetext/text/QSRozavTextEditing.h"
 #include "enginetext/text/QSRozavTextFormats.h"
 #include "enginetext/text/QSRozavTextObservers.h"
 #include "enginetext/text/QSRozavTextPages.h"
 #include "enginetext/text/QSRozavTextScroller.h"
+#include "enginetext/text/QSRozavTextSelection.h"
 #include "enginetext/text/QSRozavTextTracking.h"
 #include "enginetext/text/QSTextListener.h"
 #include "text/graphics/QSGraphics.h"
@@ -35,10 +37,8 @@
 #include <string>
 #include <vector>
 
-class PgEngineDevice;
 class QSAbstractParagraphDataMgr;
 class QSChangeTracker;
-class QSEmbeddedRefMsgHandler;
 class QSKeyEvent;
 class QSLanguageUtils;
 class QSMouseEvent;
@@ -62,13 +62,6 @@ class QSRozavText : public QSRozavWrapper,
                     public QSUndoable,
                     public std::enable_shared_from_this<QSRozavText> {
 public:
-    // The invalidation reasons a text collects for its pane.
-    static constexpr int kTextChangedReason = QSRozavTextInvalidation::kTextChangedReason;
-    static constexpr int kSelectionReason = QSRozavTextInvalidation::kSelectionReason;
-    static constexpr int kAppearanceReason = QSRozavTextInvalidation::kAppearanceReason;
-    static constexpr int kScrollReason = QSRozavTextInvalidation::kScrollReason;
-    static constexpr int kSelectionTouchedReason = QSRozavTextInvalidation::kSelectionTouchedReason;
-
     // A new, empty text in the application's default font. The flag makes the scroller
     // observe the text's scroll limits.
     QSRozavText(QSUndoMgr* undoMgr, QSTextEventTarget* eventTarget, QSChangeTracker* changeTracker,
@@ -106,39 +99,19 @@ public:
     // --- Panes, undo and identity.
     QSDrawPrepMgr* GetDrawPrepMgr() override { return mDrawPrepMgr; }
     void SetDrawPrepMgr(QSDrawPrepMgr* manager) override { mDrawPrepMgr = manager; }
-    QSUndoMgr* GetUndoMgr() override { return mUndoMgr; }
-    // The manager that records the text's edits from now on; not owned, may be null.
-    void SetUndoMgr(QSUndoMgr* undoMgr) { mUndoMgr = undoMgr; }
+    QSUndoMgr* GetUndoMgr() override { return mChanges.GetUndoMgr(); }
     // A QSRozavUndo for the action.
     std::unique_ptr<QSUndoObject> MakeUndo(std::int32_t actionId) override;
-    // While an undo object that puts the paragraph runs back itself replays, edits leave the
-    // runs where they are; while one only records, the runs follow every edit.
-    class RunsRestoredByUndo {
-    public:
-        RunsRestoredByUndo(QSRozavText& text, bool restored)
-            : mText(text), mWas(text.mRunsRestoredByUndo) {
-            mText.mRunsRestoredByUndo = mWas || restored;
-        }
-        ~RunsRestoredByUndo() { mText.mRunsRestoredByUndo = mWas; }
-        RunsRestoredByUndo(const RunsRestoredByUndo&) = delete;
-        RunsRestoredByUndo& operator=(const RunsRestoredByUndo&) = delete;
-
-    private:
-        QSRozavText& mText;
-        bool mWas;
-    };
-    bool AreRunsRestoredByUndo() const { return mRunsRestoredByUndo; }
-    QSChangeTracker* GetChangeTracker() const { return mChangeTracker; }
-    // Not owned; a text read into a column or a scrap gets its document's when it is edited.
-    void SetChangeTracker(QSChangeTracker* tracker) { mChangeTracker = tracker; }
+    // Changes() holds the undo manager and the change tracker and hands the text's notices to
+    // the open recording.
+    QSRozavTextChanges& Changes() { return mChanges; }
+    const QSRozavTextChanges& Changes() const { return mChanges; }
     const QSUUID& GetUUID() const { return mUUID; }
     void SetMouseListener(QSRozavMouseListener* listener) override {
         mInput.SetMouseListener(listener);
     }
     // The creation clock, in ticks of the core's clock.
     uint64_t GetCreationClock() const { return mCreationClock; }
-    // Reports a living object to the undo manager's recording.
-    void SetAssociatedObject(std::weak_ptr<void> object);
     bool IsReadOnly() override { return mReadOnly; }
     void SetReadOnly(bool readOnly) { mReadOnly = readOnly; }
 
@@ -161,8 +134,6 @@ public:
     // Types the text at the selection, as keys are typed.
     virtual void TypeText(const std::string& text);
     int DeleteText(const QSRangeSpec& range, int writerIndex) override;
-    // A plain engine deletion, on the linked text first; no notices.
-    virtual void RemoveText(const QSRangeSpec& range);
     QSGenericRange<int> ReplaceRangeWithText(const std::string& bytes,
                                              const QSRangeSpec& range) override;
     void ApplyStyleSheetToParagraphs(const QSStyleSheetID& id, const QSRangeSpec& range,
@@ -212,12 +183,14 @@ public:
     QSRozavTextScrapper& GetScrapper() { return mScrapper; }
     const QSRozavTextScrapper& GetScrapper() const { return mScrapper; }
 
-    // --- The selection.
-    // Sets the selection, extending it from one end when it grew there, and posts "Selection
-    // Changed" unless the range is the selection already.
-    void SetSelection(const QSRangeSpec& range, bool redraw);
-    void SetSelectionRange(const QSRangeSpec& range, bool redraw) override;
-    void ExtendSelection(int amount, int modifiers, bool redraw) override;
+    // --- The selection: Selection() sets it; these are the text interface's selection calls.
+    QSRozavTextSelection& Selection() { return mSelection; }
+    void SetSelectionRange(const QSRangeSpec& range, bool redraw) override {
+        mSelection.SetSelectionRange(range, redraw);
+    }
+    void ExtendSelection(int amount, int modifiers, bool redraw) override {
+        mSelection.ExtendSelection(amount, modifiers, redraw);
+    }
 
     // --- Keys and the mouse, through the text's input.
     QSRozavTextInput& GetInput() { return mInput; }
@@ -307,19 +280,19 @@ public:
     // shown text draws again only from there down.
     void SuspendDrawing() override { mDrawing.SuspendDrawing(); }
     void ResumeDrawing(bool redraw) override { mDrawing.ResumeDrawing(redraw); }
-    bool IsDrawingSuspended() override { return mSuspendCount > 0; }
+    bool IsDrawingSuspended() override { return mDrawing.IsSuspended(); }
     // Collects the reasons for the event target; sends them when the surface changed, at once
     // when asked, or when the drawing held back resumes with a redraw: every change of the
     // text, by whatever edit, undo, command or collaborator, reaches the pane that shows it
     // through here. Texts that nobody shows invalidate nothing.
     // A change of the text also reaches its listener.
     virtual void Invalidate(int reasons, bool immediate) {
-        mInvalidation.Invalidate(reasons, immediate, mPaintSurface);
+        mDrawing.mInvalidation.Invalidate(reasons, immediate, mDrawing.GetShownSurface());
         QSTextListener* listener = mObservers.GetTextListener();
-        if (listener != nullptr && (reasons & kTextChangedReason) != 0)
+        if (listener != nullptr && (reasons & QSRozavTextInvalidation::kTextChangedReason) != 0)
             listener->TextChanged(*this);
     }
-    QSPaintSurface GetPaintSurface() override { return mPaintSurface; }
+    QSPaintSurface GetPaintSurface() override { return mDrawing.GetShownSurface(); }
     // A valid surface becomes the engine's visible area and scroll position, and the page
     // area is fitted to it; an invalid one gives the engine its default port back. A surface
     // taken while its window was hidden is taken again once it can be drawn on.
@@ -428,14 +401,6 @@ public:
 protected:
     // The paged text keeps its paginated copy here.
     void SetLinkedText(std::shared_ptr<QSRozavText> text) { mLinkedText = std::move(text); }
-    // Reports a change to the undo manager's recording.
-    void NotifyDocModified(int code, int64_t value = 0) {
-        SetUndoValue(code, static_cast<std::intptr_t>(value));
-    }
-    // RemoveText with the undo notices of a deletion.
-    void RemoveTextWithNotices(const QSGenericRange<int>& range);
-    // The range resolved and clamped into the text, so that edits outside it change nothing.
-    QSGenericRange<int> ResolveInText(const QSRangeSpec& range);
     // The engine's draw mode for the next call: draw now, or nothing while suspended.
     int64_t RedrawMode() const { return mDrawing.EffectiveDrawMode(QSRozavTextDrawing::kDrawNow); }
 
@@ -452,44 +417,27 @@ private:
     friend class QSRozavTextEditing;
     friend class QSRozavTextTracking;
     friend class QSRozavTextPages;
+    friend class QSRozavTextSelection;
 
     void Init(bool observeScrolling);
     // The default attributes and the paragraph-break setting of every owned record.
     void SetDefaultAttributes();
-    void InstallTextProcedures();
     void SetParagraphBreakDefault();
-    // The part of GetText16 that reads the style runs.
-    void TransformText(std::u16string& text, int start, int end, int options);
 
     // First, so that it outlasts every other part of the text.
     QSLockable mLock;
-    QSUndoMgr* mUndoMgr = nullptr;
+    QSRozavTextChanges mChanges;
     QSDrawPrepMgr* mDrawPrepMgr = nullptr;
-    QSChangeTracker* mChangeTracker = nullptr;
     std::shared_ptr<QSRozavText> mLinkedText;
-    QSPaintSurface mPaintSurface;
-    // Whether the surface could be drawn on when it was taken: the surface answers as its view
-    // does now, so the one kept compares equal to the same view's once its window shows.
-    bool mSurfaceTakenValid = false;
-    std::unique_ptr<PgEngineDevice> mSurfaceDevice;
     std::unique_ptr<QSRozavTextScroller> mScroller;
     QSRozavData mTextData;
-    int mSuspendCount = 0;
-    bool mRunsRestoredByUndo = false;
-    // Writing stops the batched invalidation, though it changes nothing else of the text.
-    mutable QSRozavTextInvalidation mInvalidation;
     uint64_t mCreationClock = 0;
     bool mReadOnly = false;
-    bool mShowImages = true;
-    // Whether the linked-data store has been told that this text holds data.
-    bool mHoldsEmbeddedData = false;
     QSUUID mUUID;
-    std::weak_ptr<void> mAssociatedObject;
-    std::unique_ptr<QSEmbeddedRefMsgHandler> mEmbeddedMsgHandler;
     QSRozavTextInput mInput{*this};
     QSRozavTextScrapper mScrapper{*this};
     QSRozavTextFormats mFormats{*this};
-    QSRozavTextDrawing mDrawing{*this};
+    QSRozavTextDrawing mDrawing;
     QSRozavTextEmbedded mEmbedded{*this};
     QSRozavTextGeometry mGeometry{*this};
     QSRozavTextAppearance mAppearance{*this};
@@ -497,6 +445,7 @@ private:
     QSRozavTextEditing mEditing{*this};
     QSRozavTextObservers mObservers{*this};
     QSRozavTextTracking mTracking{*this};
+    QSRozavTextSelection mSelection{*this};
 };
 
 template <typename RangeSpecKind>

@@ -92,7 +92,7 @@ bool QSRozavText::AreInvisiblesShown() {
 
 void QSRozavText::SetShowInvisibles(bool show) {
     SetAttribute(GetRozavRef(), kInvisiblesAttribute, show);
-    Invalidate(kAppearanceReason, false);
+    Invalidate(QSRozavTextInvalidation::kAppearanceReason, false);
 }
 
 int QSRozavText::GetScaling() {
@@ -108,7 +108,7 @@ void QSRozavText::SetScaling(int perMille) {
         PgEngineSetScaling(GetRozavRef(), &scale, QSRozavTextDrawing::kNoDraw);
     }
     PostNotification(QSNotificationNames::kAppearanceChanged);
-    Invalidate(kAppearanceReason, false);
+    Invalidate(QSRozavTextInvalidation::kAppearanceReason, false);
 }
 
 QSGraphics QSRozavText::MakeGraphics() {

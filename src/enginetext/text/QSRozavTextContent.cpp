@@ -20,6 +20,10 @@
 
 namespace {
 
+// The reasons an edit gives the pane to draw the text again.
+constexpr int kTextChanged = QSRozavTextInvalidation::kTextChangedReason;
+constexpr int kSelectionTouched = QSRozavTextInvalidation::kSelectionTouchedReason;
+
 constexpr uint64_t kAllCapsBit = 0x8000;
 constexpr uint64_t kLowerCaseBit = 0x10000;
 // Undo codes of an insertion: its offset, its length, and its end.
@@ -69,40 +73,23 @@ QSAttributeRun DefaultRun() {
     return {{0, 0}, QSFontDesc(arial)};
 }
 
-} // namespace
-
-int QSRozavText::GetTextLength() {
-    return QSRozavWrapper::GetTextLength();
-}
-
-std::u16string QSRozavText::GetText16(const QSRangeSpec& range, int options) {
-    const QSGenericRange<int> resolved = ResolveInText(range);
-    const int start = resolved.start;
-    const int end = resolved.end;
-    std::u16string text;
-    CopyRozavText(GetRozavRef(), start, end, text);
-    if (!text.empty() && ((options & (kApplyCase | kRemovePlaceholders | kNameEmbeds)) ||
-                          mTracking.IsTrackingChanges()))
-        TransformText(text, start, end, options);
-    return text;
-}
-
-void QSRozavText::TransformText(std::u16string& text, int start, int end, int options) {
+// The part of GetText16 that reads the style runs.
+void TransformText(QSRozavText& owner, std::u16string& text, int start, int end, int options) {
     bool embedSeen = false;
     std::vector<std::u16string> names;
     std::vector<std::pair<int, int>> deleted;
     {
-        QSRozavStyleWalker walker(*this, QSRangeSpec(start, end), true);
+        QSRozavStyleWalker walker(owner, QSRangeSpec(start, end), true);
         for (QSRozavStyleRun run = walker.NextRun(); run.IsValid(); run = walker.NextRun()) {
             if (const QSEmbeddedRef* embed = run.GetEmbedRef()) {
                 embedSeen = true;
-                if (options & kNameEmbeds) {
+                if (options & QSTextInterface::kNameEmbeds) {
                     const int kind = embed->GetKind();
                     if (kind == QSEmbeddedRef::kDualDialogue)
                         names.push_back(u"dd");
                     else if (kind == QSEmbeddedRef::kOmittedScene)
                         names.push_back(u"omitted");
-                    else if (kind == QSEmbeddedRef::kEmbeddedData && IsImageEmbedVisible())
+                    else if (kind == QSEmbeddedRef::kEmbeddedData && owner.IsImageEmbedVisible())
                         names.push_back(u"image");
                     else
                         names.emplace_back();
@@ -110,7 +97,7 @@ void QSRozavText::TransformText(std::u16string& text, int start, int end, int op
             }
             const int from = std::max(run.GetPosition() - start, 0);
             const int to = std::min(run.GetRunEnd(), end) - start;
-            if (options & kApplyCase) {
+            if (options & QSTextInterface::kApplyCase) {
                 const uint64_t styles = run.GetStyleBits();
                 if (styles & kAllCapsBit)
                     UpperCase16(text, from, to);
@@ -122,16 +109,34 @@ void QSRozavText::TransformText(std::u16string& text, int start, int end, int op
         }
     }
     // Deleted text leaves the copy, which keeps its length with spaces at the end.
-    if ((options & kRemoveDeletions) && mTracking.IsTrackingChanges()) {
+    if ((options & QSTextInterface::kRemoveDeletions) && owner.Tracking().IsTrackingChanges()) {
         for (auto piece = deleted.rbegin(); piece != deleted.rend(); ++piece) {
             text.erase(piece->first, piece->second - piece->first);
             text.append(piece->second - piece->first, u' ');
         }
     }
-    if (embedSeen && (options & kRemovePlaceholders))
+    if (embedSeen && (options & QSTextInterface::kRemovePlaceholders))
         RemovePlaceholders(text);
-    if (embedSeen && (options & kNameEmbeds))
+    if (embedSeen && (options & QSTextInterface::kNameEmbeds))
         NameEmbeds(text, names);
+}
+
+} // namespace
+
+int QSRozavText::GetTextLength() {
+    return QSRozavWrapper::GetTextLength();
+}
+
+std::u16string QSRozavText::GetText16(const QSRangeSpec& range, int options) {
+    const QSGenericRange<int> resolved = mEditing.ResolveInText(range);
+    const int start = resolved.start;
+    const int end = resolved.end;
+    std::u16string text;
+    CopyRozavText(GetRozavRef(), start, end, text);
+    if (!text.empty() && ((options & (kApplyCase | kRemovePlaceholders | kNameEmbeds)) ||
+                          mTracking.IsTrackingChanges()))
+        TransformText(*this, text, start, end, options);
+    return text;
 }
 
 std::string QSRozavText::GetText(const QSRangeSpec& range, int options) {
@@ -244,7 +249,7 @@ void QSRozavText::InsertText16(const std::u16string& text, const QSRangeSpec& ra
     const QSDrawPrepGuard scope(mDrawPrepMgr, redraw);
     StSuspendTextDrawing suspension(*this, redraw);
 
-    const QSGenericRange<int> resolved = ResolveInText(range);
+    const QSGenericRange<int> resolved = mEditing.ResolveInText(range);
     const QSGenericRange<int> selection = GetSelection();
     const bool isSelection = resolved.start == selection.start && resolved.end == selection.end;
     QSFontDesc keptFont;
@@ -261,23 +266,22 @@ void QSRozavText::InsertText16(const std::u16string& text, const QSRangeSpec& ra
     const bool tracking = mTracking.IsTrackingChanges();
     const int insertAt = resolved.end - deleted;
     const int length = static_cast<int>(text.size());
-    NotifyDocModified(kInsertionOffsetCode, insertAt);
-    NotifyDocModified(kInsertionLengthCode, length);
-    NotifyDocModified(kInsertionEndCode);
+    mChanges.NotifyDocModified(kInsertionOffsetCode, insertAt);
+    mChanges.NotifyDocModified(kInsertionLengthCode, length);
+    mChanges.NotifyDocModified(kInsertionEndCode);
     // The inserted text takes the style at the caret, so the caret goes to the insertion first.
     if (GetSelection().start != resolved.start)
         SetSelectionRange(QSRangeSpec(resolved.start), false);
     const std::basic_string<uint16_t> units(text.begin(), text.end());
     PgEngineInsertText(GetRozavRef(), units.data(), length, insertAt, kPgInsertData, 0,
                        RedrawMode());
-    Invalidate(isSelection ? kTextChangedReason | kSelectionTouchedReason : kTextChangedReason,
-               false);
+    Invalidate(isSelection ? kTextChanged | kSelectionTouched : kTextChanged, false);
 
     const QSRangeSpec inserted(insertAt, insertAt + length);
     if (keepFont && !resolved.IsEmpty())
         SetFontSpec(keptFont, inserted, true);
     if (tracking) {
-        QSWriterManager* writers = mChangeTracker->GetWriterManager();
+        QSWriterManager* writers = mChanges.GetChangeTracker()->GetWriterManager();
         const int16_t writer = writers ? writers->GetCurrentWriterIndex() : -1;
         if (writer != -1) {
             SetFontSpec(QSFontDesc::MakeTrackedAdditionNumber(writer), inserted, false);

@@ -29,6 +29,10 @@
 
 namespace {
 
+// The reasons an edit gives the pane to draw the text again.
+constexpr int kTextChanged = QSRozavTextInvalidation::kTextChangedReason;
+constexpr int kSelectionTouched = QSRozavTextInvalidation::kSelectionTouchedReason;
+
 // Undo codes: typed text, formatting reset, and the three notices of a deletion.
 constexpr int kTypedTextCode = 1;
 constexpr int kFormatChangedCode = 3;
@@ -56,11 +60,11 @@ void QSRozavText::TypeText(const std::string& text) {
     const QSDrawPrepGuard scope(mDrawPrepMgr, !IsDrawingSuspended());
     const QSUndoRecordingScope recording(*this, kTypingAction);
     const std::u16string units16 = ToU16String(text);
-    NotifyDocModified(kTypedTextCode, reinterpret_cast<intptr_t>(&units16));
+    mChanges.NotifyDocModified(kTypedTextCode, reinterpret_cast<intptr_t>(&units16));
     const std::basic_string<uint16_t> units(units16.begin(), units16.end());
     if (PgEngineInsertText(GetRozavRef(), units.data(), static_cast<int64_t>(units.size()), -1,
                            kPgInsertData, 0, RedrawMode()) == 1) {
-        Invalidate(kTextChangedReason | kSelectionTouchedReason, false);
+        Invalidate(kTextChanged | kSelectionTouched, false);
         PostNotification(QSNotificationNames::kTextChanged);
     }
 }
@@ -71,11 +75,11 @@ int QSRozavText::DeleteText(const QSRangeSpec& range, int writerIndex) {
     const QSDrawPrepGuard scope(mDrawPrepMgr, redraw);
     const StSuspendTextDrawing suspension(*this, redraw);
     const QSGenericRange<int> selection = GetSelection();
-    QSGenericRange<int> deleted = ResolveInText(range);
+    QSGenericRange<int> deleted = mEditing.ResolveInText(range);
     const std::shared_ptr<QSDeleteRangeAdjuster> adjuster = mObservers.GetDeleteRangeAdjuster();
     if (adjuster && adjuster->mHandler) {
         adjuster->mHandler(*this, deleted);
-        deleted = ResolveInText(QSRangeSpec(deleted));
+        deleted = mEditing.ResolveInText(QSRangeSpec(deleted));
     } else {
         if (deleted.IsEmpty())
             return 0;
@@ -91,12 +95,12 @@ int QSRozavText::DeleteText(const QSRangeSpec& range, int writerIndex) {
     int count = 0;
     if (mTracking.IsTrackingChanges()) {
         // Under tracking the text stays, marked deleted by the writer.
-        QSWriterManager* writers = mChangeTracker->GetWriterManager();
+        QSWriterManager* writers = mChanges.GetChangeTracker()->GetWriterManager();
         if (writerIndex < 1)
             writerIndex = writers ? writers->GetCurrentWriterIndex() : -1;
         count = TrackDeleteText(deleted, writerIndex, true);
     } else if (!deleted.IsEmpty()) {
-        RemoveTextWithNotices(deleted);
+        mEditing.RemoveTextWithNotices(deleted);
         count = deleted.GetLength();
     }
     const bool touchedSelection = Overlap(selection, deleted);
@@ -106,8 +110,7 @@ int QSRozavText::DeleteText(const QSRangeSpec& range, int writerIndex) {
     PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
     if (GetSelection().start == deleted.start)
         mEditing.ReapplyCaret();
-    Invalidate(touchedSelection ? kTextChangedReason | kSelectionTouchedReason : kTextChangedReason,
-               false);
+    Invalidate(touchedSelection ? kTextChanged | kSelectionTouched : kTextChanged, false);
     return count;
 }
 
@@ -138,19 +141,27 @@ int QSRozavTextEditing::DeleteTextRanges(std::vector<QSGenericRange<int>> ranges
     return count;
 }
 
-void QSRozavText::RemoveTextWithNotices(const QSGenericRange<int>& range) {
-    NotifyDocModified(kDeletionStartCode, range.start);
-    NotifyDocModified(kDeletionStopCode, range.end);
-    NotifyDocModified(kDeletionEndCode);
+QSGenericRange<int> QSRozavTextEditing::ResolveInText(const QSRangeSpec& range) {
+    const QSGenericRange<int> resolved = mText.ResolveRange(range);
+    const int length = mText.GetTextLength();
+    const int start = std::clamp(resolved.start, 0, length);
+    return {start, std::clamp(resolved.end, start, length), resolved.flag};
+}
+
+void QSRozavTextEditing::RemoveTextWithNotices(const QSGenericRange<int>& range) {
+    mText.Changes().NotifyDocModified(kDeletionStartCode, range.start);
+    mText.Changes().NotifyDocModified(kDeletionStopCode, range.end);
+    mText.Changes().NotifyDocModified(kDeletionEndCode);
     RemoveText(QSRangeSpec(range));
 }
 
-void QSRozavText::RemoveText(const QSRangeSpec& range) {
-    if (mLinkedText)
-        mLinkedText->RemoveText(range);
-    const QSGenericRange<int> resolved = mEmbedded.WithWholeObjects(ResolveRange(range));
+void QSRozavTextEditing::RemoveText(const QSRangeSpec& range) {
+    if (mText.mLinkedText)
+        mText.mLinkedText->Editing().RemoveText(range);
+    const QSGenericRange<int> resolved =
+        mText.mEmbedded.WithWholeObjects(mText.ResolveRange(range));
     const select_pair removed{resolved.start, resolved.end};
-    PgEngineDeleteRange(GetRozavRef(), &removed, RedrawMode());
+    PgEngineDeleteRange(mText.GetRozavRef(), &removed, mText.RedrawMode());
 }
 
 QSGenericRange<int> QSRozavText::ReplaceRangeWithText(const std::string& bytes,
@@ -235,10 +246,10 @@ void QSRozavTextEditing::ResetStyles(const QSRangeSpec& range) {
     const select_pair asked{pair.first, pair.second};
     const engine_globals& globals = *PgEngineGetRecordGlobals(mText.GetRozavRef());
     const int64_t mode = mText.RedrawMode();
-    mText.NotifyDocModified(kFormatChangedCode);
+    mText.Changes().NotifyDocModified(kFormatChangedCode);
     const style_info styleMask = AllOnes<style_info>();
     PgEngineSetStyleInfo(mText.GetRozavRef(), &asked, &globals.default_style, &styleMask, mode);
-    mText.NotifyDocModified(kFormatChangedCode);
+    mText.Changes().NotifyDocModified(kFormatChangedCode);
     const par_info formatMask = AllOnes<par_info>();
     PgEngineSetParInfo(mText.GetRozavRef(), &asked, &globals.default_par, &formatMask, mode);
 }
@@ -246,7 +257,7 @@ void QSRozavTextEditing::ResetStyles(const QSRangeSpec& range) {
 void QSRozavText::InsertDelete(int position, int delta, mem_reference) {
     mTextData.mSpellCheckData.AdjustForEdit(position, delta);
     QSAbstractParagraphDataMgr* runs = mObservers.GetInstalledParagraphDataMgr();
-    if (runs && delta != 0 && !AreRunsRestoredByUndo())
+    if (runs && delta != 0 && !mChanges.AreRunsRestoredByUndo())
         runs->UpdateArray(delta, QSPositionSpec(position));
 }
 

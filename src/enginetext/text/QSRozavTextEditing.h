@@ -1,6 +1,6 @@
-// The editing commands of one engine text, as the text's Editing(): styled strings read and
-// inserted, sentences and ranges of a kind found, raw and replacing insertions, batched deletions,
-// quotes straightened, soft lines split and styles reset.
+// The editing commands of one engine text, as the text's Editing(): ranges clamped into the text,
+// styled strings read and inserted, sentences and ranges of a kind found, raw and replacing
+// insertions, plain and batched deletions, quotes straightened, soft lines split and styles reset.
 #pragma once
 
 #include "core/geometry/QSGenericRange.h"
@@ -25,6 +25,8 @@ public:
     QSRozavTextEditing& operator=(const QSRozavTextEditing&) = delete;
 
     // --- Reading.
+    // The range resolved and clamped into the text, so that edits outside it change nothing.
+    QSGenericRange<int> ResolveInText(const QSRangeSpec& range);
     // The unit before the offset, placeholders left out; 0 at the start.
     std::uint16_t GetCharBefore(int offset);
     // One run per style run of the range, offsets relative to the range's start; the background
@@ -70,6 +72,10 @@ public:
     // from the last to the first, so that the runs after them move once for all; answers the
     // count deleted.
     int DeleteTextRanges(std::vector<QSGenericRange<int>> ranges, int writerIndex);
+    // A plain engine deletion, on the linked text first; no notices.
+    void RemoveText(const QSRangeSpec& range);
+    // RemoveText with the undo notices of a deletion.
+    void RemoveTextWithNotices(const QSGenericRange<int>& range);
     // A caret inside the text is set again without redrawing.
     void ReapplyCaret();
     // Turns the soft line around the position (the selection for -1) into a paragraph.

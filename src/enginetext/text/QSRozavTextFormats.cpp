@@ -37,8 +37,8 @@ constexpr uint16_t kNewPageFlag = 0x0004;
 // The flag of a font record whose name was given explicitly.
 constexpr uint16_t kFontNameGiven = 0x0004;
 constexpr int kUnscaled = 1000;
-constexpr int kTextChanged = QSRozavText::kTextChangedReason;
-constexpr int kSelectionTouched = QSRozavText::kSelectionTouchedReason;
+constexpr int kTextChanged = QSRozavTextInvalidation::kTextChangedReason;
+constexpr int kSelectionTouched = QSRozavTextInvalidation::kSelectionTouchedReason;
 constexpr int64_t kNoDraw = QSRozavTextDrawing::kNoDraw;
 
 // Where the paragraph attributes that the engine keeps without naming live in its format.
@@ -149,10 +149,10 @@ bool QSRozavTextFormats::ApplyFontSpec(const QSFontDesc& desc, const QSRangeSpec
     const QSRangeSpec fixed(resolved);
     if (notify) {
         if (mText.Tracking().IsTrackingChanges()) {
-            mText.NotifyDocModified(kTrackedFontStartCode, resolved.start);
-            mText.NotifyDocModified(kTrackedFontEndCode, resolved.end);
+            mText.Changes().NotifyDocModified(kTrackedFontStartCode, resolved.start);
+            mText.Changes().NotifyDocModified(kTrackedFontEndCode, resolved.end);
         }
-        mText.NotifyDocModified(kFormatChangedCode);
+        mText.Changes().NotifyDocModified(kFormatChangedCode);
     }
     const QSFontDesc current = mText.GetFontSpec(fixed);
     // A range that ends inside its first run lies in one run: only what differs is written.
@@ -317,7 +317,7 @@ void QSRozavTextFormats::SetParagraphSpec(const QSParagraphDesc& desc, const QSR
     const bool left = desc.IsLeftIndentValid() && !desc.HasSameLeftIndent(current);
     const bool right = desc.IsRightIndentValid() && !desc.HasSameRightIndent(current);
     if (first || left || right) {
-        mText.NotifyDocModified(kFormatChangedCode);
+        mText.Changes().NotifyDocModified(kFormatChangedCode);
         par_info format = Zeroed<par_info>();
         par_info mask = Zeroed<par_info>();
         if (desc.IsFirstIndentValid()) {
@@ -341,7 +341,7 @@ void QSRozavTextFormats::SetParagraphSpec(const QSParagraphDesc& desc, const QSR
                          (desc.IsAlignmentValid() && !desc.HasSameAlignment(current)) ||
                          (desc.IsPageBreakValid() && !desc.HasSameNewPage(current));
     if (changes) {
-        mText.NotifyDocModified(kFormatChangedCode);
+        mText.Changes().NotifyDocModified(kFormatChangedCode);
         par_info format = Zeroed<par_info>();
         par_info mask = Zeroed<par_info>();
         if (desc.IsSpaceBeforeValid()) {
@@ -521,7 +521,7 @@ void QSRozavTextFormats::ApplyStyleSheet(const QSStyleSheetID& id, const QSRange
     mText.Drawing().PrepareDrawing();
     const std::pair<int64_t, int64_t> pair = mText.GetRozavRange(range);
     const select_pair asked{pair.first, pair.second};
-    mText.NotifyDocModified(kFormatChangedCode);
+    mText.Changes().NotifyDocModified(kFormatChangedCode);
     // The paragraph step shows the same range: laid out and drawn once, after both steps.
     PgEngineApplyNamedStyle(mText.GetRozavRef(), &asked, std::abs(id.GetStyleID()), kNoDraw);
     ApplyNamedParagraphFormat(id, pair);
@@ -535,7 +535,7 @@ void QSRozavTextFormats::ApplyParagraphStyleSheet(const QSStyleSheetID& id,
 
 void QSRozavTextFormats::ApplyNamedParagraphFormat(const QSStyleSheetID& id,
                                                    const std::pair<int64_t, int64_t>& range) {
-    mText.NotifyDocModified(kFormatChangedCode);
+    mText.Changes().NotifyDocModified(kFormatChangedCode);
     FormatParagraphsByName(id, range);
 }
 

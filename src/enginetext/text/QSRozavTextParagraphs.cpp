@@ -81,7 +81,7 @@ int QSRozavTextFormats::GetLineHeightAt(int offset) {
 }
 
 int QSRozavTextFormats::GetSpaceBeforeInLines(const QSRangeSpec& range) {
-    const int lineHeight = GetLineHeightAt(mText.ResolveInText(range).start);
+    const int lineHeight = GetLineHeightAt(mText.Editing().ResolveInText(range).start);
     if (lineHeight <= 0)
         return 0;
     return mText.GetParagraphSpec(range).GetSpaceBefore() / lineHeight;

@@ -1,18 +1,10 @@
 #include "enginetext/text/QSRozavText.h"
 
-#include "core/notify/QSNotificationNames.h"
-#include "engine/display/PgEngineSelectionDisplay.h"
-#include "engine/selection/PgEngineSelection.h"
 #include "enginetext/styles/QSRozavStyleWalker.h"
-#include "text/graphics/QSDrawPrepGuard.h"
 
 #include <algorithm>
 
 namespace {
-
-// Selections up to this length grow from one end through the engine, which keeps their anchor.
-constexpr int kLongestExtension = 9999;
-constexpr int64_t kCaretShow = 3;
 
 QSGenericRange<int> Union(const QSGenericRange<int>& a, const QSGenericRange<int>& b) {
     return {std::min(a.start, b.start), std::max(a.end, b.end)};
@@ -20,45 +12,10 @@ QSGenericRange<int> Union(const QSGenericRange<int>& a, const QSGenericRange<int
 
 } // namespace
 
-void QSRozavText::SetSelection(const QSRangeSpec& range, bool redraw) {
-    if (mLinkedText)
-        mLinkedText->SetSelection(range, redraw);
-    const QSDrawPrepGuard scope(mDrawPrepMgr, !IsDrawingSuspended());
-    const QSGenericRange<int> current = GetSelection();
-    const QSGenericRange<int> wanted = ResolveRange(range);
-    if (!wanted.IsEmpty() && wanted.start == current.start && wanted.end == current.end)
-        return;
-    if (wanted.GetLength() <= kLongestExtension && wanted.start == current.start &&
-        wanted.end > current.end) {
-        PgEngineExtendSelection(GetRozavRef(), wanted.end - current.end, kPgSelectExtend, redraw);
-    } else if (wanted.GetLength() <= kLongestExtension && wanted.end == current.end &&
-               wanted.start < current.start) {
-        PgEngineExtendSelection(GetRozavRef(), wanted.start - current.start, kPgSelectExtend,
-                                redraw);
-    } else {
-        SetSelectionRange(QSRangeSpec(wanted), redraw);
-    }
-    PostNotification(QSNotificationNames::kSelectionChanged);
-}
-
-void QSRozavText::SetSelectionRange(const QSRangeSpec& range, bool redraw) {
-    if (mLinkedText)
-        mLinkedText->SetSelectionRange(range, false);
-    const QSGenericRange<int> resolved = ResolveRange(range);
-    PgEngineSetSelection(GetRozavRef(), resolved.start, resolved.end, 0, redraw);
-    if (resolved.IsCaret() && redraw)
-        PgEngineDrawCaret(GetRozavRef(), kCaretShow);
-}
-
-void QSRozavText::ExtendSelection(int amount, int modifiers, bool redraw) {
-    if (mLinkedText)
-        mLinkedText->ExtendSelection(amount, modifiers, redraw);
-}
-
 void QSRozavTextEditing::ReapplyCaret() {
     const QSGenericRange<int> selection = mText.GetSelection();
     if (selection.IsCaret() && selection.end <= mText.GetTextLength())
-        mText.SetSelection(QSRangeSpec(selection), false);
+        mText.Selection().SetSelection(QSRangeSpec(selection), false);
 }
 
 std::unique_ptr<QSStyleWalker> QSRozavText::NewParStyleWalker(const QSRangeSpec& range,

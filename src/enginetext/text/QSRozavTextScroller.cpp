@@ -179,7 +179,7 @@ void QSRozavTextScroller::ScrollByUnits(int horizontal, int vertical) {
     PgEngineScrollByVerbs(mText.GetRozavRef(), VerbOfUnitCode(horizontal), VerbOfUnitCode(vertical),
                           mText.Drawing().EffectiveDrawMode(QSRozavTextDrawing::kDrawNow));
     mText.GetPaintSurface().SetScrollPosition(GetScrollPosition());
-    mText.Invalidate(QSRozavText::kScrollReason, false);
+    mText.Invalidate(QSRozavTextInvalidation::kScrollReason, false);
     mText.PostNotification(QSNotificationNames::kScrollPositionChanged);
 }
 
@@ -189,7 +189,7 @@ void QSRozavTextScroller::ScrollBy(int horizontal, int vertical) {
         PgEngineScrollByPixels(mText.GetRozavRef(), horizontal, vertical,
                                mText.Drawing().EffectiveDrawMode(QSRozavTextDrawing::kDrawNow));
     }
-    mText.Invalidate(QSRozavText::kScrollReason, false);
+    mText.Invalidate(QSRozavTextInvalidation::kScrollReason, false);
     mText.PostNotification(QSNotificationNames::kScrollPositionChanged);
 }
 
@@ -227,7 +227,7 @@ void QSRozavTextScroller::ScrollRangeIntoView(const QSGenericRect<int>& rect,
         PgEngineScrollByPixels(mText.GetRozavRef(), 0, engineStep.height,
                                mText.Drawing().EffectiveDrawMode(QSRozavTextDrawing::kDrawNow));
     }
-    mText.Invalidate(QSRozavText::kScrollReason, false);
+    mText.Invalidate(QSRozavTextInvalidation::kScrollReason, false);
 }
 
 QSGenericPoint<int> QSRozavTextScroller::GetScrollPosition() {
@@ -240,7 +240,7 @@ void QSRozavTextScroller::ScrollTo(const QSGenericPoint<int>& position) {
     {
         StSuspendTextDrawing suspension(mText, true);
         SetScrollPosition(position);
-        mText.Invalidate(QSRozavText::kScrollReason, false);
+        mText.Invalidate(QSRozavTextInvalidation::kScrollReason, false);
     }
     mText.PostNotification(QSNotificationNames::kScrollPositionChanged);
 }
@@ -279,7 +279,7 @@ void QSRozavTextScroller::CheckScrollLimits() {
     // A text grown shorter at its end pulls the view back within it: everything shown moves.
     if (PgEngineClampScrollPosition(
             mText.GetRozavRef(), mText.Drawing().EffectiveDrawMode(QSRozavTextDrawing::kDrawNow))) {
-        mText.Invalidate(QSRozavText::kScrollReason, false);
+        mText.Invalidate(QSRozavTextInvalidation::kScrollReason, false);
         mText.PostNotification(QSNotificationNames::kScrollPositionChanged);
     }
 }

@@ -1,5 +1,5 @@
 #include "enginetext/text/QSRozavText.h"
 
 QSGenericRect<int> QSRozavText::GetVisibleBounds() {
-    return mPaintSurface.GetBounds();
+    return mDrawing.GetShownSurface().GetBounds();
 }

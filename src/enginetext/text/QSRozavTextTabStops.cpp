@@ -51,13 +51,13 @@ void QSRozavTextFormats::SetTabStop(const QSTabstop& tab, const QSRangeSpec& ran
     const select_pair asked{resolved.start, resolved.end};
     const int64_t kind = tab.GetKind() == 0 ? 0 : KnownTabKind(tab.GetKind());
     const tab_record record{kind, 0, tab.GetPosition(), 0};
-    mText.NotifyDocModified(kFormatChangedCode);
+    mText.Changes().NotifyDocModified(kFormatChangedCode);
     PgEngineSetTab(mText.GetRozavRef(), &asked, &record, mText.RedrawMode());
     const QSGenericRange<int> selection = mText.GetSelection();
     const bool isSelection = resolved.start == selection.start && resolved.end == selection.end;
-    mText.Invalidate(isSelection
-                         ? QSRozavText::kTextChangedReason | QSRozavText::kSelectionTouchedReason
-                         : QSRozavText::kTextChangedReason,
+    mText.Invalidate(isSelection ? QSRozavTextInvalidation::kTextChangedReason |
+                                       QSRozavTextInvalidation::kSelectionTouchedReason
+                                 : QSRozavTextInvalidation::kTextChangedReason,
                      false);
 }
 

@@ -73,13 +73,14 @@ int64_t WallSeconds() {
 } // namespace
 
 bool QSRozavTextTracking::IsTrackingChanges() const {
-    return mText.mChangeTracker && mText.mChangeTracker->GetTrackingState() == 1;
+    return mText.Changes().GetChangeTracker() &&
+           mText.Changes().GetChangeTracker()->GetTrackingState() == 1;
 }
 
 bool QSRozavTextTracking::DeleteKeyWillDeleteCharacter(const QSKeyEvent& event) {
     if (!IsTrackingChanges())
         return true;
-    QSWriterManager* writers = mText.mChangeTracker->GetWriterManager();
+    QSWriterManager* writers = mText.Changes().GetChangeTracker()->GetWriterManager();
     int writer = -1;
     if (writers)
         writer = event.GetWriterUuid().empty() ? writers->GetCurrentWriterIndex()
@@ -110,10 +111,10 @@ bool QSRozavTextTracking::DeleteKeyWillDeleteCharacter(const QSKeyEvent& event) 
 
 int QSRozavText::TrackDeleteText(const QSGenericRange<int>& range, int writerIndex,
                                  bool caretAtStart) {
-    if (!mChangeTracker || writerIndex == -1)
+    if (!mChanges.GetChangeTracker() || writerIndex == -1)
         return 0;
     const int64_t now = WallSeconds();
-    const QSGenericRange<int> asked = ResolveInText(QSRangeSpec(range));
+    const QSGenericRange<int> asked = mEditing.ResolveInText(QSRangeSpec(range));
     std::vector<Segment> segments;
     {
         QSRozavStyleWalker walker(*this, QSRangeSpec(asked), false);
@@ -139,7 +140,7 @@ int QSRozavText::TrackDeleteText(const QSGenericRange<int>& range, int writerInd
         if (segment->kind == RunKind::kPlain || segment->kind == RunKind::kOtherAddition)
             SetFontSpec(deletion, QSRangeSpec(segment->range), false);
 
-    QSWriterManager* writers = mChangeTracker->GetWriterManager();
+    QSWriterManager* writers = mChanges.GetChangeTracker()->GetWriterManager();
     const std::string writerId =
         writers ? writers->GetWriter(static_cast<int16_t>(writerIndex)).GetID() : std::string();
     DidTrackDelete(asked, caretAtStart ? asked.start : asked.end, writerId);
@@ -148,7 +149,7 @@ int QSRozavText::TrackDeleteText(const QSGenericRange<int>& range, int writerInd
     for (auto segment = segments.rbegin(); segment != segments.rend(); ++segment) {
         if (segment->kind != RunKind::kOwnAddition && segment->kind != RunKind::kEmbeddedData)
             continue;
-        RemoveTextWithNotices(segment->range);
+        mEditing.RemoveTextWithNotices(segment->range);
         removed += segment->range.GetLength();
     }
     return removed;
@@ -164,7 +165,7 @@ QSGenericRange<int> QSRozavText::RejectTrackedChangesInRange(const QSRangeSpec& 
 
 QSGenericRange<int> QSRozavTextTracking::ResolveTrackedChanges(const QSRangeSpec& range,
                                                                bool accept) {
-    const QSGenericRange<int> resolved = mText.ResolveInText(range);
+    const QSGenericRange<int> resolved = mText.Editing().ResolveInText(range);
     // Accepting removes deleted text and unmarks additions; rejecting the reverse.
     std::vector<QSGenericRange<int>> toRemove;
     std::vector<QSGenericRange<int>> toClear;
@@ -198,7 +199,7 @@ QSGenericRange<int> QSRozavTextTracking::ResolveTrackedChanges(const QSRangeSpec
         mText.SetFontSpec(cleared, QSRangeSpec(part), false);
     int removed = 0;
     for (auto part = toRemove.rbegin(); part != toRemove.rend(); ++part) {
-        mText.RemoveTextWithNotices(*part);
+        mText.Editing().RemoveTextWithNotices(*part);
         removed += part->GetLength();
     }
     if (removed > 0) {
@@ -210,10 +211,10 @@ QSGenericRange<int> QSRozavTextTracking::ResolveTrackedChanges(const QSRangeSpec
 }
 
 void QSRozavText::SetTrackChanges(uint8_t state, bool accept) {
-    if (!mChangeTracker)
+    if (!mChanges.GetChangeTracker())
         return;
     if (state > 1) {
-        mChangeTracker->SetTrackingState(state);
+        mChanges.GetChangeTracker()->SetTrackingState(state);
         return;
     }
     const QSUndoRecordingScope recording(*this,
@@ -224,7 +225,7 @@ void QSRozavText::SetTrackChanges(uint8_t state, bool accept) {
         else
             RejectTrackedChangesInRange(qs::textinterface::range::DOCUMENT);
     }
-    mChangeTracker->SetTrackingState(state);
+    mChanges.GetChangeTracker()->SetTrackingState(state);
 }
 
 bool QSRozavTextTracking::HasTrackedChanges() {

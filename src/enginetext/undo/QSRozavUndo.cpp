@@ -173,7 +173,7 @@ std::unique_ptr<QSUndoObject> QSRozavUndo::Undo() {
     // What the action left selected, before the hooks move the caret to reopen what it edited.
     const QSGenericRange<int> found = mText->GetSelection();
     const bool hooks = WantsUndoHooks();
-    const QSRozavText::RunsRestoredByUndo runs(*mText, hooks);
+    const QSRozavTextChanges::RunsRestoredByUndo runs(mText->Changes(), hooks);
     if (hooks)
         WillUndo();
     std::unique_ptr<QSUndoObject> inverse = mText->MakeUndo(mActionId);
@@ -232,7 +232,7 @@ void QSRozavUndo::AnnounceUndo() {
     mText->PostNotification(QSNotificationNames::kSelectionChanged);
     mText->PostNotification(QSNotificationNames::kTextChanged);
     mText->GetScroller().ScrollToRange(2, QSRangeSpec(mText->GetSelection()));
-    mText->Invalidate(QSRozavText::kTextChangedReason, false);
+    mText->Invalidate(QSRozavTextInvalidation::kTextChangedReason, false);
     mText->PostNotification(QSNotificationNames::kUndoOccurred);
     mText->PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
 }

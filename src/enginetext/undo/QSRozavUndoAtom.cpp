@@ -39,10 +39,10 @@ std::unique_ptr<QSUndoObject> QSRozavUndoAtom::Undo() {
     // invalidated instead.
     if (const std::shared_ptr<QSRozavText>& linked = mText->GetLinkedText()) {
         (void)PgEnginePerformUndo(linked->GetRozavRef(), mRecord, false, 0);
-        linked->Invalidate(QSRozavText::kTextChangedReason, false);
+        linked->Invalidate(QSRozavTextInvalidation::kTextChangedReason, false);
     }
     mem_reference inverse = PgEnginePerformUndo(mText->GetRozavRef(), mRecord, true, 0);
-    mText->Invalidate(QSRozavText::kTextChangedReason, false);
+    mText->Invalidate(QSRozavTextInvalidation::kTextChangedReason, false);
     return std::make_unique<QSRozavUndoAtom>(inverse, mText);
 }
 

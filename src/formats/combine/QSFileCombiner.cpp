@@ -104,7 +104,7 @@ void QSFileCombiner::CombineInto(QSSPDocument* document) {
     }
 
     document->GetScript().RebuildSceneList();
-    script.SetSelection(QSRangeSpec(0, 0), false);
+    script.Selection().SetSelection(QSRangeSpec(0, 0), false);
     document->SetModified(true);
     document->UpdateAfterPrint();
     QSNotificationCenter::The().PostNotification(QSNotificationNames::kActiveDocumentChanged,

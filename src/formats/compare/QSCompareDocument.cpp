@@ -120,9 +120,9 @@ bool QSCompareDocument::Compare() {
 
     // The return written after the run that ended the last script.
     if (const int length = mResultText->GetTextLength(); length > 0)
-        mResultText->RemoveText(QSRangeSpec(length - 1, length));
+        mResultText->Editing().RemoveText(QSRangeSpec(length - 1, length));
     ResetCustomStyle();
-    mResultText->SetSelection(QSRangeSpec(0, 0), false);
+    mResultText->Selection().SetSelection(QSRangeSpec(0, 0), false);
     mResultText->BreakSettings().SetMoreContinued(oldText.BreakSettings().GetMoreContinued());
     mResultText->ResumeDrawing(true);
     return true;

@@ -286,7 +286,7 @@ void ConvertHeaderFields(QSRozavText& header) {
     }
     // From the end, so that a field of one unit never moves the places of those before it.
     for (auto field = fields.rbegin(); field != fields.rend(); ++field) {
-        header.RemoveText(QSRangeSpec(field->mOffset, field->mOffset + field->mUnits));
+        header.Editing().RemoveText(QSRangeSpec(field->mOffset, field->mOffset + field->mUnits));
         header.Embedded().InsertEmbeddedRef(QSEmbeddedHeaderObject(field->mKind),
                                             QSPositionSpec(field->mOffset));
     }

@@ -728,7 +728,7 @@ void QSPDFImporterHelper::ApplyHeader(QSSPDocument& document, const std::string&
     text.InsertText(header.substr(0, placeholder) + "\t", QSRangeSpec(0), false, false);
     text.Formats().SetTabStop(QSTabstop(QSInchesToPoints(7.25) - 1, QSTabstop::kRight, false),
                               qs::textinterface::range::DOCUMENT);
-    text.SetSelection(QSRangeSpec(text.GetTextLength()), false);
+    text.Selection().SetSelection(QSRangeSpec(text.GetTextLength()), false);
     text.Embedded().InsertEmbeddedRefAtSelection(
         QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel));
     text.InsertText(".", QSRangeSpec(text.GetTextLength()), false, false);
@@ -754,7 +754,7 @@ void QSPDFImporterHelper::ApplyTitlePage(QSSPDocument& document,
 void QSPDFImporterHelper::InsertWithPageNumber(QSRozavText& text, const std::string& string,
                                                size_t position) {
     text.InsertText(string.substr(0, position), QSRangeSpec(text.GetTextLength()), false, false);
-    text.SetSelection(QSRangeSpec(text.GetTextLength()), false);
+    text.Selection().SetSelection(QSRangeSpec(text.GetTextLength()), false);
     text.Embedded().InsertEmbeddedRefAtSelection(
         QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel));
     const size_t rest = position + std::string(kPageNumberPlaceholder).size();

@@ -320,8 +320,8 @@ void QKScriptNoteDialogView::cancelOperation() {
         QSScriptNoteRunsMgr* runs = text != nullptr ? text->GetScriptNoteRunsMgr() : nullptr;
         const auto run = runs != nullptr && note ? runs->GetRun(note->GetId()) : nullptr;
         if (run && run->GetRange().end <= run->GetRange().start)
-            text->SetSelection(QSRangeSpec(mSelectionBeforeShown.start, mSelectionBeforeShown.end),
-                               true);
+            text->Selection().SetSelection(
+                QSRangeSpec(mSelectionBeforeShown.start, mSelectionBeforeShown.end), true);
     }
     QSNotesLookups::RefreshActiveTextDisplay();
     closePopover();

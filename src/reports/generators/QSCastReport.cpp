@@ -224,7 +224,7 @@ void QSCastReport::WritePageHeaderAndFooter() {
     headers.SetDrawFooterOnFirstPage(true);
 
     QSRozavText& header = headers.GetOrMakeHeaderText();
-    header.RemoveText(range::DOCUMENT);
+    header.Editing().RemoveText(range::DOCUMENT);
     ApplyStyle(header, mHeader);
     header.Editing().InsertAttributedString(MakeStyledText(GetReportTitle()), range::SELECTION,
                                             true);
@@ -236,7 +236,7 @@ void QSCastReport::WritePageHeaderAndFooter() {
     WriteColumnHeadings(header);
 
     QSRozavText& footer = headers.GetOrMakeFooterText();
-    footer.RemoveText(range::DOCUMENT);
+    footer.Editing().RemoveText(range::DOCUMENT);
     ApplyStyle(footer, mFooter);
     footer.Embedded().InsertEmbeddedRefAtSelection(
         QSEmbeddedHeaderObject(QSHeaderDisplayObject::kDateLabel));

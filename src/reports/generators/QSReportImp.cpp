@@ -37,7 +37,7 @@ QSReportImp::SavedView::SavedView(QSSPText& source)
       mScroll(source.GetScroller().GetScrollPosition()) {}
 
 QSReportImp::SavedView::~SavedView() {
-    mSource.SetSelection(QSRangeSpec(mSelection), false);
+    mSource.Selection().SetSelection(QSRangeSpec(mSelection), false);
     mSource.GetScroller().SetScrollPosition(mScroll);
 }
 
@@ -179,7 +179,7 @@ void QSReportImp::FinishInsertion(int start) {
         for (const QSTabstop& tab : mOutputTabs)
             mOutput->Formats().SetTabStop(tab, inserted);
     }
-    mOutput->SetSelection(QSRangeSpec(end, end), false);
+    mOutput->Selection().SetSelection(QSRangeSpec(end, end), false);
 }
 
 QSAttributedString QSReportImp::MakeStyledText(const std::string& text) {
@@ -213,7 +213,7 @@ void QSReportImp::WritePageHeaderAndFooter() {
 
     const QSReportTextStyle headerStyle(GetElement(8));
     QSRozavText& header = headers.GetOrMakeHeaderText();
-    header.RemoveText(range::DOCUMENT);
+    header.Editing().RemoveText(range::DOCUMENT);
     ApplyStyle(header, headerStyle);
     header.Editing().InsertAttributedString(MakeStyledText(GetReportTitle()), range::SELECTION,
                                             true);
@@ -223,7 +223,7 @@ void QSReportImp::WritePageHeaderAndFooter() {
         QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel));
 
     QSRozavText& footer = headers.GetOrMakeFooterText();
-    footer.RemoveText(range::DOCUMENT);
+    footer.Editing().RemoveText(range::DOCUMENT);
     ApplyStyle(footer, QSReportTextStyle(GetElement(9)));
     footer.Embedded().InsertEmbeddedRefAtSelection(
         QSEmbeddedHeaderObject(QSHeaderDisplayObject::kDateLabel));

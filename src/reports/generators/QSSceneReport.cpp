@@ -339,7 +339,7 @@ void QSSceneReport::SetupHeaderAndFooter() {
     headers.SetDrawFooterOnFirstPage(true);
 
     QSRozavText& header = headers.GetOrMakeHeaderText();
-    header.RemoveText(range::DOCUMENT);
+    header.Editing().RemoveText(range::DOCUMENT);
     ApplyStyle(header, mHeader);
     header.Editing().InsertAttributedString(MakeStyledText(GetReportTitle()), range::SELECTION,
                                             true);
@@ -355,12 +355,12 @@ void QSSceneReport::SetupHeaderAndFooter() {
     const int captions = header.GetTextLength();
     header.InsertText(CaptionLine(), range::SELECTION, false, false);
     const int end = header.GetTextLength();
-    header.SetSelection(QSRangeSpec(captions, end), false);
+    header.Selection().SetSelection(QSRangeSpec(captions, end), false);
     SetColumnTabs(header, mHeader);
-    header.SetSelection(QSRangeSpec(end, end), false);
+    header.Selection().SetSelection(QSRangeSpec(end, end), false);
 
     QSRozavText& footer = headers.GetOrMakeFooterText();
-    footer.RemoveText(range::DOCUMENT);
+    footer.Editing().RemoveText(range::DOCUMENT);
     ApplyStyle(footer, mFooter);
     footer.Embedded().InsertEmbeddedRefAtSelection(
         QSEmbeddedHeaderObject(QSHeaderDisplayObject::kDateLabel));

@@ -116,7 +116,7 @@ void QSScriptReport::WriteHeaderAndFooter() {
     headers.SetDrawFooterOnFirstPage(true);
     const QSReportTextStyle headerStyle(GetElement(8));
     QSRozavText& header = headers.GetOrMakeHeaderText();
-    header.RemoveText(range::DOCUMENT);
+    header.Editing().RemoveText(range::DOCUMENT);
     ApplyStyle(header, headerStyle);
     header.Editing().InsertAttributedString(MakeStyledText(GetReportTitle()), range::SELECTION,
                                             true);
@@ -125,7 +125,7 @@ void QSScriptReport::WriteHeaderAndFooter() {
     header.Embedded().InsertEmbeddedRefAtSelection(
         QSEmbeddedHeaderObject(QSHeaderDisplayObject::kPageNumberLabel));
     QSRozavText& footer = headers.GetOrMakeFooterText();
-    footer.RemoveText(range::DOCUMENT);
+    footer.Editing().RemoveText(range::DOCUMENT);
     ApplyStyle(footer, QSReportTextStyle(GetElement(9)));
     footer.Embedded().InsertEmbeddedRefAtSelection(
         QSEmbeddedHeaderObject(QSHeaderDisplayObject::kDateLabel));
@@ -154,7 +154,8 @@ void QSScriptReport::WriteScriptParagraph(int start, int end) {
     const QSElement element = source.Elements().GetElementInRange(QSRangeSpec(start, start));
     if (const QSElement* own = output.GetElementList()->FindElementByName(element.GetName()))
         output.Elements().ChangeElement(own, QSRangeSpec(at, at), false);
-    output.SetSelection(QSRangeSpec(output.GetTextLength(), output.GetTextLength()), false);
+    output.Selection().SetSelection(QSRangeSpec(output.GetTextLength(), output.GetTextLength()),
+                                    false);
     const bool alternates = mScriptPrefs == nullptr || mScriptPrefs->GetAltDialogue();
     if (alternates && element.GetType() == QSElement::kDialogue)
         WriteAlternates(start, output);

@@ -165,7 +165,7 @@ void QSTagsReportByTag::AppendParagraph(const std::string& text, const std::stri
     QSMultiPageText* output = GetOutput();
     if (output == nullptr)
         return;
-    output->SetSelection(range::END_OF_DOCUMENT, false);
+    output->Selection().SetSelection(range::END_OF_DOCUMENT, false);
     const int length = output->GetTextLength();
     int start = 0;
     if (length > 0) {

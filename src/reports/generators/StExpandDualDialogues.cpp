@@ -21,7 +21,7 @@ StExpandDualDialogues::StExpandDualDialogues(QSSPText& text) : mText(text) {
 
 // Putting the objects back is no edit of the writer's: neither a tracked change nor a revision.
 StExpandDualDialogues::~StExpandDualDialogues() {
-    QSChangeTracker* tracker = mText.GetChangeTracker();
+    QSChangeTracker* tracker = mText.Changes().GetChangeTracker();
     if (tracker != nullptr)
         tracker->SuspendTracking();
     const QSScopedAction resume([tracker] {

@@ -146,7 +146,7 @@ std::unique_ptr<QSAltUndoObject> QSAltUndoObject::UndoAlt(QSSPParagraphRun& run,
         restored->SetCurrentAlt(mAltIndex);
     }
     const int end = ParagraphText(text, mParagraphStart).end;
-    text.SetSelection(QSRangeSpec(end, end), false);
+    text.Selection().SetSelection(QSRangeSpec(end, end), false);
     auto redo = std::make_unique<QSAltRedoObject>(kind, &text);
     Fill(*redo, current, removed, std::move(nested));
     return redo;
@@ -169,7 +169,7 @@ std::unique_ptr<QSAltUndoObject> QSAltRedoObject::UndoAlt(QSSPParagraphRun& run,
         restored->SetCurrentAlt(mAltIndex);
         caret = std::max(restored->GetRange().start, restored->GetRange().end - 1);
     }
-    text.SetSelection(QSRangeSpec(caret, caret), true);
+    text.Selection().SetSelection(QSRangeSpec(caret, caret), true);
     auto undo = std::make_unique<QSAltUndoObject>(kind, &text);
     Fill(*undo, current, removed, std::move(nested));
     return undo;

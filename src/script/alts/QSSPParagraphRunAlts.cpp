@@ -73,10 +73,10 @@ bool SaveShownText(QSSPText& text, int start) {
     text.SetUndoValue(kDeletionStartCode, dialogue.start);
     text.SetUndoValue(kDeletionStopCode, dialogue.end);
     text.SetUndoValue(kDeletionEndCode, 0);
-    text.SetSelection(QSRangeSpec(dialogue.end, dialogue.end), false);
+    text.Selection().SetSelection(QSRangeSpec(dialogue.end, dialogue.end), false);
     const QSFontDesc font = text.GetFontSpec(QSRangeSpec(dialogue.start, dialogue.start));
     run->SetKeepOnDelete(true);
-    text.RemoveText(QSRangeSpec(dialogue));
+    text.Editing().RemoveText(QSRangeSpec(dialogue));
     text.SetFontSpec(font, range::SELECTION, false);
     text.PostNotification(QSNotificationNames::kTextChanged);
     return true;
@@ -103,7 +103,7 @@ void BringIn(QSSPText& text, int start, int position) {
     run->SetCurrentAlt(current);
     if (stored && stored->GetTextLength() > 0) {
         const int at = text.GetSelection().start;
-        text.SetSelection(QSRangeSpec(at, at), false);
+        text.Selection().SetSelection(QSRangeSpec(at, at), false);
         text.PasteText(*stored, range::SELECTION, true, 0);
     }
     if (const QSElementList* elements = text.GetElementList())
@@ -243,7 +243,7 @@ void QSSPParagraphRun::ShowAltList(QSSPText& text, int& argument) {
         return;
     const std::vector<QSRavuzArazListItem> entries = GetAltListEntries(text);
     const int start = GetRange().start;
-    text.SetSelection(QSRangeSpec(start, start), false);
+    text.Selection().SetSelection(QSRangeSpec(start, start), false);
     const int current = std::clamp(GetCurrentAlt(), 0, static_cast<int>(mFields->mAlts.size()));
     lists->ShowAlternatesPopup(&text, entries, current, GetFirstLineBand(text));
 }

@@ -34,7 +34,7 @@ QSGenericRange<int> QSScript::RearrangeOutlines(const std::vector<QSUUID>& items
     QSGenericRange<int> dropped;
     int at = offset;
     for (const QSUUID& id : items) {
-        mText->SetSelection(QSRangeSpec(at, at), false);
+        mText->Selection().SetSelection(QSRangeSpec(at, at), false);
         const QSGenericRange<int> one = mText->Scrap().DropListItem(id);
         if (!one.IsValid())
             continue;

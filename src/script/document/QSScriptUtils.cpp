@@ -96,7 +96,8 @@ public:
     ~SummaryPassScope() {
         const int length = mText.GetTextLength();
         const int start = std::clamp(mSelection.start, 0, length);
-        mText.SetSelection(QSRangeSpec(start, std::clamp(mSelection.end, start, length)), false);
+        mText.Selection().SetSelection(
+            QSRangeSpec(start, std::clamp(mSelection.end, start, length)), false);
         if (mRevisionMode)
             mText.GetTextData().GetRevisionMgr().SetRevisionMode(true);
     }
@@ -143,7 +144,7 @@ void QSScriptUtils::ConvertSummariesToEmbeds(QSScript& script) {
     // From the last heading back, so that no object moves a heading still to come.
     // The caret at the heading's end: an insertion replaces a selected range.
     for (auto heading = headings.rbegin(); heading != headings.rend(); ++heading) {
-        text->SetSelection(QSRangeSpec(heading->end), false);
+        text->Selection().SetSelection(QSRangeSpec(heading->end), false);
         text->Embedded().InsertEmbeddedRefAt(QSSceneSummaryEmbedRef(heading->summary),
                                              QSPositionSpec(heading->end), false);
     }
@@ -169,7 +170,8 @@ void QSScriptUtils::ConvertEmbedsToSummaries(QSScript& script) {
         }
         run->SetSummaryText(object.GetSummary());
         const int length = text->GetTextLength();
-        text->RemoveText(QSRangeSpec(at, std::min(at + 2, std::max(paragraph.end, at + 1))));
+        text->Editing().RemoveText(
+            QSRangeSpec(at, std::min(at + 2, std::max(paragraph.end, at + 1))));
         // An object the engine would not remove is stepped over rather than met again.
         if (text->GetTextLength() == length)
             at += 2;

@@ -71,13 +71,14 @@ int QSSPTextDualDialogues::InsertDualDialogue(const QSPositionSpec& position, bo
             std::unique_ptr<QSUndoRecordingScope> scope;
             if (undo)
                 scope = std::make_unique<QSUndoRecordingScope>(mText, kDualDialogueUndoCode);
-            mText.NotifyDocModified(kDualDialogueUndoCode);
+            mText.Changes().NotifyDocModified(kDualDialogueUndoCode);
             QSEmbeddedDualDialogue dualDialogue(&mText);
-            inserted = dualDialogue.Insert(QSPositionSpec(at), flag,
-                                           TrackingWriter(mText.GetChangeTracker(), writerIndex));
+            inserted = dualDialogue.Insert(
+                QSPositionSpec(at), flag,
+                TrackingWriter(mText.Changes().GetChangeTracker(), writerIndex));
             if (inserted >= 0)
                 mText.RevisionMode().PostInsertDualDialogue(inserted, dualDialogue);
-            mText.NotifyDocModified(kDualDialogueDoneCode);
+            mText.Changes().NotifyDocModified(kDualDialogueDoneCode);
         },
         at);
     return granted ? inserted : kCommandRefused;
@@ -102,7 +103,7 @@ int QSSPTextDualDialogues::ExpandDualDialogue(QSEmbeddedDualDialogue& dualDialog
             std::optional<StSuspendRevisionMarking> unmarked;
             if (open)
                 unmarked.emplace(mText);
-            QSChangeTracker* tracker = open ? mText.GetChangeTracker() : nullptr;
+            QSChangeTracker* tracker = open ? mText.Changes().GetChangeTracker() : nullptr;
             if (tracker)
                 tracker->SuspendTracking();
             const QSScopedAction resume([tracker] {
@@ -112,13 +113,14 @@ int QSSPTextDualDialogues::ExpandDualDialogue(QSEmbeddedDualDialogue& dualDialog
             std::unique_ptr<QSUndoRecordingScope> scope;
             if (undo)
                 scope = std::make_unique<QSUndoRecordingScope>(mText, kDualDialogueUndoCode);
-            mText.NotifyDocModified(kDualDialogueUndoCode);
+            mText.Changes().NotifyDocModified(kDualDialogueUndoCode);
             QSGenericRange<int> range;
             expanded = dualDialogue.Expand(
-                QSPositionSpec(at), TrackingWriter(mText.GetChangeTracker(), writerIndex), range);
+                QSPositionSpec(at), TrackingWriter(mText.Changes().GetChangeTracker(), writerIndex),
+                range);
             if (open && expanded >= 0)
                 OpenDualDialogueForEdit(range);
-            mText.NotifyDocModified(kDualDialogueDoneCode);
+            mText.Changes().NotifyDocModified(kDualDialogueDoneCode);
         },
         at);
     return granted ? expanded : kCommandRefused;
@@ -130,7 +132,7 @@ void QSSPTextDualDialogues::ExpandAllDualDialogues() {
         return;
     // Tracking stays suspended until the collapse, over the operation that needs the
     // paragraphs: nothing it does is the writer's change.
-    QSChangeTracker* tracker = mText.GetChangeTracker();
+    QSChangeTracker* tracker = mText.Changes().GetChangeTracker();
     if (tracker && !mTrackingHeld) {
         tracker->SuspendTracking();
         mTrackingHeld = tracker;

@@ -82,7 +82,8 @@ int QSSPTextDualDialogues::CloseDDsInEdit(bool checkSelection, bool selectObject
         std::optional<StSuspendRevisionMarking> unmarked;
         if (IsDualDialogueOpen())
             unmarked.emplace(mText);
-        QSChangeTracker* tracker = IsDualDialogueOpen() ? mText.GetChangeTracker() : nullptr;
+        QSChangeTracker* tracker =
+            IsDualDialogueOpen() ? mText.Changes().GetChangeTracker() : nullptr;
         if (tracker)
             tracker->SuspendTracking();
         const QSScopedAction resume([tracker] {

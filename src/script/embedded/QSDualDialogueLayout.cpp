@@ -104,7 +104,7 @@ std::unique_ptr<QSDualDialogueColumnText> LayOutColumn(QSSPText& script, QSRozav
     // an empty line below it.
     if (const int length = copy->GetTextLength();
         length > 0 && copy->GetText(QSRangeSpec(length - 1, length), 0) == "\r")
-        copy->RemoveText(QSRangeSpec(length - 1, length));
+        copy->Editing().RemoveText(QSRangeSpec(length - 1, length));
     // Right indents are measured from the area's width, so the area comes first.
     copy->Drawing().SetPageAreaBounds({0, 0, std::max(width, 1), kMeasuringHeight});
     if (!mark.empty() && copy->GetTextLength() > 0)
@@ -123,7 +123,7 @@ std::unique_ptr<QSDualDialogueColumnText> LayOutColumn(QSSPText& script, QSRozav
     copy->ResumeDrawing(false);
     // Once its text is complete, so that the mark added is no tracked change: its tracked text
     // draws in its writers' colours.
-    copy->SetChangeTracker(script.GetChangeTracker());
+    copy->Changes().SetChangeTracker(script.Changes().GetChangeTracker());
     return copy;
 }
 

@@ -159,7 +159,7 @@ int QSEmbeddedDualDialogue::Insert(const QSPositionSpec& position, bool, int16_t
 
     // The object replaces the paragraphs; an insertion with a selection would delete it first.
     text.SetSelectionRange(QSRangeSpec(span->start, span->start), false);
-    text.RemoveText(QSRangeSpec(span->start, span->end));
+    text.Editing().RemoveText(QSRangeSpec(span->start, span->end));
     mEmbed = text.Embedded().InsertEmbeddedRefAt(*this, QSPositionSpec(span->start), false);
     for (const std::shared_ptr<QSSPScrapText>& column : mColumns)
         QSScriptNoteScrap::FlagDualDialogueNotes(text, *column, span->start);
@@ -182,7 +182,7 @@ int QSEmbeddedDualDialogue::Expand(const QSPositionSpec& position, int16_t write
         return -1;
     const int start = at;
     text.SetSelectionRange(QSRangeSpec(start, start), false);
-    text.RemoveText(QSRangeSpec(start, start + kObjectUnits));
+    text.Editing().RemoveText(QSRangeSpec(start, start + kObjectUnits));
     // The columns' notes come back with their text, under their own identifiers.
     if (QSScriptNoteRunsMgr* runs = text.GetScriptNoteRunsMgr())
         runs->RemoveDualDialogueRuns({start, start});

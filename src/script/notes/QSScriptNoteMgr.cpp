@@ -335,8 +335,8 @@ std::int32_t QSScriptNoteMgr::SelectNoteAnchor(const QSScriptNote& note) {
     const std::int32_t start = GetAnchorStart(note.GetId());
     if (start < 0)
         return -1;
-    mScript->SetSelection(QSRangeSpec(start, start + 1), true);
-    mScript->Invalidate(QSRozavText::kSelectionReason, false);
+    mScript->Selection().SetSelection(QSRangeSpec(start, start + 1), true);
+    mScript->Invalidate(QSRozavTextInvalidation::kSelectionReason, false);
     return start;
 }
 
@@ -568,7 +568,7 @@ void QSScriptNoteMgr::ConvertEmbeddedNotes() {
             runs->AddRun({offset, offset}, id);
         UpdateNoteData();
     }
-    mScript->SetSelection(QSRangeSpec(selection), false);
+    mScript->Selection().SetSelection(QSRangeSpec(selection), false);
 }
 
 void QSScriptNoteMgr::RefreshWriters() {

@@ -160,6 +160,6 @@ bool QSScriptNoteRun::HitTest(QSSPText& text, const QSGenericPoint<int>& point, 
 }
 
 void QSScriptNoteRun::OnDialogShown(QSSPText& text) {
-    text.SetSelection(QSRangeSpec(mStart, mEnd), true);
+    text.Selection().SetSelection(QSRangeSpec(mStart, mEnd), true);
     text.GetScroller().ScrollToSelection();
 }

@@ -188,9 +188,10 @@ void QSSPText::InvalidateRect(const Rect& rect) {
 }
 
 void QSSPText::Invalidate(int reasons, bool immediate) {
-    if (reasons & (kTextChangedReason | kAppearanceReason))
+    if (reasons &
+        (QSRozavTextInvalidation::kTextChangedReason | QSRozavTextInvalidation::kAppearanceReason))
         mPageBands.ScheduleHeaderFooterRedraw();
     QSMultiPageText::Invalidate(reasons, immediate);
-    if (reasons == kTextChangedReason)
+    if (reasons == QSRozavTextInvalidation::kTextChangedReason)
         GiveTheEndAnElement();
 }

@@ -66,7 +66,7 @@ int UnitAtPoint(QSRozavText& text, const QSGenericPoint<int>& point) {
 }
 
 QSWriter WriterOf(QSRozavText& script, const style_info& style) {
-    QSChangeTracker* tracker = script.GetChangeTracker();
+    QSChangeTracker* tracker = script.Changes().GetChangeTracker();
     QSWriterManager* writers = tracker ? tracker->GetWriterManager() : nullptr;
     if (!writers)
         return {};
@@ -374,7 +374,7 @@ void QSTrackChangesPopoverController::PerformNavigation(QSRozavText& text, bool 
     const bool inColumns = !found.inner.IsEmpty();
     const int caret = previous ? found.outer.end : found.outer.start;
     const Range selection = inColumns ? Range(caret, caret) : found.outer;
-    text.SetSelection(QSRangeSpec(selection.start, selection.end), true);
+    text.Selection().SetSelection(QSRangeSpec(selection.start, selection.end), true);
     text.GetScroller().ScrollToRange(kScrollSelectionIntoView,
                                      QSRangeSpec(selection.start, selection.end));
     if (!inColumns) {

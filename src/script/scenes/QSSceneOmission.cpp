@@ -59,11 +59,11 @@ void QSScene::Omit() {
     }
 
     const QSGenericRange<int> heading = GetHeadingRange();
-    mText->SetSelection(QSRangeSpec(heading.start, heading.end), false);
+    mText->Selection().SetSelection(QSRangeSpec(heading.start, heading.end), false);
     mText->InsertText(QSStringResourceMgr::GetString(QSQuillstoneStrings::kOmittedSceneMarker),
                       QSRangeSpec(heading.start, heading.end), true, false);
     const int markerEnd = GetHeadingRange().end;
-    mText->SetSelection(QSRangeSpec(markerEnd, markerEnd), false);
+    mText->Selection().SetSelection(QSRangeSpec(markerEnd, markerEnd), false);
     mText->Embedded().InsertEmbeddedRefAtSelection(omitted);
 
     // The rest of the scene goes; its last return stays as the placeholder's own.
@@ -102,12 +102,12 @@ void QSScene::Unomit() {
     // A placeholder that ends the script without a return gives the scene back without one.
     if (!endsWithReturn && !restored.IsEmpty() &&
         mText->GetCharacterAt(restored.end - 1) == kReturn) {
-        mText->RemoveText(QSRangeSpec(restored.end - 1, restored.end));
+        mText->Editing().RemoveText(QSRangeSpec(restored.end - 1, restored.end));
         --restored.end;
     }
     if (QSDeletionMgr* deletions = mText->GetDeletionMgr())
         deletions->RemoveDeletions(QSDeletionMgr::kAnyRevision, restored);
 
     RestoreRun(*this, *mText, kept);
-    mText->SetSelection(QSRangeSpec(scene.start, scene.start), false);
+    mText->Selection().SetSelection(QSRangeSpec(scene.start, scene.start), false);
 }

@@ -60,7 +60,7 @@ int QSSPScrapText::PreparePastePosition(QSSPText& target, int p) {
     if (state.mParagraphAwarePaste && state.mEndsWithReturn && GetText()) {
         const int length = GetText()->QSRozavWrapper::GetTextLength();
         if (length > 0)
-            GetText()->RemoveText(QSRangeSpec(length - 1, length));
+            GetText()->Editing().RemoveText(QSRangeSpec(length - 1, length));
         state.mEndsWithReturn = false;
     }
     const int scrapEnd = GetText() ? GetText()->QSRozavWrapper::GetTextLength() : 0;
@@ -140,7 +140,7 @@ int QSSPScrapText::PreparePastePosition(QSSPText& target, int p) {
             if (paragraph.start < r && r < paragraph.end)
                 InsertAt(target, "\r", r);
             InsertSpeakerCueAfter(target, r);
-            target.SetSelection(QSRangeSpec(selection), false);
+            target.Selection().SetSelection(QSRangeSpec(selection), false);
         }
         return r;
     }
@@ -179,7 +179,7 @@ int QSSPScrapText::InsertSpeakerCue(QSSPText& target, int p) {
     if (ParagraphHasElementType(QSPositionSpec(0), QSElement::kCharacter) && GetText()) {
         const Range cue = GetText()->ResolveRange(
             QSParagraphRangeSpec(QSParagraphRangeSpec::kWholeParagraph, QSRangeSpec(0)));
-        GetText()->RemoveText(QSRangeSpec(cue));
+        GetText()->Editing().RemoveText(QSRangeSpec(cue));
     }
     const int ps = ParagraphAt(target, p).start;
     QSRozavScrapText::PrepareInsertionPoint(target, p);

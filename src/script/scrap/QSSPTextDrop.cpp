@@ -195,7 +195,7 @@ QSGenericRange<int> QSSPTextScrap::DropItemRozavText(QSRozavText& itemText, cons
     }
 
     if (mText.Tracking().IsTrackingChanges()) {
-        QSWriterManager* writers = mText.GetChangeTracker()->GetWriterManager();
+        QSWriterManager* writers = mText.Changes().GetChangeTracker()->GetWriterManager();
         mText.SetFontSpec(
             QSFontDesc::MakeTrackedAddition(writers ? writers->GetCurrentWriterIndex() : 0,
                                             static_cast<int32_t>(QSWallClock())),
@@ -236,7 +236,7 @@ QSGenericRange<int> QSSPTextScrap::DropListItem(const QSUUID& id) {
         scrap->GetText()->QSRozavWrapper::GetTextLength() > 0) {
         scrap->SetSourceKind(scene ? kItemDropSource : QSRozavScrapText::kItemTextSource);
         const int body = OpenParagraphAt(mText, titled.end);
-        mText.SetSelection(QSRangeSpec(body, body), false);
+        mText.Selection().SetSelection(QSRangeSpec(body, body), false);
         const Range pasted = DropItemRozavText(*scrap->GetText(), id, QSElement::kOutlineBody,
                                                scrap->IsPartialParagraph());
         dropped = Range(std::min(pasted.start, dropped.start), std::max(pasted.end, dropped.end));

@@ -98,7 +98,7 @@ void TrimBlanks(QSRozavScrapText& scrap) {
     while (start < length && IsBlank(GetRozavCharAt(text->GetRozavRef(), start)))
         ++start;
     if (start > 0)
-        text->RemoveText(QSRangeSpec(0, start));
+        text->Editing().RemoveText(QSRangeSpec(0, start));
 }
 
 } // namespace
@@ -217,7 +217,7 @@ QSGenericRange<int> QSSPTextScrap::PasteText(QSTextInterface& source, const QSRa
         kPasteTextCommand,
         [&] {
             int writer = writerIndex;
-            QSChangeTracker* tracker = mText.GetChangeTracker();
+            QSChangeTracker* tracker = mText.Changes().GetChangeTracker();
             if (mark && mText.Tracking().IsTrackingChanges() && writer == 0 &&
                 tracker->GetWriterManager())
                 writer = tracker->GetWriterManager()->GetCurrentWriterIndex();
@@ -233,7 +233,7 @@ QSGenericRange<int> QSSPTextScrap::PasteText(QSTextInterface& source, const QSRa
                 if (end < length) {
                     // Nobody shows the copy: removing its end must not lay the whole of it out.
                     const StSuspendTextDrawing suspended(*copy, false);
-                    copy->RemoveText(QSRangeSpec(end, length));
+                    copy->Editing().RemoveText(QSRangeSpec(end, length));
                 }
             }
             pasted = mText.QSMultiPageText::PasteText(*copy, range, strip, mark, writer);
@@ -295,7 +295,7 @@ int QSSPTextScrap::PrePaste(QSRozavScrapText& scrap, int offset, int replacedEnd
         scrap.GetSourceKind() != kOutlineSource && copied.mWholeSentence &&
         copied.mEndsWithReturn) {
         const int end = targetParagraph().end;
-        mText.RemoveTextWithNotices(Range(end, end + 1));
+        mText.Editing().RemoveTextWithNotices(Range(end, end + 1));
     }
     if (!scrap.IsPartialParagraph()) {
         if (!targetParagraph().IsCaret())
@@ -307,7 +307,7 @@ int QSSPTextScrap::PrePaste(QSRozavScrapText& scrap, int offset, int replacedEnd
         mText.InsertText("\r", QSRangeSpec(position), true, false);
         ++position;
         const int length = scrapText->QSRozavWrapper::GetTextLength();
-        scrapText->RemoveText(QSRangeSpec(length - 1, length));
+        scrapText->Editing().RemoveText(QSRangeSpec(length - 1, length));
     } else if (const QSElementList* elements = mText.GetElementList();
                elements && elements->GetDialogue() &&
                scrapText->GetStyleSheetId(range::DOCUMENT)
@@ -443,7 +443,7 @@ void QSSPTextScrap::PostPaste(QSRozavScrapText& scrap, int offset, bool flag) {
     }
     if (mText.Tracking().IsTrackingChanges()) {
         QSFontDesc marks;
-        if (QSWriterManager* writers = mText.GetChangeTracker()->GetWriterManager())
+        if (QSWriterManager* writers = mText.Changes().GetChangeTracker()->GetWriterManager())
             marks.SetTrackedAdditionNumber(writers->GetCurrentWriterIndex());
         marks.SetTrackedAdditionTimestamp(static_cast<int32_t>(QSWallClock()));
         mText.SetFontSpec(marks, QSRangeSpec(p, p + length), false);

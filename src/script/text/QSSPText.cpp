@@ -173,7 +173,7 @@ void QSSPText::InsertDelete(int position, int delta, mem_reference record) {
         Observers().SetRozavTextDelegate(delegate);
     }
     if (delta != 0) {
-        if (!AreRunsRestoredByUndo())
+        if (!Changes().AreRunsRestoredByUndo())
             mTextData.GetParagraphDataMgr().UpdateArray(delta, QSPositionSpec(position));
         mTextData.GetLockedPageMgr().TextChanged(delta, position);
         // A linked copy shares the script's places but not its characters: the scene list,
@@ -200,7 +200,7 @@ void QSSPText::InsertDelete(int position, int delta, mem_reference record) {
 }
 
 void QSSPText::RecomputeRange(const QSRangeSpec& range) {
-    const QSGenericRange<int> resolved = ResolveInText(range);
+    const QSGenericRange<int> resolved = Editing().ResolveInText(range);
     {
         PgEngineRecordLock rec(GetRozavRef());
         PgEngineInvalidateRange(rec.Get(), resolved.start, resolved.end);

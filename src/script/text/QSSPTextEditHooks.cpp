@@ -106,7 +106,7 @@ void QSSPText::DidTypeCharacter() {
     // still due through the speech places it under the cue and keeps the lines already right.
     const int end = speech.end == QSSPTextElements::kToTextEnd ? GetTextLength() : speech.end;
     Pages().LayOutTo(end);
-    Invalidate(kTextChangedReason, false);
+    Invalidate(QSRozavTextInvalidation::kTextChangedReason, false);
     // A speech that goes on over a page shows its cue again above the next page's first line,
     // in the room between the pages that the key did not change.
     const int last = end > speech.start ? Pages().GetPageAt(QSPositionSpec(end - 1), false) : 0;

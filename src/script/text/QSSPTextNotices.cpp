@@ -27,7 +27,7 @@ void QSSPTextNotices::Notify(const QSNotification& notification) {
     if (name == QSNotificationNames::kSelectionChanged)
         mText.NotifySelectionChanged();
     else if (name == QSNotificationNames::kScriptChanged)
-        mText.Invalidate(QSSPText::kAppearanceReason, false);
+        mText.Invalidate(QSRozavTextInvalidation::kAppearanceReason, false);
     else if (name == QSNotificationNames::kThemeChanged)
         mText.Appearance().ApplyThemeColors();
 }

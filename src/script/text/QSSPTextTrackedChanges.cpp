@@ -68,10 +68,10 @@ void WriteBack(QSSPText& text, const QSEmbeddedDualDialogue& dualDialogue, int a
 } // namespace
 
 QSGenericRange<int> QSSPTextTrackedChanges::AcceptTrackedChangesInRange(const QSRangeSpec& range) {
-    QSGenericRange<int> result = mText.ResolveInText(range);
+    QSGenericRange<int> result = mText.Editing().ResolveInText(range);
     mText.RunCommand(kAcceptTrackedChangesCommand, [&] {
         const QSGenericRange<int> remaining = ResolveChangesInDualDialog(true, QSRangeSpec(result));
-        result = mText.ResolveInText(QSRangeSpec(
+        result = mText.Editing().ResolveInText(QSRangeSpec(
             mText.QSMultiPageText::AcceptTrackedChangesInRange(QSRangeSpec(remaining))));
         ResolveAlternates(true);
     });
@@ -79,11 +79,11 @@ QSGenericRange<int> QSSPTextTrackedChanges::AcceptTrackedChangesInRange(const QS
 }
 
 QSGenericRange<int> QSSPTextTrackedChanges::RejectTrackedChangesInRange(const QSRangeSpec& range) {
-    QSGenericRange<int> result = mText.ResolveInText(range);
+    QSGenericRange<int> result = mText.Editing().ResolveInText(range);
     mText.RunCommand(kRejectTrackedChangesCommand, [&] {
         const QSGenericRange<int> remaining =
             ResolveChangesInDualDialog(false, QSRangeSpec(result));
-        result = mText.ResolveInText(QSRangeSpec(
+        result = mText.Editing().ResolveInText(QSRangeSpec(
             mText.QSMultiPageText::RejectTrackedChangesInRange(QSRangeSpec(remaining))));
         ResolveAlternates(false);
     });
@@ -98,7 +98,7 @@ void QSSPTextTrackedChanges::SetTrackChanges(uint8_t state, bool accept) {
 
 QSGenericRange<int> QSSPTextTrackedChanges::ResolveChangesInDualDialog(bool accept,
                                                                        const QSRangeSpec& range) {
-    QSGenericRange<int> resolved = mText.ResolveInText(range);
+    QSGenericRange<int> resolved = mText.Editing().ResolveInText(range);
     int removed = 0;
     // Backward, so that removing an object leaves the offsets of those still to come. An object
     // whose data does not read keeps its changes.
@@ -114,7 +114,7 @@ QSGenericRange<int> QSSPTextTrackedChanges::ResolveChangesInDualDialog(bool acce
                 // The return before goes with it, unless it went already (a rejected return)
                 // or there is none: then the text before stays whole.
                 const int from = at > 0 && IsParagraphBreakAt(at - 1) ? at - 1 : at;
-                mText.RemoveTextWithNotices({from, at + kObjectUnits});
+                mText.Editing().RemoveTextWithNotices({from, at + kObjectUnits});
                 removed += at + kObjectUnits - from;
                 return;
             }
@@ -134,7 +134,7 @@ void QSSPTextTrackedChanges::ResolveAlternates(bool accept) {
             continue;
         if (!alt->GetUndoMgr()) {
             mAltUndoMgrs.push_back(std::make_unique<QSUndoMgr>());
-            alt->SetUndoMgr(mAltUndoMgrs.back().get());
+            alt->Changes().SetUndoMgr(mAltUndoMgrs.back().get());
         }
         QSUndoMgr& undoMgr = *alt->GetUndoMgr();
         const std::size_t count = undoMgr.GetUndoCount();
@@ -210,7 +210,8 @@ void QSSPTextTrackedChanges::AcceptTrackedChange(const QSGenericRange<int>& rang
                     run.GetTextDeletedMark() != 0 && run.GetRunEnd() <= mText.GetTextLength();
             }
             if (deletion) {
-                mText.RemoveTextWithNotices(mText.ResolveInText(QSRangeSpec(range)));
+                mText.Editing().RemoveTextWithNotices(
+                    mText.Editing().ResolveInText(QSRangeSpec(range)));
                 mText.PostNotification(QSNotificationNames::kTextChanged);
                 mText.PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
                 return;
@@ -231,7 +232,7 @@ void QSSPTextTrackedChanges::RejectTrackedChange(const QSGenericRange<int>& rang
                 ResolveChangesInDualDialog(false, QSRangeSpec(range));
                 return;
             }
-            const QSGenericRange<int> resolved = mText.ResolveInText(QSRangeSpec(range));
+            const QSGenericRange<int> resolved = mText.Editing().ResolveInText(QSRangeSpec(range));
             std::vector<QSGenericRange<int>> runs;
             bool deletion = false;
             {
@@ -255,7 +256,7 @@ void QSSPTextTrackedChanges::RejectTrackedChange(const QSGenericRange<int>& rang
             // From the last run to the first, so that each removal leaves the offsets before it.
             for (auto part = runs.rbegin(); part != runs.rend(); ++part)
                 if (!part->IsEmpty())
-                    mText.RemoveTextWithNotices(*part);
+                    mText.Editing().RemoveTextWithNotices(*part);
             mText.PostNotification(QSNotificationNames::kTextChanged);
             mText.PostNotification(QSNotificationNames::kCheckMaxScrollChanged);
         },
@@ -367,7 +368,7 @@ void QSSPTextTrackedChanges::ResolveInColumn(bool accept, const QSGenericRange<i
 
 int QSSPTextTrackedChanges::TrackDeleteText(const QSGenericRange<int>& range, int writerIndex,
                                             bool caretAtStart) {
-    const QSGenericRange<int> resolved = mText.ResolveInText(QSRangeSpec(range));
+    const QSGenericRange<int> resolved = mText.Editing().ResolveInText(QSRangeSpec(range));
     int removed = 0;
     // An object whose data does not read is deleted as the engine deletes it.
     VisitDualDialogues(
@@ -375,13 +376,14 @@ int QSSPTextTrackedChanges::TrackDeleteText(const QSGenericRange<int>& range, in
         [&](const QSEmbeddedDualDialogue& dualDialogue, int at) {
             for (QSRozavText* column : {dualDialogue.GetLeftText(), dualDialogue.GetRightText()}) {
                 // The columns track with the script's tracker while they are deleted.
-                QSChangeTracker* own = column->GetChangeTracker();
-                column->SetChangeTracker(mText.GetChangeTracker());
-                const QSScopedAction restore([column, own] { column->SetChangeTracker(own); });
+                QSChangeTracker* own = column->Changes().GetChangeTracker();
+                column->Changes().SetChangeTracker(mText.Changes().GetChangeTracker());
+                const QSScopedAction restore(
+                    [column, own] { column->Changes().SetChangeTracker(own); });
                 column->TrackDeleteText(WholeText(*column), writerIndex, true);
             }
             if (IsEmptied(dualDialogue)) {
-                mText.RemoveTextWithNotices({at, at + kObjectUnits});
+                mText.Editing().RemoveTextWithNotices({at, at + kObjectUnits});
                 removed += kObjectUnits;
                 return;
             }

@@ -68,7 +68,7 @@ bool QSMacroParser::ApplyAliasMacro(QSSPText& text, const QSMacroObject& macro, 
     // The alias goes and the macro plays as one undo step.
     const QSUndoRecordingScope recording(text, QSTypingUndoActions::kMacro);
     text.DeleteText(QSRangeSpec(start, caret), -1);
-    text.SetSelection(QSRangeSpec(start), false);
+    text.Selection().SetSelection(QSRangeSpec(start), false);
     text.Typing().RunMacro(macro, macro.GetAlias());
     return true;
 }

@@ -78,7 +78,7 @@ void QSSPSelectionRange::ApplyDialogueRule() {
     if (GetElementTypeAtEnd() == QSElement::kParenthetical && CharAt(from) == '(')
         ++from;
     if (from < end)
-        text.RemoveTextWithNotices({from, end});
+        text.Editing().RemoveTextWithNotices({from, end});
     range.end = first.end - 1;
     if (GetElementTypeAtEnd() == QSElement::kParenthetical)
         ApplyParentheticalRule();

@@ -34,8 +34,9 @@ bool IsDeleteKey(int32_t code) {
 int DeletingWriterIndex(QSSPText& text, const QSKeyEvent& event) {
     if (!text.Tracking().IsTrackingChanges())
         return -1;
-    QSWriterManager* writers =
-        text.GetChangeTracker() ? text.GetChangeTracker()->GetWriterManager() : nullptr;
+    QSWriterManager* writers = text.Changes().GetChangeTracker()
+                                   ? text.Changes().GetChangeTracker()->GetWriterManager()
+                                   : nullptr;
     if (!writers)
         return -1;
     return event.GetWriterUuid().empty() ? writers->GetCurrentWriterIndex()
@@ -114,7 +115,7 @@ bool QSSPTextTyping::HandleParagraphBoundaryDelete(QSTextKeyEvent& event) {
         } else {
             mText.DeleteText(QSRangeSpec(paragraph.start, paragraph.end), writer);
         }
-        mText.SetSelection(QSRangeSpec(std::max(paragraph.start - 1, 0)), true);
+        mText.Selection().SetSelection(QSRangeSpec(std::max(paragraph.start - 1, 0)), true);
         return true;
     }
     if (backward && length == 0) {
@@ -141,6 +142,6 @@ bool QSSPTextTyping::HandleParagraphBoundaryDelete(QSTextKeyEvent& event) {
     }
     if (!backward && (paragraph.IsEmpty() || !previousEmpty))
         caret = paragraph.start;
-    mText.SetSelection(QSRangeSpec(std::min(caret, mText.GetTextLength())), true);
+    mText.Selection().SetSelection(QSRangeSpec(std::min(caret, mText.GetTextLength())), true);
     return true;
 }

@@ -100,7 +100,7 @@ void QSSPTextTyping::RunMacro(const QSMacroObject& macro, const std::string& tri
         element != mText.Elements().FindElementInRange(qs::textinterface::range::SELECTION)) {
         const QSGenericRange<int> paragraph = GetParagraphTextAt(start);
         if (!paragraph.IsEmpty()) {
-            mText.SetSelection(QSRangeSpec(paragraph.end), false);
+            mText.Selection().SetSelection(QSRangeSpec(paragraph.end), false);
             mText.InsertText("\r", qs::textinterface::range::SELECTION, false, false);
         }
         mText.Elements().ChangeElement(element, qs::textinterface::range::SELECTION, false);
@@ -147,7 +147,8 @@ void QSSPTextTyping::RunMacro(const QSMacroObject& macro, const std::string& tri
     }
 
     if (transition) {
-        mText.SetSelection(QSRangeSpec(GetParagraphTextAt(mText.GetSelection().start).end), false);
+        mText.Selection().SetSelection(
+            QSRangeSpec(GetParagraphTextAt(mText.GetSelection().start).end), false);
         mText.InsertText("\r", qs::textinterface::range::SELECTION, false, false);
         mText.Elements().ChangeElement(transition, qs::textinterface::range::SELECTION, false);
     }

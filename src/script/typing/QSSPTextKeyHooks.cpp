@@ -62,7 +62,7 @@ void QSSPTextTyping::WillReplaceSelection() {
     trimmed.TrimForDeletion();
     const QSGenericRange<int> range = trimmed.GetRange();
     if (range.start >= 0 && range.start <= range.end && range.end <= mText.GetTextLength())
-        mText.SetSelection(QSRangeSpec(range), false);
+        mText.Selection().SetSelection(QSRangeSpec(range), false);
 }
 
 void QSSPTextTyping::DidReplaceSelection() {

@@ -66,13 +66,14 @@ void QSSPTextTyping::KeyDown(QSKeyEvent& event) {
     QSFontDesc font = mText.GetFontSpec(QSRangeSpec(selection.end, selection.end));
     std::string writer;
     if (mText.Tracking().IsTrackingChanges()) {
-        writer = TypingWriterID(mText.GetChangeTracker(), event);
+        writer = TypingWriterID(mText.Changes().GetChangeTracker(), event);
         // Typed text takes its own marks, never those of the character before it.
         font.ClearTrackedChangeValidity();
     }
     const QSKey key = event.GetKey();
     if (key.GetKeyCode() == QSKeyMap::kEsc && mText.DualDialogues().IsDualDialogueOpen()) {
-        mText.SetSelection(QSRangeSpec(mText.DualDialogues().GetOpenRange().end + 1), true);
+        mText.Selection().SetSelection(QSRangeSpec(mText.DualDialogues().GetOpenRange().end + 1),
+                                       true);
         mText.DualDialogues().CloseDualDialoguesInEdit();
     }
     // A key completion took goes no further, but completion still looks at it after.
@@ -156,7 +157,7 @@ bool QSSPTextTyping::HandleElementShortcut(QSTextKeyEvent& event) {
     const QSUndoRecordingScope recording(mText, QSTypingUndoActions::kElementChange);
     if (!event.IsAltDown() && !IsParentheticalEmpty()) {
         const int at = OpenEmptyParagraph(QSPositionSpec(mText.GetSelection().start));
-        mText.SetSelection(QSRangeSpec(at), false);
+        mText.Selection().SetSelection(QSRangeSpec(at), false);
         const int32_t type = element->GetType();
         const bool speechPart = type == QSElement::kCharacter ||
                                 type == QSElement::kParenthetical || type == QSElement::kDialogue;
@@ -165,11 +166,11 @@ bool QSSPTextTyping::HandleElementShortcut(QSTextKeyEvent& event) {
             mText.Elements().GetElementTypeInRange(QSRangeSpec(at - 1)) == QSElement::kDialogue &&
             mText.Elements().GetElementTypeInRange(QSRangeSpec(at + 1)) == QSElement::kDialogue) {
             mText.InsertText("\r", qs::textinterface::range::SELECTION, false, false);
-            mText.SetSelection(QSRangeSpec(at), false);
+            mText.Selection().SetSelection(QSRangeSpec(at), false);
             // Without a cue to repeat, the paragraph meant for it goes again.
             if (!InsertCharacterCue(at))
                 mText.DeleteText(QSRangeSpec(at, at + 1), -1);
-            mText.SetSelection(QSRangeSpec(at), false);
+            mText.Selection().SetSelection(QSRangeSpec(at), false);
         }
     }
     QSChangeCurrentElementCommand(mText.GetScript(), index).Execute();

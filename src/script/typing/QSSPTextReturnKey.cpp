@@ -49,7 +49,7 @@ bool QSSPTextTyping::HandleReturnKey(QSTextKeyEvent& event) {
         {
             const QSUndoRecordingScope recording(mText, QSTypingUndoActions::kMacro);
             mText.DeleteText(QSRangeSpec(pending.mRange.start, pending.mRange.end), -1);
-            mText.SetSelection(QSRangeSpec(pending.mRange.start), false);
+            mText.Selection().SetSelection(QSRangeSpec(pending.mRange.start), false);
             RunMacro(pending.mMacro, std::string());
         }
         ClearPendingMacro();
@@ -89,7 +89,7 @@ bool QSSPTextTyping::HandleReturnKey(QSTextKeyEvent& event) {
     }
     if (textFollows)
         return false;
-    mText.SetSelection(QSRangeSpec(paragraph.end), false);
+    mText.Selection().SetSelection(QSRangeSpec(paragraph.end), false);
     if (!element)
         return false;
     {

@@ -32,7 +32,7 @@ std::unique_ptr<QSUndoObject> QSRozavUndoAttrStrs::Undo() {
         QSRozavText& text;
         ~Resume() { text.ResumeDrawing(true); }
     } resume{text};
-    const QSRozavText::RunsRestoredByUndo runs(text, WantsUndoHooks());
+    const QSRozavTextChanges::RunsRestoredByUndo runs(text.Changes(), WantsUndoHooks());
     WillUndo();
     std::vector<std::shared_ptr<QSUndoObject>> undone;
     for (auto atom = mAtoms.rbegin(); atom != mAtoms.rend(); ++atom) {

@@ -88,7 +88,7 @@ void QSRozavUndoAttrStrsAtom::RestoreEmbeddedRef(const EmbeddedObject& entry) {
     const int at = entry.offset;
     if (!script || at < 0 || at + kObjectUnits > script->GetTextLength())
         return;
-    script->RemoveText(QSRangeSpec(at, at + kObjectUnits));
+    script->Editing().RemoveText(QSRangeSpec(at, at + kObjectUnits));
     // The insertion replaces a selected range: it goes in at a caret.
     script->SetSelectionRange(QSRangeSpec(at), false);
     script->Embedded().InsertEmbeddedRefAt(*entry.object, QSPositionSpec(at), false);
@@ -147,11 +147,11 @@ std::unique_ptr<QSUndoObject> QSRozavUndoAttrStrsAtom::Undo() {
         break;
     case kInsertedKind:
         MakeInverse(kDeletionKind);
-        text.RemoveText(QSRangeSpec(mRange));
+        text.Editing().RemoveText(QSRangeSpec(mRange));
         break;
     default:
         break;
     }
-    text.Invalidate(QSRozavText::kTextChangedReason, false);
+    text.Invalidate(QSRozavTextInvalidation::kTextChangedReason, false);
     return std::move(mInverse);
 }

@@ -26,7 +26,7 @@ QSTrackChangesUndoObject::QSTrackChangesUndoObject(std::int32_t kind, QSSPText* 
 
 QSTrackChangesUndoObject::QSTrackChangesUndoObject(std::int32_t kind, QSSPText* text, Inverse)
     : QSRozavUndoAttrStrs(kind, text) {
-    if (const QSChangeTracker* tracker = text->GetChangeTracker()) {
+    if (const QSChangeTracker* tracker = text->Changes().GetChangeTracker()) {
         mTrackingState = tracker->GetTrackingState();
         mNoTrackingState = false;
     }
@@ -71,7 +71,7 @@ std::unique_ptr<QSUndoObject> QSTrackChangesUndoObject::Undo() {
             undoMgr->Undo();
     }
     PerformUndo(*redo);
-    QSChangeTracker* tracker = text.GetChangeTracker();
+    QSChangeTracker* tracker = text.Changes().GetChangeTracker();
     if (!tracker)
         return nullptr;
     // The redo puts back the state this undo leaves.

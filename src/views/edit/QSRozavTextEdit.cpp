@@ -110,7 +110,7 @@ void QSRozavTextEdit::SetText(const std::string& text) {
     if (!mText)
         return;
     mText->Editing().ReplaceRangeWithAttributedText(text, nullptr, range::DOCUMENT);
-    mText->SetSelection(QSRangeSpec(0), false);
+    mText->Selection().SetSelection(QSRangeSpec(0), false);
     DetectLinks(GetText());
     // Given while the edit draws nothing of its own accord, such as before it first had the
     // keyboard, the text shows at once all the same.
@@ -158,7 +158,7 @@ void QSRozavTextEdit::CopyTextFrom(QSRozavText* other) {
         return;
     }
     mText->InsertText("", range::SELECTION, false, false);
-    mText->SetSelection(QSRangeSpec(0), false);
+    mText->Selection().SetSelection(QSRangeSpec(0), false);
 }
 
 QSTextInterface* QSRozavTextEdit::GetTextInterface() {
@@ -182,7 +182,7 @@ void QSRozavTextEdit::ClickAt(const QSGenericPoint<int>& point) {
 
 void QSRozavTextEdit::SelectRange(const QSRangeSpec& range) {
     if (mText)
-        mText->SetSelection(range, true);
+        mText->Selection().SetSelection(range, true);
 }
 
 QSGenericRange<int> QSRozavTextEdit::ResolveRange(const QSRangeSpec& range) {
@@ -195,7 +195,7 @@ void QSRozavTextEdit::SelectWordAt(const QSGenericPoint<int>& point) {
     const int offset = mText->Geometry().PositionFromPoint(point);
     const QSGenericRange<int> word =
         mText->ResolveRange(QSWordRangeSpec(QSRangeSpec(offset), false));
-    mText->SetSelection(QSRangeSpec(word), true);
+    mText->Selection().SetSelection(QSRangeSpec(word), true);
 }
 
 bool QSRozavTextEdit::ExecuteCommand(int32_t commandId) {
@@ -248,7 +248,7 @@ void QSRozavTextEdit::GainFocus() {
 void QSRozavTextEdit::LoseFocus() {
     if (!mText)
         return;
-    mText->SetSelection(QSRangeSpec(0), false);
+    mText->Selection().SetSelection(QSRangeSpec(0), false);
     SetScrollPosition({0, 0});
     mText->SetDrawPrepMgr(nullptr);
     mText->SetActive(false);

@@ -435,7 +435,7 @@ void QSSPXMLDocument::ReadTitlePage() {
     QSSPDocument& document = GetSPDocument();
     QSMultiPageText& titlePage = document.GetTitlePageText();
     QSSPText& script = *document.GetSPText();
-    titlePage.RemoveText(QSDocumentRangeSpec());
+    titlePage.Editing().RemoveText(QSDocumentRangeSpec());
     QSXMLTitlePageNode(GetXML(), titlePage).Read();
     titlePage.SetPaperName(script.GetPaperName());
     titlePage.SetBackgroundColor(script.GetBackgroundColor());

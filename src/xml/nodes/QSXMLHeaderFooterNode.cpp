@@ -45,7 +45,7 @@ void WriteText(QSXML& xml, QSRozavText* text, const char* elementName) {
 
 void ClearText(QSRozavText* text) {
     if (text != nullptr && text->GetTextLength() > 0)
-        text->RemoveText(QSDocumentRangeSpec());
+        text->Editing().RemoveText(QSDocumentRangeSpec());
 }
 
 } // namespace

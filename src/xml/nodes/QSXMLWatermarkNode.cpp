@@ -92,7 +92,7 @@ void QSXMLWatermarkNode::ReadContent() {
     if (!HasChild(mXML, kDynamicContent))
         return;
     if (text.GetTextLength() > 0)
-        text.RemoveText(QSDocumentRangeSpec());
+        text.Editing().RemoveText(QSDocumentRangeSpec());
     QSXMLText(mXML, text, nullptr).Read(kDynamicContent);
 }
 

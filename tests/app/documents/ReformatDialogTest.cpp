@@ -35,7 +35,7 @@ TEST_F(ReformatDialogTest, KeysInTheDialogReformatTheScriptWhileItIsActive) {
     QKSPDocument* document = Open<QKSPDocument>(Sample());
     ASSERT_NE(document, nullptr);
     QSSPText& text = *document->GetSPDocument().GetSPText();
-    text.SetSelection(QSRangeSpec(0), false);
+    text.Selection().SetSelection(QSRangeSpec(0), false);
 
     ASSERT_TRUE(Choose(*document, ItemWithAction(*document, "reformatDlg")));
     QKReformatDialog& dialog = QKReformatDialog::The();

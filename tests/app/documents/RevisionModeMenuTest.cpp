@@ -61,20 +61,20 @@ TEST_F(RevisionModeMenuTest, TypingMarkingAndClearingThroughTheRevisionsMenuUndo
     ASSERT_GT(active, 0);
 
     const int caret = Find(*document, "Wind rattles");
-    text.SetSelection(QSRangeSpec(caret), false);
+    text.Selection().SetSelection(QSRangeSpec(caret), false);
     Type(*document, "Cold. ");
     EXPECT_EQ(MarkOf(*document, caret, caret + 6), active);
     EXPECT_EQ(MarkOf(*document, caret + 6, caret + 18), 0) << "the text after it is as it was";
 
     // Clear Revised over what was typed, then Mark Revised over a line of the writer's.
-    text.SetSelection(QSRangeSpec(caret, caret + 6), false);
+    text.Selection().SetSelection(QSRangeSpec(caret, caret + 6), false);
     ASSERT_TRUE(Choose(*document, window.itemWithTag(kQSClearRevisedCommand)));
     EXPECT_EQ(MarkOf(*document, caret, caret + 6), 0);
     ASSERT_TRUE(Choose(*document, window.itemWithTag(kQSUndoCommand)));
     EXPECT_EQ(MarkOf(*document, caret, caret + 6), active);
 
     const int line = Find(*document, "You're late");
-    text.SetSelection(QSRangeSpec(line, line + 11), false);
+    text.Selection().SetSelection(QSRangeSpec(line, line + 11), false);
     ASSERT_TRUE(Choose(*document, window.itemWithTag(kQSMarkRevisedCommand)));
     EXPECT_EQ(MarkOf(*document, line, line + 11), active);
     EXPECT_EQ(MarkOf(*document, line + 11, line + 12), 0);

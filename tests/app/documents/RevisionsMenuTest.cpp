@@ -26,8 +26,8 @@ protected:
         return static_cast<QSSPDocument&>(*document.GetRozavDocument());
     }
     static void CaretAt(QKRozavDocument& document, size_t at) {
-        document.GetRozavDocument()->GetRozavText()->SetSelection(QSRangeSpec(static_cast<int>(at)),
-                                                                  false);
+        document.GetRozavDocument()->GetRozavText()->Selection().SetSelection(
+            QSRangeSpec(static_cast<int>(at)), false);
     }
     static bool Enabled(QKRozavDocument& document, int32_t command) {
         QKQuillstoneDocumentWindow& window = WindowOf(document);

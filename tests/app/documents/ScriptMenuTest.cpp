@@ -40,7 +40,7 @@ protected:
     static void CaretInto(QKRozavDocument& document, const std::string& words) {
         const size_t at = TextOf(document).find(words);
         ASSERT_NE(at, std::string::npos) << words;
-        document.GetRozavDocument()->GetRozavText()->SetSelection(
+        document.GetRozavDocument()->GetRozavText()->Selection().SetSelection(
             QSRangeSpec(static_cast<int>(at) + 1), false);
     }
 };

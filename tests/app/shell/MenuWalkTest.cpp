@@ -216,7 +216,7 @@ protected:
             return nullptr;
         const std::string text = TextOf(*mDocument);
         const size_t at = text.find(kSelected);
-        mDocument->GetRozavDocument()->GetRozavText()->SetSelection(
+        mDocument->GetRozavDocument()->GetRozavText()->Selection().SetSelection(
             QSRangeSpec(QSGenericRange<int>(static_cast<int>(at),
                                             static_cast<int>(at + std::strlen(kSelected)))),
             true);

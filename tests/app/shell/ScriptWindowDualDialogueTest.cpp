@@ -36,7 +36,7 @@ protected:
         return *button;
     }
     static void PutCaret(QKSPDocument& document, int at) {
-        TextOfScript(document).SetSelection(QSRangeSpec(at, at), false);
+        TextOfScript(document).Selection().SetSelection(QSRangeSpec(at, at), false);
     }
 
     // The toolbar items of the windowed start.

@@ -59,7 +59,8 @@ TEST_F(ScriptWindowFindTest, F3FindsTheNextMatchWhileTheLastOneIsSelected) {
     for (const QSGenericRange<int> from :
          {QSGenericRange<int>(0, 0), QSGenericRange<int>(first, first + kLength)}) {
         SCOPED_TRACE(from.start);
-        document->GetRozavDocument()->GetRozavText()->SetSelection(QSRangeSpec(from), true);
+        document->GetRozavDocument()->GetRozavText()->Selection().SetSelection(QSRangeSpec(from),
+                                                                               true);
         QTest::keyClick(view, Qt::Key_F3);
         const int expected = from.IsEmpty() ? first : second;
         EXPECT_EQ(SelectionOf(*document), QSGenericRange<int>(expected, expected + kLength));
@@ -93,7 +94,7 @@ TEST_F(ScriptWindowFindTest, IgnoreAllOnOneMisspeltWordClearsTheMarksOfEveryCopy
     // The right click selects the clicked word, and the menu's fixes are for it.
     ScopedFake<QSContextMenuFactory, RecordingContextMenus> menus;
     menus->mChoice = QSTextPaneSpelling::kIgnoreAllCommand;
-    script.SetSelection(QSRangeSpec(first, first + kLength), true);
+    script.Selection().SetSelection(QSRangeSpec(first, first + kLength), true);
     QKScriptContextMenu menu({0, 0}, {0, 0}, view);
     menu.RunMenu(menu.BuildItems());
     checker->Process(1000000);

@@ -463,7 +463,7 @@ TEST_F(ScriptWindowTest, TheFormatMenuActsOnTheSelectionOfTheFocusedScript) {
     QKQuillstoneDocumentWindow& window = WindowOf(*document);
     const std::shared_ptr<QSMultiPageText> text = PagedTextOf(*document);
     ASSERT_NE(text, nullptr);
-    text->SetSelection(QSRangeSpec(400, 420), false);
+    text->Selection().SetSelection(QSRangeSpec(400, 420), false);
     QMenu* format = window.menuWithTag(QKQuillstoneDocumentWindow::kFormatMenuTag);
     ASSERT_NE(format, nullptr);
     // Every item of every submenu has something to act on in a writable script.

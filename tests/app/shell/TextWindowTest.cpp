@@ -198,7 +198,7 @@ TEST_F(TextWindowTest, ShowFontsAppliesTheConfirmedFontToTheSelectionAsOneUndoSt
     QKRTDocument* document = Open<QKRTDocument>(File());
     ASSERT_NE(document, nullptr);
     QSRTText& text = document->GetRTDocument().GetRTText();
-    text.SetSelection(QSRangeSpec(0, 5), false);
+    text.Selection().SetSelection(QSRangeSpec(0, 5), false);
     const QSFontDesc before = text.GetFontSpec(QSRangeSpec(0, 5));
     QAction* showFonts = WindowOf(*document).itemWithTag(1801);
     ASSERT_NE(showFonts, nullptr);

@@ -557,14 +557,14 @@ TEST_F(EditorsTest, ACardsBodyIsCheckedForSpellingWhileItIsEdited) {
     // The card's text shares the script's spelling data.
     EXPECT_EQ(checker->GetManager()->GetDocData(), &mScript.GetSPText()->GetSpellCheckDocData());
     // The writer is at the end, past the misspelt word.
-    text.SetSelection(QSRangeSpec(text.GetTextLength()), false);
+    text.Selection().SetSelection(QSRangeSpec(text.GetTextLength()), false);
     checker->Process(100000);
     EXPECT_EQ(text.GetFontSpec(QSRangeSpec(0, 3)).GetAdornmentStyle(), -1);
     EXPECT_EQ(text.GetFontSpec(QSRangeSpec(4, 8)).GetAdornmentStyle(), 0);
 
     // Leaving the field lets the checker go; the marks stay, that of the word the writer was in
     // too.
-    text.SetSelection(QSRangeSpec(1), false);
+    text.Selection().SetSelection(QSRangeSpec(1), false);
     edit.FocusOut();
     EXPECT_EQ(qs::test::CheckerOf(edit), nullptr);
     EXPECT_EQ(checker->GetText(), nullptr);
@@ -600,7 +600,7 @@ TEST_F(EditorsTest, ACardsBodyOffersTheSpellingAndThesaurusOfItsWordInItsMenu) {
     ASSERT_NE(body, nullptr);
     body->textEdit().FocusIn();
     // A right click on the word selects it.
-    text.SetSelection(QSRangeSpec(0, 3), false);
+    text.Selection().SetSelection(QSRangeSpec(0, 3), false);
     std::vector<int32_t> ids;
     for (const auto& item : body->getContextMenuItems())
         ids.push_back(item->mCommandId);

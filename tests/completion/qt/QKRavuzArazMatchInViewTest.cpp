@@ -71,7 +71,7 @@ TEST_F(QKRavuzArazMatchInViewTest, ThePrefixOfACueShowsTheRestOfTheNameInGrey) {
         ASSERT_GT(name.size(), 3u);
         const QSGenericRange<int> paragraph = Text().GetParagraphRange(cue);
         Text().GetTextData().GetRavuzArazLists().mCharacters = {QSCharacter(name)};
-        Text().SetSelection(QSRangeSpec(paragraph.start, paragraph.end - 1), false);
+        Text().Selection().SetSelection(QSRangeSpec(paragraph.start, paragraph.end - 1), false);
         mView->displayPane()->SyncSelectionFromText();
         QTest::keyClick(mView, Qt::Key_Delete);
         mView->display();
@@ -144,7 +144,7 @@ TEST_F(QKRavuzArazMatchInViewTest, TabAcceptsAShownCompletionAndOtherwiseChanges
             if (test.element == QSElement::kCharacter)
                 Text().GetTextData().GetRavuzArazLists().mCharacters = {QSCharacter("KATHERINE")};
             const QSGenericRange<int> paragraph = Text().GetParagraphRange(at);
-            Text().SetSelection(QSRangeSpec(paragraph.start, paragraph.end - 1), false);
+            Text().Selection().SetSelection(QSRangeSpec(paragraph.start, paragraph.end - 1), false);
             mView->displayPane()->SyncSelectionFromText();
             QTest::keyClick(mView, Qt::Key_Delete);
             QTest::keyClicks(mView, QString::fromLatin1(test.typed));

@@ -109,7 +109,7 @@ TEST_F(FontDialogTest, AnExternalDescriptionIsReadAndWrittenWithNoUndoStep) {
 }
 
 TEST_F(FontDialogTest, ElementsAndTheSelectionChangeAsOneStepThatUndoesAndRedoes) {
-    Text().SetSelection(QSRangeSpec(0, 3), false);
+    Text().Selection().SetSelection(QSRangeSpec(0, 3), false);
     const int32_t firstSize = Element(0).GetFontSpec().GetSize();
     const int32_t secondSize = Element(1).GetFontSpec().GetSize();
     const int32_t selectionSize = Text().GetFontSpec(QSRangeSpec(0, 3)).GetSize();

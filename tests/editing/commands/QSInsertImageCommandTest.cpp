@@ -32,7 +32,7 @@ protected:
         : mText(std::make_shared<QSRozavText>(&mUndo, nullptr, nullptr, true)) {
         mText->Drawing().SetPageAreaBounds({0, 0, 300, 800});
         mText->InsertText("one two", range::DOCUMENT, false, false);
-        mText->SetSelection(QSRangeSpec(4, 7), false);
+        mText->Selection().SetSelection(QSRangeSpec(4, 7), false);
     }
     std::string Path(const std::string& name) const { return (mFolder.Path() / name).string(); }
     QSGenericDimension<int> InsertedSize() {

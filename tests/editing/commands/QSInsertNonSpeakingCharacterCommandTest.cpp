@@ -32,7 +32,7 @@ protected:
         QSInstallSceneUndoMakers();
     }
     bool Insert(int from, int to) {
-        mText->SetSelection(QSRangeSpec(from, to), false);
+        mText->Selection().SetSelection(QSRangeSpec(from, to), false);
         return QSInsertNonSpeakingCharacterCommand(mScript.get()).Execute();
     }
 

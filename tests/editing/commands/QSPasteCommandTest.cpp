@@ -81,7 +81,7 @@ protected:
     QSPasteCommandTest()
         : mText(std::make_shared<RecordingPasteText>(&mUndo, nullptr, nullptr, true)) {
         mText->InsertText("one two three", range::DOCUMENT, false, false);
-        mText->SetSelection(QSRangeSpec(4, 7), false);
+        mText->Selection().SetSelection(QSRangeSpec(4, 7), false);
     }
 
     QSCommand Paste() { return mFactory.MakeCommand(kQSPasteCommand, mPane); }
@@ -242,7 +242,7 @@ protected:
 
 TEST_F(QSScriptPasteCommandTest, AScriptPasteIsOneStepOfTheScriptsPasteActionAndMapsElements) {
     const std::string before = mText->GetText(range::DOCUMENT, 0);
-    mText->SetSelection(QSRangeSpec(mStarts[1], mStarts[1] + 3), false);
+    mText->Selection().SetSelection(QSRangeSpec(mStarts[1], mStarts[1] + 3), false);
     Put(kQSPlainTextClipboardType, "Ann");
     QSScriptPasteCommand paste(mText->weak_from_this());
     EXPECT_TRUE(paste.IsEnabled());
@@ -264,7 +264,7 @@ TEST_F(QSScriptPasteCommandTest, AScriptPasteIsOneStepOfTheScriptsPasteActionAnd
 
 TEST_F(QSScriptPasteCommandTest, TheScriptTextKeepsTheSelectionAsItWasWhileThePasteRuns) {
     const Range selection(mStarts[1] + 4, mStarts[1] + 9);
-    mText->SetSelection(QSRangeSpec(selection), false);
+    mText->Selection().SetSelection(QSRangeSpec(selection), false);
     Put(kQSRichTextClipboardType, "{\\rtf1 words}");
     Range seen;
     Range paragraph;

@@ -30,7 +30,7 @@ class QSRozavCmdHandlerTest : public EngineTextTest {
 protected:
     QSRozavCmdHandlerTest() : mText(std::make_shared<QSRozavText>(&mUndo, nullptr, nullptr, true)) {
         mText->InsertText("one Two\rthree", range::DOCUMENT, false, false);
-        mText->SetSelection(QSRangeSpec(0, 7), false);
+        mText->Selection().SetSelection(QSRangeSpec(0, 7), false);
     }
 
     std::string All() { return mText->GetText(range::DOCUMENT, 0); }
@@ -80,7 +80,7 @@ TEST_F(QSRozavCmdHandlerTest, EachOperationIsOneUndoStepThatUndoTakesBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        mText->SetSelection(QSRangeSpec(0, 7), false);
+        mText->Selection().SetSelection(QSRangeSpec(0, 7), false);
         c.operation();
         EXPECT_TRUE(c.done());
         const QSGenericRange<int> left = mText->GetSelection();
@@ -115,7 +115,7 @@ TEST_F(QSRozavCmdHandlerTest, APageBreakPutsTheParagraphAtTheCaretOnANewPage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        mText->SetSelection(QSRangeSpec(c.selection), false);
+        mText->Selection().SetSelection(QSRangeSpec(c.selection), false);
         mHandler.InsertPageBreak();
         EXPECT_EQ(All(), c.text);
         EXPECT_TRUE(StartsNewPage(c.newPage));
@@ -239,7 +239,7 @@ TEST_F(QSRozavCmdHandlerTest, OtherSizeAndSpaceBeforeTakeOnlyWholeNumbersInTheir
         SCOPED_TRACE(c.typed.value_or("(cancelled)"));
         mText->SetFontSpec(QSFontDesc::MakeSize(12), range::DOCUMENT, false);
         mText->Formats().SetSpaceBeforeInLines(0, QSPositionSpec(0));
-        mText->SetSelection(QSRangeSpec(0, 7), false);
+        mText->Selection().SetSelection(QSRangeSpec(0, 7), false);
         dialogs->mStringAnswer = c.typed;
         liaison->mBeeps.clear();
         if (c.size) {
@@ -277,7 +277,7 @@ TEST_F(QSRozavCmdHandlerTest, FormatUpdatesCheckTheSelectionsLeadingSpaceColours
     mHandler.UpdateHighlight(element, QSColor::kBlue);
     EXPECT_FALSE(item.mChecked);
     // A selection of two colours has neither.
-    mText->SetSelection(QSRangeSpec(0, 10), false);
+    mText->Selection().SetSelection(QSRangeSpec(0, 10), false);
     mHandler.UpdateTextColor(element, QSColor::kBlue);
     EXPECT_FALSE(item.mChecked);
 
@@ -292,7 +292,7 @@ TEST_F(QSRozavCmdHandlerTest, FormatUpdatesCheckTheSelectionsLeadingSpaceColours
 TEST_F(QSRozavCmdHandlerTest, TheHighlightNoneTakesAHighlightAwayAndIsThenChecked) {
     FakeCommandUIObject item;
     QSCommandUIObject element(std::shared_ptr<QSCommandUIObjectImp>(&item, [](auto*) {}));
-    mText->SetSelection(QSRangeSpec(0, 3), false);
+    mText->Selection().SetSelection(QSRangeSpec(0, 3), false);
     mHandler.SetHighlight(QSColor::kMint);
     mHandler.SetHighlight(QSColor::kNone);
     // White is the text's own background: no box is drawn behind it, least of all a black one.

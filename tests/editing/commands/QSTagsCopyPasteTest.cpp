@@ -70,7 +70,7 @@ protected:
             text.GetFontSpec(QSRangeSpec(offset, offset + 1)).GetTagNumber());
     }
     void PasteAt(QSSPText& text, int offset) {
-        text.SetSelection(QSRangeSpec(offset, offset), false);
+        text.Selection().SetSelection(QSRangeSpec(offset, offset), false);
         QSScriptPasteCommand(text.weak_from_this()).Execute();
     }
 

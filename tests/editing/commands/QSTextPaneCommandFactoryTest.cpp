@@ -70,7 +70,7 @@ protected:
 } // namespace
 
 TEST_F(QSTextPaneCommandFactoryTest, CopyPutsTheScrapAndPlainTextOnTheClipboardAndChangesNothing) {
-    mText->SetSelection(QSRangeSpec(4, 7), false);
+    mText->Selection().SetSelection(QSRangeSpec(4, 7), false);
     EXPECT_TRUE(Run(kQSCopyCommand));
     EXPECT_EQ(ScrapText(), "two");
     EXPECT_EQ(PlainText(), "two");
@@ -81,7 +81,7 @@ TEST_F(QSTextPaneCommandFactoryTest, CopyPutsTheScrapAndPlainTextOnTheClipboardA
 }
 
 TEST_F(QSTextPaneCommandFactoryTest, CutIsOneStepThatUndoAndRedoTakeBackAndRepeat) {
-    mText->SetSelection(QSRangeSpec(3, 7), false);
+    mText->Selection().SetSelection(QSRangeSpec(3, 7), false);
     EXPECT_TRUE(Run(kQSCutCommand));
     EXPECT_EQ(All(), "one three");
     EXPECT_EQ(PlainText(), " two");
@@ -100,14 +100,14 @@ TEST_F(QSTextPaneCommandFactoryTest, CutIsOneStepThatUndoAndRedoTakeBackAndRepea
 
 TEST_F(QSTextPaneCommandFactoryTest, CutAndCopyNeedAHighlightedSelectionAndCutAWritableText) {
     QSClipboard::PutText("before", kQSGeneralClipboard);
-    mText->SetSelection(QSRangeSpec(4, 4), false);
+    mText->Selection().SetSelection(QSRangeSpec(4, 4), false);
     for (const int32_t id : {kQSCutCommand, kQSCopyCommand}) {
         EXPECT_FALSE(mFactory.MakeCommand(id, mPane).IsEnabled());
         EXPECT_FALSE(Run(id));
     }
     EXPECT_EQ(PlainText(), "before");
 
-    mText->SetSelection(QSRangeSpec(0, 3), false);
+    mText->Selection().SetSelection(QSRangeSpec(0, 3), false);
     mText->SetReadOnly(true);
     EXPECT_FALSE(Run(kQSCutCommand));
     EXPECT_EQ(All(), "one two three");
@@ -117,7 +117,7 @@ TEST_F(QSTextPaneCommandFactoryTest, CutAndCopyNeedAHighlightedSelectionAndCutAW
 
 TEST_F(QSTextPaneCommandFactoryTest, DeleteIsOneClearStepThatLeavesTheClipboardAlone) {
     QSClipboard::PutText("before", kQSGeneralClipboard);
-    mText->SetSelection(QSRangeSpec(3, 7), false);
+    mText->Selection().SetSelection(QSRangeSpec(3, 7), false);
     EXPECT_TRUE(Run(kQSClearCommand));
     EXPECT_EQ(All(), "one three");
     EXPECT_EQ(PlainText(), "before");
@@ -128,23 +128,23 @@ TEST_F(QSTextPaneCommandFactoryTest, DeleteIsOneClearStepThatLeavesTheClipboardA
     EXPECT_EQ(All(), "one two three");
 
     // Nothing highlighted, or a text that may not change: nothing to delete.
-    mText->SetSelection(QSRangeSpec(4, 4), false);
+    mText->Selection().SetSelection(QSRangeSpec(4, 4), false);
     EXPECT_FALSE(mFactory.MakeCommand(kQSClearCommand, mPane).IsEnabled());
     EXPECT_FALSE(Run(kQSClearCommand));
-    mText->SetSelection(QSRangeSpec(0, 3), false);
+    mText->Selection().SetSelection(QSRangeSpec(0, 3), false);
     mText->SetReadOnly(true);
     EXPECT_FALSE(Run(kQSClearCommand));
     EXPECT_EQ(All(), "one two three");
 }
 
 TEST_F(QSTextPaneCommandFactoryTest, SelectAllSelectsTheWholeTextWhileItHasAny) {
-    mText->SetSelection(QSRangeSpec(4, 4), false);
+    mText->Selection().SetSelection(QSRangeSpec(4, 4), false);
     EXPECT_TRUE(Run(kQSSelectAllCommand));
     EXPECT_EQ(mText->GetSelection(), Range(0, 13));
     // Selecting records nothing to undo, even in a text that may not change.
     EXPECT_FALSE(mUndo.CanUndo());
     mText->SetReadOnly(true);
-    mText->SetSelection(QSRangeSpec(2, 2), false);
+    mText->Selection().SetSelection(QSRangeSpec(2, 2), false);
     EXPECT_TRUE(Run(kQSSelectAllCommand));
     EXPECT_EQ(mText->GetSelection(), Range(0, 13));
 
@@ -159,7 +159,7 @@ TEST_F(QSTextPaneCommandFactoryTest, ACopyTakesTheEmbeddedObjectsOfItsRangeAndOn
     object.SetSize({30, 20});
     object.SetUserData(41);
     mText->Embedded().InsertEmbeddedRef(object, QSPositionSpec(4));
-    mText->SetSelection(QSRangeSpec(2, 8), false);
+    mText->Selection().SetSelection(QSRangeSpec(2, 8), false);
     Run(kQSCopyCommand);
     const std::unique_ptr<QSMemObject> data =
         QSClipboard::GetData(kQSRozavEmbeddedClipboardType, kQSGeneralClipboard);
@@ -175,7 +175,7 @@ TEST_F(QSTextPaneCommandFactoryTest, ACopyTakesTheEmbeddedObjectsOfItsRangeAndOn
     EXPECT_EQ(length, data->GetLength() - 12);
 
     // A later copy without objects leaves none of the earlier copy's behind.
-    mText->SetSelection(QSRangeSpec(0, 2), false);
+    mText->Selection().SetSelection(QSRangeSpec(0, 2), false);
     Run(kQSCopyCommand);
     EXPECT_EQ(Item(kQSRozavEmbeddedClipboardType), "");
     EXPECT_EQ(PlainText(), "on");
@@ -183,7 +183,7 @@ TEST_F(QSTextPaneCommandFactoryTest, ACopyTakesTheEmbeddedObjectsOfItsRangeAndOn
 
 TEST_F(QSTextPaneCommandFactoryTest,
        AnEmptyClipboardPastesNothingAndUnknownIdsOrNoTextMakeNoCommand) {
-    mText->SetSelection(QSRangeSpec(0, 3), false);
+    mText->Selection().SetSelection(QSRangeSpec(0, 3), false);
     const QSCommand paste = mFactory.MakeCommand(kQSPasteCommand, mPane);
     ASSERT_FALSE(paste.IsEmpty());
     EXPECT_TRUE(paste.Execute());
@@ -234,7 +234,7 @@ TEST_F(QSScriptPaneCutTest, ACutOrDeleteInAScriptIsItsOwnKindOfStepAndItsPlainTe
     // A cue typed in small letters reads in its element's capitals.
     mText->InsertText("ann & ", QSRangeSpec(mStarts[2], mStarts[2]), false, false);
     mScript->GetUndoMgr().Clear();
-    mText->SetSelection(QSRangeSpec(mStarts[2], mStarts[2] + 9), false);
+    mText->Selection().SetSelection(QSRangeSpec(mStarts[2], mStarts[2] + 9), false);
     ASSERT_TRUE(factory.MakeCommand(kQSCopyCommand, pane).Execute());
     const std::unique_ptr<QSMemObject> copied =
         QSClipboard::GetData(kQSPlainTextClipboardType, kQSGeneralClipboard);
@@ -243,7 +243,7 @@ TEST_F(QSScriptPaneCutTest, ACutOrDeleteInAScriptIsItsOwnKindOfStepAndItsPlainTe
     EXPECT_EQ(mText->GetText(QSRangeSpec(mStarts[2], mStarts[2] + 3), 0), "ann");
 
     const std::string before = mText->GetText(range::DOCUMENT, 0);
-    mText->SetSelection(QSRangeSpec(mStarts[1], mStarts[1] + 4), false);
+    mText->Selection().SetSelection(QSRangeSpec(mStarts[1], mStarts[1] + 4), false);
     ASSERT_TRUE(factory.MakeCommand(kQSCutCommand, pane).Execute());
     EXPECT_EQ(mText->GetText(QSRangeSpec(mStarts[1], mStarts[1] + 6), 0), "cooks.");
     QSUndoMgr& undo = mScript->GetUndoMgr();
@@ -254,7 +254,7 @@ TEST_F(QSScriptPaneCutTest, ACutOrDeleteInAScriptIsItsOwnKindOfStepAndItsPlainTe
     EXPECT_EQ(mText->GetText(range::DOCUMENT, 0), before);
 
     // Delete is the script's clear step.
-    mText->SetSelection(QSRangeSpec(mStarts[1], mStarts[1] + 4), false);
+    mText->Selection().SetSelection(QSRangeSpec(mStarts[1], mStarts[1] + 4), false);
     ASSERT_TRUE(factory.MakeCommand(kQSClearCommand, pane).Execute());
     ASSERT_EQ(undo.GetUndoCount(), 1u);
     EXPECT_EQ(dynamic_cast<QSRozavUndo&>(*undo.GetTopUndo()).GetActionId(), 12);
@@ -268,14 +268,14 @@ TEST_F(QSScriptPaneCutTest, ANoteInsideTheCutGoesWithItsTextAndAPasteBringsItBac
     FakeEditingPane pane(mText);
     QSTextPaneCommandFactory factory;
     QSScriptNoteMgr& notes = *mText->GetScriptNoteMgr();
-    mText->SetSelection(QSRangeSpec(mStarts[1] + 1, mStarts[1] + 4), false);
+    mText->Selection().SetSelection(QSRangeSpec(mStarts[1] + 1, mStarts[1] + 4), false);
     notes.InsertScriptNote(false, -1);
-    mText->SetSelection(QSRangeSpec(mStarts[4], mStarts[4] + 3), false);
+    mText->Selection().SetSelection(QSRangeSpec(mStarts[4], mStarts[4] + 3), false);
     notes.InsertScriptNote(false, -1);
     QSUndoMgr& undo = mScript->GetUndoMgr();
     undo.Clear();
 
-    mText->SetSelection(QSRangeSpec(mStarts[1], mStarts[1] + 6), false);
+    mText->Selection().SetSelection(QSRangeSpec(mStarts[1], mStarts[1] + 6), false);
     ASSERT_TRUE(factory.MakeCommand(kQSCutCommand, pane).Execute());
     EXPECT_EQ(notes.GetNoteCount(), 1) << "the note outside the cut stays";
     EXPECT_EQ(undo.GetUndoCount(), 1u) << "the cut is one step";
@@ -284,7 +284,7 @@ TEST_F(QSScriptPaneCutTest, ANoteInsideTheCutGoesWithItsTextAndAPasteBringsItBac
     ASSERT_TRUE(factory.MakeCommand(kQSRedoCommand, pane).Execute());
     EXPECT_EQ(notes.GetNoteCount(), 1);
 
-    mText->SetSelection(QSRangeSpec(0, 0), false);
+    mText->Selection().SetSelection(QSRangeSpec(0, 0), false);
     ASSERT_TRUE(factory.MakeCommand(kQSPasteCommand, pane).Execute());
     EXPECT_EQ(notes.GetNoteCount(), 2) << "the pasted text has its note, and only one";
 }

@@ -107,7 +107,7 @@ TEST_F(QSKeyHandlerFactoryTest, MovementKeysGoByWordAndPageOtherKeysReachTheText
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        mText->SetSelection(QSRangeSpec(c.before), false);
+        mText->Selection().SetSelection(QSRangeSpec(c.before), false);
         mPane.mScrolls = 0;
         EXPECT_TRUE(Press(c.key, c.modifiers));
         EXPECT_EQ(mText->GetSelection(), c.after);
@@ -116,7 +116,7 @@ TEST_F(QSKeyHandlerFactoryTest, MovementKeysGoByWordAndPageOtherKeysReachTheText
 }
 
 TEST_F(QSKeyHandlerFactoryTest, TypedKeysAreHandedToTheText) {
-    mText->SetSelection(QSRangeSpec(4, 4), false);
+    mText->Selection().SetSelection(QSRangeSpec(4, 4), false);
     EXPECT_TRUE(Press(QSKey(std::string("s")), kNoModifier));
     EXPECT_EQ(mText->GetText(QSRangeSpec(0, 9), 0), "lines 00\r");
     // A shortcut is left to the menus: the text does not take it.

@@ -190,7 +190,7 @@ TEST_F(QSScriptPaneKeyHandlerFactoryTest, TabChangesTheElementOrNothingAndIsNeve
         SCOPED_TRACE(c.name);
         Build({{c.before, ""}, {QSElement::kAction, "THE END"}});
         Attach();
-        mText->SetSelection(QSRangeSpec(0), false);
+        mText->Selection().SetSelection(QSRangeSpec(0), false);
         Key(QSKey(QSKeyMap::kTab), c.shift);
         EXPECT_EQ(Paragraphs().front().type, c.after);
         EXPECT_EQ(mText->GetText(qs::textinterface::range::DOCUMENT, 0).find('\t'),
@@ -232,8 +232,8 @@ TEST_F(QSScriptPaneKeyHandlerFactoryTest, AnEmptyParagraphMadeACueIsOfferedTheNe
         ravuzAraz->mCharacterOn = c.cuesComplete;
         Build({{QSElement::kAction, c.paragraph}, {QSElement::kAction, "THE END"}});
         Attach();
-        mText->SetSelection(QSRangeSpec(static_cast<int>(std::string(c.paragraph).size())),
-                            false);
+        mText->Selection().SetSelection(
+            QSRangeSpec(static_cast<int>(std::string(c.paragraph).size())), false);
         mText->SetActive(true);
         if (c.byTab) {
             Key(QSKey(QSKeyMap::kTab));
@@ -257,7 +257,7 @@ TEST_F(QSScriptPaneKeyHandlerFactoryTest, ATabWithNowhereToGoIsStillTaken) {
                                   }),
                    elements.end());
     mScript->GetElementList().RebuildLookups();
-    mText->SetSelection(QSRangeSpec(0), false);
+    mText->Selection().SetSelection(QSRangeSpec(0), false);
     Key(QSKey(QSKeyMap::kTab));
     EXPECT_EQ(Paragraphs().front().type, QSElement::kAction);
     EXPECT_FALSE(Undo().CanUndo());
@@ -280,7 +280,7 @@ TEST_F(QSScriptPaneKeyHandlerFactoryTest, AnglesCycleTheAlternatesOfTheDialogueA
     const auto run = [&] {
         return mText->GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(speech));
     };
-    mText->SetSelection(QSRangeSpec(speech + 2), false);
+    mText->Selection().SetSelection(QSRangeSpec(speech + 2), false);
 
     // Without alternates the keys are typed.
     Key(QSKey(">"));
@@ -288,17 +288,17 @@ TEST_F(QSScriptPaneKeyHandlerFactoryTest, AnglesCycleTheAlternatesOfTheDialogueA
     int once = 1;
     run()->AddAlt(*mText, once);
     mText->InsertText("Ham.", QSRangeSpec(speech), false, false);
-    mText->SetSelection(QSRangeSpec(speech + 1), false);
+    mText->Selection().SetSelection(QSRangeSpec(speech + 1), false);
 
     Key(QSKey(">"));
     EXPECT_EQ(mText->GetText(qs::textinterface::range::DOCUMENT, 0), "BOB\rEg>gs.");
     EXPECT_EQ(run()->GetAltCounterText(), "1/2");
-    mText->SetSelection(QSRangeSpec(speech + 1), false);
+    mText->Selection().SetSelection(QSRangeSpec(speech + 1), false);
     Key(QSKey("<"));
     EXPECT_EQ(mText->GetText(qs::textinterface::range::DOCUMENT, 0), "BOB\rHam.");
 
     // In the cue they are typed again.
-    mText->SetSelection(QSRangeSpec(3), false);
+    mText->Selection().SetSelection(QSRangeSpec(3), false);
     Key(QSKey("<"));
     EXPECT_EQ(mText->GetText(qs::textinterface::range::DOCUMENT, 0), "BOB<\rHam.");
 }

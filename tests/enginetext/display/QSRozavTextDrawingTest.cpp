@@ -166,7 +166,7 @@ TEST_F(QSRozavTextDrawingTest, HiddenTextAndInvisiblesSwitchAndAskForRedisplay) 
     text->SetShowInvisibles(true);
     EXPECT_TRUE(text->AreInvisiblesShown());
     text->Invalidate(0, true);
-    EXPECT_EQ(mTarget.mReasons, std::vector<int>{QSRozavText::kAppearanceReason});
+    EXPECT_EQ(mTarget.mReasons, std::vector<int>{QSRozavTextInvalidation::kAppearanceReason});
     EXPECT_FALSE(text->Drawing().IsPrinting());
 }
 
@@ -242,20 +242,20 @@ TEST_F(QSRozavTextDrawingTest, ReasonsCollectedForTheOldSurfaceGoBeforeTheNewSur
         text->SetPaintSurface(Surface({0, 0, 600, height}), false);
         text->Invalidate(0, true);
         mTarget.mReasons.clear();
-        text->Invalidate(QSRozavText::kTextChangedReason, false);
+        text->Invalidate(QSRozavTextInvalidation::kTextChangedReason, false);
         text->SetPaintSurface(Surface({0, 0, 600, height + 100}), false);
     };
     switchSurfaceWithPending(300);
-    text->Invalidate(QSRozavText::kSelectionReason, false);
-    EXPECT_EQ(mTarget.mReasons, std::vector<int>{QSRozavText::kTextChangedReason});
+    text->Invalidate(QSRozavTextInvalidation::kSelectionReason, false);
+    EXPECT_EQ(mTarget.mReasons, std::vector<int>{QSRozavTextInvalidation::kTextChangedReason});
     text->Invalidate(0, true);
-    EXPECT_EQ(mTarget.mReasons.back(), QSRozavText::kSelectionReason);
+    EXPECT_EQ(mTarget.mReasons.back(), QSRozavTextInvalidation::kSelectionReason);
 
     // A scroll sends nothing: what was pending goes on with it.
     switchSurfaceWithPending(500);
-    text->Invalidate(QSRozavText::kScrollReason, false);
+    text->Invalidate(QSRozavTextInvalidation::kScrollReason, false);
     EXPECT_TRUE(mTarget.mReasons.empty());
     text->Invalidate(0, true);
-    EXPECT_EQ(mTarget.mReasons,
-              std::vector<int>{QSRozavText::kTextChangedReason | QSRozavText::kScrollReason});
+    EXPECT_EQ(mTarget.mReasons, std::vector<int>{QSRozavTextInvalidation::kTextChangedReason |
+                                                 QSRozavTextInvalidation::kScrollReason});
 }

@@ -275,7 +275,7 @@ TEST_F(QSImageFileInsertionTest, AnImageFileIsInsertedAtTheOffsetFittedToTheLine
     const auto text = NewText();
     text->Drawing().SetPageAreaBounds({0, 0, 200, 800});
     text->InsertText("abcd", range::DOCUMENT, false, false);
-    text->SetSelection(QSRangeSpec(0, 4), false);
+    text->Selection().SetSelection(QSRangeSpec(0, 4), false);
     const struct {
         const char* name;
         QSGenericDimension<int> size;

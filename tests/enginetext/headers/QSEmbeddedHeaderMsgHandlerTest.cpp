@@ -63,7 +63,7 @@ TEST_F(QSEmbeddedHeaderMsgHandlerTest, ALabelTakesTheRoomOfItsNameAndIsDrawnAsIt
         }
         DrawWholeText(*mText);
         EXPECT_TRUE(Logged("text '" + label.name + "' at "));
-        mText->RemoveText(QSRangeSpec(0, 2));
+        mText->Editing().RemoveText(QSRangeSpec(0, 2));
     }
 }
 

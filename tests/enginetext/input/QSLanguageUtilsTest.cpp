@@ -31,7 +31,7 @@ protected:
         std::shared_ptr<QSRozavText> text = NewText();
         text->InsertText("x", range::DOCUMENT, false, false);
         text->SetFontSpec(QSFontDesc::MakeFontName(font), range::DOCUMENT, false);
-        text->SetSelection(QSRangeSpec(1), false);
+        text->Selection().SetSelection(QSRangeSpec(1), false);
         return text;
     }
     std::string FontAt(QSRozavText& text, int offset) {

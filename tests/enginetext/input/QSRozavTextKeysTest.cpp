@@ -206,7 +206,7 @@ TEST_F(QSRozavTextKeysTest, KeysEditAndMoveTheSelection) {
         SCOPED_TRACE(c.name);
         const std::shared_ptr<QSRozavText> text = NewText();
         text->InsertText(kText, range::DOCUMENT, false, false);
-        text->SetSelection(QSRangeSpec(c.before), false);
+        text->Selection().SetSelection(QSRangeSpec(c.before), false);
         QSKeyEvent event = MakeEvent(c.key, c.modifiers);
         text->KeyDown(event);
         EXPECT_EQ(All(*text), c.text);
@@ -227,7 +227,7 @@ TEST_F(QSRozavTextKeysTest, EveryKeyReachingTheTextIsHandled) {
 TEST_F(QSRozavTextKeysTest, BlockedKeyInputChangesNothing) {
     const std::shared_ptr<QSRozavText> text = NewText();
     text->InsertText("abc", range::DOCUMENT, false, false);
-    text->SetSelection(QSRangeSpec(1), false);
+    text->Selection().SetSelection(QSRangeSpec(1), false);
     text->GetInput().SetKeyInputBlocked(true);
     for (const QSKey& key : {Typed("x"), Named(QSKeyMap::kDelete), Named(QSKeyMap::kRightArrow)}) {
         QSKeyEvent event = MakeEvent(key);
@@ -244,7 +244,7 @@ TEST_F(QSRozavTextKeysTest, HomeAndEndScrollWithoutMovingTheCaretUnlessTheyMimic
     const std::shared_ptr<QSRozavText> text = NewText();
     text->InsertText("one two\rthree", range::DOCUMENT, false, false);
     for (const int32_t code : {QSKeyMap::kHome, QSKeyMap::kEnd}) {
-        text->SetSelection(QSRangeSpec(10), false);
+        text->Selection().SetSelection(QSRangeSpec(10), false);
         QSKeyEvent event = MakeEvent(Named(code));
         text->KeyDown(event);
         EXPECT_EQ(text->GetSelection(), Range(10, 10));
@@ -255,14 +255,14 @@ TEST_F(QSRozavTextKeysTest, HomeAndEndScrollWithoutMovingTheCaretUnlessTheyMimic
 TEST_F(QSRozavTextKeysTest, MoveSelectionByCharacterStopsAtTheTextsEnds) {
     const std::shared_ptr<QSRozavText> text = NewText();
     text->InsertText("abc", range::DOCUMENT, false, false);
-    text->SetSelection(QSRangeSpec(3), false);
+    text->Selection().SetSelection(QSRangeSpec(3), false);
     EXPECT_FALSE(text->MoveSelection(0, 1, false));
     EXPECT_EQ(text->GetSelection(), Range(3, 3));
     EXPECT_TRUE(text->MoveSelection(0, 0, true));
     EXPECT_EQ(text->GetSelection(), Range(2, 3));
     EXPECT_TRUE(text->MoveSelection(0, 0, false));
     EXPECT_EQ(text->GetSelection(), Range(1, 1));
-    text->SetSelection(QSRangeSpec(0), false);
+    text->Selection().SetSelection(QSRangeSpec(0), false);
     EXPECT_FALSE(text->MoveSelection(0, 0, false));
     EXPECT_TRUE(text->MoveSelection(6, 1, true));
     EXPECT_EQ(text->GetSelection(), Range(0, 3));
@@ -300,11 +300,11 @@ TEST_F(QSRozavTextKeysTest, AMovedCaretReadsTheSentenceFromTheText) {
     CapitalizingText text;
     text.InsertText("Stop. go\rx", range::DOCUMENT, false, false);
     // After the blank that follows the period.
-    text.SetSelection(QSRangeSpec(6), false);
+    text.Selection().SetSelection(QSRangeSpec(6), false);
     Type(text, "now ");
     EXPECT_EQ(All(text), "Stop. Now go\rx");
     // At a paragraph's start.
-    text.SetSelection(QSRangeSpec(13), false);
+    text.Selection().SetSelection(QSRangeSpec(13), false);
     Type(text, "y");
     EXPECT_EQ(All(text), "Stop. Now go\rYx");
 }
@@ -316,7 +316,7 @@ TEST_F(QSRozavTextKeysTest, TrackedKeysMarkOtherTextAndRemoveTheWritersOwn) {
     QSRozavText text(nullptr, nullptr, &tracker, true);
     text.InsertText("abcdef", range::DOCUMENT, false, false);
     tracker.SetTrackingState(1);
-    text.SetSelection(QSRangeSpec(3), false);
+    text.Selection().SetSelection(QSRangeSpec(3), false);
     QSKeyEvent backspace = MakeEvent(Named(QSKeyMap::kDelete));
     text.KeyDown(backspace);
     EXPECT_EQ(All(text), "abcdef");
@@ -341,14 +341,14 @@ TEST_F(QSRozavTextKeysTest, KeysAreRecordedUnderTheirUndoActionsAndUndoExactly) 
     QSUndoMgr undo;
     QSRozavText text(&undo, nullptr, nullptr, true);
     text.InsertText("one two", range::DOCUMENT, false, false);
-    text.SetSelection(QSRangeSpec(7, 7), false);
+    text.Selection().SetSelection(QSRangeSpec(7, 7), false);
     const auto press = [&](const QSKey& key, int modifiers = kNone) {
         QSKeyEvent event = MakeEvent(key, modifiers);
         text.KeyDown(event);
     };
     Type(text, " three");
     press(Named(QSKeyMap::kDelete));
-    text.SetSelection(QSRangeSpec(0, 0), false);
+    text.Selection().SetSelection(QSRangeSpec(0, 0), false);
     press(Named(QSKeyMap::kFwdDelete));
     ASSERT_EQ(All(text), "ne two thre");
 

@@ -296,7 +296,7 @@ protected:
 } // namespace
 
 TEST_F(QSInsertTextProcTest, TypingOverASelectionKeepsTheReplacedTextMarkedDeleted) {
-    mText.SetSelection(QSRangeSpec(2, 4), false);
+    mText.Selection().SetSelection(QSRangeSpec(2, 4), false);
     EXPECT_EQ(Offer(u"X"), 1);
     EXPECT_EQ(mText.GetSelection(), QSGenericRange<int>(4, 4));
     // The typed text follows the text it replaces.
@@ -309,7 +309,7 @@ TEST_F(QSInsertTextProcTest, TypingOverASelectionKeepsTheReplacedTextMarkedDelet
 
 TEST_F(QSInsertTextProcTest, TypingOverTheWritersOwnAdditionRemovesIt) {
     mText.ApplyFontSpec(QSFontDesc::MakeTrackedAdditionNumber(1), QSRangeSpec(2, 4), false);
-    mText.SetSelection(QSRangeSpec(2, 4), false);
+    mText.Selection().SetSelection(QSRangeSpec(2, 4), false);
     EXPECT_EQ(Offer(u"X"), 1);
     EXPECT_EQ(All(), "abef");
     EXPECT_EQ(mText.GetSelection(), QSGenericRange<int>(2, 2));
@@ -327,7 +327,7 @@ TEST_F(QSInsertTextProcTest, DeleteKeysMarkTheUnitBesideTheCaretAndGoNoFurther) 
         SCOPED_TRACE(c.name);
         mText.ApplyFontSpec(QSFontDesc::MakeTrackedDeletionNumber(0),
                             qs::textinterface::range::DOCUMENT, false);
-        mText.SetSelection(QSRangeSpec(3), false);
+        mText.Selection().SetSelection(QSRangeSpec(3), false);
         EXPECT_EQ(Offer(std::u16string(1, c.key)), 0);
         EXPECT_EQ(All(), "abcdef");
         for (int offset = 0; offset < 6; ++offset)
@@ -337,12 +337,12 @@ TEST_F(QSInsertTextProcTest, DeleteKeysMarkTheUnitBesideTheCaretAndGoNoFurther) 
 }
 
 TEST_F(QSInsertTextProcTest, KeysGoInUnchangedWithoutTrackingOrAWriter) {
-    mText.SetSelection(QSRangeSpec(2, 4), false);
+    mText.Selection().SetSelection(QSRangeSpec(2, 4), false);
     EXPECT_EQ(Offer(u"X", -1), 1);
     mTracker.SetTrackingState(0);
     EXPECT_EQ(Offer(u"\u0008"), 1);
     mTracker.SetTrackingState(1);
-    mText.SetSelection(QSRangeSpec(3), false);
+    mText.Selection().SetSelection(QSRangeSpec(3), false);
     EXPECT_EQ(Offer(u"X"), 1);
     EXPECT_EQ(All(), "abcdef");
     for (int offset = 0; offset < 6; ++offset)

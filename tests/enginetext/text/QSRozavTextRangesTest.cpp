@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(QSRozavTextRangesTest, SpecificationsResolveAgainstTheText) {
-    mText->SetSelection(QSRangeSpec(20, 30), false);
+    mText->Selection().SetSelection(QSRangeSpec(20, 30), false);
     struct Case {
         const char* name;
         std::unique_ptr<QSRangeSpec> spec;
@@ -62,24 +62,24 @@ TEST_F(QSRozavTextRangesTest, SpecificationsResolveAgainstTheText) {
 }
 
 TEST_F(QSRozavTextRangesTest, TheAnchorStaysWhereTheSelectionGrewFrom) {
-    mText->SetSelection(QSRangeSpec(20), false);
-    mText->SetSelection(QSRangeSpec(20, 25), false);
+    mText->Selection().SetSelection(QSRangeSpec(20), false);
+    mText->Selection().SetSelection(QSRangeSpec(20, 25), false);
     EXPECT_EQ(mText->GetSelection(), Range(20, 25));
     EXPECT_EQ(mText->ResolvePosition(range::ANCHOR), 20);
     EXPECT_EQ(mText->ResolvePosition(range::CARET), 25);
     // Grown at its start, it keeps its end.
-    mText->SetSelection(QSRangeSpec(18, 25), false);
+    mText->Selection().SetSelection(QSRangeSpec(18, 25), false);
     EXPECT_EQ(mText->GetSelection(), Range(18, 25));
 }
 
 TEST_F(QSRozavTextRangesTest, SettingTheSelectionTellsOfEveryMove) {
     NotificationRecorder recorder({QSNotificationNames::kSelectionChanged});
-    mText->SetSelection(QSRangeSpec(3, 6), false);
-    mText->SetSelection(QSRangeSpec(3, 6), false);
+    mText->Selection().SetSelection(QSRangeSpec(3, 6), false);
+    mText->Selection().SetSelection(QSRangeSpec(3, 6), false);
     EXPECT_EQ(recorder.mSeen.size(), 1u);
     // A caret set where it is still counts as a move.
-    mText->SetSelection(QSRangeSpec(4), false);
-    mText->SetSelection(QSRangeSpec(4), false);
+    mText->Selection().SetSelection(QSRangeSpec(4), false);
+    mText->Selection().SetSelection(QSRangeSpec(4), false);
     EXPECT_EQ(recorder.mSeen.size(), 3u);
     mText->Editing().ReapplyCaret();
     EXPECT_EQ(recorder.mSeen.size(), 4u);

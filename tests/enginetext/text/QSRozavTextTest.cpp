@@ -139,21 +139,21 @@ TEST_F(QSRozavTextTest, NoDrawingWithoutADrawingPassOrAPane) {
 TEST_F(QSRozavTextTest, InvalidationGoesToTheEventTarget) {
     // A text that nobody shows keeps nothing pending.
     const std::shared_ptr<QSRozavText> hidden = NewText();
-    hidden->Invalidate(QSRozavText::kTextChangedReason, true);
+    hidden->Invalidate(QSRozavTextInvalidation::kTextChangedReason, true);
 
     CollectingTarget target;
     QSRozavText text(nullptr, &target, nullptr, true);
-    text.Invalidate(QSRozavText::kTextChangedReason, false);
-    text.Invalidate(QSRozavText::kAppearanceReason, false);
+    text.Invalidate(QSRozavTextInvalidation::kTextChangedReason, false);
+    text.Invalidate(QSRozavTextInvalidation::kAppearanceReason, false);
     EXPECT_TRUE(target.mReasons.empty());
-    text.Invalidate(QSRozavText::kSelectionReason, true);
+    text.Invalidate(QSRozavTextInvalidation::kSelectionReason, true);
     EXPECT_EQ(target.mReasons, std::vector<int>{7});
 
-    text.Invalidate(QSRozavText::kTextChangedReason, false);
+    text.Invalidate(QSRozavTextInvalidation::kTextChangedReason, false);
     text.Drawing().SetInitialised(false);
-    text.Invalidate(QSRozavText::kScrollReason, true);
+    text.Invalidate(QSRozavTextInvalidation::kScrollReason, true);
     text.Drawing().SetInitialised(true);
-    text.Invalidate(QSRozavText::kScrollReason, true);
+    text.Invalidate(QSRozavTextInvalidation::kScrollReason, true);
     EXPECT_EQ(target.mReasons, (std::vector<int>{7, 8}));
 }
 
@@ -170,16 +170,16 @@ TEST_F(QSRozavTextTest, ResumingTheDrawingWithARedrawSendsWhatThePaneMustDrawAga
     EXPECT_TRUE(target.mReasons.empty()) << "still held back";
     text.ResumeDrawing(true);
     ASSERT_EQ(target.mReasons.size(), 1u);
-    EXPECT_NE(target.mReasons[0] & QSRozavText::kTextChangedReason, 0);
+    EXPECT_NE(target.mReasons[0] & QSRozavTextInvalidation::kTextChangedReason, 0);
 
     text.SuspendDrawing();
-    text.SetSelection(QSRangeSpec(1, 1), false);
+    text.Selection().SetSelection(QSRangeSpec(1, 1), false);
     text.ResumeDrawing(false);
     EXPECT_EQ(target.mReasons.size(), 1u) << "resumed without a redraw";
     // An edit on its own holds back its own drawing.
     text.InsertText("more ", QSRangeSpec(0, 0), false, false);
     ASSERT_EQ(target.mReasons.size(), 2u);
-    EXPECT_NE(target.mReasons[1] & QSRozavText::kTextChangedReason, 0);
+    EXPECT_NE(target.mReasons[1] & QSRozavTextInvalidation::kTextChangedReason, 0);
 }
 
 TEST_F(QSRozavTextTest, ANotificationCarriesTheTextInterface) {

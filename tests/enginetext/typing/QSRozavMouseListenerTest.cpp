@@ -75,7 +75,7 @@ TEST_F(QSRozavMouseListenerTest, PressDragAndReleaseSelectByTheUnitOfTheClickCou
 
 TEST_F(QSRozavMouseListenerTest, AShiftClickExtendsTheSelection) {
     QSRozavMouseListener listener(mText);
-    mText->SetSelection(QSRangeSpec(2, 2), false);
+    mText->Selection().SetSelection(QSRangeSpec(2, 2), false);
     listener.MouseDown(Event(At(3, 1), 1, true));
     listener.MouseUp(Event(At(3, 1), 0, true));
     EXPECT_EQ(mText->GetSelection().start, 2);

@@ -34,7 +34,7 @@ class QSTemporaryRozavTextTest : public EngineTextTest {};
 TEST_F(QSTemporaryRozavTextTest, LeavesTheRecordToItsOwner) {
     const std::shared_ptr<QSRozavText> owner = NewText();
     owner->InsertText("abcdef", range::DOCUMENT, false, false);
-    owner->SetSelection(QSRangeSpec(2, 4), false);
+    owner->Selection().SetSelection(QSRangeSpec(2, 4), false);
     {
         QSTemporaryRozavText temporary(owner->GetRozavRef(), true, nullptr, nullptr, nullptr);
         EXPECT_EQ(temporary.GetText(range::DOCUMENT, 0), "abcdef");
@@ -59,7 +59,7 @@ TEST_F(QSTemporaryRozavTextTest, TrackedDeleteKeysMarkTextInEveryElement) {
         ElementText text(&tracker, type);
         text.InsertText("abcdef", range::DOCUMENT, false, false);
         tracker.SetTrackingState(1);
-        text.SetSelection(QSRangeSpec(3), false);
+        text.Selection().SetSelection(QSRangeSpec(3), false);
         pg_record_hooks hooks{};
         PgEngineGetHooks(text.GetRozavRef(), &hooks);
         const uint16_t backspace = 0x0008;

@@ -236,7 +236,7 @@ TEST_F(QSRozavUndoTest, UndoLeavesTheSelectionTheStepBeganWithAndRedoTheOneItLef
              const QSUndoRecordingScope recording(*t.mText, 18);
              for (int at = 4; at < 9; ++at)
                  t.mText->InsertText16(u"X", QSRangeSpec(at, at + 1), true, false);
-             t.mText->SetSelection(QSRangeSpec(4, 9), false);
+             t.mText->Selection().SetSelection(QSRangeSpec(4, 9), false);
          }},
         {"typing at a caret", {3, 3}, [](QSRozavUndoTest& t) { t.mText->TypeText("xyz"); }},
         {"typing over a highlight", {2, 6}, [](QSRozavUndoTest& t) { t.mText->TypeText("Q"); }},
@@ -269,7 +269,7 @@ TEST_F(QSRozavUndoTest, UndoLeavesTheSelectionTheStepBeganWithAndRedoTheOneItLef
              const QSUndoRecordingScope recording(*t.mText, 15);
              t.mText->PasteText(*word, QSRangeSpec(19, 19), false, 0);
              t.mText->DeleteText(QSRangeSpec(4, 9), 0);
-             t.mText->SetSelection(QSRangeSpec(14, 19), false);
+             t.mText->Selection().SetSelection(QSRangeSpec(14, 19), false);
          }},
     };
     for (const Case& c : cases) {
@@ -399,7 +399,7 @@ TEST_F(QSRozavUndoTest, LabelsComeFromTheCoreTable) {
 // A failing perform costs the history, never the text.
 TEST_F(QSRozavUndoTest, AnUndoThatNoLongerFitsClearsTheHistory) {
     mText->TypeText("abcd");
-    mText->RemoveText(QSRangeSpec(0, 4));
+    mText->Editing().RemoveText(QSRangeSpec(0, 4));
     mUndo.Undo();
     EXPECT_FALSE(mUndo.CanUndo());
     EXPECT_FALSE(mUndo.CanRedo());

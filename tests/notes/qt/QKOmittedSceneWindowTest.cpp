@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         ShowAndBind();
         const int start = ParagraphStart(1);
-        Text().SetSelection(QSRangeSpec(start + 1, start + 1), false);
+        Text().Selection().SetSelection(QSRangeSpec(start + 1, start + 1), false);
         Document().OmitScene();
         Text().Embedded().VisitEmbeddedRefs(
             QSDirection::kForward, QSGenericRange<int>(0, Text().GetTextLength()),
@@ -60,7 +60,7 @@ TEST_F(QKOmittedSceneWindowTest, ARecordTheScriptNoLongerHoldsIsLeftAlone) {
     window.Show(notes.weak_from_this(),
                 QSEmbeddedOmittedScene(Text().Embedded().GetEmbedRecordAt(mAt)), {0, 0, 10, 10});
     // The scene comes back into the script: its record goes.
-    Text().SetSelection(QSRangeSpec(mAt, mAt), false);
+    Text().Selection().SetSelection(QSRangeSpec(mAt, mAt), false);
     Document().OmitScene();
     window.GetEditedText()->InsertText("LATER ", QSRangeSpec(0, 0), false, false);
     window.Save();

@@ -184,10 +184,10 @@ TEST_F(QKScriptNoteDialogTest, ABoldBodyIsKeptWhenThePopoverCloses) {
 
 TEST_F(QKScriptNoteDialogTest, EscapeOnAnEmptyAnchorGivesTheSelectionBack) {
     const int start = ParagraphStart(2);
-    Text().SetSelection(QSRangeSpec(start, start + 3), true);
+    Text().Selection().SetSelection(QSRangeSpec(start, start + 3), true);
     const auto empty = AddNote(start + 1, start + 1);
     Show(empty);
-    Text().SetSelection(QSRangeSpec(start + 1, start + 2), true);
+    Text().Selection().SetSelection(QSRangeSpec(start + 1, start + 2), true);
     QTest::keyClick(Popover(), Qt::Key_Escape);
     EXPECT_EQ(Text().GetSelection().start, start);
     EXPECT_EQ(Text().GetSelection().end, start + 3);

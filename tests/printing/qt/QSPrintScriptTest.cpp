@@ -236,7 +236,7 @@ TEST_F(QSPrintScriptTest, NotesAndOmittedScenesAreHiddenOnlyWhileTheScriptPrints
     FakePreferences preferences;
     ScopedService<QSWriter> writer;
     ScriptOfFourPages script;
-    script.Text().SetSelection(QSRangeSpec(0, 3), false);
+    script.Text().Selection().SetSelection(QSRangeSpec(0, 3), false);
     ASSERT_NE(script.Text().GetScriptNoteMgr()->InsertScriptNote(false, -1), -1);
     auto record = std::make_shared<LPrintSpec>();
     record->mPaper = QKPrintFactory::CreateDocumentPaper();

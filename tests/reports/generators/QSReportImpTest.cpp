@@ -36,7 +36,7 @@ public:
 
 protected:
     bool DoTakeAction(int&) override {
-        GetSource().SetSelection(QSRangeSpec(1, 4), false);
+        GetSource().Selection().SetSelection(QSRangeSpec(1, 4), false);
         GetSource().GetScroller().ScrollTo({0, 200});
         throw QSException("the report failed", 0);
     }
@@ -77,7 +77,7 @@ TEST_F(QSReportImpTest, AFailingReportLeavesTheScriptAsItWas) {
     ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mStarts[2]), true, 0, false),
               mStarts[2]);
     const std::u16string collapsed = WholeText();
-    mText->SetSelection(QSRangeSpec(mStarts[1] + 2, mStarts[1] + 5), false);
+    mText->Selection().SetSelection(QSRangeSpec(mStarts[1] + 2, mStarts[1] + 5), false);
     const QSGenericPoint<int> scroll = mText->GetScroller().GetScrollPosition();
     {
         FailingReport report(*mText, &mOutput, &mPrefs, "Pilot.qsx");

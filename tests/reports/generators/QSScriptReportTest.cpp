@@ -197,7 +197,7 @@ TEST_F(QSScriptReportTest, AlternatesFollowTheirDialogueUnderTheSpeakersName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        mSource.Text().RemoveText(range::DOCUMENT);
+        mSource.Text().Editing().RemoveText(range::DOCUMENT);
         const std::vector<int> starts = mSource.Build(c.script);
         AddAlternates(starts[static_cast<size_t>(c.dialogue)], c.alternates);
         SetUp();
@@ -243,7 +243,7 @@ TEST_F(QSScriptReportTest, EverythingExcludedLeavesTitleHeaderAndFooter) {
     for (int32_t format : {0, 1}) {
         SCOPED_TRACE(format);
         SetUp();
-        mTextOutput.RemoveText(range::DOCUMENT);
+        mTextOutput.Editing().RemoveText(range::DOCUMENT);
         const std::vector<std::string> written = Report(format, all);
         ASSERT_GE(written.size(), 1u);
         EXPECT_NE(written[0].find(mTitle), std::string::npos) << written[0];

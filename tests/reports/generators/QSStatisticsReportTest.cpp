@@ -94,7 +94,7 @@ TEST_F(StatisticsReportTest, SectionsLeftOutByTheSettings) {
     // Without a profane word the section is left out even when asked for; the others stay,
     // empty or not.
     Build({{QSElement::kAction, "Clean words only."}});
-    mOutput.RemoveText(QSRangeSpec(0, mOutput.GetTextLength()));
+    mOutput.Editing().RemoveText(QSRangeSpec(0, mOutput.GetTextLength()));
     mPrefs.SetIncludeCharacters(true);
     mPrefs.SetIncludeScenes(true);
     mPrefs.SetIncludeProfanity(true);

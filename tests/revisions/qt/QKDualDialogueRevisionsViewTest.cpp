@@ -127,7 +127,7 @@ TEST_F(QKDualDialogueRevisionsViewTest, AnEditAboveTheDualDialogueShowsWhatAWhol
     for (const char* typed : {"xy", " and further out over the rocks"}) {
         SCOPED_TRACE(typed);
         const int end = Text().GetParagraphRange(action).end - 1;
-        Text().SetSelection(QSRangeSpec(end, end), false);
+        Text().Selection().SetSelection(QSRangeSpec(end, end), false);
         mView->displayPane()->SyncSelectionFromText();
         mView->display();
         QTest::keyClicks(mView, typed);

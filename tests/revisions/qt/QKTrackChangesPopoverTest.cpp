@@ -272,7 +272,7 @@ TEST_F(QKTrackChangesPopoverTest, AKeyClosesItAndIsTypedIntoTheScript) {
          {Case{"a key the popover gets", true}, Case{"a key the view gets", false}}) {
         SCOPED_TRACE(c.name);
         const int caret = ParagraphStart(3);
-        Text().SetSelection(QSRangeSpec(caret, caret), false);
+        Text().Selection().SetSelection(QSRangeSpec(caret, caret), false);
         ShowAtOnce(mAdded);
         const int length = Text().GetTextLength();
         QTest::keyClick(c.toPopover ? static_cast<QWidget*>(Popover()) : mView, Qt::Key_Z,
@@ -315,7 +315,7 @@ TEST_F(QKTrackChangesPopoverTest, AHoverDoesNotAppearOnceTheFocusLeftTheText) {
 }
 
 TEST_F(QKTrackChangesPopoverTest, TheButtonsStepOnAndResolveTheChangeWithoutTakingTheFocus) {
-    Text().SetSelection(QSRangeSpec(0, 0), false);
+    Text().Selection().SetSelection(QSRangeSpec(0, 0), false);
     ShowAtOnce(mAdded);
     QTest::mouseClick(Popover()->nextButton(), Qt::LeftButton);
     EXPECT_TRUE(mController->IsPopoverShown());

@@ -32,7 +32,7 @@ TEST_F(QSSPTextDeletionsTest, InsertingAndRemovingTextMovesThePlacesAfterTheEdit
     mText->InsertText("XX", QSRangeSpec(4, 4), false, false);
     EXPECT_EQ(Locations(), (std::vector<int>{4, 24, 32}));
 
-    mText->RemoveText(QSRangeSpec(20, 28));
+    mText->Editing().RemoveText(QSRangeSpec(20, 28));
     EXPECT_EQ(Locations(), (std::vector<int>{4, 20, 24}));
 }
 

@@ -102,7 +102,7 @@ TEST_F(QSAutoCastListProcessorTest, ACueTypedInAScenePutsItInThatScenesListOnlyA
     const std::vector<std::string> before = CastLists();
     // A new cue after "Silence." in the second scene.
     const int silence = mText->GetParagraphRange(mStarts[8]).end - 1;
-    mText->SetSelection(QSRangeSpec(silence), false);
+    mText->Selection().SetSelection(QSRangeSpec(silence), false);
     Press(QSKeyMap::kEnter);
     QSChangeCurrentElementCommand(mScript.get(), "Character").Execute();
     Type("ANN");
@@ -131,7 +131,7 @@ TEST_F(QSAutoCastListProcessorTest, ARewriteKeepsTheSelectionOnTheTextItStoodOn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        mText->SetSelection(QSRangeSpec(c.at, c.at + 1), false);
+        mText->Selection().SetSelection(QSRangeSpec(c.at, c.at + 1), false);
         const std::string selected = mText->GetText(QSRangeSpec(c.at, c.at + 1), 0);
         QueueAll();
         RunPasses();
@@ -197,14 +197,14 @@ TEST_F(QSAutoCastListProcessorTest, RangesQueuedApartAfterTheLastListAreEachWrit
     // A key in each line of the hall's dialogue queues them apart, after the last list.
     for (const char* line : {"Hi.", "Hello."}) {
         const std::string all = mText->GetText(qs::textinterface::range::DOCUMENT, 0);
-        mText->SetSelection(QSRangeSpec(int(all.find(line)) + 1), false);
+        mText->Selection().SetSelection(QSRangeSpec(int(all.find(line)) + 1), false);
         Type("x");
     }
     RunPasses();
     EXPECT_EQ(CastLists(), (std::vector<std::string>{"(BOB, MARY)", "", "(john, mary)"}));
 
     const std::string all = mText->GetText(qs::textinterface::range::DOCUMENT, 0);
-    mText->SetSelection(QSRangeSpec(int(all.find("Hxi.")) + 4), false);
+    mText->Selection().SetSelection(QSRangeSpec(int(all.find("Hxi.")) + 4), false);
     Press(QSKeyMap::kEnter);
     QSChangeCurrentElementCommand(mScript.get(), "Character").Execute();
     Type("ANN");
@@ -238,8 +238,8 @@ TEST_F(QSAutoCastListProcessorTest, AnEditQueuesTheScenesItTouchesAsTheTextNowSt
         BuildThreeScenes();
         if (edit.after) {
             const std::string all = mText->GetText(qs::textinterface::range::DOCUMENT, 0);
-            mText->SetSelection(QSRangeSpec(int(all.find(edit.after) + std::strlen(edit.after))),
-                                false);
+            mText->Selection().SetSelection(
+                QSRangeSpec(int(all.find(edit.after) + std::strlen(edit.after))), false);
             Press(QSKeyMap::kEnter);
             QSChangeCurrentElementCommand(mScript.get(), edit.element).Execute();
             Type(edit.typed);

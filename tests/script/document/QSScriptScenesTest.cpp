@@ -54,7 +54,7 @@ TEST_F(QSScriptScenesTest, IndicesOfScenesAndOfTheSelection) {
     EXPECT_EQ(mScript->GetSceneIndex(QSScene()), 6);
     // An offset inside a scene names no scene of the list.
     EXPECT_EQ(mScript->GetSceneIndex(QSScene(mStarts[1], mText)), 6);
-    mText->SetSelection(QSRangeSpec(mStarts[5] + 1), false);
+    mText->Selection().SetSelection(QSRangeSpec(mStarts[5] + 1), false);
     EXPECT_EQ(mScript->GetSceneIndexAtSelection(), 2);
 }
 

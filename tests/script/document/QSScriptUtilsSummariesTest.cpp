@@ -70,7 +70,7 @@ protected:
 
 TEST_F(QSScriptUtilsSummariesTest, EverySummaryRidesInTheTextAndComesBackToItsHeading) {
     const std::string original = Content(*mText);
-    mText->SetSelection(QSRangeSpec(3, 7), false);
+    mText->Selection().SetSelection(QSRangeSpec(3, 7), false);
     QSScriptUtils::ConvertSummariesToEmbeds(*mScript);
     // The short heading without a summary carries none; the empty one is carried empty.
     EXPECT_EQ(Carried(*mText), (std::vector<std::string>{"Bob burns the eggs.",

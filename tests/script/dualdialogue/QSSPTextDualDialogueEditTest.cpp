@@ -71,7 +71,7 @@ TEST_F(SPTextDualDialogueEditTest, EditsInTheOpenColumnsGoIntoTheClosedObject) {
     mText->InsertText(" again", QSRangeSpec(mEnd + 7, mEnd + 7), false, false);
 
     // A selection moved out of the speeches closes them.
-    mText->SetSelection(QSRangeSpec(0, 0), false);
+    mText->Selection().SetSelection(QSRangeSpec(0, 0), false);
 
     EXPECT_FALSE(mText->DualDialogues().IsDualDialogueOpen());
     ASSERT_TRUE(IsObjectAtStart());
@@ -221,7 +221,7 @@ TEST_F(SPTextDualDialogueEditTest, ACaretAtTheEndOfTheTextStaysThereAfterClosing
 TEST_F(SPTextDualDialogueEditTest, TheOpenRangeFollowsEditsAroundIt) {
     mText->InsertText("x", QSRangeSpec(0, 0), false, false);
     EXPECT_EQ(mText->DualDialogues().GetOpenDualDialogueRange(), Range(mStart + 1, mEnd + 1));
-    mText->RemoveText(QSRangeSpec(0, 1));
+    mText->Editing().RemoveText(QSRangeSpec(0, 1));
     // An edit after the range leaves it.
     mText->InsertText("x", QSRangeSpec(mEnd + 2, mEnd + 2), false, false);
     EXPECT_EQ(mText->DualDialogues().GetOpenDualDialogueRange(), Range(mStart, mEnd));
@@ -234,7 +234,7 @@ TEST_F(SPTextDualDialogueEditTest, TheOpenRangeFollowsEditsAroundIt) {
     EXPECT_EQ(before, mStart - 1);
 
     // A deletion that swallows the whole range forgets it.
-    mText->RemoveText(QSRangeSpec(mStart - 1, mEnd + 1));
+    mText->Editing().RemoveText(QSRangeSpec(mStart - 1, mEnd + 1));
     EXPECT_FALSE(mText->DualDialogues().IsDualDialogueOpen());
     EXPECT_EQ(mText->DualDialogues().GetOpenDualDialogueRange(), Range());
 }
@@ -258,7 +258,7 @@ TEST_F(SPTextDualDialogueEditTest, TheLineThatStartsTheOpenRangeMakesRoomForItsC
               height(mary + 10) + QSSPTextDualDialogues::kDualDialogueEditSpace);
 
     // Closed, no line takes it.
-    mText->SetSelection(QSRangeSpec(0, 0), false);
+    mText->Selection().SetSelection(QSRangeSpec(0, 0), false);
     ASSERT_FALSE(mText->DualDialogues().IsDualDialogueOpen());
     EXPECT_EQ(mText->GetDualDialogueEditSpace(mStart + 10), 0);
 }

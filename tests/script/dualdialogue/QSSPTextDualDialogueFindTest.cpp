@@ -39,8 +39,8 @@ TEST_F(QSSPTextDualDialogueFindTest, ADualDialogueMayBeOpenedUnlessDeletedOrShar
     mText->SetCommandDelegate(local);
 
     qs::test::TwoWriterTracker tracker;
-    mText->SetChangeTracker(&tracker);
+    mText->Changes().SetChangeTracker(&tracker);
     mText->TrackDeleteText(QSGenericRange<int>(at, at + 2), 1, false);
     EXPECT_FALSE(mText->DualDialogues().CanOpenDualDialogueAt(at));
-    mText->SetChangeTracker(nullptr);
+    mText->Changes().SetChangeTracker(nullptr);
 }

@@ -39,7 +39,8 @@ protected:
     void Type(int32_t type, const std::string& text) {
         Build({{type, text}});
         mScript->SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
-        mText->SetSelection(QSRangeSpec(mText->GetTextLength(), mText->GetTextLength()), false);
+        mText->Selection().SetSelection(QSRangeSpec(mText->GetTextLength(), mText->GetTextLength()),
+                                        false);
     }
 
     QSRavuzArazLists& Lists() { return mText->GetTextData().GetRavuzArazLists(); }

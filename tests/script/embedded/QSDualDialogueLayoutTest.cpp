@@ -160,9 +160,9 @@ TEST_F(QSDualDialogueLayoutTest, TrackedTextInAColumnDrawsInItsWritersColour) {
         left.SetFontSpec(QSFontDesc::MakeTrackedAddition(1, 100), QSRangeSpec(0, 3), false);
         object.WriteToEmbed();
     }
-    mText->SetChangeTracker(&tracker);
+    mText->Changes().SetChangeTracker(&tracker);
     const std::optional<FakeDevice::DrawnRun> bob = DrawnRunOf(u"BOB");
-    mText->SetChangeTracker(nullptr);
+    mText->Changes().SetChangeTracker(nullptr);
     ASSERT_TRUE(bob);
     EXPECT_EQ(FromRozavColor(bob->color), ann);
 }

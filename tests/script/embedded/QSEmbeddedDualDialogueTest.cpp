@@ -217,7 +217,7 @@ TEST_F(QSEmbeddedDualDialogueTest, ExpandingAllAndCollapsingGivesBackTheObjects)
 // between is nobody's change; a collapse with no expansion before it resumes nothing.
 TEST_F(QSEmbeddedDualDialogueTest, TrackingStaysSuspendedFromExpandingAllToCollapsing) {
     qs::test::TwoWriterTracker tracker;
-    mText->SetChangeTracker(&tracker);
+    mText->Changes().SetChangeTracker(&tracker);
     ASSERT_EQ(
         mText->DualDialogues().InsertDualDialogue(QSPositionSpec(mStarts[kBob]), true, 0, false),
         mStarts[kBob]);
@@ -227,14 +227,14 @@ TEST_F(QSEmbeddedDualDialogueTest, TrackingStaysSuspendedFromExpandingAllToColla
     EXPECT_EQ(tracker.GetTrackingState(), QSChangeTracker::kSuspended);
     mText->DualDialogues().ExpandAllDualDialogues();
     mText->InsertText("Hot ", QSRangeSpec(mStarts[1], mStarts[1]), false, false);
-    mText->RemoveText(QSRangeSpec(mStarts[1], mStarts[1] + 4));
+    mText->Editing().RemoveText(QSRangeSpec(mStarts[1], mStarts[1] + 4));
     mText->DualDialogues().CollapseAllDualDialogues();
     EXPECT_EQ(tracker.GetTrackingState(), QSChangeTracker::kTracking);
     EXPECT_EQ(WholeText(), collapsed);
     EXPECT_FALSE(mText->TrackedChanges().HasTrackedChangesAnywhere());
 
     // A script with no dual dialogue is held the same way.
-    mText->RemoveText(QSRangeSpec(mStarts[kBob], mStarts[kBob] + 2));
+    mText->Editing().RemoveText(QSRangeSpec(mStarts[kBob], mStarts[kBob] + 2));
     mText->DualDialogues().ExpandAllDualDialogues();
     EXPECT_EQ(tracker.GetTrackingState(), QSChangeTracker::kSuspended);
     mText->DualDialogues().CollapseAllDualDialogues();
@@ -244,7 +244,7 @@ TEST_F(QSEmbeddedDualDialogueTest, TrackingStaysSuspendedFromExpandingAllToColla
     mText->DualDialogues().CollapseAllDualDialogues();
     EXPECT_EQ(tracker.GetTrackingState(), QSChangeTracker::kSuspended);
     tracker.ResumeTracking();
-    mText->SetChangeTracker(nullptr);
+    mText->Changes().SetChangeTracker(nullptr);
 }
 
 // The object the caller read names what is expanded: another object at the position keeps its

@@ -156,7 +156,7 @@ TEST_F(QSMouseActionsTest, AClickOnALaterDualDialogueOpensItWhileTheOpenOneClose
 TEST_F(QSMouseActionsTest, OnlyAPlainClickOpensTheDualDialogue) {
     const std::string before = mText->GetText(qs::textinterface::range::DOCUMENT, 0);
     // A shift-click extends the selection over the object instead.
-    mText->SetSelection(QSRangeSpec(0, 0), false);
+    mText->Selection().SetSelection(QSRangeSpec(0, 0), false);
     Click(PointOver(QSEmbeddedDualDialogue::kLeft, "Eggs"), true);
     EXPECT_FALSE(mText->DualDialogues().IsDualDialogueOpen());
     // Pressed without the listener that runs the release, nothing is left to open it later.

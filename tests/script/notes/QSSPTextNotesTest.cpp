@@ -40,7 +40,7 @@ protected:
                    : QSGenericRange<int>();
     }
     int NoteOver(int start, int end, const std::string& title) {
-        mText->SetSelection(QSRangeSpec(start, end), false);
+        mText->Selection().SetSelection(QSRangeSpec(start, end), false);
         const int id = NotesOf(*mText).InsertScriptNote(false, -1);
         NotesOf(*mText).GetNote(id)->SetName(title);
         return id;
@@ -54,7 +54,7 @@ TEST_F(QSSPTextNotesTest, TypingAndDeletingMoveTheRunsAndUndoGivesThemBack) {
     const int id = NoteOver(Start(4), Start(4) + 4, "eggs");
     const QSGenericRange<int> made(Start(4), Start(4) + 4);
     const auto press = [&](int start, int end) {
-        mText->SetSelection(QSRangeSpec(start, end), false);
+        mText->Selection().SetSelection(QSRangeSpec(start, end), false);
         QSKeyEvent event{QSKey(QSKeyMap::kDelete)};
         mText->KeyDown(event);
     };

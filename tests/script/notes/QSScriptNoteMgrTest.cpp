@@ -116,7 +116,7 @@ TEST_F(QSScriptNoteMgrTest, NotesAreNumberedByThePositionOfTheirRuns) {
 }
 
 TEST_F(QSScriptNoteMgrTest, InsertingAnchorsANewNoteOnTheSelection) {
-    mText->SetSelection(QSRangeSpec(mStarts[1], mStarts[1] + 3), false);
+    mText->Selection().SetSelection(QSRangeSpec(mStarts[1], mStarts[1] + 3), false);
     const std::int32_t id = Notes().InsertScriptNote(false, -1);
     EXPECT_EQ(id, 1);
     const auto note = Notes().GetNote(id);
@@ -129,7 +129,7 @@ TEST_F(QSScriptNoteMgrTest, InsertingAnchorsANewNoteOnTheSelection) {
 
     // The colour chosen last goes to the next note.
     note->ChangeColor(QSWriter::GetCurrentWriter(), *mText, QSColor::kGreen);
-    mText->SetSelection(QSRangeSpec(mStarts[2], mStarts[2]), false);
+    mText->Selection().SetSelection(QSRangeSpec(mStarts[2], mStarts[2]), false);
     const std::int32_t next = Notes().InsertScriptNote(false, -1);
     EXPECT_EQ(Notes().GetNote(next)->GetColor(), QSColor::kGreen);
     EXPECT_EQ(Notes().GetAnchorStart(next), mStarts[2]);

@@ -81,7 +81,7 @@ TEST_F(QSScriptNoteRunsMgrTest, TheScriptTextMovesTheRunsWithItsEdits) {
     Runs().AddRun({4, 8}, 2);
     mText->InsertText("XX", QSRangeSpec(4, 4), false, false);
     EXPECT_EQ(Starts(), (std::vector<int>{6, 22}));
-    mText->RemoveText(QSRangeSpec(0, 3));
+    mText->Editing().RemoveText(QSRangeSpec(0, 3));
     EXPECT_EQ(Starts(), (std::vector<int>{3, 19}));
 }
 

@@ -133,7 +133,7 @@ TEST_F(QSSPTextPageBandsTest, TheTimeHandlerRedrawsThePendingPagesOnceTheTextIsS
 
     QSHeaderFooterTimeHandler& handler = mShownText->PageBands().GetHeaderFooterTimeHandler();
     mShownText->mActive = false;
-    mShownText->Invalidate(QSRozavText::kTextChangedReason, false);
+    mShownText->Invalidate(QSRozavTextInvalidation::kTextChangedReason, false);
     EXPECT_TRUE(handler.IsBusy());
     QSTimeHandler::RunTimeHandlers();
     EXPECT_TRUE(handler.IsBusy()) << "a text that is not shown waits";

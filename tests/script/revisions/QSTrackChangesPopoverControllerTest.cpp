@@ -77,14 +77,14 @@ std::string RangeText(const Range& range) {
 
 class QSTrackChangesPopoverControllerTest : public qs::test::ScriptTextTest {
 protected:
-    void TearDown() override { mText->SetChangeTracker(nullptr); }
+    void TearDown() override { mText->Changes().SetChangeTracker(nullptr); }
 
-    void Track() { mText->SetChangeTracker(&mTracker); }
+    void Track() { mText->Changes().SetChangeTracker(&mTracker); }
 
     // Steps through the changes from a caret, each step "N" (next) or "P" (previous), and
     // answers each change shown: its range, and its inner range when it has one.
     std::vector<std::string> Walk(int caret, const std::string& steps) {
-        mText->SetSelection(QSRangeSpec(caret, caret), false);
+        mText->Selection().SetSelection(QSRangeSpec(caret, caret), false);
         mPopover.SetTrackedRange(Range::Invalid());
         mPopover.SetInnerTrackedRange(Range::Invalid());
         std::vector<std::string> shown;
@@ -163,7 +163,7 @@ TEST_F(QSTrackChangesPopoverControllerTest, ASingleChangeIsShownAgainBothWays) {
 
 TEST_F(QSTrackChangesPopoverControllerTest, NoChangeLeavesTheSelectionAndShowsNothing) {
     Track();
-    mText->SetSelection(QSRangeSpec(3, 3), false);
+    mText->Selection().SetSelection(QSRangeSpec(3, 3), false);
     mPopover.PerformNavigation(*mText, false);
     mPopover.PerformNavigation(*mText, true);
     EXPECT_EQ(mPopover.mShows, 0);

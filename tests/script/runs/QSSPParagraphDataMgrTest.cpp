@@ -43,7 +43,7 @@ public:
         mManager.UpdateArray(static_cast<int>(text.size()), QSPositionSpec(at));
     }
     void Delete(int start, int end) {
-        mText->RemoveText(QSRangeSpec(start, end));
+        mText->Editing().RemoveText(QSRangeSpec(start, end));
         mManager.UpdateArray(start - end, QSPositionSpec(start));
     }
     Ranges RunRanges() const {

@@ -33,7 +33,9 @@ protected:
     QSSPParagraphRun& Speech() {
         return *mText->GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(Start()));
     }
-    void CaretInSpeech() { mText->SetSelection(QSRangeSpec(Start() + 2, Start() + 2), false); }
+    void CaretInSpeech() {
+        mText->Selection().SetSelection(QSRangeSpec(Start() + 2, Start() + 2), false);
+    }
     // Two alternates with stored texts, the paragraph's own text shown first.
     void GiveTwoAlternates() { StoreAlternates(*mText, Speech(), {"Toast.", "Tea."}, 0); }
     QSGenericRect<int> Line() { return mText->GetLineRect(true, false, QSPositionSpec(Start())); }
@@ -86,7 +88,7 @@ TEST_F(SPParagraphRunControlsTest, EachStateDrawsItsControls) {
         if (c.alternates)
             GiveTwoAlternates();
         if (!c.caret)
-            mText->SetSelection(QSRangeSpec(mStarts[1], mStarts[1]), false);
+            mText->Selection().SetSelection(QSRangeSpec(mStarts[1], mStarts[1]), false);
         QSAppPrefs::The().SetShowAlts(c.shown);
         EXPECT_EQ(Draw(Start()), c.texts);
         EXPECT_EQ(DrawnKinds(), c.kinds);

@@ -168,7 +168,7 @@ TEST_F(QSSPTextDropTest, ItemsThatCannotBeReadChangeNothingAndBeep) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        mText->SetSelection(QSRangeSpec(2, 4), false);
+        mText->Selection().SetSelection(QSRangeSpec(2, 4), false);
         mLiaison->mBeeps.clear();
         const std::string before = Whole();
         NotingDelegate noting(true);
@@ -237,7 +237,7 @@ TEST_F(QSSPTextDropTest, ABeatSentIntoAParagraph) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Build(TenParagraphs());
-        mText->SetSelection(QSRangeSpec(at), false);
+        mText->Selection().SetSelection(QSRangeSpec(at), false);
         const Range pasted =
             mText->Scrap().DropItemRozavText(c.item, QSUUIDTools::Nil(), 0, c.newParagraph);
         EXPECT_EQ(pasted.end - pasted.start, c.item.QSRozavWrapper::GetTextLength());
@@ -259,7 +259,7 @@ TEST_F(QSSPTextDropTest, TheBlankParagraphsLeftBehindGiveNoElements) {
     // went into keeps its element.
     QSRozavText item(nullptr, nullptr, nullptr, true);
     item.InsertText("A\r\r\r\r\r\r\r\r", range::DOCUMENT, false, false);
-    mText->SetSelection(QSRangeSpec(Start(1) + 4), false);
+    mText->Selection().SetSelection(QSRangeSpec(Start(1) + 4), false);
     const Range pasted =
         mText->Scrap().DropItemRozavText(item, QSUUIDTools::Nil(), QSElement::kTransition, false);
     EXPECT_EQ(pasted.end - pasted.start, 1);
@@ -291,7 +291,7 @@ TEST_F(QSSPTextDropTest, ThePasteSelectionSnapshot) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        mText->SetSelection(QSRangeSpec(c.selection), false);
+        mText->Selection().SetSelection(QSRangeSpec(c.selection), false);
         mText->Scrap().SavePasteSelection();
         EXPECT_EQ(mText->Scrap().GetPasteSelectionRange().start, c.selection.start);
         EXPECT_EQ(mText->Scrap().GetPasteSelectionRange().end, c.selection.end);

@@ -13,7 +13,7 @@ protected:
     void Insert(const std::string& text, int at) {
         mText->QSRozavText::InsertText(text, QSRangeSpec(at, at), false, false);
     }
-    void Delete(int start, int end) { mText->QSRozavText::RemoveText(QSRangeSpec(start, end)); }
+    void Delete(int start, int end) { mText->Editing().RemoveText(QSRangeSpec(start, end)); }
 };
 
 TEST_F(SPTextBookkeepingTest, ParagraphRunsFollowEachChangeOfTheCharacters) {
@@ -54,7 +54,8 @@ TEST_F(SPTextBookkeepingTest, DeletingTheHighlightedSelectionTakesTheRunsWhollyI
         runs.InsertRunCopy(QSSPParagraphRun(), mStarts[9]);
         runs.FindRunAt(QSPositionSpec(mStarts[9]))->SetKeepOnDelete(c.keepLast);
         const QSGenericRange<int> last(mStarts[8] - 1, mText->GetTextLength());
-        mText->SetSelection(QSRangeSpec(c.highlighted ? last : QSGenericRange<int>(0, 0)), false);
+        mText->Selection().SetSelection(
+            QSRangeSpec(c.highlighted ? last : QSGenericRange<int>(0, 0)), false);
         mText->DeleteText(QSRangeSpec(last), -1);
         EXPECT_EQ(runs.GetRuns().size(), c.runsLeft);
         EXPECT_EQ(mText->Observers().GetRozavTextDelegate(), nullptr)

@@ -146,7 +146,7 @@ TEST_F(SPTextDisplayTest, AChangeOfTheTextAloneGivesAnEndInNoElementGeneral) {
     Build({});
     mText->InsertText("Bob waits.", QSRangeSpec(0), false, false);
     ASSERT_EQ(endType(), QSElement::kInvalid) << "the caret was where the text went in";
-    mText->SetSelection(QSRangeSpec(0), false);
+    mText->Selection().SetSelection(QSRangeSpec(0), false);
     mText->InsertText(" Rain.", QSRangeSpec(10), false, false);
     EXPECT_EQ(endType(), QSElement::kGeneral);
     EXPECT_EQ(mText->GetText(range::DOCUMENT, 0), "Bob waits. Rain.");
@@ -177,7 +177,7 @@ TEST_F(SPTextDisplayTest, AnEndInAnElementOrAScriptWithoutGeneralKeepsItsEnd) {
             mText->Editing().ResetStyles(range::DOCUMENT);
             c.change(mScript->GetElementList());
         }
-        mText->SetSelection(QSRangeSpec(0), false);
+        mText->Selection().SetSelection(QSRangeSpec(0), false);
         mText->InsertText(" Wind.", QSRangeSpec(5), false, false);
         EXPECT_EQ(mText->GetText(range::DOCUMENT, 0), "Rain. Wind.");
         EXPECT_EQ(mText->Elements().GetElementTypeInRange(range::END_OF_DOCUMENT), c.endType);

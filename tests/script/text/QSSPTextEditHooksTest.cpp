@@ -164,7 +164,7 @@ TEST_F(SPTextEditHooksTest, TypingInACueLaysOutTheSpeechThatFollowsIt) {
         EXPECT_EQ(speech.end, c.lastParagraph < 0
                                   ? QSSPTextElements::kToTextEnd
                                   : mText->GetParagraphRange(mStarts[size_t(c.lastParagraph)]).end);
-        mText->SetSelection(QSRangeSpec(mStarts[size_t(c.caretParagraph)] + 1), false);
+        mText->Selection().SetSelection(QSRangeSpec(mStarts[size_t(c.caretParagraph)] + 1), false);
         mText->DidTypeCharacter();
     }
 }
@@ -280,7 +280,7 @@ TEST_F(SPTextCueTypingLayoutTest, TypingACueOntoASecondLineAndBackLaysOutAsAFres
         ASSERT_GT(speech, 0);
         const int cue = speech - 1;
         ExpectLaidOutAsAFreshLayout();
-        mText->SetSelection(QSRangeSpec(End(cue) - 1), false);
+        mText->Selection().SetSelection(QSRangeSpec(End(cue) - 1), false);
         for (int typed = 0; typed < 100 && !CueWraps(cue); ++typed)
             Press(QSKey(std::string("X")));
         ASSERT_TRUE(CueWraps(cue));
@@ -297,7 +297,7 @@ TEST_F(SPTextEditHooksTest, APointOnADrawnControlIsPerformedAndAnswersTrue) {
     QSAppPrefs::The().SetShowAlts(true);
     const int speech = mStarts[4];
     mText->GetTextData().GetParagraphDataMgr().InsertRunCopy(QSSPParagraphRun(), speech);
-    mText->SetSelection(QSRangeSpec(speech + 1), false);
+    mText->Selection().SetSelection(QSRangeSpec(speech + 1), false);
     mText->Pages().SetVisibleArea({0, 0, 2000, 4000});
     std::vector<std::string> log;
     QSGraphics graphics(std::make_shared<RecordingGraphicsImp>(log));
@@ -330,7 +330,7 @@ TEST_F(SPTextEditHooksTest, APointOnADrawnControlIsPerformedAndAnswersTrue) {
 
 TEST_F(SPTextEditHooksTest, ChoosingAtTheSelectionWorksOnTheRunThere) {
     const int speech = mStarts[4];
-    mText->SetSelection(QSRangeSpec(speech + 1), false);
+    mText->Selection().SetSelection(QSRangeSpec(speech + 1), false);
     // No run there: nothing happens.
     mText->ChooseAltAtSelection(0);
     EXPECT_EQ(mText->GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(speech)),

@@ -74,7 +74,7 @@ TEST_F(QSSPTextPagesTest, LockedPagesNumberAndParseByTheirLabels) {
 TEST_F(QSSPTextPagesTest, ANewPageLockedInAOnePageScriptBreaksThereAndIsPageTwo) {
     QSLockedPageMgr& pages = mText->GetLockedPageMgr();
     pages.LockPages();
-    mText->SetSelection(QSRangeSpec(mStarts[5]), false);
+    mText->Selection().SetSelection(QSRangeSpec(mStarts[5]), false);
     pages.LockPageAt(QSPositionSpec(mStarts[5]));
     EXPECT_EQ(mText->Pages().GetPageCount(true), 2);
     EXPECT_EQ(mText->GetPageRange(1).start, mStarts[5]);

@@ -91,7 +91,7 @@ TEST_F(QSSPTextRevisionModeTest, TypedTextTakesTheActiveSetAndUndoAndRedoKeepIt)
 TEST_F(QSSPTextRevisionModeTest, AKeyTypedOverASelectionIsMarkedAndLeavesAPlace) {
     mText->InsertText("Old", QSRangeSpec(0), false, false);
     mScript->GetDeletionMgr().SetRuns({});
-    mText->SetSelection(QSRangeSpec(0, 3), false);
+    mText->Selection().SetSelection(QSRangeSpec(0, 3), false);
     Type("N");
     EXPECT_EQ(mText->GetText(QSRangeSpec(0, 2), 0), "N\r");
     EXPECT_EQ(MarksOf(*mText, {0, 1}), (std::vector<int>{2}));
@@ -296,7 +296,7 @@ TEST_F(QSSPTextRevisionModeDualDialogueTest, AnElementChangeInRevisionModeMarksT
     mText->GetTextData().GetRevisionMgr().SetRevisionMode(true);
     // From the action before the dual dialogue into the paragraph after it.
     const int action = mStarts[1];
-    mText->SetSelection(QSRangeSpec(action, mAt + 4), false);
+    mText->Selection().SetSelection(QSRangeSpec(action, mAt + 4), false);
     QSChangeCurrentElementCommand(mScript.get(), "Action").Execute();
     EXPECT_EQ(ColumnMarks(QSEmbeddedDualDialogue::kLeft), (std::vector<int>{3}));
     EXPECT_EQ(ColumnMarks(QSEmbeddedDualDialogue::kRight), (std::vector<int>{3}));

@@ -340,7 +340,7 @@ TEST_F(QSSPTextTrackingTest, ATrackedDeletionReachesIntoTheColumns) {
         SetUp();
         const int at = MakeDualDialogue();
         MarkWholeColumns(at, false, c.addedBy);
-        mText->SetChangeTracker(&tracker);
+        mText->Changes().SetChangeTracker(&tracker);
         mText->SetCommandDelegate(&delegate);
         const int length = mText->GetTextLength();
 
@@ -356,7 +356,7 @@ TEST_F(QSSPTextTrackingTest, ATrackedDeletionReachesIntoTheColumns) {
                 EXPECT_EQ(Marks(*column), "0-" + std::to_string(column->GetTextLength()) + "-1");
         }
         mText->SetCommandDelegate(nullptr);
-        mText->SetChangeTracker(nullptr);
+        mText->Changes().SetChangeTracker(nullptr);
     }
 }
 
@@ -380,7 +380,7 @@ TEST_F(QSSPTextTrackingTest, TypingIntoAnEmptyScriptStaysTrackedWhenItsEndTakesG
     };
     qs::test::TwoWriterTracker tracker;
     Build({});
-    mText->SetChangeTracker(&tracker);
+    mText->Changes().SetChangeTracker(&tracker);
     for (const char* letter : {"R", "a", "i", "n", "."}) {
         QSKeyEvent key{QSKey(std::string(letter))};
         mText->KeyDown(key);
@@ -405,7 +405,7 @@ TEST_F(QSSPTextTrackingTest, TypingIntoAnEmptyScriptStaysTrackedWhenItsEndTakesG
     mText->SetFontSpec(bold, QSRangeSpec(0, 4), false);
     const std::vector<std::string> styled = looks();
     ASSERT_NE(styled.front(), styled.back()) << "the first four letters are bold";
-    mText->SetSelection(QSRangeSpec(0), false);
+    mText->Selection().SetSelection(QSRangeSpec(0), false);
     mText->InsertText(" Wind.", QSRangeSpec(5), false, false);
 
     EXPECT_EQ(Plain(*mText), "Rain. Wind.");
@@ -414,13 +414,13 @@ TEST_F(QSSPTextTrackingTest, TypingIntoAnEmptyScriptStaysTrackedWhenItsEndTakesG
     const std::vector<std::string> after = looks();
     ASSERT_EQ(after.size(), 11u);
     EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + 5), styled);
-    mText->SetChangeTracker(nullptr);
+    mText->Changes().SetChangeTracker(nullptr);
 }
 
 TEST_F(QSSPTextTrackingTest, TheTrackingSwitchIsATokenAndAnUndoStep) {
     qs::test::TwoWriterTracker tracker;
     tracker.SetTrackingState(0);
-    mText->SetChangeTracker(&tracker);
+    mText->Changes().SetChangeTracker(&tracker);
     RefusingDelegate refusing;
     mText->SetCommandDelegate(&refusing);
     mText->SetTrackChanges(1, true);
@@ -433,7 +433,7 @@ TEST_F(QSSPTextTrackingTest, TheTrackingSwitchIsATokenAndAnUndoStep) {
     EXPECT_EQ(tracker.GetTrackingState(), 0);
     mText->GetUndoMgr()->Redo();
     EXPECT_EQ(tracker.GetTrackingState(), 1);
-    mText->SetChangeTracker(nullptr);
+    mText->Changes().SetChangeTracker(nullptr);
 }
 
 class QSSPTextTrackingUndoTest : public QSSPTextTrackingTest {
@@ -448,7 +448,7 @@ protected:
 
 TEST_F(QSSPTextTrackingUndoTest, AcceptAllUndoneRestoresTextMarksAndOnlyTheAlternatesItChanged) {
     qs::test::TwoWriterTracker tracker;
-    mText->SetChangeTracker(&tracker);
+    mText->Changes().SetChangeTracker(&tracker);
     const int action = mStarts[1];
     MarkAdded(*mText, {action + 4, action + 9}, 1);
     MarkDeleted(*mText, {action + 9, action + 10}, 2);
@@ -456,7 +456,7 @@ TEST_F(QSSPTextTrackingUndoTest, AcceptAllUndoneRestoresTextMarksAndOnlyTheAlter
     MarkDeleted(*changed, {4, 14}, 1);
     const std::shared_ptr<QSRozavText> untouched = AddAlt("Toast.");
     // The untouched alternate's own history: undoing the accept must leave it alone.
-    untouched->SetUndoMgr(new QSUndoMgr());
+    untouched->Changes().SetUndoMgr(new QSUndoMgr());
     const std::unique_ptr<QSUndoMgr> untouchedUndo(untouched->GetUndoMgr());
     {
         const QSUndoRecordingScope typing(*untouched, 1);
@@ -489,8 +489,8 @@ TEST_F(QSSPTextTrackingUndoTest, AcceptAllUndoneRestoresTextMarksAndOnlyTheAlter
     EXPECT_EQ(mText->GetText(QSRangeSpec(action, action + 10), 0), "Bob cooks\r");
     EXPECT_EQ(Plain(*changed), "Eggs again.");
     EXPECT_EQ(Plain(*untouched), "Hot Toast.");
-    untouched->SetUndoMgr(nullptr);
-    mText->SetChangeTracker(nullptr);
+    untouched->Changes().SetUndoMgr(nullptr);
+    mText->Changes().SetChangeTracker(nullptr);
 }
 
 TEST_F(QSSPTextTrackingUndoTest, ATextWithoutATrackerMakesAnEmptyStep) {
@@ -498,16 +498,16 @@ TEST_F(QSSPTextTrackingUndoTest, ATextWithoutATrackerMakesAnEmptyStep) {
     EXPECT_TRUE(undo.IsEmpty());
     qs::test::TwoWriterTracker tracker;
     tracker.SetTrackingState(2);
-    mText->SetChangeTracker(&tracker);
+    mText->Changes().SetChangeTracker(&tracker);
     const QSTrackChangesUndoObject tracked(QSTrackChangesUndoObject::kStartTrackingAction, mText);
     EXPECT_FALSE(tracked.IsEmpty());
     EXPECT_EQ(tracked.GetTrackingState(), 2);
-    mText->SetChangeTracker(nullptr);
+    mText->Changes().SetChangeTracker(nullptr);
 }
 
 TEST_F(QSSPTextTrackingUndoTest, AllOverParagraphBreaksKeepsEachParagraphsElementAndUndoes) {
     qs::test::TwoWriterTracker tracker;
-    mText->SetChangeTracker(&tracker);
+    mText->Changes().SetChangeTracker(&tracker);
     // The return after "Bob cooks." deleted by writer 2, the parenthetical added whole by
     // writer 1, "Always " deleted by writer 1 and " eggs" added by writer 2.
     MarkDeleted(*mText, {mStarts[2] - 1, mStarts[2]}, 2);
@@ -565,7 +565,7 @@ TEST_F(QSSPTextTrackingUndoTest, AllOverParagraphBreaksKeepsEachParagraphsElemen
         EXPECT_EQ(Marks(*mText), marks);
         EXPECT_EQ(types(), elements);
     }
-    mText->SetChangeTracker(nullptr);
+    mText->Changes().SetChangeTracker(nullptr);
 }
 
 TEST_F(QSSPTextTrackingUndoTest, ChangesLeftInColumnsOrAlternatesCountAsTrackedChanges) {

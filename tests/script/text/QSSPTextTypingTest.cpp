@@ -18,7 +18,7 @@ namespace {
 class QSSPTextTypingTest : public ScriptTextTest {
 protected:
     void TypeAt(int offset, const std::string& characters) {
-        mText->SetSelection(QSRangeSpec(offset), false);
+        mText->Selection().SetSelection(QSRangeSpec(offset), false);
         for (const char c : characters) {
             QSKeyEvent event(QSKey(std::string(1, c)));
             mText->KeyDown(event);
@@ -77,7 +77,7 @@ TEST_F(QSSPTextTypingTest, TypedCharactersGoBetweenTheElementsFontAndTheLanguage
     // At the end of the action "Bob cooks.": a Hindi letter, then an English one.
     const int end = mStarts[2] - 1;
     languages->mLanguage = QSLanguageUtils::kHindi;
-    mText->SetSelection(QSRangeSpec(end), false);
+    mText->Selection().SetSelection(QSRangeSpec(end), false);
     QSKeyEvent hindi(QSKey(std::string("\xE0\xA4\x95")));
     mText->KeyDown(hindi);
     EXPECT_EQ(fontAt(end), QSLanguageUtils::kDevanagariFont);

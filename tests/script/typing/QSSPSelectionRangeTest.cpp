@@ -54,7 +54,7 @@ TEST_F(QSSPSelectionRangeTest, DeleteKeepsCuesBracketsAndDialogueInTheirParagrap
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<Shown> before = Paragraphs();
-        mText->SetSelection(QSRangeSpec(c.selection), false);
+        mText->Selection().SetSelection(QSRangeSpec(c.selection), false);
         Press(QSKeyMap::kDelete);
         EXPECT_EQ(Paragraphs(), c.after);
         // The direct deletion and the key's are one step.

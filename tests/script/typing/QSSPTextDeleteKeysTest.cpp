@@ -59,7 +59,7 @@ TEST_F(QSSPTextDeleteKeysTest, DeleteKeysJoinOnlyLikeParagraphsAndRemoveEmptyOne
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        mText->SetSelection(QSRangeSpec(c.caret), false);
+        mText->Selection().SetSelection(QSRangeSpec(c.caret), false);
         const size_t beeps = mLiaison->mBeeps.size();
         Press(c.key, c.shiftCommand, c.shiftCommand);
         EXPECT_EQ(Paragraphs(), c.after);
@@ -70,7 +70,7 @@ TEST_F(QSSPTextDeleteKeysTest, DeleteKeysJoinOnlyLikeParagraphsAndRemoveEmptyOne
 
 TEST_F(QSSPTextDeleteKeysTest, DeleteInAnEmptyScriptStartsItsBookkeepingAgain) {
     Build({{QSElement::kAction, ""}});
-    mText->SetSelection(QSRangeSpec(0), false);
+    mText->Selection().SetSelection(QSRangeSpec(0), false);
     Press(QSKeyMap::kDelete);
     EXPECT_EQ(mText->GetTextLength(), 0);
     EXPECT_EQ(Paragraphs(), (std::vector<Shown>{{QSElement::kAction, ""}}));

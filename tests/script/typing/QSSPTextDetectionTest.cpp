@@ -52,7 +52,7 @@ TEST_F(QSSPTextDetectionTest, PunctuationTurnsAParagraphIntoASceneHeadingOrATran
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Build({{c.type, ""}, {QSElement::kAction, "THE END"}});
-        mText->SetSelection(QSRangeSpec(0), false);
+        mText->Selection().SetSelection(QSRangeSpec(0), false);
         Type(c.keys);
         EXPECT_EQ(Paragraphs(), c.after);
     }

@@ -55,7 +55,7 @@ protected:
 
 TEST_F(QSSPTextElementChangesTest, TheActionShortcutInsideASpeechSplitsItIntoFourParagraphs) {
     BuildSpeech();
-    mText->SetSelection(QSRangeSpec(17), false);
+    mText->Selection().SetSelection(QSRangeSpec(17), false);
     Shortcut('2');
     EXPECT_EQ(Paragraphs(), (std::vector<Shown>{{QSElement::kCharacter, "MARY"},
                                                 {QSElement::kDialogue, "I heard it. "},
@@ -70,7 +70,7 @@ TEST_F(QSSPTextElementChangesTest, OneUndoPutsTheSplitSpeechBack) {
     BuildSpeech();
     mScript->GetUndoMgr().Clear();
     const std::vector<Shown> before = Paragraphs();
-    mText->SetSelection(QSRangeSpec(17), false);
+    mText->Selection().SetSelection(QSRangeSpec(17), false);
     Shortcut('2');
     mScript->GetUndoMgr().Undo();
     EXPECT_EQ(Paragraphs(), before);
@@ -79,7 +79,7 @@ TEST_F(QSSPTextElementChangesTest, OneUndoPutsTheSplitSpeechBack) {
 
 TEST_F(QSSPTextElementChangesTest, WithOptionTheShortcutOnlyChangesTheParagraph) {
     BuildSpeech();
-    mText->SetSelection(QSRangeSpec(17), false);
+    mText->Selection().SetSelection(QSRangeSpec(17), false);
     Shortcut('2', true);
     EXPECT_EQ(Paragraphs(), (std::vector<Shown>{{QSElement::kCharacter, "MARY"},
                                                 {QSElement::kAction, "I heard it. Did you?"},
@@ -101,7 +101,7 @@ TEST_F(QSSPTextElementChangesTest, AnEmptyParagraphOpensWithNoneOneOrTwoReturns)
         SCOPED_TRACE(c.name);
         Build({{QSElement::kCharacter, "MARY"}, {QSElement::kAction, ""},
                {QSElement::kAction, "THE END"}});
-        mText->SetSelection(QSRangeSpec(c.caret), false);
+        mText->Selection().SetSelection(QSRangeSpec(c.caret), false);
         EXPECT_EQ(mText->Typing().OpenEmptyParagraph(QSPositionSpec(c.caret)), c.answer);
         EXPECT_EQ(mText->GetText(qs::textinterface::range::DOCUMENT, 0), c.text);
     }
@@ -116,7 +116,7 @@ TEST_F(QSSPTextElementChangesTest, NoCueIsInsertedWithoutASpeakerBefore) {
 
 TEST_F(QSSPTextElementChangesTest, AMacroGivesItsElementTextAndTransitionInOneStep) {
     Build({{QSElement::kAction, "Rain."}, {QSElement::kAction, "THE END"}});
-    mText->SetSelection(QSRangeSpec(5), false);
+    mText->Selection().SetSelection(QSRangeSpec(5), false);
     mText->Typing().RunMacro(QSMacroObject("", "cut to:", "Transition", "Scene Heading", ""), "");
     EXPECT_EQ(Paragraphs(), (std::vector<Shown>{{QSElement::kAction, "Rain."},
                                                 {QSElement::kTransition, "CUT TO:"},
@@ -141,7 +141,7 @@ TEST_F(QSSPTextElementChangesTest, ASmartMacroFollowsTheCaseAndSpacingOfItsTrigg
         SCOPED_TRACE(c.name);
         Build({{QSElement::kAction, c.before}, {QSElement::kAction, "THE END"}});
         const int end = static_cast<int>(std::string(c.before).size());
-        mText->SetSelection(QSRangeSpec(end), false);
+        mText->Selection().SetSelection(QSRangeSpec(end), false);
         mText->Typing().RunMacro(QSMacroObject("", c.macroText, "", "", ""), c.trigger);
         EXPECT_EQ(Paragraphs().front().text, c.after);
     }
@@ -168,7 +168,7 @@ TEST_F(QSSPTextElementChangesTest, TheOmittedSceneQuestionActsOnTheChosenButton)
         const std::string omitted = mText->GetText(qs::textinterface::range::DOCUMENT, 0);
         mDialogs->mPress = c.press;
         mDialogLog.clear();
-        mText->SetSelection(QSRangeSpec(7, 9), false);
+        mText->Selection().SetSelection(QSRangeSpec(7, 9), false);
         Press(QSKeyMap::kEnter);
         ASSERT_EQ(mDialogLog.size(), 1u);
         EXPECT_EQ(mDialogLog[0], "ask Unomit: This scene is omitted. Unomit it, or view it "
@@ -182,7 +182,7 @@ TEST_F(QSSPTextElementChangesTest, TheOmittedSceneQuestionActsOnTheChosenButton)
 
 TEST_F(QSSPTextElementChangesTest, TheElementCommandFindsItsElementByNameOrIndex) {
     BuildSpeech();
-    mText->SetSelection(QSRangeSpec(7), false);
+    mText->Selection().SetSelection(QSRangeSpec(7), false);
     EXPECT_TRUE(QSChangeCurrentElementCommand(mScript.get(), "Parenthetical").Execute());
     EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(7)), QSElement::kParenthetical);
     EXPECT_THROW(QSChangeCurrentElementCommand(mScript.get(), "No Such Element").Execute(),
@@ -209,7 +209,7 @@ TEST_F(QSSPTextElementChangesTest, EachElementChangeReportsTheUsageEventOfItsTar
         ASSERT_NE(target, nullptr);
         std::vector<std::string> events;
         ScopedFake<QSAnalyticsTracker, EventRecorder> tracker{events};
-        mText->SetSelection(QSRangeSpec(7), false);
+        mText->Selection().SetSelection(QSRangeSpec(7), false);
         QSChangeCurrentElementCommand(mScript.get(), elements.IndexOf(target)).Execute();
         EXPECT_EQ(events, std::vector<std::string>{c.event});
     }
@@ -228,9 +228,9 @@ TEST_F(QSSPTextElementChangesTest, AListWithoutCueOrTransitionStillTakesEveryKey
                element.GetType() == QSElement::kTransition;
     });
     elements.RebuildLookups();
-    mText->SetSelection(QSRangeSpec(17), false);
+    mText->Selection().SetSelection(QSRangeSpec(17), false);
     Shortcut('2');
-    mText->SetSelection(QSRangeSpec(18), false);
+    mText->Selection().SetSelection(QSRangeSpec(18), false);
     Type("cut to:");
     Press(QSKeyMap::kEnter);
     const std::vector<Shown> shown = Paragraphs();

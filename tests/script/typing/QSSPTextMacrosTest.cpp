@@ -115,7 +115,7 @@ TEST_F(QSSPTextMacrosTest, ATypedAliasExpandsWhenItsWordEnds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Build({{QSElement::kAction, ""}, {QSElement::kAction, "THE END"}});
-        mText->SetSelection(QSRangeSpec(0), false);
+        mText->Selection().SetSelection(QSRangeSpec(0), false);
         mText->GetTextData().GetMacros() = c.macros;
         Type(c.typed);
         EXPECT_EQ(Text(), std::string(c.text) + "\rTHE END");
@@ -144,7 +144,7 @@ TEST_F(QSSPTextMacrosTest, AConfirmedAliasWaitsForReturnAndAnyOtherKeyWithdrawsI
     ExpectUndoneAndRedone(before);
 
     Build({{QSElement::kAction, ""}, {QSElement::kAction, "THE END"}});
-    mText->SetSelection(QSRangeSpec(0), false);
+    mText->Selection().SetSelection(QSRangeSpec(0), false);
     mText->GetTextData().GetMacros() = {Alias("ext", "exterior", QSMacroObject::kConfirm)};
     Type("ext a");
     EXPECT_EQ(Text(), "ext a\rTHE END");

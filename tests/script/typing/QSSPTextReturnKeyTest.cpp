@@ -89,7 +89,7 @@ TEST_F(QSSPTextReturnKeyTest, ReturnStartsTheElementThatFollowsOrLeavesTheTextTo
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        mText->SetSelection(QSRangeSpec(c.selection), false);
+        mText->Selection().SetSelection(QSRangeSpec(c.selection), false);
         const size_t beeps = mLiaison->mBeeps.size();
         Press(QSKeyMap::kEnter, c.shift);
         EXPECT_EQ(Paragraphs(), c.after);
@@ -99,7 +99,7 @@ TEST_F(QSSPTextReturnKeyTest, ReturnStartsTheElementThatFollowsOrLeavesTheTextTo
 }
 
 TEST_F(QSSPTextReturnKeyTest, ShiftReturnBreaksTheLineInsideTheParagraph) {
-    mText->SetSelection(QSRangeSpec(20), false);
+    mText->Selection().SetSelection(QSRangeSpec(20), false);
     Press(QSKeyMap::kEnter, true);
     const std::vector<Shown> shown = Paragraphs();
     ASSERT_EQ(shown.size(), 5u);
@@ -138,7 +138,7 @@ TEST_F(QSSPTextReturnKeyTest, ReturnAtTheEndOfTheScriptStartsTheElementThatFollo
         SCOPED_TRACE(c.text);
         Build({{QSElement::kAction, "Rain."}, {c.last, c.text}});
         const int end = mText->GetTextLength();
-        mText->SetSelection(QSRangeSpec(end), false);
+        mText->Selection().SetSelection(QSRangeSpec(end), false);
         Press(QSKeyMap::kEnter);
         const std::vector<Shown> returned = {{QSElement::kAction, "Rain."}, {c.last, c.text},
                                              {c.next, ""}};
@@ -156,12 +156,12 @@ TEST_F(QSSPTextReturnKeyTest, ReturnAtTheEndOfTheScriptStartsTheElementThatFollo
 
         Type("x");
         EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(end + 1)), c.next);
-        mText->SetSelection(QSRangeSpec(end + 1), false);
+        mText->Selection().SetSelection(QSRangeSpec(end + 1), false);
         const pg_device_rect letter = CaretInDocument();
         EXPECT_EQ(returnedCaret.left, letter.left);
         EXPECT_EQ(returnedCaret.top, letter.top);
         EXPECT_EQ(returnedCaret.bottom, letter.bottom);
-        mText->SetSelection(QSRangeSpec(end + 2), false);
+        mText->Selection().SetSelection(QSRangeSpec(end + 2), false);
         QSUndoMgr& undo = mScript->GetUndoMgr();
         undo.Undo();
         EXPECT_EQ(Paragraphs(), returned);

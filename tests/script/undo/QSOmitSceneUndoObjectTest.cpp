@@ -16,7 +16,7 @@ using OmitSceneUndoTest = ScriptUndoTest;
 // Omitting a scene is one step that gives back the scene, its runs, its elements and the
 // selection it was omitted from, and omits it again when redone.
 TEST_F(OmitSceneUndoTest, AnOmittedSceneComesBackAndGoesAgain) {
-    mText->SetSelection(QSRangeSpec(mStarts[1] + 2, mStarts[1] + 6), false);
+    mText->Selection().SetSelection(QSRangeSpec(mStarts[1] + 2, mStarts[1] + 6), false);
     const ScriptState before = State();
     {
         const QSUndoRecordingScope recording(*mText, QSOmitSceneUndoObject::kOmitSceneKind);

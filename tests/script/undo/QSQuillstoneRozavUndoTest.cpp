@@ -24,7 +24,9 @@ protected:
         QSKeyEvent event{QSKey(code)};
         mText->KeyDown(event);
     }
-    void Select(int start, int end) { mText->SetSelection(QSRangeSpec(start, end), false); }
+    void Select(int start, int end) {
+        mText->Selection().SetSelection(QSRangeSpec(start, end), false);
+    }
 };
 
 // Each kind of edit, made on the script as it starts, is undone to the state before it and
@@ -236,7 +238,7 @@ TEST_F(QSQuillstoneRozavUndoTest, AFailingUndoClearsTheHistory) {
     Caret(mText->GetTextLength());
     mText->TypeText(" More.");
     const std::string typed = State().text;
-    mText->QSRozavText::RemoveText(QSRangeSpec(0, mText->GetTextLength()));
+    mText->Editing().RemoveText(QSRangeSpec(0, mText->GetTextLength()));
     mUndo->Undo();
     EXPECT_FALSE(mUndo->CanUndo());
     EXPECT_FALSE(mUndo->CanRedo());

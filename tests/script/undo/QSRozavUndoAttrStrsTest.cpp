@@ -78,7 +78,7 @@ TEST_F(QSRozavUndoAttrStrsTest, ADeletionComesBackWithItsParagraphFormats) {
     Report(undo, 5, 6, QSRozavUndoAttrStrsAtom::kDeletionKind, 8, 14);
     ASSERT_EQ(undo.GetAtoms().size(), 1u);
     EXPECT_EQ(AtomOf(undo).GetParagraphFormats().size(), 2u);
-    mText->RemoveText(QSRangeSpec(8, 14));
+    mText->Editing().RemoveText(QSRangeSpec(8, 14));
     ASSERT_EQ(Text(), "01234567defghij");
 
     const std::unique_ptr<QSUndoObject> inverse = undo.Undo();
@@ -140,7 +140,7 @@ TEST_F(ScriptUndoAttrStrsTest, ADeletedDualDialogueComesBackWithItsColumnsAndFon
     const auto& atom = dynamic_cast<const QSRozavUndoAttrStrsAtom&>(*undo.GetAtoms().at(0));
     ASSERT_EQ(atom.GetEmbeddedRefs().size(), 1u);
     EXPECT_EQ(atom.GetEmbeddedRefs().front().offset, at);
-    mText->RemoveText(QSRangeSpec(mStarts[1], at + 3));
+    mText->Editing().RemoveText(QSRangeSpec(mStarts[1], at + 3));
 
     const std::unique_ptr<QSUndoObject> inverse = undo.Undo();
     EXPECT_EQ(Text(), before);

@@ -148,7 +148,7 @@ TEST_F(QKSpeechControlDialogTest, PlayPausesContinuesAndStopsInOneButton) {
 
 TEST_F(QKSpeechControlDialogTest, TheEndOfASelectionsReadingShowsTheStoppedPlayer) {
     // Only the heading selected: its end stops the player, whose report refreshes the window.
-    mScript->GetSPText()->SetSelection(QSRangeSpec(0, 3), false);
+    mScript->GetSPText()->Selection().SetSelection(QSRangeSpec(0, 3), false);
     QKSpeechControlDialog::Show();
     Window().playButton().click();
     EXPECT_EQ(Status(), "Status: Playing");

@@ -42,7 +42,7 @@ protected:
         lists.mLocations = {QSRavuzArazListItem("KITCHEN"), QSRavuzArazListItem("GARDEN")};
         lists.mTimesOfDay = {QSRavuzArazListItem("DAY"), QSRavuzArazListItem("NIGHT")};
         lists.mTransitions = {QSRavuzArazListItem("CUT TO:"), QSRavuzArazListItem("FADE OUT.")};
-        mText->SetSelection(QSRangeSpec(caret), false);
+        mText->Selection().SetSelection(QSRangeSpec(caret), false);
     }
 
     QSRavuzArazWindow& Window() { return *mMgr->GetWindow(); }

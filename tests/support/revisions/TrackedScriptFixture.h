@@ -64,7 +64,7 @@ protected:
     void Given(const std::string& text, const std::vector<Mark>& marks) {
         Document().SetTrackingState(0);
         if (Text().GetTextLength() > 0)
-            Text().RemoveText(QSRangeSpec(0, Text().GetTextLength()));
+            Text().Editing().RemoveText(QSRangeSpec(0, Text().GetTextLength()));
         Text().InsertText(text, QSRangeSpec(0, 0), false, false);
         for (const Mark& mark : marks) {
             QSFontDesc desc;
@@ -80,7 +80,7 @@ protected:
         Text().GetUndoMgr()->ClearUndo();
         mPlatform.SetModified(false);
     }
-    void CaretAt(int at) { Text().SetSelection(QSRangeSpec(at), false); }
+    void CaretAt(int at) { Text().Selection().SetSelection(QSRangeSpec(at), false); }
 
     // The text with its marked runs bracketed: "[+1 new]" an addition by writer 1, "[-2 old]"
     // a deletion by writer 2, "[+1-2 both]" text writer 1 added and writer 2 deleted.

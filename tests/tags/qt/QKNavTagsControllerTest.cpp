@@ -37,7 +37,8 @@ class QKNavTagsControllerTest : public TagWindowFixture {
 protected:
     void SetUp() override {
         Open(kScript);
-        Text().SetSelection(QSRangeSpec(RangeOf("lifts").start, RangeOf("lifts").start), false);
+        Text().Selection().SetSelection(QSRangeSpec(RangeOf("lifts").start, RangeOf("lifts").start),
+                                        false);
         mPane = std::make_unique<QKNavTagsController>();
         mPane->StartObserving();
     }

@@ -152,7 +152,7 @@ TEST_F(QKTagDisplayMgrTest, PaneSettingsLiveInTheScriptPane) {
 
 TEST_F(QKTagDisplayMgrTest, OnlyASelectionInTagModeStartsThePopoverAndAnEmptyOneClosesIt) {
     auto select = [this](int start, int end) {
-        Text().SetSelection(QSRangeSpec(start, end), false);
+        Text().Selection().SetSelection(QSRangeSpec(start, end), false);
         QSNotificationCenter::The().PostNotification(QSNotificationNames::kUserChangedSelection,
                                                      nullptr);
     };

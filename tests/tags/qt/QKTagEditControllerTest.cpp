@@ -90,7 +90,7 @@ TEST_F(QKTagEditControllerTest, TheTagAllQuestionNamesLabelCountAndTarget) {
 TEST_F(QKTagEditControllerTest,
        InstancesAreFoundIgnoringCaseWithoutOverlapsTheSelectedOneIncluded) {
     const QSResolvedRange first = RangeOf("Lamp");
-    Text().SetSelection(QSRangeSpec(first.start, first.end), false);
+    Text().Selection().SetSelection(QSRangeSpec(first.start, first.end), false);
     std::vector<int> positions;
     EXPECT_EQ(Controller().FindInstances("lamp", positions), 4);
     EXPECT_EQ(positions.front(), first.start);

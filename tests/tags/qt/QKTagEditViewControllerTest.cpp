@@ -30,7 +30,7 @@ protected:
 
     // The popover opened over the range, as the timer opens it.
     void OpenOver(const QSResolvedRange& range) {
-        Text().SetSelection(QSRangeSpec(range.start, range.end), false);
+        Text().Selection().SetSelection(QSRangeSpec(range.start, range.end), false);
         ASSERT_TRUE(Controller().Show(range));
         Popover().clearTimer();
         Popover().expirePopupTimer();

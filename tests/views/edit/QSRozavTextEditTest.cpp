@@ -151,7 +151,7 @@ TEST_F(QSRozavTextEditTest, ASingleLineEditTakesNoReturnAndGrowsAsItIsTyped) {
 TEST_F(QSRozavTextEditTest, AWrappingEditTakesReturnAndKeepsItsWidth) {
     mEdit.AttachString(nullptr, "ab", true, false);
     mEdit.SetBounds(mEdit.GetBounds());
-    mEdit.GetRozavText()->SetSelection(QSRangeSpec(2), false);
+    mEdit.GetRozavText()->Selection().SetSelection(QSRangeSpec(2), false);
     mEdit.HandleKey(QSKey(QSKeyMap::kEnter));
     mEdit.HandleKey(QSKey('c', 0));
     EXPECT_EQ(mEdit.GetText(), "ab\rc");
@@ -182,7 +182,7 @@ TEST_F(QSRozavTextEditTest, LosingTheFocusPutsTheCaretBackAndLetsTheTextGo) {
     mEdit.GainFocus();
     EXPECT_EQ(mEdit.GetRozavText()->GetDrawPrepMgr(), &mEdit);
     EXPECT_TRUE(mEdit.GetRozavText()->IsTextActive());
-    mEdit.GetRozavText()->SetSelection(QSRangeSpec(4, 9), false);
+    mEdit.GetRozavText()->Selection().SetSelection(QSRangeSpec(4, 9), false);
 
     mEdit.LoseFocus();
     EXPECT_EQ(mEdit.ResolveRange(range::SELECTION), (QSGenericRange<int>{0, 0}));

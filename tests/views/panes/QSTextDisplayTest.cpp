@@ -36,7 +36,7 @@ public:
         if (plain == data.end())
             return {};
         const std::string text(plain->second->GetData(), size_t(plain->second->GetLength()));
-        QSChangeTracker* tracker = GetChangeTracker();
+        QSChangeTracker* tracker = Changes().GetChangeTracker();
         const uint8_t state = tracker ? tracker->GetTrackingState() : 0;
         if (tracker)
             tracker->SetTrackingState(0);

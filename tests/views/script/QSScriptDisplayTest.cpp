@@ -66,8 +66,8 @@ TEST_F(QSScriptDisplayTest, ASelectionEndingAfterAReturnLeavesTheNextSceneOut) {
     EXPECT_EQ(display.GetSelectedScenes().size(), 2u);
 
     // Anchored at its end, just after the return: the scene before counts.
-    mText->SetSelection(QSRangeSpec(mStarts[8]), false);
-    mText->SetSelection(QSRangeSpec(mStarts[7], mStarts[8]), false);
+    mText->Selection().SetSelection(QSRangeSpec(mStarts[8]), false);
+    mText->Selection().SetSelection(QSRangeSpec(mStarts[7], mStarts[8]), false);
     display.SyncSelectionFromText();
     EXPECT_EQ(display.GetCurrentScene().GetRange().start, 0);
     display.SetSelection(QSRangeSpec(mStarts[8]), false);

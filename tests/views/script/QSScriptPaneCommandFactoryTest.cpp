@@ -30,7 +30,7 @@ protected:
         QSMemObject text(0, 256);
         text.Write("Ann", 3);
         QSClipboard::SetData(kQSPlainTextClipboardType, text, kQSGeneralClipboard);
-        mText->SetSelection(QSRangeSpec(mStarts[1], mStarts[1] + 3), false);
+        mText->Selection().SetSelection(QSRangeSpec(mStarts[1], mStarts[1] + 3), false);
     }
 
     bool PasteEnabled(QSTextPaneCommandFactory& factory) {
@@ -84,7 +84,7 @@ TEST_F(QSScriptPaneCommandFactoryTest, TheNonSpeakingCharacterJoinsTheSceneThrou
     EXPECT_FALSE(enabled(secure));
     // "Bob" speaks in the scene already; the selected "cooks" joins it, once.
     EXPECT_FALSE(script.MakeCommand(kQSInsertNonSpeakingCharacterCommand, mPane).Execute());
-    mText->SetSelection(QSRangeSpec(mStarts[1] + 4, mStarts[1] + 9), false);
+    mText->Selection().SetSelection(QSRangeSpec(mStarts[1] + 4, mStarts[1] + 9), false);
     EXPECT_TRUE(script.MakeCommand(kQSInsertNonSpeakingCharacterCommand, mPane).Execute());
     EXPECT_TRUE(mScript->GetScene(0).GetNonSpeakingMembers().Contains("COOKS"));
     EXPECT_FALSE(script.MakeCommand(kQSInsertNonSpeakingCharacterCommand, mPane).Execute());

@@ -109,7 +109,7 @@ TEST_F(QSScriptViewTest, AnUndoSeenWithoutTheFocusTakesTheTextsSelectionOver) {
         view.mVisible = c.visible;
         display.mFocused = c.focused;
         display.SetSelection(QSRangeSpec(mStarts[1]), false);
-        mText->SetSelection(QSRangeSpec(mStarts[4], mStarts[5]), false);
+        mText->Selection().SetSelection(QSRangeSpec(mStarts[4], mStarts[5]), false);
 
         Post(kUndoOccurred, mText->AsSubject());
 

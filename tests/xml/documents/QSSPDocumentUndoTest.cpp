@@ -76,7 +76,7 @@ protected:
         for (char c : characters)
             Press(QSKey(std::string(1, c)));
     }
-    void Caret(int at) { mText->SetSelection(QSRangeSpec(at, at), false); }
+    void Caret(int at) { mText->Selection().SetSelection(QSRangeSpec(at, at), false); }
     // The start of the scene's heading, counting from 1; the end of the script past the last.
     int SceneStart(int scene) const {
         int at = 0;
@@ -122,7 +122,8 @@ TEST_F(QSSPDocumentUndoTest, MixedEditsUndoAndRedoToTheSavedBytesOfEachStep) {
          }},
         {"deleting a selection over three scenes",
          [&] {
-             mText->SetSelection(QSRangeSpec(SceneStart(50) + 5, SceneStart(53) + 2), false);
+             mText->Selection().SetSelection(QSRangeSpec(SceneStart(50) + 5, SceneStart(53) + 2),
+                                             false);
              Press(QSKey(QSKeyMap::kDelete));
          }},
         {"typing at the very start",

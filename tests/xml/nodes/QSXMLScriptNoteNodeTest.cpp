@@ -255,7 +255,7 @@ TEST_F(QSXMLScriptNoteNodeTest, ANoteInADualDialogueIsSavedWithItsPlaceInTheColu
     QSSPText& text = *document.Get().GetSPText();
     const int at = text.GetParagraphRange(10).start;
     const int always = text.GetText(QSRangeSpec(0, text.GetTextLength()), 0).find("Always");
-    text.SetSelection(QSRangeSpec(always, always + 6), false);
+    text.Selection().SetSelection(QSRangeSpec(always, always + 6), false);
     const int id = Notes(document).InsertScriptNote(false, -1);
     ASSERT_EQ(text.DualDialogues().InsertDualDialogue(QSPositionSpec(at), false, 0, false), at);
     int left = 0;
@@ -304,7 +304,7 @@ TEST_F(QSXMLScriptNoteNodeTest, APastedDualDialogueKeepsBothNotesThroughExpandSa
     QSScriptNoteMgr& notes = Notes(document);
     const int at = text.GetParagraphRange(10).start;
     const int always = text.GetText(QSRangeSpec(0, text.GetTextLength()), 0).find("Always");
-    text.SetSelection(QSRangeSpec(always, always + 6), false);
+    text.Selection().SetSelection(QSRangeSpec(always, always + 6), false);
     const int id = notes.InsertScriptNote(false, -1);
     notes.GetNote(id)->SetName("eggs");
     ASSERT_EQ(text.DualDialogues().InsertDualDialogue(QSPositionSpec(at), false, 0, false), at);
@@ -378,7 +378,7 @@ TEST_F(QSXMLScriptNoteNodeTest, ANoteEditedInsideADualDialogueIsSavedWithItsEdit
          "<Paragraph Type=\"Dialogue\"><Text>Always eggs.</Text></Paragraph>",
          "");
     QSSPText& text = *document.Get().GetSPText();
-    text.SetSelection(QSRangeSpec(4, 8), false);
+    text.Selection().SetSelection(QSRangeSpec(4, 8), false);
     const int id = Notes(document).InsertScriptNote(false, -1);
     Notes(document).GetNote(id)->SetName("first");
     ASSERT_EQ(text.DualDialogues().InsertDualDialogue(QSPositionSpec(0), false, 0, false), 0);

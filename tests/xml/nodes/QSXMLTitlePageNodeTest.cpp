@@ -108,7 +108,7 @@ TEST_F(QSXMLTitlePageNodeTest, AScriptWithoutATitlePageLeavesItAsItIs) {
 TEST_F(QSXMLTitlePageNodeTest, ATitlePageWithoutAHeaderGetsAnEmptyOneAndKeepsItsFlags) {
     FillTitlePage(mTitlePage);
     mTitlePage.GetHeaderMgr().SetFirstPage(3);
-    mTitlePage.RemoveText(qs::textinterface::range::DOCUMENT);
+    mTitlePage.Editing().RemoveText(qs::textinterface::range::DOCUMENT);
     Read("<TitlePage><Content><Paragraph><Text>FADE IN</Text></Paragraph></Content></TitlePage>");
     EXPECT_EQ(TextOf(&mTitlePage), "FADE IN");
     EXPECT_EQ(TextOf(mTitlePage.GetHeaderMgr().GetHeaderText()), "");
@@ -123,7 +123,7 @@ TEST_F(QSXMLTitlePageNodeTest, EmptyOrTruncatedPartsReadAsMissingOnes) {
          {"<TitlePage/>", "<TitlePage><HeaderAndFooter/><Content/><TextState/></TitlePage>",
           "<TitlePage><Content><Paragraph/></Content><TextState Scaling=\"\"/></TitlePage>"}) {
         SCOPED_TRACE(titlePage);
-        mTitlePage.RemoveText(qs::textinterface::range::DOCUMENT);
+        mTitlePage.Editing().RemoveText(qs::textinterface::range::DOCUMENT);
         Read(titlePage);
         EXPECT_EQ(TextOf(&mTitlePage), "");
         EXPECT_EQ(mTitlePage.GetScaling(), 1000);

@@ -324,7 +324,7 @@ void QKFontDialog::UpdateSampleText(QObject* sender) {
     if (selected < 0)
         return;
     const QSFontDesc& desc = mDataSource->GetItem(selected).GetWorkingFontDesc();
-    mSampleText->SetSelection(QSRangeSpec(0, 0), false);
+    mSampleText->Selection().SetSelection(QSRangeSpec(0, 0), false);
     {
         const StSuspendTextDrawing suspended(*mSampleText, true);
         mSampleText->SetFontSpec(desc, qs::textinterface::range::DOCUMENT, false);

@@ -316,7 +316,7 @@ void QKRozavTextViewController::ViewDidResize() {
     if (pane->IsFocused()) {
         text->GetScroller().ScrollTo(pane->GetScrollPosition());
         const QSResolvedRange kept = pane->GetSelectionRange();
-        text->SetSelection(QSRangeSpec(kept.start, kept.end), false);
+        text->Selection().SetSelection(QSRangeSpec(kept.start, kept.end), false);
         pane->SyncScrollPosition();
     }
     adjustScrollers();

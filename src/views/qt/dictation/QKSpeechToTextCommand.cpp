@@ -38,7 +38,7 @@ bool QKSpeechToTextCommand::RemovePhrase(bool keepParagraphBreak) {
     if (keepParagraphBreak && start < selection.end && text->GetCharacterAt(start) == '\r')
         ++start;
     text->DeleteText(QSRangeSpec(QSGenericRange<int>(start, selection.end, selection.flag)), 0);
-    text->SetSelection(QSRangeSpec(start), false);
+    text->Selection().SetSelection(QSRangeSpec(start), false);
     return false;
 }
 

@@ -168,7 +168,7 @@ void QKRozavControl::initializeRozavText() {
     const std::shared_ptr<QSRozavText> text = edit.GetRozavTextShared();
     if (!text)
         return;
-    text->SetSelection(QSRangeSpec(0), false);
+    text->Selection().SetSelection(QSRangeSpec(0), false);
     edit.SetScrollPosition({0, 0});
     // The control spec's text stands in the field while its attribute is empty; the attribute's
     // own text is never replaced by it.
@@ -181,7 +181,7 @@ void QKRozavControl::initializeRozavText() {
 void QKRozavControl::setSelectionToEnd() {
     if (QSRozavText* text = textEdit().GetRozavText()) {
         const int end = text->GetTextLength();
-        text->SetSelection(QSRangeSpec(end), false);
+        text->Selection().SetSelection(QSRangeSpec(end), false);
     }
     update();
 }
@@ -190,14 +190,14 @@ void QKRozavControl::setSelectionRange(const QSGenericRange<int>& range) {
     if (range.start == kNoSelection)
         return;
     if (QSRozavText* text = textEdit().GetRozavText())
-        text->SetSelection(QSRangeSpec(range), false);
+        text->Selection().SetSelection(QSRangeSpec(range), false);
     update();
 }
 
 void QKRozavControl::setSelectionFromPoint(const QPoint& point) {
     if (QSRozavText* text = textEdit().GetRozavText())
-        text->SetSelection(QSRangeSpec(text->Geometry().PositionFromPoint({point.x(), point.y()})),
-                           false);
+        text->Selection().SetSelection(
+            QSRangeSpec(text->Geometry().PositionFromPoint({point.x(), point.y()})), false);
     update();
 }
 

@@ -227,7 +227,7 @@ void QKSceneSummaryEditView::replaceText(const QString& typed,
         const int end = text->GetTextLength();
         const int from = std::clamp(start, 0, end);
         const int to = std::clamp(start + std::max(length, 0), from, end);
-        text->SetSelection(QSRangeSpec(from, to), false);
+        text->Selection().SetSelection(QSRangeSpec(from, to), false);
     }
     if (typed.isEmpty())
         textEdit().ExecuteCommand(kQSClearCommand);
@@ -360,7 +360,7 @@ void QKSceneSummaryEditView::setRozavSelection(const QPoint& point) {
     const QSGenericRange<int> paragraph = text->ResolveRange(
         QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(offset)));
     if (offset == paragraph.end)
-        text->SetSelection(QSRangeSpec(offset), true);
+        text->Selection().SetSelection(QSRangeSpec(offset), true);
     else
         textEdit().SelectWordAt(at);
     textEdit().SyncSelectionFromText();

@@ -91,7 +91,7 @@ void QKDragAndDrop::StartDrag(const QPoint& point) {
     if (!text)
         return;
     mDragSelection = text->GetSelection();
-    text->SetSelection(QSRangeSpec(mDragSelection), false);
+    text->Selection().SetSelection(QSRangeSpec(mDragSelection), false);
     mIsDrag = true;
     mIsLocal = true;
     if (QKCursorRects* rects = QKCursorRects::Of(&mView))
@@ -294,7 +294,7 @@ void QKDragAndDrop::ReceiveDrag(const QMimeData& data, const QPoint& point, bool
     }
     const QKDisplayLock display(mView);
     if (sameAsSource)
-        text->SetSelection(QSRangeSpec(mDragSelection), false);
+        text->Selection().SetSelection(QSRangeSpec(mDragSelection), false);
     const QSUndoRecordingScope recording(*text, kDropAction, false);
     mView.displayPane()->DropText(dropped, position, {.move = sameAsSource, .keepSource = false});
 }

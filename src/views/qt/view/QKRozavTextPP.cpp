@@ -40,7 +40,8 @@ namespace {
 using namespace QSNotificationNames;
 
 // What the view's controller follows: the text's content and its selection.
-constexpr int kShownReasons = QSRozavText::kTextChangedReason | QSRozavText::kSelectionReason;
+constexpr int kShownReasons =
+    QSRozavTextInvalidation::kTextChangedReason | QSRozavTextInvalidation::kSelectionReason;
 // The button the core numbers 1 is the right one, which opens the context menu.
 constexpr int kContextMenuButton = 1;
 // The function keys the pane answers itself, by the core's key codes.
@@ -362,8 +363,9 @@ void QKRozavTextPP::RedrawChanges() {
         mView->noteTextChanged();
     const bool lines = repaint.lines.width > 0 && repaint.lines.height > 0;
     const bool whole =
-        (repaint.reasons & (QSRozavText::kAppearanceReason | QSRozavText::kScrollReason)) != 0 ||
-        ((repaint.reasons & QSRozavText::kTextChangedReason) != 0 && !lines);
+        (repaint.reasons & (QSRozavTextInvalidation::kAppearanceReason |
+                            QSRozavTextInvalidation::kScrollReason)) != 0 ||
+        ((repaint.reasons & QSRozavTextInvalidation::kTextChangedReason) != 0 && !lines);
     if (whole) {
         mView->setNeedsDisplay();
         return;

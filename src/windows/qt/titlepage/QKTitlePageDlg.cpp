@@ -49,7 +49,7 @@ QKTitlePageDlg::~QKTitlePageDlg() {
     for (const char* name : kObserved)
         QSNotificationCenter::The().RemoveObserver(this, name, mText.get());
     if (mText->GetUndoMgr() == this)
-        mText->SetUndoMgr(mPreviousUndoMgr);
+        mText->Changes().SetUndoMgr(mPreviousUndoMgr);
     // The view goes before the window that holds its panel.
     SetView(nullptr);
     mController->setMacTitlePage(nullptr);
@@ -81,7 +81,7 @@ std::shared_ptr<QSEditableText> QKTitlePageDlg::GetSharedTextInterface() {
 void QKTitlePageDlg::Open() {
     if (mText->GetUndoMgr() != this) {
         mPreviousUndoMgr = mText->GetUndoMgr();
-        mText->SetUndoMgr(this);
+        mText->Changes().SetUndoMgr(this);
     }
     if (QSTextDisplay* display = GetActiveTextDisplay()) {
         display->SetSelection(QSRangeSpec(mText->GetRange(QSSelectionRangeSpec())), false);

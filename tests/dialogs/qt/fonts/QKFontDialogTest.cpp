@@ -50,7 +50,7 @@ protected:
         Document().SetTrackingState(0);
         // "INT." bold, the rest not: the selection's bold is mixed.
         Text().SetFontSpec(QSFontDesc::MakeAddStyle(QSFontSpec::kBold), QSRangeSpec(0, 4), false);
-        Text().SetSelection(QSRangeSpec(0, 8), false);
+        Text().Selection().SetSelection(QSRangeSpec(0, 8), false);
     }
     std::unique_ptr<QKFontDialog> Open() {
         mSource = std::make_shared<QSFontDialogDataSource>(

@@ -69,7 +69,7 @@ protected:
     QSMultiPageText& Text() { return *mScript.Document().GetText(); }
     void PutCaretOnPage(int page) {
         const int start = QSPageRangeSpec(page).GetRange(Text()).start;
-        Text().SetSelection(QSRangeSpec(start + 1), false);
+        Text().Selection().SetSelection(QSRangeSpec(start + 1), false);
     }
     std::unique_ptr<QKPrintPreviewDialogWindowController> Open() {
         auto preview = std::make_unique<QKPrintPreviewDialogWindowController>(

@@ -75,12 +75,12 @@ protected:
         return 0;
     }
     void SetElement(int offset, int32_t type) {
-        Text().SetSelection(QSRangeSpec(offset, offset), false);
+        Text().Selection().SetSelection(QSRangeSpec(offset, offset), false);
         QSChangeCurrentElementCommand(&Script(), IndexOf(type)).Execute();
     }
     // Puts the caret into the paragraph and says so, as the pane does.
     void MoveCaret(int offset) {
-        Text().SetSelection(QSRangeSpec(offset, offset), false);
+        Text().Selection().SetSelection(QSRangeSpec(offset, offset), false);
         QSNotificationCenter::The().PostNotification(names::kSelectionChanged, nullptr);
     }
     std::string NameOf(int32_t type) {

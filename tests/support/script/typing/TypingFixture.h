@@ -40,7 +40,7 @@ protected:
     void SetUp() override {
         QSAppPrefs::The().SetCapitalizeSentences(true);
         Build({{QSElement::kAction, ""}, {QSElement::kAction, "THE END"}});
-        mText->SetSelection(QSRangeSpec(0), false);
+        mText->Selection().SetSelection(QSRangeSpec(0), false);
     }
 
     // Each character as one typed key.

@@ -138,7 +138,7 @@ protected:
         return state;
     }
 
-    void Caret(int at) { mText->SetSelection(QSRangeSpec(at, at), false); }
+    void Caret(int at) { mText->Selection().SetSelection(QSRangeSpec(at, at), false); }
 
     // A user data element "Mark" at the offset within the run's paragraph.
     static void AddMark(QSSPParagraphRun& run, int offset) {

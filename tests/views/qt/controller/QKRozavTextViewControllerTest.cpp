@@ -240,7 +240,7 @@ TEST_F(QKRozavTextViewControllerTest, TheRulerMarksTheIndentsWhereTheTextStands)
             int start = 0;
             for (int before = 0; before < paragraph; ++before)
                 start = Text().GetParagraphRange(start).end;
-            Text().SetSelection(QSRangeSpec(start, start), false);
+            Text().Selection().SetSelection(QSRangeSpec(start, start), false);
             ruler.Update();
             const QSRulerMarginMarker& left = ruler.GetMarker(QSRulerMarginMarker::kLeftIndent);
             const double indent =
@@ -269,7 +269,7 @@ TEST_F(QKRozavTextViewControllerTest, TheLeftIndentGoesWhereItsMarkerIsDropped) 
     QKRulerView& rulerView = *controller.rulerView();
     QKRuler& ruler = *rulerView.ruler();
     const int action = Text().GetParagraphRange(0).end;
-    Text().SetSelection(QSRangeSpec(action, action), false);
+    Text().Selection().SetSelection(QSRangeSpec(action, action), false);
     ruler.Update();
     const auto indent = [&] {
         return controller.textPane()->GetParagraphDesc(qs::textinterface::range::SELECTION)

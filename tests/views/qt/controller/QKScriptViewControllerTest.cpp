@@ -63,7 +63,7 @@ TEST_F(ScriptViewControllerTest, TheScenePlacardNamesTheSceneOfTheSelectionAndGo
         SCOPED_TRACE(c.offset);
         QPushButton placard;
         placard.hide();
-        Text().SetSelection(QSRangeSpec(c.offset, c.offset), false);
+        Text().Selection().SetSelection(QSRangeSpec(c.offset, c.offset), false);
         mController.updateScenePlacard(placard);
         // Updated again, as the window does on every activation, it still opens the page once.
         mController.updateScenePlacard(placard);
@@ -90,7 +90,7 @@ TEST_F(ScriptViewControllerTest, TheElementMenusItemGivesTheParagraphTheElementA
     QMenu menu;
     for (int index = 0; index < elements.GetCount(); ++index)
         menu.addAction(QString::number(index));
-    Text().SetSelection(QSRangeSpec(0, 0), false);
+    Text().Selection().SetSelection(QSRangeSpec(0, 0), false);
     for (const int index : {elements.GetCount() - 1, 0}) {
         SCOPED_TRACE(index);
         mController.performChangeElement(menu.actions().at(index));

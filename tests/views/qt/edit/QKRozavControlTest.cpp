@@ -202,7 +202,7 @@ TEST_F(QKRozavControlTest, PasteIsOfferedForPlainTextAlone) {
 }
 
 TEST_F(QKRozavControlTest, TheFieldValidatesTheFormatCommandsOfItsSelection) {
-    mSummary->rozavText()->SetSelection(QSRangeSpec(0, 4), false);
+    mSummary->rozavText()->Selection().SetSelection(QSRangeSpec(0, 4), false);
     // Word underline on the selection: its item (1901) is checked, as in the text view.
     QSRozavCmdHandler(mSummary->rozavText()).ToggleStyle(0x100);
     struct Case {

@@ -82,7 +82,9 @@ protected:
     void Type(const std::string& text) {
         QTest::keyClicks(mSummary, QString::fromStdString(text));
     }
-    void Select(int start, int end) { Text().SetSelection(QSRangeSpec(start, end), false); }
+    void Select(int start, int end) {
+        Text().Selection().SetSelection(QSRangeSpec(start, end), false);
+    }
     QSGenericRange<int> Selection() { return Text().GetSelection(); }
     void SendInputMethod(const QString& preedit, const QString& commit, int from = 0,
                          int length = 0) {

@@ -49,7 +49,7 @@ protected:
     void ShowPageViewAt(int scale) {
         QSScalingMenuCommand(Pane(), scale).Execute();
         Text().SetPageView();
-        Text().SetSelection(QSRangeSpec(0, 0), false);
+        Text().Selection().SetSelection(QSRangeSpec(0, 0), false);
         Pane().SyncSelectionFromText();
         mView->display();
     }

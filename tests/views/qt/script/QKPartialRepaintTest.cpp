@@ -39,7 +39,7 @@ protected:
             Text().SetPageView();
         else
             Text().SetNormalView();
-        Text().SetSelection(QSRangeSpec(offset, offset), false);
+        Text().Selection().SetSelection(QSRangeSpec(offset, offset), false);
         Pane().SyncSelectionFromText();
         const QSGenericRect<int> caret = Text().GetCharRect(false, false, QSPositionSpec(offset));
         QSRozavTextScroller& scroller = Text().GetScroller();
@@ -165,17 +165,17 @@ TEST_F(QKPartialRepaintTest, EditsShowWhatAWholeRedrawDraws) {
         {"a paragraph deleted",
          [this] {
              const int at = Text().GetSelection().start;
-             Text().SetSelection(QSRangeSpec(Text().GetParagraphRange(at)), false);
+             Text().Selection().SetSelection(QSRangeSpec(Text().GetParagraphRange(at)), false);
              Pane().SyncSelectionFromText();
              QTest::keyClick(mView, Qt::Key_Delete);
          }},
         {"a paragraph pasted",
          [this] {
              const int at = Text().GetSelection().start;
-             Text().SetSelection(QSRangeSpec(Text().GetParagraphRange(at)), false);
+             Text().Selection().SetSelection(QSRangeSpec(Text().GetParagraphRange(at)), false);
              Pane().SyncSelectionFromText();
              mView->copy();
-             Text().SetSelection(QSRangeSpec(at, at), false);
+             Text().Selection().SetSelection(QSRangeSpec(at, at), false);
              Pane().SyncSelectionFromText();
              mView->display();
              mView->paste();
@@ -287,7 +287,7 @@ TEST_F(QKPartialRepaintTest,
         {"a paragraph deleted",
          [this] {
              const int at = Text().GetSelection().start;
-             Text().SetSelection(QSRangeSpec(Text().GetParagraphRange(at)), false);
+             Text().Selection().SetSelection(QSRangeSpec(Text().GetParagraphRange(at)), false);
              Pane().SyncSelectionFromText();
              mView->grab();
              QTest::keyClick(mView, Qt::Key_Delete);
@@ -384,7 +384,7 @@ TEST_F(QKPartialRepaintTest, TheInkOfALineReachingIntoTheNextStaysThere) {
             // Typed into the line below, and descenders typed into the line above, what the
             // image holds after the partial repaint is what a whole redraw draws.
             for (const int at : {below, above + 5}) {
-                Text().SetSelection(QSRangeSpec(at, at), false);
+                Text().Selection().SetSelection(QSRangeSpec(at, at), false);
                 Pane().SyncSelectionFromText();
                 mView->display();
                 Type(mView, "gjy");

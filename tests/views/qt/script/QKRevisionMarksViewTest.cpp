@@ -40,7 +40,7 @@ protected:
 
     void ShowCaretAt(int offset) {
         Text().SetPageView();
-        Text().SetSelection(QSRangeSpec(offset, offset), false);
+        Text().Selection().SetSelection(QSRangeSpec(offset, offset), false);
         Pane().SyncSelectionFromText();
         mView->display();
     }

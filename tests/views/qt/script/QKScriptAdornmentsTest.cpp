@@ -137,7 +137,7 @@ TEST_F(QKScriptAdornmentsTest, TargetsAreRebuiltForTheNextMouseEventNeverPerKeys
     const QRect first = View().trackingAreas().GetAreas().at(0).mRect;
 
     // Keys change the text; the targets wait for the pointer.
-    Text().SetSelection(QSRangeSpec(QSPositionSpec(0)), false);
+    Text().Selection().SetSelection(QSRangeSpec(QSPositionSpec(0)), false);
     mView->displayPane()->InsertKey(QSKey(std::string("x")));
     mView->displayPane()->InsertKey(QSKey(std::string("y")));
     EXPECT_EQ(Controls().mAsked, built);

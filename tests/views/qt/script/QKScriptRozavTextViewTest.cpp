@@ -64,7 +64,7 @@ TEST_F(QKScriptRozavTextViewTest, ThePaneIsAScriptPaneWhoseTabChangesTheElement)
     EXPECT_EQ(pane.GetScript(), Text().GetScript());
 
     // Tab in a cue makes it a parenthetical.
-    Text().SetSelection(QSRangeSpec(QSPositionSpec(ParagraphStart(2) + 2)), false);
+    Text().Selection().SetSelection(QSRangeSpec(QSPositionSpec(ParagraphStart(2) + 2)), false);
     pane.SyncSelectionFromText();
     ASSERT_EQ(View().getCurrentElementType(), QSElement::kCharacter);
     EXPECT_TRUE(pane.HandleKeyEvent(QSKey(QSKeyMap::kTab), 0));
@@ -82,7 +82,8 @@ TEST_F(QKScriptRozavTextViewTest, TheElementAtTheCaretFollowsTheSelection) {
                 {4, QSElement::kDialogue},     {8, QSElement::kTransition}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.paragraph);
-        Text().SetSelection(QSRangeSpec(QSPositionSpec(ParagraphStart(row.paragraph) + 1)), false);
+        Text().Selection().SetSelection(
+            QSRangeSpec(QSPositionSpec(ParagraphStart(row.paragraph) + 1)), false);
         EXPECT_EQ(View().getCurrentElementType(), row.type);
     }
     // A text of another kind has no elements.
@@ -95,7 +96,7 @@ TEST_F(QKScriptRozavTextViewTest, ACueWithAnAutomaticContinuedIsReadWithItsMark)
     ShowAndBind();
     const int cue = ParagraphStart(2);
     const QSGenericRange<int> line{cue, cue};
-    Text().SetSelection(QSRangeSpec(QSPositionSpec(cue)), false);
+    Text().Selection().SetSelection(QSRangeSpec(QSPositionSpec(cue)), false);
     // A cue without a run has no mark.
     ASSERT_EQ(Text().GetTextData().GetParagraphDataMgr().FindRunAt(QSPositionSpec(cue)), nullptr);
     EXPECT_EQ(View().accessibilityAdditionalText(line), std::nullopt);
@@ -119,7 +120,7 @@ TEST_F(QKScriptRozavTextViewTest, ACueWithAnAutomaticContinuedIsReadWithItsMark)
     }
 
     // Dialogue is read as it stands.
-    Text().SetSelection(QSRangeSpec(QSPositionSpec(ParagraphStart(4))), false);
+    Text().Selection().SetSelection(QSRangeSpec(QSPositionSpec(ParagraphStart(4))), false);
     EXPECT_EQ(View().accessibilityAdditionalText(line), std::nullopt);
 }
 

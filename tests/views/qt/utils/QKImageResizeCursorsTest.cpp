@@ -73,7 +73,7 @@ TEST_F(QKAddResizeCursorsTest, OnlyImagesThatTheSelectionDoesNotCoverWholeGetACu
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        mText.SetSelection(QSRangeSpec(c.selection.start, c.selection.end), false);
+        mText.Selection().SetSelection(QSRangeSpec(c.selection.start, c.selection.end), false);
         EXPECT_EQ(CursorCount(), c.cursors);
     }
 }

@@ -45,7 +45,7 @@ TEST_F(RozavCommandFactoryTest, EachIdMakesItsCommandOverThePanesText) {
     ASSERT_TRUE(Make(QKRozavCommandFactory::kScalingCommand, "150").Execute());
     EXPECT_EQ(mWindow->Pane().GetScaling(), 1571);
 
-    Text().SetSelection(QSRangeSpec(0, 4), false);
+    Text().Selection().SetSelection(QSRangeSpec(0, 4), false);
     ASSERT_TRUE(Make(QKRozavCommandFactory::kFontSizeCommand, "14").Execute());
     EXPECT_EQ(Text().GetFontSpec(QSRangeSpec(0, 4)).GetSize(), 14);
     ASSERT_TRUE(Make(QKRozavCommandFactory::kFontCommand, "Courier Quillstone").Execute());

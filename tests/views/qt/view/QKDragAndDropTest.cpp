@@ -81,7 +81,7 @@ struct TextWindow {
         view->setFocus();
         text->InsertText(content, range::SELECTION, false, false);
         undo.ClearUndo();
-        text->SetSelection(QSRangeSpec(0), false);
+        text->Selection().SetSelection(QSRangeSpec(0), false);
         view->display();
     }
     std::string Content() { return text->GetText(range::DOCUMENT, 0); }
@@ -182,7 +182,7 @@ TEST_F(QKDragAndDropTest, FilesAreTakenOnlyWithAnImageAmongThem) {
 
 TEST_F(QKDragAndDropTest, AMoveWithinTheWindowTakesTheTextAwayInOneUndoStep) {
     // "two " dragged behind "four", whatever modifier is held.
-    mFirst.text->SetSelection(QSRangeSpec(4, 8), false);
+    mFirst.text->Selection().SetSelection(QSRangeSpec(4, 8), false);
     auto* data = new QKTextDragData(mFirst.view, {4, 8});
     const std::unique_ptr<QMimeData> owned(data);
     const Delivered delivered =
@@ -201,7 +201,7 @@ TEST_F(QKDragAndDropTest, AMoveWithinTheWindowTakesTheTextAwayInOneUndoStep) {
 }
 
 TEST_F(QKDragAndDropTest, ADropInsideTheDraggedSelectionIsRefused) {
-    mFirst.text->SetSelection(QSRangeSpec(4, 13), false);
+    mFirst.text->Selection().SetSelection(QSRangeSpec(4, 13), false);
     const QKTextDragData data(mFirst.view, {4, 13});
     const Delivered delivered = DragAndDrop(*mFirst.view, data, mFirst.CentreOf(9));
     EXPECT_FALSE(delivered.accepted);
@@ -213,7 +213,7 @@ TEST_F(QKDragAndDropTest, ADropInsideTheDraggedSelectionIsRefused) {
 TEST_F(QKDragAndDropTest, ADragIntoAnotherWindowCopies) {
     TextWindow second;
     second.ShowAndBind("Five six.");
-    mFirst.text->SetSelection(QSRangeSpec(4, 7), false);
+    mFirst.text->Selection().SetSelection(QSRangeSpec(4, 7), false);
     const QKTextDragData data(mFirst.view, {4, 7});
     const Delivered delivered = DragAndDrop(*second.view, data, second.CentreOf(5));
     EXPECT_EQ(delivered.dropped, Qt::CopyAction);
@@ -231,7 +231,7 @@ TEST_F(QKDragAndDropTest, ADragIntoAnotherTextOfTheSameWindowCopies) {
     mFirst.window.layout()->addWidget(view);
     view->setTheRozavText(other);
     other->InsertText("Five six seven.", range::SELECTION, false, false);
-    other->SetSelection(QSRangeSpec(5, 9), false);
+    other->Selection().SetSelection(QSRangeSpec(5, 9), false);
     view->display();
 
     const QKTextDragData data(mFirst.view, {4, 7});
@@ -292,7 +292,7 @@ TEST_F(QKDragAndDropTest, TheDropCaretIsTwoPointsWideAndAsTallAsTheFontScaled) {
 }
 
 TEST_F(QKDragAndDropTest, APressOnTheSelectionThatDragsDragsItAndNeverReachesTheText) {
-    mFirst.text->SetSelection(QSRangeSpec(4, 7), false);
+    mFirst.text->Selection().SetSelection(QSRangeSpec(4, 7), false);
     mFirst.view->displayPane()->SyncSelectionFromText();
     mFirst.view->display();
     QTest::mousePress(mFirst.view, Qt::LeftButton, Qt::NoModifier, mFirst.CentreOf(5));
@@ -358,7 +358,7 @@ TEST_F(QKScriptDropTest, AMoveWithinTheWindowPutsTheWordInItsNewPlaceAndOneUndoT
     const int action = Action();
     ASSERT_EQ(At(action, action + 13), "Wind rattles ");
     // "rattles " dragged before "soup".
-    Text().SetSelection(QSRangeSpec(action + 5, action + 13), false);
+    Text().Selection().SetSelection(QSRangeSpec(action + 5, action + 13), false);
     const QKTextDragData data(mView, {action + 5, action + 13});
     const int soup = static_cast<int>(std::string(At(action, action + 60)).find("soup"));
     const QPoint point = CentreOf(action + soup);
@@ -388,7 +388,7 @@ TEST_F(QKScriptDropTest, ACopyIntoAnotherWindowInsertsThereAndLeavesTheSourceAlo
 
     const std::string source = Whole();
     const int action = Action();
-    Text().SetSelection(QSRangeSpec(action + 5, action + 13), false);
+    Text().Selection().SetSelection(QSRangeSpec(action + 5, action + 13), false);
     const QKTextDragData data(mView, {action + 5, action + 13});
     const QSGenericRect<int> rect = otherText.GetCharRect(true, true, QSPositionSpec(action));
     const QPoint point(rect.x + rect.width / 2, rect.y + rect.height / 2);
@@ -425,7 +425,7 @@ TEST_F(QKScriptDropTest, TaggedTextDraggedIntoAnotherScriptKeepsItsTags) {
     view->setTheRozavText(otherText.weak_from_this());
     view->display();
 
-    Text().SetSelection(QSRangeSpec(action + 5, action + 13), false);
+    Text().Selection().SetSelection(QSRangeSpec(action + 5, action + 13), false);
     const QKTextDragData data(mView, {action + 5, action + 13});
     EXPECT_TRUE(data.hasFormat(tagsFormat));
     const QSGenericRect<int> rect = otherText.GetCharRect(true, true, QSPositionSpec(action));

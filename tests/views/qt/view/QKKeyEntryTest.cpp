@@ -52,7 +52,7 @@ protected:
         Pane().SetKeyHandlerFactory(std::make_unique<RecordingKeyFactory>(mKeys, std::move(takes)));
     }
     std::string Script() { return Text().GetText(qs::textinterface::range::DOCUMENT, 0); }
-    void Select(int offset) { Text().SetSelection(QSRangeSpec(offset), false); }
+    void Select(int offset) { Text().Selection().SetSelection(QSRangeSpec(offset), false); }
 
     std::vector<QSKeyEvent> mKeys;
 };

@@ -225,7 +225,7 @@ TEST_F(QKRozavTextAccessibleTest, AnEmptyTextAnswersNothingAndACaretAtItsStart) 
 TEST_F(QKRozavTextAccessibleTest, TheCaretIsTheSelectionsStartAndSettingItSelects) {
     QAccessibleTextInterface& reader = Reader();
     const int rain = OffsetOf("Rain");
-    Text().SetSelection(QSRangeSpec(rain), false);
+    Text().Selection().SetSelection(QSRangeSpec(rain), false);
     EXPECT_EQ(reader.cursorPosition(), rain);
     EXPECT_EQ(reader.selectionCount(), 0);
 
@@ -269,7 +269,7 @@ TEST_F(QKRozavTextAccessibleTest, WordsLinesAndCharactersAroundAnOffset) {
               QString(kAction) + "\n");
 
     // -2 is the caret; an offset outside the text has no text.
-    Text().SetSelection(QSRangeSpec(drums), false);
+    Text().Selection().SetSelection(QSRangeSpec(drums), false);
     EXPECT_EQ(reader.textAtOffset(-2, QAccessible::CharBoundary, &start, &end), QString("d"));
     EXPECT_EQ(reader.textAtOffset(-7, QAccessible::WordBoundary, &start, &end), QString());
     EXPECT_EQ(Range({start, end}), Range({-1, -1}));
@@ -339,7 +339,7 @@ TEST_F(QKRozavTextAccessibleTest, CharactersHaveRectanglesOnScreenThatPointBackA
 
 TEST_F(QKRozavTextAccessibleTest, TypingTellsTheClientWhatWentInAndOutAndWhereTheCaretIs) {
     const int waits = OffsetOf("waits");
-    Text().SetSelection(QSRangeSpec(waits), false);
+    Text().Selection().SetSelection(QSRangeSpec(waits), false);
     const ScopedClient client;
     QTest::keyClick(mView, Qt::Key_O);
     QCoreApplication::processEvents();
@@ -360,7 +360,7 @@ TEST_F(QKRozavTextAccessibleTest, TypingTellsTheClientWhatWentInAndOutAndWhereTh
     EXPECT_EQ(heard[0].position, waits);
     EXPECT_EQ(heard[0].removed, QString("o"));
     const int drums = OffsetOf("drums");
-    Text().SetSelection(QSRangeSpec(drums), false);
+    Text().Selection().SetSelection(QSRangeSpec(drums), false);
     QCoreApplication::processEvents();
     ScopedClient::TextEvents();
     QTest::keyClick(mView, Qt::Key_Delete);
@@ -422,7 +422,7 @@ TEST_F(QKRozavTextAccessibleTest, KeysAndClicksThatOnlyMoveTheCaretAreHeard) {
 
 TEST_F(QKRozavTextAccessibleTest, NoClientHearsNothing) {
     const ScopedClient client(&NotListening);
-    Text().SetSelection(QSRangeSpec(OffsetOf("Rain")), false);
+    Text().Selection().SetSelection(QSRangeSpec(OffsetOf("Rain")), false);
     QTest::keyClick(mView, Qt::Key_X);
     QCoreApplication::processEvents();
     EXPECT_TRUE(ScopedClient::TextEvents().empty());
@@ -552,7 +552,7 @@ TEST_F(QKScriptRozavTextAccessibleTest, ACueWithAnAutomaticContdIsReadWithIt) {
     QSMoreContinued settings = Text().BreakSettings().GetMoreContinued();
     settings.SetBreakText(QSMoreContinued::kDialogueContinued, "(CONT'D)");
     Text().BreakSettings().SetMoreContinued(settings);
-    Text().SetSelection(QSRangeSpec(cue), false);
+    Text().Selection().SetSelection(QSRangeSpec(cue), false);
 
     QAccessibleTextInterface& reader = TextOf(mView);
     int start = -1;

@@ -91,7 +91,7 @@ protected:
 TEST_F(QKRozavTextViewFormatTest, TheFormatItemsShowWhatTheSelectionHas) {
     const int start = ParagraphStart(2);
     const int end = Text().GetParagraphRange(start).end - 1;
-    Text().SetSelection(QSRangeSpec(start, end), false);
+    Text().Selection().SetSelection(QSRangeSpec(start, end), false);
     mView->setStyle(Item(403).get());
     mView->setSize(Item(1800, "14").get());
     mView->changeAlignment(Item(414).get());
@@ -145,7 +145,7 @@ TEST_F(QKRozavTextViewFormatTest, TheFormatItemsShowWhatTheSelectionHas) {
     }
     EXPECT_EQ(Update(1102).title, "Show Invisibles");
 
-    Text().SetSelection(QSRangeSpec(start), false);
+    Text().Selection().SetSelection(QSRangeSpec(start), false);
     EXPECT_FALSE(Update(1405).enabled);
 
     // A colour of no menu checks the custom item.
@@ -158,7 +158,7 @@ TEST_F(QKRozavTextViewFormatTest, AFontFamilyItemSetsTheSelectionsFontAsOneUndoS
     std::vector<std::string> events;
     ScopedFake<QSAnalyticsTracker, EventRecorder> tracker(events);
     const int start = ParagraphStart(2);
-    Text().SetSelection(QSRangeSpec(start, start + 4), false);
+    Text().Selection().SetSelection(QSRangeSpec(start, start + 4), false);
     const std::string before = FontAt(start).GetName();
     QSUndoMgr& undo = *Text().GetUndoMgr();
     const size_t steps = undo.GetUndoCount();
@@ -206,7 +206,7 @@ TEST_F(QKRozavTextViewFormatTest, EachFormatItemReportsItsUsageEvent) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.event);
-        Text().SetSelection(QSRangeSpec(start, start + 4), false);
+        Text().Selection().SetSelection(QSRangeSpec(start, start + 4), false);
         std::vector<std::string> events;
         ScopedFake<QSAnalyticsTracker, EventRecorder> tracker(events);
         c.choose();
@@ -232,7 +232,7 @@ TEST_F(QKRozavTextViewFormatTest, OtherSpaceBeforeReportsTheAmountsEventOrOther)
 
 TEST_F(QKRozavTextViewFormatTest, ChangeAlignmentRightAlignsFor414AndIgnoresOtherTags) {
     const int start = ParagraphStart(2);
-    Text().SetSelection(QSRangeSpec(start), false);
+    Text().Selection().SetSelection(QSRangeSpec(start), false);
     const int32_t before = FormatAt(start).GetAlignment();
     mView->changeAlignment(Item(999).get());
     EXPECT_EQ(FormatAt(start).GetAlignment(), before);
@@ -242,7 +242,7 @@ TEST_F(QKRozavTextViewFormatTest, ChangeAlignmentRightAlignsFor414AndIgnoresOthe
 
 TEST_F(QKRozavTextViewFormatTest, AStyleChosenAtTheCaretIsTheStyleOfWhatIsTypedNext) {
     const int start = ParagraphStart(2);
-    Text().SetSelection(QSRangeSpec(start), false);
+    Text().Selection().SetSelection(QSRangeSpec(start), false);
     ASSERT_EQ(FontAt(start).GetStyle() & QSFontSpec::kBold, 0u);
     mView->setStyle(Item(402).get());
     EXPECT_NE(mView->displayPane()->GetSelectionFont().GetStyle() & QSFontSpec::kBold, 0u);
@@ -260,7 +260,7 @@ TEST_F(QKRozavTextViewFormatTest, OnlyTheLastHighlighterColourIsChecked) {
     QSNotificationCenter::The().AddObserver(&counter, QSNotificationNames::kHighlighterColorChanged,
                                             nullptr);
     const int start = ParagraphStart(2);
-    Text().SetSelection(QSRangeSpec(start, start + 3), false);
+    Text().Selection().SetSelection(QSRangeSpec(start, start + 3), false);
     mView->textBackgroundColor(Item(50101, "Green").get());
     QSNotificationCenter::The().RemoveObserver(&counter, "");
     EXPECT_EQ(counter.mCount, 1);
@@ -274,7 +274,7 @@ TEST_F(QKRozavTextViewFormatTest, OnlyTheLastHighlighterColourIsChecked) {
 TEST_F(QKRozavTextViewFormatTest, ACancelledColourPanelChangesNothing) {
     ScopedFake<QKColorPanel, AnsweringColorPanel> panel;
     const int start = ParagraphStart(2);
-    Text().SetSelection(QSRangeSpec(start, start + 3), false);
+    Text().Selection().SetSelection(QSRangeSpec(start, start + 3), false);
     mView->setColor(Item(5006, "Blue").get());
     const bool couldUndo = Document().GetUndoMgr()->CanUndo();
     mView->setCustomColor();
@@ -295,7 +295,7 @@ TEST_F(QKRozavTextViewFormatTest, TheDualDialogueButtonSaysWhatItWouldDo) {
     QAction button(&shown);
     button.setProperty(QKNSWindow::kTagProperty, 5009);
     shown.setDefaultAction(&button);
-    Text().SetSelection(QSRangeSpec(ParagraphStart(2)), false);
+    Text().Selection().SetSelection(QSRangeSpec(ParagraphStart(2)), false);
     Update(5009);
     EXPECT_EQ(button.toolTip(), "Dual/Undual Dialogue");
 
@@ -309,10 +309,10 @@ TEST_F(QKRozavTextViewFormatTest, TheDualDialogueButtonSaysWhatItWouldDo) {
         script.ApplyElementOfType(type, QSRangeSpec(at, at));
     ASSERT_EQ(text.DualDialogues().InsertDualDialogue(QSPositionSpec(0), true, 0, false), 0);
     ASSERT_EQ(text.DualDialogues().BeginEditDualDialogue(QSPositionSpec(0), 0, nullptr), 0);
-    text.SetSelection(QSRangeSpec(6), false);
+    text.Selection().SetSelection(QSRangeSpec(6), false);
     Update(5009);
     EXPECT_EQ(button.toolTip(), "Undual Dialogue");
-    text.SetSelection(QSRangeSpec(text.GetTextLength()), false);
+    text.Selection().SetSelection(QSRangeSpec(text.GetTextLength()), false);
     text.DualDialogues().CloseDDsInEdit(true, false);
     ASSERT_TRUE(text.DualDialogues().GetOpenDualDialogueRange().IsEmpty());
     Update(5009);
@@ -322,7 +322,7 @@ TEST_F(QKRozavTextViewFormatTest, TheDualDialogueButtonSaysWhatItWouldDo) {
 TEST_F(QKRozavTextViewFormatTest,
        TheFurtherStyleItemsToggleTheirFlagsAndTheOutlineItemSaysWhatItDoes) {
     const int start = ParagraphStart(2);
-    Text().SetSelection(QSRangeSpec(start, start + 4), false);
+    Text().Selection().SetSelection(QSRangeSpec(start, start + 4), false);
     const struct Case {
         int32_t tag;
         uint64_t flag;
@@ -390,7 +390,7 @@ TEST_F(QKRozavTextViewFormatTest, InsertImagePutsTheChosenPictureAtTheSelectionA
     ASSERT_TRUE(image.save(QString::fromStdString(file.string())));
     dialogs->mOpenChoice = {file.string()};
     const int start = ParagraphStart(1);
-    Text().SetSelection(QSRangeSpec(start), false);
+    Text().Selection().SetSelection(QSRangeSpec(start), false);
 
     mView->insertImage();
     ASSERT_EQ(panels.size(), 1u);

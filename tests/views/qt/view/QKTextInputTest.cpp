@@ -136,7 +136,7 @@ TEST_F(QKTextInputTest, ACompositionGivenUpLeavesTheScriptAsItWas) {
 
 TEST_F(QKTextInputTest, TheInputMethodAsksAboutTheCaretsParagraph) {
     Start("It rained.");
-    Text().SetSelection(QSRangeSpec(3, 9), false);
+    Text().Selection().SetSelection(QSRangeSpec(3, 9), false);
     EXPECT_TRUE(Query(Qt::ImEnabled).toBool());
     EXPECT_EQ(Query(Qt::ImSurroundingText).toString(), "It rained.");
     EXPECT_EQ(Query(Qt::ImCurrentSelection).toString(), "rained");

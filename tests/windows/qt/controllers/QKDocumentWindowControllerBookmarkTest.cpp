@@ -26,7 +26,7 @@ TEST(QKDocumentWindowControllerBookmarkTest, TheNamedBookmarksParagraphIsSelecte
 
     window.Controller().goToBookmarkNamed("chase");
     EXPECT_EQ(window.Text().GetSelection().start, 27) << "the name in any letter case";
-    window.Text().SetSelection(QSRangeSpec(3), false);
+    window.Text().Selection().SetSelection(QSRangeSpec(3), false);
     window.Controller().goToBookmarkNamed("Nowhere");
     EXPECT_EQ(window.Text().GetSelection().start, 3) << "nothing moves";
     EXPECT_EQ(window.Text().GetSelection().end, 3);

@@ -88,12 +88,12 @@ TEST_F(QKScriptWindowControllerTest, TheStatusHintNamesTheElementOfTheSelection)
     Document().ReadXMLFile(
         QSFile(QSFileSpec(std::filesystem::path(QS_SOURCE_DIR) / "examples/sample.qsx")));
     QSSPText& text = *Document().GetSPText();
-    text.SetSelection(QSRangeSpec(0, 0), false);
+    text.Selection().SetSelection(QSRangeSpec(0, 0), false);
     const QSElement* first = Document().GetScript().GetElementInRange(QSRangeSpec(0));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(Hint(), first->GetName() + ", [Ctrl] hold for Elements");
     // The selection's start is a diagnostic caption once it is two digits long.
-    text.SetSelection(QSRangeSpec(12, 12), false);
+    text.Selection().SetSelection(QSRangeSpec(12, 12), false);
     EXPECT_EQ(Caption(kCommand | kOption | kShift), "12");
 }
 

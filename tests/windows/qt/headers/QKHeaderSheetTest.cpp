@@ -91,7 +91,7 @@ TEST_F(QKHeaderSheetTest, ATitlePageHidesTheSceneLabelAndRevisionButtonsAndTheSt
 TEST_F(QKHeaderSheetTest, OKStoresAClearedFooterAsASpaceAndTheSwitches) {
     auto sheet = Sheet();
     EXPECT_EQ(sheet->GetStartPage()->text(), "5");
-    sheet->GetFooterText()->SetSelection(QSRangeSpec(0, 6), false);
+    sheet->GetFooterText()->Selection().SetSelection(QSRangeSpec(0, 6), false);
     sheet->GetFooterText()->InsertText("", range::SELECTION, false, false);
     sheet->GetShowHeader()->setChecked(false);
     EXPECT_FALSE(sheet->GetShowHeaderFirstPage()->isEnabled());

@@ -140,7 +140,7 @@ TEST_F(QKDocumentToolbarItemsTest, TheHighlighterShowsItsColourAndHighlightsTheS
                                                  nullptr);
     EXPECT_EQ(swatch(), QKToQColor(QSColor::kYellow));
 
-    mWindow.Text().SetSelection(QSRangeSpec(0, 4), false);
+    mWindow.Text().Selection().SetSelection(QSRangeSpec(0, 4), false);
     highlighter.highlightAction().click();
     EXPECT_EQ(mWindow.Text().GetFontSpec(QSRangeSpec(0, 4)).GetBackgroundColor(), QSColor::kYellow);
 }
@@ -187,7 +187,7 @@ TEST_F(QKDocumentToolbarItemsTest, TheSegmentedItemsAskTheFocusedTextView) {
     auto& alignment = ToolbarItem<QKAlignmentToolbarItem>();
     auto& style = ToolbarItem<QKSegmentedControlStyleItem>();
     QKRozavTextView& view = *mWindow.Pane().rozavTextView();
-    mWindow.Text().SetSelection(QSRangeSpec(0, 4), false);
+    mWindow.Text().Selection().SetSelection(QSRangeSpec(0, 4), false);
     view.alignCenter();
     QAction bold;
     bold.setProperty(QKNSWindow::kTagProperty, 402);

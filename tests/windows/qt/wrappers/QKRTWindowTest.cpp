@@ -18,7 +18,7 @@ TEST(TextWindowTest, TheWindowShowsTheDocumentsTextWithItsSelectionAndTheFocus) 
     ASSERT_NE(document, nullptr);
     QSRozavText& text = *document->GetRozavText();
     text.InsertText("Plain words.", QSRangeSpec(0), false, false);
-    text.SetSelection(QSRangeSpec(2, 5), false);
+    text.Selection().SetSelection(QSRangeSpec(2, 5), false);
 
     QWidget widget;
     auto view = std::make_unique<TextPane>(text);

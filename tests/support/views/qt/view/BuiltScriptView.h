@@ -66,7 +66,7 @@ protected:
         text.SetNormalView();
         view.displayPane()->SetKeyHandlerFactory(std::make_unique<QSScriptPaneKeyHandlerFactory>(
             script->GetSPText(), std::make_unique<QSNavigationKeyHandlerFactory>()));
-        text.SetSelection(QSRangeSpec(caret), false);
+        text.Selection().SetSelection(QSRangeSpec(caret), false);
         view.setFocus();
         return script;
     }
