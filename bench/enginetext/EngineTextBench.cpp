@@ -1,7 +1,8 @@
 // An engine text the size of a 120-page script, built paragraph by paragraph with a style
 // sheet each, the way a script is opened; then its whole text read, one walk over its style
-// runs, the formats of a paragraph as a reader asks for them, the paragraph finders that the
-// script's processors run after edits, and a visit of the objects embedded in it.
+// runs, the formats of a paragraph as a reader asks for them, the range of every paragraph, the
+// paragraph finders that the script's processors run after edits, and a visit of the objects
+// embedded in it.
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/styles/PgEngineNamedStyles.h"
@@ -14,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -149,6 +151,27 @@ void BM_ReadParagraphFormats(benchmark::State& state) {
                                                    benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ReadParagraphFormats)->Unit(benchmark::kMicrosecond);
+
+// The range of every paragraph, asked from its start, as the paragraph data and the scene list
+// refresh theirs after each edit.
+void BM_RangeOfEveryParagraph(benchmark::State& state) {
+    const Script script = BuildScript();
+    const int length = script.text->GetTextLength();
+    int paragraphs = 0;
+    for (auto _ : state) {
+        paragraphs = 0;
+        for (int at = 0; at < length;) {
+            const QSGenericRange<int> paragraph = script.text->GetParagraphRange(at);
+            benchmark::DoNotOptimize(paragraph);
+            at = std::max(paragraph.end, at + 1);
+            ++paragraphs;
+        }
+    }
+    state.counters["per paragraph"] =
+        benchmark::Counter(double(paragraphs), benchmark::Counter::kIsIterationInvariantRate |
+                                                   benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RangeOfEveryParagraph)->Unit(benchmark::kMicrosecond);
 
 // From the start of every 50th paragraph, the next scene heading and the paragraph end of the
 // last cue before it, as the scene and CONT'D processors ask.

@@ -1,6 +1,9 @@
 // Our PDF writer's engine: a page of 55 lines of 40 glyphs of 12-point script font drawn as glyph
-// runs with their text, and a whole document of 120 such pages drawn and finished.
+// runs with their text, and a whole document of 120 such pages drawn and finished. Beside them,
+// the numbers of a page's content as a page writes them: the ones and zeros and whole points of
+// its text matrices among coordinates in hundredths and colours in fractions.
 #include "platform/printing/pdf/QKPDFDocument.h"
+#include "platform/printing/pdf/QKPDFObjects.h"
 #include "support/platform/PDFBench.h"
 #include "text/formats/QSFontSpec.h"
 #include "text/qt/QKFontFace.h"
@@ -11,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -96,7 +101,36 @@ void FinishADocument(benchmark::State& state) {
     state.counters["file_bytes"] = double(bytes);
 }
 
+// A page's numbers: per line a text matrix of four whole numbers, a left edge in whole points and
+// a baseline in hundredths, then a spacing, a shift against the direction of writing and, on
+// some lines, a colour.
+void WriteTheNumbersOfAPage(benchmark::State& state) {
+    std::vector<std::pair<double, int>> numbers;
+    for (int l = 0; l < kLinesPerPage; ++l) {
+        for (const double entry : {1.0, 0.0, 0.0, -1.0})
+            numbers.emplace_back(entry, 4);
+        numbers.emplace_back(72 + 36 * (l % 4), 4);
+        numbers.emplace_back(720.25 - 12.1 * l, 4);
+        numbers.emplace_back(l % 3 == 0 ? 0 : 0.0125 * l, 3);
+        numbers.emplace_back(-1000.0 * l / 7, 3);
+        if (l % 9 == 0)
+            for (const double channel : {0.5451, 0.0, 0.0})
+                numbers.emplace_back(channel, 4);
+    }
+    std::string content;
+    for (auto _ : state) {
+        content.clear();
+        for (const auto& [value, decimals] : numbers) {
+            QKAppendPDFNumber(content, value, decimals);
+            content += ' ';
+        }
+        benchmark::DoNotOptimize(content.data());
+    }
+    state.counters["numbers"] = double(numbers.size());
+}
+
 BENCHMARK(DrawAPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WriteTheNumbersOfAPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FinishADocument)->Unit(benchmark::kMillisecond);
 } // namespace
 

@@ -10,7 +10,6 @@
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/selection/PgEngineSelection.h"
-#include "engine/styles/PgEngineCharClasses.h"
 #include "engine/styles/PgEngineParagraphBounds.h"
 #include "engine/styles/PgEngineRuns.h"
 
@@ -254,11 +253,6 @@ void AdjustLinesForDelete(text_block* block, int64_t relative, int64_t count) {
     }
 }
 
-void UpdateEndsWithPar(rozav_rec* rec) {
-    rec->ends_with_par =
-        rec->text_size > 0 && PgEngineCharClassesAt(rec, rec->text_size - 1, kPgCharParEnd) != 0;
-}
-
 int64_t CaretOffset(rozav_rec* rec) {
     PgEngineLocked<t_select> selection(rec->select_list);
     return selection[0].offset;
@@ -374,8 +368,6 @@ int64_t PgEngineInsertInBlock(rozav_rec* rec, const uint16_t* characters, int64_
             PgEngineLayOutBlock(rec, &blocks[index], change, 0);
         }
     }
-    if (offset + count == rec->text_size)
-        UpdateEndsWithPar(rec);
     if (rec->insert_count >= kPgNormaliseAfterInserted && !(rec->state_flags & kPgStateKeepBlocks))
         PgEngineNormaliseBlocks(rec);
     return result;
@@ -443,8 +435,6 @@ int64_t PgEngineDeleteInBlock(rozav_rec* rec, int64_t start, int64_t* end, int64
     RecheckParagraphRun(rec, start);
     DropRepeatedRunAt(rec, rec->style_runs, false, start);
     DropRepeatedRunAt(rec, rec->par_runs, true, start);
-    if (start == rec->text_size)
-        UpdateEndsWithPar(rec);
 
     if (merge) {
         {

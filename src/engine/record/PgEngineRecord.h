@@ -225,10 +225,8 @@ struct rozav_rec {
     int64_t no_style_init;
     mem_reference word_list_b;
 
-    // Kept by the text blocks: characters inserted since the blocks were last normalised,
-    // and whether the text ends with a paragraph end.
+    // Kept by the text blocks: characters inserted since the blocks were last normalised.
     int64_t insert_count;
-    int64_t ends_with_par;
     // The first block that can need normalising under the limit it was found for: the blocks
     // before it were left normal, and every edit since lowered it to the block it changed.
     int64_t normalise_from;

@@ -18,14 +18,19 @@ bool EndsParagraph(rozav_rec* rec, int64_t offset) {
     return ends;
 }
 
-// Finds a paragraph character that ends a paragraph, from the offset towards the start
-// (step -1, from the character before the offset) or the end of the text; -1 when there
-// is none.
-int64_t FindParagraphEnd(rozav_rec* rec, int64_t offset, int64_t step) {
-    const uint16_t par_char = rec->globals->special_chars.par_char;
+// The block that holds the offset, which the searches either way start from.
+int64_t BlockIndexOf(rozav_rec* rec, int64_t offset) {
     int64_t index = 0;
     PgEngineFindBlock(rec, std::min(offset, rec->text_size), &index, false, false);
     PgEngineUnlockMemory(rec->text_blocks);
+    return index;
+}
+
+// Finds a paragraph character that ends a paragraph, from the offset in the block of that
+// index towards the start (step -1, from the character before the offset) or the end of the
+// text; -1 when there is none.
+int64_t FindParagraphEnd(rozav_rec* rec, int64_t offset, int64_t step, int64_t index) {
+    const uint16_t par_char = rec->globals->special_chars.par_char;
     const int64_t blocks = PgEngineGetMemorySize(rec->text_blocks);
     for (; index >= 0 && index < blocks; index += step) {
         text_block block;
@@ -54,16 +59,16 @@ int64_t FindParagraphEnd(rozav_rec* rec, int64_t offset, int64_t step) {
     return -1;
 }
 
-// Where the paragraph that holds the offset (within the text) begins: after the paragraph
-// character before it.
-int64_t StartFrom(rozav_rec* rec, int64_t at) {
-    const int64_t before = FindParagraphEnd(rec, at, -1);
+// Where the paragraph that holds the offset (within the text, in the block of that index)
+// begins: after the paragraph character before it.
+int64_t StartFrom(rozav_rec* rec, int64_t at, int64_t index) {
+    const int64_t before = FindParagraphEnd(rec, at, -1, index);
     return before < 0 ? 0 : before + 1;
 }
 
 // Where it ends: after its own paragraph character, or at the end of the text.
-int64_t EndFrom(rozav_rec* rec, int64_t at) {
-    const int64_t after = FindParagraphEnd(rec, at, 1);
+int64_t EndFrom(rozav_rec* rec, int64_t at, int64_t index) {
+    const int64_t after = FindParagraphEnd(rec, at, 1, index);
     return after < 0 ? rec->text_size : after + 1;
 }
 
@@ -106,7 +111,10 @@ int64_t PgEngineParagraphStart(rozav_rec* rec, int64_t offset) {
         PgEngineGetParagraphRange(rec, offset, &start, nullptr);
         return start;
     }
-    return offset < 0 ? 0 : StartFrom(rec, std::min(offset, rec->text_size));
+    if (offset < 0)
+        return 0;
+    const int64_t at = std::min(offset, rec->text_size);
+    return StartFrom(rec, at, BlockIndexOf(rec, at));
 }
 
 int64_t PgEngineParagraphEnd(rozav_rec* rec, int64_t offset) {
@@ -115,7 +123,10 @@ int64_t PgEngineParagraphEnd(rozav_rec* rec, int64_t offset) {
         PgEngineGetParagraphRange(rec, offset, nullptr, &end);
         return end;
     }
-    return offset < 0 ? 0 : EndFrom(rec, std::min(offset, rec->text_size));
+    if (offset < 0)
+        return 0;
+    const int64_t at = std::min(offset, rec->text_size);
+    return EndFrom(rec, at, BlockIndexOf(rec, at));
 }
 
 bool PgEngineDefaultParBoundary(rozav_rec* rec, select_pair* range) {
@@ -132,7 +143,8 @@ bool PgEngineDefaultParBoundary(rozav_rec* rec, select_pair* range) {
         return false;
     }
     const int64_t at = std::min(offset, rec->text_size);
-    range->begin = StartFrom(rec, at);
-    range->end = EndFrom(rec, at);
+    const int64_t index = BlockIndexOf(rec, at);
+    range->begin = StartFrom(rec, at, index);
+    range->end = EndFrom(rec, at, index);
     return true;
 }

@@ -4,7 +4,9 @@
 #include "engine/styles/PgEngineRuns.h"
 #include "support/engine/EngineTestRecord.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -99,4 +101,40 @@ TEST_F(PgEngineParagraphBoundsTest, ParagraphsRunAcrossBlocks) {
     const select_pair paragraph = Paragraph(6000);
     EXPECT_EQ(paragraph.begin, 101);
     EXPECT_EQ(paragraph.end, 11001);
+}
+
+// Paragraphs of every length from 1 to 60 over several blocks: around each place where one block
+// ends and the next begins, every offset gets the paragraph a scan of the whole text finds, both
+// ends together and each end alone.
+TEST_F(PgEngineParagraphBoundsTest, ParagraphsAroundTheEdgesOfBlocksAreWhole) {
+    std::string text;
+    for (int length = 1; text.size() < 40000; length = length % 60 + 1)
+        text += std::string(size_t(length - 1), 'a') + '\r';
+    Insert(0, text);
+    const std::vector<std::pair<int64_t, int64_t>> blocks = Blocks();
+    ASSERT_GT(blocks.size(), 2u);
+    const auto size = int64_t(text.size());
+    const auto scanned = [&](int64_t offset) {
+        int64_t start = std::min(offset, size);
+        while (start > 0 && text[size_t(start - 1)] != '\r')
+            --start;
+        int64_t end = std::min(offset, size);
+        while (end < size && text[size_t(end)] != '\r')
+            ++end;
+        return select_pair{start, std::min(end + 1, size)};
+    };
+    for (size_t b = 1; b < blocks.size(); ++b) {
+        for (int64_t offset = blocks[b].first - 3; offset <= blocks[b].first + 3; ++offset) {
+            const select_pair expected = scanned(offset);
+            const select_pair whole = Paragraph(offset);
+            EXPECT_EQ(whole.begin, expected.begin) << offset;
+            EXPECT_EQ(whole.end, expected.end) << offset;
+            const select_pair ends = Locked([&](rozav_rec* rec) {
+                return select_pair{PgEngineParagraphStart(rec, offset),
+                                   PgEngineParagraphEnd(rec, offset)};
+            });
+            EXPECT_EQ(ends.begin, expected.begin) << offset;
+            EXPECT_EQ(ends.end, expected.end) << offset;
+        }
+    }
 }

@@ -170,6 +170,15 @@ void QKAppendPDFNumber(std::string& out, double value, int decimals) {
         out += '0';
         return;
     }
+    // Whole numbers of up to nine digits (the ones and zeros of a text matrix, most integer
+    // coordinates) are written as they are: scaled by any of the decimals below they stay exact,
+    // so the rounding would give back the same digits.
+    if (decimals >= 0 && decimals <= 6 && std::abs(value) < 1e9 && value == std::trunc(value)) {
+        char digits[16];
+        const auto written = std::to_chars(digits, digits + sizeof digits, (long long)value);
+        out.append(digits, written.ptr);
+        return;
+    }
     // Most numbers (coordinates, sizes, colours) are small: they are rounded as a whole count of
     // the last decimal, far faster than a general conversion.
     static constexpr double kScales[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};

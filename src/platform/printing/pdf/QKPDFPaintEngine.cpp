@@ -607,46 +607,65 @@ bool QKPDFPaintEngine::DrawRunAsText(const Run& run) {
         mContent += "[<";
     };
     // The shift of each glyph from where the advance of the one before left the pen. The shift
-    // most glyphs share goes into the character spacing, the others into the string array.
-    std::vector<double>& shifts = mShifts;
-    shifts.assign(size_t(count), 0);
-    std::vector<qint64>& rounded = mRoundedShifts;
-    rounded.clear();
+    // most glyphs share goes into the character spacing, the others into the string array. The
+    // loops read and write through plain pointers, which the stream's appends cannot move.
+    const QPointF* points = positions.constData();
+    mShifts.resize(size_t(count));
+    double* shifts = mShifts.data();
+    shifts[0] = 0;
+    mRoundedShifts.resize(size_t(count));
+    qint64* rounded = mRoundedShifts.data();
+    size_t sameLine = 0;
     for (qsizetype i = 1; i < count; ++i) {
-        const QPointF step = positions[i] - positions[i - 1];
-        shifts[size_t(i)] = step.x() - face->GetWidth(glyphs[i - 1]) * size / 1000;
+        const QPointF step = points[i] - points[i - 1];
+        shifts[i] = step.x() - face->GetWidth(drawn[size_t(i - 1)]) * size / 1000;
         if (std::abs(step.y()) <= 0.001)
-            rounded.push_back(RoundShift(shifts[size_t(i)] * 1000));
+            rounded[sameLine++] = RoundShift(shifts[i] * 1000);
     }
+    mRoundedShifts.resize(sameLine);
     // A run of one glyph leaves the spacing as it is.
     const double spacing =
-        rounded.empty() ? mWritten.mCharacterSpacing : double(MostCommon(rounded)) / 1000;
+        sameLine == 0 ? mWritten.mCharacterSpacing : double(MostCommon(mRoundedShifts)) / 1000;
     if (spacing != mWritten.mCharacterSpacing) {
         mWritten.mCharacterSpacing = spacing;
         QKAppendPDFNumber(mContent, spacing);
         mContent += " Tc\n";
     }
+    // The glyphs' hex digits gather here between the stream's other writes.
     static constexpr char kHex[] = "0123456789ABCDEF";
+    char hex[256];
+    size_t held = 0;
+    const auto flush = [&] {
+        mContent.append(hex, held);
+        held = 0;
+    };
     startAt(0);
     for (qsizetype i = 0; i < count; ++i) {
         if (i > 0) {
-            const QPointF step = positions[i] - positions[i - 1];
-            const double shift = shifts[size_t(i)] - spacing;
+            const QPointF step = points[i] - points[i - 1];
+            const double shift = shifts[i] - spacing;
             if (std::abs(step.y()) > 0.001) {
+                flush();
                 mContent += ">] TJ\n";
                 startAt(i);
             } else if (std::abs(shift) > 0.001 && size > 0) {
                 // In thousandths of the text size, against the direction of writing.
+                flush();
                 mContent += "> ";
                 QKAppendPDFNumber(mContent, -shift * 1000 / size);
                 mContent += " <";
             }
         }
-        const quint32 glyph = glyphs[i];
-        const char hex[4] = {kHex[(glyph >> 12) & 0xf], kHex[(glyph >> 8) & 0xf],
-                             kHex[(glyph >> 4) & 0xf], kHex[glyph & 0xf]};
-        mContent.append(hex, sizeof hex);
+        if (held + 4 > sizeof hex)
+            flush();
+        const quint32 glyph = drawn[size_t(i)];
+        hex[held] = kHex[(glyph >> 12) & 0xf];
+        hex[held + 1] = kHex[(glyph >> 8) & 0xf];
+        hex[held + 2] = kHex[(glyph >> 4) & 0xf];
+        hex[held + 3] = kHex[glyph & 0xf];
+        held += 4;
     }
+    flush();
     mContent += ">] TJ\nET\n";
     if (textAsAWhole)
         mContent += "EMC\n";

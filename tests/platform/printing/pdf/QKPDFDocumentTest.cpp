@@ -15,6 +15,7 @@
 #include <poppler/cpp/poppler-page-renderer.h>
 #include <zlib.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -392,6 +393,56 @@ TEST_F(PDFDocumentTest, TheShiftMostGlyphsShareBecomesTheSpacingAndOnlyTheOthers
         const std::sregex_iterator first(contents.begin(), contents.end(), adjustment);
         EXPECT_EQ(size_t(std::distance(first, std::sregex_iterator())), c.adjustments);
     }
+}
+
+// A run of more glyphs than a line holds, with one glyph set apart and the glyphs from the 140th
+// on a line of their own: the string arrays hold every glyph's index once, in the order drawn,
+// split at the adjustment and at the new line and nowhere else.
+TEST_F(PDFDocumentTest, EveryGlyphOfALongRunIsWrittenOnceInOrder) {
+    constexpr int kGlyphs = 200;
+    constexpr int kSetApart = 40;
+    constexpr int kNewLine = 140;
+    QString text;
+    std::vector<int> offsets;
+    for (int i = 0; i < kGlyphs; ++i) {
+        text += QChar(u'A' + i % 26);
+        offsets.push_back(i);
+    }
+    QGlyphRun run = RunOf(text, 12, 7.2);
+    QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < positions.size(); ++i)
+        positions[i] = i < kNewLine ? QPointF(7.2 * double(i) + (i >= kSetApart ? 3 : 0), 0)
+                                    : QPointF(7.2 * double(i - kNewLine), 20);
+    run.setPositions(positions);
+    Write({1600, 200}, [&](QPainter& painter, QKPDFDocument&) {
+        QKDrawGlyphRun(painter, QPointF(20, 100), run, text, offsets);
+    });
+    const QList<quint32> glyphs = run.glyphIndexes();
+    ASSERT_EQ(glyphs.size(), kGlyphs);
+    const auto hexOf = [&](int from, int to) {
+        std::string hex;
+        for (int i = from; i < to; ++i) {
+            char digits[5];
+            std::snprintf(digits, sizeof digits, "%04X", glyphs[i]);
+            hex += digits;
+        }
+        return hex;
+    };
+    const std::vector<std::string> expected = {hexOf(0, kSetApart), hexOf(kSetApart, kNewLine),
+                                               hexOf(kNewLine, kGlyphs)};
+    // The page's text object, apart from the font's map of its glyphs to their text.
+    const std::string contents = Contents();
+    const size_t begin = contents.find("BT\n");
+    const size_t end = contents.find("ET\n", begin);
+    ASSERT_NE(end, std::string::npos);
+    const std::string textObject = contents.substr(begin, end - begin);
+    std::vector<std::string> written;
+    const std::regex strings("<([0-9A-F]+)>");
+    for (std::sregex_iterator it(textObject.begin(), textObject.end(), strings), last; it != last;
+         ++it)
+        written.push_back((*it)[1].str());
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(Count(textObject, "TJ\n"), 2u) << "the new line starts a string array";
 }
 
 TEST_F(PDFDocumentTest, GlyphsThatStandForTheirTextOnlyTogetherAreReadAsThatText) {
