@@ -192,5 +192,5 @@ void QSSPText::Invalidate(int reasons, bool immediate) {
         mPageBands.ScheduleHeaderFooterRedraw();
     QSMultiPageText::Invalidate(reasons, immediate);
     if (reasons == kTextChangedReason)
-        GiveTheEndAnElement();
+        mElements.GiveTheEndAnElement();
 }
