@@ -44,7 +44,7 @@ struct NotesTable : Headless {
         text.ResumeDrawing(false);
         script.RebuildSceneList();
         script.SetLoaded(true);
-        QSScriptNoteMgr& notes = *text.GetScriptNoteMgr();
+        QSScriptNoteMgr& notes = *text.ScriptNotes().GetScriptNoteMgr();
         const int step = text.GetTextLength() / kNotes;
         const QSScriptNote::Time now = QSScriptNote::Now();
         for (int n = 0; n < kNotes; ++n) {

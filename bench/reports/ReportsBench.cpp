@@ -42,7 +42,7 @@ std::unique_ptr<QSScript> BuildReportScript() {
     text.GetTextData().GetRavuzArazLists().mSceneIntroSeparator = " ";
     text.GetTextData().GetRavuzArazLists().mTimeOfDaySeparator = " - ";
 
-    QSScriptNoteMgr& notes = *text.GetScriptNoteMgr();
+    QSScriptNoteMgr& notes = *text.ScriptNotes().GetScriptNoteMgr();
     const int step = text.GetTextLength() / kNotes;
     const QSScriptNote::Time now = QSScriptNote::Now();
     for (int n = 0; n < kNotes; ++n) {

@@ -22,7 +22,7 @@ constexpr int kParagraphs = 3000;
 // A note of a few words at every tenth paragraph, up to the count.
 void AddNotes(QSScript& script, int count) {
     QSSPText& text = *script.GetSPText();
-    QSScriptNoteMgr& notes = *text.GetScriptNoteMgr();
+    QSScriptNoteMgr& notes = *text.ScriptNotes().GetScriptNoteMgr();
     int at = 0;
     for (int n = 0; n < count; ++n) {
         const auto note = notes.CreateNote(notes.DrawNewId());
@@ -43,7 +43,7 @@ std::unique_ptr<QSScript> ScriptWithNotes(int count) {
 
 void BM_UpdateNoteDataNumbersTheNotes(benchmark::State& state) {
     const std::unique_ptr<QSScript> script = ScriptWithNotes(static_cast<int>(state.range(0)));
-    QSScriptNoteMgr& notes = *script->GetSPText()->GetScriptNoteMgr();
+    QSScriptNoteMgr& notes = *script->GetSPText()->ScriptNotes().GetScriptNoteMgr();
     for (auto _ : state) {
         notes.UpdateNoteData();
         benchmark::ClobberMemory();

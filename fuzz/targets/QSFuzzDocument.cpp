@@ -448,7 +448,7 @@ std::vector<QSFuzzSeed> QSFuzzDocumentSeeds() {
         Opened<QSSPDocument> script;
         Fill(script.Get(), {{QSElement::kSceneHeading, "INT. LIGHTHOUSE - NIGHT"},
                             {QSElement::kAction, "The lamp flickers."}});
-        QSScriptNoteMgr& notes = *script.Get().GetSPText()->GetScriptNoteMgr();
+        QSScriptNoteMgr& notes = *script.Get().GetSPText()->ScriptNotes().GetScriptNoteMgr();
         const QSScriptNote::Time made = QSScriptNote::ParseStoredTime("2021-03-04T21:05:00");
         const QSWriter writer("Mara", QSColor::kRed, "writer-1");
         const auto lamp = notes.CreateNote(-1);

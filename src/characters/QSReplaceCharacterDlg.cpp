@@ -108,7 +108,7 @@ void QSReplaceCharacterDlg::ReplaceEverywhere(const std::string& oldName,
     else
         QSStringUtils::StraightenQuotes(name);
 
-    if (const auto& notes = script->GetScriptNoteMgr())
+    if (const auto& notes = script->ScriptNotes().GetScriptNoteMgr())
         notes->ReplaceInNotes(oldName, name);
     QSRavuzArazMgr::RenameCharacter(oldName, name, script,
                                     script->GetTextData().GetRavuzArazLists().mCharacters);

@@ -341,7 +341,7 @@ bool QSSPTextCollabCommandDelegate::LockScriptNote(QSSPText* text, int noteID,
         return false;
     for (auto lock = mNoteLocks.begin(); lock != mNoteLocks.end();)
         lock = lock->second == writer ? mNoteLocks.erase(lock) : std::next(lock);
-    const std::shared_ptr<QSScriptNoteMgr>& notes = text->GetScriptNoteMgr();
+    const std::shared_ptr<QSScriptNoteMgr>& notes = text->ScriptNotes().GetScriptNoteMgr();
     if (!notes || mNoteLocks.count(noteID) != 0)
         return false;
     mNoteLocks[noteID] = writer;

@@ -714,12 +714,12 @@ void QSSPTextCollabCommandDelegate::HandleBeginEditDualDialogue() {
 std::shared_ptr<QSScriptNote> QSSPTextCollabCommandDelegate::ReadNote() {
     std::int32_t id = 0;
     RemoteStream().ReadInt32(id);
-    const std::shared_ptr<QSScriptNoteMgr>& notes = RemoteText().GetScriptNoteMgr();
+    const std::shared_ptr<QSScriptNoteMgr>& notes = RemoteText().ScriptNotes().GetScriptNoteMgr();
     return notes ? notes->GetNote(id) : nullptr;
 }
 
 void QSSPTextCollabCommandDelegate::HandleInsertScriptNote() {
-    const std::shared_ptr<QSScriptNoteMgr>& notes = RemoteText().GetScriptNoteMgr();
+    const std::shared_ptr<QSScriptNoteMgr>& notes = RemoteText().ScriptNotes().GetScriptNoteMgr();
     if (!notes)
         return;
     bool open = false;
@@ -781,7 +781,8 @@ void QSSPTextCollabCommandDelegate::HandleChangeScriptNoteColor() {
 void QSSPTextCollabCommandDelegate::HandleDeleteScriptNote() {
     std::int32_t id = 0;
     RemoteStream().ReadInt32(id);
-    if (const std::shared_ptr<QSScriptNoteMgr>& notes = RemoteText().GetScriptNoteMgr())
+    if (const std::shared_ptr<QSScriptNoteMgr>& notes =
+            RemoteText().ScriptNotes().GetScriptNoteMgr())
         notes->DeleteScriptNote(id, 1);
 }
 

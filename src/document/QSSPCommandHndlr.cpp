@@ -178,7 +178,7 @@ bool QSSPCommandHndlr::Update(QSCommandUIObject& command) {
                            text->GetTextData().GetRevisionMgr().GetRevisionMode());
         return true;
     case kQSUnlockAPagesCommand:
-        command.SetEnabled(text != nullptr && text->GetLockedPageMgr().HasAPages());
+        command.SetEnabled(text != nullptr && text->PageNumbers().GetLockedPageMgr().HasAPages());
         return true;
     case kQSUnlockAllPagesCommand:
     case kQSRelockPagesCommand:
@@ -186,7 +186,8 @@ bool QSSPCommandHndlr::Update(QSCommandUIObject& command) {
     case kQSAddLockedPageCommand:
     case kQSUnlockPageCommand:
     case kQSEditLockedPageNumberCommand:
-        command.SetEnabled(text != nullptr && text->GetLockedPageMgr().ArePagesLocked());
+        command.SetEnabled(text != nullptr &&
+                           text->PageNumbers().GetLockedPageMgr().ArePagesLocked());
         return true;
     default:
         return false;
@@ -341,31 +342,32 @@ void QSSPCommandHndlr::ClearRevised() {
 void QSSPCommandHndlr::LockPages() {
     TrackAnalyticsEvent(QSUsageEvents::kEventLockPages, "", "");
     if (QSSPText* text = GetSPText())
-        text->GetLockedPageMgr().LockPages();
+        text->PageNumbers().GetLockedPageMgr().LockPages();
 }
 
 void QSSPCommandHndlr::UnlockAPages() {
     TrackAnalyticsEvent(QSUsageEvents::kEventUnlockAPages, "", "");
     if (QSSPText* text = GetSPText())
-        text->GetLockedPageMgr().UnlockPages(false);
+        text->PageNumbers().GetLockedPageMgr().UnlockPages(false);
 }
 
 void QSSPCommandHndlr::UnlockAllPages() {
     TrackAnalyticsEvent(QSUsageEvents::kEventUnlockAllPages, "", "");
     if (QSSPText* text = GetSPText())
-        text->GetLockedPageMgr().UnlockPages(true);
+        text->PageNumbers().GetLockedPageMgr().UnlockPages(true);
 }
 
 void QSSPCommandHndlr::RelockPages() {
     TrackAnalyticsEvent(QSUsageEvents::kEventRelockPages, "", "");
     if (QSSPText* text = GetSPText())
-        text->GetLockedPageMgr().RelockPagesFrom(range::START_OF_SELECTION);
+        text->PageNumbers().GetLockedPageMgr().RelockPagesFrom(range::START_OF_SELECTION);
 }
 
 void QSSPCommandHndlr::AdjustCurrentLockedPage() {
     TrackAnalyticsEvent(QSUsageEvents::kEventAdjustLockedPage, "", "");
     if (QSSPText* text = GetSPText())
-        text->GetLockedPageMgr().AdjustLockedPage(QSPositionSpec(range::START_OF_PARAGRAPH));
+        text->PageNumbers().GetLockedPageMgr().AdjustLockedPage(
+            QSPositionSpec(range::START_OF_PARAGRAPH));
 }
 
 void QSSPCommandHndlr::AddLockedPage() {
@@ -373,13 +375,14 @@ void QSSPCommandHndlr::AddLockedPage() {
     if (QSSPText* text = GetSPText())
         // Pages break between lines: a page locked at the caret inside a line would never
         // begin there.
-        text->GetLockedPageMgr().LockPageAt(QSPositionSpec(range::START_OF_PARAGRAPH));
+        text->PageNumbers().GetLockedPageMgr().LockPageAt(
+            QSPositionSpec(range::START_OF_PARAGRAPH));
 }
 
 void QSSPCommandHndlr::UnlockPage() {
     TrackAnalyticsEvent(QSUsageEvents::kEventUnlockPage, "", "");
     if (QSSPText* text = GetSPText())
-        text->GetLockedPageMgr().UnlockPageAt(range::START_OF_SELECTION);
+        text->PageNumbers().GetLockedPageMgr().UnlockPageAt(range::START_OF_SELECTION);
 }
 
 void QSSPCommandHndlr::EditLockedPageNumber() {
@@ -387,7 +390,7 @@ void QSSPCommandHndlr::EditLockedPageNumber() {
     QSSPText* text = GetSPText();
     if (text == nullptr)
         return;
-    QSLockedPageMgr& pages = text->GetLockedPageMgr();
+    QSLockedPageMgr& pages = text->PageNumbers().GetLockedPageMgr();
     // The locked page that holds the selection: the last to begin at or before it.
     const int caret = text->ResolvePosition(range::START_OF_SELECTION);
     const QSPageRun* locked = nullptr;
@@ -408,7 +411,7 @@ void QSSPCommandHndlr::EditLockedPageNumber() {
     SetAsOneStep(
         *text,
         [start](QSSPText& script, const std::string& value) {
-            script.GetLockedPageMgr().SetPageLabel(QSPositionSpec(start), value);
+            script.PageNumbers().GetLockedPageMgr().SetPageLabel(QSPositionSpec(start), value);
             Post(QSNotificationNames::kScriptChanged, script);
         },
         label, *entry);
@@ -457,9 +460,9 @@ void QSSPCommandHndlr::AddExtension(const std::string& extension) {
 
 int QSSPCommandHndlr::AddNote(bool openDialog) {
     QSSPText* text = GetSPText();
-    if (!text || !text->GetScriptNoteMgr())
+    if (!text || !text->ScriptNotes().GetScriptNoteMgr())
         return -1;
-    QSScriptNoteMgr& notes = *text->GetScriptNoteMgr();
+    QSScriptNoteMgr& notes = *text->ScriptNotes().GetScriptNoteMgr();
     const int id = notes.InsertScriptNote(openDialog, -1);
     if (id == -1 || !openDialog)
         return id;
@@ -470,9 +473,9 @@ int QSSPCommandHndlr::AddNote(bool openDialog) {
 
 void QSSPCommandHndlr::ToggleScriptNotes() {
     QSSPText* text = GetSPText();
-    if (!text || !text->GetScriptNoteMgr())
+    if (!text || !text->ScriptNotes().GetScriptNoteMgr())
         return;
-    QSScriptNoteMgr& notes = *text->GetScriptNoteMgr();
+    QSScriptNoteMgr& notes = *text->ScriptNotes().GetScriptNoteMgr();
     notes.SetNotesHidden(!notes.AreNotesHidden());
     text->Invalidate(QSRozavTextInvalidation::kAppearanceReason, false);
 }

@@ -75,7 +75,7 @@ QSSPDocument::QSSPDocument(QSPlatformDocument* platformDocument, std::unique_ptr
     // Title pages are numbered in lower-case Roman numerals.
     mTitlePage->SetPageNumberFormatter(&QSRomanNumeral::FormatPageNumber, &QSRomanNumeral::Parse);
     // The note-type definitions of a new script; a document read replaces them with its own.
-    if (const auto& notes = mScript->GetSPText()->GetScriptNoteMgr())
+    if (const auto& notes = mScript->GetSPText()->ScriptNotes().GetScriptNoteMgr())
         notes->AddDefaultDefinitions();
 }
 
@@ -111,8 +111,8 @@ void QSSPDocument::BeginPrintPreview() {
     TrackAnalyticsEvent(QSUsageEvents::kEventPrintPreview, "", "");
     if (mPreviewHidesNotes)
         return;
-    mPreviewHidesNotes.emplace(GetSPText()->GetScriptNoteMgr());
-    mPreviewHidesOmittedScenes.emplace(GetSPText()->GetScriptNoteMgr());
+    mPreviewHidesNotes.emplace(GetSPText()->ScriptNotes().GetScriptNoteMgr());
+    mPreviewHidesOmittedScenes.emplace(GetSPText()->ScriptNotes().GetScriptNoteMgr());
 }
 
 void QSSPDocument::EndPrintPreview() {
@@ -208,7 +208,7 @@ void QSSPDocument::Read(QSIDataStream& stream) {
     reader.Read(stream, *this);
     // Notes the older file embeds become anchored notes, and dual dialogues take the current
     // layout of their data.
-    GetSPText()->GetScriptNoteMgr()->ConvertEmbeddedNotes();
+    GetSPText()->ScriptNotes().GetScriptNoteMgr()->ConvertEmbeddedNotes();
     GetSPText()->DualDialogues().UpdateEmbeddedRefs();
     // The older file keeps no heading separators and only the characters and transitions of
     // the completion lists: the script takes a new script's separators, and every list is built

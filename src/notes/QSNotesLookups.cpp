@@ -24,7 +24,7 @@ const QSDisplayMgr* Displays() {
 } // namespace
 
 std::shared_ptr<QSScriptNoteMgr> NoteMgrOf(const QSSPText* text) {
-    return text != nullptr ? text->GetScriptNoteMgr() : nullptr;
+    return text != nullptr ? text->ScriptNotes().GetScriptNoteMgr() : nullptr;
 }
 
 std::shared_ptr<QSScriptNoteMgr> NoteMgrOf(const QSScript* script) {

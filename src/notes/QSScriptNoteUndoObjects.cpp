@@ -92,7 +92,8 @@ std::shared_ptr<QSScriptNote> QSScriptNotePropertiesUndoObject::GetNote() const 
 
 QSGenericRange<int> QSScriptNotePropertiesUndoObject::GetAnchorRange() const {
     QSSPText* text = GetScript() != nullptr ? GetScript()->GetSPText().get() : nullptr;
-    QSScriptNoteRunsMgr* runs = text != nullptr ? text->GetScriptNoteRunsMgr() : nullptr;
+    QSScriptNoteRunsMgr* runs =
+        text != nullptr ? text->ScriptNotes().GetScriptNoteRunsMgr() : nullptr;
     const auto run = runs != nullptr ? runs->GetRun(mNoteId) : nullptr;
     return run ? run->GetRange() : QSGenericRange<int>{2147483647, 0, false};
 }

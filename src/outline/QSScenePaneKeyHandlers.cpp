@@ -242,7 +242,7 @@ void QSScenePaneNavigator::NavigateToScene(int sceneIndex) {
 void QSScenePaneNavigator::NavigateToScriptNote(int noteId, bool scroll) {
     QSScript* script = mPane.GetScript();
     QSSPText* text = script ? script->GetSPText().get() : nullptr;
-    const QSScriptNoteRunsMgr* runs = text ? text->GetScriptNoteRunsMgr() : nullptr;
+    const QSScriptNoteRunsMgr* runs = text ? text->ScriptNotes().GetScriptNoteRunsMgr() : nullptr;
     const auto run = runs ? runs->GetRun(noteId) : nullptr;
     if (!run)
         return;

@@ -27,7 +27,7 @@ namespace {
 // The notes manager of a script text; null for any other text.
 std::shared_ptr<QSScriptNoteMgr> NotesOf(QSMultiPageText& text) {
     auto* script = dynamic_cast<QSSPText*>(&text);
-    return script ? script->GetScriptNoteMgr() : nullptr;
+    return script ? script->ScriptNotes().GetScriptNoteMgr() : nullptr;
 }
 
 constexpr int kOddPagesOnly = 1;

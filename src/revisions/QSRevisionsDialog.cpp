@@ -157,7 +157,7 @@ void QSRevisionsDialog::Apply() {
             delegate->DidChangeActiveRevision();
     // The places of deleted sets go now rather than when the set was deleted, so that a
     // cancelled window leaves them.
-    if (QSDeletionMgr* deletions = mText.GetDeletionMgr())
+    if (QSDeletionMgr* deletions = mText.GetTextData().GetDeletionMgr())
         for (const int32_t id : mDeletedIDs)
             if (script.FindRevisionIndex(id) < 0)
                 deletions->RemoveDeletions(id, {0, std::numeric_limits<int>::max()});

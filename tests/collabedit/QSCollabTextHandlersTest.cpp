@@ -58,7 +58,9 @@ public:
         QSWriter::GetCurrentWriter() =
             QSWriter(site.name, QSColor(0, 0, 65535), "writer-" + site.name);
     }
-    static QSScriptNoteMgr& Notes(Site& site) { return *site.Text().GetScriptNoteMgr(); }
+    static QSScriptNoteMgr& Notes(Site& site) {
+        return *site.Text().ScriptNotes().GetScriptNoteMgr();
+    }
     void ExpectEveryCopy(const std::string& expected) {
         for (Site* site : {&Host(), &Writer(1), &Writer(2)})
             EXPECT_EQ(site->Contents(), expected) << site->name;

@@ -202,12 +202,12 @@ TEST_F(QSSPCommandHndlrTest, TheLockedPageItemsFollowTheLock) {
     EXPECT_EQ(Enabled(kQSUnlockAllPagesCommand), 0);
     EXPECT_EQ(Enabled(kQSUnlockAPagesCommand), 0);
     mHandler.LockPages();
-    EXPECT_TRUE(mText->GetLockedPageMgr().ArePagesLocked());
+    EXPECT_TRUE(mText->PageNumbers().GetLockedPageMgr().ArePagesLocked());
     for (const int32_t command : {kQSUnlockAllPagesCommand, kQSRelockPagesCommand,
                                   kQSAddLockedPageCommand, kQSUnlockPageCommand})
         EXPECT_EQ(Enabled(command), 1) << command;
     mHandler.UnlockAllPages();
-    EXPECT_FALSE(mText->GetLockedPageMgr().ArePagesLocked());
+    EXPECT_FALSE(mText->PageNumbers().GetLockedPageMgr().ArePagesLocked());
     // Items the handler does not know are left to others.
     EXPECT_EQ(Enabled(kQSSaveCommand), -1);
 }
@@ -265,12 +265,12 @@ protected:
         Lock();
     }
     void Lock() {
-        mText->GetLockedPageMgr().SetPageRuns(
+        mText->PageNumbers().GetLockedPageMgr().SetPageRuns(
             {QSPageRun(0, 0, 0, "1"), QSPageRun(mStarts[5], 1, 0, "2")});
     }
     std::vector<int> RunStarts() {
         std::vector<int> starts;
-        for (const QSPageRun& run : mText->GetLockedPageMgr().GetPageRuns())
+        for (const QSPageRun& run : mText->PageNumbers().GetLockedPageMgr().GetPageRuns())
             starts.push_back(run.mStart);
         return starts;
     }
@@ -355,7 +355,7 @@ protected:
     }
     std::vector<std::string> PageLabels() {
         std::vector<std::string> labels;
-        for (const QSPageRun& run : mText->GetLockedPageMgr().GetPageRuns())
+        for (const QSPageRun& run : mText->PageNumbers().GetLockedPageMgr().GetPageRuns())
             labels.push_back(run.mLabel);
         return labels;
     }
@@ -477,7 +477,7 @@ TEST_F(QSSPCommandHndlrNumbersTest, TheLockedPagesNumberIsAskedForAndABadOneChan
         {"nothing", 7, "", {"1", "2"}, refused("A locked page needs a number.")},
         {"cancelled", 7, std::nullopt, {"1", "2"}, ""},
     };
-    mText->GetLockedPageMgr().SetPageRuns(
+    mText->PageNumbers().GetLockedPageMgr().SetPageRuns(
         {QSPageRun(0, 0, 0, "1"), QSPageRun(mStarts[5], 1, 0, "2")});
     EXPECT_EQ(Enabled(kQSEditLockedPageNumberCommand), 1);
     for (const Case& c : cases) {

@@ -297,7 +297,7 @@ TEST_F(QSFourFileReaderTest, NoteTypesAndRevisions) {
     Read(Q4File(Q4Record(1801, Q4List({type}).Bytes()) +
                 Q4Record(1802, Q4List({revision}).Bytes())),
          script.Get());
-    const auto& types = script.Text().GetScriptNoteMgr()->GetNoteDefinitions();
+    const auto& types = script.Text().ScriptNotes().GetScriptNoteMgr()->GetNoteDefinitions();
     ASSERT_EQ(types.size(), 1u);
     EXPECT_EQ(types[0].GetName(), "Props");
     EXPECT_EQ(types[0].GetMarkerChar(), '*');
@@ -399,20 +399,21 @@ TEST_F(QSFourFileReaderTest, LockedPagesAreNumberedOnlyWhenEveryLevelIsZero) {
                                                  page(28, c.levels[2]), page(900, 0)})
                                              .Bytes())),
              script.Get());
-        const std::vector<QSPageRun>& runs = script.Text().GetLockedPageMgr().GetPageRuns();
+        const std::vector<QSPageRun>& runs =
+            script.Text().PageNumbers().GetLockedPageMgr().GetPageRuns();
         ASSERT_EQ(runs.size(), 3u);
         for (size_t i = 0; i < runs.size(); ++i)
             EXPECT_EQ(runs[i].mOrdinal, c.want[i]);
     }
     // An empty list leaves the pages as they are; an empty deletion list empties the list.
     ScriptDocument script;
-    script.Text().GetLockedPageMgr().SetPageRuns({QSPageRun(0, 0, 1, "")});
-    script.Text().GetDeletionMgr()->SetRuns({QSDeletionRun(3, 1)});
+    script.Text().PageNumbers().GetLockedPageMgr().SetPageRuns({QSPageRun(0, 0, 1, "")});
+    script.Text().GetTextData().GetDeletionMgr()->SetRuns({QSDeletionRun(3, 1)});
     Read(FileWithText(Q4Record(1807, Q4Items().Short(0).Bytes()) +
                       Q4Record(1813, Q4Items().Short(0).Bytes())),
          script.Get());
-    EXPECT_EQ(script.Text().GetLockedPageMgr().GetPageRuns().size(), 1u);
-    EXPECT_TRUE(script.Text().GetDeletionMgr()->GetRuns().empty());
+    EXPECT_EQ(script.Text().PageNumbers().GetLockedPageMgr().GetPageRuns().size(), 1u);
+    EXPECT_TRUE(script.Text().GetTextData().GetDeletionMgr()->GetRuns().empty());
 }
 
 TEST_F(QSFourFileReaderTest, DeletionsInsideTheTextAndTheMoreAndContinuedTexts) {
@@ -428,7 +429,7 @@ TEST_F(QSFourFileReaderTest, DeletionsInsideTheTextAndTheMoreAndContinuedTexts) 
     Read(FileWithText(Q4Record(1813, Q4List({deletion, outside}).Bytes()) +
                       Q4Record(1805, marks.Bytes())),
          script.Get());
-    const auto& deletions = script.Text().GetDeletionMgr()->GetRuns();
+    const auto& deletions = script.Text().GetTextData().GetDeletionMgr()->GetRuns();
     ASSERT_EQ(deletions.size(), 1u);
     EXPECT_EQ(deletions[0].GetLocation(), 5);
     EXPECT_EQ(deletions[0].GetRevisionID(), 2);

@@ -131,7 +131,7 @@ protected:
 
     QSScript& Script() { return mDocument->Script(); }
     QSSPText& Text() { return *Script().GetSPText(); }
-    QSScriptNoteMgr& Notes() { return *Text().GetScriptNoteMgr(); }
+    QSScriptNoteMgr& Notes() { return *Text().ScriptNotes().GetScriptNoteMgr(); }
 
     // A note anchored at the range, made now by the current writer.
     std::shared_ptr<QSScriptNote> AddNote(int start, int end, const std::string& title,

@@ -65,7 +65,7 @@ TEST_F(QSScriptNoteDialogsTest, ShowingANoteClosesAnotherScriptsDialog) {
     QSSPText& otherText = *other.Script().GetSPText();
     otherText.InsertText("Rain.", QSRangeSpec(0, 0), false, false);
     other.Script().SetLoaded(true);
-    QSScriptNoteMgr& otherNotes = *otherText.GetScriptNoteMgr();
+    QSScriptNoteMgr& otherNotes = *otherText.ScriptNotes().GetScriptNoteMgr();
     const auto otherNote = otherNotes.CreateNote(otherNotes.DrawNewId());
     otherNotes.InsertNewNote(otherNote, {0, 4, false});
     auto otherDialogs =

@@ -20,7 +20,7 @@ class QSScriptNoteUndoObjectsTest : public NotesTest {
 protected:
     QSUndoMgr& Undo() { return Script().GetUndoMgr(); }
     QSGenericRange<int> RangeOf(std::int32_t id) {
-        const auto run = Text().GetScriptNoteRunsMgr()->GetRun(id);
+        const auto run = Text().ScriptNotes().GetScriptNoteRunsMgr()->GetRun(id);
         return run ? run->GetRange() : QSGenericRange<int>{-1, -1, false};
     }
     static QSScriptNote::Time At(int hour) {

@@ -237,7 +237,7 @@ TEST_F(QSRevisionsDialogTest, DeletingRefusesTheActiveSetAndMovesTheActiveIndex)
 }
 
 TEST_F(QSRevisionsDialogTest, ASetThatMarksTextGoesOnlyWhenConfirmedAndApplied) {
-    QSDeletionMgr& places = *mText->GetDeletionMgr();
+    QSDeletionMgr& places = *mText->GetTextData().GetDeletionMgr();
     const auto setup = [&] {
         mText->RevisionMarks().SetRevisionId(2, Paragraph(1));
         mText->RevisionMarks().SetRevisionId(3, Paragraph(4));
@@ -278,7 +278,7 @@ TEST_F(QSRevisionsDialogTest, ASetThatMarksTextGoesOnlyWhenConfirmedAndApplied) 
 }
 
 TEST_F(QSRevisionsDialogTest, APlaceOfADeletedSetThatMarksNoTextGoesWithIt) {
-    QSDeletionMgr& places = *mText->GetDeletionMgr();
+    QSDeletionMgr& places = *mText->GetTextData().GetDeletionMgr();
     places.AddDeletion(3, mStarts[5]);
     places.AddDeletion(1, mStarts[2]);
     {

@@ -521,8 +521,8 @@ bool QKDocumentResponder::validateUserInterfaceItem(QAction& item) {
     if (action == "toggleScriptNotes") {
         auto* script = dynamic_cast<QSSPDocument*>(mDocument.GetRozavDocument());
         const QSSPText* text = script != nullptr ? script->GetSPText() : nullptr;
-        const bool hidden = text != nullptr && text->GetScriptNoteMgr() &&
-                            text->GetScriptNoteMgr()->AreNotesHidden();
+        const bool hidden = text != nullptr && text->ScriptNotes().GetScriptNoteMgr() &&
+                            text->ScriptNotes().GetScriptNoteMgr()->AreNotesHidden();
         QKMenuCommandUIObject::SetItemTitle(item, hidden ? "Show Script Notes"
                                                          : "Hide Script Notes");
         return text != nullptr;

@@ -83,7 +83,7 @@ bool QSRozovEdoDisplayBoard::RecalculateDisplayArea(int) {
     mEighths.clear();
     mEighths.reserve(static_cast<std::size_t>(8 * longest));
     int64_t pageNumber = 0;
-    QSLockedPageMgr& locked = text.GetLockedPageMgr();
+    QSLockedPageMgr& locked = text.PageNumbers().GetLockedPageMgr();
     if (locked.ArePagesLocked()) {
         int numbered = 1;
         for (int page = 0; page < pages && mEighths.size() < capacity; ++page) {
@@ -152,7 +152,7 @@ double QSRozovEdoDisplayBoard::GetPagePosition(int offset) {
         walk.pageStart = text->GetPageRange(page).start;
         walk.top = text->GetLineRect(false, false, QSPositionSpec(walk.pageStart)).y;
         walk.inserted = 0;
-        for (const QSPageRun& run : text->GetLockedPageMgr().GetPageRuns())
+        for (const QSPageRun& run : text->PageNumbers().GetLockedPageMgr().GetPageRuns())
             if (run.mStart >= 0 && run.mStart < walk.pageStart)
                 walk.inserted += std::clamp<int64_t>(run.mRemovedAfter, 0, kMaxPages);
     }

@@ -93,7 +93,7 @@ void Q4ConvertLockedPages(QSSPText& text, const Q4PackObjectArray& pages) {
         runs.emplace_back(page.mPosition, unnumbered ? int32_t(i) : page.mLevelIndex,
                           page.mLockLevel, std::string());
     }
-    text.GetLockedPageMgr().SetPageRuns(std::move(runs));
+    text.PageNumbers().GetLockedPageMgr().SetPageRuns(std::move(runs));
 }
 
 void Q4ConvertDeletions(QSSPText& text, const Q4PackObjectArray& deletions) {
@@ -102,7 +102,7 @@ void Q4ConvertDeletions(QSSPText& text, const Q4PackObjectArray& deletions) {
     for (const Q4DeletionDataObject* deletion : deletions.As<Q4DeletionDataObject>())
         if (deletion->mOffset >= 0 && deletion->mOffset <= length)
             runs.emplace_back(deletion->mOffset, deletion->mRevisionID);
-    text.GetDeletionMgr()->SetRuns(runs);
+    text.GetTextData().GetDeletionMgr()->SetRuns(runs);
 }
 
 void Q4MacroName::Unpack(Q4Walk& walk) {
@@ -175,7 +175,7 @@ void Q4ConvertNoteTypes(QSSPText& text, const Q4PackObjectArray& types) {
         marker.SetNumber(type->mID);
         definitions.push_back(std::move(marker));
     }
-    text.GetScriptNoteMgr()->GetNoteDefinitions() = std::move(definitions);
+    text.ScriptNotes().GetScriptNoteMgr()->GetNoteDefinitions() = std::move(definitions);
 }
 
 void Q4ConvertRevisions(QSSPText& text, const Q4PackObjectArray& revisions) {

@@ -338,7 +338,7 @@ void Q4ConvertMoreContinued(QSSPText& text, const Q4MoreContinued& marks) {
 }
 
 void Q4ConvertDocumentPref(QSSPText& text, const Q4DocumentPref& options) {
-    text.GetScriptNoteMgr()->SetNotesHidden(options.mNotesHidden != 0);
+    text.ScriptNotes().GetScriptNoteMgr()->SetNotesHidden(options.mNotesHidden != 0);
     text.GetTextData().GetRevisionMgr().SetRevisionMode(options.mRevisionMode != 0);
     text.SetScaling(1000);
     text.SetSmartQuotes(options.mSmartQuotes != 0);

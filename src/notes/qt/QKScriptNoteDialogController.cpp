@@ -317,7 +317,8 @@ void QKScriptNoteDialogView::cancelOperation() {
     if (const auto controller = Controller()) {
         const std::shared_ptr<QSScriptNote> note = controller->GetScriptNote();
         QSSPText* text = controller->GetSPText();
-        QSScriptNoteRunsMgr* runs = text != nullptr ? text->GetScriptNoteRunsMgr() : nullptr;
+        QSScriptNoteRunsMgr* runs =
+            text != nullptr ? text->ScriptNotes().GetScriptNoteRunsMgr() : nullptr;
         const auto run = runs != nullptr && note ? runs->GetRun(note->GetId()) : nullptr;
         if (run && run->GetRange().end <= run->GetRange().start)
             text->Selection().SetSelection(

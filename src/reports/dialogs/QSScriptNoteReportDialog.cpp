@@ -14,9 +14,10 @@ QSScriptNoteReportDialog::QSScriptNoteReportDialog(int command, QSSPDocument& do
 
 std::vector<std::string> QSScriptNoteReportDialog::NoteTypeNames() const {
     const QSSPText* text = GetDocument().GetSPText();
-    if (text == nullptr || !text->GetScriptNoteMgr())
+    if (text == nullptr || !text->ScriptNotes().GetScriptNoteMgr())
         return {};
-    const std::list<std::string> names = text->GetScriptNoteMgr()->GetTypeNames(false);
+    const std::list<std::string> names =
+        text->ScriptNotes().GetScriptNoteMgr()->GetTypeNames(false);
     return {names.begin(), names.end()};
 }
 

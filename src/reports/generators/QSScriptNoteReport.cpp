@@ -102,7 +102,7 @@ QSScriptNoteReport::QSScriptNoteReport(QSSPText& source, QSMultiPageText* output
 }
 
 int QSScriptNoteReport::GetActionCount() {
-    const std::shared_ptr<QSScriptNoteMgr>& manager = GetSource().GetScriptNoteMgr();
+    const std::shared_ptr<QSScriptNoteMgr>& manager = GetSource().ScriptNotes().GetScriptNoteMgr();
     return (manager ? manager->GetNoteCount() : 0) + 1;
 }
 
@@ -134,7 +134,7 @@ bool QSScriptNoteReport::DoTakeAction(int& position) {
 }
 
 void QSScriptNoteReport::CollectNotes() {
-    const std::shared_ptr<QSScriptNoteMgr>& manager = GetSource().GetScriptNoteMgr();
+    const std::shared_ptr<QSScriptNoteMgr>& manager = GetSource().ScriptNotes().GetScriptNoteMgr();
     if (!manager)
         return;
     for (std::int32_t index = 0; index < manager->GetNoteCount(); ++index)

@@ -64,7 +64,7 @@ int QSSPTextDualDialogues::InsertDualDialogue(const QSPositionSpec& position, bo
                                               int16_t writerIndex, bool undo) {
     const int at = mText.ResolvePosition(position);
     int inserted = kNothingDone;
-    const bool granted = mText.RunCommand<int>(
+    const bool granted = mText.mCommands.Run<int>(
         kInsertDualDialogueCommand,
         [&] {
             mText.SetSelectionRange(QSRangeSpec(at, at), false);
@@ -89,7 +89,7 @@ int QSSPTextDualDialogues::ExpandDualDialogue(QSEmbeddedDualDialogue& dualDialog
                                               mem_reference embed, bool undo, bool open) {
     const int at = mText.ResolvePosition(position);
     int expanded = kNothingDone;
-    const bool granted = mText.RunCommand<int>(
+    const bool granted = mText.mCommands.Run<int>(
         kExpandDualDialogueCommand,
         [&] {
             if (!CanToggleDualDialogueAt(QSPositionSpec(at), false))

@@ -27,7 +27,7 @@ int QSSPTextDualDialogues::BeginEditDualDialogue(const QSPositionSpec& position,
             .GetKind() != QSEmbeddedRef::kDualDialogue)
         return kNothingDone;
     int opened = kNothingDone;
-    const bool granted = mText.RunCommand<int, const QSGenericRange<int>&>(
+    const bool granted = mText.mCommands.Run<int, const QSGenericRange<int>&>(
         kBeginEditDualDialogueCommand,
         [&] {
             QSEmbeddedDualDialogue dualDialogue(&mText, mText.Embedded().GetEmbedRecordAt(at));
@@ -65,7 +65,7 @@ int QSSPTextDualDialogues::CloseDDsInEdit(bool checkSelection, bool selectObject
             caretAtObject = true;
             caretAfterObject = selection.start == end;
             mText.SetSelectionRange(QSRangeSpec(start, start), false);
-            mText.RunCommand<const QSGenericRange<int>&>(
+            mText.mCommands.Run<const QSGenericRange<int>&>(
                 QSSPTextCommandDelegate::kSelectionChangedCommand, [] {}, mText.GetSelection());
         }
     } else if (mText.GetCommandDelegate() &&
@@ -74,7 +74,7 @@ int QSSPTextDualDialogues::CloseDDsInEdit(bool checkSelection, bool selectObject
     }
 
     int closed = kNothingDone;
-    mText.RunCommand<>(kEndEditDualDialogueCommand, [&] {
+    mText.mCommands.Run<>(kEndEditDualDialogueCommand, [&] {
         const QSGenericRange<int> selection = mText.GetSelection();
         const int lengthBefore = mText.GetTextLength();
         // The object gathers its paragraphs as they stand, not as the writer's tracked changes

@@ -142,7 +142,7 @@ int QSEmbeddedDualDialogue::Insert(const QSPositionSpec& position, bool, int16_t
     };
     mColumns[kLeft] = take(span->start, span->rightStart);
     mColumns[kRight] = take(span->rightStart, span->end);
-    if (QSDeletionMgr* deletions = text.GetDeletionMgr()) {
+    if (QSDeletionMgr* deletions = text.GetTextData().GetDeletionMgr()) {
         for (const QSDeletionRun& run : deletions->GetRuns()) {
             const int at = run.GetLocation();
             if (at >= span->start && at < span->rightStart)
@@ -184,9 +184,9 @@ int QSEmbeddedDualDialogue::Expand(const QSPositionSpec& position, int16_t write
     text.SetSelectionRange(QSRangeSpec(start, start), false);
     text.Editing().RemoveText(QSRangeSpec(start, start + kObjectUnits));
     // The columns' notes come back with their text, under their own identifiers.
-    if (QSScriptNoteRunsMgr* runs = text.GetScriptNoteRunsMgr())
+    if (QSScriptNoteRunsMgr* runs = text.ScriptNotes().GetScriptNoteRunsMgr())
         runs->RemoveDualDialogueRuns({start, start});
-    QSDeletionMgr* deletions = text.GetDeletionMgr();
+    QSDeletionMgr* deletions = text.GetTextData().GetDeletionMgr();
     for (const std::shared_ptr<QSSPScrapText>& column : mColumns) {
         QSRozavText* columnText = column->GetText();
         if (!columnText)

@@ -90,8 +90,8 @@ void DrawNoteMarkers(QSSPText& text, int64_t offset, const point_start* firstRun
                      const rectangle& line) {
     if (text.IsPrintOutput() || text.IsPDFOutput() || text.Drawing().IsPrinting())
         return;
-    const QSScriptNoteRunsMgr* runs = text.GetScriptNoteRunsMgr();
-    const auto& notes = text.GetScriptNoteMgr();
+    const QSScriptNoteRunsMgr* runs = text.ScriptNotes().GetScriptNoteRunsMgr();
+    const auto& notes = text.ScriptNotes().GetScriptNoteMgr();
     if (!runs || runs->IsEmpty() || !notes || notes->AreNotesHidden() || !firstRun ||
         !(firstRun->flags & kPgRunFirstParLine))
         return;

@@ -246,7 +246,7 @@ void CollectLines(QSSPText& text, rozav_rec* rec, const text_block* block,
                   std::vector<QSPaginationLine>& lines) {
     if (block->flags & kPgBlockSkipped)
         return;
-    const QSLockedPageMgr& locked = text.GetLockedPageMgr();
+    const QSLockedPageMgr& locked = text.PageNumbers().GetLockedPageMgr();
     ParagraphFacts facts;
     int paragraph = -1;
     PgEngineLocked<point_start> runs(block->lines);
@@ -402,7 +402,7 @@ void QSPaginateBlock(QSSPText& text, rozav_rec* rec, text_block* block) {
     };
 
     // Locked pages begin where they were locked, before any rule is asked.
-    const QSLockedPageMgr& locked = text.GetLockedPageMgr();
+    const QSLockedPageMgr& locked = text.PageNumbers().GetLockedPageMgr();
     const QSGenericRange<int> range{static_cast<int>(block->begin), static_cast<int>(block->end)};
     for (int at = locked.GetNextLockedBreak(range.start - 1, range), last = range.start - 1;
          at > last; last = at, at = locked.GetNextLockedBreak(at, range)) {

@@ -114,7 +114,7 @@ bool QSScriptNote::ChangeColor(const QSWriter& writer, QSSPText& text, const QSC
         text, kChangeColorCommand, QSScriptNoteUndoCodes::kColor, mId,
         [&] {
             SetColor(color);
-            if (QSScriptNoteMgr* notes = text.GetScriptNoteMgr().get())
+            if (QSScriptNoteMgr* notes = text.ScriptNotes().GetScriptNoteMgr().get())
                 notes->SetNextColor(color);
             SetWriter(writer);
             Stamp();
@@ -128,7 +128,7 @@ bool QSScriptNote::ChangeType(const std::string& type, bool addType, const QSWri
     return RunNoteCommand<bool, std::string>(
         text, kChangeTypeCommand, QSScriptNoteUndoCodes::kType, mId,
         [&] {
-            QSScriptNoteMgr* notes = text.GetScriptNoteMgr().get();
+            QSScriptNoteMgr* notes = text.ScriptNotes().GetScriptNoteMgr().get();
             if (addType && notes)
                 notes->AddTypeName(type);
             SetType(type);

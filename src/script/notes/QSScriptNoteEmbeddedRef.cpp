@@ -58,8 +58,8 @@ void QSScriptNoteEmbeddedRef::Read(QSIStream& stream) {
 void QSScriptNoteEmbeddedRef::Write(QSOStream& stream) const {
     QSEmbeddedRef::Write(stream);
     QSRozavText* body = nullptr;
-    if (mScript && mScript->GetScriptNoteMgr())
-        body = mScript->GetScriptNoteMgr()->GetNoteBody(mNoteId);
+    if (mScript && mScript->ScriptNotes().GetScriptNoteMgr())
+        body = mScript->ScriptNotes().GetScriptNoteMgr()->GetNoteBody(mNoteId);
     stream.WriteObject(body ? *body : GetText());
     stream.WriteInt32(mMarkerChar);
     stream.WriteInt32(mMarkerNumber);
@@ -76,8 +76,8 @@ QSGenericRect<int> QSScriptNoteEmbeddedRef::GetBoxRect() {
 
 void QSScriptNoteEmbeddedRef::Draw(QSGraphics& graphics, const QSGenericRect<int>& box) const {
     QSColor color = QSColor::White();
-    if (mScript && mScript->GetScriptNoteMgr())
-        if (const auto note = mScript->GetScriptNoteMgr()->GetNote(mNoteId))
+    if (mScript && mScript->ScriptNotes().GetScriptNoteMgr())
+        if (const auto note = mScript->ScriptNotes().GetScriptNoteMgr()->GetNote(mNoteId))
             color = note->GetColor();
     const QSPen pen(color, 0);
     const int x = box.x, y = box.y, w = box.width, h = box.height;

@@ -660,5 +660,5 @@ void QSScriptNoteMgr::Write(QSOStream& stream) const {
 }
 
 QSScriptNoteRunsMgr* QSScriptNoteMgr::GetRunsMgr() const {
-    return mScript ? mScript->GetScriptNoteRunsMgr() : nullptr;
+    return mScript ? mScript->ScriptNotes().GetScriptNoteRunsMgr() : nullptr;
 }

@@ -49,7 +49,7 @@ void QSScriptNoteRun::SetRange(const QSGenericRange<int>& range) {
 }
 
 std::shared_ptr<QSScriptNote> QSScriptNoteRun::GetNote(QSSPText& text) const {
-    const auto& notes = text.GetScriptNoteMgr();
+    const auto& notes = text.ScriptNotes().GetScriptNoteMgr();
     return notes ? notes->GetNote(mNoteId) : nullptr;
 }
 

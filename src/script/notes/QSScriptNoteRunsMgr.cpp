@@ -26,7 +26,7 @@ void QSScriptNoteRunsMgr::RegisterNotifications() {
 
 void QSScriptNoteRunsMgr::AddRun(const QSGenericRange<int>& range, std::int32_t noteId) {
     mRuns.insert(std::make_shared<QSScriptNoteRun>(
-        range, noteId, mScript ? mScript->GetScriptNoteMgr() : nullptr));
+        range, noteId, mScript ? mScript->ScriptNotes().GetScriptNoteMgr() : nullptr));
 }
 
 void QSScriptNoteRunsMgr::RemoveRun(std::int32_t noteId) {

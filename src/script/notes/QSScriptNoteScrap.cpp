@@ -34,8 +34,8 @@ void AdoptColumnNotes(QSSPText& text, int at) {
     } catch (const QSException&) {
         return;
     }
-    const auto& notes = text.GetScriptNoteMgr();
-    QSScriptNoteRunsMgr& runs = *text.GetScriptNoteRunsMgr();
+    const auto& notes = text.ScriptNotes().GetScriptNoteMgr();
+    QSScriptNoteRunsMgr& runs = *text.ScriptNotes().GetScriptNoteRunsMgr();
     bool renumbered = false;
     for (int column = 0; column < 2; ++column)
         for (QSSPScrapNoteScrapItem& item : dualDialogue->GetColumn(column).GetNoteItems()) {
@@ -54,8 +54,8 @@ void AdoptColumnNotes(QSSPText& text, int at) {
 namespace QSScriptNoteScrap {
 
 void CopyNotes(QSSPText& source, const QSGenericRange<int>& copied, QSSPScrapText& scrap) {
-    const QSScriptNoteRunsMgr* runs = source.GetScriptNoteRunsMgr();
-    const auto& notes = source.GetScriptNoteMgr();
+    const QSScriptNoteRunsMgr* runs = source.ScriptNotes().GetScriptNoteRunsMgr();
+    const auto& notes = source.ScriptNotes().GetScriptNoteMgr();
     if (!runs || !notes || runs->IsEmpty())
         return;
     const int paragraphStart = source.GetParagraphRange(copied.start).start;
@@ -72,10 +72,10 @@ void CopyNotes(QSSPText& source, const QSGenericRange<int>& copied, QSSPScrapTex
 }
 
 void PasteNotes(QSSPText& target, const QSSPScrapText& scrap, int offset, bool keepIds) {
-    const auto& notes = target.GetScriptNoteMgr();
+    const auto& notes = target.ScriptNotes().GetScriptNoteMgr();
     if (!notes)
         return;
-    const QSScriptNoteRunsMgr* runs = target.GetScriptNoteRunsMgr();
+    const QSScriptNoteRunsMgr* runs = target.ScriptNotes().GetScriptNoteRunsMgr();
     const std::int64_t length = target.GetTextLength();
     for (const QSSPScrapNoteScrapItem& item : scrap.GetNoteItems()) {
         if (item.GetAnchorLength() < 0)
@@ -98,7 +98,7 @@ void PasteNotes(QSSPText& target, const QSSPScrapText& scrap, int offset, bool k
 }
 
 void FlagDualDialogueNotes(QSSPText& text, const QSSPScrapText& column, int at) {
-    QSScriptNoteRunsMgr* runs = text.GetScriptNoteRunsMgr();
+    QSScriptNoteRunsMgr* runs = text.ScriptNotes().GetScriptNoteRunsMgr();
     if (!runs)
         return;
     for (const QSSPScrapNoteScrapItem& item : column.GetNoteItems())
@@ -109,7 +109,7 @@ void FlagDualDialogueNotes(QSSPText& text, const QSSPScrapText& column, int at) 
 }
 
 void AdoptDualDialogueNotes(QSSPText& text, const QSGenericRange<int>& pasted) {
-    if (!text.GetScriptNoteMgr() || !text.GetScriptNoteRunsMgr())
+    if (!text.ScriptNotes().GetScriptNoteMgr() || !text.ScriptNotes().GetScriptNoteRunsMgr())
         return;
     text.Embedded().VisitEmbeddedRefs(QSDirection::kForward, pasted,
                                       [&](const QSRozavEmbeddedRef& object, int at) {

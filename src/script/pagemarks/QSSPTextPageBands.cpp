@@ -193,5 +193,5 @@ void QSSPText::Invalidate(int reasons, bool immediate) {
         mPageBands.ScheduleHeaderFooterRedraw();
     QSMultiPageText::Invalidate(reasons, immediate);
     if (reasons == QSRozavTextInvalidation::kTextChangedReason)
-        GiveTheEndAnElement();
+        mElements.GiveTheEndAnElement();
 }

@@ -47,6 +47,10 @@ public:
     int GetPageTextBottom(int page);
     // Redraws the bands of the kind on the visible pages from the page at the position on.
     void RedrawPageBands(int kind, int position);
+    // The header's, the footer's or the bottom band's redrawing from a position, at once.
+    void RedrawHeaderNow(int position) { RedrawPageBands(kHeaderBands, position); }
+    void RedrawFooterNow(int position) { RedrawPageBands(kFooterBands, position); }
+    void RedrawBottomBandNow(int position) { RedrawPageBands(kBottomBand, position); }
 
     // The earliest positions whose header or footer must be redrawn at idle time; -1 for none.
     int GetPendingHeaderPage() const { return mPendingHeaderPage; }

@@ -321,7 +321,7 @@ void QSSPText::DrawPageDecorations(QSGraphics& graphics, int page, const QSGener
     // margin beside its top right corner.
     if (!IsPDFOutput() && !IsPrintOutput() && !Drawing().IsPrinting() && !graphics.IsOutputOnly() &&
         page >= 0 && page < Pages().GetPageCount(false) &&
-        GetLockedPageMgr().HasPageRunAt(GetPageRange(page).start))
+        PageNumbers().GetLockedPageMgr().HasPageRunAt(GetPageRange(page).start))
         graphics.DrawImage(kLockedPagesImage,
                            {rect.x + rect.width + kLockedImageInset, rect.y + kLockedImageInset});
     // The linked card's scope marks the screen only, as the adornment that installed it does.

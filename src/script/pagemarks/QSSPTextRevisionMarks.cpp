@@ -110,7 +110,7 @@ bool QSSPTextRevisionMarks::PageHasRevision(QSSPText& text, int page, int id) {
     const QSGenericRange<int> range = text.GetPageRange(page);
     if (HasRevisionInRange(text, id, QSRangeSpec(range.start, range.end)))
         return true;
-    QSLockedPageMgr& pages = text.GetLockedPageMgr();
+    QSLockedPageMgr& pages = text.PageNumbers().GetLockedPageMgr();
     return pages.ArePagesLocked() && pages.GetPageRevision(page) + 1 == id;
 }
 
@@ -120,9 +120,9 @@ int QSSPTextRevisionMarks::GetCollatedRevisionIndex(int page) const {
     const QSGenericRange<int> range = mText.GetPageRange(page);
     int index =
         std::max(GetHighestRevisionInRange(range), mRevisionMgr->GetLatestFullRevisionIndex());
-    if (const QSDeletionMgr* places = mText.GetDeletionMgr())
+    if (const QSDeletionMgr* places = mText.GetTextData().GetDeletionMgr())
         index = std::max(index, places->GetHighestRevisionIndexInRange(*mRevisionMgr, range));
-    QSLockedPageMgr& pages = mText.GetLockedPageMgr();
+    QSLockedPageMgr& pages = mText.PageNumbers().GetLockedPageMgr();
     if (pages.ArePagesLocked())
         index = std::max(index, pages.GetPageRevision(page));
     const int count = static_cast<int>(mRevisionMgr->GetRevisions()->size());
@@ -135,7 +135,7 @@ bool QSSPTextRevisionMarks::IsPageRevised(int page) const {
     const QSGenericRange<int> range = mText.GetPageRange(page);
     if (GetHighestRevisionInRange(range) >= 0)
         return true;
-    const QSDeletionMgr* places = mText.GetDeletionMgr();
+    const QSDeletionMgr* places = mText.GetTextData().GetDeletionMgr();
     return places && places->GetHighestRevisionIndexInRange(*mRevisionMgr, range) >= 0;
 }
 

@@ -111,7 +111,7 @@ void QSSPTextRevisionMarks::DrawLineMark(rozav_rec* rec, const point_start* firs
     ++mDrawnLines;
     if (!mRevisionMgr)
         return;
-    if (const QSDeletionMgr* places = mText.GetDeletionMgr()) {
+    if (const QSDeletionMgr* places = mText.GetTextData().GetDeletionMgr()) {
         const std::vector<QSDeletionRun>& runs = places->GetRuns();
         auto place = std::lower_bound(
             runs.begin(), runs.end(), start,

@@ -118,7 +118,8 @@ std::string QSScene::GetLengthText() const {
 std::string QSScene::GetPageLabelAt(int offset) const {
     const int page = mText->Pages().GetPageAt(QSPositionSpec(offset), true);
     const int pageStart = mText->GetPageRange(page).start;
-    std::string label = mText->GetLockedPageMgr().GetPageLabel(QSPositionSpec(pageStart), true);
+    std::string label =
+        mText->PageNumbers().GetLockedPageMgr().GetPageLabel(QSPositionSpec(pageStart), true);
     return label.empty() ? mText->FormatPageNumber(page) : label;
 }
 

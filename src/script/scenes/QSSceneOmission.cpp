@@ -105,7 +105,7 @@ void QSScene::Unomit() {
         mText->Editing().RemoveText(QSRangeSpec(restored.end - 1, restored.end));
         --restored.end;
     }
-    if (QSDeletionMgr* deletions = mText->GetDeletionMgr())
+    if (QSDeletionMgr* deletions = mText->GetTextData().GetDeletionMgr())
         deletions->RemoveDeletions(QSDeletionMgr::kAnyRevision, restored);
 
     RestoreRun(*this, *mText, kept);

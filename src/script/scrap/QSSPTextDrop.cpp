@@ -89,7 +89,7 @@ const QSElement* ElementOfItem(const QSElementList& elements, const QSListItem& 
 QSGenericRange<int> QSSPTextScrap::PasteFromMemory(QSMemObject& memory, const QSRangeSpec& range) {
     const Range resolved = mText.ResolveRange(range);
     Range pasted = resolved;
-    mText.RunCommand<QSMemObject&, Range>(
+    mText.mCommands.Run<QSMemObject&, Range>(
         kScrapMemoryPasteCommand,
         [&] { pasted = mText.QSMultiPageText::PasteFromMemory(memory, range); }, memory, resolved);
     return pasted;
@@ -99,7 +99,7 @@ QSGenericRange<int> QSSPTextScrap::PasteListItemFromMemory(QSMemObject& memory,
                                                            const QSRangeSpec& range) {
     const Range resolved = mText.ResolveRange(range);
     Range pasted = resolved;
-    mText.RunCommand<QSMemObject&, Range>(
+    mText.mCommands.Run<QSMemObject&, Range>(
         kListItemScrapPasteCommand,
         [&] { pasted = mText.QSMultiPageText::PasteFromMemory(memory, range); }, memory, resolved);
     return pasted;

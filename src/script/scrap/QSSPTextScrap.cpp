@@ -115,13 +115,13 @@ std::unique_ptr<QSRozavScrapText> QSSPTextScrap::NewScrap(const QSRozavScrapBase
 }
 
 void QSSPTextScrap::PrepareCut(const QSRangeSpec& range) {
-    if (!mText.GetScriptNoteMgr() || !mText.GetScriptNoteRunsMgr())
+    if (!mText.ScriptNotes().GetScriptNoteMgr() || !mText.ScriptNotes().GetScriptNoteRunsMgr())
         return;
     const Range cut = mText.ResolveRange(range);
     if (cut.IsEmpty())
         return;
     std::vector<std::int32_t> ids;
-    for (const auto& run : mText.GetScriptNoteRunsMgr()->GetRunsInRange(cut, false)) {
+    for (const auto& run : mText.ScriptNotes().GetScriptNoteRunsMgr()->GetRunsInRange(cut, false)) {
         const QSGenericRange<int>& anchor = run->GetRange();
         // A marker at either end of the cut stays with the text beside it.
         const bool inside = anchor.IsEmpty() ? cut.start < anchor.start && anchor.start < cut.end
@@ -130,7 +130,7 @@ void QSSPTextScrap::PrepareCut(const QSRangeSpec& range) {
             ids.push_back(run->GetNoteId());
     }
     for (const std::int32_t id : ids)
-        mText.GetScriptNoteMgr()->DeleteScriptNote(id, 0);
+        mText.ScriptNotes().GetScriptNoteMgr()->DeleteScriptNote(id, 0);
 }
 
 void QSSPTextScrap::PrepareTextForScrap(QSRozavScrapText& scrap, const QSRangeSpec& range,
@@ -199,7 +199,7 @@ QSGenericRange<int> QSSPTextScrap::ScrapPaste(QSRozavScrapText& scrap, const QSR
                                               bool pasteFlag, bool postPasteFlag) {
     const Range resolved = mText.ResolveRange(range);
     Range pasted = resolved;
-    mText.RunCommand<const QSRozavScrapText&, Range>(
+    mText.mCommands.Run<const QSRozavScrapText&, Range>(
         kScrapPasteCommand,
         [&] { pasted = mText.QSMultiPageText::ScrapPaste(scrap, range, pasteFlag, postPasteFlag); },
         scrap, resolved);
@@ -213,7 +213,7 @@ QSGenericRange<int> QSSPTextScrap::PasteText(QSTextInterface& source, const QSRa
     if (!text)
         return Range(resolved.start, resolved.start);
     Range pasted(resolved.start, resolved.start);
-    mText.RunCommand<QSRozavText&, Range>(
+    mText.mCommands.Run<QSRozavText&, Range>(
         kPasteTextCommand,
         [&] {
             int writer = writerIndex;
@@ -252,7 +252,7 @@ QSGenericRange<int> QSSPTextScrap::PasteScrapText(QSRozavScrapText& scrap, const
         // A dropped board item goes in whole, as the text of a beat sent into the script.
         const Range resolved = mText.ResolveRange(range);
         Range dropped(resolved.start, resolved.start);
-        mText.RunCommand<QSRozavText&, Range>(
+        mText.mCommands.Run<QSRozavText&, Range>(
             kPasteTextCommand,
             [&] {
                 mText.QSRozavText::SetSelectionRange(QSRangeSpec(resolved), false);

@@ -19,11 +19,8 @@
 #include "script/embedded/QSEmbeddedQSSPTextMsgHandler.h"
 #include "script/hooks/QSSPTextHooks.h"
 #include "script/tags/QSTagDrawHook.h"
-#include "script/notes/QSScriptNoteMgr.h"
-#include "script/notes/QSScriptNoteRunsMgr.h"
 #include "script/revisions/QSRevisionMgr.h"
 #include "script/revisions/QSSPRevisionMgrDelegate.h"
-#include "script/text/QSSPTextLocalCommandDelegate.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 
@@ -41,28 +38,33 @@ std::vector<std::string> ScriptDropTypes(const std::vector<std::string>& engineT
     return types;
 }
 
+// The script's engine hooks take the place of the engine's own in the text's record.
+void InstallScriptHooks(QSRozavText& text) {
+    pg_record_hooks hooks{};
+    PgEngineGetHooks(text.GetRozavRef(), &hooks);
+    QSInstallScriptTextHooks(hooks);
+    PgEngineSetHooks(text.GetRozavRef(), &hooks, true);
+}
+
 } // namespace
 
 QSSPText::QSSPText(QSScript* script, bool observeScrolling, QSUndoMgr* undoMgr)
-    : QSMultiPageText(undoMgr, nullptr, nullptr, observeScrolling), mScript(script),
-      mDefaultCommandDelegate(std::make_unique<QSSPTextLocalCommandDelegate>()),
-      mCommandDelegate(mDefaultCommandDelegate.get()), mScrap(*this), mTyping(*this),
-      mPageNumbers(*this), mPageBands(*this), mRevisionMarks(*this), mRevisionMode(*this),
-      mDualDialogues(*this), mTrackedChanges(*this) {
+    : QSMultiPageText(undoMgr, nullptr, nullptr, observeScrolling), mScript(script), mScrap(*this),
+      mTyping(*this), mPageNumbers(*this), mPageBands(*this), mRevisionMarks(*this),
+      mRevisionMode(*this), mDualDialogues(*this), mTrackedChanges(*this) {
     CopyAcceptedDropTypesFrom(ScriptDropTypes(GetScrapper().GetAcceptedDropTypes()));
     mTextData.SetElementList(GetElementList());
-    mTextData.SetDeletionMgr(GetDeletionMgr());
+    mTextData.SetDeletionMgr(mScript ? &mScript->GetDeletionMgr() : nullptr);
     mTextData.GetParagraphDataMgr().SetText(this);
     mTextData.GetSceneNumberMgr().SetText(this);
     mTextData.GetLockedPageMgr().SetText(&mPageNumbers);
-    InstallScriptHooks();
+    InstallScriptHooks(*this);
     mRevisionMarks.SetRevisionMgrDelegate(std::make_shared<QSSPRevisionMgrDelegate>(*this));
     mRevisionMarks.SetRevisionMgr(&mTextData.GetRevisionMgr());
     mTextData.GetRevisionMgr().SetDelegate(mRevisionMarks.GetRevisionMgrDelegate());
     Embedded().SwapEmbeddedRefMsgHandler(std::make_unique<QSEmbeddedQSSPTextMsgHandler>(*this));
-    mScriptNoteMgr = std::make_shared<QSScriptNoteMgr>(this);
-    mScriptNoteRuns = std::make_shared<QSScriptNoteRunsMgr>(this);
-    mTextData.SetScriptNoteMgr(mScriptNoteMgr.get());
+    mScriptNotes.Make();
+    mTextData.SetScriptNoteMgr(mScriptNotes.GetScriptNoteMgr().get());
     QSRozavText::SetScaling(1000);
     PgEngineSetAttributes(GetRozavRef(),
                           PgEngineGetAttributes(GetRozavRef()) | kPgAttrKeepTrailingPar);
@@ -74,55 +76,27 @@ std::unique_ptr<QSRozavScrapText> QSSPText::NewScrap(const QSRozavScrapBase* sou
 }
 
 void QSSPText::NotifySelectionChanged() {
-    const bool granted = RunCommand<const QSGenericRange<int>&>(
+    const bool granted = mCommands.Run<const QSGenericRange<int>&>(
         QSSPTextCommandDelegate::kSelectionChangedCommand, [] {},
         ResolveRange(qs::textinterface::range::SELECTION));
     if (!granted)
         return;
-    if (mCommandDelegate)
-        mCommandDelegate->DidChangeSelection(this);
+    if (GetCommandDelegate())
+        GetCommandDelegate()->DidChangeSelection(this);
     // A selection that left the dual dialogue open for editing closes it.
     mDualDialogues.CloseDDsInEdit(false, false);
 }
 
-void QSSPText::InstallScriptHooks() {
-    pg_record_hooks hooks{};
-    PgEngineGetHooks(GetRozavRef(), &hooks);
-    QSInstallScriptTextHooks(hooks);
-    PgEngineSetHooks(GetRozavRef(), &hooks, true);
-}
-
 QSSPText::~QSSPText() {
     mNotices.StopObserving();
-    if (mCommandDelegate)
-        mCommandDelegate->WillDestroyText(this);
+    if (GetCommandDelegate())
+        GetCommandDelegate()->WillDestroyText(this);
     // A linked text shares the manager's pages, never its text.
     mTextData.GetLockedPageMgr().SetText(nullptr);
 }
 
 QSElementList* QSSPText::GetElementList() const {
     return mScript ? &mScript->GetElementList() : nullptr;
-}
-
-QSDeletionMgr* QSSPText::GetDeletionMgr() const {
-    return mScript ? &mScript->GetDeletionMgr() : nullptr;
-}
-
-QSLockedPageMgr& QSSPText::GetLockedPageMgr() {
-    if (auto* linked = dynamic_cast<QSSPText*>(GetLinkedText().get()))
-        return linked->mTextData.GetLockedPageMgr();
-    return mTextData.GetLockedPageMgr();
-}
-
-void QSSPText::GiveTheEndAnElement() {
-    const QSElementList* elements = GetElementList();
-    if (!elements || elements->GetElements().empty() ||
-        mElements.FindElementInRange(qs::textinterface::range::END_OF_DOCUMENT))
-        return;
-    if (const QSElement* general = elements->GetGeneral())
-        Formats().ApplyNamedParagraphFormatOutsideUndo(
-            general->GetParagraphSpec().GetStyleSheetID(),
-            qs::textinterface::range::END_OF_DOCUMENT);
 }
 
 int32_t QSSPText::GetElementTypeAt(int offset) {
@@ -187,14 +161,13 @@ void QSSPText::InsertDelete(int position, int delta, mem_reference record) {
             mScript->SetSceneListNeedsRebuild();
         }
         mDualDialogues.AdjustOpenDualDialogue(position, delta);
-        if (mScriptNoteRuns)
-            mScriptNoteRuns->ShiftRuns(position, delta);
+        mScriptNotes.ShiftRuns(position, delta);
         // The scope it draws stood where the characters were.
         mHookState.ClearLinkScopeOverlay();
     }
     QSMultiPageText::InsertDelete(position, delta, record);
-    if (delta != 0 && mCommandDelegate)
-        mCommandDelegate->DidInsertDelete(this, position, delta);
+    if (delta != 0 && GetCommandDelegate())
+        GetCommandDelegate()->DidInsertDelete(this, position, delta);
     if (delta != 0)
         mRevisionMode.NoteRevisionModeEdit(position, delta);
 }

@@ -5,7 +5,6 @@
 // locked labels once pages are locked.
 #pragma once
 
-#include "core/commands/QSObjectDelegateToken.h"
 #include "enginetext/pages/QSMultiPageText.h"
 #include "script/characters/QSCharacterHighlightList.h"
 #include "script/dualdialogue/QSSPTextDualDialogues.h"
@@ -15,6 +14,7 @@
 #include "script/scrap/QSSPTextScrap.h"
 #include "script/text/QSSPTextBreakSettings.h"
 #include "script/text/QSSPTextCommandDelegate.h"
+#include "script/text/QSSPTextCommandRunner.h"
 #include "script/text/QSSPTextData.h"
 #include "script/text/QSSPTextElements.h"
 #include "script/text/QSSPTextHookState.h"
@@ -22,6 +22,7 @@
 #include "script/text/QSSPTextPageNumbers.h"
 #include "script/text/QSSPTextRedrawTimer.h"
 #include "script/text/QSSPTextRevisionMode.h"
+#include "script/text/QSSPTextScriptNotes.h"
 #include "script/text/QSSPTextTrackedChanges.h"
 #include "script/typing/QSSPTextTyping.h"
 #include "text/formats/QSStyleSheetID.h"
@@ -40,8 +41,6 @@ class QSElementList;
 class QSMouseEvent;
 class QSRevisionMgr;
 class QSScript;
-class QSScriptNoteMgr;
-class QSScriptNoteRunsMgr;
 struct style_info;
 
 class QSSPText : private QSScriptTextProcDefaults, public QSMultiPageText {
@@ -65,10 +64,6 @@ public:
     }
     // Which characters' speeches are drawn highlighted; empty with a new text.
     QSCharacterHighlightList& GetCharacterHighlightList() { return mCharacterHighlights; }
-    // A linked script text uses the manager of the text it copies.
-    QSLockedPageMgr& GetLockedPageMgr();
-    // The script's places of tracked deletions; null without a script.
-    QSDeletionMgr* GetDeletionMgr() const;
     bool IsScriptText() const override { return true; }
     // The undo object of each kind of script edit: one that also puts the script's own data
     // back.
@@ -76,8 +71,8 @@ public:
 
     // The delegate every command token asks: the text's own until a session installs another,
     // which the text neither owns nor tells when it is replaced.
-    QSSPTextCommandDelegate* GetCommandDelegate() const { return mCommandDelegate; }
-    void SetCommandDelegate(QSSPTextCommandDelegate* delegate) { mCommandDelegate = delegate; }
+    QSSPTextCommandDelegate* GetCommandDelegate() const { return mCommands.GetDelegate(); }
+    void SetCommandDelegate(QSSPTextCommandDelegate* delegate) { mCommands.SetDelegate(delegate); }
 
     // The MORE and CONT'D settings, and the breaking of dialogue and action at sentences.
     QSSPTextBreakSettings& BreakSettings() { return mBreakSettings; }
@@ -89,7 +84,7 @@ public:
     void UpdateLinkedText() override;
     void ClearLinkedText() override;
 
-    // --- Page numbers, and what the locked-page manager asks of the text: the page numbers
+    // --- Page numbers, the locked-page manager and what it asks of the text: the page numbers
     // hold them; the engine text's page-number calls go through to them.
     QSSPTextPageNumbers& PageNumbers() { return mPageNumbers; }
     int ParsePageNumber(const std::string& text) override {
@@ -105,16 +100,6 @@ public:
     // view's coordinates, and their redrawing on the visible pages; the marks are drawn in
     // them at page breaks inside speeches and scenes.
     QSSPTextPageBands& PageBands() { return mPageBands; }
-    // The header's, the footer's or the bottom band's redrawing from a position, at once.
-    void RedrawHeaderNow(int position) {
-        mPageBands.RedrawPageBands(QSSPTextPageBands::kHeaderBands, position);
-    }
-    void RedrawFooterNow(int position) {
-        mPageBands.RedrawPageBands(QSSPTextPageBands::kFooterBands, position);
-    }
-    void RedrawBottomBandNow(int position) {
-        mPageBands.RedrawPageBands(QSSPTextPageBands::kBottomBand, position);
-    }
     int GetTextTop() override;
     int GetTextBottom() override;
     void DrawPageDecorations(QSGraphics& graphics, int page,
@@ -294,8 +279,9 @@ public:
         return mDualDialogues.GetDualDialogueEditSpace(offset);
     }
 
-    // --- Tracked changes: resolved inside dual dialogues' columns and in the alternates too.
-    // The engine text's calls into them go through to the text's tracked changes.
+    // --- Tracked changes: resolved inside dual dialogues' columns and in the alternates too,
+    // and the script's places of tracked deletions. The engine text's calls into them go through
+    // to the text's tracked changes.
     QSSPTextTrackedChanges& TrackedChanges() { return mTrackedChanges; }
     QSGenericRange<int> AcceptTrackedChangesInRange(const QSRangeSpec& range) override {
         return mTrackedChanges.AcceptTrackedChangesInRange(range);
@@ -326,9 +312,6 @@ public:
     void SetShouldDisplayHiddenText(QSRozavHiddenText mode) override;
     // A paragraph control of a paragraph in view: its run performs it for a positive count.
     bool IsPointInDrawnControl(const QSGenericPoint<int>& point, int clickCount) override;
-    // The view's pointer moved to the point: the note marker under it grows, and one it left
-    // shrinks back.
-    void HoverNoteMarkers(const QSGenericPoint<int>& point);
     // After a character typed into a cue, the speech that follows is laid out where the engine
     // has not yet placed it under the cue, and drawn again.
     void DidTypeCharacter() override;
@@ -337,15 +320,14 @@ public:
     // The alternate at the index of the list, for the run at the selection's start.
     void ChooseAltAtSelection(int index);
 
-    // --- Script notes: the notes of the text, and the runs that anchor them, which follow every
-    // insertion and deletion.
-    const std::shared_ptr<QSScriptNoteMgr>& GetScriptNoteMgr() const { return mScriptNoteMgr; }
+    // --- Script notes: the notes of the text, the runs that anchor them and their markers.
+    QSSPTextScriptNotes& ScriptNotes() { return mScriptNotes; }
+    const QSSPTextScriptNotes& ScriptNotes() const { return mScriptNotes; }
     // Kept for the XML readers while they read nested script text; the script does not know
     // their type. Setting it replaces the one before.
     void SetNestedTextReader(std::shared_ptr<void> reader) {
         mNestedTextReader = std::move(reader);
     }
-    QSScriptNoteRunsMgr* GetScriptNoteRunsMgr() const { return mScriptNoteRuns.get(); }
 
 private:
     // Its trimming deletes the dialogue part of a selection directly, with the notices of a
@@ -362,41 +344,11 @@ private:
     // Its "ApplyElement" runs as the text's command.
     friend class QSSPTextElements;
 
-    // Builds the command's token, runs the edit when it is granted and answers whether it ran.
-    template <typename... Params, typename Edit, typename... Args>
-    bool RunCommand(const char* name, const Edit& edit, Args&&... args) {
-        QSObjectDelegateToken<QSSPText, Params...> token(this, name, true,
-                                                         std::forward<Args>(args)...);
-        if (!token.TryAcquire())
-            return false;
-        {
-            const CommandDepth depth(mCommandDepth);
-            edit();
-        }
-        // The outermost edit marks what its edits inserted and deleted in revision mode.
-        if (mCommandDepth == 0)
-            mRevisionMode.MarkPendingRevisions();
-        return true;
-    }
-    // Counts the commands running, also when one ends by an exception.
-    struct CommandDepth {
-        explicit CommandDepth(int& depth) : mDepth(depth) { ++mDepth; }
-        ~CommandDepth() { --mDepth; }
-        CommandDepth(const CommandDepth&) = delete;
-        CommandDepth& operator=(const CommandDepth&) = delete;
-        int& mDepth;
-    };
-    void InstallScriptHooks();
-    void SwitchView(const std::function<void()>& switchView, bool speed);
-    // The last paragraph takes General's paragraph format alone: its characters keep their
-    // styles and their tracked-change marks.
-    void GiveTheEndAnElement();
-
     QSScript* mScript; // not owned; owns the text
     QSSPTextData mTextData;
     QSCharacterHighlightList mCharacterHighlights;
-    std::unique_ptr<QSSPTextCommandDelegate> mDefaultCommandDelegate;
-    QSSPTextCommandDelegate* mCommandDelegate; // not owned
+    // The friends above run their edits through it.
+    QSSPTextCommandRunner mCommands{*this};
     QSSPTextHookState mHookState;
     QSSPTextElements mElements{*this};
     QSSPTextBreakSettings mBreakSettings{*this};
@@ -406,15 +358,12 @@ private:
     QSSPTextPageBands mPageBands;
     QSSPTextRevisionMarks mRevisionMarks;
     QSSPTextRevisionMode mRevisionMode;
-    int mCommandDepth = 0;
     // While the highlighted selection is deleted.
     bool mDeletingSelection = false;
     QSSPTextDualDialogues mDualDialogues;
     QSSPTextNotices mNotices{*this};
     QSSPTextRedrawTimer mRedrawTimer{*this};
-    // The runs hold the note manager, so they go first.
-    std::shared_ptr<QSScriptNoteMgr> mScriptNoteMgr;
-    std::shared_ptr<QSScriptNoteRunsMgr> mScriptNoteRuns;
+    QSSPTextScriptNotes mScriptNotes{*this};
     std::shared_ptr<void> mNestedTextReader;
     // It keeps the undo managers given to alternates that had none; declared last, so that they
     // go before the texts that point at them.

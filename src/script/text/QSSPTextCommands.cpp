@@ -40,14 +40,14 @@ private:
 
 void QSSPText::InsertText16(const std::u16string& text, const QSRangeSpec& range, bool keepFont,
                             bool extend) {
-    RunCommand<const std::u16string&, QSGenericRange<int>&&, const bool&>(
+    mCommands.Run<const std::u16string&, QSGenericRange<int>&&, const bool&>(
         QSSPTextCommandDelegate::kSetTextCommand,
         [&] { QSMultiPageText::InsertText16(text, range, keepFont, extend); }, text,
         ResolveRange(range), keepFont);
 }
 
 void QSSPText::TypeText(const std::string& text) {
-    RunCommand<const std::string&>(
+    mCommands.Run<const std::string&>(
         QSSPTextCommandDelegate::kTypeTextCommand, [&] { QSMultiPageText::TypeText(text); }, text);
 }
 
@@ -55,7 +55,7 @@ int QSSPText::DeleteText(const QSRangeSpec& range, int writerIndex) {
     int deleted = 0;
     const QSGenericRange<int> resolved = ResolveRange(range);
     const QSGenericRange<int> selection = GetSelection();
-    RunCommand<QSGenericRange<int>>(
+    mCommands.Run<QSGenericRange<int>>(
         QSSPTextCommandDelegate::kDeleteTextCommand,
         [&] {
             const ScopedFlag highlighted(mDeletingSelection, mDeletingSelection ||
@@ -68,13 +68,13 @@ int QSSPText::DeleteText(const QSRangeSpec& range, int writerIndex) {
 }
 
 void QSSPText::SetSmartQuotes(bool on) {
-    RunCommand<const bool&>(
+    mCommands.Run<const bool&>(
         QSSPTextCommandDelegate::kSmartQuotesCommand, [&] { QSMultiPageText::SetSmartQuotes(on); },
         on);
 }
 
 void QSSPText::SetShowInvisibles(bool show) {
-    RunCommand<const bool&>(
+    mCommands.Run<const bool&>(
         QSSPTextCommandDelegate::kShowInvisiblesCommand,
         [&] { QSMultiPageText::SetShowInvisibles(show); }, show);
 }
@@ -85,7 +85,7 @@ void QSSPText::SetBackgroundColor(const QSColor& color) {
     themes.SetThemeColor(nullptr, QSThemes::kFileMode, QSThemes::kStateBoxBgColor,
                          StateBoxShade(color));
     const QSColor shown = themes.GetColor(nullptr, QSThemes::kPageColor);
-    RunCommand<const QSColor&>(
+    mCommands.Run<const QSColor&>(
         QSSPTextCommandDelegate::kBackgroundColorCommand,
         [&] { QSMultiPageText::SetBackgroundColor(shown); }, shown);
 }
@@ -94,32 +94,32 @@ void QSSPText::SetForegroundColor(const QSColor& color) {
     QSThemes& themes = QSThemes::The();
     themes.SetThemeColor(nullptr, QSThemes::kFileMode, QSThemes::kTextColor, color);
     const QSColor shown = themes.GetColor(nullptr, QSThemes::kTextColor);
-    RunCommand<const QSColor&>(
+    mCommands.Run<const QSColor&>(
         QSSPTextCommandDelegate::kForegroundColorCommand,
         [&] { QSMultiPageText::SetForegroundColor(shown); }, shown);
 }
 
 void QSSPText::SetInvisiblesColor(const QSColor& color) {
-    RunCommand<const QSColor&>(
+    mCommands.Run<const QSColor&>(
         QSSPTextCommandDelegate::kInvisiblesColorCommand,
         [&] { QSMultiPageText::SetInvisiblesColor(color); }, color);
 }
 
 void QSSPText::SetFontSpec(const QSFontDesc& desc, const QSRangeSpec& range, bool notify) {
-    RunCommand<const QSFontDesc&, QSGenericRange<int>&&, const bool&>(
+    mCommands.Run<const QSFontDesc&, QSGenericRange<int>&&, const bool&>(
         QSSPTextCommandDelegate::kFontDescCommand,
         [&] { QSMultiPageText::SetFontSpec(desc, range, notify); }, desc, ResolveRange(range),
         notify);
 }
 
 void QSSPText::SetParagraphSpec(const QSParagraphDesc& desc, const QSRangeSpec& range) {
-    RunCommand<const QSParagraphDesc&, QSGenericRange<int>&&>(
+    mCommands.Run<const QSParagraphDesc&, QSGenericRange<int>&&>(
         QSSPTextCommandDelegate::kParagraphDescCommand,
         [&] { QSMultiPageText::SetParagraphSpec(desc, range); }, desc, ResolveRange(range));
 }
 
 void QSSPText::ApplyStyleSheet(const QSStyleSheetID& id, const QSRangeSpec& range) {
-    RunCommand<const QSStyleSheetID&, QSGenericRange<int>&&>(
+    mCommands.Run<const QSStyleSheetID&, QSGenericRange<int>&&>(
         QSSPTextCommandDelegate::kSetStyleSheetIDCommand,
         [&] { QSMultiPageText::ApplyStyleSheet(id, range); }, id, ResolveRange(range));
 }

@@ -52,7 +52,9 @@ public:
     void SetElementList(QSElementList* elements) { mElementList = elements; }
     QSElementList* GetElementList() const { return mElementList; }
     // The script's places of tracked deletions, which the data streams in its eighteenth slot;
-    // not owned. Without one an empty list is written and what is read is dropped.
+    // not owned; null without a script. Without one an empty list is written and what is read
+    // is dropped.
+    QSDeletionMgr* GetDeletionMgr() const { return mDeletionMgr; }
     void SetDeletionMgr(QSDeletionMgr* deletions) { mDeletionMgr = deletions; }
     // The script's notes manager, which the data streams in its sixteenth slot; not owned.
     // Without one the stream of a new manager is written and what is read is dropped.

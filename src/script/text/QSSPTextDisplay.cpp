@@ -52,7 +52,7 @@ void QSSPText::Idle() {
     QSMultiPageText::Idle();
     if (mDualDialogues.IsRefreshPending())
         mDualDialogues.RefreshOpenDualDialogue();
-    RunCommand<const QSGenericRange<int>&>(
+    mCommands.Run<const QSGenericRange<int>&>(
         QSSPTextCommandDelegate::kSelectionChangedCommand, [] {}, GetSelection());
 }
 

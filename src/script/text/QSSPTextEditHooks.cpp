@@ -3,12 +3,10 @@
 #include "script/text/QSSPText.h"
 
 #include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/record/PgEngineRecord.h"
-#include "core/notify/QSNotificationNames.h"
 #include "script/elements/QSElement.h"
-#include "script/notes/QSScriptNoteMgr.h"
-#include "script/notes/QSScriptNoteRunsMgr.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/text/QSSPTextCommandDelegate.h"
 #include "text/formats/QSFontDesc.h"
@@ -37,7 +35,7 @@ const QSFontDesc& HiddenOff() {
 } // namespace
 
 void QSSPText::SetShouldDisplayHiddenText(QSRozavHiddenText mode) {
-    RunCommand<const bool&>(
+    mCommands.Run<const bool&>(
         QSSPTextCommandDelegate::kHideOutlineCommand,
         [&] {
             StSuspendTextDrawing suspended(*this, false);
@@ -70,23 +68,10 @@ void QSSPText::SetShouldDisplayHiddenText(QSRozavHiddenText mode) {
         mode == kShowHiddenText);
 }
 
-void QSSPText::HoverNoteMarkers(const QSGenericPoint<int>& point) {
-    if (!mScriptNoteRuns)
-        return;
-    const bool hidden = mScriptNoteMgr && mScriptNoteMgr->AreNotesHidden();
-    for (const auto& run : mScriptNoteRuns->GetVisibleRuns()) {
-        const bool over = !hidden && run->HitTest(*this, point, 0);
-        if (over != run->IsHovered())
-            run->SetHovered(*this, over);
-    }
-}
-
 bool QSSPText::IsPointInDrawnControl(const QSGenericPoint<int>& point, int clickCount) {
     // A note's marker first: a click on it opens the note.
-    if (mScriptNoteRuns && !(mScriptNoteMgr && mScriptNoteMgr->AreNotesHidden()))
-        for (const auto& run : mScriptNoteRuns->GetVisibleRuns())
-            if (run->HitTest(*this, point, clickCount))
-                return true;
+    if (mScriptNotes.HitNoteMarker(point, clickCount))
+        return true;
     bool hit = false;
     mTextData.GetParagraphDataMgr().VisitParagraphRuns(
         QSRangeSpec(ResolveRange(qs::textinterface::range::VISIBLE)), [&](QSSPParagraphRun& run) {
@@ -128,8 +113,8 @@ void QSSPText::DidTypeCharacter() {
 
 void QSSPText::SetActive(bool active) {
     QSMultiPageText::SetActive(active);
-    if (active && mCommandDelegate != nullptr)
-        mCommandDelegate->DidActivate(this);
+    if (active && GetCommandDelegate() != nullptr)
+        GetCommandDelegate()->DidActivate(this);
 }
 
 void QSSPText::ChooseAltAtSelection(int index) {

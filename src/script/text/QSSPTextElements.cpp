@@ -12,6 +12,7 @@
 #include "script/text/QSSPText.h"
 #include "script/typing/QSMacroObject.h"
 #include "text/ranges/QSPositionSpec.h"
+#include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
 
@@ -37,7 +38,7 @@ bool QSSPTextElements::ApplyElement(const QSElement* element, const QSRangeSpec&
     QSScript* script = mText.GetScript();
     if (!element || !script)
         return false;
-    return mText.RunCommand<const QSElement&, QSGenericRange<int>&&, const bool&>(
+    return mText.mCommands.Run<const QSElement&, QSGenericRange<int>&&, const bool&>(
         QSSPTextCommandDelegate::kApplyElementCommand,
         [&] { script->ApplyElement(*element, range, keepLineBreaks); }, *element,
         mText.ResolveRange(range), keepLineBreaks);
@@ -170,4 +171,15 @@ QSGenericRange<int> QSSPTextElements::GetSpeechAfterCue(int position) {
         at = paragraph.end;
     }
     return speech;
+}
+
+void QSSPTextElements::GiveTheEndAnElement() {
+    const QSElementList* elements = mText.GetElementList();
+    if (!elements || elements->GetElements().empty() ||
+        FindElementInRange(qs::textinterface::range::END_OF_DOCUMENT))
+        return;
+    if (const QSElement* general = elements->GetGeneral())
+        mText.Formats().ApplyNamedParagraphFormatOutsideUndo(
+            general->GetParagraphSpec().GetStyleSheetID(),
+            qs::textinterface::range::END_OF_DOCUMENT);
 }

@@ -50,6 +50,9 @@ public:
     void MoveParagraphsToElement(const QSElement& from, const QSElement& to);
     // Every macro that names the element, as its element or its transition, names the other.
     void RenameElementInMacros(const std::string& from, const std::string& to);
+    // The last paragraph takes General's paragraph format alone when it is in no element: its
+    // characters keep their styles and their tracked-change marks.
+    void GiveTheEndAnElement();
 
     // --- Walks over the paragraphs by element; paragraphs whose style names no element are
     // skipped.

@@ -10,8 +10,14 @@
 #include <algorithm>
 #include <cstdio>
 
+QSLockedPageMgr& QSSPTextPageNumbers::GetLockedPageMgr() {
+    if (auto* linked = dynamic_cast<QSSPText*>(mText.GetLinkedText().get()))
+        return linked->GetTextData().GetLockedPageMgr();
+    return mText.GetTextData().GetLockedPageMgr();
+}
+
 int QSSPTextPageNumbers::ParsePageNumber(const std::string& text) {
-    QSLockedPageMgr& pages = mText.GetLockedPageMgr();
+    QSLockedPageMgr& pages = GetLockedPageMgr();
     if (pages.ArePagesLocked()) {
         const QSPositionSpec start(pages.FindPageByLabel(text));
         if (!QSStringUtils::EqualsNoCase(pages.GetPageLabel(start, true), text))
@@ -30,21 +36,21 @@ int QSSPTextPageNumbers::ParsePageNumber(const std::string& text) {
 
 std::string QSSPTextPageNumbers::FormatPageNumberAt(QSRozavText& text,
                                                     const QSPositionSpec& position) {
-    QSLockedPageMgr& pages = mText.GetLockedPageMgr();
+    QSLockedPageMgr& pages = GetLockedPageMgr();
     if (!pages.ArePagesLocked())
         return mText.QSMultiPageText::FormatPageNumberAt(text, position);
     return pages.GetPageLabel(position, true);
 }
 
 std::string QSSPTextPageNumbers::FormatPageNumber(int page) {
-    QSLockedPageMgr& pages = mText.GetLockedPageMgr();
+    QSLockedPageMgr& pages = GetLockedPageMgr();
     if (!pages.ArePagesLocked())
         return mText.QSMultiPageText::FormatPageNumber(page);
     return pages.GetPageLabel(QSPositionSpec(mText.GetPageRange(page).start), true);
 }
 
 bool QSSPTextPageNumbers::IsPageLabelSuffixed(int page) {
-    QSLockedPageMgr& pages = mText.GetLockedPageMgr();
+    QSLockedPageMgr& pages = GetLockedPageMgr();
     if (!pages.ArePagesLocked())
         return false;
     const std::string label =

@@ -9,6 +9,7 @@
 
 #include <string>
 
+class QSLockedPageMgr;
 class QSPositionSpec;
 class QSRangeSpec;
 class QSRangeSpecAccessor;
@@ -27,6 +28,8 @@ public:
     int ParsePageNumber(const std::string& text);
     std::string FormatPageNumberAt(QSRozavText& text, const QSPositionSpec& position);
     std::string FormatPageNumber(int page);
+    // A linked text uses the manager of the text it copies.
+    QSLockedPageMgr& GetLockedPageMgr();
     // Whether the locked label of the page has letters after its number, as 12A has.
     bool IsPageLabelSuffixed(int page);
 

@@ -83,7 +83,7 @@ void QSSPTextRevisionMode::MarkPendingRevisions() {
 }
 
 void QSSPTextRevisionMode::AddDeletionPlace(int32_t revisionID, int location) {
-    if (QSDeletionMgr* deletions = mText.GetDeletionMgr())
+    if (QSDeletionMgr* deletions = mText.GetTextData().GetDeletionMgr())
         deletions->AddDeletion(
             revisionID, location,
             QSDeletionMgr::OwningText{mText.GetTextLength(), mText.GetSelection().IsEmpty()});
@@ -111,7 +111,7 @@ void QSSPTextRevisionMode::MarkRevision(const QSRangeSpec& range) {
 void QSSPTextRevisionMode::ClearRevision(const QSRangeSpec& range) {
     const QSGenericRange<int> resolved = mText.ResolveRange(range);
     mText.RevisionMarks().SetRevisionId(0, QSRangeSpec(resolved));
-    if (QSDeletionMgr* deletions = mText.GetDeletionMgr())
+    if (QSDeletionMgr* deletions = mText.GetTextData().GetDeletionMgr())
         deletions->RemoveDeletions(QSDeletionMgr::kAnyRevision, resolved);
 }
 

@@ -69,7 +69,7 @@ void WriteBack(QSSPText& text, const QSEmbeddedDualDialogue& dualDialogue, int a
 
 QSGenericRange<int> QSSPTextTrackedChanges::AcceptTrackedChangesInRange(const QSRangeSpec& range) {
     QSGenericRange<int> result = mText.Editing().ResolveInText(range);
-    mText.RunCommand(kAcceptTrackedChangesCommand, [&] {
+    mText.mCommands.Run(kAcceptTrackedChangesCommand, [&] {
         const QSGenericRange<int> remaining = ResolveChangesInDualDialog(true, QSRangeSpec(result));
         result = mText.Editing().ResolveInText(QSRangeSpec(
             mText.QSMultiPageText::AcceptTrackedChangesInRange(QSRangeSpec(remaining))));
@@ -80,7 +80,7 @@ QSGenericRange<int> QSSPTextTrackedChanges::AcceptTrackedChangesInRange(const QS
 
 QSGenericRange<int> QSSPTextTrackedChanges::RejectTrackedChangesInRange(const QSRangeSpec& range) {
     QSGenericRange<int> result = mText.Editing().ResolveInText(range);
-    mText.RunCommand(kRejectTrackedChangesCommand, [&] {
+    mText.mCommands.Run(kRejectTrackedChangesCommand, [&] {
         const QSGenericRange<int> remaining =
             ResolveChangesInDualDialog(false, QSRangeSpec(result));
         result = mText.Editing().ResolveInText(QSRangeSpec(
@@ -91,7 +91,7 @@ QSGenericRange<int> QSSPTextTrackedChanges::RejectTrackedChangesInRange(const QS
 }
 
 void QSSPTextTrackedChanges::SetTrackChanges(uint8_t state, bool accept) {
-    mText.RunCommand<const unsigned char&, const bool&>(
+    mText.mCommands.Run<const unsigned char&, const bool&>(
         kTrackChangesStateCommand, [&] { mText.QSMultiPageText::SetTrackChanges(state, accept); },
         state, accept);
 }
@@ -191,7 +191,7 @@ QSGenericRange<int> QSSPTextTrackedChanges::ExpandTrackedRange(const QSGenericRa
 }
 
 void QSSPTextTrackedChanges::AcceptTrackedChange(const QSGenericRange<int>& range) {
-    mText.RunCommand<const QSGenericRange<int>&, const QSGenericRange<int>&>(
+    mText.mCommands.Run<const QSGenericRange<int>&, const QSGenericRange<int>&>(
         kAcceptTrackedChangeCommand,
         [&] {
             const QSUndoRecordingScope recording(mText, kAcceptChangeAction);
@@ -224,7 +224,7 @@ void QSSPTextTrackedChanges::AcceptTrackedChange(const QSGenericRange<int>& rang
 }
 
 void QSSPTextTrackedChanges::RejectTrackedChange(const QSGenericRange<int>& range) {
-    mText.RunCommand<const QSGenericRange<int>&, const QSGenericRange<int>&>(
+    mText.mCommands.Run<const QSGenericRange<int>&, const QSGenericRange<int>&>(
         kRejectTrackedChangeCommand,
         [&] {
             const QSUndoRecordingScope recording(mText, kRejectChangeAction);
@@ -275,7 +275,7 @@ void QSSPTextTrackedChanges::RejectTrackedChange(const QSGenericRange<int>& rang
 
 void QSSPTextTrackedChanges::ResolveTrackedChange(bool accept, const QSGenericRange<int>& range,
                                                   const QSGenericRange<int>& inner) {
-    mText.RunCommand<const QSGenericRange<int>&, const QSGenericRange<int>&>(
+    mText.mCommands.Run<const QSGenericRange<int>&, const QSGenericRange<int>&>(
         accept ? kAcceptTrackedChangeCommand : kRejectTrackedChangeCommand,
         [&] {
             const QSUndoRecordingScope recording(mText, accept ? kAcceptChangeAction

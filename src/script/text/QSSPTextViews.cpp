@@ -24,6 +24,20 @@ QSColor Documents(const char* key) {
     return QSThemes::The().GetFileModeColor(nullptr, key);
 }
 
+// Switching into or out of speed view scrolls back to what was visible.
+void SwitchView(QSSPText& text, const std::function<void()>& switchView, bool speed) {
+    const StSuspendTextDrawing suspend(text, false);
+    const QSGenericRange<int> visible = text.ResolveRange(qs::textinterface::range::VISIBLE);
+    const bool wasSpeed = text.IsSpeedView();
+    if (speed)
+        text.Drawing().SetPageAreaBounds(text.Pages().GetPageAreaBounds());
+    else
+        text.ApplyPageGap();
+    switchView();
+    if (text.IsSpeedView() != wasSpeed)
+        text.GetScroller().ScrollToRange(0, QSRangeSpec(visible));
+}
+
 } // namespace
 
 QSColor QSSPText::GetBackgroundColor() {
@@ -67,15 +81,18 @@ QSColor QSSPText::GetAlternatePageColor(int) {
 }
 
 void QSSPText::SetPageView() {
-    SwitchView([this] { QSMultiPageText::SetPageView(); }, false);
+    SwitchView(
+        *this, [this] { QSMultiPageText::SetPageView(); }, false);
 }
 
 void QSSPText::SetNormalView() {
-    SwitchView([this] { QSMultiPageText::SetNormalView(); }, false);
+    SwitchView(
+        *this, [this] { QSMultiPageText::SetNormalView(); }, false);
 }
 
 void QSSPText::SetSpeedView() {
-    SwitchView([this] { QSMultiPageText::SetSpeedView(); }, true);
+    SwitchView(
+        *this, [this] { QSMultiPageText::SetSpeedView(); }, true);
 }
 
 void QSSPText::ApplyPageGap() {
@@ -86,17 +103,4 @@ void QSSPText::ApplyPageGap() {
         return;
     settings.page_gap_v = gap;
     PgEngineSetPageSettings(GetRozavRef(), &settings, true, Drawing().EffectiveDrawMode(1));
-}
-
-void QSSPText::SwitchView(const std::function<void()>& switchView, bool speed) {
-    const StSuspendTextDrawing suspend(*this, false);
-    const QSGenericRange<int> visible = ResolveRange(qs::textinterface::range::VISIBLE);
-    const bool wasSpeed = IsSpeedView();
-    if (speed)
-        Drawing().SetPageAreaBounds(Pages().GetPageAreaBounds());
-    else
-        ApplyPageGap();
-    switchView();
-    if (IsSpeedView() != wasSpeed)
-        GetScroller().ScrollToRange(0, QSRangeSpec(visible));
 }

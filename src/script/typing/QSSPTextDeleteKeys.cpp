@@ -53,7 +53,7 @@ bool QSSPTextTyping::HandleDeleteKey(QSTextKeyEvent& event) {
         QSBeep();
         return true;
     }
-    if (mText.GetLockedPageMgr().IsDeleteAcrossLockedBreak(event.GetKey())) {
+    if (mText.PageNumbers().GetLockedPageMgr().IsDeleteAcrossLockedBreak(event.GetKey())) {
         const QSDialogType note(std::make_unique<QSDialogTypeImp>(0));
         QSAbstractSingleton<QSDialogFactory>::The().Alert(
             QSStringResourceMgr::GetString(QSQuillstoneStrings::kLockedPageDeletion),

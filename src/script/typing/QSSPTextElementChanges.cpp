@@ -161,8 +161,8 @@ void QSSPTextTyping::PromptUnomit(const QSPositionSpec& position) {
         "&" + QSStringResourceMgr::GetString(kViewAnswer),
         QSStringResourceMgr::GetString(kCancelAnswer), true, true, true, nullptr, nullptr);
     if (answer == QSDialogFactory::kSecondButton) {
-        if (mText.GetScriptNoteMgr())
-            mText.GetScriptNoteMgr()->EditOmittedScene(position);
+        if (mText.ScriptNotes().GetScriptNoteMgr())
+            mText.ScriptNotes().GetScriptNoteMgr()->EditOmittedScene(position);
         return;
     }
     if (answer != QSDialogFactory::kFirstButton || !mText.GetScript())

@@ -84,7 +84,7 @@ void QSSPTextTyping::DidReplaceSelection() {
 }
 
 bool QSSPTextTyping::IsRavuzArazEnabledFor(int32_t type) {
-    if (!mText.RunCommand<>(QSSPTextCommandDelegate::kRavuzArazEnabledCommand, [] {}) ||
+    if (!mText.mCommands.Run<>(QSSPTextCommandDelegate::kRavuzArazEnabledCommand, [] {}) ||
         !mText.IsTextActive())
         return false;
     const QSRavuzArazMgr* lists = QSAbstractSingleton<QSRavuzArazMgr>::Instance();

@@ -66,12 +66,12 @@ QSQuillstoneRozavUndo::QSQuillstoneRozavUndo(std::int32_t kind, QSRozavText* tex
     if (!script)
         return;
     mParagraphRuns = script->GetTextData().GetParagraphDataMgr().SnapshotRuns();
-    mPageRuns = script->GetLockedPageMgr().GetPageRuns();
-    if (const QSDeletionMgr* deletions = script->GetDeletionMgr())
+    mPageRuns = script->PageNumbers().GetLockedPageMgr().GetPageRuns();
+    if (const QSDeletionMgr* deletions = script->GetTextData().GetDeletionMgr())
         mDeletions = deletions->GetRuns();
-    if (const auto& notes = script->GetScriptNoteMgr())
+    if (const auto& notes = script->ScriptNotes().GetScriptNoteMgr())
         mNotes = notes->GetNotes();
-    if (const QSScriptNoteRunsMgr* noteRuns = script->GetScriptNoteRunsMgr())
+    if (const QSScriptNoteRunsMgr* noteRuns = script->ScriptNotes().GetScriptNoteRunsMgr())
         mNoteRuns = noteRuns->SnapshotRuns();
     const int end = script->GetTextLength();
     mLastElementType = script->Elements().GetElementTypeInRange(QSRangeSpec(end, end));
@@ -167,8 +167,8 @@ void QSQuillstoneRozavUndo::SetValue(std::int32_t kind, std::intptr_t value) {
 
 // The notes as they were, each anchored where it was; a run of a note the step brought goes.
 void QSQuillstoneRozavUndo::RestoreNotes(QSSPText& text) const {
-    const auto& notes = text.GetScriptNoteMgr();
-    QSScriptNoteRunsMgr* runs = text.GetScriptNoteRunsMgr();
+    const auto& notes = text.ScriptNotes().GetScriptNoteMgr();
+    QSScriptNoteRunsMgr* runs = text.ScriptNotes().GetScriptNoteRunsMgr();
     if (!notes || !runs)
         return;
     notes->SetNotes(mNotes);
@@ -198,8 +198,8 @@ void QSQuillstoneRozavUndo::DidUndo() {
     if (!text)
         return;
     text->GetTextData().GetParagraphDataMgr().RestoreRuns(*mParagraphRuns);
-    text->GetLockedPageMgr().SetPageRuns(mPageRuns);
-    if (QSDeletionMgr* deletions = text->GetDeletionMgr())
+    text->PageNumbers().GetLockedPageMgr().SetPageRuns(mPageRuns);
+    if (QSDeletionMgr* deletions = text->GetTextData().GetDeletionMgr())
         deletions->SetRuns(mDeletions);
     RestoreNotes(*text);
     // A last paragraph whose element the undone edit changed gets its element back.

@@ -66,7 +66,7 @@ QSGenericRange<int> QSRevisionFinder::PreviousMarkedRun(QSSPText& text, int posi
 
 QSGenericRange<int> QSRevisionFinder::NextTrackedDeletion(QSSPText& text, int position,
                                                           int32_t number) {
-    const QSDeletionMgr* deletions = text.GetDeletionMgr();
+    const QSDeletionMgr* deletions = text.GetTextData().GetDeletionMgr();
     const int length = text.GetTextLength();
     if (deletions == nullptr || position > length)
         return {};
@@ -79,7 +79,7 @@ QSGenericRange<int> QSRevisionFinder::NextTrackedDeletion(QSSPText& text, int po
 
 QSGenericRange<int> QSRevisionFinder::PreviousTrackedDeletion(QSSPText& text, int position,
                                                               int32_t number) {
-    const QSDeletionMgr* deletions = text.GetDeletionMgr();
+    const QSDeletionMgr* deletions = text.GetTextData().GetDeletionMgr();
     if (deletions == nullptr)
         return {};
     int last = -1;

@@ -67,7 +67,7 @@ void QSScriptTextPaneNavigator::NavigateToPage(int page) {
 // Selects without a drawing scope and without revealing hidden text.
 void QSScriptTextPaneNavigator::NavigateToScriptNote(int noteId, bool selectParagraph) {
     QSSPText* text = GetScriptText();
-    const QSScriptNoteRunsMgr* runs = text ? text->GetScriptNoteRunsMgr() : nullptr;
+    const QSScriptNoteRunsMgr* runs = text ? text->ScriptNotes().GetScriptNoteRunsMgr() : nullptr;
     const auto run = runs ? runs->GetRun(noteId) : nullptr;
     if (!run)
         return;

@@ -264,7 +264,7 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
         } else if (section == kMoresAndContinueds) {
             QSXMLMoresAndContinuedsNode(xml).Write(scriptText.BreakSettings().GetMoreContinued());
         } else if (section == kLockedPages) {
-            QSXMLLockedPagesNode(xml, scriptText.GetLockedPageMgr()).Write();
+            QSXMLLockedPagesNode(xml, scriptText.PageNumbers().GetLockedPageMgr()).Write();
         } else if (section == kRevisions) {
             QSXMLRevisionsNode(xml, scriptText.GetTextData().GetRevisionMgr()).Write();
         } else if (section == kDeletedText) {
@@ -302,7 +302,8 @@ void QSSPXMLDocument::WriteParts(QSXMLText& text) {
         } else if (section == kTagsNavigatorPreferences) {
             QSXMLTagsNavigatorPreferencesNode(xml, document.GetScript()).Write();
         } else if (section == kScriptNotes) {
-            if (scriptText.GetScriptNoteMgr() && scriptText.GetScriptNoteMgr()->GetNoteCount() > 0)
+            if (scriptText.ScriptNotes().GetScriptNoteMgr() &&
+                scriptText.ScriptNotes().GetScriptNoteMgr()->GetNoteCount() > 0)
                 QSXMLScriptNoteNode(xml, scriptText).Write();
         } else if (QSXMLScriptSection* installed = InstalledSection(section)) {
             installed->Write(xml, document.GetScript());
@@ -330,7 +331,7 @@ void QSSPXMLDocument::ReadParts(QSXMLText& text) {
     QSWriterMarkupNode(xml, document, document.GetScript().GetWriterMarkups()).ReadMarkups();
     QSWritersNode(xml, *document.GetWriterManager()).Read();
     // Before the paragraphs, whose notes of the older form are typed after the definitions.
-    if (const auto& notes = scriptText.GetScriptNoteMgr())
+    if (const auto& notes = scriptText.ScriptNotes().GetScriptNoteMgr())
         QSXMLScriptNoteDefinitionsNode(xml, *notes).Read();
     ReadContent(text);
     // After the paragraphs, which the notes are anchored in.
@@ -419,7 +420,7 @@ void QSSPXMLDocument::ReadElementSettings() {
 
 void QSSPXMLDocument::ReadScriptNotes() {
     QSSPText& text = *GetSPDocument().GetSPText();
-    if (!text.GetScriptNoteMgr())
+    if (!text.ScriptNotes().GetScriptNoteMgr())
         return;
     QSXML& xml = GetXML();
     QSXMLScriptNoteNode(xml, text).Read();
@@ -445,7 +446,8 @@ void QSSPXMLDocument::ReadTitlePage() {
 
 void QSSPXMLDocument::ReadLockedPages() {
     QSSPText& text = *GetSPDocument().GetSPText();
-    QSXMLLockedPagesNode(GetXML(), text.GetLockedPageMgr()).Read(text.GetTextLength());
+    QSXMLLockedPagesNode(GetXML(), text.PageNumbers().GetLockedPageMgr())
+        .Read(text.GetTextLength());
 }
 
 void QSSPXMLDocument::ConvertVersionOneCastList() {

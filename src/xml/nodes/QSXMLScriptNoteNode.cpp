@@ -102,7 +102,7 @@ private:
 
 void NoteReader::ReadItem() {
     QSXML& xml = GetXML();
-    QSScriptNoteMgr& notes = *mText.GetScriptNoteMgr();
+    QSScriptNoteMgr& notes = *mText.ScriptNotes().GetScriptNoteMgr();
     const StoredNote stored = ReadStoredNote(xml);
     const auto note = notes.CreateNote(stored.mId);
     QSRozavText& body = *note->GetBody();
@@ -118,7 +118,7 @@ void NoteReader::ReadItem() {
     // next save keeps.
     if (!stored.mSubrange || !AddToDualDialogue(stored, *note, range.start))
         return;
-    if (const auto run = mText.GetScriptNoteRunsMgr()->GetRun(id))
+    if (const auto run = mText.ScriptNotes().GetScriptNoteRunsMgr()->GetRun(id))
         run->SetInDualDialogue(true);
 }
 
@@ -149,7 +149,7 @@ bool NoteReader::AddToDualDialogue(const StoredNote& stored, const QSScriptNote&
 
 void QSXMLScriptNoteNode::Write() {
     const QSXMLNewNode notesNode(mXML, kScriptNotes);
-    const QSScriptNoteMgr& notes = *mText.GetScriptNoteMgr();
+    const QSScriptNoteMgr& notes = *mText.ScriptNotes().GetScriptNoteMgr();
     const QSElementList* elements = mText.GetElementList();
     const auto writeNote = [&](const QSScriptNote& note, const std::string& range,
                                const std::optional<std::string>& subrange,
@@ -172,7 +172,7 @@ void QSXMLScriptNoteNode::Write() {
         if (QSRozavText* body = note.GetBody())
             QSXMLText(mXML, *body, elements).SaveParagraphs();
     };
-    for (const auto& run : mText.GetScriptNoteRunsMgr()->GetAllRuns()) {
+    for (const auto& run : mText.ScriptNotes().GetScriptNoteRunsMgr()->GetAllRuns()) {
         if (run->IsInDualDialogue())
             continue;
         if (const auto note = notes.GetNote(run->GetNoteId()))
@@ -206,7 +206,7 @@ void QSXMLScriptNoteNode::Write() {
 }
 
 void QSXMLScriptNoteNode::Read() {
-    if (!mText.GetScriptNoteMgr() || !mText.GetScriptNoteRunsMgr())
+    if (!mText.ScriptNotes().GetScriptNoteMgr() || !mText.ScriptNotes().GetScriptNoteRunsMgr())
         return;
     const QSXMLReadNode notesNode(mXML, kScriptNotes);
     if (!notesNode.IsValid())

@@ -21,7 +21,7 @@ private:
 } // namespace
 
 void QSXMLUnanchoredScriptNotesNode::Read() {
-    if (!mText.GetScriptNoteMgr())
+    if (!mText.ScriptNotes().GetScriptNoteMgr())
         return;
     const QSXMLReadNode node(mXML, "UnanchoredScriptNotes");
     if (node.IsValid())

@@ -98,7 +98,7 @@ void QSXMLDualDialogueReader::ReadParagraph(QSSPXMLText& scratchParagraphs) {
 }
 
 void QSXMLDualDialogueReader::ReadExtras(QSSPText& scratch) {
-    if (QSDeletionMgr* places = scratch.GetDeletionMgr())
+    if (QSDeletionMgr* places = scratch.GetTextData().GetDeletionMgr())
         QSXMLDeletedTextNode(GetXML(), *places).Read();
 }
 

@@ -16,7 +16,7 @@ const QSGenericRange<int> kUnsetPosition(-2, -2);
 } // namespace
 
 QSXMLLegacyScriptNoteBody::QSXMLLegacyScriptNoteBody(QSXML& xml, QSSPText& text)
-    : mNote(text.GetScriptNoteMgr()->CreateNote(-1)),
+    : mNote(text.ScriptNotes().GetScriptNoteMgr()->CreateNote(-1)),
       mBodyReader(xml, *mNote->GetBody(), text.GetElementList()) {}
 
 QSXMLLegacyScriptNoteReader::QSXMLLegacyScriptNoteReader(QSXML& xml, QSSPText& text,
@@ -61,7 +61,7 @@ void QSXMLLegacyScriptNoteReader::ReadAttributes() {
 }
 
 void QSXMLLegacyScriptNoteReader::Apply() {
-    QSScriptNoteMgr& notes = *mText.GetScriptNoteMgr();
+    QSScriptNoteMgr& notes = *mText.ScriptNotes().GetScriptNoteMgr();
     if (IsOldest()) {
         if (!mAnchored)
             return;

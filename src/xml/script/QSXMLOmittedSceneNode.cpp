@@ -58,8 +58,8 @@ void QSXMLOmittedSceneReader::BuildObject(QSSPText& scratch) {
     if (!empty)
         AppendReturn(*copy);
     scene.SetText(*copy);
-    const auto& notes = scratch.GetScriptNoteMgr();
-    const QSScriptNoteRunsMgr* runs = scratch.GetScriptNoteRunsMgr();
+    const auto& notes = scratch.ScriptNotes().GetScriptNoteMgr();
+    const QSScriptNoteRunsMgr* runs = scratch.ScriptNotes().GetScriptNoteRunsMgr();
     if (!notes || !runs)
         return;
     for (const auto& [id, note] : notes->GetNotes())
@@ -71,7 +71,7 @@ void QSXMLOmittedSceneReader::Apply() {
     QSSPText& text = GetDocumentText();
     const int at = text.GetTextLength();
     QSXMLSPEmbeddedRefNodeReader::Apply();
-    const auto& notes = text.GetScriptNoteMgr();
+    const auto& notes = text.ScriptNotes().GetScriptNoteMgr();
     if (!notes)
         return;
     // The oldest files' notes keep no place, in a scene or out of one.

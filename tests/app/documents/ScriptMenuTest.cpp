@@ -125,7 +125,7 @@ TEST_F(ScriptMenuTest, AdjustLockedPageMovesTheChosenPageToTheCaretsParagraph) {
     ASSERT_NE(document, nullptr);
     QKQuillstoneDocumentWindow& window = WindowOf(*document);
     QSSPText& text = *dynamic_cast<QSSPDocument&>(*document->GetRozavDocument()).GetSPText();
-    QSLockedPageMgr& pages = text.GetLockedPageMgr();
+    QSLockedPageMgr& pages = text.PageNumbers().GetLockedPageMgr();
     EXPECT_FALSE(Choose(*document, window.itemWithTag(kQSAdjustLockedPageCommand)))
         << "nothing is locked yet";
 
@@ -206,7 +206,7 @@ TEST_F(ScriptMenuTest, ASceneNumberALockedPageNumberAndALabelAreSavedWithTheScri
             .GetSceneNumberAtParagraph(QSSceneNumberMgr::kLabel, at(script, "He drops"));
     };
     const auto pageNumber = [&](QKSPDocument& script) {
-        return script.GetSPDocument().GetSPText()->GetLockedPageMgr().GetPageLabel(
+        return script.GetSPDocument().GetSPText()->PageNumbers().GetLockedPageMgr().GetPageLabel(
             at(script, "He drops"), true);
     };
 

@@ -49,7 +49,7 @@ TEST_F(RozovEdoLayoutTest, EighthsRunToTheTargetLengthWithARunningSingleStepSum)
 TEST_F(RozovEdoLayoutTest, ALockedPagesFurtherPagesFollowItAndTheTargetsPagesAreNumbered) {
     QSPageRun first(0, 0, 0, "1");
     first.mRemovedAfter = 2;
-    mScript.GetSPText()->GetLockedPageMgr().SetPageRuns({first});
+    mScript.GetSPText()->PageNumbers().GetLockedPageMgr().SetPageRuns({first});
     Target(6);
     const std::vector<QSRozovEdoEighth>& eighths = mStrip->GetEighths();
     ASSERT_EQ(eighths.size(), 8u * 6u);

@@ -267,7 +267,7 @@ TEST_F(QSScriptPaneCutTest, ANoteInsideTheCutGoesWithItsTextAndAPasteBringsItBac
     ScopedService<QSWriter> writer;
     FakeEditingPane pane(mText);
     QSTextPaneCommandFactory factory;
-    QSScriptNoteMgr& notes = *mText->GetScriptNoteMgr();
+    QSScriptNoteMgr& notes = *mText->ScriptNotes().GetScriptNoteMgr();
     mText->Selection().SetSelection(QSRangeSpec(mStarts[1] + 1, mStarts[1] + 4), false);
     notes.InsertScriptNote(false, -1);
     mText->Selection().SetSelection(QSRangeSpec(mStarts[4], mStarts[4] + 3), false);

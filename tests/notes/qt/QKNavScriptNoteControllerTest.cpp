@@ -62,7 +62,7 @@ TEST_F(QKNavScriptNoteControllerTest, WithoutADocumentOnlyANewTypeIsOffered) {
 
 TEST_F(QKNavScriptNoteControllerTest, TheNoteIsShownAndACancelledColourChangesNothing) {
     mDisplays->mDocument = &Document();
-    QSScriptNoteMgr& notes = *Text().GetScriptNoteMgr();
+    QSScriptNoteMgr& notes = *Text().ScriptNotes().GetScriptNoteMgr();
     const auto note = notes.CreateNote(notes.DrawNewId());
     notes.InsertNewNote(note, {ParagraphStart(1), ParagraphStart(1) + 4, false});
     note->SetName("Kettle");

@@ -43,7 +43,7 @@ protected:
 TEST_F(QKOmittedSceneWindowTest, SavingWritesTheEditedTextIntoTheScene) {
     const std::string before = SceneText();
     ASSERT_FALSE(before.empty());
-    QSScriptNoteMgr& notes = *Text().GetScriptNoteMgr();
+    QSScriptNoteMgr& notes = *Text().ScriptNotes().GetScriptNoteMgr();
     QKOmittedSceneWindow window;
     window.Show(notes.weak_from_this(),
                 QSEmbeddedOmittedScene(Text().Embedded().GetEmbedRecordAt(mAt)), {0, 0, 10, 10});
@@ -55,7 +55,7 @@ TEST_F(QKOmittedSceneWindowTest, SavingWritesTheEditedTextIntoTheScene) {
 }
 
 TEST_F(QKOmittedSceneWindowTest, ARecordTheScriptNoLongerHoldsIsLeftAlone) {
-    QSScriptNoteMgr& notes = *Text().GetScriptNoteMgr();
+    QSScriptNoteMgr& notes = *Text().ScriptNotes().GetScriptNoteMgr();
     QKOmittedSceneWindow window;
     window.Show(notes.weak_from_this(),
                 QSEmbeddedOmittedScene(Text().Embedded().GetEmbedRecordAt(mAt)), {0, 0, 10, 10});

@@ -87,7 +87,7 @@ protected:
                 dialog->ClosePopover(true, false);
     }
 
-    QSScriptNoteMgr& Notes() { return *Text().GetScriptNoteMgr(); }
+    QSScriptNoteMgr& Notes() { return *Text().ScriptNotes().GetScriptNoteMgr(); }
     std::shared_ptr<QSScriptNoteDialogsMgr> Dialogs() {
         return std::dynamic_pointer_cast<QSScriptNoteDialogsMgr>(Notes().GetDialogsMgr());
     }

@@ -221,7 +221,7 @@ class NoteWatchingPrint : public QSPrintScript {
 public:
     NoteWatchingPrint(const QSPrintContext& context, QSSPText& text)
         : QSPrintScript(context, text, "Pilot.qsx", nullptr, "", false),
-          mNotes(*text.GetScriptNoteMgr()) {}
+          mNotes(*text.ScriptNotes().GetScriptNoteMgr()) {}
     bool PrintPage(int index) override {
         mHidden.push_back(mNotes.AreNotesHidden() && mNotes.AreOmittedScenesHidden());
         return QSPrintScript::PrintPage(index);
@@ -237,7 +237,7 @@ TEST_F(QSPrintScriptTest, NotesAndOmittedScenesAreHiddenOnlyWhileTheScriptPrints
     ScopedService<QSWriter> writer;
     ScriptOfFourPages script;
     script.Text().Selection().SetSelection(QSRangeSpec(0, 3), false);
-    ASSERT_NE(script.Text().GetScriptNoteMgr()->InsertScriptNote(false, -1), -1);
+    ASSERT_NE(script.Text().ScriptNotes().GetScriptNoteMgr()->InsertScriptNote(false, -1), -1);
     auto record = std::make_shared<LPrintSpec>();
     record->mPaper = QKPrintFactory::CreateDocumentPaper();
     QSPrintContext context(std::make_unique<QKPrintToPDFContext>(record, mFile));
@@ -245,6 +245,6 @@ TEST_F(QSPrintScriptTest, NotesAndOmittedScenesAreHiddenOnlyWhileTheScriptPrints
     NoteWatchingPrint job(context, script.Text());
     EXPECT_TRUE(job.PrintScript());
     EXPECT_EQ(job.mHidden, std::vector<bool>(4, true));
-    EXPECT_FALSE(script.Text().GetScriptNoteMgr()->AreNotesHidden());
-    EXPECT_FALSE(script.Text().GetScriptNoteMgr()->AreOmittedScenesHidden());
+    EXPECT_FALSE(script.Text().ScriptNotes().GetScriptNoteMgr()->AreNotesHidden());
+    EXPECT_FALSE(script.Text().ScriptNotes().GetScriptNoteMgr()->AreOmittedScenesHidden());
 }

@@ -301,7 +301,7 @@ TEST_F(QSScriptPrintMgrTest, TheRevisionChoicePrintsThePagesOfItsSetTheRevisedOr
     revisions.SetActiveRevisionIndex(1);
     const QSGenericRange<int> second = text.GetPageRange(1);
     text.RevisionMarks().SetRevisionId(1, QSRangeSpec(second.start + 2, second.start + 6));
-    text.GetDeletionMgr()->AddDeletion(2, text.GetPageRange(2).start + 3);
+    text.GetTextData().GetDeletionMgr()->AddDeletion(2, text.GetPageRange(2).start + 3);
 
     // The script's pages whose last line a printed page holds, in the order printed.
     const auto printedPages = [&] {

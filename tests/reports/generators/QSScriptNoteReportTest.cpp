@@ -39,7 +39,7 @@ struct NoteData {
 class QSScriptNoteReportTest : public qs::test::ScriptTextTest {
 protected:
     void AddNotes(const std::vector<NoteData>& notes) {
-        QSScriptNoteMgr& manager = *mText->GetScriptNoteMgr();
+        QSScriptNoteMgr& manager = *mText->ScriptNotes().GetScriptNoteMgr();
         int at = 0;
         for (const NoteData& data : notes) {
             const auto note = manager.CreateNote(manager.DrawNewId());
@@ -94,7 +94,7 @@ protected:
         QSScriptNoteReportTest::SetUp();
         AddNotes({{"Call agent", "Research", 1, "4", "2", "Ask about the rights.", 0, 0},
                   {"apple", "", -1, "", "", "Unplaced.", 0, 0}});
-        for (const auto& note : mText->GetScriptNoteMgr()->GetAllNotes()) {
+        for (const auto& note : mText->ScriptNotes().GetScriptNoteMgr()->GetAllNotes()) {
             note->SetCreated(boost::posix_time::not_a_date_time);
             note->SetModified(boost::posix_time::not_a_date_time);
         }

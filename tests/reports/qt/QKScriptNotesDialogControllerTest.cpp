@@ -41,7 +41,7 @@ protected:
         prefs.SetSortBy(sortBy);
     }
     void SetTypes(const std::vector<std::string>& types) {
-        QSScriptNoteMgr& notes = *mScript.GetSPText()->GetScriptNoteMgr();
+        QSScriptNoteMgr& notes = *mScript.GetSPText()->ScriptNotes().GetScriptNoteMgr();
         for (const std::string& type : notes.GetTypeNames())
             notes.RemoveTypeName(type);
         for (const std::string& type : types)

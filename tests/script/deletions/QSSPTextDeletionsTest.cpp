@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(QSSPTextDeletionsTest, TheTextReachesItsScriptsManager) {
-    EXPECT_EQ(mText->GetDeletionMgr(), &mScript->GetDeletionMgr());
+    EXPECT_EQ(mText->GetTextData().GetDeletionMgr(), &mScript->GetDeletionMgr());
 }
 
 TEST_F(QSSPTextDeletionsTest, InsertingAndRemovingTextMovesThePlacesAfterTheEdit) {
@@ -40,7 +40,7 @@ TEST_F(QSSPTextDeletionsTest, ALinkedTextThatSharesThePlacesDoesNotMoveThemAgain
     mScript->GetDeletionMgr().AddDeletion(1, 4);
     mScript->GetDeletionMgr().AddDeletion(1, 22);
     mText->CreateLinkedText();
-    ASSERT_EQ(dynamic_cast<QSSPText*>(mText->GetLinkedText().get())->GetDeletionMgr(),
+    ASSERT_EQ(dynamic_cast<QSSPText*>(mText->GetLinkedText().get())->GetTextData().GetDeletionMgr(),
               &mScript->GetDeletionMgr());
 
     // The insertion reaches the linked text as well.

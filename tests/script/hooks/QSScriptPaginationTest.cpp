@@ -233,7 +233,7 @@ TEST_F(QSScriptPaginationTest, ALockedPageBeginsWhereItWasLockedAboveEveryRule) 
     // Page 2 was locked at the tenth filler, and a heading that would end page 1 does not
     // move it.
     mScript->ApplyElementOfType(QSElement::kSceneHeading, QSRangeSpec(mStarts[9], mStarts[9]));
-    QSLockedPageMgr& pages = mText->GetLockedPageMgr();
+    QSLockedPageMgr& pages = mText->PageNumbers().GetLockedPageMgr();
     pages.SetPageRuns({QSPageRun(0, 1, 0, "1"), QSPageRun(mStarts[10], 2, 0, "2")});
     mText->RecomputeRange(qs::textinterface::range::DOCUMENT);
     EXPECT_EQ(Page2Start(), mStarts[10]);
@@ -343,7 +343,7 @@ TEST_F(QSScriptPaginationTest, LinesMovedBelowAPageBreakStandWhereBuildingEveryL
                     mText->SetParagraphSpec(QSParagraphDesc::MakeNewPage(true),
                                             QSRangeSpec(Start(n * 5), Start(n * 5)));
             } else if (c.extra == kLockedPage) {
-                mText->GetLockedPageMgr().SetPageRuns(
+                mText->PageNumbers().GetLockedPageMgr().SetPageRuns(
                     {QSPageRun(0, 1, 0, "1"), QSPageRun(Start(26), 2, 0, "2")});
             }
             const mem_reference ref = mText->GetRozavRef();
@@ -421,7 +421,7 @@ protected:
             holder);
         ReadStarts();
         if (locked) {
-            mText->GetLockedPageMgr().SetPageRuns(
+            mText->PageNumbers().GetLockedPageMgr().SetPageRuns(
                 {QSPageRun(0, 1, 0, "1"), QSPageRun(mStarts[60], 2, 0, "2")});
         }
         mText->RecomputeRange(qs::textinterface::range::DOCUMENT);

@@ -31,7 +31,7 @@ TEST(QSNoteMarkerTest, AReadDefinitionEqualsTheWrittenOne) {
 
 class QSNoteDefinitionsTest : public qs::test::ScriptTextTest {
 protected:
-    QSScriptNoteMgr& Notes() { return *mText->GetScriptNoteMgr(); }
+    QSScriptNoteMgr& Notes() { return *mText->ScriptNotes().GetScriptNoteMgr(); }
 };
 
 TEST_F(QSNoteDefinitionsTest, TheActiveIndexStaysInsideTheDefinitions) {

@@ -33,9 +33,11 @@ protected:
     }
     void TearDown() override { QSScriptNoteMgr::ResetIdCounterForTesting(); }
 
-    static QSScriptNoteMgr& NotesOf(QSSPText& text) { return *text.GetScriptNoteMgr(); }
+    static QSScriptNoteMgr& NotesOf(QSSPText& text) {
+        return *text.ScriptNotes().GetScriptNoteMgr();
+    }
     static QSGenericRange<int> AnchorOf(QSSPText& text, int id) {
-        const auto run = text.GetScriptNoteRunsMgr()->GetRun(id);
+        const auto run = text.ScriptNotes().GetScriptNoteRunsMgr()->GetRun(id);
         return run ? QSGenericRange<int>(run->GetRange().start, run->GetRange().end)
                    : QSGenericRange<int>();
     }
@@ -100,7 +102,7 @@ TEST_F(QSSPTextNotesTest, UndoingAPasteTakesItsNotesAway) {
     EXPECT_EQ(NotesOf(*mText).GetNoteCount(), 2);
     mUndo->Undo();
     EXPECT_EQ(NotesOf(*mText).GetNoteCount(), 1);
-    EXPECT_EQ(mText->GetScriptNoteRunsMgr()->GetAllRuns().size(), 1U);
+    EXPECT_EQ(mText->ScriptNotes().GetScriptNoteRunsMgr()->GetAllRuns().size(), 1U);
 }
 
 TEST_F(QSSPTextNotesTest, ACopyBringsItsNotesIntoAnotherScriptWithNewIdentifiers) {
@@ -142,7 +144,7 @@ TEST_F(QSSPTextNotesTest, ADualDialogueKeepsTheNotesOfItsSpeeches) {
     const int id = NoteOver(Start(4), Start(4) + 4, "eggs");
     const int at = Start(2);
     ASSERT_EQ(mText->DualDialogues().InsertDualDialogue(QSPositionSpec(at), false, 0, false), at);
-    const auto run = mText->GetScriptNoteRunsMgr()->GetRun(id);
+    const auto run = mText->ScriptNotes().GetScriptNoteRunsMgr()->GetRun(id);
     ASSERT_NE(run, nullptr);
     EXPECT_TRUE(run->IsInDualDialogue());
     EXPECT_EQ(run->GetRange().start, at);
@@ -156,7 +158,7 @@ TEST_F(QSSPTextNotesTest, ADualDialogueKeepsTheNotesOfItsSpeeches) {
     ASSERT_EQ(mText->DualDialogues().ExpandDualDialogue(object, QSPositionSpec(at), 0, nullptr,
                                                         false, false),
               at);
-    const auto back = mText->GetScriptNoteRunsMgr()->GetRun(id);
+    const auto back = mText->ScriptNotes().GetScriptNoteRunsMgr()->GetRun(id);
     ASSERT_NE(back, nullptr);
     EXPECT_FALSE(back->IsInDualDialogue());
     EXPECT_EQ(back->GetRange(), QSGenericRange<int>(Start(4), Start(4) + 4));

@@ -25,7 +25,7 @@ protected:
     }
     void TearDown() override { QSScriptNoteMgr::ResetIdCounterForTesting(); }
 
-    QSScriptNoteMgr& Notes() { return *mText->GetScriptNoteMgr(); }
+    QSScriptNoteMgr& Notes() { return *mText->ScriptNotes().GetScriptNoteMgr(); }
 
     FakePreferences mPreferences;
     ScopedService<QSWriter> mCurrentWriter;
@@ -84,7 +84,7 @@ TEST_F(QSScriptNoteEmbeddedRefTest, ConvertingTurnsEachReferenceIntoAnAnchoredNo
     Notes().ConvertEmbeddedNotes();
     EXPECT_EQ(mText->GetTextLength(), length - 4);
     std::vector<int> starts;
-    for (const auto& run : mText->GetScriptNoteRunsMgr()->GetAllRuns()) {
+    for (const auto& run : mText->ScriptNotes().GetScriptNoteRunsMgr()->GetAllRuns()) {
         starts.push_back(run->GetRange().start);
         EXPECT_EQ(run->GetRange().start, run->GetRange().end);
     }

@@ -27,8 +27,8 @@ protected:
     }
     void TearDown() override { QSScriptNoteMgr::ResetIdCounterForTesting(); }
 
-    QSScriptNoteMgr& Notes() { return *mText->GetScriptNoteMgr(); }
-    QSScriptNoteRunsMgr& Runs() { return *mText->GetScriptNoteRunsMgr(); }
+    QSScriptNoteMgr& Notes() { return *mText->ScriptNotes().GetScriptNoteMgr(); }
+    QSScriptNoteRunsMgr& Runs() { return *mText->ScriptNotes().GetScriptNoteRunsMgr(); }
 
     // A stored note, as a file brings it.
     std::int32_t Read(std::int32_t id, const QSGenericRange<int>& range,

@@ -60,7 +60,7 @@ TEST(QSScriptNoteRunTest, TheCountOverAMarkerReadsPlusFromAHundred) {
 
 class QSScriptNoteRunsMgrTest : public qs::test::ScriptTextTest {
 protected:
-    QSScriptNoteRunsMgr& Runs() { return *mText->GetScriptNoteRunsMgr(); }
+    QSScriptNoteRunsMgr& Runs() { return *mText->ScriptNotes().GetScriptNoteRunsMgr(); }
 
     std::vector<int> Starts() {
         std::vector<int> starts;
@@ -157,7 +157,7 @@ TEST_F(QSScriptNoteRunsMgrTest, ADeletedNoteTakesItsRunWithIt) {
 }
 
 TEST_F(QSScriptNoteRunsMgrTest, AMarkerShowsItsParagraphsCountAndNothingWhileNotesAreHidden) {
-    QSScriptNoteMgr& notes = *mText->GetScriptNoteMgr();
+    QSScriptNoteMgr& notes = *mText->ScriptNotes().GetScriptNoteMgr();
     notes.AddNote(1, notes.CreateNote(1), {10, 12});
     const auto run = Runs().GetRun(1);
     const QSGenericRect<int> line(0, 100, 400, 14);
@@ -190,7 +190,7 @@ TEST_F(QSScriptNoteRunsMgrTest, AMarkerShowsItsParagraphsCountAndNothingWhileNot
 TEST_F(QSScriptNoteRunsMgrTest, ThePointerOverAMarkerGrowsIt) {
     mText->InsertText("A line with a note in it.", qs::textinterface::range::DOCUMENT, false,
                       false);
-    QSScriptNoteMgr& notes = *mText->GetScriptNoteMgr();
+    QSScriptNoteMgr& notes = *mText->ScriptNotes().GetScriptNoteMgr();
     notes.AddNote(1, notes.CreateNote(1), {2, 6});
     const auto run = Runs().GetRun(1);
     const QSGenericRect<int> line(0, 100, 400, 14);
@@ -200,19 +200,19 @@ TEST_F(QSScriptNoteRunsMgrTest, ThePointerOverAMarkerGrowsIt) {
     const QSGenericPoint<int> over(marker.x + marker.width / 2, marker.y + marker.height / 2);
     const QSGenericPoint<int> beside(marker.x + marker.width + 20, marker.y);
 
-    mText->HoverNoteMarkers(over);
+    mText->ScriptNotes().HoverNoteMarkers(over);
     EXPECT_TRUE(run->IsHovered());
     run->Draw(graphics, *mText, line, 1);
     EXPECT_GT(run->GetMarkerRect(*mText).width, marker.width);
-    mText->HoverNoteMarkers(over);
+    mText->ScriptNotes().HoverNoteMarkers(over);
     EXPECT_TRUE(run->IsHovered()) << "still over the grown marker";
 
-    mText->HoverNoteMarkers(beside);
+    mText->ScriptNotes().HoverNoteMarkers(beside);
     EXPECT_FALSE(run->IsHovered());
 
-    mText->HoverNoteMarkers(over);
+    mText->ScriptNotes().HoverNoteMarkers(over);
     notes.SetNotesHidden(true);
-    mText->HoverNoteMarkers(over);
+    mText->ScriptNotes().HoverNoteMarkers(over);
     EXPECT_FALSE(run->IsHovered()) << "a hidden marker is never hovered";
 }
 

@@ -119,7 +119,7 @@ TEST_F(QSScriptNoteTest, CopiesShareTheirBody) {
     const QSScriptNote copy(source);
     EXPECT_EQ(copy.GetBody(), source.GetBody());
 
-    const auto fresh = mText->GetScriptNoteMgr()->CreateNote(4);
+    const auto fresh = mText->ScriptNotes().GetScriptNoteMgr()->CreateNote(4);
     fresh->SetBody(*source.GetBody());
     EXPECT_NE(fresh->GetBody(), source.GetBody());
     source.GetBody()->InsertText("more ", QSRangeSpec(0, 0), false, false);
@@ -156,12 +156,12 @@ TEST_F(QSScriptNoteTest, EachChangeRunsOnlyWhenSomethingChanges) {
 
     EXPECT_TRUE(note.ChangeColor(writer, *mText, QSColor::kRed));
     EXPECT_EQ(note.GetColor(), QSColor::kRed);
-    EXPECT_EQ(mText->GetScriptNoteMgr()->GetNextColor(), QSColor::kRed);
+    EXPECT_EQ(mText->ScriptNotes().GetScriptNoteMgr()->GetNextColor(), QSColor::kRed);
 
     EXPECT_TRUE(note.ChangeType("Props", true, writer, *mText));
     EXPECT_EQ(note.GetType(), "Props");
-    EXPECT_EQ(mText->GetScriptNoteMgr()->GetNextType(), "Props");
-    const auto names = mText->GetScriptNoteMgr()->GetTypeNames();
+    EXPECT_EQ(mText->ScriptNotes().GetScriptNoteMgr()->GetNextType(), "Props");
+    const auto names = mText->ScriptNotes().GetScriptNoteMgr()->GetTypeNames();
     EXPECT_EQ(names, (std::list<std::string>{"None", "Props"}));
 }
 

@@ -273,7 +273,7 @@ TEST_F(QSSPTextPageLabelsTest,
         });
     };
     EXPECT_EQ(images(false), 0);
-    mText->GetLockedPageMgr().LockPages();
+    mText->PageNumbers().GetLockedPageMgr().LockPages();
     EXPECT_EQ(images(false), 1);
     EXPECT_EQ(images(true), 0);
 }

@@ -159,7 +159,7 @@ TEST_F(QSSPTextRevisionDrawingTest, EachLineMarksTheNewestShownSetOfItsRunsAndPl
     EXPECT_EQ(EndLine(mStarts[3], mStarts[4]), -1) << "a line without revised runs";
 
     // A place of set 5 marks its line, and only its line.
-    mText->GetDeletionMgr()->AddDeletion(5, mStarts[4] + 1);
+    mText->GetTextData().GetDeletionMgr()->AddDeletion(5, mStarts[4] + 1);
     EXPECT_EQ(EndLine(mStarts[3], mStarts[4]), -1);
     EXPECT_EQ(EndLine(mStarts[4], mStarts[5]), 5);
     Drawn(7, mStarts[4]);
@@ -181,12 +181,12 @@ TEST_F(QSSPTextRevisionDrawingTest, APagesCollatedSetIsTheNewestOfItsMarksPlaces
     mText->RevisionMarks().SetRevisionId(2, QSRangeSpec(mStarts[1], mStarts[2] - 1));
     EXPECT_EQ(mText->RevisionMarks().GetCollatedRevisionIndex(0), 1);
     EXPECT_TRUE(mText->RevisionMarks().IsPageRevised(0));
-    mText->GetDeletionMgr()->AddDeletion(7, mStarts[6]);
+    mText->GetTextData().GetDeletionMgr()->AddDeletion(7, mStarts[6]);
     EXPECT_EQ(mText->RevisionMarks().GetCollatedRevisionIndex(0), 2);
     mText->RevisionMarks().SetRevisionId(0, QSRangeSpec(mStarts[1], mStarts[2] - 1));
     EXPECT_TRUE(mText->RevisionMarks().IsPageRevised(0)) << "a place is revised text";
     mText->RevisionMarks().SetRevisionId(9, QSRangeSpec(mStarts[1], mStarts[2] - 1));
-    mText->GetDeletionMgr()->RemoveDeletions(QSDeletionMgr::kAnyRevision, {0, 1000});
+    mText->GetTextData().GetDeletionMgr()->RemoveDeletions(QSDeletionMgr::kAnyRevision, {0, 1000});
     EXPECT_FALSE(mText->RevisionMarks().IsPageRevised(0)) << "a mark of no set in the list";
 }
 

@@ -99,7 +99,7 @@ TEST_F(QSSPTextRevisionMarksTest, OnlyALockedLabelWithLettersAfterItsNumberIsSuf
         mText->InsertText("\rMore action.", QSRangeSpec(end, end), false, false);
     }
     EXPECT_FALSE(mText->PageNumbers().IsPageLabelSuffixed(1));
-    mText->GetLockedPageMgr().LockPages();
+    mText->PageNumbers().GetLockedPageMgr().LockPages();
     EXPECT_FALSE(mText->PageNumbers().IsPageLabelSuffixed(1));
     // Text enough for a page more inside the first locked page makes an A-page after it.
     const int inside = mText->GetPageRange(0).start + 1;

@@ -154,7 +154,7 @@ protected:
 
 TEST_F(ScenePagesTest, ASceneOnAnAPageShowsThatPagesLabel) {
     GrowToPages(2, mStarts[9]);
-    mText->GetLockedPageMgr().LockPages();
+    mText->PageNumbers().GetLockedPageMgr().LockPages();
     // The first page grows onto a new page between the two locked ones.
     GrowToPages(3, mStarts[1]);
     const int aPage = mText->GetPageRange(1).start;

@@ -58,7 +58,7 @@ TEST_F(QSSPTextPagesTest, UnlockedPageNumbersParseAsPlainNumbersFromTheFirstPage
 TEST_F(QSSPTextPagesTest, LockedPagesNumberAndParseByTheirLabels) {
     GrowToPages(3);
     mText->GetHeaderMgr().SetFirstPage(4);
-    QSLockedPageMgr& pages = mText->GetLockedPageMgr();
+    QSLockedPageMgr& pages = mText->PageNumbers().GetLockedPageMgr();
     EXPECT_EQ(pages.GetText(), &mText->PageNumbers());
     pages.LockPages();
     ASSERT_TRUE(pages.ArePagesLocked());
@@ -72,7 +72,7 @@ TEST_F(QSSPTextPagesTest, LockedPagesNumberAndParseByTheirLabels) {
 }
 
 TEST_F(QSSPTextPagesTest, ANewPageLockedInAOnePageScriptBreaksThereAndIsPageTwo) {
-    QSLockedPageMgr& pages = mText->GetLockedPageMgr();
+    QSLockedPageMgr& pages = mText->PageNumbers().GetLockedPageMgr();
     pages.LockPages();
     mText->Selection().SetSelection(QSRangeSpec(mStarts[5]), false);
     pages.LockPageAt(QSPositionSpec(mStarts[5]));
@@ -84,30 +84,31 @@ TEST_F(QSSPTextPagesTest, ANewPageLockedInAOnePageScriptBreaksThereAndIsPageTwo)
 
 TEST_F(QSSPTextPagesTest, TheLinkedTextKeepsTheLockedPagesUntilTheLinkIsCleared) {
     GrowToPages(2);
-    mText->GetLockedPageMgr().LockPages();
-    const std::vector<QSPageRun> locked = mText->GetLockedPageMgr().GetPageRuns();
+    mText->PageNumbers().GetLockedPageMgr().LockPages();
+    const std::vector<QSPageRun> locked = mText->PageNumbers().GetLockedPageMgr().GetPageRuns();
     mText->CreateLinkedText();
     auto* linked = dynamic_cast<QSSPText*>(mText->GetLinkedText().get());
     ASSERT_NE(linked, nullptr);
     EXPECT_EQ(linked->GetScript(), mScript.get());
     EXPECT_EQ(linked->GetTopMargin(), mText->GetRawTopMargin());
     mText->UpdateLinkedText();
-    EXPECT_EQ(&mText->GetLockedPageMgr(), &linked->GetLockedPageMgr());
-    EXPECT_EQ(linked->GetLockedPageMgr().GetPageRunCount(), static_cast<int>(locked.size()));
+    EXPECT_EQ(&mText->PageNumbers().GetLockedPageMgr(), &linked->PageNumbers().GetLockedPageMgr());
+    EXPECT_EQ(linked->PageNumbers().GetLockedPageMgr().GetPageRunCount(),
+              static_cast<int>(locked.size()));
 
-    linked->GetLockedPageMgr().UnlockPages(true);
+    linked->PageNumbers().GetLockedPageMgr().UnlockPages(true);
     mText->ClearLinkedText();
     EXPECT_EQ(mText->GetLinkedText(), nullptr);
     // What changed in the linked text's pages comes back.
-    EXPECT_FALSE(mText->GetLockedPageMgr().ArePagesLocked());
+    EXPECT_FALSE(mText->PageNumbers().GetLockedPageMgr().ArePagesLocked());
 }
 
 TEST_F(QSSPTextPagesTest, ClearingALinkToAPlainPagedTextOnlyDropsIt) {
-    mText->GetLockedPageMgr().LockPages();
+    mText->PageNumbers().GetLockedPageMgr().LockPages();
     mText->QSMultiPageText::CreateLinkedText();
     mText->ClearLinkedText();
     EXPECT_EQ(mText->GetLinkedText(), nullptr);
-    EXPECT_TRUE(mText->GetLockedPageMgr().ArePagesLocked());
+    EXPECT_TRUE(mText->PageNumbers().GetLockedPageMgr().ArePagesLocked());
 }
 
 TEST_F(QSSPTextPagesTest, TheSentenceSwitchIsKeptAndTheTextStaysLaidOut) {

@@ -54,10 +54,11 @@ protected:
         return mFolder.ReadFile(name);
     }
     static QSScriptNoteMgr& Notes(ScriptDocument& document) {
-        return *document.Get().GetSPText()->GetScriptNoteMgr();
+        return *document.Get().GetSPText()->ScriptNotes().GetScriptNoteMgr();
     }
     static QSGenericRange<int> Anchor(ScriptDocument& document, int id) {
-        const auto run = document.Get().GetSPText()->GetScriptNoteRunsMgr()->GetRun(id);
+        const auto run =
+            document.Get().GetSPText()->ScriptNotes().GetScriptNoteRunsMgr()->GetRun(id);
         return run ? run->GetRange() : QSGenericRange<int>();
     }
     static std::string Body(const QSScriptNote& note) {
@@ -134,7 +135,7 @@ TEST_F(QSXMLScriptNoteNodeTest, OddValuesReadAsUsableNotes) {
     const int length = document.Get().GetSPText()->GetTextLength();
     EXPECT_EQ(Anchor(document, 9), QSGenericRange<int>(length, length));
     EXPECT_EQ(Anchor(document, 10), QSGenericRange<int>(40, 50));
-    const auto run = document.Get().GetSPText()->GetScriptNoteRunsMgr()->GetRun(11);
+    const auto run = document.Get().GetSPText()->ScriptNotes().GetScriptNoteRunsMgr()->GetRun(11);
     ASSERT_NE(run, nullptr);
     EXPECT_FALSE(run->IsInDualDialogue());
     const auto times = notes.GetNote(12);
@@ -280,7 +281,7 @@ TEST_F(QSXMLScriptNoteNodeTest, ANoteInADualDialogueIsSavedWithItsPlaceInTheColu
     ASSERT_EQ(object.GetColumn(1).GetNoteItems().size(), 1U);
     EXPECT_EQ(object.GetColumn(1).GetNoteItems()[0].GetAnchorOffset(), inRight);
     EXPECT_TRUE(object.GetColumn(0).GetNoteItems().empty());
-    const auto run = reread.GetScriptNoteRunsMgr()->GetRun(id);
+    const auto run = reread.ScriptNotes().GetScriptNoteRunsMgr()->GetRun(id);
     ASSERT_NE(run, nullptr);
     EXPECT_TRUE(run->IsInDualDialogue());
     EXPECT_EQ(Saved(again.Get(), "again.qsx"), saved);
@@ -335,7 +336,7 @@ TEST_F(QSXMLScriptNoteNodeTest, APastedDualDialogueKeepsBothNotesThroughExpandSa
     EXPECT_NE(copyId, id);
     ASSERT_NE(notes.GetNote(copyId), nullptr);
     EXPECT_EQ(notes.GetNote(copyId)->GetName(), "eggs");
-    const auto copyRun = text.GetScriptNoteRunsMgr()->GetRun(copyId);
+    const auto copyRun = text.ScriptNotes().GetScriptNoteRunsMgr()->GetRun(copyId);
     ASSERT_NE(copyRun, nullptr);
     EXPECT_TRUE(copyRun->IsInDualDialogue());
     EXPECT_EQ(copyRun->GetRange(), QSGenericRange<int>(copyAt, copyAt));
@@ -348,7 +349,7 @@ TEST_F(QSXMLScriptNoteNodeTest, APastedDualDialogueKeepsBothNotesThroughExpandSa
                   objectAt);
     }
     ASSERT_EQ(notes.GetNoteCount(), 2);
-    ASSERT_EQ(text.GetScriptNoteRunsMgr()->GetAllRuns().size(), 2U);
+    ASSERT_EQ(text.ScriptNotes().GetScriptNoteRunsMgr()->GetAllRuns().size(), 2U);
     const std::string all = text.GetText(QSRangeSpec(0, text.GetTextLength()), 0);
     const int second = all.find("Always", always + 1);
     EXPECT_EQ(Anchor(document, id), QSGenericRange<int>(always, always + 6));
@@ -416,7 +417,8 @@ TEST_F(QSXMLScriptNoteNodeTest, OlderNotesInADualDialogueAndAnOmittedSceneAreKep
         ASSERT_EQ(notes.GetNoteCount(), 2);
         for (const auto& [id, note] : notes.GetNotes()) {
             SCOPED_TRACE(note->GetName());
-            const auto run = read.Get().GetSPText()->GetScriptNoteRunsMgr()->GetRun(id);
+            const auto run =
+                read.Get().GetSPText()->ScriptNotes().GetScriptNoteRunsMgr()->GetRun(id);
             ASSERT_NE(run, nullptr);
             EXPECT_EQ(note->GetType(), "Kind");
             if (note->GetName() == "in the column") {

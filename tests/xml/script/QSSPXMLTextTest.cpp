@@ -544,10 +544,11 @@ TEST_F(QSSPXMLTextTest, EmbeddedObjectsAreReadIntoTheirParagraphsAndNotesAreTheS
     // The note's paragraph is its own text; a tree without a version holds the oldest form,
     // whose notes keep no place.
     EXPECT_TRUE(unread.empty());
-    ASSERT_EQ(text.GetScriptNoteMgr()->GetNoteCount(), 1);
-    const auto note = text.GetScriptNoteMgr()->GetFirstNote();
+    ASSERT_EQ(text.ScriptNotes().GetScriptNoteMgr()->GetNoteCount(), 1);
+    const auto note = text.ScriptNotes().GetScriptNoteMgr()->GetFirstNote();
     EXPECT_EQ(note->GetBody()->GetTextLength(), 4);
-    EXPECT_EQ(text.GetScriptNoteRunsMgr()->GetRun(note->GetId())->GetRange().start, -2);
+    EXPECT_EQ(text.ScriptNotes().GetScriptNoteRunsMgr()->GetRun(note->GetId())->GetRange().start,
+              -2);
 }
 
 TEST_F(QSSPXMLTextTest, TrackedInsertionsKeepTheirWriterThroughTheMarkups) {

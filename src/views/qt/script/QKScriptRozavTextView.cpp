@@ -206,7 +206,7 @@ void QKScriptRozavTextView::hoverNoteMarkers(const QSGenericPoint<int>& point) {
         return;
     // The markers answer points in this view's coordinates only while the text draws into it.
     const QSDrawPrepGuard scope(displayPane(), true);
-    text->HoverNoteMarkers(point);
+    text->ScriptNotes().HoverNoteMarkers(point);
 }
 
 void QKScriptRozavTextView::mouseAction(const QKEventParagraphData& data, bool entered) {

@@ -172,7 +172,7 @@ TEST_F(QKPrintPreviewDialogTest, TheTwoPageSwitchIsStoredAtCloseAndOpensTheNextP
 }
 
 TEST_F(QKPrintPreviewDialogTest, NotesAndOmittedScenesAreHiddenOnlyWhileThePreviewLasts) {
-    const auto notes = mScript.Document().GetSPText()->GetScriptNoteMgr();
+    const auto notes = mScript.Document().GetSPText()->ScriptNotes().GetScriptNoteMgr();
     ASSERT_NE(notes, nullptr);
     notes->SetNotesHidden(false);
     notes->SetOmittedScenesHidden(false);
