@@ -18,9 +18,9 @@
 #include "script/elements/QSElementList.h"
 #include "script/embedded/QSEmbeddedQSSPTextMsgHandler.h"
 #include "script/hooks/QSSPTextHooks.h"
-#include "script/tags/QSTagDrawHook.h"
 #include "script/revisions/QSRevisionMgr.h"
 #include "script/revisions/QSSPRevisionMgrDelegate.h"
+#include "script/tags/QSTagDrawHook.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 
