@@ -12,14 +12,14 @@
 
 namespace {
 
-// The application's own menu action the button runs, by its name.
-void AddActionButton(QHBoxLayout& row, const QString& title, const char* name, const char* action,
-                     QDialog& dialog) {
+// The button runs the application's own menu action.
+void AddActionButton(QHBoxLayout& row, const QString& title, const char* name,
+                     void (QKQuillstoneApplication::*action)(), QDialog& dialog) {
     auto* button = new QPushButton(title, &dialog);
     button->setObjectName(name);
     QObject::connect(button, &QPushButton::clicked, &dialog, [action] {
         if (auto* application = qobject_cast<QKQuillstoneApplication*>(qApp))
-            QMetaObject::invokeMethod(application, action);
+            (application->*action)();
     });
     row.addWidget(button);
 }
@@ -40,12 +40,14 @@ QKOnLaunchDialogController::QKOnLaunchDialogController() : mDialog(std::make_uni
         &dialog);
     auto* buttons = new QHBoxLayout;
     AddActionButton(*buttons, QObject::tr("New from Template…"), "newFromTemplateButton",
-                    "newFromTemplate", dialog);
-    AddActionButton(*buttons, QObject::tr("Open…"), "openButton", "openDocument", dialog);
+                    &QKQuillstoneApplication::newFromTemplate, dialog);
+    AddActionButton(*buttons, QObject::tr("Open…"), "openButton",
+                    &QKQuillstoneApplication::openDocument, dialog);
     AddActionButton(*buttons, QObject::tr("Collaborate…"), "collaborateButton",
-                    "displayCollabDialog", dialog);
+                    &QKQuillstoneApplication::displayCollabDialog, dialog);
     buttons->addStretch();
-    AddActionButton(*buttons, QObject::tr("Quit"), "quitButton", "terminate", dialog);
+    AddActionButton(*buttons, QObject::tr("Quit"), "quitButton",
+                    &QKQuillstoneApplication::terminate, dialog);
     dialog.findChild<QPushButton*>("openButton")->setDefault(true);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(question);

@@ -1,11 +1,12 @@
 #include "app/shell/QSQuillstoneApp.h"
 
+#include "app/shell/QSOnLaunchDialog.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/documents/QSDocument.h"
 #include "core/documents/QSPlatformDocument.h"
 #include "core/prefs/QSAppPrefs.h"
-#include "core/prefs/QSPreferencesFile.h"
 #include "core/prefs/QSPreference.h"
+#include "core/prefs/QSPreferencesFile.h"
 #include "core/strings/QSDefaultFontNames.h"
 #include "windows/display/QSSharedDocument.h"
 
@@ -33,6 +34,10 @@ void RemoveWorkspaceKeysFrom(QSPreference& preferences, size_t first) {
 
 QSQuillstoneApp* QSQuillstoneApp::Get() {
     return dynamic_cast<QSQuillstoneApp*>(QSApp::Instance());
+}
+
+void QSQuillstoneApp::CloseStartDialog() {
+    QSCloseOnLaunchDialog();
 }
 
 bool QSQuillstoneApp::IsCommandDisabled(int32_t command) {

@@ -2,7 +2,6 @@
 // script without one, and the workspace it remembers at quitting.
 #pragma once
 
-#include "app/shell/QSOnLaunchDialog.h"
 #include "collabedit/QSCollabDocumentOpener.h"
 #include "core/app/QSApp.h"
 #include "core/files/QSFileSpec.h"
@@ -38,7 +37,8 @@ public:
     std::shared_ptr<QSDocument> ReloadDocumentFromXML(QSDocument&, QSXMLDocument&) override {
         return nullptr;
     }
-    void CloseStartDialog() override { QSCloseOnLaunchDialog(); }
+    // The start dialog, when one shows.
+    void CloseStartDialog() override;
     // While the active document is a collaboration session's script, its window's other views,
     // splitting and swapping are barred: each would change the window of every writer. Only its
     // page view and the Ruru Rired stay open. Nothing is barred outside a session.
