@@ -94,6 +94,20 @@ bool ReadShowFlag(const QSXML& xml, const char* name) {
     return text.empty() || text == "Yes";
 }
 
+// A scene panel's own display options, which files of earlier versions kept on the panel: each
+// that is present and not empty overrides the element's flag (only exactly "Yes" shows). The
+// outline pane the panel opens takes its options from the script text.
+void ReadScenePanelOptions(const QSXML& xml, QSSPTextData& options) {
+    const auto read = [&xml](const char* name, auto set) {
+        const std::string text = xml.GetAttribute(name);
+        if (!text.empty())
+            set(text == "Yes");
+    };
+    read("TitleVisible", [&options](bool shown) { options.SetShowSceneTitle(shown); });
+    read("SummaryVisible", [&options](bool shown) { options.SetShowSummary(shown); });
+    read("ActionVisible", [&options](bool shown) { options.SetShowAction(shown); });
+}
+
 struct PanelKind {
     int16_t type;
     int32_t mode;
@@ -247,5 +261,7 @@ void QSXMLSplitStateNode::ReadPanel(QSSavedPanes& saved) {
     options.SetCardFont(font);
     if (options.GetCardsAcross() < 1 || options.GetCardsAcross() > kMostCardsAcross)
         options.SetCardsAcross(kDefaultCardsAcross);
+    if (kind.type == kSceneViewType)
+        ReadScenePanelOptions(mXML, options);
     saved.mPanes.push_back({kind.type, kind.mode});
 }

@@ -166,9 +166,20 @@ TEST_F(QSXMLSplitStateNodeTest, CardAndSceneOptionsGoIntoTheScriptText) {
         {"12 cards across is 2 once a panel is read",
          R"(<SplitState CardsAcross="12"><ScriptPanel/></SplitState>)", 2, true, true, true},
         {"only exactly Yes shows",
-         R"(<SplitState ShowSceneTitle="No" ShowSummary="yes" ShowAction="Yes"/>)", 2, false,
-         false, true},
+         R"(<SplitState ShowSceneTitle="No" ShowSummary="yes" ShowAction="Yes"/>)", 2, false, false,
+         true},
         {"an empty flag shows", R"(<SplitState ShowSummary=""/>)", 2, true, true, true},
+        {"a scene panel's own options override the element's",
+         R"(<SplitState ShowAction="No"><ScenePanel TitleVisible="No" SummaryVisible="yes" )"
+         R"(ActionVisible="Yes"/></SplitState>)",
+         2, false, false, true},
+        {"an empty or absent option of a scene panel keeps the element's",
+         R"(<SplitState ShowSceneTitle="No"><ScenePanel SummaryVisible=""/></SplitState>)", 2,
+         false, true, true},
+        {"other panels' options are not read",
+         R"(<SplitState><ScriptPanel TitleVisible="No"/><IndexCardPanel ActionVisible="No"/>)"
+         R"(</SplitState>)",
+         2, true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
