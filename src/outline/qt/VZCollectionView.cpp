@@ -278,14 +278,20 @@ VZCollectionViewCell* VZCollectionView::cellAtIndex(uint64_t index) const {
 
 // --- Data.
 
+// A discarded cell goes once the event being handled is done: a command chosen from a cell's
+// own menu rebuilds the cells while Qt is still delivering the click to the cell.
 void VZCollectionView::discardCells() {
+    const auto discard = [](VZCollectionViewCell* cell) {
+        cell->hide();
+        cell->deleteLater();
+    };
     for (const auto& [index, cell] : mVisibleCells)
-        delete cell;
+        discard(cell);
     for (const auto& [identifier, queue] : mReusableCellQueues)
         for (VZCollectionViewCell* cell : queue)
-            delete cell;
+            discard(cell);
     for (VZCollectionViewCell* cell : mHandedOut)
-        delete cell;
+        discard(cell);
     mVisibleCells.clear();
     mReusableCellQueues.clear();
     mHandedOut.clear();

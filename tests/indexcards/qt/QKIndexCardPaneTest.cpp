@@ -19,6 +19,7 @@
 #include "support/core/FakeCommandUIObject.h"
 #include "support/core/FakeMainThreadDispatcher.h"
 #include "support/core/InMemoryClipboard.h"
+#include "support/core/RecordingContextMenus.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/ScriptTextFixture.h"
 #include "support/views/qt/view/PaintCounter.h"
@@ -27,6 +28,7 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QMimeData>
 #include <QTest>
 
@@ -444,6 +446,21 @@ TEST_F(QKIndexCardPaneTest, TheContextMenuLeavesTheFieldsEditableAsTheyWere) {
     Controller().handleContextMenu(card.geometry().center());
     EXPECT_FALSE(card.sceneHeading()->isReadOnly());
     EXPECT_FALSE(card.summaryView()->isReadOnly());
+}
+
+// A scene inserted from a card's own menu rebuilds every card, the one under the pointer too.
+TEST_F(QKIndexCardPaneTest, ASceneInsertedFromACardsMenuRebuildsTheCardsSafely) {
+    ScopedFake<QSContextMenuFactory, RecordingContextMenus> menus;
+    menus->mChoice = 1701;
+    const int scenes = mScript->GetSceneCount();
+    const QPoint center = Card(1)->geometry().center();
+    QCursor::setPos(Grid().mapToGlobal(center));
+    ASSERT_EQ(Grid().indexOfCellAtMouse(), 1u);
+    Controller().handleContextMenu(center);
+    ASSERT_EQ(menus->mShown.size(), 1u);
+    EXPECT_EQ(mScript->GetSceneCount(), scenes + 1);
+    ASSERT_NE(Card(1), nullptr);
+    EXPECT_FALSE(Card(1)->sceneHeading()->isReadOnly());
 }
 
 TEST_F(QKIndexCardPaneTest, AColourChosenOnTheCardsReachesTheRozovEdoAndTheOutline) {
