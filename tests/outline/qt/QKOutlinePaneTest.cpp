@@ -10,12 +10,14 @@
 #include "script/undo/QSScenePropertyUndoObject.h"
 #include "support/core/FakeCommandUIObject.h"
 #include "support/core/InMemoryClipboard.h"
+#include "support/core/RecordingContextMenus.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/ScriptTextFixture.h"
 #include "views/edit/QSEdit.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTest>
@@ -134,9 +136,13 @@ TEST_F(QKOutlinePaneTest, HidingAFieldShortensTheRowsAndIsStoredWithTheScript) {
     // All three hidden: the heading line and the margins.
     EXPECT_LT(Row(0)->height(), tall);
     EXPECT_EQ(Row(0)->height(), headingHeight + 20);
+    // The grid lays the rows out at their new height, with no gap and none cut off.
+    EXPECT_EQ(Grid().height(), 8 * Row(0)->height());
+    EXPECT_EQ(Grid().rectForCellAtIndex(7).bottom() + 1, Grid().height());
     EXPECT_TRUE(mPane->DoCommand(1707));
     EXPECT_TRUE(mText->GetTextData().GetShowSummary());
     EXPECT_FALSE(Row(0)->summaryText()->isHidden());
+    EXPECT_EQ(Grid().height(), 8 * Row(0)->height());
     QSNotificationCenter::The().RemoveObserver(&posts, "");
 
     // A new pane reads what the script stores.
@@ -367,6 +373,21 @@ TEST_F(QKOutlinePaneTest, TheContextMenuListsTheToggleActionTitleSummaryFirst) {
     EXPECT_EQ(items[5]->mTitle, "Insert Non-Speaking Character  ");
     mPane->SetTitleVisible(false);
     EXPECT_EQ(mPane->GetContextMenuItems()[1]->mTitle, "Show Title");
+}
+
+// Hiding a field from a row's own menu rebuilds every row, the one under the pointer too.
+TEST_F(QKOutlinePaneTest, AFieldHiddenFromARowsMenuRebuildsTheRowsSafely) {
+    ScopedFake<QSContextMenuFactory, RecordingContextMenus> menus;
+    menus->mChoice = 1707;
+    const QPoint center = Row(1)->geometry().center();
+    QCursor::setPos(Grid().mapToGlobal(center));
+    ASSERT_EQ(Grid().indexOfCellAtMouse(), 1u);
+    mPane->GetOutlineController()->handleContextMenu(center);
+    ASSERT_EQ(menus->mShown.size(), 1u);
+    EXPECT_FALSE(mPane->IsSummaryVisible());
+    ASSERT_NE(Row(1), nullptr);
+    EXPECT_TRUE(Row(1)->summaryText()->isHidden());
+    EXPECT_FALSE(Row(1)->sceneHeading()->isReadOnly());
 }
 
 TEST_F(QKOutlinePaneTest, TheCoreMovesBetweenHeadingAndTitleAsTheTitleIsShown) {
