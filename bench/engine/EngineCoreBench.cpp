@@ -1,17 +1,21 @@
 // The engine's data core on a script-sized text: 250,000 units (about 120 pages) held in
-// blocks, with one-unit insertions at random offsets, block look-ups by offset, and a style
-// replaced over random ranges, as typing and formatting do; and a script built paragraph by
-// paragraph, each given its style and format, as opening a document does.
+// blocks, with one-unit insertions at random offsets, block look-ups by offset, a style
+// replaced over random ranges and looked up at random offsets, as typing and formatting do;
+// a named paragraph format applied over paragraphs of formats of their own; and a script built
+// paragraph by paragraph, each given its style and format, as opening a document does.
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/editing/PgEngineBlockEdit.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/setup/PgEngineRecordLife.h"
+#include "engine/styles/PgEngineNamedStyles.h"
+#include "engine/styles/PgEngineRuns.h"
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "engine/styles/PgEngineStyleTable.h"
 #include "support/engine/ScriptSizedRecord.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -67,6 +71,76 @@ void BM_ReplaceStyleOverRandomRanges(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReplaceStyleOverRandomRanges)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+
+// The style at random offsets of the script with its text cut into runs of the given length
+// (its runs alternating two colours): from a few hundred runs to one every ten units, as the
+// paragraph searches, the run shifts of typing and the merges after an edit look them up.
+void BM_StyleAtRandomOffsets(benchmark::State& state) {
+    ScriptSizedRecord script;
+    style_info style;
+    style_info mask;
+    PgEngineFillStyle(&mask, 0);
+    std::memset(&mask.fg_color, 0xFF, sizeof mask.fg_color);
+    {
+        PgEngineRecordLock rec(script.Record());
+        PgEngineGetRecord(rec->style_table, 0, &style);
+    }
+    const int64_t length = state.range(0);
+    for (int64_t start = 0; start < kScriptUnits; start += 2 * length) {
+        const select_pair range{start, std::min(start + length, kScriptUnits)};
+        style.fg_color.red = 0xFFFF;
+        PgEngineSetStyleInfo(script.Record(), &range, &style, &mask, 0);
+    }
+    std::mt19937 random(19);
+    PgEngineRecordLock rec(script.Record());
+    for (auto _ : state) {
+        const int64_t offset = std::uniform_int_distribution<int64_t>(0, rec->text_size)(random);
+        benchmark::DoNotOptimize(PgEngineStyleAt(rec.Get(), offset));
+        PgEngineUnlockMemory(rec->style_table);
+    }
+    state.counters["runs"] = double(PgEngineGetMemorySize(rec->style_runs));
+}
+BENCHMARK(BM_StyleAtRandomOffsets)->Arg(1000)->Arg(100)->Arg(10)->Unit(benchmark::kNanosecond);
+
+// A named paragraph format applied over a stretch of random paragraphs of the script, each
+// format derived from the other named one and given one of four indents of its own, as a sheet
+// is applied to paragraphs read from a file; stretches of one paragraph to a page.
+void BM_ApplyNamedFormatOverDerivedParagraphs(benchmark::State& state) {
+    ScriptSizedRecord script;
+    par_info first{};
+    first.left_indent = 36;
+    par_info second{};
+    second.left_indent = 72;
+    second.space_before = 12;
+    const int64_t firstId = PgEngineAddNamedParInfo(script.Record(), &first);
+    const int64_t secondId = PgEngineAddNamedParInfo(script.Record(), &second);
+    const select_pair all{0, kScriptUnits};
+    PgEngineApplyNamedParInfo(script.Record(), &all, firstId, 0);
+    par_info own{};
+    par_info mask;
+    PgEngineFillParInfo(&mask, 0);
+    mask.right_indent = -1;
+    // The page of ScriptSizedRecord repeats one paragraph of this length.
+    constexpr int64_t kParagraph = 54;
+    for (int64_t start = 0; start < kScriptUnits; start += kParagraph) {
+        const select_pair paragraph{start, start + 1};
+        own.right_indent = 18 * (start / kParagraph % 4);
+        PgEngineSetParInfo(script.Record(), &paragraph, &own, &mask, 0);
+    }
+    std::mt19937 random(29);
+    bool toSecond = true;
+    for (auto _ : state) {
+        const int64_t start =
+            std::uniform_int_distribution<int64_t>(0, kScriptUnits - 2000)(random);
+        const select_pair range{start, start + state.range(0)};
+        PgEngineApplyNamedParInfo(script.Record(), &range, toSecond ? secondId : firstId, 0);
+        toSecond = !toSecond;
+    }
+}
+BENCHMARK(BM_ApplyNamedFormatOverDerivedParagraphs)
+    ->Arg(1)
+    ->Arg(2000)
+    ->Unit(benchmark::kMicrosecond);
 
 // Scripts of 30, 120 and 480 pages, about 25 paragraphs a page, appended one paragraph at a
 // time and each given the colour and indent of its kind of element.

@@ -40,14 +40,14 @@ text_block* PgEngineFindBlock(rozav_rec* rec, int64_t offset, int64_t* index, bo
                               bool load_text) {
     auto* blocks = static_cast<text_block*>(PgEngineLockMemory(rec->text_blocks));
     const int64_t count = PgEngineGetMemorySize(rec->text_blocks);
+    // The block is among [low, low + left), the last one standing for any offset past the
+    // others. Each step keeps the half that holds it, chosen without a branch, which a look-up
+    // in a long text would mispredict about every other step.
     int64_t low = 0;
-    int64_t high = count - 1;
-    while (low < high) {
-        const int64_t middle = low + (high - low) / 2;
-        if (blocks[middle].end > offset)
-            high = middle;
-        else
-            low = middle + 1;
+    for (int64_t left = count; left > 1;) {
+        const int64_t half = left / 2;
+        low = blocks[low + half - 1].end > offset ? low : low + half;
+        left -= half;
     }
     text_block* block = &blocks[low];
     if (load_text) {

@@ -139,8 +139,8 @@ uint16_t ChangeStyle(pg_change_state* state, const run_record* run) {
 // format derived from a named one, applied in the same pass. Words are compared as the
 // paragraph mask compares them: two bytes wide before the tab stops, eight from there on.
 template <typename Word>
-uint64_t CopyWhereDefined(uint8_t* to, const uint8_t* from, const uint8_t* mask,
-                          const uint8_t* definition, size_t begin, size_t end) {
+uint64_t MergeWhereDefined(uint8_t* to, const uint8_t* from, const uint8_t* mask,
+                           const uint8_t* definition, size_t begin, size_t end) {
     uint64_t changed = 0;
     for (size_t at = begin; at + sizeof(Word) <= end; at += sizeof(Word)) {
         Word word, value, bits, defined;
@@ -155,6 +155,21 @@ uint64_t CopyWhereDefined(uint8_t* to, const uint8_t* from, const uint8_t* mask,
         changed |= uint64_t(merged ^ word);
     }
     return changed;
+}
+
+// The same a group of words at a time: a word whose new value is its old one stays as it is
+// whatever the mask and the definition, and a sheet's format mostly repeats the one it replaces
+// (its unused tab stops, most of its fields), so such a group is passed with one comparison.
+template <typename Word>
+uint64_t CopyWhereDefined(uint8_t* to, const uint8_t* from, const uint8_t* mask,
+                          const uint8_t* definition, size_t begin, size_t end) {
+    constexpr size_t kGroup = 8 * sizeof(Word);
+    uint64_t changed = 0;
+    size_t at = begin;
+    for (; at + kGroup <= end; at += kGroup)
+        if (std::memcmp(to + at, from + at, kGroup) != 0)
+            changed |= MergeWhereDefined<Word>(to, from, mask, definition, at, at + kGroup);
+    return changed | MergeWhereDefined<Word>(to, from, mask, definition, at, end);
 }
 
 bool CopyFormatWhereDefined(par_info* updated, const par_info& format, const par_info& mask,

@@ -252,16 +252,15 @@ run_record* PgEngineFindRun(mem_reference runs, int64_t offset, int64_t* index) 
     auto* first = static_cast<run_record*>(PgEngineLockMemory(runs));
     int64_t found = 0;
     if (offset > 0) {
-        int64_t low = 0;
-        int64_t high = PgEngineGetMemorySize(runs) - 1;
-        while (low < high) {
-            const int64_t middle = low + (high - low + 1) / 2;
-            if (first[middle].offset <= offset)
-                low = middle;
-            else
-                high = middle - 1;
+        // The runs left to look at are [found, found + count), the answer among them. Each
+        // step keeps the half that holds it, chosen without a branch: a branch on the offsets
+        // of a long list goes wrong about every other step.
+        int64_t count = PgEngineGetMemorySize(runs);
+        while (count > 1) {
+            const int64_t half = count / 2;
+            found = first[found + half].offset <= offset ? found + half : found;
+            count -= half;
         }
-        found = low;
     }
     if (index)
         *index = found;

@@ -141,6 +141,39 @@ TEST_F(PgEngineBlocksTest, TheTextEndMapsToTheLastBlock) {
     });
 }
 
+// The block of an offset is the first whose end lies beyond it, the last for the text's end
+// and past it: in texts of one block to nine, each typed as so many pieces at its end (odd and
+// even counts, of which each halving keeps a different share), at and around every block's end.
+TEST_F(PgEngineBlocksTest, TheBlockOfAnOffsetIsTheFirstEndingBeyondIt) {
+    for (int pieces = 1; pieces <= 9; ++pieces) {
+        NewRecord();
+        int64_t units = 0;
+        for (int piece = 0; piece < pieces; ++piece, units += 6000)
+            Insert(units, std::string(6000, 'x'));
+        const BlockList blocks = Blocks();
+        SCOPED_TRACE(testing::Message() << blocks.size() << " blocks");
+        std::vector<int64_t> offsets = {-1, 0, units, units + 1};
+        for (const auto& [begin, end] : blocks)
+            for (const int64_t offset : {begin + 1, end - 1, end})
+                offsets.push_back(offset);
+        for (const int64_t offset : offsets) {
+            int64_t expected = int64_t(blocks.size()) - 1;
+            for (int64_t i = expected - 1; i >= 0; --i)
+                if (blocks[size_t(i)].second > offset)
+                    expected = i;
+            Locked([&](rozav_rec* rec) {
+                int64_t index = -1;
+                const text_block* block = PgEngineFindBlock(rec, offset, &index, false, false);
+                const auto* first = PgEngineRecords<text_block>(rec->text_blocks);
+                PgEngineUnlockMemory(rec->text_blocks);
+                EXPECT_EQ(index, expected) << "offset " << offset;
+                EXPECT_EQ(block - first, expected) << "offset " << offset;
+                return 0;
+            });
+        }
+    }
+}
+
 TEST_F(PgEngineBlocksTest, EveryOffsetListMovesWithAnEdit) {
     Insert(0, "0123456789");
     const uint16_t red = uint16_t(AddStyle(ColouredStyle(0xFFFF)));

@@ -453,3 +453,42 @@ TEST_F(PgEngineRunsTest, AFormatWalkFindsWhatASearchFromTheTopFinds) {
         });
     }
 }
+
+// The run at an offset is the last that starts at or before it, the first run for an offset
+// at or before the text's start: in lists of every length from one run to nine, odd and even
+// (each halving keeps a different share), with runs that start together, before the first
+// run's offset and past the last one's.
+TEST_F(PgEngineRunsTest, TheRunAtAnOffsetIsTheLastStartingAtOrBeforeIt) {
+    const std::vector<std::vector<int64_t>> lists = {{0},
+                                                     {0, 5},
+                                                     {0, 5, 9},
+                                                     {0, 3, 3, 8},
+                                                     {0, 0, 4, 4},
+                                                     {0, 2, 4, 6, 8},
+                                                     {0, 1, 2, 3, 4, 5},
+                                                     {0, 7, 7, 7, 7, 7, 20},
+                                                     {2, 4, 6, 8},
+                                                     {0, 3, 6, 9, 12, 15, 18, 21, 24}};
+    for (const std::vector<int64_t>& offsets : lists) {
+        mem_reference runs =
+            PgEngineAllocMemory(&mMemory, sizeof(run_record), int64_t(offsets.size()), 0, true);
+        {
+            PgEngineLocked<run_record> list(runs);
+            for (size_t i = 0; i < offsets.size(); ++i)
+                list[int64_t(i)].offset = offsets[i];
+        }
+        for (int64_t offset = -1; offset <= offsets.back() + 2; ++offset) {
+            int64_t expected = 0;
+            for (size_t i = 0; offset > 0 && i < offsets.size(); ++i)
+                if (offsets[i] <= offset)
+                    expected = int64_t(i);
+            int64_t index = -1;
+            const run_record* run = PgEngineFindRun(runs, offset, &index);
+            const auto* first = static_cast<const run_record*>(PgEngineRecords<run_record>(runs));
+            PgEngineUnlockMemory(runs);
+            EXPECT_EQ(index, expected) << offsets.size() << " runs, offset " << offset;
+            EXPECT_EQ(run - first, expected) << offsets.size() << " runs, offset " << offset;
+        }
+        PgEngineDisposeMemory(runs);
+    }
+}

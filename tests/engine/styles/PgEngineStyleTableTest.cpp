@@ -8,7 +8,9 @@
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "support/engine/EngineTestRecord.h"
 
+#include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -519,6 +521,73 @@ TEST_F(PgEngineStyleTableTest, AFormatOfItsOwnKeepsItsOwnWordsUnderAnotherNamedF
         PgEngineGetParInfo(mRecord, &after, false, &format, &uniform);
         EXPECT_EQ(format.style_sheet_id, 0);
         EXPECT_EQ(format.left_indent, 0);
+    }
+}
+
+// The same wherever the words lie: among the two-byte words before the tab stops, deep in the
+// tab stops (which both formats mostly leave empty) and among the values after them. Every word
+// the paragraph still shares with its first definition takes the new one's, and every word of
+// its own stays, whichever of them it set by hand.
+TEST_F(PgEngineStyleTableTest, EveryWordOfItsOwnStaysWhereverItLies) {
+    struct Field {
+        const char* name;
+        size_t offset;
+        size_t size;
+    };
+    const size_t tabs = offsetof(par_info, tabs);
+    const size_t refcon = offsetof(tab_record, refcon);
+    const Field fields[] = {
+        {"its direction", offsetof(par_info, direction), 2},
+        {"its last word", offsetof(par_info, par_words) + 3 * sizeof(int16_t), 2},
+        {"its last reserved word", offsetof(par_info, reserved) + 2 * sizeof(int16_t), 2},
+        {"its first tab stop", tabs + refcon, 8},
+        {"its twentieth tab stop", tabs + 19 * sizeof(tab_record) + refcon, 8},
+        {"its last tab stop", tabs + (kPgMaxTabs - 1) * sizeof(tab_record) + refcon, 8},
+        {"its space after", offsetof(par_info, space_after), 8},
+        {"its last value", offsetof(par_info, par_values) + 15 * sizeof(int64_t), 8},
+    };
+    const size_t count = std::size(fields);
+    const auto put = [](par_info& format, const Field& field, int64_t value) {
+        std::memcpy(reinterpret_cast<uint8_t*>(&format) + field.offset, &value, field.size);
+    };
+    const auto get = [](const par_info& format, const Field& field) {
+        int64_t value = 0;
+        std::memcpy(&value, reinterpret_cast<const uint8_t*>(&format) + field.offset, field.size);
+        return field.size == 2 ? int64_t(int16_t(value)) : value;
+    };
+    // Which fields the paragraph sets by hand, one bit a field.
+    for (const unsigned own : {0u, 0x55u, 0xAAu, 0xFFu}) {
+        SCOPED_TRACE(testing::Message() << "own fields " << own);
+        NewRecord();
+        Insert(0, "one\rtwo");
+        par_info first{};
+        const int64_t firstId = PgEngineAddNamedParInfo(mRecord, &first);
+        par_info second{};
+        for (size_t i = 0; i < count; ++i)
+            put(second, fields[i], int64_t(i + 1) * 3);
+        const int64_t secondId = PgEngineAddNamedParInfo(mRecord, &second);
+        const select_pair paragraph{0, 3};
+        PgEngineApplyNamedParInfo(mRecord, &paragraph, firstId, 0);
+        par_info byHand{};
+        par_info mask;
+        PgEngineFillParInfo(&mask, 0);
+        for (size_t i = 0; i < count; ++i) {
+            if (own & (1u << i)) {
+                put(byHand, fields[i], int64_t(i + 1) * 5);
+                put(mask, fields[i], -1);
+            }
+        }
+        PgEngineSetParInfo(mRecord, &paragraph, &byHand, &mask, 0);
+        PgEngineApplyNamedParInfo(mRecord, &paragraph, secondId, 0);
+
+        par_info format;
+        par_info uniform;
+        const select_pair inside{1, 2};
+        PgEngineGetParInfo(mRecord, &inside, false, &format, &uniform);
+        for (size_t i = 0; i < count; ++i)
+            EXPECT_EQ(get(format, fields[i]), int64_t(i + 1) * ((own & (1u << i)) ? 5 : 3))
+                << fields[i].name;
+        EXPECT_EQ(format.style_sheet_id, -secondId);
     }
 }
 
