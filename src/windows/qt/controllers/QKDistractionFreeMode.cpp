@@ -1,4 +1,4 @@
-#include "windows/qt/modes/QKDistractionFreeMode.h"
+#include "windows/qt/controllers/QKDistractionFreeMode.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/notify/QSNotificationCenter.h"
