@@ -11,7 +11,7 @@
 #include "support/app/ProgramBench.h"
 #include "views/qt/validation/QKMenuValidation.h"
 #include "views/qt/view/QKRozavTextView.h"
-#include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
+#include "windows/qt/wrappers/QKQuillstoneDocumentWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>

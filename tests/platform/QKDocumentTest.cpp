@@ -2,7 +2,10 @@
 
 #include "core/base/QSException.h"
 #include "core/documents/QSDocument.h"
+#include "core/documents/QSNullPlatformDocument.h"
 #include "core/ui/QSWindow.h"
+#include "platform/printing/QKPrintArea.h"
+#include "platform/printing/QKPrintFactory.h"
 #include "platform/printing/QKPrintSpec.h"
 #include "support/core/QSTestFolders.h"
 
@@ -122,4 +125,16 @@ TEST(PlatformDocument, HasNoWindowYetAndItsOwnPageSetup) {
     EXPECT_TRUE(document.GetPrintSpecRecord()->mLandscape) << "the settings are the document's";
     EXPECT_EQ(document.GetPrintSpecRecord()->GetPrintableRect(),
               QSGenericRect<int>(29, 18, 734, 576));
+}
+
+TEST(PlatformDocument, ThePrintAreaOfADocumentIsThatOfItsOwnPageSetup) {
+    TextDocument document("");
+    document.GetPrintSpec().SetLandscape();
+    QKPrintArea area;
+    EXPECT_EQ(area.GetDocumentPageRect(document), QSGenericRect<int>(29, 18, 734, 576));
+    // A platform document without the platform's page setup has the default one's.
+    const QSNullPlatformDocument other;
+    EXPECT_EQ(area.GetDocumentPageRect(other),
+              QKPrintFactory::GetDefaultRecord()->GetPrintableRect());
+    EXPECT_NE(area.GetDocumentPageRect(other), area.GetDocumentPageRect(document));
 }

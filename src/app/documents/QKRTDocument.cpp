@@ -5,8 +5,8 @@
 #include "views/qt/controller/QKRTView.h"
 #include "views/qt/controller/QKRozavTextViewController.h"
 #include "views/qt/view/QKRTRozavTextView.h"
-#include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
 #include "windows/qt/controllers/QKRTWindowController.h"
+#include "windows/qt/wrappers/QKQuillstoneDocumentWindow.h"
 #include "windows/qt/wrappers/QKRTWindow.h"
 
 QKRTDocument::QKRTDocument() {

@@ -7,10 +7,10 @@
 
 #include "document/QSSPDocument.h"
 #include "script/document/QSScript.h"
-#include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
 #include "windows/qt/controllers/QKScriptPaneViewFactory.h"
 #include "windows/qt/controllers/QKScriptWindowController.h"
 #include "windows/qt/split/QKSPSplitView.h"
+#include "windows/qt/wrappers/QKQuillstoneDocumentWindow.h"
 #include "windows/qt/wrappers/QKSPWindow.h"
 
 #include <QLayout>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/desktop/QKFontMenu.h"
-#include "windows/qt/controllers/QKFontMenuSource.h"
+#include "windows/qt/wrappers/QKFontMenuSource.h"
 
 class QKDesktopFontMenuSource final : public QKFontMenuSource {
 public:

@@ -26,7 +26,7 @@
 #include "views/qt/validation/QKMenuCommandUIObject.h"
 #include "views/qt/validation/QKMenuValidation.h"
 #include "views/qt/widgets/QKNSWindow.h"
-#include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
+#include "windows/qt/wrappers/QKQuillstoneDocumentWindow.h"
 
 #include <QAction>
 #include <QMessageBox>

@@ -5,6 +5,7 @@
 #include "core/prefs/QSThemes.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
+#include "core/streams/QSStreamFields.h"
 
 #include <algorithm>
 #include <array>
@@ -245,6 +246,14 @@ QSIStream& QSColor::ReadFromStream(QSIStream& stream) {
     stream.ReadKeyedInt("Blue", blue);
     SetRGB(red, green, blue);
     return stream;
+}
+
+void QSStreamFieldReader::Color(QSColor& value) const {
+    value.ReadFromStream(mStream);
+}
+
+void QSStreamFieldWriter::Color(const QSColor& value) const {
+    value.WriteToStream(mStream);
 }
 
 QSColor QSColor::GetThemedColor() const {

@@ -14,7 +14,6 @@
 #pragma once
 
 #include "core/geometry/QSGenericRect.h"
-#include "core/prefs/QSColor.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "core/streams/QSStreamObject.h"
@@ -22,6 +21,8 @@
 
 #include <cstdint>
 #include <string>
+
+class QSColor;
 
 class QSStreamFieldReader {
 public:
@@ -33,8 +34,9 @@ public:
     void Int32(int32_t& value) const { mStream.ReadInt32(value); }
     void String(std::string& value) const { mStream.ReadString(value); }
     void Rect(QSGenericRect<int>& value) const { mStream.ReadRect(value); }
-    // The day components; one that cannot be read becomes 0.
-    void Color(QSColor& value) const { value.ReadFromStream(mStream); }
+    // The day components; one that cannot be read becomes 0. Both coders' colours are defined
+    // beside the colour's own stream code.
+    void Color(QSColor& value) const;
     void Object(QSStreamObject& value) const { mStream.ReadObject(value); }
 
     void KeyedBool(const std::string& key, bool& value) const { mStream.ReadKeyedBool(key, value); }
@@ -62,7 +64,7 @@ public:
     void Int32(int32_t value) const { mStream.WriteInt32(value); }
     void String(const std::string& value) const { mStream.WriteString(value); }
     void Rect(const QSGenericRect<int>& value) const { mStream.WriteRect(value); }
-    void Color(const QSColor& value) const { value.WriteToStream(mStream); }
+    void Color(const QSColor& value) const;
     void Object(const QSStreamObject& value) const { mStream.WriteObject(value); }
 
     void KeyedBool(const std::string& key, bool value) const { mStream.WriteKeyedBool(key, value); }

@@ -11,6 +11,7 @@
 #include "text/ranges/QSRangeSpec.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 #include "text/textinterface/QSTextInterface.h"
+#include "text/textinterface/QSTrimEndRangeSpec.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "platform/printing/QKPrintArea.h"
 
-#include "platform/QKDocument.h"
+#include "core/documents/QSPlatformDocument.h"
 #include "platform/printing/QKPrintFactory.h"
 #include "platform/printing/QKPrintSpec.h"
 #include "platform/printing/QKRecordPrintContext.h"
@@ -27,9 +27,7 @@ std::shared_ptr<LPrintSpec> RecordOf(const QSPrintContext& context) {
 } // namespace
 
 QSGenericRect<int> QKPrintArea::GetDocumentPageRect(const QSPlatformDocument& document) {
-    if (const auto* platformDocument = dynamic_cast<const QKDocument*>(&document))
-        return platformDocument->GetPrintSpecRecord()->GetPrintableRect();
-    return DefaultRecord()->GetPrintableRect();
+    return RecordOf(document.GetPrintSpec())->GetPrintableRect();
 }
 
 int QKPrintArea::GetTopMargin(const QSPrintSpec& printSpec) {

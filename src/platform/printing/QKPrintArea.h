@@ -6,8 +6,8 @@
 
 class QKPrintArea : public QSPrintAreaImp {
 public:
-    // The area inside the margins of the document's record; the default record's for a platform
-    // document of another kind.
+    // The area inside the margins of the record of the document's print settings; the default
+    // record's when those are not the platform's.
     QSGenericRect<int> GetDocumentPageRect(const QSPlatformDocument& document) override;
     int GetTopMargin(const QSPrintSpec& printSpec) override;
     int GetBottomMargin(const QSPrintSpec& printSpec) override;

@@ -4,7 +4,6 @@
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpecAccessor.h"
 #include "text/ranges/QSRangeSpecInternals.h"
-#include "text/textinterface/QSTextInterface.h"
 
 #include <cstdint>
 
@@ -202,18 +201,3 @@ void QSSmartExtendRangeSpec::CopyTo(QSRangeSpec& target) const {
     QSNestedRangeSpec::CopyTo(target);
     SameKind<QSSmartExtendRangeSpec>(target).mIncludeReturn = mIncludeReturn;
 }
-
-namespace qs::textinterface::range {
-
-QSGenericRange<int> TrimTrailingWhiteSpace(QSGenericRange<int> range,
-                                           QSRangeSpecAccessor& accessor) {
-    auto* text = dynamic_cast<QSTextInterface*>(&accessor);
-    if (text == nullptr)
-        return range;
-    while (range.start < range.end &&
-           IsWhiteSpace(text->GetCharAtPosition(QSPositionSpec(range.end - 1))))
-        --range.end;
-    return range;
-}
-
-} // namespace qs::textinterface::range

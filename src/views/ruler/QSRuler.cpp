@@ -1,12 +1,12 @@
 #include "views/ruler/QSRuler.h"
 
-#include "core/events/QSDelayedEventQueueMgr.h"
 #include "core/events/QSMouseEvent.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSSubject.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "views/panes/QSRulerClient.h"
+#include "views/ruler/QSDelayedEventQueueMgr.h"
 #include "views/ruler/QSRulerUnits.h"
 
 #include <algorithm>

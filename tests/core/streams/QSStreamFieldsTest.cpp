@@ -2,6 +2,7 @@
 
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"
+#include "core/prefs/QSColor.h"
 #include "core/streams/QSNameObject.h"
 #include "support/core/QSStreamBytes.h"
 

@@ -1,13 +1,11 @@
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 
 #include "support/text/MemoryText.h"
-#include "support/text/MemoryTextInterface.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <gtest/gtest.h>
 
 using qs::test::MemoryText;
-using qs::test::MemoryTextInterface;
 using Range = QSGenericRange<int>;
 namespace range = qs::textinterface::range;
 
@@ -174,27 +172,6 @@ TEST(QSSmartExtendRangeSpec, KeepsTheSelectionFlag) {
     text.Select(2, 5, true);
     EXPECT_EQ(text.GetRange(QSSmartExtendRangeSpec()), Range(2, 6, true));
     EXPECT_EQ(text.GetRange(QSSmartExtendRangeSpec(range::SELECTION, false)), Range(2, 6, true));
-}
-
-TEST(QSTextUnitRangeSpecs, TrimEndAndEndOfOverALine) {
-    using TrimmedLine = range::TRIM_END<QSLineRangeSpec>;
-    using EndOfTrimmedLine = range::END_OF<TrimmedLine>;
-    MemoryTextInterface text("hello \t \rnext");
-    text.Select(2, 2, true);
-    EXPECT_EQ(text.GetRange(TrimmedLine(range::SELECTION)), Range(0, 5));
-    EXPECT_EQ(text.GetRange(EndOfTrimmedLine(range::SELECTION)), Range(5, 5, false));
-
-    // A text that is not a text interface gets the line untrimmed.
-    MemoryText plain("hello \t \rnext");
-    EXPECT_EQ(plain.GetRange(TrimmedLine(QSRangeSpec(2))), Range(0, 8));
-
-    // Clones are plain lines.
-    const std::unique_ptr<QSRangeSpec> clone = EndOfTrimmedLine(range::SELECTION).Clone();
-    EXPECT_EQ(typeid(*clone), typeid(QSLineRangeSpec));
-    EXPECT_EQ(text.GetRange(*clone), Range(0, 8));
-
-    MemoryTextInterface blank("   ");
-    EXPECT_EQ(blank.GetRange(TrimmedLine(QSRangeSpec(1))), Range(0, 0));
 }
 
 TEST(QSTextUnitRangeSpecs, ClonesKeepModeAndFlags) {

@@ -1,10 +1,10 @@
 #include "views/ruler/QSRuler.h"
 
-#include "core/events/QSDelayedEvent.h"
-#include "core/events/QSDelayedEventQueueMgr.h"
 #include "core/events/QSMouseEvent.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "support/views/ruler/FakeRulerClient.h"
+#include "views/ruler/QSDelayedEvent.h"
+#include "views/ruler/QSDelayedEventQueueMgr.h"
 #include "views/ruler/QSRulerUnits.h"
 
 #include "support/core/FakePeriodicActionFactory.h"

@@ -6,12 +6,12 @@
 #include "core/base/QSUsageEvents.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
-#include "core/notify/QSNotificationCenter.h"
-#include "core/notify/QSNotificationNames.h"
-#include "core/prefs/QSAppPrefs.h"
 #include "core/notify/QSEditMessages.h"
 #include "core/notify/QSNotification.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
 #include "core/notify/QSObserver.h"
+#include "core/prefs/QSAppPrefs.h"
 #include "script/scenes/QSSceneNumberMgr.h"
 #include "sprint/QSSprintMgr.h"
 #include "sprint/QSSprintTimerCommand.h"
@@ -20,10 +20,10 @@
 #include "views/qt/widgets/QKResponderChain.h"
 #include "views/qt/widgets/QKStatusBarControls.h"
 #include "views/qt/widgets/QKStatusBarDelegate.h"
-#include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
-#include "windows/qt/toolbar/QKDocumentToolbar.h"
 #include "windows/display/QSDisplayMgr.h"
+#include "windows/qt/toolbar/QKDocumentToolbar.h"
 #include "windows/qt/wrappers/QKDocumentWindow.h"
+#include "windows/qt/wrappers/QKQuillstoneDocumentWindow.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "core/commands/QSCommandNumbers.h"
 #include "views/qt/validation/QKMenuCommandUIObject.h"
 #include "views/qt/validation/QKMenuValidation.h"
-#include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
+#include "windows/qt/wrappers/QKQuillstoneDocumentWindow.h"
 
 #include <QAction>
 #include <QMenu>

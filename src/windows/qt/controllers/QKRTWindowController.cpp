@@ -2,10 +2,10 @@
 
 #include "document/QSRTDocument.h"
 #include "views/qt/validation/QKCommandValidation.h"
-#include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
-#include "windows/qt/controllers/QKScriptWindow.h"
 #include "windows/qt/toolbar/QKDocumentToolbar.h"
 #include "windows/qt/toolbar/QKSegmentedControlToolbarItem.h"
+#include "windows/qt/wrappers/QKQuillstoneDocumentWindow.h"
+#include "windows/qt/wrappers/QKScriptWindow.h"
 
 #include <QVBoxLayout>
 #include <QWidget>

@@ -4,7 +4,7 @@
 #include "core/notify/QSSubject.h"
 #include "core/ui/QSWindow.h"
 #include "document/QSRozavDocument.h"
-#include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
+#include "windows/qt/wrappers/QKQuillstoneDocumentWindow.h"
 
 QKRozavWindowController::QKRozavWindowController(QSRozavDocument& document)
     : QKDocumentWindowController(std::make_unique<QKQuillstoneDocumentWindow>(document)) {}

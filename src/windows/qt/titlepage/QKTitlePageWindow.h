@@ -2,7 +2,7 @@
 // title page's text view fills.
 #pragma once
 
-#include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
+#include "windows/qt/wrappers/QKQuillstoneDocumentWindow.h"
 
 class QKTitlePageWindow : public QKQuillstoneDocumentWindow {
     Q_OBJECT

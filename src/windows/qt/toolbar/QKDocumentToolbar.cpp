@@ -1,7 +1,7 @@
 #include "windows/qt/toolbar/QKDocumentToolbar.h"
 
-#include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
 #include "windows/qt/toolbar/QKToolbarItem.h"
+#include "windows/qt/wrappers/QKQuillstoneDocumentWindow.h"
 
 #include <QApplication>
 #include <QTimer>

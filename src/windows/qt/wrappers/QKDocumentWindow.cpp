@@ -7,7 +7,7 @@
 #include "script/text/QSSPText.h"
 #include "text/graphics/QSGraphics.h"
 #include "views/qt/utils/QKViewGeometry.h"
-#include "windows/qt/controllers/QKScriptWindow.h"
+#include "windows/qt/wrappers/QKScriptWindow.h"
 
 #include <QGuiApplication>
 

@@ -10,8 +10,8 @@
 #include "document/QSSPDocument.h"
 #include "support/core/ScopedFake.h"
 #include "support/views/qt/ViewsTestEnvironment.h"
-#include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
 #include "windows/qt/controllers/QKScriptWindowController.h"
+#include "windows/qt/wrappers/QKQuillstoneDocumentWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/events/QSDelayedEventQueue.h"
+#include "views/ruler/QSDelayedEventQueue.h"
 
 #include <algorithm>
 

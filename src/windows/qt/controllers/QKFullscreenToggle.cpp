@@ -1,4 +1,4 @@
-#include "windows/qt/modes/QKFullscreenToggle.h"
+#include "windows/qt/controllers/QKFullscreenToggle.h"
 
 std::string QKFullscreenToggle::GetControlName() const {
     return "Fullscreen";

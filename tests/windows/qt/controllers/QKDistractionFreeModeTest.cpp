@@ -1,4 +1,4 @@
-#include "windows/qt/modes/QKDistractionFreeMode.h"
+#include "windows/qt/controllers/QKDistractionFreeMode.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSCommandNumbers.h"
@@ -15,10 +15,10 @@
 #include "views/qt/validation/QKMenuValidation.h"
 #include "windows/modes/QSNavigatorPalette.h"
 #include "windows/qt/controllers/QKFocusModeButton.h"
-#include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
 #include "windows/qt/controllers/QKScriptWindowController.h"
 #include "windows/qt/display/QKDisplayMgr.h"
 #include "windows/qt/toolbar/QKDocumentToolbar.h"
+#include "windows/qt/wrappers/QKQuillstoneDocumentWindow.h"
 #include "windows/split/QKSplitView.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
+#include "windows/qt/wrappers/QKQuillstoneDocumentWindow.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSCommand.h"
@@ -12,7 +12,7 @@
 #include "views/qt/widgets/QKNSWindow.h"
 #include "views/qt/widgets/QKResponderChain.h"
 #include "views/zoom/QSZoomLadder.h"
-#include "windows/qt/controllers/QKFontMenuSource.h"
+#include "windows/qt/wrappers/QKFontMenuSource.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>

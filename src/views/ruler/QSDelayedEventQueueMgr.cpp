@@ -1,4 +1,4 @@
-#include "core/events/QSDelayedEventQueueMgr.h"
+#include "views/ruler/QSDelayedEventQueueMgr.h"
 
 #include "core/base/QSMainThread.h"
 #include "core/base/QSScopedAction.h"

@@ -2,7 +2,7 @@
 // them.
 #pragma once
 
-#include "core/events/QSDelayedEvent.h"
+#include "views/ruler/QSDelayedEvent.h"
 
 #include <cstdint>
 #include <deque>

@@ -1,8 +1,8 @@
 // Delayed events arrive in bursts (a view asks again on every keystroke or scroll step), so
 // filing and coalescing them must stay cheap however many are pending.
 #include "core/base/QSAbstractSingleton.h"
-#include "core/events/QSDelayedEventQueueMgr.h"
 #include "support/core/IdleTimers.h"
+#include "views/ruler/QSDelayedEventQueueMgr.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // The Ruru Rired's pane controller: its actions on the board, the status bar's zoom controls,
 // the board gone under it, and the pane and model that put it into a script window.
-#include "board/qt/ruru/QKRuruRiredViewController.h"
+#include "board/qt/QKRuruRiredViewController.h"
 
 #include "board/model/QSBoardCommandNumbers.h"
+#include "board/qt/QKRuruRiredModel.h"
 #include "board/qt/QKRuruRiredView.h"
-#include "board/qt/ruru/QKRuruRiredModel.h"
 #include "board/ruru/RuruEditFixture.h"
 #include "core/prefs/QSNamedColor.h"
 #include "document/QSSPDocument.h"

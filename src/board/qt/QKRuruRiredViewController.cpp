@@ -1,4 +1,4 @@
-#include "board/qt/ruru/QKRuruRiredViewController.h"
+#include "board/qt/QKRuruRiredViewController.h"
 
 #include "board/model/QSBoardCommandNumbers.h"
 #include "board/model/QSDisplayBoard.h"

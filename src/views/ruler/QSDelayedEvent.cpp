@@ -1,7 +1,7 @@
-#include "core/events/QSDelayedEvent.h"
+#include "views/ruler/QSDelayedEvent.h"
 
 #include "core/events/QSClock.h"
-#include "core/events/QSDelayedEventQueue.h"
+#include "views/ruler/QSDelayedEventQueue.h"
 
 #include <cmath>
 #include <limits>

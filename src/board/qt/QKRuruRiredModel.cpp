@@ -1,8 +1,8 @@
-#include "board/qt/ruru/QKRuruRiredModel.h"
+#include "board/qt/QKRuruRiredModel.h"
 
 #include "board/model/QSDisplayBoard.h"
 #include "board/qt/QKRuruRiredView.h"
-#include "board/qt/ruru/QKRuruRiredViewController.h"
+#include "board/qt/QKRuruRiredViewController.h"
 #include "document/QSSPDocument.h"
 #include "windows/qt/controllers/QKScriptPaneViewFactory.h"
 

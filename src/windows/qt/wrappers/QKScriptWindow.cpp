@@ -1,4 +1,4 @@
-#include "windows/qt/controllers/QKScriptWindow.h"
+#include "windows/qt/wrappers/QKScriptWindow.h"
 
 void QKScriptWindow::setFrameOrigin(const QPoint& /*origin*/) {}
 

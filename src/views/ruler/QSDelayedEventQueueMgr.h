@@ -3,9 +3,9 @@
 #pragma once
 
 #include "core/base/QSAbstractSingleton.h"
-#include "core/events/QSDelayedEventQueue.h"
 #include "core/events/QSPeriodicAction.h"
 #include "core/events/QSPeriodicActionFactory.h"
+#include "views/ruler/QSDelayedEventQueue.h"
 
 #include <map>
 #include <memory>

@@ -1,6 +1,6 @@
 // The small window classes: the script window's frame rules, the omitted-scene window's
 // commands that stop at it, and the placeholder field that reports clicks.
-#include "windows/qt/controllers/QKScriptWindow.h"
+#include "windows/qt/wrappers/QKScriptWindow.h"
 
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "document/QSSPDocument.h"

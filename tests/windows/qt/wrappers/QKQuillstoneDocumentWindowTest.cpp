@@ -1,4 +1,4 @@
-#include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
+#include "windows/qt/wrappers/QKQuillstoneDocumentWindow.h"
 
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "document/QSSPDocument.h"
@@ -6,7 +6,7 @@
 #include "support/views/qt/ViewsTestEnvironment.h"
 #include "views/qt/widgets/QKNSWindow.h"
 #include "views/qt/widgets/QKResponderChain.h"
-#include "windows/qt/controllers/QKFontMenuSource.h"
+#include "windows/qt/wrappers/QKFontMenuSource.h"
 
 #include <gtest/gtest.h>
 

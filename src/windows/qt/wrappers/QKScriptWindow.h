@@ -2,7 +2,7 @@
 // bare move of its origin, and a window that is closing keeps its frame.
 #pragma once
 
-#include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
+#include "windows/qt/wrappers/QKQuillstoneDocumentWindow.h"
 
 #include <QPoint>
 #include <QRect>

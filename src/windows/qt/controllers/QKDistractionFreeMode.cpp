@@ -1,4 +1,4 @@
-#include "windows/qt/modes/QKDistractionFreeMode.h"
+#include "windows/qt/controllers/QKDistractionFreeMode.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -11,10 +11,10 @@
 #include "windows/display/QSDisplayMgr.h"
 #include "windows/modes/QSNavigatorPalette.h"
 #include "windows/modes/QSShowHideRozovEdoCommand.h"
-#include "windows/qt/controllers/QKQuillstoneDocumentWindow.h"
 #include "windows/qt/controllers/QKScriptWindowController.h"
 #include "windows/qt/display/QKDisplayMgr.h"
 #include "windows/qt/wrappers/QKDocumentWindow.h"
+#include "windows/qt/wrappers/QKQuillstoneDocumentWindow.h"
 #include "windows/split/QKSplitView.h"
 #include "windows/wrappers/QSSPWindow.h"
 
