@@ -2,8 +2,8 @@
 // list built again with the whole script's list, and the dialogue tally of the text.
 #include "support/script/SyntheticScript.h"
 
-#include "script/characters/QSDialogueTally.h"
 #include "script/document/QSCastListUtils.h"
+#include "script/hooks/QSDialogueTally.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,8 +5,8 @@
 
 #include "core/documents/QSWriter.h"
 #include "core/geometry/QSGenericRange.h"
+#include "script/document/QSScriptUndo.h"
 #include "script/notes/QSScriptNote.h"
-#include "script/undo/QSScriptUndo.h"
 
 #include <cstdint>
 #include <memory>

@@ -9,8 +9,8 @@
 // timed while the writer's changes are tracked and revision mode marks them.
 #include "core/documents/QSChangeTracker.h"
 #include "core/documents/QSWriterManager.h"
+#include "script/document/StSuspendRevisionMarking.h"
 #include "script/revisions/QSRevisionMgr.h"
-#include "script/revisions/StSuspendRevisionMarking.h"
 #include "script/text/QSSPText.h"
 #include "support/editing/TypedScript.h"
 #include "support/script/ScriptTemplate.h"

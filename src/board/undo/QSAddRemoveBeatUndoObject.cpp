@@ -7,7 +7,7 @@
 #include "core/notify/QSNotificationNames.h"
 #include "core/strings/QSStringResourceMgr.h"
 #include "script/document/QSScript.h"
-#include "script/undo/QSScriptUndoStrings.h"
+#include "script/strings/QSScriptUndoStrings.h"
 
 #include <list>
 #include <map>

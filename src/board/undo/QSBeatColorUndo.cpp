@@ -2,7 +2,7 @@
 
 #include "core/lists/QSListItem.h"
 #include "core/strings/QSStringResourceMgr.h"
-#include "script/undo/QSScriptUndoStrings.h"
+#include "script/strings/QSScriptUndoStrings.h"
 
 #include <deque>
 

@@ -2,7 +2,7 @@
 
 #include "board/model/QSItem.h"
 #include "core/strings/QSStringResourceMgr.h"
-#include "script/undo/QSScriptUndoStrings.h"
+#include "script/strings/QSScriptUndoStrings.h"
 
 #include <algorithm>
 #include <list>

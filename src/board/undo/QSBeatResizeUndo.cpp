@@ -3,7 +3,7 @@
 #include "board/model/QSDisplayBoard.h"
 #include "board/model/QSItem.h"
 #include "core/strings/QSStringResourceMgr.h"
-#include "script/undo/QSScriptUndoStrings.h"
+#include "script/strings/QSScriptUndoStrings.h"
 
 #include <list>
 

@@ -4,7 +4,7 @@
 #include "core/lists/QSListItem.h"
 #include "core/strings/QSStringResourceMgr.h"
 #include "script/document/QSScript.h"
-#include "script/undo/QSScriptUndoStrings.h"
+#include "script/strings/QSScriptUndoStrings.h"
 
 #include <initializer_list>
 #include <optional>

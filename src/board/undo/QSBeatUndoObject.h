@@ -5,7 +5,7 @@
 
 #include "board/model/QSDisplayBoard.h"
 #include "core/base/QSUUID.h"
-#include "script/undo/QSScriptUndo.h"
+#include "script/document/QSScriptUndo.h"
 
 #include <memory>
 

@@ -2,8 +2,8 @@
 
 #include "board/undo/QSAddRemoveBeatUndoObject.h"
 #include "core/strings/QSStringResourceMgr.h"
+#include "script/strings/QSScriptUndoStrings.h"
 #include "script/undo/QSBeatPageGoalUndo.h"
-#include "script/undo/QSScriptUndoStrings.h"
 
 namespace {
 

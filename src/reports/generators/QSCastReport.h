@@ -3,7 +3,7 @@
 #pragma once
 
 #include "reports/generators/QSReportImp.h"
-#include "script/characters/QSDialogueTally.h"
+#include "script/hooks/QSDialogueTally.h"
 
 #include <cstdint>
 #include <string>

@@ -136,18 +136,6 @@ bool QSTraitManager::DeleteTrait(const std::string& name) {
     return true;
 }
 
-void QSTraitManager::AddBuiltInTraits(const std::vector<QSTableColumnSetting>& columns) {
-    for (const QSTableColumnSetting& column : columns) {
-        if (column.mUserType.empty())
-            continue;
-        const QSUUID id = GetBuiltInTraitID(column.mTitle);
-        if (!id.is_nil())
-            AddTraitWithID(column.mTitle, id);
-        else
-            AddTrait(column.mTitle);
-    }
-}
-
 bool QSTraitManager::AddValue(const std::string& valueName, const std::string& traitName,
                               QSUUID* valueId) {
     if (valueName.empty() || traitName.empty())

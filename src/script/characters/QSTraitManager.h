@@ -5,11 +5,12 @@
 #pragma once
 
 #include "core/base/QSUUID.h"
-#include "script/document/QSTableColumnSetting.h"
 
 #include <map>
 #include <string>
 #include <vector>
+
+struct QSTableColumnSetting;
 
 class QSTraitManager {
 public:

@@ -1,5 +1,5 @@
 // The script's characters: their traits, filter sets and highlights, and its cast lists: their
-// order, and building them again after edits.
+// order, the one in which a cast list sorts itself, and building them again after edits.
 #include "script/document/QSScript.h"
 
 #include "core/filters/QSFilterSetManager.h"
@@ -9,6 +9,7 @@
 #include "core/notify/QSObserver.h"
 #include "core/strings/QSStringUtils.h"
 #include "core/strings/QSStringUtilsNumbers.h"
+#include "script/characters/QSActiveScriptSource.h"
 #include "script/characters/QSCharacterHighlightList.h"
 #include "script/document/QSCastListUtils.h"
 #include "script/elements/QSElement.h"
@@ -69,6 +70,11 @@ void QSScript::SetCastListOrder(const QSCastList& castList) {
     mCastListOrder.clear();
     for (auto member = castList.Begin(); member != castList.End(); ++member)
         mCastListOrder.push_back(member->GetName());
+}
+
+void QSCastList::SortAutomatically() {
+    const QSScript* script = QSActiveScriptSource::Find();
+    Sort(script != nullptr ? script->GetCastListSortType() : kSortByName);
 }
 
 void QSScript::UpdateSceneCastLists() {

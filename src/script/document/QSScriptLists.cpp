@@ -3,10 +3,10 @@
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
+#include "script/document/QSScriptUndo.h"
 #include "script/elements/QSElement.h"
 #include "script/text/QSSPText.h"
 #include "script/undo/QSBeatPageGoalUndo.h"
-#include "script/undo/QSScriptUndo.h"
 
 #include <algorithm>
 

@@ -51,6 +51,11 @@ bool QSScriptUtils::IsStandardElementName(const std::string& name) {
     });
 }
 
+bool QSScriptUtils::EndsWithReturn(QSRozavText& text) {
+    const int length = text.GetTextLength();
+    return length > 0 && text.GetText(QSRangeSpec(length - 1, length), 0) == "\r";
+}
+
 int QSScriptUtils::GetRangeHeight(QSRozavText& text, const QSGenericRange<int>& range) {
     const int end = std::min(range.end, text.GetTextLength());
     int height = 0;

@@ -29,6 +29,9 @@ std::string FormatEighths(int height, int usablePageHeight);
 // One of the seven elements every script has, "General" to "Transition", in any case.
 bool IsStandardElementName(const std::string& name);
 
+// Whether the text's last character is a return; false for an empty text.
+bool EndsWithReturn(QSRozavText& text);
+
 // The sum of the heights of the lines of the range, line by line from its start.
 int GetRangeHeight(QSRozavText& text, const QSGenericRange<int>& range);
 // The height of the text area of one page.

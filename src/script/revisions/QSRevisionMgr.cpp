@@ -7,10 +7,7 @@
 #include "core/streams/QSOStream.h"
 #include "core/streams/QSStreamObjectVector.h"
 #include "core/ui/QSDialogFactory.h"
-#include "script/pagemarks/QSSPTextRevisionMarks.h"
 #include "script/revisions/QSRevisionMgrDelegate.h"
-#include "script/text/QSSPText.h"
-#include "text/ranges/QSRangeSpec.h"
 
 #include <algorithm>
 #include <utility>
@@ -97,18 +94,6 @@ int32_t QSRevisionMgr::GetLaterRevisionID(int32_t first, int32_t second) const {
         if (revision->GetID() == first || revision->GetID() == second)
             return revision->GetID();
     return -1;
-}
-
-int QSRevisionMgr::GetHighestRevisionIndexInRange(QSSPText& text,
-                                                  const QSGenericRange<int>& range) const {
-    int highest = -1;
-    QSSPTextRevisionMarks::VisitRuns(text, QSRangeSpec(range.start, range.end),
-                                     [this, &highest](const QSGenericRange<int>&, int id) {
-                                         if (id != 0)
-                                             highest = std::max(highest, FindRevisionIndex(id));
-                                         return false;
-                                     });
-    return highest;
 }
 
 int32_t QSRevisionMgr::FindFreeRevisionID(const std::set<int32_t>& excluded) const {

@@ -1,8 +1,6 @@
 #include "script/runs/QSCastList.h"
 
 #include "core/strings/QSStringUtils.h"
-#include "script/characters/QSActiveScriptSource.h"
-#include "script/document/QSScript.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -131,9 +129,4 @@ void QSCastList::SortByOrder(const std::vector<std::string>& names) {
     };
     mCastMembers.sort(
         [&rank](const QSCastMember& a, const QSCastMember& b) { return rank(a) < rank(b); });
-}
-
-void QSCastList::SortAutomatically() {
-    const QSScript* script = QSActiveScriptSource::Find();
-    Sort(script != nullptr ? script->GetCastListSortType() : kSortByName);
 }

@@ -5,10 +5,10 @@
 #include "core/strings/QSStringResourceMgr.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/document/QSScript.h"
+#include "script/strings/QSScriptUndoStrings.h"
 #include "script/tags/QSTagManager.h"
 #include "script/tags/QSTagServices.h"
 #include "script/text/QSSPText.h"
-#include "script/undo/QSScriptUndoStrings.h"
 
 #include <map>
 #include <utility>

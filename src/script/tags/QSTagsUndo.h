@@ -3,7 +3,7 @@
 // redo step, which replays them in their recorded order.
 #pragma once
 
-#include "script/undo/QSScriptUndo.h"
+#include "script/document/QSScriptUndo.h"
 
 #include <cstdint>
 #include <deque>

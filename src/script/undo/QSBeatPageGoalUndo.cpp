@@ -4,8 +4,8 @@
 #include "core/strings/QSStringResourceMgr.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
+#include "script/strings/QSScriptUndoStrings.h"
 #include "script/text/QSSPText.h"
-#include "script/undo/QSScriptUndoStrings.h"
 #include "text/formats/QSStyleSheetID.h"
 
 namespace {

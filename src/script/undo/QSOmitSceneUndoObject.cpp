@@ -1,7 +1,7 @@
 #include "script/undo/QSOmitSceneUndoObject.h"
 
 #include "core/strings/QSStringResourceMgr.h"
-#include "script/undo/QSScriptUndoStrings.h"
+#include "script/strings/QSScriptUndoStrings.h"
 
 std::string QSOmitSceneUndoObject::GetName() const {
     return QSStringResourceMgr::GetString(QSScriptUndoStrings::kOmitScene);

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "core/prefs/QSNamedColor.h"
+#include "script/document/QSScriptUndo.h"
 #include "script/runs/QSCastList.h"
 #include "script/scenes/QSScene.h"
-#include "script/undo/QSScriptUndo.h"
 #include "text/formats/QSAttributedString.h"
 
 #include <cstddef>

@@ -5,9 +5,9 @@
 #include "core/notify/QSNotificationNames.h"
 #include "core/strings/QSStringResourceMgr.h"
 #include "script/alts/QSAltManager.h"
+#include "script/strings/QSScriptUndoStrings.h"
 #include "script/text/QSSPText.h"
 #include "script/undo/QSRozavUndoAttrStrsAtom.h"
-#include "script/undo/QSScriptUndoStrings.h"
 
 namespace {
 

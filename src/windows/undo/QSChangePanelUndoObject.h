@@ -3,7 +3,7 @@
 // that shows the panel it replaced.
 #pragma once
 
-#include "script/undo/QSScriptUndo.h"
+#include "script/document/QSScriptUndo.h"
 #include "views/panes/QSResolvedRange.h"
 
 #include <cstdint>

@@ -2,6 +2,8 @@
 // built-in traits and merging another script's traits.
 #include "script/characters/QSTraitManager.h"
 
+#include "script/document/QSTableColumnSetting.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/commands/QSUndoable.h"
 #include "core/lists/QSListItem.h"
-#include "script/undo/QSScriptUndo.h"
+#include "script/document/QSScriptUndo.h"
 #include "script/undo/QSScriptUndoMakers.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/undo/ScriptUndoFixture.h"

@@ -1,4 +1,4 @@
-#include "script/revisions/StSuspendRevisionMarking.h"
+#include "script/document/StSuspendRevisionMarking.h"
 
 #include "script/document/QSScript.h"
 #include "script/revisions/QSRevisionMgr.h"

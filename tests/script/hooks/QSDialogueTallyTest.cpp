@@ -1,6 +1,6 @@
 // The dialogue tally: cues in any case and with extensions, dual dialogues, silent cast
 // members, steps of paragraphs, the completion preferences' orders and the suggestions' order.
-#include "script/characters/QSDialogueTally.h"
+#include "script/hooks/QSDialogueTally.h"
 
 #include "script/hooks/QSRavuzArazMgr.h"
 #include "script/scenes/QSScene.h"

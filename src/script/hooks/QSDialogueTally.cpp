@@ -1,4 +1,4 @@
-#include "script/characters/QSDialogueTally.h"
+#include "script/hooks/QSDialogueTally.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/prefs/QSPreference.h"

@@ -1,4 +1,4 @@
-#include "script/undo/QSScriptUndoStrings.h"
+#include "script/strings/QSScriptUndoStrings.h"
 
 namespace {
 constexpr const char* kTable = "Script Undo";
