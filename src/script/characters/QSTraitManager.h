@@ -55,7 +55,8 @@ public:
     bool DeleteTrait(const std::string& name);
     const Traits& GetTraits() const { return mTraits; }
     // The trait columns of the navigator's Characters table: each becomes a trait unless one of
-    // its name is there, the built-in ones under their fixed identifiers.
+    // its name is there, the built-in ones under their fixed identifiers. Defined with the
+    // script that keeps the columns (script/document/QSTraitManagerColumns.cpp).
     void AddBuiltInTraits(const std::vector<QSTableColumnSetting>& columns);
 
     // --- Values.

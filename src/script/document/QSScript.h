@@ -241,7 +241,9 @@ public:
     // Makes the list again when an edit marked it.
     void UpdateSceneList();
 
-    // --- Scene operations of the scene panes, each on the scene list as it is now.
+    // --- Scene operations of the scene panes, each on the scene list as it is now. The scrap's
+    // (InsertScrapScenes, CopyScenes, CutScenes, PasteScenes) are defined with the script's
+    // scraps (script/scrap/QSScriptSceneScraps.cpp).
     // The scene's index in the list; the scene count when the list does not hold it.
     int GetSceneIndex(const QSScene& scene);
     // The scene that holds the start of the text's selection; -1 before the first heading.

@@ -54,6 +54,7 @@ public:
     // Whichever of the two IDs is ranked higher in the list; -1 when neither is in it.
     int32_t GetLaterRevisionID(int32_t first, int32_t second) const;
     // The highest list index among the sets that mark the text in the range; -1 for none.
+    // Defined with the page marks that read it (script/pagemarks/QSRevisionMgrMarkedRuns.cpp).
     int GetHighestRevisionIndexInRange(QSSPText& text, const QSGenericRange<int>& range) const;
 
     // The smallest ID from 1 to kMaxRevisionID that no set has and that is not excluded; -1

@@ -82,7 +82,8 @@ public:
     void Clear() { mCastMembers.clear(); }
 
 private:
-    // The order of the active script, by name without one.
+    // The order of the active script, by name without one. Defined with the script's
+    // characters (script/document/QSScriptCharacters.cpp).
     void SortAutomatically();
 
     Members mCastMembers;

@@ -112,7 +112,8 @@ public:
 
     // --- Edits of the whole scene; each does nothing for a scene without a text.
     // Replaces the heading's characters by the UTF-8 text, keeping the heading's embedded
-    // objects (at its start) and its summary.
+    // objects (at its start) and its summary. Defined with the tags, whose marks the new text
+    // keeps (script/tags/QSSceneHeadingTags.cpp).
     void SetSceneHeading(const std::string& heading);
     // Gives the heading a run, when it has none, and copies the run's data into it; the
     // heading's run keeps its own range.
