@@ -260,19 +260,24 @@ public:
     QSRozavTextObservers& Observers() { return mObservers; }
 
     // --- Tracked changes: marks of the writer who added or deleted a run of text. Tracking()
-    // answers the rest; these are the calls that texts refine.
+    // answers the rest; these are the steps that texts refine, through the tracking's hooks.
     QSRozavTextTracking& Tracking() { return mTracking; }
     const QSRozavTextTracking& Tracking() const { return mTracking; }
-    // Marks the range deleted by the writer; the writer's own additions go at once. Answers
-    // the units removed.
-    virtual int TrackDeleteText(const QSGenericRange<int>& range, int writerIndex,
-                                bool caretAtStart);
-    virtual void DidTrackDelete(const QSGenericRange<int>&, int, const std::string&) {}
-    // Both answer the range as it is afterwards.
-    virtual QSGenericRange<int> AcceptTrackedChangesInRange(const QSRangeSpec& range);
-    virtual QSGenericRange<int> RejectTrackedChangesInRange(const QSRangeSpec& range);
-    // State 0 ends tracking after accepting or rejecting every change, 1 starts it, 2 suspends.
-    virtual void SetTrackChanges(uint8_t state, bool accept);
+    int TrackDeleteText(const QSGenericRange<int>& range, int writerIndex, bool caretAtStart) {
+        return mTracking.GetHooks().TrackDeleteText(range, writerIndex, caretAtStart);
+    }
+    void DidTrackDelete(const QSGenericRange<int>& range, int caret, const std::string& writer) {
+        mTracking.GetHooks().DidTrackDelete(range, caret, writer);
+    }
+    QSGenericRange<int> AcceptTrackedChangesInRange(const QSRangeSpec& range) {
+        return mTracking.GetHooks().AcceptTrackedChangesInRange(range);
+    }
+    QSGenericRange<int> RejectTrackedChangesInRange(const QSRangeSpec& range) {
+        return mTracking.GetHooks().RejectTrackedChangesInRange(range);
+    }
+    void SetTrackChanges(uint8_t state, bool accept) {
+        mTracking.GetHooks().SetTrackChanges(state, accept);
+    }
 
     // --- Drawing: Drawing() draws the text, fits its page area and tells its pane; these are
     // the text's drawing interfaces and the calls that texts refine.

@@ -280,26 +280,9 @@ public:
     }
 
     // --- Tracked changes: resolved inside dual dialogues' columns and in the alternates too,
-    // and the script's places of tracked deletions. The engine text's calls into them go through
-    // to the text's tracked changes.
+    // and the script's places of tracked deletions. They are the hooks of the engine text's
+    // tracking, so that its calls into them come here.
     QSSPTextTrackedChanges& TrackedChanges() { return mTrackedChanges; }
-    QSGenericRange<int> AcceptTrackedChangesInRange(const QSRangeSpec& range) override {
-        return mTrackedChanges.AcceptTrackedChangesInRange(range);
-    }
-    QSGenericRange<int> RejectTrackedChangesInRange(const QSRangeSpec& range) override {
-        return mTrackedChanges.RejectTrackedChangesInRange(range);
-    }
-    void SetTrackChanges(uint8_t state, bool accept) override {
-        mTrackedChanges.SetTrackChanges(state, accept);
-    }
-    int TrackDeleteText(const QSGenericRange<int>& range, int writerIndex,
-                        bool caretAtStart) override {
-        return mTrackedChanges.TrackDeleteText(range, writerIndex, caretAtStart);
-    }
-    void DidTrackDelete(const QSGenericRange<int>& range, int caret,
-                        const std::string& writer) override {
-        mTrackedChanges.DidTrackDelete(range, caret, writer);
-    }
     // It hides the engine text's search, which does not know dual dialogues.
     QSGenericRange<int> ExpandTrackedRange(const QSGenericRange<int>& range, style_info* marks) {
         return mTrackedChanges.ExpandTrackedRange(range, marks);
