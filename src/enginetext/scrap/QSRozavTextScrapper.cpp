@@ -61,6 +61,10 @@ std::unique_ptr<QSRozavScrapText> QSRozavTextScrapper::MakeScrap(const QSRangeSp
     return scrap;
 }
 
+std::unique_ptr<QSRozavScrapText> QSRozavTextScrapper::NewScrap(const QSRozavScrapBase*) {
+    return std::make_unique<QSRozavScrapText>();
+}
+
 void QSRozavTextScrapper::PrepareTextForScrap(QSRozavScrapText& scrap, const QSRangeSpec& range,
                                               bool restyle) {
     const QSDrawPrepGuard scope(mText.mDrawPrepMgr, false);
@@ -91,7 +95,7 @@ std::unique_ptr<QSRozavText> QSRozavTextScrapper::CopyRangeToNewText(const QSRan
 }
 
 QSGenericRange<int> QSRozavTextScrapper::PasteText(QSTextInterface& source,
-                                                   const QSRangeSpec& range, bool track,
+                                                   const QSRangeSpec& range, bool, bool track,
                                                    int writerIndex) {
     auto* text = dynamic_cast<QSRozavText*>(&source);
     if (!text)
@@ -183,7 +187,7 @@ void QSRozavTextScrapper::EndDeferredPasteScrolls(bool scroll) {
         mText.GetScroller().ScrollToRange(2, QSRangeSpec(*selection));
 }
 
-int QSRozavTextScrapper::PrePaste(QSRozavScrapText& scrap, int offset) {
+int QSRozavTextScrapper::PrePaste(QSRozavScrapText& scrap, int offset, int) {
     QSRozavText* text = scrap.GetText();
     if (!text || text->QSRozavWrapper::GetTextLength() == 0)
         return offset;
@@ -201,7 +205,7 @@ int QSRozavTextScrapper::PrePaste(QSRozavScrapText& scrap, int offset) {
     return offset;
 }
 
-void QSRozavTextScrapper::PostPaste(QSRozavScrapText& scrap, int offset) {
+void QSRozavTextScrapper::PostPaste(QSRozavScrapText& scrap, int offset, bool) {
     QSRozavText* text = scrap.GetText();
     if (!text)
         return;
@@ -272,15 +276,15 @@ int QSRozavTextScrapper::InsertDroppedImages(const std::vector<std::string>& pat
     return offset;
 }
 
-// --- The text's copy and paste, handed to its scrapper.
+// --- The text's copy and paste, handed to its scrapper's hooks.
 
-std::unique_ptr<QSRozavScrapText> QSRozavText::NewScrap(const QSRozavScrapBase*) {
-    return std::make_unique<QSRozavScrapText>();
+std::unique_ptr<QSRozavScrapText> QSRozavText::NewScrap(const QSRozavScrapBase* source) {
+    return mScrapper.GetHooks().NewScrap(source);
 }
 
 void QSRozavText::PrepareTextForScrap(QSRozavScrapText& scrap, const QSRangeSpec& range,
                                       bool restyle) {
-    mScrapper.PrepareTextForScrap(scrap, range, restyle);
+    mScrapper.GetHooks().PrepareTextForScrap(scrap, range, restyle);
 }
 
 QSGenericRange<int> QSRozavText::PasteText(QSTextInterface& source, const QSRangeSpec& range,
@@ -288,33 +292,33 @@ QSGenericRange<int> QSRozavText::PasteText(QSTextInterface& source, const QSRang
     return PasteText(source, range, false, track, writerIndex);
 }
 
-QSGenericRange<int> QSRozavText::PasteText(QSTextInterface& source, const QSRangeSpec& range, bool,
-                                           bool track, int writerIndex) {
-    return mScrapper.PasteText(source, range, track, writerIndex);
+QSGenericRange<int> QSRozavText::PasteText(QSTextInterface& source, const QSRangeSpec& range,
+                                           bool passThrough, bool track, int writerIndex) {
+    return mScrapper.GetHooks().PasteText(source, range, passThrough, track, writerIndex);
 }
 
 QSGenericRange<int> QSRozavText::PasteScrapText(QSRozavScrapText& scrap, const QSRangeSpec& range,
                                                 bool flag) {
-    return mScrapper.PasteScrapText(scrap, range, flag);
+    return mScrapper.GetHooks().PasteScrapText(scrap, range, flag);
 }
 
 QSGenericRange<int> QSRozavText::ScrapPaste(QSRozavScrapText& scrap, const QSRangeSpec& range,
                                             bool pasteFlag, bool postPasteFlag) {
-    return mScrapper.ScrapPaste(scrap, range, pasteFlag, postPasteFlag);
+    return mScrapper.GetHooks().ScrapPaste(scrap, range, pasteFlag, postPasteFlag);
 }
 
-int QSRozavText::PrePaste(QSRozavScrapText& scrap, int offset, int) {
-    return mScrapper.PrePaste(scrap, offset);
+int QSRozavText::PrePaste(QSRozavScrapText& scrap, int offset, int replacedEnd) {
+    return mScrapper.GetHooks().PrePaste(scrap, offset, replacedEnd);
 }
 
-void QSRozavText::PostPaste(QSRozavScrapText& scrap, int offset, bool) {
-    mScrapper.PostPaste(scrap, offset);
+void QSRozavText::PostPaste(QSRozavScrapText& scrap, int offset, bool flag) {
+    mScrapper.GetHooks().PostPaste(scrap, offset, flag);
 }
 
 QSGenericRange<int> QSRozavText::PasteFromMemory(QSMemObject& memory, const QSRangeSpec& range) {
-    return mScrapper.PasteFromMemory(memory, range);
+    return mScrapper.GetHooks().PasteFromMemory(memory, range);
 }
 
 QSGenericRange<int> QSRozavText::DropText(const QSDragDataMap& data, int offset) {
-    return mScrapper.DropText(data, offset);
+    return mScrapper.GetHooks().DropText(data, offset);
 }

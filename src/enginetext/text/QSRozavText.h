@@ -148,40 +148,29 @@ public:
     }
     QSSpellCheckDocData& GetSpellCheckDocData() { return mTextData.mSpellCheckData; }
 
-    // --- Copy and paste through scraps: the clipboard form of a range of text.
-    // An empty scrap of the kind this text pastes; the source, when given, tells its kind.
-    [[nodiscard]] virtual std::unique_ptr<QSRozavScrapText>
-    NewScrap(const QSRozavScrapBase* source);
-    // The scrap's text becomes a copy of the range, and its state the range's.
-    virtual void PrepareTextForScrap(QSRozavScrapText& scrap, const QSRangeSpec& range,
-                                     bool restyle);
-    // Inserts the source's text over the range, marked as the writer's addition when asked
-    // while changes are tracked; answers the pasted range. The pass-through flag is for the
-    // texts that refine the paste.
-    QSGenericRange<int> PasteText(QSTextInterface& source, const QSRangeSpec& range, bool track,
-                                  int writerIndex) override;
-    virtual QSGenericRange<int> PasteText(QSTextInterface& source, const QSRangeSpec& range,
-                                          bool passThrough, bool track, int writerIndex);
-    virtual QSGenericRange<int> PasteScrapText(QSRozavScrapText& scrap, const QSRangeSpec& range,
-                                               bool flag);
-    // Pastes the scrap over the range with smart spacing and paragraph-aware returns.
-    virtual QSGenericRange<int> ScrapPaste(QSRozavScrapText& scrap, const QSRangeSpec& range,
-                                           bool pasteFlag, bool postPasteFlag);
-    // Smart spacing around the scrap's text before it is pasted at the offset; answers the
-    // offset to paste at.
-    virtual int PrePaste(QSRozavScrapText& scrap, int offset, int replacedEnd);
-    // The pasted paragraphs take the formats their style sheets name in this text.
-    virtual void PostPaste(QSRozavScrapText& scrap, int offset, bool flag);
-    // Pastes the scrap the memory holds; data that holds no scrap throws "Corrupted file"
-    // before the text changes.
-    QSGenericRange<int> PasteFromMemory(QSMemObject& memory, const QSRangeSpec& range) override;
-    // Image files, then this program's scrap, else plain text (a length-prefixed string) at
-    // the offset; answers the range dropped. Items that cannot be read change nothing and beep.
-    QSGenericRange<int> DropText(const QSDragDataMap& data, int offset) override;
-    // GetScrapper() makes and reads scraps, copies ranges to new texts, and holds back the
-    // scroll to the pasted text while a reader fills the text.
+    // --- Copy and paste through scraps: the clipboard form of a range of text. GetScrapper()
+    // makes and reads scraps, copies ranges to new texts, and holds back the scroll to the
+    // pasted text while a reader fills the text; these are its steps that texts refine, each
+    // taken by the scrapper's hooks.
     QSRozavTextScrapper& GetScrapper() { return mScrapper; }
     const QSRozavTextScrapper& GetScrapper() const { return mScrapper; }
+    [[nodiscard]] std::unique_ptr<QSRozavScrapText> NewScrap(const QSRozavScrapBase* source);
+    void PrepareTextForScrap(QSRozavScrapText& scrap, const QSRangeSpec& range, bool restyle);
+    // The text interface's paste passes nothing through.
+    QSGenericRange<int> PasteText(QSTextInterface& source, const QSRangeSpec& range, bool track,
+                                  int writerIndex) override;
+    QSGenericRange<int> PasteText(QSTextInterface& source, const QSRangeSpec& range,
+                                  bool passThrough, bool track, int writerIndex);
+    QSGenericRange<int> PasteScrapText(QSRozavScrapText& scrap, const QSRangeSpec& range,
+                                       bool flag);
+    QSGenericRange<int> ScrapPaste(QSRozavScrapText& scrap, const QSRangeSpec& range,
+                                   bool pasteFlag, bool postPasteFlag);
+    int PrePaste(QSRozavScrapText& scrap, int offset, int replacedEnd);
+    void PostPaste(QSRozavScrapText& scrap, int offset, bool flag);
+    QSGenericRange<int> PasteFromMemory(QSMemObject& memory, const QSRangeSpec& range) override;
+    // Image files, then this program's scrap, else plain text (a length-prefixed string) at
+    // the offset.
+    QSGenericRange<int> DropText(const QSDragDataMap& data, int offset) override;
 
     // --- The selection: Selection() sets it; these are the text interface's selection calls.
     QSRozavTextSelection& Selection() { return mSelection; }
@@ -260,19 +249,24 @@ public:
     QSRozavTextObservers& Observers() { return mObservers; }
 
     // --- Tracked changes: marks of the writer who added or deleted a run of text. Tracking()
-    // answers the rest; these are the calls that texts refine.
+    // answers the rest; these are the steps that texts refine, through the tracking's hooks.
     QSRozavTextTracking& Tracking() { return mTracking; }
     const QSRozavTextTracking& Tracking() const { return mTracking; }
-    // Marks the range deleted by the writer; the writer's own additions go at once. Answers
-    // the units removed.
-    virtual int TrackDeleteText(const QSGenericRange<int>& range, int writerIndex,
-                                bool caretAtStart);
-    virtual void DidTrackDelete(const QSGenericRange<int>&, int, const std::string&) {}
-    // Both answer the range as it is afterwards.
-    virtual QSGenericRange<int> AcceptTrackedChangesInRange(const QSRangeSpec& range);
-    virtual QSGenericRange<int> RejectTrackedChangesInRange(const QSRangeSpec& range);
-    // State 0 ends tracking after accepting or rejecting every change, 1 starts it, 2 suspends.
-    virtual void SetTrackChanges(uint8_t state, bool accept);
+    int TrackDeleteText(const QSGenericRange<int>& range, int writerIndex, bool caretAtStart) {
+        return mTracking.GetHooks().TrackDeleteText(range, writerIndex, caretAtStart);
+    }
+    void DidTrackDelete(const QSGenericRange<int>& range, int caret, const std::string& writer) {
+        mTracking.GetHooks().DidTrackDelete(range, caret, writer);
+    }
+    QSGenericRange<int> AcceptTrackedChangesInRange(const QSRangeSpec& range) {
+        return mTracking.GetHooks().AcceptTrackedChangesInRange(range);
+    }
+    QSGenericRange<int> RejectTrackedChangesInRange(const QSRangeSpec& range) {
+        return mTracking.GetHooks().RejectTrackedChangesInRange(range);
+    }
+    void SetTrackChanges(uint8_t state, bool accept) {
+        mTracking.GetHooks().SetTrackChanges(state, accept);
+    }
 
     // --- Drawing: Drawing() draws the text, fits its page area and tells its pane; these are
     // the text's drawing interfaces and the calls that texts refine.

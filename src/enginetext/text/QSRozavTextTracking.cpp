@@ -109,15 +109,15 @@ bool QSRozavTextTracking::DeleteKeyWillDeleteCharacter(const QSKeyEvent& event) 
     return run.IsValid() && run.GetTextAddedMark() != 0 && run.GetTextAddedMark() == writer;
 }
 
-int QSRozavText::TrackDeleteText(const QSGenericRange<int>& range, int writerIndex,
-                                 bool caretAtStart) {
-    if (!mChanges.GetChangeTracker() || writerIndex == -1)
+int QSRozavTextTracking::TrackDeleteText(const QSGenericRange<int>& range, int writerIndex,
+                                         bool caretAtStart) {
+    if (!mText.Changes().GetChangeTracker() || writerIndex == -1)
         return 0;
     const int64_t now = WallSeconds();
-    const QSGenericRange<int> asked = mEditing.ResolveInText(QSRangeSpec(range));
+    const QSGenericRange<int> asked = mText.Editing().ResolveInText(QSRangeSpec(range));
     std::vector<Segment> segments;
     {
-        QSRozavStyleWalker walker(*this, QSRangeSpec(asked), false);
+        QSRozavStyleWalker walker(mText, QSRangeSpec(asked), false);
         for (QSRozavStyleRun run = walker.NextRun(); run.IsValid(); run = walker.NextRun()) {
             const RunKind kind = KindOf(run, writerIndex);
             // An embedded data object goes whole, whatever part of it the range holds.
@@ -138,29 +138,21 @@ int QSRozavText::TrackDeleteText(const QSGenericRange<int>& range, int writerInd
     deletion.SetTrackedDeletionTimestamp(static_cast<int32_t>(now));
     for (auto segment = segments.rbegin(); segment != segments.rend(); ++segment)
         if (segment->kind == RunKind::kPlain || segment->kind == RunKind::kOtherAddition)
-            SetFontSpec(deletion, QSRangeSpec(segment->range), false);
+            mText.SetFontSpec(deletion, QSRangeSpec(segment->range), false);
 
-    QSWriterManager* writers = mChanges.GetChangeTracker()->GetWriterManager();
+    QSWriterManager* writers = mText.Changes().GetChangeTracker()->GetWriterManager();
     const std::string writerId =
         writers ? writers->GetWriter(static_cast<int16_t>(writerIndex)).GetID() : std::string();
-    DidTrackDelete(asked, caretAtStart ? asked.start : asked.end, writerId);
+    mText.DidTrackDelete(asked, caretAtStart ? asked.start : asked.end, writerId);
 
     int removed = 0;
     for (auto segment = segments.rbegin(); segment != segments.rend(); ++segment) {
         if (segment->kind != RunKind::kOwnAddition && segment->kind != RunKind::kEmbeddedData)
             continue;
-        mEditing.RemoveTextWithNotices(segment->range);
+        mText.Editing().RemoveTextWithNotices(segment->range);
         removed += segment->range.GetLength();
     }
     return removed;
-}
-
-QSGenericRange<int> QSRozavText::AcceptTrackedChangesInRange(const QSRangeSpec& range) {
-    return mTracking.ResolveTrackedChanges(range, true);
-}
-
-QSGenericRange<int> QSRozavText::RejectTrackedChangesInRange(const QSRangeSpec& range) {
-    return mTracking.ResolveTrackedChanges(range, false);
 }
 
 QSGenericRange<int> QSRozavTextTracking::ResolveTrackedChanges(const QSRangeSpec& range,
@@ -210,22 +202,22 @@ QSGenericRange<int> QSRozavTextTracking::ResolveTrackedChanges(const QSRangeSpec
     return {resolved.start, resolved.end - removed, resolved.flag};
 }
 
-void QSRozavText::SetTrackChanges(uint8_t state, bool accept) {
-    if (!mChanges.GetChangeTracker())
+void QSRozavTextTracking::SetTrackChanges(uint8_t state, bool accept) {
+    if (!mText.Changes().GetChangeTracker())
         return;
     if (state > 1) {
-        mChanges.GetChangeTracker()->SetTrackingState(state);
+        mText.Changes().GetChangeTracker()->SetTrackingState(state);
         return;
     }
-    const QSUndoRecordingScope recording(*this,
+    const QSUndoRecordingScope recording(mText,
                                          state == 0 ? kStopTrackingAction : kStartTrackingAction);
     if (state == 0) {
         if (accept)
-            AcceptTrackedChangesInRange(qs::textinterface::range::DOCUMENT);
+            mText.AcceptTrackedChangesInRange(qs::textinterface::range::DOCUMENT);
         else
-            RejectTrackedChangesInRange(qs::textinterface::range::DOCUMENT);
+            mText.RejectTrackedChangesInRange(qs::textinterface::range::DOCUMENT);
     }
-    mChanges.GetChangeTracker()->SetTrackingState(state);
+    mText.Changes().GetChangeTracker()->SetTrackingState(state);
 }
 
 bool QSRozavTextTracking::HasTrackedChanges() {

@@ -150,7 +150,7 @@ void QSScriptReport::WriteScriptParagraph(int start, int end) {
     const int at = output.GetTextLength();
     const std::unique_ptr<QSRozavText> copy =
         source.GetScrapper().CopyRangeToNewText(QSRangeSpec(start, end), true);
-    output.QSRozavText::PasteText(*copy, QSRangeSpec(at, at), false, false, 0);
+    output.GetScrapper().PasteText(*copy, QSRangeSpec(at, at), false, false, 0);
     const QSElement element = source.Elements().GetElementInRange(QSRangeSpec(start, start));
     if (const QSElement* own = output.GetElementList()->FindElementByName(element.GetName()))
         output.Elements().ChangeElement(own, QSRangeSpec(at, at), false);

@@ -193,7 +193,7 @@ int QSEmbeddedDualDialogue::Expand(const QSPositionSpec& position, int16_t write
             continue;
         const int length = columnText->GetTextLength();
         // The columns carry their own tracked marks, so the paste adds none.
-        text.QSRozavText::PasteText(*columnText, QSRangeSpec(at, at), false, false, writerIndex);
+        text.GetScrapper().PasteText(*columnText, QSRangeSpec(at, at), false, false, writerIndex);
         column->SetParagraphData(at, text.GetTextData().GetParagraphDataMgr(), nullptr);
         QSScriptNoteScrap::PasteNotes(text, *column, at, true);
         if (deletions)

@@ -91,7 +91,7 @@ QSGenericRange<int> QSSPTextScrap::PasteFromMemory(QSMemObject& memory, const QS
     Range pasted = resolved;
     mText.mCommands.Run<QSMemObject&, Range>(
         kScrapMemoryPasteCommand,
-        [&] { pasted = mText.QSMultiPageText::PasteFromMemory(memory, range); }, memory, resolved);
+        [&] { pasted = mText.GetScrapper().PasteFromMemory(memory, range); }, memory, resolved);
     return pasted;
 }
 
@@ -101,7 +101,7 @@ QSGenericRange<int> QSSPTextScrap::PasteListItemFromMemory(QSMemObject& memory,
     Range pasted = resolved;
     mText.mCommands.Run<QSMemObject&, Range>(
         kListItemScrapPasteCommand,
-        [&] { pasted = mText.QSMultiPageText::PasteFromMemory(memory, range); }, memory, resolved);
+        [&] { pasted = mText.GetScrapper().PasteFromMemory(memory, range); }, memory, resolved);
     return pasted;
 }
 
@@ -130,7 +130,7 @@ QSGenericRange<int> QSSPTextScrap::DropText(const QSDragDataMap& data, int offse
             return mText.GetScript()->RearrangeOutlines(items, QSPositionSpec(offset));
         }
         mText.QSRozavText::SetSelectionRange(QSRangeSpec(offset), false);
-        return mText.QSMultiPageText::DropText(data, offset);
+        return mText.GetScrapper().DropText(data, offset);
     } catch (const std::exception&) {
         return QSDropItems::Refuse(offset);
     }

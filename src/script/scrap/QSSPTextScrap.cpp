@@ -103,9 +103,13 @@ void TrimBlanks(QSRozavScrapText& scrap) {
 
 } // namespace
 
-QSSPTextScrap::QSSPTextScrap(QSSPText& text) : mText(text) {}
+QSSPTextScrap::QSSPTextScrap(QSSPText& text) : mText(text) {
+    mText.GetScrapper().SetHooks(*this);
+}
 
-QSSPTextScrap::~QSSPTextScrap() = default;
+QSSPTextScrap::~QSSPTextScrap() {
+    mText.GetScrapper().SetHooks(mText.GetScrapper());
+}
 
 std::unique_ptr<QSRozavScrapText> QSSPTextScrap::NewScrap(const QSRozavScrapBase* source) {
     auto scrap = std::make_unique<QSSPScrapText>();
@@ -135,7 +139,7 @@ void QSSPTextScrap::PrepareCut(const QSRangeSpec& range) {
 
 void QSSPTextScrap::PrepareTextForScrap(QSRozavScrapText& scrap, const QSRangeSpec& range,
                                         bool restyle) {
-    mText.QSMultiPageText::PrepareTextForScrap(scrap, range, restyle);
+    mText.GetScrapper().PrepareTextForScrap(scrap, range, restyle);
     auto* scriptScrap = dynamic_cast<QSSPScrapText*>(&scrap);
     QS_ASSERT(scriptScrap != nullptr);
     QSScript* script = mText.GetScript();
@@ -201,7 +205,7 @@ QSGenericRange<int> QSSPTextScrap::ScrapPaste(QSRozavScrapText& scrap, const QSR
     Range pasted = resolved;
     mText.mCommands.Run<const QSRozavScrapText&, Range>(
         kScrapPasteCommand,
-        [&] { pasted = mText.QSMultiPageText::ScrapPaste(scrap, range, pasteFlag, postPasteFlag); },
+        [&] { pasted = mText.GetScrapper().ScrapPaste(scrap, range, pasteFlag, postPasteFlag); },
         scrap, resolved);
     return pasted;
 }
@@ -236,7 +240,7 @@ QSGenericRange<int> QSSPTextScrap::PasteText(QSTextInterface& source, const QSRa
                     copy->Editing().RemoveText(QSRangeSpec(end, length));
                 }
             }
-            pasted = mText.QSMultiPageText::PasteText(*copy, range, strip, mark, writer);
+            pasted = mText.GetScrapper().PasteText(*copy, range, strip, mark, writer);
         },
         *text, resolved);
     return pasted;
@@ -317,7 +321,7 @@ int QSSPTextScrap::PrePaste(QSRozavScrapText& scrap, int offset, int replacedEnd
         state.mPlaced = true;
     }
     state.mPastePosition = position;
-    return mText.QSMultiPageText::PrePaste(scrap, position, replacedEnd);
+    return mText.GetScrapper().PrePaste(scrap, position, replacedEnd);
 }
 
 void QSSPTextScrap::BuildElementMap(QSSPScrapText& scrap) {
@@ -373,7 +377,7 @@ void QSSPTextScrap::PostPaste(QSRozavScrapText& scrap, int offset, bool flag) {
     };
     if (kind != kItemTextSource && scrapText && elements) {
         if (kind == kItemDropSource && (!sameDocument || !keepElements)) {
-            mText.QSMultiPageText::PostPaste(scrap, offset, flag);
+            mText.GetScrapper().PostPaste(scrap, offset, flag);
         } else if (!sameDocument || !keepElements) {
             // Each pasted paragraph takes the element its scrap paragraph names, through the
             // element map when the scrap comes from another script.

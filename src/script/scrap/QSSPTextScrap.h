@@ -1,11 +1,12 @@
 // Copy, cut, paste and drops of a script text: script scraps carry the elements, runs and speaker
 // of what was copied, and a paste gives the pasted paragraphs their elements. The script text
-// owns one and routes its scrap overrides here; it keeps the state of the paste under way and
-// the paste command's snapshot of the selection.
+// owns one, which serves as the hooks of its engine scrapper while it lives; it keeps the state
+// of the paste under way and the paste command's snapshot of the selection.
 #pragma once
 
 #include "core/base/QSUUID.h"
 #include "core/geometry/QSGenericRange.h"
+#include "enginetext/scrap/QSRozavScrapHooks.h"
 #include "text/textinterface/QSTextInterface.h"
 
 #include <cstdint>
@@ -22,7 +23,7 @@ class QSSPText;
 struct QSPasteSelectionInfo;
 struct QSSPTextPasteState;
 
-class QSSPTextScrap {
+class QSSPTextScrap : public QSRozavScrapHooks {
 public:
     static constexpr const char* kScrapPasteCommand = "ScrapPaste";
     static constexpr const char* kPasteTextCommand = "PasteText";
@@ -30,46 +31,48 @@ public:
     static constexpr const char* kListItemScrapPasteCommand = "ListItemScrapPaste";
 
     explicit QSSPTextScrap(QSSPText& text);
-    ~QSSPTextScrap();
+    ~QSSPTextScrap() override;
     QSSPTextScrap(const QSSPTextScrap&) = delete;
     QSSPTextScrap& operator=(const QSSPTextScrap&) = delete;
 
     // --- Copy and cut.
     // A script scrap, of the source's kind when one is given.
-    [[nodiscard]] std::unique_ptr<QSRozavScrapText> NewScrap(const QSRozavScrapBase* source);
+    [[nodiscard]] std::unique_ptr<QSRozavScrapText>
+    NewScrap(const QSRozavScrapBase* source) override;
     // After a cut copied the range and before it deletes it: the notes anchored inside the
     // range go with its text, each as the "DeleteScriptNote" command; the clipboard keeps a copy,
     // which a paste brings back as a note.
     void PrepareCut(const QSRangeSpec& range);
     // Only a script scrap can take a range of script text.
-    void PrepareTextForScrap(QSRozavScrapText& scrap, const QSRangeSpec& range, bool restyle);
+    void PrepareTextForScrap(QSRozavScrapText& scrap, const QSRangeSpec& range,
+                             bool restyle) override;
 
     // --- Paste.
     // The "ScrapPaste" command.
     QSGenericRange<int> ScrapPaste(QSRozavScrapText& scrap, const QSRangeSpec& range,
-                                   bool pasteFlag, bool postPasteFlag);
+                                   bool pasteFlag, bool postPasteFlag) override;
     // The "PasteText" command; with strip, the source's trailing white space stays behind.
     QSGenericRange<int> PasteText(QSTextInterface& source, const QSRangeSpec& range, bool strip,
-                                  bool mark, int writerIndex);
+                                  bool mark, int writerIndex) override;
     // The scrap's text keeps its trailing white space, unless it is pasted into an empty text.
     QSGenericRange<int> PasteScrapText(QSRozavScrapText& scrap, const QSRangeSpec& range,
-                                       bool flag);
-    int PrePaste(QSRozavScrapText& scrap, int offset, int replacedEnd);
-    void PostPaste(QSRozavScrapText& scrap, int offset, bool flag);
+                                       bool flag) override;
+    int PrePaste(QSRozavScrapText& scrap, int offset, int replacedEnd) override;
+    void PostPaste(QSRozavScrapText& scrap, int offset, bool flag) override;
     // Maps the scrap's paragraph styles onto this script's elements by name, ignoring case;
     // an element the script lacks is added to it.
     void BuildElementMap(QSSPScrapText& scrap);
 
     // --- Paste from the clipboard's memory and drops.
     // The "ScrapMemoryPaste" command; refused, it answers the resolved range.
-    QSGenericRange<int> PasteFromMemory(QSMemObject& memory, const QSRangeSpec& range);
+    QSGenericRange<int> PasteFromMemory(QSMemObject& memory, const QSRangeSpec& range) override;
     // A board item's text from memory, as the "ListItemScrapPaste" command; refused, it answers
     // the resolved range.
     QSGenericRange<int> PasteListItemFromMemory(QSMemObject& memory, const QSRangeSpec& range);
     // Script text (no dual dialogue in edit closes meanwhile), else the board items of an item
     // box moved to the offset, else the engine text's drop. Items that cannot be read change
     // nothing and beep.
-    QSGenericRange<int> DropText(const QSDragDataMap& data, int offset);
+    QSGenericRange<int> DropText(const QSDragDataMap& data, int offset) override;
     // The text of a board item at the selection, marked as an addition while changes are
     // tracked; each of its paragraphs takes the first element whose format it has, else the
     // type (0: the element at the selection when the selection reaches the text's end). Without

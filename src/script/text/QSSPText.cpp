@@ -10,7 +10,6 @@
 #include "engine/record/PgEngineStyles.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/input/QSLanguageUtils.h"
-#include "enginetext/scrap/QSRozavScrapText.h"
 #include "enginetext/text/QSRozavTextDelegate.h"
 #include "script/characters/QSCharacterHighlightHook.h"
 #include "script/deletions/QSDeletionMgr.h"
@@ -69,10 +68,6 @@ QSSPText::QSSPText(QSScript* script, bool observeScrolling, QSUndoMgr* undoMgr)
     PgEngineSetAttributes(GetRozavRef(),
                           PgEngineGetAttributes(GetRozavRef()) | kPgAttrKeepTrailingPar);
     mNotices.Observe();
-}
-
-std::unique_ptr<QSRozavScrapText> QSSPText::NewScrap(const QSRozavScrapBase* source) {
-    return mScrap.NewScrap(source);
 }
 
 void QSSPText::NotifySelectionChanged() {

@@ -233,40 +233,9 @@ public:
     // and a dual dialogue open for editing that no longer holds it closes.
     void NotifySelectionChanged();
 
-    // --- Copy, cut, paste and drops: the scrap holds them; the engine text's calls into them
-    // go through to it.
+    // --- Copy, cut, paste and drops: the scrap holds them, as the hooks of the engine text's
+    // scrapper, so that its calls into them come here.
     QSSPTextScrap& Scrap() { return mScrap; }
-    [[nodiscard]] std::unique_ptr<QSRozavScrapText>
-    NewScrap(const QSRozavScrapBase* source) override;
-    void PrepareTextForScrap(QSRozavScrapText& scrap, const QSRangeSpec& range,
-                             bool restyle) override {
-        mScrap.PrepareTextForScrap(scrap, range, restyle);
-    }
-    QSGenericRange<int> ScrapPaste(QSRozavScrapText& scrap, const QSRangeSpec& range,
-                                   bool pasteFlag, bool postPasteFlag) override {
-        return mScrap.ScrapPaste(scrap, range, pasteFlag, postPasteFlag);
-    }
-    using QSMultiPageText::PasteText;
-    QSGenericRange<int> PasteText(QSTextInterface& source, const QSRangeSpec& range, bool strip,
-                                  bool mark, int writerIndex) override {
-        return mScrap.PasteText(source, range, strip, mark, writerIndex);
-    }
-    QSGenericRange<int> PasteScrapText(QSRozavScrapText& scrap, const QSRangeSpec& range,
-                                       bool flag) override {
-        return mScrap.PasteScrapText(scrap, range, flag);
-    }
-    int PrePaste(QSRozavScrapText& scrap, int offset, int replacedEnd) override {
-        return mScrap.PrePaste(scrap, offset, replacedEnd);
-    }
-    void PostPaste(QSRozavScrapText& scrap, int offset, bool flag) override {
-        mScrap.PostPaste(scrap, offset, flag);
-    }
-    QSGenericRange<int> PasteFromMemory(QSMemObject& memory, const QSRangeSpec& range) override {
-        return mScrap.PasteFromMemory(memory, range);
-    }
-    QSGenericRange<int> DropText(const QSDragDataMap& data, int offset) override {
-        return mScrap.DropText(data, offset);
-    }
 
     // --- Dual dialogue: two speeches side by side, one embedded object of two units, and the
     // one edited in place: the dual dialogues hold them; the engine text's calls into them go
@@ -280,26 +249,9 @@ public:
     }
 
     // --- Tracked changes: resolved inside dual dialogues' columns and in the alternates too,
-    // and the script's places of tracked deletions. The engine text's calls into them go through
-    // to the text's tracked changes.
+    // and the script's places of tracked deletions. They are the hooks of the engine text's
+    // tracking, so that its calls into them come here.
     QSSPTextTrackedChanges& TrackedChanges() { return mTrackedChanges; }
-    QSGenericRange<int> AcceptTrackedChangesInRange(const QSRangeSpec& range) override {
-        return mTrackedChanges.AcceptTrackedChangesInRange(range);
-    }
-    QSGenericRange<int> RejectTrackedChangesInRange(const QSRangeSpec& range) override {
-        return mTrackedChanges.RejectTrackedChangesInRange(range);
-    }
-    void SetTrackChanges(uint8_t state, bool accept) override {
-        mTrackedChanges.SetTrackChanges(state, accept);
-    }
-    int TrackDeleteText(const QSGenericRange<int>& range, int writerIndex,
-                        bool caretAtStart) override {
-        return mTrackedChanges.TrackDeleteText(range, writerIndex, caretAtStart);
-    }
-    void DidTrackDelete(const QSGenericRange<int>& range, int caret,
-                        const std::string& writer) override {
-        mTrackedChanges.DidTrackDelete(range, caret, writer);
-    }
     // It hides the engine text's search, which does not know dual dialogues.
     QSGenericRange<int> ExpandTrackedRange(const QSGenericRange<int>& range, style_info* marks) {
         return mTrackedChanges.ExpandTrackedRange(range, marks);

@@ -67,12 +67,20 @@ void WriteBack(QSSPText& text, const QSEmbeddedDualDialogue& dualDialogue, int a
 
 } // namespace
 
+QSSPTextTrackedChanges::QSSPTextTrackedChanges(QSSPText& text) : mText(text) {
+    mText.Tracking().SetHooks(*this);
+}
+
+QSSPTextTrackedChanges::~QSSPTextTrackedChanges() {
+    mText.Tracking().SetHooks(mText.Tracking());
+}
+
 QSGenericRange<int> QSSPTextTrackedChanges::AcceptTrackedChangesInRange(const QSRangeSpec& range) {
     QSGenericRange<int> result = mText.Editing().ResolveInText(range);
     mText.mCommands.Run(kAcceptTrackedChangesCommand, [&] {
         const QSGenericRange<int> remaining = ResolveChangesInDualDialog(true, QSRangeSpec(result));
-        result = mText.Editing().ResolveInText(QSRangeSpec(
-            mText.QSMultiPageText::AcceptTrackedChangesInRange(QSRangeSpec(remaining))));
+        result = mText.Editing().ResolveInText(
+            QSRangeSpec(mText.Tracking().AcceptTrackedChangesInRange(QSRangeSpec(remaining))));
         ResolveAlternates(true);
     });
     return result;
@@ -83,8 +91,8 @@ QSGenericRange<int> QSSPTextTrackedChanges::RejectTrackedChangesInRange(const QS
     mText.mCommands.Run(kRejectTrackedChangesCommand, [&] {
         const QSGenericRange<int> remaining =
             ResolveChangesInDualDialog(false, QSRangeSpec(result));
-        result = mText.Editing().ResolveInText(QSRangeSpec(
-            mText.QSMultiPageText::RejectTrackedChangesInRange(QSRangeSpec(remaining))));
+        result = mText.Editing().ResolveInText(
+            QSRangeSpec(mText.Tracking().RejectTrackedChangesInRange(QSRangeSpec(remaining))));
         ResolveAlternates(false);
     });
     return result;
@@ -92,8 +100,8 @@ QSGenericRange<int> QSSPTextTrackedChanges::RejectTrackedChangesInRange(const QS
 
 void QSSPTextTrackedChanges::SetTrackChanges(uint8_t state, bool accept) {
     mText.mCommands.Run<const unsigned char&, const bool&>(
-        kTrackChangesStateCommand, [&] { mText.QSMultiPageText::SetTrackChanges(state, accept); },
-        state, accept);
+        kTrackChangesStateCommand, [&] { mText.Tracking().SetTrackChanges(state, accept); }, state,
+        accept);
 }
 
 QSGenericRange<int> QSSPTextTrackedChanges::ResolveChangesInDualDialog(bool accept,
@@ -391,7 +399,7 @@ int QSSPTextTrackedChanges::TrackDeleteText(const QSGenericRange<int>& range, in
         });
     const QSGenericRange<int> rest(resolved.start,
                                    std::max(resolved.start, resolved.end - removed));
-    return mText.QSMultiPageText::TrackDeleteText(rest, writerIndex, caretAtStart) + removed;
+    return mText.Tracking().TrackDeleteText(rest, writerIndex, caretAtStart) + removed;
 }
 
 void QSSPTextTrackedChanges::DidTrackDelete(const QSGenericRange<int>& range, int caret,

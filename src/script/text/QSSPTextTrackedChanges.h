@@ -1,11 +1,12 @@
 // Tracked changes of a script text: what the engine's tracking cannot reach by itself, the
 // columns of dual dialogues and the alternates' texts, and the command tokens collaborators
-// replay. The script text owns one and routes its tracking overrides here; it keeps the undo
-// managers it gave to alternates that had none.
+// replay. The script text owns one, which serves as the hooks of its engine tracking while it
+// lives; it keeps the undo managers it gave to alternates that had none.
 #pragma once
 
 #include "core/commands/QSUndoMgr.h"
 #include "core/geometry/QSGenericRange.h"
+#include "enginetext/text/QSRozavTrackingHooks.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,7 +17,7 @@ class QSRangeSpec;
 class QSSPText;
 struct style_info;
 
-class QSSPTextTrackedChanges {
+class QSSPTextTrackedChanges : public QSRozavTrackingHooks {
 public:
     static constexpr const char* kAcceptTrackedChangesCommand = "AcceptTrackedChanges";
     static constexpr const char* kRejectTrackedChangesCommand = "RejectTrackedChanges";
@@ -29,16 +30,17 @@ public:
     static constexpr std::int32_t kAcceptAllAction = 1102;
     static constexpr std::int32_t kRejectAllAction = 1103;
 
-    explicit QSSPTextTrackedChanges(QSSPText& text) : mText(text) {}
+    explicit QSSPTextTrackedChanges(QSSPText& text);
+    ~QSSPTextTrackedChanges() override;
     QSSPTextTrackedChanges(const QSSPTextTrackedChanges&) = delete;
     QSSPTextTrackedChanges& operator=(const QSSPTextTrackedChanges&) = delete;
 
     // The dual dialogues first (one emptied on both sides goes with the return before it), then
     // the engine's changes, then every alternate's, each alternate in a step of its own. A
     // refused token changes nothing and answers the range resolved.
-    QSGenericRange<int> AcceptTrackedChangesInRange(const QSRangeSpec& range);
-    QSGenericRange<int> RejectTrackedChangesInRange(const QSRangeSpec& range);
-    void SetTrackChanges(uint8_t state, bool accept);
+    QSGenericRange<int> AcceptTrackedChangesInRange(const QSRangeSpec& range) override;
+    QSGenericRange<int> RejectTrackedChangesInRange(const QSRangeSpec& range) override;
+    void SetTrackChanges(uint8_t state, bool accept) override;
     // One change, the range as the change's search found it. The inner range is the change in
     // a dual dialogue's columns, counted over the left column's text and then the right's;
     // (2147483647, 0) for none.
@@ -48,8 +50,11 @@ public:
     void RejectTrackedChange(const QSGenericRange<int>& range, const QSGenericRange<int>& inner);
     // Dual dialogues in the range are deleted inside their columns; one whose columns were all
     // the writer's additions goes at once. Answers the units removed.
-    int TrackDeleteText(const QSGenericRange<int>& range, int writerIndex, bool caretAtStart);
-    void DidTrackDelete(const QSGenericRange<int>& range, int caret, const std::string& writer);
+    int TrackDeleteText(const QSGenericRange<int>& range, int writerIndex,
+                        bool caretAtStart) override;
+    // The command delegate hears of it.
+    void DidTrackDelete(const QSGenericRange<int>& range, int caret,
+                        const std::string& writer) override;
     // Resolves the changes in the columns of the range's dual dialogues; answers the range with
     // its end moved back by the units of the dual dialogues removed.
     QSGenericRange<int> ResolveChangesInDualDialog(bool accept, const QSRangeSpec& range);

@@ -62,7 +62,7 @@ protected:
             QSScript& source = *mContentScripts.back();
             const QSRangeSpec whole(0, source.GetSPText()->QSRozavWrapper::GetTextLength());
             auto scrap = std::make_shared<QSSPScrapText>();
-            source.GetSPText()->QSRozavText::PrepareTextForScrap(*scrap, whole, false);
+            source.GetSPText()->GetScrapper().PrepareTextForScrap(*scrap, whole, false);
             scrap->SetState(whole, &source);
             card->GetAttributeValue(QSListItemKeys::kContent)->SetValue(scrap);
         }

@@ -41,7 +41,7 @@ protected:
     // The range copied as the copy command copies it.
     std::shared_ptr<QSSPScrapText> Copy(int start, int end) {
         auto scrap = std::make_shared<QSSPScrapText>();
-        mText->QSRozavText::PrepareTextForScrap(*scrap, QSRangeSpec(start, end), false);
+        mText->GetScrapper().PrepareTextForScrap(*scrap, QSRangeSpec(start, end), false);
         scrap->SetState(QSRangeSpec(start, end), mScript.get());
         return scrap;
     }
