@@ -8,7 +8,7 @@
 #include "core/prefs/QSAppPrefs.h"
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/geometry/PgEngineShape.h"
-#include "engine/hooks/PgEngineHooks.h"
+#include "engine/record/PgEngineHooks.h"
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/bridge/QKRozavDependancyMgr.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/blocks/PgEngineTextBlock.h"
-#include "engine/hooks/PgEngineHooks.h"
+#include "engine/record/PgEngineHooks.h"
 #include "engine/record/PgEngineRecord.h"
 
 #include <cstdint>

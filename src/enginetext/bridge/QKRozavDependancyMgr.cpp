@@ -1,6 +1,7 @@
 #include "enginetext/bridge/QKRozavDependancyMgr.h"
 
 #include "engine/packed/PgEngineEmbedPacking.h"
+#include "engine/setup/PgEngineGlobalsLife.h"
 #include "enginetext/bridge/QSRozavReadHooks.h"
 #include "enginetext/embedded/QSEmbedCallback.h"
 #include "enginetext/procs/QSStyleDrawProc.h"
