@@ -2,10 +2,10 @@
 
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/blocks/PgEnginePages.h"
-#include "engine/display/PgEngineDisplay.h"
 #include "engine/embed/PgEngineEmbed.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/memory/PgEngineLocked.h"
+#include "engine/record/PgEngineChangeNote.h"
 #include "engine/styles/PgEngineStyleScaling.h"
 
 #include <algorithm>

@@ -282,11 +282,6 @@ void PgEngineHoldChanges(mem_reference record) {
     rec->held_from = kNothingHeld;
 }
 
-void PgEngineNoteChangeFrom(rozav_rec* rec, int64_t offset) {
-    if (rec->holds_changes)
-        rec->held_from = std::min(rec->held_from, std::max<int64_t>(0, offset));
-}
-
 void PgEngineReleaseChanges(mem_reference record, bool gather) {
     PgEngineRecordLock rec(record);
     if (!rec->holds_changes)

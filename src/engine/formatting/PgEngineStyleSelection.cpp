@@ -6,6 +6,7 @@
 #include "engine/display/PgEngineSelectionDisplay.h"
 #include "engine/layout/PgEngineBuildLine.h"
 #include "engine/memory/PgEngineLocked.h"
+#include "engine/record/PgEngineChangeNote.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineRuns.h"
