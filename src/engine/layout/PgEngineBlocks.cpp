@@ -1,3 +1,5 @@
+// Text blocks, declared with the blocks: finding one lays it out when asked, and marking a
+// range for layout discards its measures, so they lie with the layout.
 #include "engine/blocks/PgEngineBlocks.h"
 
 #include "engine/layout/PgEngineBuildLine.h"
