@@ -5,7 +5,6 @@
 #include "engine/blocks/PgEnginePages.h"
 #include "engine/device/PgEngineDrawingColors.h"
 #include "engine/display/PgEngineDisplay.h"
-#include "engine/editing/PgEngineInsertText.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/layout/PgEngineLocate.h"
 #include "engine/layout/PgEnginePositions.h"
@@ -431,28 +430,6 @@ bool PgEngineBlinkDue(rozav_rec* rec) {
         return false;
     rec->last_blink = now;
     return true;
-}
-
-bool PgEngineIdle(mem_reference record) {
-    int64_t verb = 0;
-    uint16_t pending = 0;
-    bool idle_work = false;
-    {
-        PgEngineRecordLock rec(record);
-        verb = PgEngineBlinkDue(rec.Get()) ? kPgCursorToggle : kPgCursorIdle;
-        pending = rec->key_buffer_mode;
-        if (rec->hooks.blink_hook)
-            rec->hooks.blink_hook(rec.Get(), verb, pending);
-        idle_work = !(rec->attributes & (kInactive | kPgAttrHideCaret));
-    }
-    if (!idle_work)
-        return false;
-    if (pending != 0)
-        PgEngineFlushKeys(record);
-    PgEngineRecordLock rec(record);
-    if (rec->select_count == 0 && Active(rec.Get()))
-        PgEngineDrawCaretWith(rec.Get(), verb);
-    return rec->key_buffer_mode != pending;
 }
 
 void PgEngineDefaultBlinkHook(rozav_rec*, int64_t, int64_t) {
