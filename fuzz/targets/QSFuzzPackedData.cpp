@@ -13,7 +13,7 @@
 #include "engine/editing/PgEngineNormalise.h"
 #include "engine/embed/PgEngineEmbed.h"
 #include "engine/embed/PgEnginePicture.h"
-#include "engine/links/PgEngineLinks.h"
+#include "engine/editing/PgEngineLinks.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/packed/PgEngineEmbedPacking.h"
 #include "engine/packed/PgEnginePacked.h"

@@ -2,7 +2,7 @@
 #include "engine/styles/PgEngineParagraphBounds.h"
 
 #include "engine/formatting/PgEngineFontCalls.h"
-#include "engine/links/PgEngineLinks.h"
+#include "engine/editing/PgEngineLinks.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/styles/PgEngineRuns.h"
 #include "engine/styles/PgEngineStyleTable.h"

@@ -1,4 +1,4 @@
-#include "engine/links/PgEngineLinks.h"
+#include "engine/editing/PgEngineLinks.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/display/PgEngineDisplay.h"

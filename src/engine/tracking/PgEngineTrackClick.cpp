@@ -11,7 +11,7 @@
 #include "engine/editing/PgEngineInsertText.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/layout/PgEnginePositions.h"
-#include "engine/links/PgEngineLinks.h"
+#include "engine/editing/PgEngineLinks.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEnginePort.h"
