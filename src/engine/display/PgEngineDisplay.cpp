@@ -8,10 +8,10 @@
 #include "engine/display/PgEngineSelectionDisplay.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/layout/PgEngineBuildLine.h"
+#include "engine/layout/PgEngineLocate.h"
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/layout/PgEngineTabs.h"
 #include "engine/memory/PgEngineLocked.h"
-#include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineParagraphBounds.h"
 #include "engine/styles/PgEngineStyleWalk.h"
 

@@ -5,6 +5,7 @@
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
 #include "engine/layout/PgEngineBuildLine.h"
+#include "engine/layout/PgEngineLocate.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineChangeNote.h"
 #include "engine/record/PgEngineGlobals.h"
