@@ -15,7 +15,7 @@ bool PgEngineIdle(mem_reference record) {
         if (rec->hooks.blink_hook)
             rec->hooks.blink_hook(rec.Get(), verb, pending);
         idle_work = !(rec->attributes &
-                       (kPgAttrHighlightInactive | kPgAttrCaretInactive | kPgAttrHideCaret));
+                      (kPgAttrHighlightInactive | kPgAttrCaretInactive | kPgAttrHideCaret));
     }
     if (!idle_work)
         return false;

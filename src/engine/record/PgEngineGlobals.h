@@ -3,8 +3,8 @@
 // special characters, the packed-data handlers and the measuring cache.
 #pragma once
 
-#include "engine/record/PgEngineHooks.h"
 #include "engine/memory/PgEngineMemory.h"
+#include "engine/record/PgEngineHooks.h"
 #include "engine/record/PgEngineRecord.h"
 #include "engine/record/PgEngineStyles.h"
 
