@@ -1,5 +1,7 @@
 #include "engine/record/PgEngineChangeNote.h"
 
+#include "engine/record/PgEngineRecord.h"
+
 #include <algorithm>
 
 void PgEngineNoteChangeFrom(rozav_rec* rec, int64_t offset) {

@@ -2,8 +2,8 @@
 // which the drawing gathers what to redraw when the text releases it.
 #pragma once
 
-#include "engine/record/PgEngineRecord.h"
-
 #include <cstdint>
+
+struct rozav_rec;
 
 void PgEngineNoteChangeFrom(rozav_rec* rec, int64_t offset);
