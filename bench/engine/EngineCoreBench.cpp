@@ -6,6 +6,7 @@
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/editing/PgEngineBlockEdit.h"
 #include "engine/record/PgEngineGlobals.h"
+#include "engine/setup/PgEngineGlobalsLife.h"
 #include "engine/setup/PgEngineRecordLife.h"
 #include "engine/styles/PgEngineNamedStyles.h"
 #include "engine/styles/PgEngineRuns.h"

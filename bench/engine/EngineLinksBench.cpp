@@ -2,7 +2,7 @@
 // links after it, and a deletion looks for the links whose whole text it took.
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/editing/PgEngineBlockEdit.h"
-#include "engine/links/PgEngineLinks.h"
+#include "engine/editing/PgEngineLinks.h"
 #include "support/engine/ScriptSizedRecord.h"
 
 #include <benchmark/benchmark.h>

@@ -6,6 +6,7 @@
 // to be found past the whole script.
 #include "engine/memory/PgEngineMemory.h"
 #include "engine/record/PgEngineGlobals.h"
+#include "engine/setup/PgEngineGlobalsLife.h"
 #include "engine/setup/PgEngineRecordLife.h"
 
 #include <benchmark/benchmark.h>

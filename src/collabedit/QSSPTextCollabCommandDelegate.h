@@ -7,7 +7,7 @@
 
 #include "collabedit/board/QSRemoteCommandState.h"
 #include "core/commands/QSUndoRecordingScope.h"
-#include "engine/hooks/PgEngineHooks.h"
+#include "engine/record/PgEngineHooks.h"
 #include "script/text/QSSPTextLocalCommandDelegate.h"
 
 #include <cstdint>

@@ -16,6 +16,7 @@
 #include "engine/qt/QKEngineDevice.h"
 #include "engine/qt/QKEngineStartup.h"
 #include "engine/record/PgEngineGlobals.h"
+#include "engine/setup/PgEngineGlobalsLife.h"
 #include "engine/setup/PgEngineRecordLife.h"
 #include "engine/styles/PgEngineRuns.h"
 #include "engine/styles/PgEngineStyleTable.h"

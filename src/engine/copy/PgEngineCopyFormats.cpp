@@ -1,8 +1,8 @@
 #include "engine/copy/PgEngineCopy.h"
 #include "engine/styles/PgEngineParagraphBounds.h"
 
+#include "engine/editing/PgEngineLinks.h"
 #include "engine/formatting/PgEngineFontCalls.h"
-#include "engine/links/PgEngineLinks.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/styles/PgEngineRuns.h"
 #include "engine/styles/PgEngineStyleTable.h"

@@ -8,10 +8,10 @@
 #include "engine/display/PgEngineSelectionDisplay.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/layout/PgEngineBuildLine.h"
+#include "engine/layout/PgEngineLocate.h"
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/layout/PgEngineTabs.h"
 #include "engine/memory/PgEngineLocked.h"
-#include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineParagraphBounds.h"
 #include "engine/styles/PgEngineStyleWalk.h"
 
@@ -280,11 +280,6 @@ void PgEngineHoldChanges(mem_reference record) {
     PgEngineRecordLock rec(record);
     rec->holds_changes = true;
     rec->held_from = kNothingHeld;
-}
-
-void PgEngineNoteChangeFrom(rozav_rec* rec, int64_t offset) {
-    if (rec->holds_changes)
-        rec->held_from = std::min(rec->held_from, std::max<int64_t>(0, offset));
 }
 
 void PgEngineReleaseChanges(mem_reference record, bool gather) {

@@ -53,7 +53,6 @@ bool PgEngineTakeChangedArea(mem_reference record, rectangle* area);
 // pass, the strip from the line before the first changed paragraph to the bottom of the
 // visible area, where everything below may have moved; an empty text gathers the whole area.
 void PgEngineHoldChanges(mem_reference record);
-void PgEngineNoteChangeFrom(rozav_rec* rec, int64_t offset);
 void PgEngineReleaseChanges(mem_reference record, bool gather);
 // Limits the drawing passes that follow to the area of the port, the rest of which the caller
 // keeps as it is; an empty area lifts the limit.

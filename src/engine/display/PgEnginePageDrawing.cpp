@@ -11,7 +11,6 @@
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEnginePort.h"
-#include "engine/selection/PgEngineSelection.h"
 
 #include <algorithm>
 #include <vector>

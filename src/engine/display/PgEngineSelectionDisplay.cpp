@@ -5,17 +5,16 @@
 #include "engine/blocks/PgEnginePages.h"
 #include "engine/device/PgEngineDrawingColors.h"
 #include "engine/display/PgEngineDisplay.h"
-#include "engine/editing/PgEngineInsertText.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/layout/PgEngineLocate.h"
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
-#include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineRuns.h"
 #include "engine/styles/PgEngineStyleWalk.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -433,28 +432,47 @@ bool PgEngineBlinkDue(rozav_rec* rec) {
     return true;
 }
 
-bool PgEngineIdle(mem_reference record) {
-    int64_t verb = 0;
-    uint16_t pending = 0;
-    bool idle_work = false;
-    {
-        PgEngineRecordLock rec(record);
-        verb = PgEngineBlinkDue(rec.Get()) ? kPgCursorToggle : kPgCursorIdle;
-        pending = rec->key_buffer_mode;
-        if (rec->hooks.blink_hook)
-            rec->hooks.blink_hook(rec.Get(), verb, pending);
-        idle_work = !(rec->attributes & (kInactive | kPgAttrHideCaret));
-    }
-    if (!idle_work)
-        return false;
-    if (pending != 0)
-        PgEngineFlushKeys(record);
-    PgEngineRecordLock rec(record);
-    if (rec->select_count == 0 && Active(rec.Get()))
-        PgEngineDrawCaretWith(rec.Get(), verb);
-    return rec->key_buffer_mode != pending;
-}
-
 void PgEngineDefaultBlinkHook(rozav_rec*, int64_t, int64_t) {
     // No style of this program blinks, so there is nothing to redraw on a blink.
+}
+
+void PgEngineBuildHilite(rozav_rec* rec, t_select* selections, int64_t pairs, mem_reference shape) {
+    PgEngineSetShapeRect(shape, nullptr);
+    if (pairs == 0 || !rec->hooks.hilite_region_hook)
+        return;
+    rec->hooks.hilite_region_hook(rec, selections, pairs, shape);
+    // Text of a style that is never highlighted is cut out of the shape.
+    std::vector<t_select> excluded;
+    {
+        PgEngineLocked<run_record> runs(rec->style_runs);
+        PgEngineLocked<style_info> styles(rec->style_table);
+        for (int64_t i = 0; i + 1 < runs.Count(); ++i) {
+            if (!(styles[runs[i].index].class_bits & kPgClassNoHighlight))
+                continue;
+            const int64_t begin = runs[i].offset;
+            const int64_t end = std::min(runs[i + 1].offset, rec->text_size);
+            for (int64_t pair = 0; pair < pairs; ++pair) {
+                const int64_t low =
+                    std::min(selections[pair * 2].offset, selections[pair * 2 + 1].offset);
+                const int64_t high =
+                    std::max(selections[pair * 2].offset, selections[pair * 2 + 1].offset);
+                if (begin <= high && low <= end) {
+                    t_select from{};
+                    t_select to{};
+                    from.offset = begin;
+                    to.offset = end;
+                    from.flags = to.flags = kPgSelectRecompute;
+                    excluded.push_back(from);
+                    excluded.push_back(to);
+                    break;
+                }
+            }
+        }
+    }
+    if (excluded.empty())
+        return;
+    mem_reference cut = PgEngineNewShape(rec->globals->mem_globals, nullptr);
+    rec->hooks.hilite_region_hook(rec, excluded.data(), int64_t(excluded.size() / 2), cut);
+    PgEngineSubtractShapes(cut, shape, shape);
+    PgEngineDisposeShape(cut);
 }

@@ -49,6 +49,8 @@ void PgEngineToggleSelection(rozav_rec* rec, bool prepare);
 void PgEngineShowSelection(rozav_rec* rec, int64_t verb);
 // Rebuilds the highlight when a range needs locating or it is empty; none without a range.
 void PgEngineRefreshHilite(rozav_rec* rec);
+// The highlight shape of pairs of selection records.
+void PgEngineBuildHilite(rozav_rec* rec, t_select* selections, int64_t pairs, mem_reference shape);
 // Marks every selection record for locating; with hide and a caret, hides a shown caret first.
 void PgEngineInvalidateSelection(rozav_rec* rec, bool hide);
 // The last range's first record (record 0 for a caret).

@@ -3,10 +3,10 @@
 #include "engine/editing/PgEngineBlockEdit.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
+#include "engine/editing/PgEngineLinks.h"
 #include "engine/editing/PgEngineNormalise.h"
 #include "engine/layout/PgEngineBuildLine.h"
 #include "engine/layout/PgEngineMeasureCache.h"
-#include "engine/links/PgEngineLinks.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/selection/PgEngineSelection.h"

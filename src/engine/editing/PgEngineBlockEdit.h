@@ -2,7 +2,7 @@
 // step with the edit.
 #pragma once
 
-#include "engine/hooks/PgEngineHooks.h"
+#include "engine/record/PgEngineHooks.h"
 #include "engine/record/PgEngineRecord.h"
 
 #include <cstdint>

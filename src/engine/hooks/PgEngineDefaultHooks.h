@@ -1,10 +1,10 @@
-// The engine's own default hooks: line alignment, line breaks, keeping lines together, the
+// The engine's own default hooks: line breaks, keeping lines together, the
 // insertion procedure and the conversions between bytes and 16-bit text through the style
 // hooks. The default paragraph boundary hook stands with the paragraphs it finds.
 #pragma once
 
 #include "engine/blocks/PgEngineTextBlock.h"
-#include "engine/hooks/PgEngineHooks.h"
+#include "engine/record/PgEngineHooks.h"
 #include "engine/record/PgEngineRecord.h"
 
 #include <cstdint>
@@ -14,8 +14,6 @@ struct engine_globals;
 // Writes the defaults into the globals' default style, paragraph format and record hooks.
 void PgEngineInstallDefaultHooks(engine_globals* globals);
 
-void PgEngineDefaultLineAdjust(rozav_rec* rec, const line_info* line, point_start* first_run,
-                               int64_t run_count, line_totals* totals, par_info* format);
 int64_t PgEngineDefaultLineBreak(rozav_rec* rec, const select_pair* block_range, style_walk* walk,
                                  const uint16_t* text, int64_t line_start, int64_t* break_index,
                                  const float* positions, int64_t* width, int64_t force);
@@ -31,5 +29,3 @@ void PgEngineRegionRefresh(rozav_rec* rec, int64_t rect_number, const rectangle*
 void PgEngineBytesToBlockText(rozav_rec* rec, text_block* block, mem_reference bytes);
 // The reverse, in place, through each style's `unicode_to_bytes`; answers the bytes.
 int64_t PgEngineBlockTextToBytes(rozav_rec* rec, text_block* block);
-// Whether line spacing skips the first line of a paragraph: never in this program.
-bool PgEngineGetSpacingSwitch();

@@ -1,6 +1,6 @@
 // Where an offset stands among the laid-out lines: the line record of a selection record and
-// its distance from that record's left edge, the caret's place and rectangle, and the
-// distances of the characters of a record.
+// its distance from that record's left edge, the caret's place and rectangle, the distances of
+// the characters of a record, and the bounds of the line that holds an offset.
 #pragma once
 
 #include "engine/blocks/PgEnginePointStart.h"
@@ -42,3 +42,7 @@ std::vector<double> PgEngineRunDistances(rozav_rec* rec, const pg_run_place& pla
 // The caret's rectangle, one unit wide, in window coordinates: of the caret when the offset
 // is -1, else of a caret at the offset. True when the selection is a caret.
 bool PgEngineCaretRect(mem_reference record, int64_t offset, rectangle* out);
+
+// The offsets where the laid-out line that holds the offset (-1: the caret's) starts and ends.
+void PgEngineGetLineBounds(mem_reference record, int64_t offset, int64_t* start, int64_t* end);
+void PgEngineGetLineBounds(rozav_rec* rec, int64_t offset, int64_t* start, int64_t* end);

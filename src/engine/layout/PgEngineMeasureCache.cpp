@@ -2,8 +2,8 @@
 
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/device/PgEngineStyleProcs.h"
-#include "engine/display/PgEngineDisplay.h"
 #include "engine/memory/PgEngineLocked.h"
+#include "engine/record/PgEngineChangeNote.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/styles/PgEngineCharClasses.h"
 #include "engine/styles/PgEngineRuns.h"

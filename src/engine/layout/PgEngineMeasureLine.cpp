@@ -1,6 +1,6 @@
 #include "engine/layout/PgEngineMeasureLine.h"
 
-#include "engine/hooks/PgEngineDefaultHooks.h"
+#include "engine/layout/PgEngineLineAdjust.h"
 #include "engine/styles/PgEngineStyleWalk.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 
 #include "engine/record/PgEngineRecord.h"
 #include "engine/record/PgEngineRunTypes.h"
+#include "engine/record/PgEngineStyles.h"
 
 #include <cstdint>
 
@@ -14,6 +15,11 @@ constexpr int64_t kPgTabRight = 3;
 constexpr int64_t kPgTabDecimal = 4;
 // An out tab index of an explicit stop carries this bit.
 constexpr int64_t kPgTabExplicit = 0x8000;
+
+// The kind of a stop without the bits above it.
+inline int64_t PgEngineTabKind(const tab_record& tab) {
+    return tab.kind & 0x0FFF;
+}
 
 // The default tab hook: the position at which the text after a tab at `tab_position`
 // starts; positions are those of the characters after the tab.

@@ -1,7 +1,7 @@
 // The standard packer: the items of every key, taken from the engine record.
 #include "engine/packed/PgEnginePacked.h"
 
-#include "engine/links/PgEngineLinks.h"
+#include "engine/editing/PgEngineLinks.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/packed/PgEnginePackedFields.h"
 #include "engine/packed/PgEnginePackedInternals.h"

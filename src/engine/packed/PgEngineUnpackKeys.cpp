@@ -4,7 +4,7 @@
 #include "engine/packed/PgEnginePacked.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
-#include "engine/links/PgEngineLinks.h"
+#include "engine/editing/PgEngineLinks.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/packed/PgEnginePackedFields.h"
 #include "engine/packed/PgEnginePackedInternals.h"

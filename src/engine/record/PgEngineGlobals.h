@@ -3,8 +3,8 @@
 // special characters, the packed-data handlers and the measuring cache.
 #pragma once
 
-#include "engine/hooks/PgEngineHooks.h"
 #include "engine/memory/PgEngineMemory.h"
+#include "engine/record/PgEngineHooks.h"
 #include "engine/record/PgEngineRecord.h"
 #include "engine/record/PgEngineStyles.h"
 
@@ -127,9 +127,6 @@ struct engine_globals {
     mem_reference empty_shape;
 };
 
-// Start-up and shutdown.
-void PgEngineInitGlobals(engine_globals* globals, mem_globals* memory);
-void PgEngineDisposeGlobals(engine_globals* globals);
 // The platform part of the globals: limits, special characters, default style and
 // paragraph format, colours and the default port.
 void PgEngineInitPlatformGlobals(engine_globals* globals);

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/geometry/PgEngineGeometry.h"
-#include "engine/hooks/PgEngineHooks.h"
 #include "engine/memory/PgEngineMemory.h"
+#include "engine/record/PgEngineHooks.h"
 #include "engine/record/PgEngineStyles.h"
 
 #include <cstdint>

@@ -1,10 +1,13 @@
 // One end of a selection, or the caret: its text offset with the on-screen facts that the
-// caret and highlight code need. A record's selection is a list of these in pairs.
+// caret and highlight code need. A record's selection is a list of these in pairs; an offset is
+// clamped to the text or taken from the caret, and every end marked for locating again.
 #pragma once
 
 #include "engine/geometry/PgEngineGeometry.h"
 
 #include <cstdint>
+
+struct rozav_rec;
 
 // `flags` of a selection record.
 constexpr uint16_t kPgSelectRecompute = 0x0001;
@@ -30,3 +33,8 @@ struct t_select {
     int64_t caret_h;
     int64_t saved_caret_h;
 };
+
+// -1 is the caret's offset; other values are clamped to the text.
+int64_t PgEngineClampOffset(const rozav_rec* rec, int64_t offset);
+// Marks every selection record for locating again.
+void PgEngineMarkSelection(rozav_rec* rec);

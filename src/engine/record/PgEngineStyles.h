@@ -3,7 +3,7 @@
 // so every byte of them is a named field.
 #pragma once
 
-#include "engine/hooks/PgEngineHooks.h"
+#include "engine/record/PgEngineHooks.h"
 #include "engine/record/PgEngineLinkRecord.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 // Selections: the pair list of a record turned into offset ranges and set from them, set
-// and extended by offsets and units, word, control and line bounds, and movement of the
-// caret by a unit.
+// and extended by offsets and units, word and control bounds, and movement of the caret by a
+// unit.
 #pragma once
 
 #include "engine/record/PgEngineRecord.h"
@@ -28,9 +28,6 @@ constexpr int64_t kPgMoveNextWord = 4;
 constexpr int64_t kPgMovePreviousWord = 5;
 constexpr int64_t kPgMoveExtend = 0x8000;
 
-// -1 is the caret's offset; other values are clamped to the text.
-int64_t PgEngineClampOffset(const rozav_rec* rec, int64_t offset);
-
 // A new list of ranges (select_pair records) that never overlap, or null when there is
 // only a caret and neither a range nor the paragraphs flag is given; the caller disposes it.
 [[nodiscard]] mem_reference PgEngineGetSelectionRanges(rozav_rec* rec, const select_pair* range,
@@ -40,15 +37,11 @@ int64_t PgEngineClampOffset(const rozav_rec* rec, int64_t offset);
 std::vector<select_pair> PgEngineSelectionRangePairs(rozav_rec* rec, const select_pair* range,
                                                      bool paragraphs, bool trim);
 [[nodiscard]] mem_reference PgEngineSelectionRanges(mem_reference record, bool paragraphs);
-// Marks every selection record for locating again.
-void PgEngineMarkSelection(rozav_rec* rec);
 void PgEngineSetSelectionRanges(mem_reference record, mem_reference ranges, int64_t base,
                                 bool draw);
 // The highlight shape of the ranges (or of the selection), in window terms.
 bool PgEngineSelectionShape(mem_reference record, const select_pair* range, mem_reference ranges,
                             mem_reference shape);
-// The highlight shape of pairs of selection records.
-void PgEngineBuildHilite(rozav_rec* rec, t_select* selections, int64_t pairs, mem_reference shape);
 
 void PgEngineGetWordBounds(mem_reference record, int64_t offset, int64_t* start, int64_t* end,
                            bool trim, bool left);
@@ -58,8 +51,6 @@ void PgEngineGetControlBounds(mem_reference record, int64_t offset, int64_t* sta
                               bool trim);
 void PgEngineGetControlBounds(rozav_rec* rec, int64_t offset, int64_t* start, int64_t* end,
                               bool trim);
-void PgEngineGetLineBounds(mem_reference record, int64_t offset, int64_t* start, int64_t* end);
-void PgEngineGetLineBounds(rozav_rec* rec, int64_t offset, int64_t* start, int64_t* end);
 void PgEngineMoveByUnit(mem_reference record, int64_t verb, int64_t draw_mode);
 
 // Sets one range, or the caret when start and end meet (without kPgSelectAddRange).

@@ -111,13 +111,6 @@ mem_reference PgEngineSelectionRanges(mem_reference record, bool paragraphs) {
     return PgEngineGetSelectionRanges(rec.Get(), nullptr, paragraphs, false);
 }
 
-void PgEngineMarkSelection(rozav_rec* rec) {
-    PgEngineLocked<t_select> selection(rec->select_list);
-    const int64_t records = rec->select_count == 0 ? 1 : int64_t(rec->select_count) * 2;
-    for (int64_t i = 0; i < records && i < selection.Count(); ++i)
-        selection[i].flags |= kPgSelectRecompute;
-}
-
 void PgEngineSetSelectionRanges(mem_reference record, mem_reference ranges, int64_t base,
                                 bool draw) {
     if (!ranges || PgEngineGetMemorySize(ranges) == 0)
@@ -145,47 +138,6 @@ void PgEngineSetSelectionRanges(mem_reference record, mem_reference ranges, int6
         if (rec->hooks.port_hook)
             rec->hooks.port_hook(rec.Get(), 1, &rec->port, 0);
     }
-}
-
-void PgEngineBuildHilite(rozav_rec* rec, t_select* selections, int64_t pairs, mem_reference shape) {
-    PgEngineSetShapeRect(shape, nullptr);
-    if (pairs == 0 || !rec->hooks.hilite_region_hook)
-        return;
-    rec->hooks.hilite_region_hook(rec, selections, pairs, shape);
-    // Text of a style that is never highlighted is cut out of the shape.
-    std::vector<t_select> excluded;
-    {
-        PgEngineLocked<run_record> runs(rec->style_runs);
-        PgEngineLocked<style_info> styles(rec->style_table);
-        for (int64_t i = 0; i + 1 < runs.Count(); ++i) {
-            if (!(styles[runs[i].index].class_bits & kPgClassNoHighlight))
-                continue;
-            const int64_t begin = runs[i].offset;
-            const int64_t end = std::min(runs[i + 1].offset, rec->text_size);
-            for (int64_t pair = 0; pair < pairs; ++pair) {
-                const int64_t low =
-                    std::min(selections[pair * 2].offset, selections[pair * 2 + 1].offset);
-                const int64_t high =
-                    std::max(selections[pair * 2].offset, selections[pair * 2 + 1].offset);
-                if (begin <= high && low <= end) {
-                    t_select from{};
-                    t_select to{};
-                    from.offset = begin;
-                    to.offset = end;
-                    from.flags = to.flags = kPgSelectRecompute;
-                    excluded.push_back(from);
-                    excluded.push_back(to);
-                    break;
-                }
-            }
-        }
-    }
-    if (excluded.empty())
-        return;
-    mem_reference cut = PgEngineNewShape(rec->globals->mem_globals, nullptr);
-    rec->hooks.hilite_region_hook(rec, excluded.data(), int64_t(excluded.size() / 2), cut);
-    PgEngineSubtractShapes(cut, shape, shape);
-    PgEngineDisposeShape(cut);
 }
 
 bool PgEngineSelectionShape(mem_reference record, const select_pair* range, mem_reference ranges,

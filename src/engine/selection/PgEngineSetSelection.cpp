@@ -1,5 +1,6 @@
 // Setting and extending a record's selection by offsets and units, snapping its ends to
 // caret positions, and dropping ranges whose ends meet.
+#include "engine/layout/PgEngineLocate.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineParagraphBounds.h"
 
@@ -40,15 +41,6 @@ int64_t NextRunStart(rozav_rec* rec, int64_t offset) {
 }
 
 } // namespace
-
-int64_t PgEngineClampOffset(const rozav_rec* rec, int64_t offset) {
-    if (offset == -1) {
-        t_select caret{};
-        PgEngineGetRecord(rec->select_list, 0, &caret);
-        return caret.offset;
-    }
-    return std::clamp<int64_t>(offset, 0, rec->text_size);
-}
 
 void PgEngineGetUnitBounds(rozav_rec* rec, int64_t modifiers, int64_t offset, int64_t* start,
                            int64_t* end) {

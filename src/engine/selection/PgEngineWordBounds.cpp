@@ -80,31 +80,3 @@ void PgEngineGetControlBounds(mem_reference record, int64_t offset, int64_t* sta
     PgEngineRecordLock rec(record);
     PgEngineGetControlBounds(rec.Get(), offset, start, end, trim);
 }
-
-void PgEngineGetLineBounds(rozav_rec* rec, int64_t offset, int64_t* start, int64_t* end) {
-    offset = PgEngineClampOffset(rec, offset);
-    int64_t index = 0;
-    text_block* block = PgEngineFindBlock(rec, offset, &index, true, false);
-    const int64_t begin = block->begin;
-    const int64_t relative = offset - begin;
-    PgEngineLocked<point_start> lines(block->lines);
-    PgEngineUnlockMemory(rec->text_blocks);
-    int64_t run = 0;
-    for (int64_t i = 0; i < lines.Count() && lines[i].flags != kPgRunTerminator; ++i)
-        if (lines[i].offset <= relative)
-            run = i;
-    int64_t first = run;
-    while (first > 0 && !(lines[first].flags & kPgRunStartsLine))
-        --first;
-    int64_t next = run + 1;
-    while (next < lines.Count() && lines[next].flags != kPgRunTerminator &&
-           !(lines[next].flags & kPgRunStartsLine))
-        ++next;
-    *start = begin + lines[first].offset;
-    *end = next < lines.Count() ? begin + lines[next].offset : begin + relative;
-}
-
-void PgEngineGetLineBounds(mem_reference record, int64_t offset, int64_t* start, int64_t* end) {
-    PgEngineRecordLock rec(record);
-    PgEngineGetLineBounds(rec.Get(), offset, start, end);
-}

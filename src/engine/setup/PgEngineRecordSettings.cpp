@@ -8,6 +8,7 @@
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/layout/PgEngineMeasureCache.h"
 #include "engine/memory/PgEngineLocked.h"
+#include "engine/record/PgEngineChangeNote.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEnginePort.h"
 #include "engine/selection/PgEngineSelection.h"

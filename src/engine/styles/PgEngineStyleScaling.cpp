@@ -1,7 +1,7 @@
 #include "engine/styles/PgEngineStyleScaling.h"
 
-#include "engine/embed/PgEngineEmbed.h"
 #include "engine/memory/PgEngineLocked.h"
+#include "engine/record/PgEngineEmbedRecord.h"
 #include "engine/styles/PgEngineStyleTable.h"
 
 #include <algorithm>

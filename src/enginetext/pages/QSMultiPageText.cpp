@@ -17,7 +17,6 @@
 #include "enginetext/headers/QSHeaderDisplayObject.h"
 #include "enginetext/pages/QSRozavTextPaginated.h"
 #include "enginetext/pages/QSWatermark.h"
-#include "enginetext/procs/QSMultiPageProcs.h"
 #include "enginetext/scrap/QSRozavScrapText.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
@@ -66,13 +65,6 @@ QSMultiPageText::QSMultiPageText(QSUndoMgr* undoMgr, QSTextEventTarget* eventTar
 }
 
 QSMultiPageText::~QSMultiPageText() = default;
-
-void QSMultiPageText::InstallPageProcedures() {
-    pg_record_hooks hooks{};
-    PgEngineGetHooks(GetRozavRef(), &hooks);
-    QSInstallMultiPageProcs(hooks);
-    PgEngineSetHooks(GetRozavRef(), &hooks, true);
-}
 
 void QSMultiPageText::ReadTextData(QSIStream& stream) {
     QSRozavText::ReadTextData(stream);

@@ -4,7 +4,7 @@
 // runs on a temporary engine text over the record.
 #pragma once
 
-#include "engine/hooks/PgEngineHooks.h"
+#include "engine/record/PgEngineHooks.h"
 
 // Answers 0 when the key was a delete key that it marked (nothing more goes in), else 1; a
 // record that is not a tracking text's, or a writer of -1, leaves the key to the engine.

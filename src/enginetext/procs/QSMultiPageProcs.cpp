@@ -2,6 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "engine/geometry/PgEngineGeometry.h"
+#include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/graphics/QSRozavFactory.h"
 #include "enginetext/graphics/QSRozavGraphics.h"
@@ -91,4 +92,12 @@ void QSInstallMultiPageProcs(pg_record_hooks& hooks) {
     hooks.page_frame_hook = QSMultiPageDrawPageProc;
     hooks.page_inset_hook = QSMultiPageMarginsProc;
     hooks.wait_hook = QSMultiPageProgressProc;
+}
+
+// A paged text puts these procedures into its record's table when it is made.
+void QSMultiPageText::InstallPageProcedures() {
+    pg_record_hooks hooks{};
+    PgEngineGetHooks(GetRozavRef(), &hooks);
+    QSInstallMultiPageProcs(hooks);
+    PgEngineSetHooks(GetRozavRef(), &hooks, true);
 }

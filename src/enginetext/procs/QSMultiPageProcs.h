@@ -2,7 +2,7 @@
 // text through the record's owner and leave records of any other owner to the engine.
 #pragma once
 
-#include "engine/hooks/PgEngineHooks.h"
+#include "engine/record/PgEngineHooks.h"
 
 // Page insets: the text starts below the header's room and ends above the footer's.
 void QSMultiPageMarginsProc(rozav_rec* rec, int64_t page, rectangle* insets, co_ordinate* offset);

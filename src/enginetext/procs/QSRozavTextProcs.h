@@ -5,7 +5,7 @@
 // or of another, to the engine.
 #pragma once
 
-#include "engine/hooks/PgEngineHooks.h"
+#include "engine/record/PgEngineHooks.h"
 
 // Finishes a line as the engine does, then makes it taller or shorter by the paragraph's
 // negative extra leading, the document leading and, for a paged text, the space its pages ask.

@@ -4,7 +4,7 @@
 // night colour of black at night; on screen a misspelt word gets a red wave under it.
 #pragma once
 
-#include "engine/hooks/PgEngineHooks.h"
+#include "engine/record/PgEngineHooks.h"
 
 class QSChangeTracker;
 struct style_info;

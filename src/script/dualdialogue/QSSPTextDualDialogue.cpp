@@ -9,7 +9,7 @@
 #include "core/documents/QSChangeTracker.h"
 #include "core/documents/QSWriterManager.h"
 #include "core/notify/QSNotificationNames.h"
-#include "engine/hooks/PgEngineHooks.h"
+#include "engine/record/PgEngineHooks.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/record/PgEngineStyles.h"
 #include "enginetext/procs/QSRozavTextProcs.h"

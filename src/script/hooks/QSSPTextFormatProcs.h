@@ -3,7 +3,7 @@
 // paragraph's own space before keeps its count of lines when its element's font changes.
 #pragma once
 
-#include "engine/hooks/PgEngineHooks.h"
+#include "engine/record/PgEngineHooks.h"
 
 // The insertion style's style sheet and font become those of the element of the paragraph at
 // the offset when they belong to another element; non-zero when the style changed. Any other

@@ -4,7 +4,7 @@
 // procedures.
 #pragma once
 
-#include "engine/hooks/PgEngineHooks.h"
+#include "engine/record/PgEngineHooks.h"
 
 class QSSPText;
 

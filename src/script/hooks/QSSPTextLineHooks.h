@@ -2,7 +2,7 @@
 // characters of a line.
 #pragma once
 
-#include "engine/hooks/PgEngineHooks.h"
+#include "engine/record/PgEngineHooks.h"
 
 // After a line is drawn: the mark of the newest revision set shown on it in the margin; on
 // screen, the first line of a paragraph with a run gets the run's controls in the margins; a

@@ -20,7 +20,7 @@
 #include "editing/commands/QSTextPaneCommandFactory.h"
 #include "editing/keys/QSKeyHandler.h"
 #include "editing/keys/QSKeyHandlerFactory.h"
-#include "engine/links/PgEngineLinks.h"
+#include "engine/editing/PgEngineLinks.h"
 #include "engine/record/PgEngineRecord.h"
 #include "enginetext/text/QSRozavText.h"
 #include "enginetext/typing/QSRozavMouseListener.h"

@@ -1,5 +1,6 @@
 #include "engine/hooks/PgEngineDefaultHooks.h"
 
+#include "engine/layout/PgEngineLineAdjust.h"
 #include "engine/styles/PgEngineStyleWalk.h"
 #include "support/engine/EngineTestRecord.h"
 

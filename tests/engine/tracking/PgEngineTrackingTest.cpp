@@ -1,7 +1,7 @@
 #include "engine/tracking/PgEngineTracking.h"
 
+#include "engine/editing/PgEngineLinks.h"
 #include "engine/layout/PgEnginePositions.h"
-#include "engine/links/PgEngineLinks.h"
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/tracking/PgEngineAutoScrollThrottle.h"
 #include "support/core/FakeClock.h"

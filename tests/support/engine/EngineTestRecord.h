@@ -7,6 +7,7 @@
 #include "engine/editing/PgEngineBlockEdit.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
+#include "engine/setup/PgEngineGlobalsLife.h"
 #include "engine/setup/PgEngineRecordLife.h"
 #include "engine/styles/PgEngineRuns.h"
 #include "engine/styles/PgEngineStyleTable.h"

@@ -5,7 +5,7 @@
 #include "core/events/QSKeyMap.h"
 #include "core/notify/QSMessage.h"
 #include "core/notify/QSMessageHandler.h"
-#include "engine/links/PgEngineLinks.h"
+#include "engine/editing/PgEngineLinks.h"
 #include "engine/memory/PgEngineMemory.h"
 #include "engine/record/PgEngineRecord.h"
 #include "support/core/FakeCommandUIObject.h"

@@ -10,6 +10,7 @@
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/qt/QKEngineStartup.h"
 #include "engine/record/PgEngineGlobals.h"
+#include "engine/setup/PgEngineGlobalsLife.h"
 #include "engine/setup/PgEngineRecordLife.h"
 #include "text/formats/QSFontMappingMgr.h"
 

@@ -1,3 +1,6 @@
+// Named text styles and paragraph formats, declared with the styles: a definition's change
+// redraws the text of the styles derived from it, and applying one goes through the styles set
+// over the selection, so they lie with the formatting.
 #include "engine/styles/PgEngineNamedStyles.h"
 
 #include "engine/blocks/PgEngineBlocks.h"

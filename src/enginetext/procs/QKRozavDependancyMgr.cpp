@@ -1,6 +1,9 @@
+// The engine's start-up, declared with the bridge: it installs the embedded objects' callback
+// and the program's drawing procedure into the globals, so it lies above both.
 #include "enginetext/bridge/QKRozavDependancyMgr.h"
 
 #include "engine/packed/PgEngineEmbedPacking.h"
+#include "engine/setup/PgEngineGlobalsLife.h"
 #include "enginetext/bridge/QSRozavReadHooks.h"
 #include "enginetext/embedded/QSEmbedCallback.h"
 #include "enginetext/procs/QSStyleDrawProc.h"

@@ -1,11 +1,14 @@
+// Whole-record operations on the areas, declared with the blocks: the document bounds that the
+// layout grows, a change of resolution over the styles and objects, the visible area's moves
+// and the drawing of the page area through the area hook.
 #include "engine/blocks/PgEngineAreas.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/blocks/PgEnginePages.h"
-#include "engine/display/PgEngineDisplay.h"
-#include "engine/embed/PgEngineEmbed.h"
 #include "engine/geometry/PgEngineShape.h"
 #include "engine/memory/PgEngineLocked.h"
+#include "engine/record/PgEngineChangeNote.h"
+#include "engine/record/PgEngineEmbedRecord.h"
 #include "engine/styles/PgEngineStyleScaling.h"
 
 #include <algorithm>

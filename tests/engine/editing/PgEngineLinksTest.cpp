@@ -1,4 +1,4 @@
-#include "engine/links/PgEngineLinks.h"
+#include "engine/editing/PgEngineLinks.h"
 
 #include "engine/copy/PgEngineCopy.h"
 #include "engine/selection/PgEngineSelection.h"

@@ -1,9 +1,11 @@
+// Text blocks, declared with the blocks: finding one lays it out when asked, and marking a
+// range for layout discards its measures, so they lie with the layout.
 #include "engine/blocks/PgEngineBlocks.h"
 
-#include "engine/display/PgEngineDisplay.h"
 #include "engine/layout/PgEngineBuildLine.h"
 #include "engine/layout/PgEngineMeasureCache.h"
 #include "engine/memory/PgEngineLocked.h"
+#include "engine/record/PgEngineChangeNote.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineSelect.h"
 #include "engine/styles/PgEngineCharClasses.h"

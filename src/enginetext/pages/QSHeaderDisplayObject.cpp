@@ -1,3 +1,5 @@
+// A header's labels, declared with the headers: the page number comes from the paged text the
+// label shows on, so they lie with the pages.
 #include "enginetext/headers/QSHeaderDisplayObject.h"
 
 #include "core/documents/QSDocument.h"

@@ -1,5 +1,5 @@
-// Putting objects into the text: a new object character at an offset, or an object's style
-// over existing text.
+// Putting objects into the text, declared with the embedded objects: a new object character at
+// an offset, inserted as typing inserts, or an object's style over existing text.
 #include "engine/embed/PgEngineEmbed.h"
 
 #include "engine/editing/PgEngineInsertText.h"
