@@ -1,6 +1,7 @@
 // Whole-record operations on the areas: the document bounds after layout, a change of
 // resolution, moving the visible area, and drawing the page area's rectangles through the
 // record's area hook.
+// Defined with the layout (engine/layout/PgEngineAreas.cpp).
 #pragma once
 
 #include "engine/record/PgEngineRecord.h"

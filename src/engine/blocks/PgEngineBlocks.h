@@ -1,6 +1,7 @@
 // Text held in bounded blocks, none holding more than the globals' `max_block_chars` once they
 // are normalised: finding the block of an offset, making and disposing of blocks, and marking
 // them for layout after an edit.
+// Defined with the layout (engine/layout/PgEngineBlocks.cpp).
 #pragma once
 
 #include "engine/blocks/PgEngineTextBlock.h"

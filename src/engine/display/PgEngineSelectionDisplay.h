@@ -1,6 +1,7 @@
 // Showing the selection: the caret drawn and hidden through the cursor hook, the highlight
 // built from the ranges and drawn through the highlight hooks, the record's active states, and
 // the idle work that blinks the caret and inserts buffered keys.
+// The idle work is defined with the typing (engine/editing/PgEngineIdle.cpp).
 #pragma once
 
 #include "engine/device/PgEngineDevice.h"

@@ -3,6 +3,8 @@
 // its own, attached to the text through a style whose hooks measure, draw, track and free it;
 // everything particular to an object goes through its callback, a procedure of numbered
 // messages.
+// Putting objects into the text is defined with the editing
+// (engine/editing/PgEngineEmbedInsert.cpp).
 #pragma once
 
 #include "engine/geometry/PgEngineGeometry.h"

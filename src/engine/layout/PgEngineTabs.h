@@ -1,6 +1,8 @@
 // Tab stops: where the text after a tab starts (left, centre, right and decimal stops, the
 // indent as a stop, and the default stops), the tab base they are measured from, and the
 // stops set on and read from the paragraphs of a selection.
+// The tab stops of a selection's paragraphs are defined with the formatting
+// (engine/formatting/PgEngineTabStops.cpp).
 #pragma once
 
 #include "engine/record/PgEngineRecord.h"

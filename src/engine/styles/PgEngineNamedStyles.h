@@ -1,6 +1,7 @@
 // Named text styles and paragraph formats (style sheets): definitions kept in the tables
 // under a positive id, the styles derived from them, and the named entries that pair a
 // text style with a paragraph format under a name.
+// Defined with the formatting (engine/formatting/PgEngineNamedStyles.cpp).
 #pragma once
 
 #include "engine/record/PgEngineRecord.h"

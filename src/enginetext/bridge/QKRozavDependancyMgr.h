@@ -1,5 +1,6 @@
 // The engine's process-wide start-up: its memory manager and the globals that every engine
 // record shares, made once before the first record.
+// Defined above the bridge and the embedded objects (enginetext/procs/QKRozavDependancyMgr.cpp).
 #pragma once
 
 #include "core/base/QSAbstractSingleton.h"

@@ -1,5 +1,6 @@
 // The text a dynamic label of a header or footer shows on one page: the page number, the date
 // or the name of the document the text belongs to.
+// Defined with the pages (enginetext/pages/QSHeaderDisplayObject.cpp).
 #pragma once
 
 #include <string>
