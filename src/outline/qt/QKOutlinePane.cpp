@@ -105,13 +105,6 @@ void QKOutlinePane::BeginEditTitle(int index, const QSGenericRect<int>&) {
 }
 
 void QKOutlinePane::OutlineFieldsChanged() {
-    VZCollectionView* view = GetCollectionView();
-    if (view == nullptr)
-        return;
-    // The rows made again take the height of the fields now shown; the grid then lays them out
-    // at that height.
-    const QSizeF before = view->cellSize();
-    view->restart();
-    if (view->cellSize() != before)
-        view->setCellSize(view->cellSize());
+    if (VZCollectionView* view = GetCollectionView())
+        view->restart();
 }

@@ -304,8 +304,13 @@ void VZCollectionView::reloadData() {
     }
     discardCells();
     mNumberOfCells = mDataSource ? mDataSource->numberOfCellsInCollectionView(*this) : 0;
+    const QSizeF laidOut = mCellSize;
     updateLayout();
     addMissingCells();
+    // A source that measures its cells as it makes them (initCellSize) may have changed the
+    // size the layout used: the cells are laid out once more at the size they took.
+    if (mCellSize != laidOut)
+        updateLayout();
 }
 
 void VZCollectionView::refreshData() {

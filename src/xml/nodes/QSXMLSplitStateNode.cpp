@@ -101,7 +101,7 @@ void ReadScenePanelOptions(const QSXML& xml, QSSPTextData& options) {
     const auto read = [&xml](const char* name, auto set) {
         const std::string text = xml.GetAttribute(name);
         if (!text.empty())
-            set(text == "Yes");
+            set(QSXMLUtils::BoolFromText(text, false));
     };
     read("TitleVisible", [&options](bool shown) { options.SetShowSceneTitle(shown); });
     read("SummaryVisible", [&options](bool shown) { options.SetShowSummary(shown); });
