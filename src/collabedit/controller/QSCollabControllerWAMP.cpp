@@ -610,14 +610,22 @@ bool QSCollabControllerWAMP::ProcessQueuedPacket(const QSCollabPacket& packet) {
     return IsInSession();
 }
 
-void QSCollabControllerWAMP::PausePacketProcessing() {
-    mPackets->state = 2;
+void QSCollabControllerWAMP::SetPacketState(int state) {
+    // Set under the queue's lock: set between the packet thread's look at the state and its
+    // wait, the wake-up would be lost and the queue would stall until another packet came.
+    {
+        std::lock_guard<std::mutex> lock(mPackets->mutex);
+        mPackets->state = state;
+    }
     mPackets->condition.notify_one();
 }
 
+void QSCollabControllerWAMP::PausePacketProcessing() {
+    SetPacketState(2);
+}
+
 void QSCollabControllerWAMP::ResumePacketProcessing() {
-    mPackets->state = 1;
-    mPackets->condition.notify_one();
+    SetPacketState(1);
     // Those held back go now, before any later one: another may never come (the server gone).
     ApplyReceivedPackets(false);
 }

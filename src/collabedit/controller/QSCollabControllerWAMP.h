@@ -176,6 +176,7 @@ private:
     // The main thread's side of the packet thread: the held-back packets, then this one.
     // Answers whether the session goes on.
     bool ProcessQueuedPacket(const QSCollabPacket& packet);
+    void SetPacketState(int state);
     void UpdateMainCopies();
     std::shared_ptr<QSSessionUser> FindUser(std::uint64_t sessionID) const;
     std::shared_ptr<QSSessionUser> LocalUser() const;
