@@ -94,8 +94,7 @@ void QSPubSub::run(JoinedCallback joined, EventCallback event, LivenessQuestion 
         mState = kNetworkLoopFailed;
         ReportFailure(error.what());
     }
-    mSending = false;
-    mQueueCondition.notify_all();
+    StopSending();
     if (mSetupThread.joinable())
         mSetupThread.join();
     StopTimers();
@@ -131,9 +130,18 @@ void QSPubSub::ConnectionLost(const std::string& why) {
 }
 
 void QSPubSub::StopNetwork() {
-    mSending = false;
-    mQueueCondition.notify_all();
+    StopSending();
     mNetwork.stop();
+}
+
+void QSPubSub::StopSending() {
+    // Cleared under the queue's lock: cleared between the sending loop's look and its wait,
+    // the wake-up would be lost and the loop (and the network thread joining it) would hang.
+    {
+        std::lock_guard<std::mutex> lock(mQueueMutex);
+        mSending = false;
+    }
+    mQueueCondition.notify_all();
 }
 
 // The connection chain and then the sending loop, on a thread of their own.

@@ -109,6 +109,7 @@ private:
     void Fail(QSPubSubStatus status, const std::string& why);
     void ConnectionLost(const std::string& why);
     void StopNetwork();
+    void StopSending();
     void ArmLiveness();
     void CheckLiveness();
     bool Probe();
