@@ -349,21 +349,21 @@ QKDynamicTableView::QKDynamicTableView(QWidget* parent) : QTableView(parent) {}
 
 void QKDynamicTableView::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
-    if (mTable == nullptr)
-        return;
-    const int row = mTable->GetSelectedRow();
-    if (row >= 0 && mTable->GetDelegate())
-        mTable->GetDelegate()->Selected(
-            mTable->GetRow(row), mTable->GetColumn(mTable->ToVisual(currentIndex().column())));
+    if (mTable != nullptr)
+        mTable->ReportSelectedRow(currentIndex().column());
 }
 
 void QKDynamicTableView::contextMenuEvent(QContextMenuEvent* event) {
     if (mTable == nullptr)
         return;
     const QModelIndex index = indexAt(event->pos());
-    if (index.isValid())
+    if (index.isValid()) {
+        // The press selected the row under the pointer: what shows the selected row follows it,
+        // as after a left click, whether or not the table has a menu.
+        mTable->ReportSelectedRow(index.column());
         mTable->ShowContextMenu(index.row(), mTable->ToVisual(index.column()),
                                 ToPoint(event->globalPos()));
+    }
     event->accept();
 }
 
@@ -423,9 +423,7 @@ QKDynamicTable::QKDynamicTable(std::string name, QKDynamicTableView* view,
                          ColumnResized();
                      });
     QObject::connect(mView, &QAbstractItemView::clicked, mView, [this](const QModelIndex& index) {
-        const int row = GetSelectedRow();
-        if (row >= 0 && GetDelegate())
-            GetDelegate()->Selected(GetRow(row), GetColumn(ToVisual(index.column())));
+        ReportSelectedRow(index.column());
         StartEditingLater(index.row(), index.column());
     });
     QObject::connect(mView, &QAbstractItemView::doubleClicked, mView,
@@ -457,6 +455,12 @@ int QKDynamicTable::GetColumnKindAt(int logical) const {
     if (column == nullptr)
         return QSTableTypes::kTextKind;
     return GetDelegate() ? GetDelegate()->GetColumnKind(column->mName) : column->mKind;
+}
+
+void QKDynamicTable::ReportSelectedRow(int logical) {
+    const int row = GetSelectedRow();
+    if (row >= 0 && GetDelegate())
+        GetDelegate()->Selected(GetRow(row), GetColumn(ToVisual(logical)));
 }
 
 int QKDynamicTable::ToLogical(int visual) const {

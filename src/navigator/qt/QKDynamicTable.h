@@ -141,6 +141,9 @@ public:
     // The model's index of a display index and back.
     int ToLogical(int visual) const;
     int ToVisual(int logical) const;
+    // Tells the delegate which row is selected, the writer's pointer or key on the given
+    // column; nothing when no row is.
+    void ReportSelectedRow(int logical);
     // Starts editing the cell once the current event is handled, when it is editable.
     void StartEditingLater(int row, int logical);
     // An edit ended: committed when it changes more than letter case.

@@ -35,6 +35,11 @@ public:
     std::vector<std::string> GetValueList(QSScript*, const std::string&) override {
         return {"Lead", "Support"};
     }
+    void Selected(const QSTableTypes::Row& row, const QSTableTypes::ColumnDesc& column) override {
+        mSelected.push_back(GetCellText(row, "Name") + " " + column.mName);
+    }
+
+    std::vector<std::string> mSelected;
 };
 
 class QKDynamicTableTest : public ScriptTextTest {
@@ -287,6 +292,24 @@ TEST_F(QKDynamicTableTest, TheHeaderMenuComesWithARightClick) {
     ASSERT_EQ(menus->mShown.size(), 1U);
     EXPECT_EQ(menus->mShown[0].items.size(), 5U);
     EXPECT_FALSE(menus->mShown[0].items[0]->mEnabled);
+}
+
+// What shows the selected row (the scene's details, the character's) follows a right click
+// as it follows a left click and the arrow keys, menu or not.
+TEST_F(QKDynamicTableTest, TheRowAClickRightClickOrKeySelectsIsReportedWithItsColumn) {
+    ScopedFake<QSContextMenuFactory, RecordingContextMenus> menus;
+    QWidget* cells = mView->viewport();
+    const QPoint bob = mView->visualRect(Index(1, "Name")).center();
+    QTest::mouseClick(cells, Qt::LeftButton, {}, mView->visualRect(Index(0, "Order")).center());
+    QTest::mousePress(cells, Qt::RightButton, {}, bob);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, bob, cells->mapToGlobal(bob));
+    QCoreApplication::sendEvent(cells, &event);
+    QTest::mouseRelease(cells, Qt::RightButton, {}, bob);
+    QTest::keyClick(mView.get(), Qt::Key_Down);
+    ASSERT_EQ(mDelegate->mSelected.size(), 3U);
+    EXPECT_EQ(mDelegate->mSelected[0], "ANN Order");
+    EXPECT_EQ(mDelegate->mSelected[1], "BOB Name") << "the right click";
+    EXPECT_EQ(mDelegate->mSelected[2].substr(0, 4), "CAL ") << "the key after it";
 }
 
 TEST_F(QKDynamicTableTest, ColumnsMovedAndResizedAreSavedInDisplayOrder) {
