@@ -27,7 +27,8 @@ public:
     virtual bool IsTagsPaneVisible() const = 0;
     // The pane while it shows, else null.
     virtual QSTagsPaneLink* GetTagsPane() const = 0;
-    // After a tag action: the active script's display, then the navigator's current table.
+    // After a tag action: the active script's display, the navigator's current table and,
+    // while it shows, the Tags pane's tables.
     virtual void RefreshAfterTagging() = 0;
     // Brings the navigator forward on its Tags tab.
     virtual void ShowTagsTab() = 0;

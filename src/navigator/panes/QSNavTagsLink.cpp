@@ -35,6 +35,10 @@ void QSNavTagsLink::RefreshAfterTagging() {
     QSNavigatorWindow::RefreshTagDisplay();
     if (QSDynamic* table = window->GetCurrentDynamic())
         table->Refresh();
+    // The tag display's lists were rebuilt with the tag: the Tags pane shows them now, not at
+    // the writer's next move of the caret.
+    if (QSTagsPaneLink* pane = GetTagsPane())
+        pane->ReloadAll();
 }
 
 void QSNavTagsLink::ShowTagsTab() {
