@@ -105,6 +105,8 @@ void QSFileCombiner::CombineInto(QSSPDocument* document) {
 
     document->GetScript().RebuildSceneList();
     script.Selection().SetSelection(QSRangeSpec(0, 0), false);
+    // The appends scrolled the text along with the caret: the copy opens at its start.
+    script.GetScroller().ScrollTo({0, 0});
     document->SetModified(true);
     document->UpdateAfterPrint();
     QSNotificationCenter::The().PostNotification(QSNotificationNames::kActiveDocumentChanged,

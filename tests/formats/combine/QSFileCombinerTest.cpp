@@ -109,6 +109,8 @@ TEST_F(QSFileCombinerTest, EachFileFollowsFromANewPageAndIsListedWithItsFirstPag
     ASSERT_GE(title.size(), contents.size());
     EXPECT_EQ(title.substr(title.size() - contents.size()), contents) << title;
     EXPECT_EQ(script.ResolveRange(QSSelectionRangeSpec()).start, 0);
+    EXPECT_EQ(script.GetScroller().GetScrollPosition(), QSGenericPoint<int>(0, 0))
+        << "the copy opens at its start, not where the appends left the text";
 }
 
 TEST_F(QSFileCombinerTest, AContentsLineHasItsRightTabDottedLeaderAndIndent) {
