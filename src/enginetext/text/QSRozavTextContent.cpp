@@ -300,10 +300,11 @@ void QSRozavTextEditing::InsertRawText(const std::string& text, const QSPosition
     const bool redraw = !mText.IsDrawingSuspended();
     const QSDrawPrepGuard scope(mText.mDrawPrepMgr, redraw);
     const StSuspendTextDrawing suspension(mText, redraw);
-    const std::u16string units16 = ToU16String(text);
-    const std::basic_string<uint16_t> units(units16.begin(), units16.end());
-    PgEngineInsertText(mText.GetRozavRef(), units.data(), static_cast<int64_t>(units.size()),
-                       mText.ResolvePosition(position), kPgInsertData, 0, mText.RedrawMode());
+    // The engine takes the UTF-16 units as they are, with no copy of them.
+    const std::u16string units = ToU16String(text);
+    PgEngineInsertText(mText.GetRozavRef(), reinterpret_cast<const uint16_t*>(units.data()),
+                       static_cast<int64_t>(units.size()), mText.ResolvePosition(position),
+                       kPgInsertData, 0, mText.RedrawMode());
 }
 
 void QSRozavTextEditing::StraightenQuotes(const QSRangeSpec& range) {
