@@ -300,11 +300,10 @@ void QSRozavTextEditing::InsertRawText(const std::string& text, const QSPosition
     const bool redraw = !mText.IsDrawingSuspended();
     const QSDrawPrepGuard scope(mText.mDrawPrepMgr, redraw);
     const StSuspendTextDrawing suspension(mText, redraw);
-    // The engine takes the UTF-16 units as they are, with no copy of them.
-    const std::u16string units = ToU16String(text);
-    PgEngineInsertText(mText.GetRozavRef(), reinterpret_cast<const uint16_t*>(units.data()),
-                       static_cast<int64_t>(units.size()), mText.ResolvePosition(position),
-                       kPgInsertData, 0, mText.RedrawMode());
+    // Decoded straight into the engine's units, with no second copy of them.
+    const QSStringUtils::UTF16String units = QSStringUtils::ToUTF16(text);
+    PgEngineInsertText(mText.GetRozavRef(), units.data(), static_cast<int64_t>(units.size()),
+                       mText.ResolvePosition(position), kPgInsertData, 0, mText.RedrawMode());
 }
 
 void QSRozavTextEditing::StraightenQuotes(const QSRangeSpec& range) {
