@@ -8,7 +8,10 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 class QKEngineDeviceTest : public QtEngineRecord {
 protected:
@@ -76,6 +79,44 @@ TEST_F(QKEngineDeviceTest, DrawingARunLeavesThePaintersPenAsItWas) {
         for (int y = 0; y < 12 && !black; ++y)
             black = qGreen(mImage.pixel(x, y)) < 64;
     EXPECT_TRUE(black);
+}
+
+// One device draws runs of several lengths in turn, a long one, a short one and one between:
+// each glyph stands in the seven-point cell its own run places it in, whatever the run before
+// it left in the device.
+TEST_F(QKEngineDeviceTest, EachRunDrawsItsGlyphsAtItsOwnPositions) {
+    const std::u16string family = u"Courier Quillstone";
+    pg_font_request font;
+    font.name = reinterpret_cast<const uint16_t*>(family.data());
+    font.name_length = int64_t(family.size());
+    const struct {
+        std::u16string text;
+        std::vector<int> cells;
+    } runs[] = {
+        {u"IIIIII", {0, 1, 2, 3, 4, 5}},
+        {u"I", {4}},
+        {u"III", {1, 3, 5}},
+    };
+    constexpr int kBand = 18;
+    for (size_t r = 0; r < std::size(runs); ++r) {
+        std::vector<float> positions;
+        for (int cell : runs[r].cells)
+            positions.push_back(float(7 * cell));
+        positions.push_back(positions.back() + 7);
+        const int top = int(r) * kBand;
+        mDevice.DrawRun(font, color_value{0, 0, 0, 0xFFFF},
+                        reinterpret_cast<const uint16_t*>(runs[r].text.data()),
+                        int64_t(runs[r].text.size()), positions.data(), {0, double(top + 12)});
+        const std::vector<int> dark = DarkColumns(top, top + kBand);
+        for (int cell = 0; cell < 7; ++cell) {
+            const bool placed =
+                std::find(runs[r].cells.begin(), runs[r].cells.end(), cell) != runs[r].cells.end();
+            const bool drawn = std::any_of(dark.begin(), dark.end(), [cell](int x) {
+                return x >= 7 * cell && x < 7 * cell + 7;
+            });
+            EXPECT_EQ(drawn, placed) << "run " << r << ", cell " << cell;
+        }
+    }
 }
 
 TEST_F(QKEngineDeviceTest, TheCaretInvertsAndShowingItTwicePutsBackThePixels) {
