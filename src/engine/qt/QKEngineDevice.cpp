@@ -103,7 +103,10 @@ void QKEngineDevice::DrawRun(const pg_font_request& font, const color_value& col
     // Only the pen changes, so only the pen is put back, instead of the painter saving and
     // restoring its whole state (clip, transform, font, brush) for each run.
     const QPen kept = mPainter->pen();
-    mPainter->setPen(pen);
+    // The runs' pen is kept from run to run: a pen is made again only for a new colour.
+    if (mRunPen.color() != pen)
+        mRunPen.setColor(pen);
+    mPainter->setPen(mRunPen);
     QKDrawGlyphRun(*mPainter, QPointF(origin.h, origin.v), run,
                    QStringView(reinterpret_cast<const char16_t*>(units), qsizetype(count)),
                    mOffsets);

@@ -81,6 +81,44 @@ TEST_F(QKEngineDeviceTest, DrawingARunLeavesThePaintersPenAsItWas) {
     EXPECT_TRUE(black);
 }
 
+// Runs of several colours in turn, one colour twice over and back to the first: each run
+// draws in its own colour, whatever the run before it drew in.
+TEST_F(QKEngineDeviceTest, EachRunDrawsInItsOwnColour) {
+    const std::u16string family = u"Courier Quillstone";
+    pg_font_request font;
+    font.name = reinterpret_cast<const uint16_t*>(family.data());
+    font.name_length = int64_t(family.size());
+    const uint16_t units[] = {'M', 'M', 'M', 'M'};
+    const float positions[] = {0, 7, 14, 21, 28};
+    const struct {
+        color_value color;
+        QColor shown;
+    } runs[] = {
+        {{0, 0, 0, 0xFFFF}, Qt::black},    {{0xFFFF, 0, 0, 0xFFFF}, Qt::red},
+        {{0xFFFF, 0, 0, 0xFFFF}, Qt::red}, {{0, 0, 0xFFFF, 0xFFFF}, Qt::blue},
+        {{0, 0, 0, 0xFFFF}, Qt::black},
+    };
+    // Five bands of twelve rows fill the page, a run on the baseline of each.
+    constexpr int kBand = 12;
+    for (size_t r = 0; r < std::size(runs); ++r) {
+        const int top = int(r) * kBand;
+        mDevice.DrawRun(font, runs[r].color, units, 4, positions, {0, double(top + 10)});
+        // The darkest pixel is one of the run's strokes.
+        QColor inked = Qt::white;
+        for (int x = 0; x < 40; ++x)
+            for (int y = top; y < top + kBand; ++y) {
+                const QColor pixel = mImage.pixelColor(x, y);
+                if (pixel.red() + pixel.green() + pixel.blue() <
+                    inked.red() + inked.green() + inked.blue())
+                    inked = pixel;
+            }
+        // The strokes' edges blend with the page; each channel stays near the colour's own.
+        EXPECT_NEAR(inked.red(), runs[r].shown.red(), 64) << "run " << r;
+        EXPECT_NEAR(inked.green(), runs[r].shown.green(), 64) << "run " << r;
+        EXPECT_NEAR(inked.blue(), runs[r].shown.blue(), 64) << "run " << r;
+    }
+}
+
 // One device draws runs of several lengths in turn, a long one, a short one and one between:
 // each glyph stands in the seven-point cell its own run places it in, whatever the run before
 // it left in the device.
