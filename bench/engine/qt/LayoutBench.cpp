@@ -2,7 +2,9 @@
 // pages of 6 by 9 inches, laid out from scratch, and laid out again after one keystroke in
 // the middle of page 60 (or of the middle page of shorter scripts), at 30, 120 and 480 pages;
 // and page 60 drawn into an image as printing draws it, of the script and of a scene list whose
-// page numbers follow dotted tabs.
+// page numbers follow dotted tabs. Beside them, the font entry of each run as a page measures
+// and draws its runs: all in the script font, all in one named font, or taking turns among named
+// fonts of several lengths and sizes.
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/editing/PgEngineBlockEdit.h"
@@ -14,6 +16,7 @@
 #include "engine/layout/PgEnginePositions.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/qt/QKEngineDevice.h"
+#include "engine/qt/QKEngineFonts.h"
 #include "engine/qt/QKEngineStartup.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/setup/PgEngineGlobalsLife.h"
@@ -212,6 +215,29 @@ void BM_DrawAPageOfDottedTabs(benchmark::State& state) {
     DrawAPageOf(state, script);
 }
 
+// 0: every run in the script font; 1: every run in one named font; 2: runs taking turns among
+// named fonts.
+void BM_FontEntryOfEachRun(benchmark::State& state) {
+    static const std::u16string kNames[] = {u"Courier Prime", u"Courier Prime Sans",
+                                            u"Liberation Mono", u"Noto Sans Devanagari"};
+    std::vector<pg_font_request> requests;
+    for (int run = 0; run < 64; ++run) {
+        pg_font_request font;
+        if (state.range(0) > 0) {
+            const std::u16string& name = kNames[state.range(0) == 1 ? 0 : run % 4];
+            font.name = reinterpret_cast<const uint16_t*>(name.data());
+            font.name_length = int64_t(name.size());
+        }
+        font.size = state.range(0) == 2 ? 10 + run % 3 : 12;
+        font.bold = state.range(0) == 2 && run % 5 == 0;
+        requests.push_back(font);
+    }
+    for (auto _ : state)
+        for (const pg_font_request& font : requests)
+            benchmark::DoNotOptimize(&QKEngineFontEntryFor(font));
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(requests.size()));
+}
+
 BENCHMARK(BM_LayOutAScriptFromScratch)->Arg(120)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayOutAgainAfterAKeystroke)
     ->Arg(30)
@@ -222,6 +248,7 @@ BENCHMARK(BM_LayOutAgainAfterAKeystroke)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawAPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawAPageOfDottedTabs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FontEntryOfEachRun)->Arg(0)->Arg(1)->Arg(2);
 
 } // namespace
 

@@ -298,18 +298,22 @@ void PgEngineStyleDraw(rozav_rec* rec, style_walk* walk, const uint16_t* text, i
                          style->bk_color);
     }
     std::vector<float> piece;
-    ForEachSizePiece(style, text, count,
-                     [&](int64_t start, int64_t length, const style_info& size) {
-                         // Each piece is drawn from its own left edge.
-                         const float left = positions[size_t(start)];
-                         piece.assign(positions.begin() + start,
-                                      positions.begin() + start + length + 1);
-                         for (float& p : piece)
-                             p -= left;
-                         device->DrawRun(PgEngineFontRequest(&size, walk->cur_font, scale),
-                                         style->fg_color, units + start, length, piece.data(),
-                                         {origin.h + left, origin.v});
-                     });
+    ForEachSizePiece(
+        style, text, count, [&](int64_t start, int64_t length, const style_info& size) {
+            // Each piece is drawn from its own left edge. A piece whose left edge is +0, as the
+            // one piece of most runs is, is drawn at the run's own positions, which taking it
+            // off would leave as they are.
+            const float left = positions[size_t(start)];
+            const float* drawn = positions.data() + start;
+            if (left != 0.0f || std::signbit(left)) {
+                piece.assign(positions.begin() + start, positions.begin() + start + length + 1);
+                for (float& p : piece)
+                    p -= left;
+                drawn = piece.data();
+            }
+            device->DrawRun(PgEngineFontRequest(&size, walk->cur_font, scale), style->fg_color,
+                            units + start, length, drawn, {origin.h + left, origin.v});
+        });
     if (style->styles[kPgStyleWordUnderline])
         DrawWordUnderlines(rec, origin, units, count, positions, style);
     ReleaseUnits(transformed);

@@ -82,13 +82,18 @@ void QKEngineDevice::DrawRun(const pg_font_request& font, const color_value& col
     }
     const QKEngineLineCache::Line& line = QKEngineLineCache::The().Get(*entry.mFace, units, count);
     // The buffers of the run before are filled again: the glyph run below shares the positions
-    // only until it goes, so clearing them keeps their room.
-    mPlaced.clear();
-    mOffsets.clear();
-    for (qsizetype g = 0; g < line.mGlyphs.size(); ++g) {
-        const int64_t unit = line.mUnitOfGlyph[size_t(g)];
-        mPlaced.append(QPointF(double(positions[unit]), 0));
-        mOffsets.push_back(int(unit));
+    // only until it goes, so sizing them keeps their room. They are written through plain
+    // pointers, glyph by glyph.
+    const qsizetype glyphs = line.mGlyphs.size();
+    mPlaced.resize(glyphs);
+    mOffsets.resize(size_t(glyphs));
+    QPointF* placed = mPlaced.data();
+    int* offsets = mOffsets.data();
+    const int64_t* units_of_glyphs = line.mUnitOfGlyph.data();
+    for (qsizetype g = 0; g < glyphs; ++g) {
+        const int64_t unit = units_of_glyphs[g];
+        placed[g] = QPointF(double(positions[unit]), 0);
+        offsets[g] = int(unit);
     }
     QGlyphRun run;
     // A raw font made from the Qt font, never from a file, so that a PDF embeds the face.
@@ -98,7 +103,10 @@ void QKEngineDevice::DrawRun(const pg_font_request& font, const color_value& col
     // Only the pen changes, so only the pen is put back, instead of the painter saving and
     // restoring its whole state (clip, transform, font, brush) for each run.
     const QPen kept = mPainter->pen();
-    mPainter->setPen(pen);
+    // The runs' pen is kept from run to run: a pen is made again only for a new colour.
+    if (mRunPen.color() != pen)
+        mRunPen.setColor(pen);
+    mPainter->setPen(mRunPen);
     QKDrawGlyphRun(*mPainter, QPointF(origin.h, origin.v), run,
                    QStringView(reinterpret_cast<const char16_t*>(units), qsizetype(count)),
                    mOffsets);

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QPainter>
+#include <QPen>
 #include <QPointF>
 
 #include <vector>
@@ -41,6 +42,8 @@ private:
     // Where DrawRun places a run's glyphs and the unit each stands for, kept between runs.
     QList<QPointF> mPlaced;
     std::vector<int> mOffsets;
+    // The solid pen of one point that DrawRun draws its runs with, in the last run's colour.
+    QPen mRunPen{QColor(Qt::black)};
 };
 
 // An engine colour as a Qt colour: components of 0 to 65535, opaque.

@@ -12,6 +12,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,10 +69,13 @@ struct KeyHash {
 struct KeyEqual {
     using is_transparent = void;
     // Sizes compare by their bits, so that a size that is not a number still finds its entry.
+    // The names compare as bytes, which the library compares many at a time rather than one
+    // character after another; an empty name, the script font's, has no characters to compare.
     static bool Same(const RequestKey& a, const RequestKey& b) {
-        return a.mName == b.mName &&
-               std::bit_cast<uint64_t>(a.mSize) == std::bit_cast<uint64_t>(b.mSize) &&
-               a.mBold == b.mBold && a.mItalic == b.mItalic;
+        return std::bit_cast<uint64_t>(a.mSize) == std::bit_cast<uint64_t>(b.mSize) &&
+               a.mBold == b.mBold && a.mItalic == b.mItalic && a.mName.size() == b.mName.size() &&
+               (a.mName.empty() || std::memcmp(a.mName.data(), b.mName.data(),
+                                               a.mName.size() * sizeof(char16_t)) == 0);
     }
     bool operator()(const StoredKey& a, const StoredKey& b) const {
         return Same(a.View(), b.View());

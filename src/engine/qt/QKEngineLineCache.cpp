@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -13,6 +14,13 @@ namespace {
 uint64_t KeyOf(const QKFontFace& face, const uint16_t* units, int64_t count) {
     const std::u16string_view text(reinterpret_cast<const char16_t*>(units), size_t(count));
     return std::hash<std::u16string_view>{}(text) ^ (std::hash<const void*>{}(&face) << 1);
+}
+
+// Whether the units are the same, compared as bytes, which the library compares many at a time
+// rather than one character after another.
+bool SameUnits(std::u16string_view a, std::u16string_view b) {
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
 }
 
 QKEngineLineCache::Line Shape(const QKFontFace& face, const uint16_t* units, int64_t count) {
@@ -55,7 +63,7 @@ const QKEngineLineCache::Line& QKEngineLineCache::Get(const QKFontFace& face, co
     const std::u16string_view text(reinterpret_cast<const char16_t*>(units), size_t(count));
     auto [first, last] = mLines.equal_range(key);
     for (auto it = first; it != last; ++it) {
-        if (it->second.mFace == &face && it->second.mUnits == text) {
+        if (it->second.mFace == &face && SameUnits(it->second.mUnits, text)) {
             it->second.mLastUse = now;
             return it->second.mLine;
         }

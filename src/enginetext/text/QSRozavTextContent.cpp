@@ -300,8 +300,8 @@ void QSRozavTextEditing::InsertRawText(const std::string& text, const QSPosition
     const bool redraw = !mText.IsDrawingSuspended();
     const QSDrawPrepGuard scope(mText.mDrawPrepMgr, redraw);
     const StSuspendTextDrawing suspension(mText, redraw);
-    const std::u16string units16 = ToU16String(text);
-    const std::basic_string<uint16_t> units(units16.begin(), units16.end());
+    // Decoded straight into the engine's units, with no second copy of them.
+    const QSStringUtils::UTF16String units = QSStringUtils::ToUTF16(text);
     PgEngineInsertText(mText.GetRozavRef(), units.data(), static_cast<int64_t>(units.size()),
                        mText.ResolvePosition(position), kPgInsertData, 0, mText.RedrawMode());
 }

@@ -16,6 +16,7 @@
 #include "text/graphics/QSGraphics.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -120,7 +121,16 @@ public:
 
 private:
     bool HasPage(int page) { return page >= 0 && page < mText.Pages().GetPageCount(false); }
-    int PageStart(int page) { return mText.GetPageRange(page).start; }
+    // The marks ask the start of this page and of the next several times over; the text stands
+    // still while its page is drawn, so each is looked up once.
+    int PageStart(int page) {
+        const int slot = page - mPage;
+        if (slot < 0 || slot >= int(std::size(mPageStarts)))
+            return mText.GetPageRange(page).start;
+        if (!mPageStarts[slot])
+            mPageStarts[slot] = mText.GetPageRange(page).start;
+        return *mPageStarts[slot];
+    }
     // The start of the scene heading at or before the offset; -1 before the first.
     int HeadingStart(int offset) {
         return mText.GetTextData().GetSceneNumberMgr().GetSceneHeadingStart(QSPositionSpec(offset));
@@ -310,6 +320,8 @@ private:
     const QSElementList* mElements;
     int mLineHeight;
     LabelBands mBands;
+    // The starts of this page and of the next, once looked up.
+    std::optional<int> mPageStarts[2];
 };
 
 } // namespace

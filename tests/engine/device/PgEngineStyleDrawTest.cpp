@@ -58,6 +58,17 @@ TEST_F(PgEngineStyleDrawTest, AWordUnderlineLeavesTheBlanksBetweenWordsBare) {
     EXPECT_EQ(lines, (std::vector<std::pair<double, double>>{{0, 12}, {24, 36}, {42, 48}}));
 }
 
+// A run of one size is handed to the device whole, at the positions from its left edge, as
+// each piece of a run in small capitals is from its own.
+TEST_F(PgEngineStyleDrawTest, ARunOfOneSizeIsDrawnWholeFromItsLeftEdge) {
+    Insert(0, "abc de");
+    Draw();
+    ASSERT_EQ(mDevice.mRuns.size(), 1u);
+    EXPECT_EQ(mDevice.mRuns[0].text, u"abc de");
+    EXPECT_EQ(mDevice.mRuns[0].h, 0);
+    EXPECT_EQ(mDevice.mRuns[0].positions, (std::vector<float>{0, 6, 12, 18, 24, 30, 36}));
+}
+
 TEST_F(PgEngineStyleDrawTest, SmallCapsDrawLowerCaseLettersAsSmallerCapitals) {
     Insert(0, "Ab c");
     SetEntry(0, 4, kPgStyleSmallCaps, -1);
@@ -66,16 +77,21 @@ TEST_F(PgEngineStyleDrawTest, SmallCapsDrawLowerCaseLettersAsSmallerCapitals) {
         std::u16string text;
         double h;
         double size;
+        // From the piece's own left edge.
+        std::vector<float> positions;
     };
     // 9 points, three quarters of 12, at 4.5 units a character.
-    const std::vector<Piece> expected{{u"A", 0, 12}, {u"B", 6, 9}, {u" ", 10.5, 12},
-                                      {u"C", 16.5, 9}};
+    const std::vector<Piece> expected{{u"A", 0, 12, {0, 6}},
+                                      {u"B", 6, 9, {0, 4.5}},
+                                      {u" ", 10.5, 12, {0, 6}},
+                                      {u"C", 16.5, 9, {0, 4.5}}};
     ASSERT_EQ(mDevice.mRuns.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(mDevice.mRuns[i].text, expected[i].text);
         EXPECT_EQ(mDevice.mRuns[i].h, expected[i].h);
         EXPECT_EQ(mDevice.mRuns[i].size, expected[i].size);
+        EXPECT_EQ(mDevice.mRuns[i].positions, expected[i].positions);
     }
     // The line is laid out with the narrower capitals too.
     EXPECT_EQ(Lines().size(), 1u);

@@ -8,7 +8,10 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 class QKEngineDeviceTest : public QtEngineRecord {
 protected:
@@ -76,6 +79,82 @@ TEST_F(QKEngineDeviceTest, DrawingARunLeavesThePaintersPenAsItWas) {
         for (int y = 0; y < 12 && !black; ++y)
             black = qGreen(mImage.pixel(x, y)) < 64;
     EXPECT_TRUE(black);
+}
+
+// Runs of several colours in turn, one colour twice over and back to the first: each run
+// draws in its own colour, whatever the run before it drew in.
+TEST_F(QKEngineDeviceTest, EachRunDrawsInItsOwnColour) {
+    const std::u16string family = u"Courier Quillstone";
+    pg_font_request font;
+    font.name = reinterpret_cast<const uint16_t*>(family.data());
+    font.name_length = int64_t(family.size());
+    const uint16_t units[] = {'M', 'M', 'M', 'M'};
+    const float positions[] = {0, 7, 14, 21, 28};
+    const struct {
+        color_value color;
+        QColor shown;
+    } runs[] = {
+        {{0, 0, 0, 0xFFFF}, Qt::black},    {{0xFFFF, 0, 0, 0xFFFF}, Qt::red},
+        {{0xFFFF, 0, 0, 0xFFFF}, Qt::red}, {{0, 0, 0xFFFF, 0xFFFF}, Qt::blue},
+        {{0, 0, 0, 0xFFFF}, Qt::black},
+    };
+    // Five bands of twelve rows fill the page, a run on the baseline of each.
+    constexpr int kBand = 12;
+    for (size_t r = 0; r < std::size(runs); ++r) {
+        const int top = int(r) * kBand;
+        mDevice.DrawRun(font, runs[r].color, units, 4, positions, {0, double(top + 10)});
+        // The darkest pixel is one of the run's strokes.
+        QColor inked = Qt::white;
+        for (int x = 0; x < 40; ++x)
+            for (int y = top; y < top + kBand; ++y) {
+                const QColor pixel = mImage.pixelColor(x, y);
+                if (pixel.red() + pixel.green() + pixel.blue() <
+                    inked.red() + inked.green() + inked.blue())
+                    inked = pixel;
+            }
+        // The strokes' edges blend with the page; each channel stays near the colour's own.
+        EXPECT_NEAR(inked.red(), runs[r].shown.red(), 64) << "run " << r;
+        EXPECT_NEAR(inked.green(), runs[r].shown.green(), 64) << "run " << r;
+        EXPECT_NEAR(inked.blue(), runs[r].shown.blue(), 64) << "run " << r;
+    }
+}
+
+// One device draws runs of several lengths in turn, a long one, a short one and one between:
+// each glyph stands in the seven-point cell its own run places it in, whatever the run before
+// it left in the device.
+TEST_F(QKEngineDeviceTest, EachRunDrawsItsGlyphsAtItsOwnPositions) {
+    const std::u16string family = u"Courier Quillstone";
+    pg_font_request font;
+    font.name = reinterpret_cast<const uint16_t*>(family.data());
+    font.name_length = int64_t(family.size());
+    const struct {
+        std::u16string text;
+        std::vector<int> cells;
+    } runs[] = {
+        {u"IIIIII", {0, 1, 2, 3, 4, 5}},
+        {u"I", {4}},
+        {u"III", {1, 3, 5}},
+    };
+    constexpr int kBand = 18;
+    for (size_t r = 0; r < std::size(runs); ++r) {
+        std::vector<float> positions;
+        for (int cell : runs[r].cells)
+            positions.push_back(float(7 * cell));
+        positions.push_back(positions.back() + 7);
+        const int top = int(r) * kBand;
+        mDevice.DrawRun(font, color_value{0, 0, 0, 0xFFFF},
+                        reinterpret_cast<const uint16_t*>(runs[r].text.data()),
+                        int64_t(runs[r].text.size()), positions.data(), {0, double(top + 12)});
+        const std::vector<int> dark = DarkColumns(top, top + kBand);
+        for (int cell = 0; cell < 7; ++cell) {
+            const bool placed =
+                std::find(runs[r].cells.begin(), runs[r].cells.end(), cell) != runs[r].cells.end();
+            const bool drawn = std::any_of(dark.begin(), dark.end(), [cell](int x) {
+                return x >= 7 * cell && x < 7 * cell + 7;
+            });
+            EXPECT_EQ(drawn, placed) << "run " << r << ", cell " << cell;
+        }
+    }
 }
 
 TEST_F(QKEngineDeviceTest, TheCaretInvertsAndShowingItTwicePutsBackThePixels) {

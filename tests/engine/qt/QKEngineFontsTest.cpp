@@ -4,6 +4,8 @@
 
 #include <QRawFont>
 
+#include <string>
+
 class QKEngineFontsTest : public QtEngineRecord {};
 
 TEST_F(QKEngineFontsTest, TheScriptFontMakesTwelvePointLines) {
@@ -103,9 +105,9 @@ TEST_F(QKEngineFontsTest, BoldAndItalicDrawWithTheirOwnFaces) {
 }
 
 // Runs of several fonts follow one another in a line: each request gets its own entry, also
-// right after another font's, and after the entries started again past their limit.
+// right after another font's, one whose name differs only in its last characters or is the
+// other's beginning, and after the entries started again past their limit.
 TEST_F(QKEngineFontsTest, EachRequestFindsItsOwnEntryWhateverCameBefore) {
-    const std::u16string arial = u"Arial";
     struct Case {
         const char16_t* name;
         double size;
@@ -118,14 +120,18 @@ TEST_F(QKEngineFontsTest, EachRequestFindsItsOwnEntryWhateverCameBefore) {
         {nullptr, 12, true, false, "Courier Quillstone"},
         {nullptr, 12, true, true, "Courier Quillstone"},
         {nullptr, 10, true, true, "Courier Quillstone"},
-        {arial.c_str(), 10, true, true, "Arial"},
+        {u"Arial", 10, true, true, "Arial"},
+        {u"Arimo", 10, true, true, "Arimo"},
+        {u"Aria", 10, true, true, "Aria"},
         {nullptr, 12, false, false, "Courier Quillstone"},
-        {arial.c_str(), 12, false, false, "Arial"},
+        {u"Arial", 12, false, false, "Arial"},
+        {u"Arimo", 12, false, false, "Arimo"},
     };
-    const auto request = [&arial](const Case& c) {
+    const auto request = [](const Case& c) {
         pg_font_request font;
         font.name = reinterpret_cast<const uint16_t*>(c.name);
-        font.name_length = c.name != nullptr ? int64_t(arial.size()) : 0;
+        font.name_length =
+            c.name != nullptr ? int64_t(std::char_traits<char16_t>::length(c.name)) : 0;
         font.size = c.size;
         font.bold = c.bold;
         font.italic = c.italic;
