@@ -5,7 +5,7 @@
 
 #include "BoardViewFixture.h"
 #include "board/model/QSItem.h"
-#include "board/qt/cards/QKItemBox.h"
+#include "board/qt/QKItemBox.h"
 #include "core/lists/QSListItem.h"
 #include "support/board/BoardFixture.h"
 

@@ -2,7 +2,7 @@
 
 #include "board/model/QSDisplayBoard.h"
 #include "board/model/QSItem.h"
-#include "board/qt/cards/QKItemBox.h"
+#include "board/qt/QKItemBox.h"
 #include "core/lists/QSListItem.h"
 #include "core/prefs/QSExperimentalSettings.h"
 
