@@ -2,7 +2,7 @@
 // paragraph is linked to in the window's card popover, and nothing while the pointer is elsewhere.
 #include "app/documents/QKSPDocument.h"
 #include "board/qt/QKItemBox.h"
-#include "board/qt/popover/QKItemBoxPopoverController.h"
+#include "board/qt/QKItemBoxPopoverController.h"
 #include "core/base/QSUUID.h"
 #include "core/lists/QSListItem.h"
 #include "document/QSSPDocument.h"

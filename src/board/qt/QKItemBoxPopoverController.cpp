@@ -1,4 +1,4 @@
-#include "board/qt/popover/QKItemBoxPopoverController.h"
+#include "board/qt/QKItemBoxPopoverController.h"
 
 #include "board/model/QSDisplayBoard.h"
 #include "board/model/QSItem.h"
