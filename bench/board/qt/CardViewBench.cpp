@@ -5,7 +5,7 @@
 #include "board/model/QSItem.h"
 #include "board/qt/QKBoardScrollView.h"
 #include "board/qt/QKBoardView.h"
-#include "board/qt/cards/QKItemBox.h"
+#include "board/qt/QKItemBox.h"
 #include "board/ruru/QSBeatDisplayBoard.h"
 #include "core/lists/QSAttributeValue.h"
 #include "enginetext/QSEngineTextServices.h"

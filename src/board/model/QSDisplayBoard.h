@@ -398,6 +398,8 @@ public:
     };
     // Hands the addition to the open recording when it records cards.
     void RecordAddedListItem(const std::shared_ptr<QSListItem>& item) override;
+    // Hands the card to the open recording before a removal takes it away, when it records cards.
+    void RecordRemovedItem(const QSUUID& id);
     // The card of the identifier as a removal would take it; empty when the board does not show
     // it.
     std::optional<RemovedCard> CaptureCard(const QSUUID& id);

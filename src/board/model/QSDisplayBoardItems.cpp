@@ -4,7 +4,6 @@
 
 #include "board/model/QSBoardCommandBatch.h"
 #include "board/model/QSItem.h"
-#include "board/undo/QSAddRemoveBeatUndoObject.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/lists/QSList.h"
 #include "script/document/QSScript.h"
@@ -85,8 +84,7 @@ void QSDisplayBoard::MoveItemRect(QSItem& item, int dx, int dy, QSGenericPoint<i
 
 QSDisplayBoard::ItemMap::iterator QSDisplayBoard::RemoveItem(ItemMap::iterator entry) {
     const QSUUID id = entry->second;
-    if (QSAddRemoveBeatUndoObject* undo = QSAddRemoveBeatUndoObject::Recording(*this, false))
-        undo->KeepRemoved(*this, id);
+    RecordRemovedItem(id);
     QSGenericRect<int> oldRect(0, 0, 0, 0);
     if (const std::shared_ptr<QSItem> item = FindItem(id))
         oldRect = item->GetRect();

@@ -7,7 +7,7 @@
 
 #include "board/qt/QKBoardViewEditors.h"
 #include "board/qt/QKCachedItemBox.h"
-#include "board/qt/popover/QKItemBoxPopoverController.h"
+#include "board/qt/QKItemBoxPopoverController.h"
 #include "core/base/QSScopedAction.h"
 #include "core/base/QSUUID.h"
 #include "core/geometry/QSGenericPoint.h"

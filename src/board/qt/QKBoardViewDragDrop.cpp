@@ -6,7 +6,7 @@
 #include "board/model/QSItem.h"
 #include "board/qt/QKBoardView.h"
 #include "board/qt/QKBoardViewDragItem.h"
-#include "board/qt/cards/QKItemBox.h"
+#include "board/qt/QKItemBox.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/events/QSMouseEvent.h"
 #include "core/streams/QSOStream.h"

@@ -3,8 +3,8 @@
 #include "board/model/QSDisplayBoard.h"
 #include "board/model/QSItem.h"
 #include "board/qt/QKBoardView.h"
-#include "board/qt/cards/QKItemBox.h"
-#include "board/qt/cards/QKTextEditControl.h"
+#include "board/qt/QKItemBox.h"
+#include "board/qt/QKTextEditControl.h"
 #include "views/qt/edit/QKRozavControl.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "board/model/QSDisplayBoard.h"
 #include "board/model/QSItem.h"
 #include "board/qt/QKBoardView.h"
-#include "board/qt/cards/QKItemBox.h"
+#include "board/qt/QKItemBox.h"
 #include "core/base/QSMainThread.h"
 #include "core/textstreams/QSLogStream.h"
 

@@ -17,6 +17,11 @@ void QSDisplayBoard::RecordAddedListItem(const std::shared_ptr<QSListItem>& item
         undo->KeepAdded(*this, item->GetUUID());
 }
 
+void QSDisplayBoard::RecordRemovedItem(const QSUUID& id) {
+    if (QSAddRemoveBeatUndoObject* undo = QSAddRemoveBeatUndoObject::Recording(*this, false))
+        undo->KeepRemoved(*this, id);
+}
+
 std::optional<QSDisplayBoard::RemovedCard> QSDisplayBoard::CaptureCard(const QSUUID& id) {
     const auto entry = FindEntry(id);
     const std::shared_ptr<QSListItem> item = FindListItem(id);

@@ -1,7 +1,5 @@
 #include "core/strings/QSTextEditUtils.h"
 
-#include "core/files/QSAtomicFileWriter.h"
-
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
@@ -395,12 +393,6 @@ std::string FromPascalString(const unsigned char* pascalString) {
 std::string GetExtension(const std::string& name) {
     const size_t dot = name.rfind('.');
     return dot == std::string::npos ? std::string() : name.substr(dot + 1);
-}
-
-void WriteTextFile(const QSFileSpec& file, const std::string& text) {
-    QSAtomicFileWriter writer(file);
-    writer.Write(text.data(), text.size());
-    writer.Commit();
 }
 
 const QSString& GetEmptyString() {

@@ -5,7 +5,6 @@
 // function says otherwise.
 #pragma once
 
-#include "core/files/QSFileSpec.h"
 #include "core/strings/QSString.h"
 #include "core/strings/QSStringUtils.h"
 
@@ -71,10 +70,6 @@ void ToPascalString(const std::string& text, unsigned char (&buffer)[256]);
 std::string FromPascalString(const unsigned char* pascalString);
 // The bytes after the last ".", or nothing when there is no ".".
 std::string GetExtension(const std::string& name);
-// Replaces the file's contents with the text through an atomic write, so a failure leaves the
-// old file whole. An empty text makes the file empty: a text that was emptied is saved as such.
-// File errors pass to the caller.
-void WriteTextFile(const QSFileSpec& file, const std::string& text);
 const QSString& GetEmptyString();
 
 // 'MARY (V.O.)' gives 'MARY'.

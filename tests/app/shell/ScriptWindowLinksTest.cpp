@@ -1,8 +1,8 @@
 // A paragraph's link marker in a script's window: resting on it shows the Ruru Rired's cards the
 // paragraph is linked to in the window's card popover, and nothing while the pointer is elsewhere.
 #include "app/documents/QKSPDocument.h"
-#include "board/qt/cards/QKItemBox.h"
-#include "board/qt/popover/QKItemBoxPopoverController.h"
+#include "board/qt/QKItemBox.h"
+#include "board/qt/QKItemBoxPopoverController.h"
 #include "core/base/QSUUID.h"
 #include "core/lists/QSListItem.h"
 #include "document/QSSPDocument.h"

@@ -5,8 +5,8 @@
 
 #include "BoardViewFixture.h"
 #include "board/model/QSItem.h"
-#include "board/qt/cards/QKItemBox.h"
-#include "board/qt/cards/QKTextEditControl.h"
+#include "board/qt/QKItemBox.h"
+#include "board/qt/QKTextEditControl.h"
 #include "core/lists/QSAttributeValue.h"
 #include "core/lists/QSListItem.h"
 #include "core/notify/QSNotification.h"

@@ -1,11 +1,11 @@
 // The card popover: a request shows the cards in order and a second one hides them, an empty
 // set shows nothing, the stack is rebuilt only when its order changes, and a popover shown by
 // hovering stays while the pointer is over its source or itself.
-#include "board/qt/popover/QKItemBoxPopoverController.h"
+#include "board/qt/QKItemBoxPopoverController.h"
 
 #include "BoardViewFixture.h"
 #include "board/model/QSItem.h"
-#include "board/qt/cards/QKItemBox.h"
+#include "board/qt/QKItemBox.h"
 #include "core/lists/QSListItem.h"
 #include "support/board/BoardFixture.h"
 

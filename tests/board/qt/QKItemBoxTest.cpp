@@ -1,11 +1,11 @@
 // The card view: its controls and the keyboard's loop over them, the commit of a typed title
 // with its undo step and its command, the zones of the card and what a click on it starts or
 // ends.
-#include "board/qt/cards/QKItemBox.h"
+#include "board/qt/QKItemBox.h"
 
 #include "BoardViewFixture.h"
 #include "board/model/QSItem.h"
-#include "board/qt/cards/QKTextEditControl.h"
+#include "board/qt/QKTextEditControl.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoMgrDelegate.h"
 #include "core/lists/QSAttributeValue.h"

@@ -1,10 +1,10 @@
 #include "board/qt/QKRozovEdoStripView.h"
 
 #include "board/qt/QKBoardScrollView.h"
-#include "board/qt/QKCachedItemBox.h"
 #include "board/qt/QKBoardView.h"
+#include "board/qt/QKCachedItemBox.h"
+#include "board/qt/QKItemBox.h"
 #include "board/qt/QKRozovEdoPanel.h"
-#include "board/qt/cards/QKItemBox.h"
 #include "board/rozovedo/QSRozovEdoDisplayBoard.h"
 #include "board/rozovedo/QSRozovEdoPanel.h"
 #include "core/base/QSScopedAction.h"

@@ -1,8 +1,5 @@
 #include "core/strings/QSTextEditUtils.h"
 
-#include "core/base/QSException.h"
-#include "support/core/QSTestFolders.h"
-
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -249,25 +246,6 @@ TEST(QSTextEditUtils, PascalStringsAndExtensions) {
     EXPECT_EQ(QSU::GetExtension("README"), "");
     EXPECT_EQ(QSU::GetExtension("trailing."), "");
     EXPECT_TRUE(QSU::GetEmptyString().IsEmpty());
-}
-
-TEST(QSTextEditUtils, WriteTextFileReplacesTheWholeFile) {
-    QSTemporaryFolder folder;
-    const QSFileSpec file = folder.Spec("notes.txt");
-    QSU::WriteTextFile(file, "first version, rather long\r\n");
-    EXPECT_EQ(folder.ReadFile("notes.txt"), "first version, rather long\r\n");
-    QSU::WriteTextFile(file, "short");
-    EXPECT_EQ(folder.ReadFile("notes.txt"), "short");
-
-    // An emptied text is saved as the empty file, never left as the old content.
-    QSU::WriteTextFile(file, "");
-    EXPECT_TRUE(file.Exists());
-    EXPECT_EQ(folder.ReadFile("notes.txt"), "");
-
-    EXPECT_THROW(QSU::WriteTextFile(folder.Spec("missing/notes.txt"), "x"), QSFileException);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
-                            std::filesystem::directory_iterator()),
-              1);
 }
 
 TEST(QSTextEditUtils, Parentheticals) {

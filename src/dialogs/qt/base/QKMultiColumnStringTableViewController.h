@@ -2,7 +2,7 @@
 // and shows them as the table's model, a cell without a text empty.
 #pragma once
 
-#include "board/qt/cards/QKTableViewController.h"
+#include "dialogs/qt/base/QKTableViewController.h"
 
 #include <QString>
 

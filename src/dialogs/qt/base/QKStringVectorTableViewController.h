@@ -2,7 +2,7 @@
 // table's model.
 #pragma once
 
-#include "board/qt/cards/QKTableViewController.h"
+#include "dialogs/qt/base/QKTableViewController.h"
 
 #include <memory>
 #include <string>

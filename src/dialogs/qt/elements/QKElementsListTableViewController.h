@@ -2,7 +2,7 @@
 // the dialogs that let the writer pick elements.
 #pragma once
 
-#include "board/qt/cards/QKTableViewController.h"
+#include "dialogs/qt/base/QKTableViewController.h"
 #include "script/elements/QSElementList.h"
 
 #include <memory>

@@ -1,7 +1,6 @@
 #include "views/qt/script/QKScriptRozavTextView.h"
 
 #include "core/app/QSApp.h"
-#include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/strings/QSStringUtils.h"
@@ -14,8 +13,6 @@
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
-#include "views/qt/dictation/QKSpeechToTextCommand.h"
-#include "views/qt/dictation/QKSpeechToTextCommandFactory.h"
 #include "views/qt/script/QKScriptDisplay.h"
 #include "views/qt/utils/QKCursorRects.h"
 #include "views/qt/utils/QKViewGeometry.h"
@@ -130,17 +127,6 @@ QKScriptRozavTextView::accessibilityAdditionalText(const QSGenericRange<int>& ra
     if (mark == kDefaultContinuedMark)
         return std::string(kSpokenContinued);
     return text->BreakSettings().GetMoreContinued().GetDialogueContinuedText();
-}
-
-bool QKScriptRozavTextView::processSpokenText(const std::string& phrase,
-                                              const QString& sentence) {
-    const auto text = std::dynamic_pointer_cast<QSSPText>(rozavText());
-    if (sentence.size() == 1 || !text)
-        return false;
-    const std::unique_ptr<QKSpeechToTextCommand> command =
-        QSAbstractSingleton<QKSpeechToTextCommandFactory>::The().CreateCommand(
-            phrase, text->GetScript(), this);
-    return command->Execute();
 }
 
 bool QKScriptRozavTextView::updateCommand(QSCommandUIObject& command) {

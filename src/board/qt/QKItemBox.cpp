@@ -1,9 +1,9 @@
-#include "board/qt/cards/QKItemBox.h"
+#include "board/qt/QKItemBox.h"
 
 #include "board/model/QSDisplayBoard.h"
 #include "board/model/QSItem.h"
 #include "board/qt/QKBoardView.h"
-#include "board/qt/cards/QKTextEditControl.h"
+#include "board/qt/QKTextEditControl.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/lists/QSAttributeValue.h"
 #include "core/lists/QSListItem.h"

@@ -1,8 +1,8 @@
-#include "board/qt/popover/QKItemBoxPopoverController.h"
+#include "board/qt/QKItemBoxPopoverController.h"
 
 #include "board/model/QSDisplayBoard.h"
 #include "board/model/QSItem.h"
-#include "board/qt/cards/QKItemBox.h"
+#include "board/qt/QKItemBox.h"
 #include "core/lists/QSListItem.h"
 #include "core/prefs/QSExperimentalSettings.h"
 

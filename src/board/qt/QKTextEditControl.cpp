@@ -1,8 +1,8 @@
-#include "board/qt/cards/QKTextEditControl.h"
+#include "board/qt/QKTextEditControl.h"
 
 #include "board/model/QSDisplayBoard.h"
 #include "board/model/QSItem.h"
-#include "board/qt/cards/QKItemBox.h"
+#include "board/qt/QKItemBox.h"
 #include "board/undo/QSBeatTitleUndo.h"
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSUsageEvents.h"

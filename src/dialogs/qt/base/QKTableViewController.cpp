@@ -1,4 +1,4 @@
-#include "board/qt/cards/QKTableViewController.h"
+#include "dialogs/qt/base/QKTableViewController.h"
 
 #include <QItemSelectionModel>
 #include <QTableView>

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "board/model/QSBoardCommandBatch.h"
-#include "board/qt/cards/QKDisplayItemControl.h"
+#include "board/qt/QKDisplayItemControl.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/geometry/QSGenericRect.h"
 #include "core/lists/QSAttributeValueChangeNotificationHandler.h"

@@ -1,7 +1,7 @@
-#include "board/qt/popover/QKItemBoxLinksPopover.h"
+#include "board/qt/QKItemBoxLinksPopover.h"
 
 #include "board/model/QSDisplayBoard.h"
-#include "board/qt/popover/QKItemBoxPopoverController.h"
+#include "board/qt/QKItemBoxPopoverController.h"
 #include "core/base/QSAbstractSingleton.h"
 
 #include <QWidget>

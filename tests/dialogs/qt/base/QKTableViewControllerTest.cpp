@@ -1,6 +1,6 @@
 // The table controllers' base: the selected row and the selection's changes, and a table that
 // outlives or dies before its controller.
-#include "board/qt/cards/QKTableViewController.h"
+#include "dialogs/qt/base/QKTableViewController.h"
 
 #include <gtest/gtest.h>
 
