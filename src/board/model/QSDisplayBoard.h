@@ -396,7 +396,8 @@ public:
         QSItemType key = 1;
         std::size_t place = 0;
     };
-    // Hands the addition to the open recording when it records cards.
+    // Hands the addition to the open recording when it records cards. This one and the next
+    // are defined with the board's undo objects (board/undo/QSDisplayBoardCardsUndo.cpp).
     void RecordAddedListItem(const std::shared_ptr<QSListItem>& item) override;
     // Hands the card to the open recording before a removal takes it away, when it records cards.
     void RecordRemovedItem(const QSUUID& id);

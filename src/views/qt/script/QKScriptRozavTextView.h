@@ -40,7 +40,8 @@ public:
     std::optional<std::string>
     accessibilityAdditionalText(const QSGenericRange<int>& range) override;
     // Runs the spoken command the phrase is, the view having selected it; true when the phrase
-    // was one. A sentence of one character is never a command.
+    // was one. A sentence of one character is never a command. Defined with the dictation
+    // commands it makes and runs (views/qt/dictation/QKScriptRozavTextViewDictation.cpp).
     bool processSpokenText(const std::string& phrase, const QString& sentence) override;
 
     // Enables the commands the view answers for, bars those the application's command gate bars,

@@ -14,6 +14,8 @@ namespace QKToolbarContext {
 
 // Whether the widget sits in a window that is shown.
 bool IsInVisibleWindow(const QWidget& widget);
+// The three below are defined with the window controllers that answer them
+// (windows/qt/controllers/QKToolbarContextControllers.cpp).
 // The controller of the widget's window when that is a script window, or null.
 QKScriptWindowController* ScriptControllerOf(const QWidget& widget);
 // The split view of the widget's script window; a widget in a window without a controller
