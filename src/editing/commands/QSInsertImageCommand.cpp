@@ -9,7 +9,7 @@
 #include "core/files/QSFileKind.h"
 #include "core/ui/QSDialogFactory.h"
 #include "enginetext/embedded/QSEmbeddedImageToText.h"
-#include "enginetext/embedded/QSImageFileInsertion.h"
+#include "enginetext/text/QSImageFileInsertion.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/text/QSSPText.h"
 #include "text/graphics/QSImageDecoder.h"

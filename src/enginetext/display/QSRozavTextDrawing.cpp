@@ -1,6 +1,6 @@
 // The engine text drawing itself: through its own graphics or a given one, whole or within a
 // rectangle, with hidden text shown or not, and the caret blinking while the text is active.
-#include "enginetext/display/QSRozavTextDrawing.h"
+#include "enginetext/text/QSRozavTextDrawing.h"
 
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/display/PgEngineSelectionDisplay.h"

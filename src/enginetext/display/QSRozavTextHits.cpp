@@ -1,6 +1,6 @@
 // Points of the view against an engine text: the offset under a point, what a point is over,
 // the selection's region, and the scroll values of the view's edges.
-#include "enginetext/display/QSRozavTextGeometry.h"
+#include "enginetext/text/QSRozavTextGeometry.h"
 
 #include "engine/display/PgEngineScroll.h"
 #include "engine/geometry/PgEngineShape.h"

@@ -1,4 +1,4 @@
-#include "enginetext/display/QSRozavTextInvalidation.h"
+#include "enginetext/text/QSRozavTextInvalidation.h"
 
 #include "engine/display/PgEngineDisplay.h"
 #include "text/textinterface/QSTextEvent.h"

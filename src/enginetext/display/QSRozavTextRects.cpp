@@ -1,7 +1,7 @@
 // The rectangles of an engine text: of a character, the caret, a line and a range, the page
 // settings they are laid out by, and the recomputation of a range's layout. The text's own
 // rectangle interfaces are defined here beside its geometry's.
-#include "enginetext/display/QSRozavTextGeometry.h"
+#include "enginetext/text/QSRozavTextGeometry.h"
 
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/geometry/PgEngineGeometry.h"

@@ -1,6 +1,6 @@
 // The engine text on the surface it is shown in: attaching and detaching, the page area
 // fitted or centred to the surface, and the surface's point conversions.
-#include "enginetext/display/QSRozavTextDrawing.h"
+#include "enginetext/text/QSRozavTextDrawing.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "engine/device/PgEngineDevice.h"

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class QSRozavText;
+class QSRozavWrapper;
 
 class QSRozavGraphics : public QSGraphics {
 public:
@@ -17,5 +17,5 @@ public:
 
     // The engine draws the text's record through this graphics for the length of the call;
     // an implementation that cannot draw engine records draws nothing.
-    void DrawRozavText(QSRozavText& text, const QSGenericRect<int>& rect);
+    void DrawRozavText(QSRozavWrapper& text, const QSGenericRect<int>& rect);
 };

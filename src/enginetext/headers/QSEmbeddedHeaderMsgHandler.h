@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/memory/PgEngineMemory.h"
-#include "enginetext/embedded/QSEmbeddedRefMsgHandler.h"
+#include "enginetext/text/QSEmbeddedRefMsgHandler.h"
 #include "text/formats/QSFontSpec.h"
 
 #include <map>

@@ -7,7 +7,7 @@
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "enginetext/headers/QSHeaderLabelCopy.h"
-#include "enginetext/styles/QSStyleSheetDefinitions.h"
+#include "enginetext/styles/QSParagraphFormatVisitor.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/formats/QSParagraphDesc.h"
 #include "text/ranges/QSRangeConstants.h"

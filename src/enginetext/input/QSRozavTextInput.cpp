@@ -1,7 +1,7 @@
 // How the engine text turns one key into an edit: the navigation keys it handles itself, the
 // undo step each key is recorded as, the tracked keys the insert-text procedure takes, and the
 // sentence capitaliser that typing feeds.
-#include "enginetext/input/QSRozavTextInput.h"
+#include "enginetext/text/QSRozavTextInput.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSUndoRecordingScope.h"

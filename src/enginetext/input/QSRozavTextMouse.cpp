@@ -1,7 +1,7 @@
 // Selecting with the mouse: the engine tracks the press, the drag and the release at view
 // points, and the text's mouse listener holds what an embedded object asks to run at the
 // release.
-#include "enginetext/input/QSRozavTextInput.h"
+#include "enginetext/text/QSRozavTextInput.h"
 
 #include "engine/tracking/PgEngineTracking.h"
 #include "enginetext/bridge/QSRozavConversions.h"

@@ -2,7 +2,7 @@
 // answers none.
 #pragma once
 
-#include "enginetext/paragraphdata/QSAbstractParagraphDataMgr.h"
+#include "enginetext/text/QSAbstractParagraphDataMgr.h"
 
 class QSNullParagraphDataMgr : public QSAbstractParagraphDataMgr {
 public:

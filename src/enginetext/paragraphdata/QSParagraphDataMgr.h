@@ -4,7 +4,7 @@
 // whose paragraphs went and merges runs that end up on one paragraph.
 #pragma once
 
-#include "enginetext/paragraphdata/QSAbstractParagraphDataMgr.h"
+#include "enginetext/text/QSAbstractParagraphDataMgr.h"
 #include "enginetext/text/QSRozavText.h"
 #include "enginetext/text/QSRozavTextDelegate.h"
 #include "text/ranges/QSPositionSpec.h"

@@ -5,8 +5,8 @@
 #include "engine/packed/PgEngineEmbedPacking.h"
 #include "engine/setup/PgEngineGlobalsLife.h"
 #include "enginetext/bridge/QSRozavReadHooks.h"
-#include "enginetext/embedded/QSEmbedCallback.h"
 #include "enginetext/procs/QSStyleDrawProc.h"
+#include "enginetext/text/QSEmbedCallback.h"
 
 QKRozavDependancyMgr::~QKRozavDependancyMgr() {
     if (!mInitialized)

@@ -7,8 +7,8 @@
 #include "enginetext/graphics/QSRozavFactory.h"
 #include "enginetext/graphics/QSRozavGraphics.h"
 #include "enginetext/pages/QSMultiPageText.h"
-#include "enginetext/procs/QSRozavTextProcs.h"
 #include "enginetext/procs/QSTextProcessorNotifier.h"
+#include "enginetext/text/QSRozavTextProcs.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "enginetext/procs/QSRozavTextProcs.h"
+#include "enginetext/text/QSRozavTextProcs.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "engine/device/PgEngineInvisibles.h"

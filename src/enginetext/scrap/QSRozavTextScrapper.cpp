@@ -1,6 +1,6 @@
 // Copy and paste of the engine text through scraps, and the text's operations that hand their
 // work to its scrapper.
-#include "enginetext/scrap/QSRozavTextScrapper.h"
+#include "enginetext/text/QSRozavTextScrapper.h"
 
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"
@@ -16,9 +16,9 @@
 #include "engine/selection/PgEngineSelection.h"
 #include "engine/styles/PgEngineNamedStyles.h"
 #include "enginetext/bridge/QSRozavTextAccess.h"
-#include "enginetext/embedded/QSImageFileInsertion.h"
 #include "enginetext/scrap/QSDropItems.h"
 #include "enginetext/scrap/QSRozavScrapText.h"
+#include "enginetext/text/QSImageFileInsertion.h"
 #include "enginetext/text/QSRozavText.h"
 #include "enginetext/undo/QSRozavUndo.h"
 #include "text/graphics/QSDrawPrepGuard.h"

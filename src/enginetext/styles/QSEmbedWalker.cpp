@@ -7,8 +7,8 @@
 #include "engine/styles/PgEngineStyleTable.h"
 #include "engine/utility/PgEngineUtility.h"
 #include "enginetext/bridge/QSRozavConversions.h"
+#include "enginetext/bridge/QSRozavWrapper.h"
 #include "enginetext/styles/QSStyleEntries.h"
-#include "enginetext/text/QSRozavText.h"
 
 #include <cstring>
 

@@ -14,13 +14,13 @@
 #include <utility>
 
 class QSRangeSpec;
-class QSRozavText;
+class QSRozavWrapper;
 
 class QSEmbedWalker {
 public:
-    explicit QSEmbedWalker(QSRozavText& text) : mText(text) {}
+    explicit QSEmbedWalker(QSRozavWrapper& text) : mText(text) {}
     // The record must outlive the walker.
-    QSEmbedWalker(QSRozavText& text, style_info& style) : mText(text), mStyle(&style) {}
+    QSEmbedWalker(QSRozavWrapper& text, style_info& style) : mText(text), mStyle(&style) {}
     QSEmbedWalker(const QSEmbedWalker&) = delete;
     QSEmbedWalker& operator=(const QSEmbedWalker&) = delete;
 
@@ -84,7 +84,7 @@ private:
                const QSRangeSpec& range);
     void Forget() { mCachedRange = {-1, -1}; }
 
-    QSRozavText& mText;
+    QSRozavWrapper& mText;
     style_info* mStyle = nullptr;
     std::pair<int64_t, int64_t> mCachedRange{-1, -1};
     style_info mCachedStyle{};

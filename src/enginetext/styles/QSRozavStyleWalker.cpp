@@ -2,13 +2,6 @@
 
 #include "engine/record/PgEngineRecord.h"
 #include "engine/styles/PgEngineStyleWalk.h"
-#include "enginetext/text/QSRozavText.h"
-
-QSRozavStyleWalker::QSRozavStyleWalker(QSRozavText& text, const QSRangeSpec& range,
-                                       bool trackParagraphs)
-    : mRange(text.ResolveRange(range)), mRecord(text.GetRozavRef()),
-      mRec(static_cast<rozav_rec*>(PgEngineLockMemory(mRecord))),
-      mTrackParagraphs(trackParagraphs) {}
 
 QSRozavStyleWalker::~QSRozavStyleWalker() {
     if (mStarted)

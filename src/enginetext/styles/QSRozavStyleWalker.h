@@ -16,7 +16,8 @@ struct rozav_rec;
 
 class QSRozavStyleWalker : public QSStyleWalker {
 public:
-    // With trackParagraphs each run also knows its paragraph format.
+    // With trackParagraphs each run also knows its paragraph format. Defined with the text's
+    // style runs (enginetext/text/QSRozavTextRanges.cpp), through which it resolves the range.
     QSRozavStyleWalker(QSRozavText& text, const QSRangeSpec& range, bool trackParagraphs);
     ~QSRozavStyleWalker() override;
     QSRozavStyleWalker(const QSRozavStyleWalker&) = delete;

@@ -10,11 +10,10 @@
 #include "engine/device/PgEngineDevice.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
-#include "enginetext/embedded/QSEmbeddedQSTextMsgHandler.h"
 #include "enginetext/embedded/QSLinkedDataStore.h"
-#include "enginetext/procs/QSRozavTextProcs.h"
+#include "enginetext/text/QSEmbeddedQSTextMsgHandler.h"
+#include "enginetext/text/QSRozavTextProcs.h"
 #include "enginetext/text/QSRozavTextScroller.h"
-#include "enginetext/undo/QSRozavUndo.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <algorithm>
@@ -138,10 +137,6 @@ void QSRozavText::ReadTextData(QSIStream& stream) {
 
 void QSRozavText::WriteTextData(QSOStream& stream) const {
     stream.WriteObject(mTextData);
-}
-
-std::unique_ptr<QSUndoObject> QSRozavText::MakeUndo(std::int32_t actionId) {
-    return std::make_unique<QSRozavUndo>(actionId, this);
 }
 
 void QSRozavText::PostNotification(const char* name) {

@@ -7,21 +7,22 @@
 #include "core/commands/QSUndoable.h"
 #include "core/prefs/QSColor.h"
 #include "enginetext/bridge/QSRozavWrapper.h"
-#include "enginetext/display/QSRozavTextDrawing.h"
-#include "enginetext/display/QSRozavTextGeometry.h"
-#include "enginetext/display/QSRozavTextInvalidation.h"
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
-#include "enginetext/embedded/QSRozavTextEmbedded.h"
-#include "enginetext/input/QSRozavTextInput.h"
-#include "enginetext/scrap/QSRozavTextScrapper.h"
+#include "enginetext/styles/QSVisitDirection.h"
 #include "enginetext/text/QSLockable.h"
 #include "enginetext/text/QSRozavData.h"
 #include "enginetext/text/QSRozavTextAppearance.h"
 #include "enginetext/text/QSRozavTextChanges.h"
+#include "enginetext/text/QSRozavTextDrawing.h"
 #include "enginetext/text/QSRozavTextEditing.h"
+#include "enginetext/text/QSRozavTextEmbedded.h"
 #include "enginetext/text/QSRozavTextFormats.h"
+#include "enginetext/text/QSRozavTextGeometry.h"
+#include "enginetext/text/QSRozavTextInput.h"
+#include "enginetext/text/QSRozavTextInvalidation.h"
 #include "enginetext/text/QSRozavTextObservers.h"
 #include "enginetext/text/QSRozavTextPages.h"
+#include "enginetext/text/QSRozavTextScrapper.h"
 #include "enginetext/text/QSRozavTextScroller.h"
 #include "enginetext/text/QSRozavTextSelection.h"
 #include "enginetext/text/QSRozavTextTracking.h"
@@ -52,10 +53,6 @@ class QSUndoMgr;
 
 // The clipboard type of engine-text scraps.
 extern const QSFourCharCode kQSRozavScrapClipboardType;
-
-enum class QSDirection : int { kBackward = 0, kForward = 1 };
-// Answered by range visitors: continue, or stop the visit.
-enum QSVisitorStatus : int { kVisitContinue = 0, kVisitStop = 1 };
 
 class QSRozavText : public QSRozavWrapper,
                     public QSStyledText,
@@ -100,7 +97,7 @@ public:
     QSDrawPrepMgr* GetDrawPrepMgr() override { return mDrawPrepMgr; }
     void SetDrawPrepMgr(QSDrawPrepMgr* manager) override { mDrawPrepMgr = manager; }
     QSUndoMgr* GetUndoMgr() override { return mChanges.GetUndoMgr(); }
-    // A QSRozavUndo for the action.
+    // A QSRozavUndo for the action; defined with the undo (enginetext/undo/QSRozavUndo.cpp).
     std::unique_ptr<QSUndoObject> MakeUndo(std::int32_t actionId) override;
     // Changes() holds the undo manager and the change tracker and hands the text's notices to
     // the open recording.

@@ -16,7 +16,7 @@
 #include "engine/styles/PgEngineRuns.h"
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "enginetext/bridge/QSUTF16Text.h"
-#include "enginetext/paragraphdata/QSAbstractParagraphDataMgr.h"
+#include "enginetext/text/QSAbstractParagraphDataMgr.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/formats/QSAttributedString.h"
 #include "text/formats/QSCharsetAttributedString.h"

@@ -23,6 +23,12 @@ std::unique_ptr<QSStyleWalker> QSRozavText::NewParStyleWalker(const QSRangeSpec&
     return std::make_unique<QSRozavStyleWalker>(*this, range, includeParagraphStyles);
 }
 
+QSRozavStyleWalker::QSRozavStyleWalker(QSRozavText& text, const QSRangeSpec& range,
+                                       bool trackParagraphs)
+    : mRange(text.ResolveRange(range)), mRecord(text.GetRozavRef()),
+      mRec(static_cast<rozav_rec*>(PgEngineLockMemory(mRecord))),
+      mTrackParagraphs(trackParagraphs) {}
+
 void QSRozavTextEditing::VisitRanges(QSDirection direction, QSGenericRange<int> range,
                                      const RangeMaker& maker, const RangeVisitor& visitor) {
     const int length = mText.GetTextLength();

@@ -240,3 +240,7 @@ void QSRozavUndo::AnnounceUndo() {
 void QSRozavUndo::AddUndoFunctor(const QSGenericRange<int>& range, std::function<void()> functor) {
     mFunctors.emplace(range, std::move(functor));
 }
+
+std::unique_ptr<QSUndoObject> QSRozavText::MakeUndo(std::int32_t actionId) {
+    return std::make_unique<QSRozavUndo>(actionId, this);
+}

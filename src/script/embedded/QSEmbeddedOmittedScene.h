@@ -3,7 +3,7 @@
 // It takes no room in the line and draws nothing, so the placeholder shows as its heading.
 #pragma once
 
-#include "enginetext/embedded/QSEmbeddedTextRef.h"
+#include "enginetext/text/QSEmbeddedTextRef.h"
 
 class QSEmbeddedOmittedScene : public QSEmbeddedTextRef {
 public:

@@ -8,7 +8,7 @@
 
 #include "engine/geometry/PgEngineGeometry.h"
 #include "engine/memory/PgEngineMemory.h"
-#include "enginetext/embedded/QSEmbeddedRefMsgHandler.h"
+#include "enginetext/text/QSEmbeddedRefMsgHandler.h"
 #include "script/embedded/QSRecentlyUsedMap.h"
 
 #include <cstddef>

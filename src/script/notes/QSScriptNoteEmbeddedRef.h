@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/geometry/QSGenericRect.h"
-#include "enginetext/embedded/QSEmbeddedTextRef.h"
+#include "enginetext/text/QSEmbeddedTextRef.h"
 
 #include <cstdint>
 

@@ -6,7 +6,7 @@
 
 #include "core/base/QSUUID.h"
 #include "core/geometry/QSGenericRange.h"
-#include "enginetext/scrap/QSRozavScrapHooks.h"
+#include "enginetext/text/QSRozavScrapHooks.h"
 #include "text/textinterface/QSTextInterface.h"
 
 #include <cstdint>

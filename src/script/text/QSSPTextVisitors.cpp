@@ -6,7 +6,7 @@
 #include "engine/record/PgEngineRecord.h"
 #include "engine/record/PgEngineRunTypes.h"
 #include "engine/record/PgEngineStyles.h"
-#include "enginetext/styles/QSStyleSheetDefinitions.h"
+#include "enginetext/styles/QSParagraphFormatVisitor.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
 #include "script/text/QSSPText.h"

@@ -1,7 +1,7 @@
 #include "script/undo/QSRozavUndoAttrStrsAtom.h"
 
-#include "enginetext/styles/QSStyleSheetDefinitions.h"
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
+#include "enginetext/styles/QSParagraphFormatVisitor.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/embedded/QSEmbeddedRefCopy.h"
 #include "script/text/QSSPText.h"

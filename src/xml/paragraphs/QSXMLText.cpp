@@ -2,8 +2,8 @@
 
 #include "core/strings/QSStringUtilsNumbers.h"
 #include "enginetext/procs/StGatherTextChanges.h"
-#include "enginetext/scrap/QSRozavTextScrapper.h"
 #include "enginetext/text/QSRozavText.h"
+#include "enginetext/text/QSRozavTextScrapper.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 #include "text/textinterface/StSuspendTextDrawing.h"

@@ -1,6 +1,6 @@
 #include "xml/paragraphs/QSXMLTextParagraphNodeReader.h"
 
-#include "enginetext/paragraphdata/QSAbstractParagraphDataMgr.h"
+#include "enginetext/text/QSAbstractParagraphDataMgr.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/elements/QSElementList.h"
 #include "xml/base/QSXMLReadNode.h"

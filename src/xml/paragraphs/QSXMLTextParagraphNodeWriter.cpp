@@ -1,9 +1,9 @@
 #include "xml/paragraphs/QSXMLTextParagraphNodeWriter.h"
 
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
-#include "enginetext/paragraphdata/QSAbstractParagraphDataMgr.h"
 #include "enginetext/styles/QSRozavStyleRun.h"
 #include "enginetext/styles/QSStyleEntries.h"
+#include "enginetext/text/QSAbstractParagraphDataMgr.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/elements/QSElementList.h"
 #include "text/ranges/QSPositionSpec.h"

@@ -1,4 +1,4 @@
-#include "enginetext/display/QSRozavTextInvalidation.h"
+#include "enginetext/text/QSRozavTextInvalidation.h"
 
 #include "support/text/RecordingGraphicsImp.h"
 #include "text/textinterface/QSTextEvent.h"

@@ -1,4 +1,4 @@
-#include "enginetext/input/QSRozavTextInput.h"
+#include "enginetext/text/QSRozavTextInput.h"
 
 #include "core/events/QSKeyEvent.h"
 #include "engine/tracking/PgEngineTracking.h"

@@ -1,4 +1,4 @@
-#include "enginetext/procs/QSRozavTextProcs.h"
+#include "enginetext/text/QSRozavTextProcs.h"
 
 #include "engine/device/PgEngineInvisibles.h"
 #include "engine/display/PgEngineDisplay.h"

@@ -1,4 +1,4 @@
-#include "enginetext/scrap/QSRozavTextScrapper.h"
+#include "enginetext/text/QSRozavTextScrapper.h"
 
 #include "core/bytestreams/QSMemObject.h"
 #include "core/ui/QSClipboardImp.h"

@@ -1,10 +1,11 @@
-#include "enginetext/styles/QSStyleSheetDefinitions.h"
+#include "enginetext/styles/QSParagraphFormatVisitor.h"
 
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineRecord.h"
 #include "engine/record/PgEngineRunTypes.h"
 #include "engine/styles/PgEngineNamedStyles.h"
 #include "engine/styles/PgEngineParagraphBounds.h"
+#include "enginetext/text/QSStyleSheetDefinitions.h"
 #include "support/enginetext/EngineTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 

@@ -5,7 +5,7 @@
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/styles/PgEngineNamedStyles.h"
-#include "enginetext/styles/QSStyleSheetDefinitions.h"
+#include "enginetext/text/QSStyleSheetDefinitions.h"
 #include "support/enginetext/EngineTextFixture.h"
 #include "text/ranges/QSRangeConstants.h"
 

@@ -1,5 +1,6 @@
 // The reasons one engine text gives its pane to draw it again: collected while the text changes
 // and handed to the pane's event target together, one batch per paint surface.
+// Defined with the display (enginetext/display/QSRozavTextInvalidation.cpp).
 #pragma once
 
 #include "core/geometry/QSGenericRect.h"

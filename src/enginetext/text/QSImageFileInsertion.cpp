@@ -1,4 +1,4 @@
-#include "enginetext/embedded/QSImageFileInsertion.h"
+#include "enginetext/text/QSImageFileInsertion.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"

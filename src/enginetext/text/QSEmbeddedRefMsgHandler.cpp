@@ -1,8 +1,8 @@
-#include "enginetext/embedded/QSEmbeddedRefMsgHandler.h"
+#include "enginetext/text/QSEmbeddedRefMsgHandler.h"
 
 #include "enginetext/bridge/QSRozavConversions.h"
-#include "enginetext/embedded/QSEmbeddedImageLayout.h"
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
+#include "enginetext/text/QSEmbeddedImageLayout.h"
 
 int64_t QSEmbeddedRefMsgHandler::HandleMessage(QSRozavText& text, rozav_rec* rec,
                                                const QSEmbedMessage& received) {

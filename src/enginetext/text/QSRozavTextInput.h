@@ -1,11 +1,13 @@
 // What reaches one engine text from the keyboard and the mouse: the keys it turns into edits and
 // caret movements, the sentence capitaliser that typing feeds, the engine's mouse selection, and
 // the mouse listener that holds what an embedded object asks to run at the release.
+// Defined with the keys and the mouse (enginetext/input/QSRozavTextInput.cpp and
+// QSRozavTextMouse.cpp).
 #pragma once
 
 #include "core/geometry/QSGenericPoint.h"
 #include "core/geometry/QSGenericRange.h"
-#include "enginetext/typing/QSSentenceCapitalizer.h"
+#include "enginetext/text/QSSentenceCapitalizer.h"
 
 #include <cstdint>
 #include <functional>

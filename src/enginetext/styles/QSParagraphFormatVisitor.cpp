@@ -1,23 +1,14 @@
-#include "enginetext/styles/QSStyleSheetDefinitions.h"
+#include "enginetext/styles/QSParagraphFormatVisitor.h"
 
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineRecord.h"
 #include "engine/record/PgEngineRunTypes.h"
 #include "engine/styles/PgEngineParagraphBounds.h"
-#include "text/ranges/QSRangeConstants.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
-
-void DefineStyleSheets(QSRozavText& text, std::vector<QSStyleSheetDefinition>& definitions) {
-    text.Editing().ResetStyles(qs::textinterface::range::DOCUMENT);
-    for (QSStyleSheetDefinition& definition : definitions) {
-        QSParagraphSpec paragraph = definition.mParagraph;
-        paragraph.SetStyleSheetID(QSStyleSheetID());
-        text.GetStyleSheetForFontSpec(definition.mFont, paragraph, true);
-        definition.mParagraph = paragraph;
-    }
-}
+#include <vector>
 
 void VisitParagraphFormats(QSDirection direction, const QSGenericRange<int>& range,
                            mem_reference record, const QSParagraphFormatVisitor& visitor) {

@@ -2,6 +2,7 @@
 // a line's and a range's rectangles, the page settings they are laid out by, what lies under a
 // view point, the selection's region and the scroll values of the view's edges. View points
 // and rectangles are in the coordinates the text is drawn in: scrolled and scaled.
+// Defined with the display (enginetext/display/QSRozavTextHits.cpp and QSRozavTextRects.cpp).
 #pragma once
 
 #include "core/geometry/QSGenericPoint.h"

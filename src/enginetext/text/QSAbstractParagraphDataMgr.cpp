@@ -1,4 +1,4 @@
-#include "enginetext/paragraphdata/QSAbstractParagraphDataMgr.h"
+#include "enginetext/text/QSAbstractParagraphDataMgr.h"
 
 #include "core/notify/QSNotificationNames.h"
 #include "enginetext/text/QSRozavText.h"

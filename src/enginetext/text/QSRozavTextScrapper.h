@@ -1,10 +1,11 @@
 // Copy and paste of one engine text through scraps: copying a range into a scrap, pasting texts
 // and scraps back with smart spacing and paragraph-aware returns, and the scroll to the pasted
 // text that a reader holds back while it fills the text.
+// Defined with the scraps (enginetext/scrap/QSRozavTextScrapper.cpp).
 #pragma once
 
 #include "core/geometry/QSGenericRange.h"
-#include "enginetext/scrap/QSRozavScrapHooks.h"
+#include "enginetext/text/QSRozavScrapHooks.h"
 #include "text/textinterface/QSTextInterface.h"
 
 #include <memory>

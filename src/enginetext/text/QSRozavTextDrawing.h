@@ -1,10 +1,12 @@
 // The drawing of one engine text, as the text's Drawing(): drawing it whole or within a
 // rectangle, its page area and the surface it is shown on, hidden text, and the pane that is
 // told to draw it again.
+// Defined with the display (enginetext/display/QSRozavTextDrawing.cpp and
+// QSRozavTextSurface.cpp).
 #pragma once
 
 #include "core/geometry/QSGenericRect.h"
-#include "enginetext/display/QSRozavTextInvalidation.h"
+#include "enginetext/text/QSRozavTextInvalidation.h"
 #include "text/graphics/QSGraphics.h"
 #include "text/graphics/QSPaintSurface.h"
 

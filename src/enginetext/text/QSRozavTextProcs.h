@@ -3,6 +3,7 @@
 // backgrounds, change notices to the text and its text processors, and typing under change
 // tracking. Each finds its text through the record's owner and leaves a record of no owner,
 // or of another, to the engine.
+// Defined with the procedures (enginetext/procs/QSRozavTextProcs.cpp).
 #pragma once
 
 #include "engine/record/PgEngineHooks.h"

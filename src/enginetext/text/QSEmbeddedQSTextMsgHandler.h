@@ -3,7 +3,7 @@
 // the texts that hold dual dialogues, headers or images put their own handlers in its place.
 #pragma once
 
-#include "enginetext/embedded/QSEmbeddedRefMsgHandler.h"
+#include "enginetext/text/QSEmbeddedRefMsgHandler.h"
 
 class QSEmbeddedQSTextMsgHandler : public QSEmbeddedRefMsgHandler {
 protected:

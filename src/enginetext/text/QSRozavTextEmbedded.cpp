@@ -1,13 +1,13 @@
 // The engine text's embedded objects: finding, visiting and inserting them.
-#include "enginetext/embedded/QSRozavTextEmbedded.h"
+#include "enginetext/text/QSRozavTextEmbedded.h"
 
 #include "engine/embed/PgEngineEmbed.h"
 #include "enginetext/bridge/QSRozavConversions.h"
-#include "enginetext/embedded/QSEmbedCallback.h"
 #include "enginetext/embedded/QSEmbedRecord.h"
 #include "enginetext/embedded/QSEmbeddedData.h"
-#include "enginetext/embedded/QSEmbeddedRefMsgHandler.h"
 #include "enginetext/embedded/QSLinkedDataStore.h"
+#include "enginetext/text/QSEmbedCallback.h"
+#include "enginetext/text/QSEmbeddedRefMsgHandler.h"
 #include "enginetext/text/QSRozavText.h"
 #include "text/graphics/QSDrawPrepGuard.h"
 

@@ -1,6 +1,6 @@
-#include "enginetext/embedded/QSEmbedCallback.h"
+#include "enginetext/text/QSEmbedCallback.h"
 
-#include "enginetext/embedded/QSEmbeddedRefMsgHandler.h"
+#include "enginetext/text/QSEmbeddedRefMsgHandler.h"
 #include "enginetext/text/QSRozavText.h"
 
 int64_t QSEmbedCallback(rozav_rec* rec, pg_embed_rec* object, int64_t type, int64_t message,

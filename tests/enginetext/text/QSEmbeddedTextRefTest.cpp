@@ -1,4 +1,4 @@
-#include "enginetext/embedded/QSEmbeddedTextRef.h"
+#include "enginetext/text/QSEmbeddedTextRef.h"
 
 #include "core/base/QSException.h"
 #include "core/streams/QSOStream.h"

@@ -1,4 +1,4 @@
-#include "enginetext/typing/QSSentenceCapitalizer.h"
+#include "enginetext/text/QSSentenceCapitalizer.h"
 
 #include "core/events/QSKey.h"
 #include "core/strings/QSString.h"

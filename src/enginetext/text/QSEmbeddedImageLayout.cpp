@@ -1,4 +1,4 @@
-#include "enginetext/embedded/QSEmbeddedImageLayout.h"
+#include "enginetext/text/QSEmbeddedImageLayout.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "engine/blocks/PgEnginePointStart.h"
