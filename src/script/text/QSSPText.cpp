@@ -11,7 +11,6 @@
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/input/QSLanguageUtils.h"
 #include "enginetext/text/QSRozavTextDelegate.h"
-#include "script/characters/QSCharacterHighlightHook.h"
 #include "script/deletions/QSDeletionMgr.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
@@ -20,6 +19,7 @@
 #include "script/revisions/QSRevisionMgr.h"
 #include "script/revisions/QSSPRevisionMgrDelegate.h"
 #include "script/tags/QSTagDrawHook.h"
+#include "script/text/QSCharacterHighlightHook.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 
