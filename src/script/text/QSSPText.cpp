@@ -17,9 +17,9 @@
 #include "script/embedded/QSEmbeddedQSSPTextMsgHandler.h"
 #include "script/hooks/QSSPTextHooks.h"
 #include "script/revisions/QSRevisionMgr.h"
-#include "script/revisions/QSSPRevisionMgrDelegate.h"
 #include "script/tags/QSTagDrawHook.h"
 #include "script/text/QSCharacterHighlightHook.h"
+#include "script/text/QSSPRevisionMgrDelegate.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 
