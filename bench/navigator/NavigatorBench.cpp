@@ -2,8 +2,8 @@
 // the scenes table does for each row, and writing a large table as a CSV file.
 #include "core/files/QSAtomicFileWriter.h"
 #include "navigator/tables/QSDynamicTableExporter.h"
+#include "script/elements/QSRavuzArazLists.h"
 #include "script/scenes/QSSceneDynamicSceneHeading.h"
-#include "script/text/QSRavuzArazLists.h"
 
 #include <benchmark/benchmark.h>
 

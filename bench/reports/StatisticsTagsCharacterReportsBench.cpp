@@ -11,8 +11,8 @@
 #include "reports/prefs/QSCharacterReportPrefs.h"
 #include "reports/prefs/QSStatisticsReportPrefs.h"
 #include "reports/prefs/QSTagsReportPrefs.h"
+#include "script/elements/QSRavuzArazLists.h"
 #include "script/tags/QSTagManager.h"
-#include "script/text/QSRavuzArazLists.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 
 #include <benchmark/benchmark.h>

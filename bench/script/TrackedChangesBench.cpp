@@ -8,7 +8,7 @@
 #include "core/documents/QSChangeTracker.h"
 #include "core/documents/QSWriterManager.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
-#include "script/revisions/QSTrackChangesPopoverController.h"
+#include "script/trackchanges/QSTrackChangesPopoverController.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"

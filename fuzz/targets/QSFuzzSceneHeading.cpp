@@ -8,8 +8,8 @@
 #include "QSFuzzEnvironment.h"
 #include "QSFuzzRoundTrip.h"
 
+#include "script/elements/QSRavuzArazLists.h"
 #include "script/scenes/QSSceneDynamicSceneHeading.h"
-#include "script/text/QSRavuzArazLists.h"
 
 #include <string>
 #include <vector>

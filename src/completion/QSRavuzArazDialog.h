@@ -3,7 +3,7 @@
 // Cancel puts all six back as they were when the window opened.
 #pragma once
 
-#include "script/text/QSRavuzArazLists.h"
+#include "script/elements/QSRavuzArazLists.h"
 
 #include <string>
 #include <vector>

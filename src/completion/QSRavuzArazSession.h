@@ -7,7 +7,7 @@
 #pragma once
 
 #include "core/geometry/QSGenericRect.h"
-#include "script/text/QSRavuzArazLists.h"
+#include "script/elements/QSRavuzArazLists.h"
 
 #include <cstdint>
 #include <memory>

@@ -5,8 +5,8 @@
 
 #include "core/geometry/QSGenericPoint.h"
 #include "core/geometry/QSGenericRect.h"
+#include "script/elements/QSRavuzArazLists.h"
 #include "script/hooks/QSRavuzArazMgr.h"
-#include "script/text/QSRavuzArazLists.h"
 
 #include <cstdint>
 #include <memory>

@@ -7,8 +7,8 @@
 #include "document/QSSPDocument.h"
 #include "revisions/QSRejectTrackedChangeCommand.h"
 #include "revisions/QSRevisionCommandGate.h"
-#include "script/revisions/QSTrackChangesPopoverController.h"
 #include "script/text/QSSPText.h"
+#include "script/trackchanges/QSTrackChangesPopoverController.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/ranges/QSRangeSpec.h"
 

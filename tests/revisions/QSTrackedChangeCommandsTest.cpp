@@ -7,8 +7,8 @@
 
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
+#include "script/trackchanges/QSTrackChangesPopoverController.h"
 #include "support/core/FakeCommandUIObject.h"
-#include "script/revisions/QSTrackChangesPopoverController.h"
 #include "support/revisions/TrackedScriptFixture.h"
 
 #include <gtest/gtest.h>

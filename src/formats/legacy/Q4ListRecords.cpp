@@ -3,6 +3,7 @@
 #include "formats/legacy/Q4StyleRecords.h"
 #include "script/deletions/QSDeletionMgr.h"
 #include "script/deletions/QSDeletionRun.h"
+#include "script/elements/QSRavuzArazLists.h"
 #include "script/notes/QSNoteMarker.h"
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/pages/QSLockedPageMgr.h"
@@ -13,7 +14,6 @@
 #include "script/runs/QSSPParagraphRun.h"
 #include "script/speech/QSCharacter.h"
 #include "script/text/QSDualDialogueObject.h"
-#include "script/text/QSRavuzArazLists.h"
 #include "script/text/QSSPText.h"
 #include "script/typing/QSMacroObject.h"
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/geometry/QSGenericRect.h"
-#include "script/revisions/QSTrackChangesPopoverController.h"
+#include "script/trackchanges/QSTrackChangesPopoverController.h"
 
 #include <QFrame>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "script/embedded/QSDualDialogueColumnText.h"
 
 #include "engine/blocks/PgEnginePointStart.h"
-#include "script/characters/QSCharacterHighlightHook.h"
+#include "script/text/QSCharacterHighlightHook.h"
 #include "script/text/QSSPText.h"
 
 #include <typeinfo>

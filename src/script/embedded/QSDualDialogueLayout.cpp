@@ -14,7 +14,6 @@
 #include "enginetext/bridge/QSRozavConversions.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
 #include "enginetext/text/QSRozavText.h"
-#include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
 #include "script/embedded/QSDualDialogueColumnText.h"

@@ -10,7 +10,7 @@
 #include "core/geometry/QSGenericPoint.h"
 #include "core/geometry/QSGenericRect.h"
 #include "core/prefs/QSColor.h"
-#include "script/text/QSRavuzArazLists.h"
+#include "script/elements/QSRavuzArazLists.h"
 
 #include <cstdint>
 #include <string>

@@ -8,9 +8,9 @@
 #include "core/lists/QSListItem.h"
 #include "core/prefs/QSColor.h"
 #include "core/streams/QSStructuredStream.h"
+#include "script/elements/QSRavuzArazLists.h"
 #include "script/links/QSSPLink.h"
 #include "script/runs/QSCastList.h"
-#include "script/text/QSRavuzArazLists.h"
 #include "text/formats/QSAttributedString.h"
 #include "xmltree/QSAbstractParagraphRun.h"
 

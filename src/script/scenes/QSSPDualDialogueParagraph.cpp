@@ -2,7 +2,6 @@
 
 #include "core/base/QSException.h"
 #include "core/textstreams/QSLogStream.h"
-#include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/text/QSSPText.h"

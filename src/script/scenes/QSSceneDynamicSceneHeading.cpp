@@ -2,8 +2,8 @@
 
 #include "core/strings/QSStringUtils.h"
 #include "script/document/QSScript.h"
+#include "script/elements/QSRavuzArazLists.h"
 #include "script/scenes/QSScene.h"
-#include "script/text/QSRavuzArazLists.h"
 #include "script/text/QSSPText.h"
 
 #include <algorithm>

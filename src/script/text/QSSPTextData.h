@@ -6,6 +6,7 @@
 
 #include "core/streams/QSStreamObject.h"
 #include "script/alts/QSAltManager.h"
+#include "script/elements/QSRavuzArazLists.h"
 #include "script/pages/QSLockedPageMgr.h"
 #include "script/revisions/QSRevisionMgr.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
@@ -14,7 +15,6 @@
 #include "script/speech/QSVoicePrefs.h"
 #include "script/text/QSDualDialogueObject.h"
 #include "script/text/QSIndexCardPrefs.h"
-#include "script/text/QSRavuzArazLists.h"
 #include "script/typing/QSMacroObject.h"
 #include "text/formats/QSFontSpec.h"
 #include "text/regions/QSSet.h"

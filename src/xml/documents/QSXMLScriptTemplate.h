@@ -5,7 +5,7 @@
 #include "core/files/QSFileSpec.h"
 #include "script/elements/QSDefaultElementsSource.h"
 #include "script/elements/QSElementList.h"
-#include "script/text/QSRavuzArazLists.h"
+#include "script/elements/QSRavuzArazLists.h"
 
 #include <optional>
 

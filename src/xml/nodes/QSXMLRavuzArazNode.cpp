@@ -1,6 +1,6 @@
 #include "xml/nodes/QSXMLRavuzArazNode.h"
 
-#include "script/text/QSRavuzArazLists.h"
+#include "script/elements/QSRavuzArazLists.h"
 #include "script/text/QSSPText.h"
 #include "xml/base/QSXMLCollectionReader.h"
 #include "xml/base/QSXMLNewNode.h"

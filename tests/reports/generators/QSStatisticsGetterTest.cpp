@@ -3,8 +3,8 @@
 // and profane words; its steps of a hundred paragraphs, and that a finished gatherer is done.
 #include "reports/generators/QSStatisticsGetter.h"
 
+#include "script/elements/QSRavuzArazLists.h"
 #include "script/scenes/QSScene.h"
-#include "script/text/QSRavuzArazLists.h"
 #include "support/core/ScopedStringTables.h"
 #include "support/script/ScriptTextFixture.h"
 

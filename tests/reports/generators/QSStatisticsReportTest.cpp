@@ -8,7 +8,7 @@
 #include "enginetext/pages/QSMultiPageText.h"
 #include "reports/generators/QSStatisticsStrings.h"
 #include "reports/prefs/QSStatisticsReportPrefs.h"
-#include "script/text/QSRavuzArazLists.h"
+#include "script/elements/QSRavuzArazLists.h"
 #include "support/core/FakePrefsDataStore.h"
 #include "support/core/ScopedStringTables.h"
 #include "support/reports/ReportListing.h"

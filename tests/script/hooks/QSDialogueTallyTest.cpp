@@ -2,9 +2,9 @@
 // members, steps of paragraphs, the completion preferences' orders and the suggestions' order.
 #include "script/hooks/QSDialogueTally.h"
 
+#include "script/elements/QSRavuzArazLists.h"
 #include "script/hooks/QSRavuzArazMgr.h"
 #include "script/scenes/QSScene.h"
-#include "script/text/QSRavuzArazLists.h"
 #include "support/core/FakePreferences.h"
 #include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSPositionSpec.h"

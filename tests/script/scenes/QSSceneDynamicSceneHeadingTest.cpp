@@ -1,6 +1,6 @@
 #include "script/scenes/QSSceneDynamicSceneHeading.h"
 
-#include "script/text/QSRavuzArazLists.h"
+#include "script/elements/QSRavuzArazLists.h"
 #include "support/script/ScriptTextFixture.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "core/base/QSException.h"
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
-#include "script/text/QSRavuzArazLists.h"
+#include "script/elements/QSRavuzArazLists.h"
 #include "support/core/ScopedFake.h"
 #include "support/xml/documents/XMLDocumentFixture.h"
 

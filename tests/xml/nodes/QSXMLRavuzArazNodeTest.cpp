@@ -2,7 +2,7 @@
 // the same form, and a damaged or oversized "RavuzAraz" element read without losing the rest.
 #include "xml/nodes/QSXMLRavuzArazNode.h"
 
-#include "script/text/QSRavuzArazLists.h"
+#include "script/elements/QSRavuzArazLists.h"
 #include "script/text/QSSPText.h"
 #include "support/xml/documents/XMLDocumentFixture.h"
 #include "support/xmltree/XMLTextShapes.h"

@@ -7,7 +7,7 @@
 #include "core/ui/QSDialogFactory.h"
 #include "dialogs/qt/base/QKStringVectorTableViewController.h"
 #include "script/elements/QSElementList.h"
-#include "script/text/QSRavuzArazLists.h"
+#include "script/elements/QSRavuzArazLists.h"
 #include "script/text/QSSPText.h"
 #include "text/textinterface/QSTextToSpeechEngine.h"
 #include "windows/qt/dialogs/QKOkCancelRow.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/geometry/QSGenericPoint.h"
-#include "script/revisions/QSTrackChangesPopoverController.h"
+#include "script/trackchanges/QSTrackChangesPopoverController.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 
 #include "core/documents/QSFlagPlatformDocument.h"
 #include "document/QSSPDocument.h"
-#include "script/text/QSRavuzArazLists.h"
+#include "script/elements/QSRavuzArazLists.h"
 #include "script/text/QSSPText.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedFake.h"

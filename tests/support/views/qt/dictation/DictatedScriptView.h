@@ -6,7 +6,7 @@
 
 #include "core/base/QSAnalytics.h"
 #include "core/strings/QSStringUtils.h"
-#include "script/text/QSRavuzArazLists.h"
+#include "script/elements/QSRavuzArazLists.h"
 #include "support/core/EventRecorder.h"
 #include "support/core/ScopedFake.h"
 #include "support/views/qt/view/BuiltScriptView.h"

@@ -1,6 +1,6 @@
 // The colour a highlighted character's speech is drawn in: each paragraph of the speech and
 // the ones after it, a dual dialogue's columns by their own cues, and none in print.
-#include "script/characters/QSCharacterHighlightHook.h"
+#include "script/text/QSCharacterHighlightHook.h"
 
 #include "engine/record/PgEngineStyles.h"
 #include "enginetext/bridge/QSRozavConversions.h"

@@ -1,4 +1,4 @@
-#include "script/characters/QSCharacterHighlightHook.h"
+#include "script/text/QSCharacterHighlightHook.h"
 
 #include "engine/record/PgEngineStyles.h"
 #include "enginetext/bridge/QSRozavConversions.h"

@@ -1,4 +1,4 @@
-#include "script/revisions/QSTrackChangesPopoverSearch.h"
+#include "script/trackchanges/QSTrackChangesPopoverSearch.h"
 
 #include "core/base/QSException.h"
 #include "enginetext/styles/QSRozavStyleWalker.h"

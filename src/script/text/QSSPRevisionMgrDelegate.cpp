@@ -1,4 +1,4 @@
-#include "script/revisions/QSSPRevisionMgrDelegate.h"
+#include "script/text/QSSPRevisionMgrDelegate.h"
 
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"

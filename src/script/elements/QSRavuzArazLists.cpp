@@ -1,4 +1,4 @@
-#include "script/text/QSRavuzArazLists.h"
+#include "script/elements/QSRavuzArazLists.h"
 
 QSRavuzArazListItem::QSRavuzArazListItem(const std::string& name, char hotLetter)
     : QSNameObject(name), mHotLetter(hotLetter), mText16(QSStringUtils::ToUTF16(name)) {}

@@ -1,4 +1,4 @@
-#include "script/revisions/QSTrackChangesPopoverController.h"
+#include "script/trackchanges/QSTrackChangesPopoverController.h"
 
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSException.h"
@@ -14,8 +14,8 @@
 #include "script/embedded/QSDualDialogueLayout.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/embedded/QSEmbeddedQSSPTextMsgHandler.h"
-#include "script/revisions/QSTrackChangesPopoverSearch.h"
 #include "script/text/QSSPText.h"
+#include "script/trackchanges/QSTrackChangesPopoverSearch.h"
 #include "text/textinterface/QSTextInterface.h"
 
 #include <functional>

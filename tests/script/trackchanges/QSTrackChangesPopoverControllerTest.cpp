@@ -1,6 +1,6 @@
 // The track-changes popover's platform-neutral half: what it finds under a point or in a
 // range, what it shows, the order of previous and next, and the pointer's funnel.
-#include "script/revisions/QSTrackChangesPopoverController.h"
+#include "script/trackchanges/QSTrackChangesPopoverController.h"
 
 #include "core/base/QSAnalytics.h"
 #include "engine/display/PgEngineDisplay.h"
