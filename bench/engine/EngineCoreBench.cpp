@@ -1,11 +1,13 @@
 // The engine's data core on a script-sized text: 250,000 units (about 120 pages) held in
 // blocks, with one-unit insertions at random offsets, block look-ups by offset, a style
-// replaced over random ranges and looked up at random offsets, as typing and formatting do;
+// replaced over random ranges and looked up at random offsets, as typing and formatting do; the
+// style and paragraph format asked over a given range and over selections of one range and more;
 // a named paragraph format applied over paragraphs of formats of their own; and a script built
 // paragraph by paragraph, each given its style and format, as opening a document does.
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/editing/PgEngineBlockEdit.h"
 #include "engine/record/PgEngineGlobals.h"
+#include "engine/selection/PgEngineSelection.h"
 #include "engine/setup/PgEngineGlobalsLife.h"
 #include "engine/setup/PgEngineRecordLife.h"
 #include "engine/styles/PgEngineNamedStyles.h"
@@ -102,6 +104,37 @@ void BM_StyleAtRandomOffsets(benchmark::State& state) {
     state.counters["runs"] = double(PgEngineGetMemorySize(rec->style_runs));
 }
 BENCHMARK(BM_StyleAtRandomOffsets)->Arg(1000)->Arg(100)->Arg(10)->Unit(benchmark::kNanosecond);
+
+// The style and the paragraph format asked over short random stretches of the script, as the
+// menus and the ruler ask for them: 0, over a range given; 1, over the selection, of one range;
+// 2, over a selection of three ranges.
+void BM_FormatOverRandomRanges(benchmark::State& state) {
+    ScriptSizedRecord script;
+    std::mt19937 random(23);
+    const int64_t kind = state.range(0);
+    for (auto _ : state) {
+        const int64_t start = std::uniform_int_distribution<int64_t>(0, kScriptUnits - 300)(random);
+        const select_pair range{start, start + 40};
+        if (kind > 0) {
+            state.PauseTiming();
+            PgEngineSetSelection(script.Record(), start, start + 40, 0, false);
+            for (int64_t extra = 1; kind == 2 && extra < 3; ++extra)
+                PgEngineSetSelection(script.Record(), start + 100 * extra, start + 100 * extra + 40,
+                                     kPgSelectAddRange, false);
+            state.ResumeTiming();
+        }
+        const select_pair* given = kind == 0 ? &range : nullptr;
+        style_info style;
+        style_info style_mask;
+        benchmark::DoNotOptimize(
+            PgEngineGetSelectionStyle(script.Record(), given, false, &style, &style_mask));
+        par_info format;
+        par_info format_mask;
+        benchmark::DoNotOptimize(
+            PgEngineGetParInfo(script.Record(), given, false, &format, &format_mask));
+    }
+}
+BENCHMARK(BM_FormatOverRandomRanges)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kNanosecond);
 
 // A named paragraph format applied over a stretch of random paragraphs of the script, each
 // format derived from the other named one and given one of four indents of its own, as a sheet

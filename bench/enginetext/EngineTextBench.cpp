@@ -1,8 +1,9 @@
 // An engine text the size of a 120-page script, built paragraph by paragraph with a style
-// sheet each, the way a script is opened; then its whole text read, one walk over its style
-// runs, the formats of a paragraph as a reader asks for them, the range of every paragraph, the
-// paragraph finders that the script's processors run after edits, and a visit of the objects
-// embedded in it.
+// sheet each, the way a script is opened, and built of raw runs as a document's reader puts them
+// in; then its whole text read, one walk over its style runs, the formats of a paragraph as a
+// reader asks for them, the range of every paragraph, the paragraph finders that the script's
+// processors run after edits, and a visit of the objects embedded in it.
+#include "core/strings/QSStringUtils.h"
 #include "engine/record/PgEngineGlobals.h"
 #include "engine/record/PgEngineRecordAccess.h"
 #include "engine/styles/PgEngineNamedStyles.h"
@@ -11,6 +12,7 @@
 #include "enginetext/styles/QSRozavStyleWalker.h"
 #include "enginetext/text/QSRozavText.h"
 #include "support/enginetext/HeadlessGraphics.h"
+#include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <benchmark/benchmark.h>
@@ -93,6 +95,40 @@ void BM_BuildScriptByParagraphs(benchmark::State& state) {
                                                    benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BuildScriptByParagraphs)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The runs of every paragraph of the script put in raw, one after another at the end, as a
+// document's reader puts them: 0, each at a position made for it; 1, each at its offset.
+void BM_InsertRawRuns(benchmark::State& state) {
+    QSInstallHeadlessGraphics();
+    std::vector<std::string> runs;
+    for (const Element& element : kElements) {
+        const std::string text = QSStringUtils::FromU16String(element.text);
+        runs.push_back(text.substr(0, text.size() / 3));
+        runs.push_back(text.substr(text.size() / 3));
+    }
+    const bool atOffsets = state.range(0) == 1;
+    int inserted = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QSRozavText text(nullptr, nullptr, nullptr, true);
+        text.SuspendDrawing();
+        state.ResumeTiming();
+        for (inserted = 0; text.GetTextLength() < kScriptUnits; ++inserted) {
+            const std::string& run = runs[size_t(inserted) % runs.size()];
+            if (atOffsets)
+                text.Editing().InsertRawText(run, text.GetTextLength());
+            else
+                text.Editing().InsertRawText(run, QSPositionSpec(text.GetTextLength()));
+        }
+        state.PauseTiming();
+        text.ResumeDrawing(false);
+        state.ResumeTiming();
+    }
+    state.counters["per run"] =
+        benchmark::Counter(double(inserted), benchmark::Counter::kIsIterationInvariantRate |
+                                                 benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_InsertRawRuns)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_GetWholeText16(benchmark::State& state) {
     const Script script = BuildScript();

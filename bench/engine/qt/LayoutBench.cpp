@@ -4,7 +4,8 @@
 // and page 60 drawn into an image as printing draws it, of the script and of a scene list whose
 // page numbers follow dotted tabs. Beside them, the font entry of each run as a page measures
 // and draws its runs: all in the script font, all in one named font, or taking turns among named
-// fonts of several lengths and sizes.
+// fonts of several lengths and sizes; and runs drawn in turn by one device, of one length and
+// size or of many.
 #include "engine/blocks/PgEngineBlocks.h"
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/editing/PgEngineBlockEdit.h"
@@ -238,6 +239,31 @@ void BM_FontEntryOfEachRun(benchmark::State& state) {
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(requests.size()));
 }
 
+// Runs drawn one after another by one device into an image, as a line draws its runs: 0, all of
+// one length in the script font; 1, of lengths from 1 to 60 units taking turns among sizes.
+void BM_DrawRunsInTurn(benchmark::State& state) {
+    const bool varied = state.range(0) == 1;
+    const std::u16string text(60, u'M');
+    std::vector<float> positions(61);
+    for (size_t unit = 0; unit < positions.size(); ++unit)
+        positions[unit] = float(7 * unit);
+    QImage image(432, 648, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QKEngineDevice device(&painter);
+    constexpr int kRuns = 64;
+    for (auto _ : state)
+        for (int run = 0; run < kRuns; ++run) {
+            pg_font_request font;
+            font.size = varied ? 10 + run % 3 : 12;
+            const int64_t units = varied ? 1 + (run * 37) % 60 : 40;
+            device.DrawRun(font, color_value{0, 0, 0, 0xFFFF},
+                           reinterpret_cast<const uint16_t*>(text.data()), units, positions.data(),
+                           {0, double(10 + run * 10 % 640)});
+        }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kRuns);
+}
+
 BENCHMARK(BM_LayOutAScriptFromScratch)->Arg(120)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayOutAgainAfterAKeystroke)
     ->Arg(30)
@@ -249,6 +275,7 @@ BENCHMARK(BM_LayOutAgainAfterAKeystroke)
 BENCHMARK(BM_DrawAPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawAPageOfDottedTabs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FontEntryOfEachRun)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_DrawRunsInTurn)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,8 +1,9 @@
 // A paged text of about 120 pages with a header on every page: paginated from scratch, asked
-// for the page of 10,000 random offsets and for every page's range in order, as printing asks
-// them, and every page's header drawn into an image of a page, plain and with a page-number
-// label in the script font, whose text goes through the character-set pass. Beside it, a
-// screenful of plain engine text drawn with its invisibles and the background around its page.
+// for the page of 10,000 random offsets, for every page's range in order, as printing asks
+// them, and for 10,000 pages' ranges at random, as a go-to asks them; and every page's header
+// drawn into an image of a page, plain and with a page-number label in the script font, whose
+// text goes through the character-set pass. Beside it, a screenful of plain engine text drawn
+// with its invisibles and the background around its page.
 #include "core/base/QSAbstractSingleton.h"
 #include "core/strings/QSDefaultFontNames.h"
 #include "engine/display/PgEngineDisplay.h"
@@ -106,6 +107,17 @@ void BM_EveryPageRange(benchmark::State& state) {
         pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_EveryPageRange)->Unit(benchmark::kMicrosecond);
+
+void BM_PageRangesAtRandom(benchmark::State& state) {
+    QSMultiPageText& text = Text();
+    const int pages = text.RecalcAllPages();
+    const std::vector<int> queries = BenchRandomOffsets(29, 0, pages - 1);
+    for (auto _ : state)
+        for (int page : queries)
+            benchmark::DoNotOptimize(text.GetPageRange(page));
+    SetTimePerQuery(state);
+}
+BENCHMARK(BM_PageRangesAtRandom)->Unit(benchmark::kMillisecond);
 
 void DrawEveryHeader(benchmark::State& state, QSMultiPageText& text) {
     const int pages = text.RecalcAllPages();

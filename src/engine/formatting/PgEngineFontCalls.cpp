@@ -47,7 +47,7 @@ void UseAltNameWhereAsked(font_record& font) {
 // its offset, and at the caret the insertion style.
 std::vector<uint16_t> StylesOf(rozav_rec* rec, const select_pair* range, int64_t* first) {
     std::vector<uint16_t> indexes;
-    const std::vector<select_pair> ranges = PgEngineSelectionRangePairs(rec, range, false, true);
+    const PgEngineRangePairs ranges = PgEngineSelectionRangePairs(rec, range, false, true);
     if (ranges.empty() && range) {
         // The style typing would take belongs to the caret alone: an empty range elsewhere
         // (a paragraph's end, say) has the font of its own text, wherever the caret stands.

@@ -55,7 +55,7 @@ std::vector<uint16_t> IndexesIn(mem_reference list, int64_t start, int64_t end) 
 // the mask cleared where any later run, of any range, differs; with compare, the mask set where
 // some run equals the given record.
 template <typename Record>
-void Gather(const std::vector<select_pair>& ranges, mem_reference runs, mem_reference table,
+void Gather(std::span<const select_pair> ranges, mem_reference runs, mem_reference table,
             bool compare, Record* record, Record* mask, int64_t kind) {
     bool first = true;
     for (const select_pair& r : ranges) {
@@ -265,7 +265,7 @@ void RestyleEmptyText(rozav_rec* rec, int64_t draw_mode) {
 template <typename CaretChange>
 void ApplyOverSelection(rozav_rec* rec, const select_pair* range, pg_change_state* state,
                         pg_change_run_proc proc, int64_t draw_mode, CaretChange&& caret_change) {
-    const std::vector<select_pair> ranges =
+    const PgEngineRangePairs ranges =
         PgEngineSelectionRangePairs(rec, range, state->paragraphs, true);
     if (ranges.empty()) {
         if (rec->select_count == 0 && (!range || range->begin == CaretOffset(rec)))
@@ -311,7 +311,7 @@ int64_t PgEngineFinishFormatChange(rozav_rec* rec, const pg_change_state* state,
 }
 
 int64_t PgEngineFinishFormatChange(rozav_rec* rec, const pg_change_state* state,
-                                   const std::vector<select_pair>& ranges, bool recompute,
+                                   std::span<const select_pair> ranges, bool recompute,
                                    int64_t draw_mode) {
     select_pair changed{rec->text_size, 0};
     for (const select_pair& r : ranges) {
@@ -342,8 +342,7 @@ int64_t PgEngineFinishFormatChange(rozav_rec* rec, const pg_change_state* state,
 int64_t PgEngineGetSelectionStyle(mem_reference record, const select_pair* range, bool compare,
                                   style_info* style, style_info* mask) {
     PgEngineRecordLock rec(record);
-    const std::vector<select_pair> ranges =
-        PgEngineSelectionRangePairs(rec.Get(), range, false, true);
+    const PgEngineRangePairs ranges = PgEngineSelectionRangePairs(rec.Get(), range, false, true);
     PgEngineFillStyle(mask, compare ? 0 : 0xFF);
     if (ranges.empty()) {
         style_info source;
@@ -479,8 +478,7 @@ void PgEngineSetMatchingHooks(mem_reference record, const pg_style_hooks* hooks,
 int64_t PgEngineGetParInfo(mem_reference record, const select_pair* range, bool compare,
                            par_info* format, par_info* mask) {
     PgEngineRecordLock rec(record);
-    const std::vector<select_pair> ranges =
-        PgEngineSelectionRangePairs(rec.Get(), range, true, false);
+    const PgEngineRangePairs ranges = PgEngineSelectionRangePairs(rec.Get(), range, true, false);
     PgEngineFillParInfo(mask, compare ? 0 : 0xFF);
     Gather(ranges, rec->par_runs, rec->par_table, compare, format, mask, kPgMaskParagraph);
     return ranges.empty() ? CaretOffset(rec.Get()) : ranges.front().begin;

@@ -81,8 +81,8 @@ void QKEngineDevice::DrawRun(const pg_font_request& font, const color_value& col
         return;
     }
     const QKEngineLineCache::Line& line = QKEngineLineCache::The().Get(*entry.mFace, units, count);
-    // The buffers of the run before are filled again: the glyph run below shares the positions
-    // only until it goes, so sizing them keeps their room. They are written through plain
+    // The buffers of the run before are filled again: the kept glyph run shares the positions
+    // only while it draws, so sizing them keeps their room. They are written through plain
     // pointers, glyph by glyph.
     const qsizetype glyphs = line.mGlyphs.size();
     mPlaced.resize(glyphs);
@@ -95,11 +95,10 @@ void QKEngineDevice::DrawRun(const pg_font_request& font, const color_value& col
         placed[g] = QPointF(double(positions[unit]), 0);
         offsets[g] = int(unit);
     }
-    QGlyphRun run;
     // A raw font made from the Qt font, never from a file, so that a PDF embeds the face.
-    run.setRawFont(entry.mFace->GetRawFont(font.size));
-    run.setGlyphIndexes(line.mGlyphs);
-    run.setPositions(mPlaced);
+    mRun.setRawFont(entry.mFace->GetRawFont(font.size));
+    mRun.setGlyphIndexes(line.mGlyphs);
+    mRun.setPositions(mPlaced);
     // Only the pen changes, so only the pen is put back, instead of the painter saving and
     // restoring its whole state (clip, transform, font, brush) for each run.
     const QPen kept = mPainter->pen();
@@ -107,10 +106,12 @@ void QKEngineDevice::DrawRun(const pg_font_request& font, const color_value& col
     if (mRunPen.color() != pen)
         mRunPen.setColor(pen);
     mPainter->setPen(mRunPen);
-    QKDrawGlyphRun(*mPainter, QPointF(origin.h, origin.v), run,
+    QKDrawGlyphRun(*mPainter, QPointF(origin.h, origin.v), mRun,
                    QStringView(reinterpret_cast<const char16_t*>(units), qsizetype(count)),
                    mOffsets);
     mPainter->setPen(kept);
+    mRun.setPositions({});
+    mRun.setGlyphIndexes({});
 }
 
 void QKEngineDevice::FillRect(const pg_device_rect& rect, const color_value& color) {

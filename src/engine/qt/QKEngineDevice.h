@@ -4,6 +4,7 @@
 
 #include "engine/device/PgEngineDevice.h"
 
+#include <QGlyphRun>
 #include <QList>
 #include <QPainter>
 #include <QPen>
@@ -42,6 +43,10 @@ private:
     // Where DrawRun places a run's glyphs and the unit each stands for, kept between runs.
     QList<QPointF> mPlaced;
     std::vector<int> mOffsets;
+    // The glyph run DrawRun hands the painter, kept so that a run makes no run of its own. It
+    // holds the placed glyphs and the glyph indexes only while a run is drawn: holding them after
+    // would make the next run's sizing copy its buffer.
+    QGlyphRun mRun;
     // The solid pen of one point that DrawRun draws its runs with, in the last run's colour.
     QPen mRunPen{QColor(Qt::black)};
 };

@@ -6,7 +6,9 @@
 #include "engine/record/PgEngineRecord.h"
 #include "engine/record/PgEngineSelect.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // Selection modifiers.
@@ -32,10 +34,37 @@ constexpr int64_t kPgMoveExtend = 0x8000;
 // only a caret and neither a range nor the paragraphs flag is given; the caller disposes it.
 [[nodiscard]] mem_reference PgEngineGetSelectionRanges(rozav_rec* rec, const select_pair* range,
                                                        bool paragraphs, bool trim);
+
+// The ranges PgEngineSelectionRangePairs answers. One range, as a caret, a given range and a
+// selection of one range give, is held in place with no memory of its own; more in a vector.
+class PgEngineRangePairs {
+public:
+    PgEngineRangePairs() = default;
+    explicit PgEngineRangePairs(const select_pair& one) : mOne(one), mHoldsOne(true) {}
+    explicit PgEngineRangePairs(std::vector<select_pair> many) : mMany(std::move(many)) {}
+
+    const select_pair* data() const { return mHoldsOne ? &mOne : mMany.data(); }
+    select_pair* data() { return mHoldsOne ? &mOne : mMany.data(); }
+    std::size_t size() const { return mHoldsOne ? 1 : mMany.size(); }
+    bool empty() const { return size() == 0; }
+    const select_pair* begin() const { return data(); }
+    const select_pair* end() const { return data() + size(); }
+    select_pair* begin() { return data(); }
+    select_pair* end() { return data() + size(); }
+    const select_pair& front() const { return *data(); }
+    const select_pair& operator[](std::size_t index) const { return data()[index]; }
+    select_pair& operator[](std::size_t index) { return data()[index]; }
+
+private:
+    select_pair mOne{};
+    bool mHoldsOne = false;
+    std::vector<select_pair> mMany;
+};
+
 // The same ranges, in order, as the pairs themselves: empty where the list would be null. The
 // formatting code asks for them at every change and query, and needs no list of its own.
-std::vector<select_pair> PgEngineSelectionRangePairs(rozav_rec* rec, const select_pair* range,
-                                                     bool paragraphs, bool trim);
+PgEngineRangePairs PgEngineSelectionRangePairs(rozav_rec* rec, const select_pair* range,
+                                               bool paragraphs, bool trim);
 [[nodiscard]] mem_reference PgEngineSelectionRanges(mem_reference record, bool paragraphs);
 void PgEngineSetSelectionRanges(mem_reference record, mem_reference ranges, int64_t base,
                                 bool draw);

@@ -59,27 +59,27 @@ std::vector<select_pair> PairRanges(rozav_rec* rec, bool trim) {
 
 mem_reference PgEngineGetSelectionRanges(rozav_rec* rec, const select_pair* range, bool paragraphs,
                                          bool trim) {
-    const std::vector<select_pair> ranges =
-        PgEngineSelectionRangePairs(rec, range, paragraphs, trim);
+    const PgEngineRangePairs ranges = PgEngineSelectionRangePairs(rec, range, paragraphs, trim);
     if (ranges.empty())
         return nullptr;
-    return PgEngineNewRangeList(rec->globals->mem_globals, ranges);
+    return PgEngineNewRangeList(rec->globals->mem_globals,
+                                std::vector<select_pair>(ranges.begin(), ranges.end()));
 }
 
-std::vector<select_pair> PgEngineSelectionRangePairs(rozav_rec* rec, const select_pair* range,
-                                                     bool paragraphs, bool trim) {
+PgEngineRangePairs PgEngineSelectionRangePairs(rozav_rec* rec, const select_pair* range,
+                                               bool paragraphs, bool trim) {
     const bool given = range && range->begin != range->end;
     if (rec->select_count == 0 && !paragraphs && !given)
         return {};
-    std::vector<select_pair> ranges;
+    PgEngineRangePairs ranges;
     if (range) {
-        ranges.push_back(*range);
+        ranges = PgEngineRangePairs(*range);
     } else if (rec->select_count > 0) {
-        ranges = PairRanges(rec, trim);
+        ranges = PgEngineRangePairs(PairRanges(rec, trim));
     } else {
         t_select caret{};
         PgEngineGetRecord(rec->select_list, 0, &caret);
-        ranges.push_back({caret.offset, caret.offset});
+        ranges = PgEngineRangePairs(select_pair{caret.offset, caret.offset});
     }
     for (select_pair& r : ranges) {
         r.begin = std::clamp<int64_t>(r.begin, 0, rec->text_size);

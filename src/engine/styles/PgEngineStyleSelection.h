@@ -8,6 +8,7 @@
 #include "engine/styles/PgEngineRuns.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // The ranges of a range list, copied out (none for a null list).
@@ -49,7 +50,7 @@ int64_t PgEngineFinishFormatChange(rozav_rec* rec, const pg_change_state* state,
                                    mem_reference ranges, bool recompute, int64_t draw_mode);
 // The same over the ranges themselves.
 int64_t PgEngineFinishFormatChange(rozav_rec* rec, const pg_change_state* state,
-                                   const std::vector<select_pair>& ranges, bool recompute,
+                                   std::span<const select_pair> ranges, bool recompute,
                                    int64_t draw_mode);
 
 // The paragraph format of the selection's paragraphs, with its uniformity mask.

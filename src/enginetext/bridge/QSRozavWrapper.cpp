@@ -182,20 +182,22 @@ public:
     }
     // The first block from `from` whose lines reach the page, or -1. The blocks from `from` that
     // are laid out already need no layout, and their pages grow with their place, so the block
-    // is found among them by halving; past them, blocks are laid out one by one in order.
+    // is found among them by halving; past them, blocks are laid out one by one in order. The
+    // halving first goes over every block from `from`, an unsettled one counted as reaching, and
+    // its answer stands when every block up to it is settled, as when printing asks for page
+    // after page: the settled blocks after the answer are never counted.
     int64_t FindBlockReaching(int64_t from, int64_t page) {
-        const int64_t settled = LayoutIsSteady() ? FirstUnsettled(from) : from;
-        int64_t low = from;
-        int64_t high = settled;
-        while (low < high) {
-            const int64_t middle = low + (high - low) / 2;
-            if (ReachesPage(mBlocks[middle], page))
-                high = middle;
-            else
-                low = middle + 1;
+        int64_t settled = from;
+        if (LayoutIsSteady()) {
+            const int64_t found = FirstReaching(from, Count(), page);
+            while (settled <= found && settled < Count() && IsSettled(mBlocks[settled]))
+                ++settled;
+            if (settled > found && found < Count())
+                return found;
+            const int64_t before = FirstReaching(from, settled, page);
+            if (before < settled)
+                return before;
         }
-        if (low < settled)
-            return low;
         for (int64_t i = settled; i < Count(); ++i)
             if (ReachesPage(LaidOut(i), page))
                 return i;
@@ -222,6 +224,20 @@ private:
         if (page < 0)
             return {first - (mRectsPerPage - 1), first};
         return {-(mRectsPerPage - 1), mRectsPerPage - 1};
+    }
+
+    // The first block from `low` to before `high` that reaches the page or is unsettled, found by
+    // halving, or `high`; the answer holds while the blocks before it are settled.
+    int64_t FirstReaching(int64_t low, int64_t high, int64_t page) {
+        while (low < high) {
+            const int64_t middle = low + (high - low) / 2;
+            const text_block& block = mBlocks[middle];
+            if (!IsSettled(block) || ReachesPage(block, page))
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        return low;
     }
 
     // Whether the block's lines stand as laid out: a layout pass would leave it as it is.

@@ -294,16 +294,27 @@ void QSRozavText::InsertText16(const std::u16string& text, const QSRangeSpec& ra
     SetSelectionRange(QSRangeSpec(insertAt + length), false);
 }
 
-void QSRozavTextEditing::InsertRawText(const std::string& text, const QSPositionSpec& position) {
-    if (mText.mLinkedText)
-        mText.mLinkedText->Editing().InsertRawText(text, position);
+template <typename Offset>
+void QSRozavTextEditing::InsertOwnRawText(const std::string& text, const Offset& at) {
     const bool redraw = !mText.IsDrawingSuspended();
     const QSDrawPrepGuard scope(mText.mDrawPrepMgr, redraw);
     const StSuspendTextDrawing suspension(mText, redraw);
     // Decoded straight into the engine's units, with no second copy of them.
     const QSStringUtils::UTF16String units = QSStringUtils::ToUTF16(text);
-    PgEngineInsertText(mText.GetRozavRef(), units.data(), static_cast<int64_t>(units.size()),
-                       mText.ResolvePosition(position), kPgInsertData, 0, mText.RedrawMode());
+    PgEngineInsertText(mText.GetRozavRef(), units.data(), static_cast<int64_t>(units.size()), at(),
+                       kPgInsertData, 0, mText.RedrawMode());
+}
+
+void QSRozavTextEditing::InsertRawText(const std::string& text, const QSPositionSpec& position) {
+    if (mText.mLinkedText)
+        mText.mLinkedText->Editing().InsertRawText(text, position);
+    InsertOwnRawText(text, [&] { return mText.ResolvePosition(position); });
+}
+
+void QSRozavTextEditing::InsertRawText(const std::string& text, int offset) {
+    if (mText.mLinkedText)
+        mText.mLinkedText->Editing().InsertRawText(text, offset);
+    InsertOwnRawText(text, [offset] { return offset; });
 }
 
 void QSRozavTextEditing::StraightenQuotes(const QSRangeSpec& range) {

@@ -58,6 +58,9 @@ public:
     // --- Editing.
     // Fast insertion while a document is read: no undo notices, formats or selection change.
     void InsertRawText(const std::string& text, const QSPositionSpec& position);
+    // The same at a fixed offset, as a reader inserts every run of a paragraph: no position is
+    // made for it.
+    void InsertRawText(const std::string& text, int offset);
     // With replace, the text first takes the range's place; each run's format is then applied.
     void InsertAttributedString(const QSAttributedString& string, const QSRangeSpec& range,
                                 bool replace);
@@ -84,5 +87,9 @@ public:
     void ResetStyles(const QSRangeSpec& range);
 
 private:
+    // This text's part of a raw insertion, at the offset that `at` answers once drawing is
+    // suspended.
+    template <typename Offset> void InsertOwnRawText(const std::string& text, const Offset& at);
+
     QSRozavText& mText;
 };

@@ -53,7 +53,7 @@ int QSXMLRozavRunText::GetTextLength() {
 }
 
 void QSXMLRozavRunText::InsertText(const std::string& characters, int offset) {
-    GetRozavText().Editing().InsertRawText(characters, QSPositionSpec(offset));
+    GetRozavText().Editing().InsertRawText(characters, offset);
 }
 
 std::string QSXMLRozavRunText::GetText(const QSGenericRange<int>& range) {

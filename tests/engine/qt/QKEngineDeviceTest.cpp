@@ -157,6 +157,42 @@ TEST_F(QKEngineDeviceTest, EachRunDrawsItsGlyphsAtItsOwnPositions) {
     }
 }
 
+// One device draws runs of several sizes in turn, side by side on one baseline, a size again
+// after others: each run's glyphs stand as tall as its own size makes them, whatever the run
+// before it drew in.
+TEST_F(QKEngineDeviceTest, EachRunDrawsInItsOwnSize) {
+    const std::u16string family = u"Courier Quillstone";
+    const uint16_t units[] = {'I', 'I'};
+    const double sizes[] = {24, 8, 16, 8, 24};
+    constexpr int kColumn = 40;
+    std::vector<int> heights;
+    for (size_t r = 0; r < std::size(sizes); ++r) {
+        pg_font_request font;
+        font.name = reinterpret_cast<const uint16_t*>(family.data());
+        font.name_length = int64_t(family.size());
+        font.size = sizes[r];
+        const float step = float(sizes[r]) * 0.6f;
+        const float positions[] = {0, step, 2 * step};
+        const int left = int(r) * kColumn;
+        mDevice.DrawRun(font, color_value{0, 0, 0, 0xFFFF}, units, 2, positions,
+                        {double(left), 50});
+        int top = mImage.height();
+        int bottom = -1;
+        for (int x = left; x < left + kColumn; ++x)
+            for (int y = 0; y < mImage.height(); ++y)
+                if (qGray(mImage.pixel(x, y)) < 128) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(bottom, top) << "run " << r;
+        heights.push_back(bottom - top + 1);
+    }
+    EXPECT_EQ(heights[1], heights[3]);
+    EXPECT_EQ(heights[0], heights[4]);
+    EXPECT_LT(heights[1], heights[2]);
+    EXPECT_LT(heights[2], heights[0]);
+}
+
 TEST_F(QKEngineDeviceTest, TheCaretInvertsAndShowingItTwicePutsBackThePixels) {
     Insert("text");
     Draw();

@@ -73,6 +73,48 @@ TEST_F(PgEngineSelectionTest, OverlappingPairsGiveRangesThatNeverOverlap) {
     EXPECT_EQ(SelectionRanges(false, false), (Ranges{{6, 16}, {16, 21}, {21, 21}}));
 }
 
+// The pairs the formatting code asks for, one held in place or many: from a range given
+// (clamped to the text and put in order), from the caret, and from a selection of one range or
+// of several, each with and without its paragraphs.
+TEST_F(PgEngineSelectionTest, ThePairsOfAGivenRangeACaretAndASelectionAreItsRanges) {
+    Insert(0, "one\rtwo\rthree");
+    const struct {
+        const char* what;
+        std::vector<select_pair> selected; // none: a caret at 5
+        bool given;
+        select_pair range;
+        bool paragraphs;
+        Ranges pairs;
+    } cases[] = {
+        {"a given range", {}, true, {1, 6}, false, {{1, 6}}},
+        {"a given range backwards, past the end", {}, true, {40, 6}, false, {{6, 13}}},
+        {"a given range's paragraphs", {}, true, {1, 6}, true, {{0, 8}}},
+        {"an empty given range", {}, true, {6, 6}, false, {}},
+        {"an empty given range's paragraph", {}, true, {6, 6}, true, {{4, 8}}},
+        {"a caret", {}, false, {}, false, {}},
+        {"a caret's paragraph", {}, false, {}, true, {{4, 8}}},
+        {"one range", {{2, 9}}, false, {}, false, {{2, 9}}},
+        {"one range's paragraphs", {{2, 9}}, false, {}, true, {{0, 13}}},
+        {"several ranges", {{9, 11}, {1, 3}}, false, {}, false, {{1, 3}, {9, 11}}},
+        {"several ranges' paragraphs", {{9, 11}, {1, 3}}, false, {}, true, {{0, 4}, {8, 13}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PgEngineSetSelection(mRecord, 5, 5, 0, false);
+        for (size_t n = 0; n < c.selected.size(); ++n)
+            PgEngineSetSelection(mRecord, c.selected[n].begin, c.selected[n].end,
+                                 n == 0 ? 0 : kPgSelectAddRange, false);
+        const Ranges pairs = Locked([&](rozav_rec* rec) {
+            Ranges found;
+            for (const select_pair& pair : PgEngineSelectionRangePairs(
+                     rec, c.given ? &c.range : nullptr, c.paragraphs, false))
+                found.emplace_back(pair.begin, pair.end);
+            return found;
+        });
+        EXPECT_EQ(pairs, c.pairs);
+    }
+}
+
 TEST_F(PgEngineSelectionTest, ADoubleClickedWordLosesItsTrailingBlankWhenStyled) {
     Insert(0, "pick this word");
     PgEngineSetSelection(mRecord, 6, 6, kPgSelectWords, false);

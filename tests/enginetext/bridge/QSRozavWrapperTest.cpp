@@ -370,6 +370,31 @@ TEST(QSRozavWrapper, PagesAskedFromTheLastBackAfterAChangeBeginAtTheirFirstLines
     }
 }
 
+// The first page asked after an insertion, at each distance from the first block and from the
+// block the insertion unsettled: a page among the settled blocks before it, next to it on either
+// side, or past it, where the blocks between must be laid out first.
+TEST(QSRozavWrapper, TheFirstPageAskedAfterAnInsertionBeginsAtItsFirstLine) {
+    ScopedFixedWidthDevice device;
+    // The insertion's line is the 4,501st: it begins page 1,500.
+    const int pagesAsked[] = {0, 1, 2, 5, 700, 1497, 1499, 1500, 1501, 1502, 2200, 3000};
+    for (const int asked : pagesAsked) {
+        SCOPED_TRACE(asked);
+        QSRozavWrapper text;
+        FillWithManyBlocksOfPages(text);
+        ASSERT_GT(text.GetLaidOutPageCount(true), 0);
+        InsertRaw(text.GetRozavRef(), 45000, u"line more\r");
+        const int length = text.GetTextLength();
+        const int pages = (length / 10 + 1 + 2) / 3;
+        const auto expectPage = [&](int p) {
+            ASSERT_EQ(text.GetPageRange(p), Range(30 * p, std::min(30 * (p + 1), length)))
+                << "page " << p;
+        };
+        expectPage(asked);
+        for (int p = std::max(0, asked - 3); p < std::min(pages, asked + 4); ++p)
+            expectPage(p);
+    }
+}
+
 // A text laid out ahead in slices, here of one block each (the time is up before the first
 // ends), ends as a text laid out at once: the pages laid out so far only grow, a page half-way
 // down is laid out when it is asked after the first slice, and the last slice leaves every page,

@@ -12,6 +12,7 @@
 #include "enginetext/text/QSLockGuard.h"
 #include "enginetext/undo/QSRozavUndo.h"
 #include "support/enginetext/EngineTextFixture.h"
+#include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/textinterface/QSTextEvent.h"
 #include "text/textinterface/QSTextEventTarget.h"
@@ -99,6 +100,39 @@ TEST_F(QSRozavTextTest, TheLinkedTextAnswersLayoutUntilItIsCleared) {
     text.InsertText(" - DAY", QSRangeSpec(text.GetTextLength()), false, false);
     EXPECT_EQ(text.GetText(qs::textinterface::range::DOCUMENT, 0), "INT. HOUSE - DAY");
     EXPECT_EQ(copy->GetText(qs::textinterface::range::DOCUMENT, 0), "INT. HOUSE");
+}
+
+// Raw text goes into the text and its linked copy alike, at a position made for it or at an
+// offset, at the start, in the middle and at the end.
+TEST_F(QSRozavTextTest, RawTextGoesIntoTheTextAndItsLinkedCopyAtItsPlace) {
+    const struct {
+        const char* what;
+        int at;
+        bool asPosition;
+        const char* shown;
+    } cases[] = {
+        {"a position at the start", 0, true, "xyAB"},
+        {"an offset at the start", 0, false, "xyAB"},
+        {"a position in the middle", 1, true, "AxyB"},
+        {"an offset in the middle", 1, false, "AxyB"},
+        {"a position at the end", 2, true, "ABxy"},
+        {"an offset at the end", 2, false, "ABxy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CountingText text(nullptr, nullptr, nullptr, true);
+        const std::shared_ptr<QSRozavText> copy = NewText();
+        copy->InsertText("AB", qs::textinterface::range::DOCUMENT, false, false);
+        text.InsertText("AB", qs::textinterface::range::DOCUMENT, false, false);
+        text.SetLinkedText(copy);
+        if (c.asPosition)
+            text.Editing().InsertRawText("xy", QSPositionSpec(c.at));
+        else
+            text.Editing().InsertRawText("xy", c.at);
+        EXPECT_EQ(copy->GetText(qs::textinterface::range::DOCUMENT, 0), c.shown);
+        text.ClearLinkedText();
+        EXPECT_EQ(text.GetText(qs::textinterface::range::DOCUMENT, 0), c.shown);
+    }
 }
 
 TEST_F(QSRozavTextTest, OnlyTheLastResumeInADrawingPassDraws) {
