@@ -316,7 +316,9 @@ void QKDisplayBoardDelegate::DidChangeFocusedItem(QSDisplayBoard&, const QSUUID&
                                                   const QSUUID&) {
     if (!IsActive())
         return;
-    if (!current.is_nil() && mView.FocusCardControl(current))
+    // The card's live editor comes up over it, not only over a card that had one already.
+    if (!current.is_nil() && mView.BringUpCard(current, true, nullptr) &&
+        mView.FocusCardControl(current))
         return;
     mView.ReleaseEditor();
     if (mView.AllowsFirstResponder())

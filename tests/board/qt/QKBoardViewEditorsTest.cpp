@@ -416,6 +416,20 @@ TEST_F(EditorsTest, AClickOnAnUnfocusedFieldIsTheBoardsAndAFocusedFieldKeepsIt) 
     EXPECT_EQ(mBoard->FindItem(mA)->GetEditState(), 0) << "the title is the card's control 0";
 }
 
+// A click on a card focuses it; its live editor must come up over it then, or a double click
+// on the card finds no editor to start editing in.
+TEST_F(EditorsTest, TheFocusedCardOfAnActiveViewGetsTheLiveEditor) {
+    mView->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(mView->IsActive());
+    for (const QSUUID& card : {mB, mC}) {
+        mBoard->SetCurrentFocusedItem(card);
+        ASSERT_NE(mView->GetForegroundEditor(), nullptr);
+        EXPECT_EQ(mView->GetForegroundEditor()->GetID(), card);
+        EXPECT_TRUE(mView->IsItemBeingEdited(card));
+    }
+    EXPECT_TRUE(mView->GetItemBoxMap().contains(mB)) << "the card before is pictured";
+}
+
 TEST_F(EditorsTest, RemovingACardDropsItsForegroundEditorUnpictured) {
     BringUpInForeground(mA);
     mView->RemoveCards({mB});
