@@ -47,8 +47,7 @@ TEST(QSNavTagsLinkTest, ATagActionReloadsTheTagsPaneAndTheTableWhileThePaneShows
         ScopedFake<QSDisplayMgr, FakeDisplays> displays;
         ScopedFake<QSNavigatorWindowFactory, FakeWindowFactory> factory{log};
         ScopedService<QSNavigator> navigator;
-        auto& window =
-            static_cast<FakeNavigatorWindow&>(*QSNavigator::The().GetNavigatorWindow());
+        auto& window = static_cast<FakeNavigatorWindow&>(*QSNavigator::The().GetNavigatorWindow());
         LoggingTagsPane pane(log);
         window.mShownPane = &pane;
         window.SelectTab(c.tab);
