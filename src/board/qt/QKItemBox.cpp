@@ -128,7 +128,9 @@ QKItemBox::QKItemBox(const std::shared_ptr<QSItem>& item,
         MakeControls(*item, *listItem);
 }
 
-QKItemBox::~QKItemBox() = default;
+QKItemBox::~QKItemBox() {
+    TakeBackLentHistory();
+}
 
 void QKItemBox::ShowCard(const std::shared_ptr<QSItem>& item,
                          const std::shared_ptr<QSListItem>& listItem) {
@@ -531,10 +533,36 @@ void QKItemBox::controlEndedEditing(QKDisplayItemControl& control, bool tabEnter
 void QKItemBox::controlBeganEditing(int32_t editControlID) {
     if (const std::shared_ptr<QSItem> item = GetItem())
         item->SetEditState(editControlID);
+    LendHistoryToEditedField(editControlID);
 }
 
 void QKItemBox::controlEndedEditing(QKRozavControl& control, bool tabEnter, bool backtab) {
+    TakeBackLentHistory();
     FinishEdit(ScrapToken(control.keyName(), control.attributeValue()), tabEnter, backtab);
+}
+
+void QKItemBox::LendHistoryToEditedField(int32_t editControlID) {
+    TakeBackLentHistory();
+    const std::shared_ptr<QSDisplayBoard> board = mView ? mView->GetBoard() : nullptr;
+    if (!board || board->GetUndoMgr() == nullptr)
+        return;
+    for (const Control& control : mControls) {
+        auto* rich = qobject_cast<QKRozavControl*>(control.widget);
+        if (rich == nullptr || !rich->hasFocus() || rich->editControlID() != editControlID)
+            continue;
+        const std::shared_ptr<QSRozavText> text = rich->textEdit().GetRozavTextShared();
+        if (text && text->GetUndoMgr() == nullptr) {
+            text->Changes().SetUndoMgr(board->GetUndoMgr());
+            mTextWithLentHistory = text;
+        }
+        return;
+    }
+}
+
+void QKItemBox::TakeBackLentHistory() {
+    if (const std::shared_ptr<QSRozavText> text = mTextWithLentHistory.lock())
+        text->Changes().SetUndoMgr(nullptr);
+    mTextWithLentHistory.reset();
 }
 
 void QKItemBox::FinishEdit(std::unique_ptr<QSBaseToken> token, bool tabEnter, bool backtab) {

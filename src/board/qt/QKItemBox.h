@@ -29,6 +29,7 @@ class QSAutoSpellCheckerProvider;
 class QSItem;
 class QSListItem;
 class QSNotification;
+class QSRozavText;
 class QSScript;
 
 class QKItemBox : public QWidget, public QKItemControlHost {
@@ -177,6 +178,11 @@ private:
     // anything else ends the edit.
     void HandleMouseUp(const QMouseEvent& event);
     void PrepareUndo(const std::string& key, QSUndoable* undoable);
+    // While a rich-text field of the card is edited, its text records into the board's history
+    // (a text that keeps a history of its own keeps it), so that what is typed there is undone
+    // from the Edit menu; the text has none again once the edit ends.
+    void LendHistoryToEditedField(int32_t editControlID);
+    void TakeBackLentHistory();
 
     // The committed edit's command, then the edit's walk to the next or previous text control,
     // or its end.
@@ -198,4 +204,6 @@ private:
     bool mShouldUpdateTrackingAreas = true;
     // Set while the card's item says it is not shown: the box then hides itself.
     bool mHiddenWithItem = false;
+    // The text of the field being edited, while it records into the board's history.
+    std::weak_ptr<QSRozavText> mTextWithLentHistory;
 };

@@ -36,7 +36,8 @@ QSRozavTextDrawing::~QSRozavTextDrawing() = default;
 
 void QSRozavTextDrawing::SetPaintSurface(const QSPaintSurface& surface, bool force) {
     SetRozavHighlightColor();
-    if (surface == mPaintSurface && surface.IsValid() == mSurfaceTakenValid && !force)
+    if (surface == mPaintSurface && surface.IsValid() == mSurfaceTakenValid &&
+        surface.GetBounds() == mSurfaceTakenBounds && !force)
         return;
     mem_reference record = mText.GetRozavRef();
     scale_factor scale;
@@ -44,7 +45,7 @@ void QSRozavTextDrawing::SetPaintSurface(const QSPaintSurface& surface, bool for
     if (surface.IsValid()) {
         InstallSurfaceDevice(surface);
         const QSGenericRect<int> bounds = surface.GetBounds();
-        if (!mSurfaceTakenValid || !(bounds == mPaintSurface.GetBounds())) {
+        if (!mSurfaceTakenValid || !(bounds == mSurfaceTakenBounds)) {
             const rectangle visible = ToRozavRect(bounds);
             PgEngineSetAreaRects(record, nullptr, &visible);
             PgEngineSetScrollParams(record, 32, 32, 0, static_cast<int16_t>(bounds.height / 3));
@@ -54,6 +55,7 @@ void QSRozavTextDrawing::SetPaintSurface(const QSPaintSurface& surface, bool for
             mText.GetScroller().SetScrollPosition(position);
         mPaintSurface = surface;
         mSurfaceTakenValid = true;
+        mSurfaceTakenBounds = bounds;
         FitPageArea();
     } else {
         PgEngineSetPort(record, &PgEngineGetRecordGlobals(record)->default_port);

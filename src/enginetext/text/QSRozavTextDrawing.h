@@ -90,6 +90,9 @@ private:
     // Whether the surface could be drawn on when it was taken: the surface answers as its view
     // does now, so the one kept compares equal to the same view's once its window shows.
     bool mSurfaceTakenValid = false;
+    // The surface's bounds when it was taken, which the engine shows the text in; for the same
+    // reason, a view that was resized compares equal to the one kept.
+    QSGenericRect<int> mSurfaceTakenBounds;
     std::unique_ptr<PgEngineDevice> mSurfaceDevice;
     int mSuspendCount = 0;
     // Writing stops the batched invalidation, though it changes nothing else of the text.

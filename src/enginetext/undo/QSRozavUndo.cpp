@@ -180,10 +180,9 @@ std::unique_ptr<QSUndoObject> QSRozavUndo::Undo() {
     if (!inverse)
         inverse = std::make_unique<QSRozavUndo>(mActionId, mText);
     SetSelectionToRestore(*inverse, found);
-    if (mUndoHandler)
-        mUndoHandler(*this, *inverse);
-    else
-        Restore(*inverse);
+    // A handler that takes the undo over (a card's text on a board) restores through
+    // PerformUndo, which then comes to Restore.
+    PerformUndo(*inverse);
     if (hooks)
         DidUndo();
     return inverse;

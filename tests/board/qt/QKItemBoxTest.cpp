@@ -12,12 +12,14 @@
 #include "core/lists/QSListItem.h"
 #include "core/notify/QSNotificationNames.h"
 #include "enginetext/text/QSRozavText.h"
+#include "enginetext/text/QSRozavTextScroller.h"
 #include "platform/graphics/QKGraphicsImpFactory.h"
 #include "script/scrap/QSSPScrapText.h"
 #include "support/core/EventRecorder.h"
 #include "support/core/FakePeriodicActionFactory.h"
 #include "support/core/ScopedFake.h"
 #include "text/graphics/QSGraphics.h"
+#include "text/ranges/QSRangeConstants.h"
 #include "views/qt/edit/QKRozavControl.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +38,8 @@
 using qs::test::BoardTest;
 using qs::test::BoardViewTest;
 using qs::test::LassoCard;
+
+namespace range = qs::textinterface::range;
 
 namespace {
 
@@ -282,6 +286,58 @@ TEST_F(CardViewTest, AShortenedTitleCommittedUntouchedKeepsItsFullText) {
     title->setText(QString::fromUtf8("Short\xE2\x80\xA6"));
     title->commitValue(false, false, false);
     EXPECT_EQ(Title(), "Short\xE2\x80\xA6");
+}
+
+// A body typed into on a board: the field shows the text where it stands and what is typed as
+// it is typed (its text once scrolled to an empty view of the size the field had when made), and
+// the typing is undone from the script's history, which the text has only while it is edited.
+TEST_F(CardViewTest, ABodyTypedIntoOnTheBoardShowsInPlaceAndIsUndoneFromTheScriptsHistory) {
+    const ScopedFake<QSPeriodicActionFactory, FakePeriodicActionFactory> timers;
+    Card({{"Title", 1, {10, 10, 200, 20}}, {"Content", 2, {10, 40, 200, 50}}});
+    auto scrap = std::make_shared<QSSPScrapText>();
+    scrap->SetText(std::make_shared<QSRozavText>(nullptr, nullptr, nullptr, true));
+    QSRozavText& text = *scrap->GetText();
+    text.InsertText("A stranger calls for help from beyond the point.", QSRangeSpec(0, 0), false,
+                    false);
+    mScript.FindListItem(mID)->GetAttributeValue(QSListItemKeys::kContent)->SetValue(scrap);
+    mView->ResetEditors();
+    QKItemBox* box = [&] {
+        const QSScopedAction scope = mView->ForegroundEditorScope(&mID);
+        return mView->GetSubViewFrom(mID);
+    }();
+    ASSERT_NE(box, nullptr);
+    auto* body = qobject_cast<QKRozavControl*>(box->ControlForAttributeName("Content"));
+    ASSERT_NE(body, nullptr);
+    // A field has the focus only in an active window, which needs the window on the screen.
+    mScroll.hide();
+    mScroll.setAttribute(Qt::WA_DontShowOnScreen, false);
+    mScroll.show();
+    mScroll.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mScroll));
+    mBoard->SelectOnlyItem(mScript.FindListItem(mID));
+    mItem->SetEditState(static_cast<int>(mItem->Spec("Content").mEditControlID));
+    body->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(body->hasFocus());
+    EXPECT_EQ(text.GetUndoMgr(), &mScript.GetUndoMgr());
+    mScript.GetUndoMgr().ClearUndo();
+
+    body->setSelectionToEnd();
+    QTest::keyClicks(body, "Qz");
+    const std::string typed = "A stranger calls for help from beyond the point.Qz";
+    EXPECT_EQ(text.GetText(range::DOCUMENT, 0), typed);
+    EXPECT_EQ(text.GetScroller().GetScrollPosition(), (QSGenericPoint<int>{0, 0}))
+        << "the two lines fit the field";
+
+    ASSERT_TRUE(mScript.GetUndoMgr().CanUndo());
+    while (mScript.GetUndoMgr().CanUndo())
+        mScript.GetUndoMgr().Undo();
+    EXPECT_EQ(text.GetText(range::DOCUMENT, 0), typed.substr(0, typed.size() - 2));
+    while (mScript.GetUndoMgr().CanRedo())
+        mScript.GetUndoMgr().Redo();
+    EXPECT_EQ(text.GetText(range::DOCUMENT, 0), typed);
+
+    body->clearFocus();
+    EXPECT_EQ(text.GetUndoMgr(), nullptr) << "edits made elsewhere record nothing in the script";
 }
 
 TEST_F(CardViewTest, EachTextKindOffersItsOwnCommandAndALabelNone) {
