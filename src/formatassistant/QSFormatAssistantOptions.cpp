@@ -2,7 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/prefs/QSPrintingPrefs.h"
-#include "printing/formatassistant/QSFormatAssistantFactory.h"
+#include "printing/QSFormatAssistantFactory.h"
 
 void ShowFormatAssistantOptions() {
     QSFormatAssistantFactory* factory = QSAbstractSingleton<QSFormatAssistantFactory>::Instance();

@@ -5,7 +5,7 @@
 #include "core/strings/QSStringResourceMgr.h"
 #include "core/ui/QSIncrementalActionRunner.h"
 #include "enginetext/text/QSRozavText.h"
-#include "printing/formatassistant/QSFormatAssistantFactory.h"
+#include "printing/QSFormatAssistantFactory.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "text/textinterface/QSTextInterface.h"
 #include "views/panes/QSTextDisplay.h"

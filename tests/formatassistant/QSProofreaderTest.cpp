@@ -2,7 +2,7 @@
 
 #include "core/commands/QSUndoMgr.h"
 #include "formatassistant/QSFormatPreScan.h"
-#include "printing/formatassistant/QSFormatAssistantFactory.h"
+#include "printing/QSFormatAssistantFactory.h"
 #include "support/core/ScopedFake.h"
 #include "support/core/ScopedStringTables.h"
 #include "support/script/ScriptTextFixture.h"

@@ -1,7 +1,7 @@
 #include "formatassistant/QSFormatAssistantOptions.h"
 
 #include "core/prefs/QSPrintingPrefs.h"
-#include "printing/formatassistant/QSFormatAssistantFactory.h"
+#include "printing/QSFormatAssistantFactory.h"
 #include "support/core/FakePreferences.h"
 #include "support/core/ScopedFake.h"
 

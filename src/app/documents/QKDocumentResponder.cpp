@@ -12,7 +12,7 @@
 #include "dialogs/qt/ravuzaraz/QKRavuzArazSettingsDialog.h"
 #include "dialogs/qt/voices/QKAssignVoicesDialog.h"
 #include "editing/commands/QSWatermarkCommand.h"
-#include "printing/formatassistant/QSFormatAssistantFactory.h"
+#include "printing/QSFormatAssistantFactory.h"
 
 #include "app/documents/QKRozavDocument.h"
 #include "app/documents/QKSPDocument.h"

@@ -5,7 +5,7 @@
 // question asked before printing.
 #pragma once
 
-#include "printing/formatassistant/QSFormatAssistantFactory.h"
+#include "printing/QSFormatAssistantFactory.h"
 
 class QKFormatAssistantFactory : public QSFormatAssistantFactory {
 public:

@@ -2,7 +2,7 @@
 // format assistant sets before and reads after.
 #pragma once
 
-#include "printing/formatassistant/QSFormatAssistantOptionsDialogImp.h"
+#include "printing/QSFormatAssistantFactory.h"
 
 #include <memory>
 

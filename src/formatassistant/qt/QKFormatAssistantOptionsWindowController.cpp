@@ -1,6 +1,6 @@
 #include "formatassistant/qt/QKFormatAssistantOptionsWindowController.h"
 
-#include "printing/formatassistant/QSFormatAssistantOptionsDialogImp.h"
+#include "printing/QSFormatAssistantFactory.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

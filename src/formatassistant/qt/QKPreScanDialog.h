@@ -2,7 +2,7 @@
 // "Don't ask again" and the switch that turns the check before printing off. Application-modal.
 #pragma once
 
-#include "printing/formatassistant/QSPreScanDialog.h"
+#include "printing/QSFormatAssistantFactory.h"
 #include "windows/qt/dialogs/QKWindowController.h"
 
 #include <memory>

@@ -3,13 +3,29 @@
 // menu, its editing dialog and the find window's go-to page use it.
 #pragma once
 
+#include "core/streams/QSNameObject.h"
 #include "views/find/QSFinder.h"
-#include "views/find/QSParDataObject.h"
 
 #include <cstddef>
+#include <string>
+#include <utility>
 #include <vector>
 
 class QSSPText;
+
+// One item as the finder lists it: its text (a scene number, label, bookmark or summary) and the
+// start of the paragraph that carries it. Only the name belongs to the stream form; the offset is
+// not stored.
+class QSParDataObject : public QSNameObject {
+public:
+    QSParDataObject(std::string name, int offset)
+        : QSNameObject(std::move(name)), mOffset(offset) {}
+
+    int GetOffset() const { return mOffset; }
+
+private:
+    int mOffset;
+};
 
 // The list is only as fresh as its last CollectParData: callers collect again right before they
 // list or move.

@@ -6,7 +6,7 @@
 #include "core/ui/QSCommonDialogFactory.h"
 #include "core/ui/QSIndeterminateProgressDlg.h"
 #include "core/ui/QSPrintDialog.h"
-#include "printing/formatassistant/QSFormatAssistantFactory.h"
+#include "printing/QSFormatAssistantFactory.h"
 
 #include <memory>
 #include <optional>
