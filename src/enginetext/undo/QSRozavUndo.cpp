@@ -180,9 +180,12 @@ std::unique_ptr<QSUndoObject> QSRozavUndo::Undo() {
     if (!inverse)
         inverse = std::make_unique<QSRozavUndo>(mActionId, mText);
     SetSelectionToRestore(*inverse, found);
-    // A handler that takes the undo over (a card's text on a board) restores through
-    // PerformUndo, which then comes to Restore.
-    PerformUndo(*inverse);
+    // A handler that takes the undo over (a card's text on a board) restores the text by asking
+    // for the object's own undo (PerformUndo) while it runs.
+    if (mUndoHandler)
+        PerformUndo(*inverse);
+    else
+        Restore(*inverse);
     if (hooks)
         DidUndo();
     return inverse;

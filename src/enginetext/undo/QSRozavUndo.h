@@ -74,8 +74,12 @@ public:
     void AddUndoFunctor(const QSGenericRange<int>& range, std::function<void()> functor);
 
 protected:
-    // Without a handler, or when the handler asks for it, the object restores the text.
-    void PerformOwnUndo(QSUndoObject& redo) override { Restore(redo); }
+    // Asked for by the undo handler while it runs: the object restores the text. Without a
+    // handler, PerformUndo does nothing, as the base's does.
+    void PerformOwnUndo(QSUndoObject& redo) override {
+        if (mUndoHandler)
+            Restore(redo);
+    }
     QSRozavText* GetText() const { return mText; }
     // The atom that collects the values of the next event.
     virtual std::shared_ptr<QSRozavUndoAtom> MakeAtom(std::int32_t kind);

@@ -297,7 +297,9 @@ void QSRozavTextEdit::HandleKey(const QSKey& key) {
     QSKeyEvent event(false, false, false, QSClock(), key, std::string(), false);
     const QSFontDesc font = mText->GetFontSpec(range::SELECTION);
     mText->KeyDown(event);
-    mText->SetFontSpec(AllValid(font), range::SELECTION, true);
+    // Quietly: the key has told of its change, and a format step of its own would end the
+    // typing's undo step at every key.
+    mText->SetFontSpec(AllValid(font), range::SELECTION, false);
     if (!mWraps) {
         const int width = MeasureText(font);
         QSGenericRect<int> area = mText->Pages().GetPageAreaBounds();

@@ -328,12 +328,10 @@ TEST_F(CardViewTest, ABodyTypedIntoOnTheBoardShowsInPlaceAndIsUndoneFromTheScrip
     EXPECT_EQ(text.GetScroller().GetScrollPosition(), (QSGenericPoint<int>{0, 0}))
         << "the two lines fit the field";
 
-    ASSERT_TRUE(mScript.GetUndoMgr().CanUndo());
-    while (mScript.GetUndoMgr().CanUndo())
-        mScript.GetUndoMgr().Undo();
+    ASSERT_EQ(mScript.GetUndoMgr().GetUndoCount(), 1u) << "the typing is one step";
+    mScript.GetUndoMgr().Undo();
     EXPECT_EQ(text.GetText(range::DOCUMENT, 0), typed.substr(0, typed.size() - 2));
-    while (mScript.GetUndoMgr().CanRedo())
-        mScript.GetUndoMgr().Redo();
+    mScript.GetUndoMgr().Redo();
     EXPECT_EQ(text.GetText(range::DOCUMENT, 0), typed);
 
     body->clearFocus();
