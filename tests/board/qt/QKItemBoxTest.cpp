@@ -322,15 +322,17 @@ TEST_F(CardViewTest, ABodyTypedIntoOnTheBoardShowsInPlaceAndIsUndoneFromTheScrip
     mScript.GetUndoMgr().ClearUndo();
 
     body->setSelectionToEnd();
-    QTest::keyClicks(body, "Qz");
-    const std::string typed = "A stranger calls for help from beyond the point.Qz";
+    // A modifier pressed alone, as before a capital, records nothing.
+    QTest::keyPress(body, Qt::Key_Shift);
+    QTest::keyClicks(body, "Qz now");
+    const std::string typed = "A stranger calls for help from beyond the point.Qz now";
     EXPECT_EQ(text.GetText(range::DOCUMENT, 0), typed);
     EXPECT_EQ(text.GetScroller().GetScrollPosition(), (QSGenericPoint<int>{0, 0}))
         << "the two lines fit the field";
 
     ASSERT_EQ(mScript.GetUndoMgr().GetUndoCount(), 1u) << "the typing is one step";
     mScript.GetUndoMgr().Undo();
-    EXPECT_EQ(text.GetText(range::DOCUMENT, 0), typed.substr(0, typed.size() - 2));
+    EXPECT_EQ(text.GetText(range::DOCUMENT, 0), typed.substr(0, typed.size() - 6));
     mScript.GetUndoMgr().Redo();
     EXPECT_EQ(text.GetText(range::DOCUMENT, 0), typed);
 

@@ -2,6 +2,7 @@
 
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSContextMenu.h"
+#include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/prefs/QSThemes.h"
@@ -27,6 +28,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cstddef>
 
 namespace {
 
@@ -167,15 +169,20 @@ void QKSceneSummaryEditView::keyPressEvent(QKeyEvent* event) {
     // The text is typed over the composition, which an input method would otherwise leave.
     if (mMarkedStart >= 0)
         clearMarkedText();
-    const QSUndoRecordingScope step(*text, kTypingAction);
+    // Only a key that begins a step of the history prepares its undo: a modifier or an arrow
+    // records nothing, and typing that goes on in the step before was prepared with it.
+    const QSUndoMgr* history = text->GetUndoMgr();
+    const std::size_t stepsBefore = history != nullptr ? history->GetUndoCount() : 0;
     {
+        const QSUndoRecordingScope step(*text, kTypingAction);
         // Text the key types goes in as an insertion; the editing keys only move or delete.
         std::optional<CaretDuringInsertion> caret;
         if (!event->text().isEmpty() && event->text().front().isPrint())
             caret.emplace(text);
         QKRozavEditView::keyPressEvent(event);
     }
-    prepareUndoForItemControl();
+    if (history == nullptr || history->GetUndoCount() != stepsBefore)
+        prepareUndoForItemControl();
 }
 
 void QKSceneSummaryEditView::inputMethodEvent(QInputMethodEvent* event) {
