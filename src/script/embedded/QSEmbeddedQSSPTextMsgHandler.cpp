@@ -15,11 +15,11 @@
 #include "script/continueds/QSMoreContinued.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
-#include "script/embedded/QSDualDialogueCache.h"
 #include "script/embedded/QSDualDialogueLayout.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/mouse/QSEditOmittedSceneAction.h"
 #include "script/mouse/QSExpandDualDialogueAction.h"
+#include "script/text/QSDualDialogueCache.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSPositionSpec.h"
 

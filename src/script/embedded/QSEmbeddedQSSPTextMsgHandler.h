@@ -9,7 +9,7 @@
 #include "engine/geometry/PgEngineGeometry.h"
 #include "engine/memory/PgEngineMemory.h"
 #include "enginetext/text/QSEmbeddedRefMsgHandler.h"
-#include "script/embedded/QSRecentlyUsedMap.h"
+#include "script/text/QSRecentlyUsedMap.h"
 
 #include <cstddef>
 #include <memory>
