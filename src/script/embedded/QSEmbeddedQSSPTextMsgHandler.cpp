@@ -1,4 +1,4 @@
-#include "script/embedded/QSEmbeddedQSSPTextMsgHandler.h"
+#include "script/text/QSEmbeddedQSSPTextMsgHandler.h"
 
 #include "core/base/QSException.h"
 #include "core/events/QSMouseEvent.h"

@@ -13,8 +13,8 @@
 #include "script/elements/QSElementList.h"
 #include "script/embedded/QSDualDialogueLayout.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
-#include "script/embedded/QSEmbeddedQSSPTextMsgHandler.h"
 #include "script/revisions/QSRevisionMgr.h"
+#include "script/text/QSEmbeddedQSSPTextMsgHandler.h"
 #include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSPositionSpec.h"
 
