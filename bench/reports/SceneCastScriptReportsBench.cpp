@@ -11,8 +11,8 @@
 #include "reports/prefs/QSReportStrings.h"
 #include "reports/prefs/QSSceneReportPrefs.h"
 #include "reports/prefs/QSScriptReportPrefs.h"
-#include "script/alts/QSAltManager.h"
 #include "script/runs/QSSPParagraphRun.h"
+#include "script/text/QSAltManager.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeSpec.h"
 

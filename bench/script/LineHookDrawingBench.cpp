@@ -17,7 +17,7 @@
 #include "script/elements/QSElementList.h"
 #include "script/revisions/QSRevisionMgr.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
-#include "script/scenes/QSSceneNumberMgr.h"
+#include "script/text/QSSceneNumberMgr.h"
 #include "support/script/SyntheticScript.h"
 #include "text/ranges/QSPositionSpec.h"
 

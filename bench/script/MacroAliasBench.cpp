@@ -3,8 +3,8 @@
 // twenty macros of a new script and twenty aliases, none of which the word is.
 #include "core/events/QSKeyEvent.h"
 #include "core/events/QSKeyMap.h"
+#include "script/text/QSMacroObject.h"
 #include "script/typing/QSDefaultMacros.h"
-#include "script/typing/QSMacroObject.h"
 #include "support/script/SyntheticScript.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 

@@ -1,7 +1,7 @@
 // Each key typed in a scene heading splits it again against the script's completion lists: one
 // parse of a heading against 500 locations, whose own location is the last of them or none.
-#include "script/elements/QSSceneHeading.h"
 #include "script/text/QSSPText.h"
+#include "script/text/QSSceneHeading.h"
 #include "support/script/SyntheticScript.h"
 
 #include <benchmark/benchmark.h>

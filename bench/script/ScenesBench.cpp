@@ -5,7 +5,7 @@
 #include "continueds/QSInstallContinueds.h"
 #include "script/continueds/QSContinuedsParts.h"
 #include "script/scenes/QSScene.h"
-#include "script/scenes/QSSceneNumberMgr.h"
+#include "script/text/QSSceneNumberMgr.h"
 #include "support/script/SyntheticScript.h"
 #include "text/ranges/QSPositionSpec.h"
 

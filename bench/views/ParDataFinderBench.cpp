@@ -1,6 +1,6 @@
 // Collecting the bookmarks of a script, as the bookmarks menu does each time it opens: 500
 // bookmarks spread over a synthetic 120-page script.
-#include "script/scenes/QSSceneNumberMgr.h"
+#include "script/text/QSSceneNumberMgr.h"
 #include "support/script/SyntheticScript.h"
 #include "support/views/FakeTextDisplay.h"
 #include "text/ranges/QSPositionSpec.h"

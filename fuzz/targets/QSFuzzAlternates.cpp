@@ -7,7 +7,7 @@
 #include "QSFuzzRoundTrip.h"
 
 #include "enginetext/text/QSRozavText.h"
-#include "script/alts/QSAltManager.h"
+#include "script/text/QSAltManager.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <memory>

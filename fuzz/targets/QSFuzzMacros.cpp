@@ -4,8 +4,8 @@
 
 #include "QSFuzzRoundTrip.h"
 
+#include "script/text/QSMacroObject.h"
 #include "script/typing/QSDefaultMacros.h"
-#include "script/typing/QSMacroObject.h"
 
 #include <memory>
 

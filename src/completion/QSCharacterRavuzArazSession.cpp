@@ -3,8 +3,8 @@
 #include "completion/QSRavuzArazMgrImp.h"
 #include "core/strings/QSStringUtils.h"
 #include "script/continueds/QSMoreContinued.h"
-#include "script/elements/QSCharacterElement.h"
 #include "script/hooks/QSDialogueTally.h"
+#include "script/text/QSCharacterElement.h"
 #include "script/text/QSSPText.h"
 #include "script/typing/QSTextKeyEvent.h"
 

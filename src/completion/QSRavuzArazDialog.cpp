@@ -7,7 +7,7 @@
 #include "core/ui/QSWaitCursor.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
-#include "script/hooks/QSRavuzArazMgr.h"
+#include "script/text/QSRavuzArazMgr.h"
 #include "script/text/QSSPText.h"
 #include "text/formats/QSFontSpec.h"
 

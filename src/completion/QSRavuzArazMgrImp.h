@@ -5,7 +5,7 @@
 #pragma once
 
 #include "completion/QSRavuzArazWindow.h"
-#include "script/hooks/QSRavuzArazMgr.h"
+#include "script/text/QSRavuzArazMgr.h"
 
 #include <memory>
 #include <string>

@@ -6,7 +6,7 @@
 #include "core/geometry/QSGenericPoint.h"
 #include "core/geometry/QSGenericRect.h"
 #include "script/elements/QSRavuzArazLists.h"
-#include "script/hooks/QSRavuzArazMgr.h"
+#include "script/text/QSRavuzArazMgr.h"
 
 #include <cstdint>
 #include <memory>

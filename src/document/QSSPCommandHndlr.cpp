@@ -16,7 +16,6 @@
 #include "enginetext/undo/QSRozavUndo.h"
 #include "script/continueds/QSMoreContinued.h"
 #include "script/document/QSScript.h"
-#include "script/elements/QSCharacterElement.h"
 #include "script/elements/QSElement.h"
 #include "script/notes/QSScriptNoteDialogs.h"
 #include "script/notes/QSScriptNoteMgr.h"
@@ -25,8 +24,9 @@
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/runs/QSSPParagraphRun.h"
 #include "script/scenes/QSScene.h"
-#include "script/scenes/QSSceneNumberMgr.h"
+#include "script/text/QSCharacterElement.h"
 #include "script/text/QSSPText.h"
+#include "script/text/QSSceneNumberMgr.h"
 #include "script/undo/QSOmitSceneUndoObject.h"
 #include "text/ranges/QSRangeConstants.h"
 

@@ -5,8 +5,8 @@
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
+#include "script/text/QSMacroObject.h"
 #include "script/text/QSSPText.h"
-#include "script/typing/QSMacroObject.h"
 #include "text/ranges/QSRangeSpec.h"
 
 #include <vector>

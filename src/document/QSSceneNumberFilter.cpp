@@ -3,8 +3,8 @@
 #include "core/strings/QSStringUtils.h"
 #include "core/strings/QSTextEditUtils.h"
 #include "script/elements/QSElement.h"
-#include "script/scenes/QSSceneNumberMgr.h"
 #include "script/text/QSSPText.h"
+#include "script/text/QSSceneNumberMgr.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeSpec.h"
 

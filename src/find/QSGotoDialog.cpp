@@ -7,8 +7,8 @@
 #include "core/notify/QSNotificationNames.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/document/QSScript.h"
-#include "script/scenes/QSSceneNumberMgr.h"
 #include "script/text/QSSPText.h"
+#include "script/text/QSSceneNumberMgr.h"
 #include "views/panes/QSTextDisplay.h"
 #include "windows/display/QSDisplayMgr.h"
 

@@ -4,8 +4,8 @@
 #include "find/QSParagraphSteps.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
-#include "script/scenes/QSSceneNumberMgr.h"
 #include "script/text/QSSPText.h"
+#include "script/text/QSSceneNumberMgr.h"
 #include "views/panes/QSTextDisplay.h"
 
 void QSSceneFinder::Find(const std::string& number, QSTextDisplay& display) {

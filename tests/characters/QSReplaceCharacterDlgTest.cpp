@@ -16,18 +16,18 @@
 #include "document/QSSPDocument.h"
 #include "enginetext/headers/QSHeaderMgr.h"
 #include "enginetext/pages/QSMultiPageText.h"
-#include "script/alts/QSAltManager.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/scenes/QSScene.h"
 #include "script/scrap/QSSPScrapText.h"
+#include "script/text/QSAltManager.h"
 #include "script/text/QSSPText.h"
 #include "support/enginetext/EngineTextFixture.h"
-#include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSPositionSpec.h"
-#include "text/textinterface/QSEmbeddedRef.h"
+#include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
+#include "text/textinterface/QSEmbeddedRef.h"
 
 #include <gtest/gtest.h>
 

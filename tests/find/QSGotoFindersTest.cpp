@@ -2,7 +2,7 @@
 #include "find/QSParagraphFinder.h"
 #include "find/QSSceneFinder.h"
 
-#include "script/scenes/QSSceneNumberMgr.h"
+#include "script/text/QSSceneNumberMgr.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/RecordingUserLiason.h"
 #include "support/core/ScopedFake.h"

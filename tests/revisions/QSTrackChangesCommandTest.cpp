@@ -5,7 +5,7 @@
 
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
-#include "script/alts/QSAltManager.h"
+#include "script/text/QSAltManager.h"
 #include "support/core/FakeCommandUIObject.h"
 #include "support/revisions/TrackedScriptFixture.h"
 

@@ -3,7 +3,7 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
-#include "script/hooks/QSRavuzArazMgr.h"
+#include "script/text/QSRavuzArazMgr.h"
 #include "script/text/QSSPText.h"
 #include "script/typing/QSChangeCurrentElementCommand.h"
 

@@ -3,7 +3,7 @@
 #include "enginetext/text/QSRozavText.h"
 #include "find/qt/QKFindReplacePage.h"
 #include "find/qt/QKGotoPage.h"
-#include "script/scenes/QSSceneNumberMgr.h"
+#include "script/text/QSSceneNumberMgr.h"
 #include "views/panes/QSTextDisplay.h"
 
 #include <QCheckBox>

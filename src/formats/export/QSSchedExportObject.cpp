@@ -7,10 +7,10 @@
 #include "formats/export/QSSchedPacket.h"
 #include "script/document/QSScript.h"
 #include "script/document/QSScriptUtils.h"
-#include "script/elements/QSSceneHeading.h"
 #include "script/scenes/QSScene.h"
 #include "script/tags/QSTagManager.h"
 #include "script/text/QSSPText.h"
+#include "script/text/QSSceneHeading.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "core/strings/QSStringUtils.h"
 #include "formats/fcf/QSFileConverterExportObject.h"
 #include "script/elements/QSElement.h"
-#include "script/hooks/QSRavuzArazMgr.h"
+#include "script/text/QSRavuzArazMgr.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeSpec.h"
 

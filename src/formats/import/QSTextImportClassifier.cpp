@@ -1,11 +1,11 @@
 #include "formats/import/QSTextImportClassifier.h"
 
 #include "core/base/QSAbstractSingleton.h"
+#include "core/strings/QSStringUtils.h"
 #include "formats/import/QSTextImportSeparators.h"
 #include "formats/import/QSTextImportStatistics.h"
 #include "script/elements/QSElement.h"
-#include "script/hooks/QSRavuzArazMgr.h"
-#include "core/strings/QSStringUtils.h"
+#include "script/text/QSRavuzArazMgr.h"
 
 #include <unicode/uchar.h>
 

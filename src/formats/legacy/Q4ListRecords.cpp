@@ -14,8 +14,8 @@
 #include "script/runs/QSSPParagraphRun.h"
 #include "script/speech/QSCharacter.h"
 #include "script/text/QSDualDialogueObject.h"
+#include "script/text/QSMacroObject.h"
 #include "script/text/QSSPText.h"
-#include "script/typing/QSMacroObject.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 // Dual dialogue in the script text: making one of two speeches, expanding it back into their
 // paragraphs, expanding and collapsing all of them around whole-script operations, and what the
 // find engines ask before they look inside one.
-#include "script/dualdialogue/QSSPTextDualDialogues.h"
+#include "script/text/QSSPTextDualDialogues.h"
 
 #include "core/base/QSException.h"
 #include "core/base/QSScopedAction.h"

@@ -1,7 +1,7 @@
 // Dual dialogue edited in place: the object opens into its speeches' paragraphs, the open range
 // follows the writer's edits, and closing gathers the paragraphs into one object again with the
 // selection kept where the writer left it.
-#include "script/dualdialogue/QSSPTextDualDialogues.h"
+#include "script/text/QSSPTextDualDialogues.h"
 
 #include "core/base/QSException.h"
 #include "core/base/QSScopedAction.h"

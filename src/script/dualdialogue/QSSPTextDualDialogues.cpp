@@ -1,4 +1,4 @@
-#include "script/dualdialogue/QSSPTextDualDialogues.h"
+#include "script/text/QSSPTextDualDialogues.h"
 
 #include "core/prefs/QSExperimentalSettings.h"
 

@@ -1,4 +1,4 @@
-#include "script/embedded/QSDualDialogueCache.h"
+#include "script/text/QSDualDialogueCache.h"
 
 #include "core/base/QSException.h"
 #include "engine/embed/PgEngineEmbed.h"

@@ -1,4 +1,4 @@
-#include "script/embedded/QSEmbeddedQSSPTextMsgHandler.h"
+#include "script/text/QSEmbeddedQSSPTextMsgHandler.h"
 
 #include "core/base/QSException.h"
 #include "core/events/QSMouseEvent.h"
@@ -15,11 +15,11 @@
 #include "script/continueds/QSMoreContinued.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
-#include "script/embedded/QSDualDialogueCache.h"
 #include "script/embedded/QSDualDialogueLayout.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/mouse/QSEditOmittedSceneAction.h"
 #include "script/mouse/QSExpandDualDialogueAction.h"
+#include "script/text/QSDualDialogueCache.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSPositionSpec.h"
 

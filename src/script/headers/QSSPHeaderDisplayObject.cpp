@@ -1,8 +1,8 @@
 #include "script/headers/QSSPHeaderDisplayObject.h"
 
 #include "script/revisions/QSRevisionMgr.h"
-#include "script/scenes/QSSceneNumberMgr.h"
 #include "script/text/QSSPText.h"
+#include "script/text/QSSceneNumberMgr.h"
 
 #include <memory>
 

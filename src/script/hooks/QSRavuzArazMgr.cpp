@@ -1,4 +1,4 @@
-#include "script/hooks/QSRavuzArazMgr.h"
+#include "script/text/QSRavuzArazMgr.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/prefs/QSPreference.h"

@@ -1,13 +1,13 @@
 // How the RavuzAraz lists of a script text learn, are rebuilt, renamed and matched.
-#include "script/hooks/QSRavuzArazMgr.h"
+#include "script/text/QSRavuzArazMgr.h"
 
 #include "script/continueds/QSMoreContinued.h"
-#include "script/elements/QSCharacterElement.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
-#include "script/elements/QSSceneHeading.h"
-#include "script/elements/QSTextElement.h"
+#include "script/text/QSCharacterElement.h"
 #include "script/text/QSSPText.h"
+#include "script/text/QSSceneHeading.h"
+#include "script/text/QSTextElement.h"
 #include "text/ranges/QSPositionSpec.h"
 
 #include <algorithm>

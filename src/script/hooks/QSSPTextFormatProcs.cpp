@@ -7,8 +7,8 @@
 #include "engine/styles/PgEngineRuns.h"
 #include "enginetext/styles/QSSpaceBeforeUnits.h"
 #include "script/elements/QSElement.h"
-#include "script/hooks/QSSPTextHooks.h"
 #include "script/text/QSSPText.h"
+#include "script/text/QSSPTextHooks.h"
 
 #include <cmath>
 #include <cstdlib>

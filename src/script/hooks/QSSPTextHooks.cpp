@@ -1,4 +1,4 @@
-#include "script/hooks/QSSPTextHooks.h"
+#include "script/text/QSSPTextHooks.h"
 
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"

@@ -1,4 +1,4 @@
-#include "script/hooks/QSSPTextProcDefaults.h"
+#include "script/text/QSSPTextProcDefaults.h"
 
 #include "engine/record/PgEngineGlobals.h"
 #include "enginetext/bridge/QKRozavDependancyMgr.h"

@@ -1,11 +1,11 @@
 #include "script/notes/QSScriptNoteScrap.h"
 
 #include "core/base/QSException.h"
-#include "script/embedded/QSDualDialogueCache.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/notes/QSScriptNoteRunsMgr.h"
 #include "script/scrap/QSSPScrapText.h"
+#include "script/text/QSDualDialogueCache.h"
 #include "script/text/QSSPText.h"
 
 #include <algorithm>

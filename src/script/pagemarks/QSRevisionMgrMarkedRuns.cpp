@@ -1,8 +1,8 @@
 // The revision manager's ranking of a range by its marked runs, which it walks as the marks do.
 #include "script/revisions/QSRevisionMgr.h"
 
-#include "script/pagemarks/QSSPTextRevisionMarks.h"
 #include "script/text/QSSPText.h"
+#include "script/text/QSSPTextRevisionMarks.h"
 #include "text/ranges/QSRangeSpec.h"
 
 #include <algorithm>

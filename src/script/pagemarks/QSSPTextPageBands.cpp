@@ -1,7 +1,7 @@
 // The page insets: the MORE and CONT'D lines join the header and footer in the room above and
 // below the page's text, so that the marks never overlap it. Where a page's bands lie, and their
 // redrawing: only the bands of the visible pages, and only where they meet the visible rectangle.
-#include "script/pagemarks/QSSPTextPageBands.h"
+#include "script/text/QSSPTextPageBands.h"
 
 #include "core/events/QSClock.h"
 #include "engine/layout/PgEngineLocate.h"

@@ -1,6 +1,6 @@
 // The marks are read run by run through the text's style walker; pages show the sets that mark
 // them, and locked pages keep the set they were locked under.
-#include "script/pagemarks/QSSPTextRevisionMarks.h"
+#include "script/text/QSSPTextRevisionMarks.h"
 
 #include "core/notify/QSNotificationNames.h"
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"

@@ -2,7 +2,7 @@
 // its colour and style as they are drawn (never as they are measured, so a change of mode needs
 // no layout), and each line that holds a shown run or place gets the mark of its newest shown
 // set in the margin.
-#include "script/pagemarks/QSSPTextRevisionMarks.h"
+#include "script/text/QSSPTextRevisionMarks.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/prefs/QSPrintingPrefs.h"

@@ -3,10 +3,10 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "script/elements/QSElement.h"
-#include "script/scenes/QSSceneNumberMgr.h"
 #include "script/scenes/QSSceneNumberText.h"
 #include "script/scenes/QSSceneRangeSpec.h"
 #include "script/text/QSSPText.h"
+#include "script/text/QSSceneNumberMgr.h"
 #include "text/ranges/QSPositionSpec.h"
 
 #include <algorithm>

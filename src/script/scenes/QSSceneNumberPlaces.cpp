@@ -1,6 +1,6 @@
 #include "script/scenes/QSSceneNumberPlaces.h"
 
-#include "script/scenes/QSSceneNumberMgr.h"
+#include "script/text/QSSceneNumberMgr.h"
 
 QSSceneNumberPlaces::QSSceneNumberPlaces(const QSSceneNumberMgr& numbers, int pageLeft, int top,
                                          int height, int textWidth) {

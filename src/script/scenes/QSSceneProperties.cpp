@@ -7,9 +7,9 @@
 #include "core/strings/QSStringUtilsNumbers.h"
 #include "script/document/QSCastListUtils.h"
 #include "script/document/QSScript.h"
-#include "script/elements/QSSceneHeading.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/text/QSSPText.h"
+#include "script/text/QSSceneHeading.h"
 #include "text/ranges/QSPositionSpec.h"
 
 #include <algorithm>

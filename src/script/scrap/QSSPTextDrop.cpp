@@ -1,7 +1,7 @@
 // What the script text takes from the clipboard's memory and from drops: script text with its
 // elements, the board items of an item box, and the text of a board item, whose paragraphs take
 // the script's elements by their formats.
-#include "script/scrap/QSSPTextScrap.h"
+#include "script/text/QSSPTextScrap.h"
 
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSScopedAction.h"

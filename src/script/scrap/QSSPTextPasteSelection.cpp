@@ -1,6 +1,6 @@
 // The snapshot of the selection that the script's paste command takes before it pastes, and the
 // questions it answers about where the paste went in.
-#include "script/scrap/QSSPTextScrap.h"
+#include "script/text/QSSPTextScrap.h"
 
 #include "script/scrap/QSPasteSelectionInfo.h"
 #include "script/text/QSSPText.h"

@@ -1,7 +1,7 @@
 // Copy and paste of script text: scraps that carry the script's elements and paragraph runs,
 // and pastes that give every pasted paragraph its element, mapped by name when the scrap comes
 // from another script.
-#include "script/scrap/QSSPTextScrap.h"
+#include "script/text/QSSPTextScrap.h"
 
 #include "core/base/QSException.h"
 #include "core/documents/QSChangeTracker.h"
@@ -10,7 +10,6 @@
 #include "core/notify/QSNotificationNames.h"
 #include "core/strings/QSStringUtils.h"
 #include "enginetext/bridge/QSRozavTextAccess.h"
-#include "script/alts/QSAltManager.h"
 #include "script/deletions/QSDeletionMgr.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
@@ -20,6 +19,7 @@
 #include "script/scrap/QSPasteSelectionInfo.h"
 #include "script/scrap/QSSPScrapText.h"
 #include "script/scrap/QSSPTextPasteState.h"
+#include "script/text/QSAltManager.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"

@@ -1,5 +1,6 @@
 // The revision manager's delegate of a script text: when the active revision set changes, each
 // dual dialogue of the script takes the revision mark found in its columns again.
+// Defined with the revision marks (script/pagemarks/QSSPRevisionMgrDelegate.cpp).
 #pragma once
 
 #include "script/revisions/QSRevisionMgrDelegate.h"

@@ -7,24 +7,24 @@
 
 #include "enginetext/pages/QSMultiPageText.h"
 #include "script/characters/QSCharacterHighlightList.h"
-#include "script/dualdialogue/QSSPTextDualDialogues.h"
-#include "script/hooks/QSSPTextProcDefaults.h"
-#include "script/pagemarks/QSSPTextPageBands.h"
-#include "script/pagemarks/QSSPTextRevisionMarks.h"
-#include "script/scrap/QSSPTextScrap.h"
 #include "script/text/QSSPTextBreakSettings.h"
 #include "script/text/QSSPTextCommandDelegate.h"
 #include "script/text/QSSPTextCommandRunner.h"
 #include "script/text/QSSPTextData.h"
+#include "script/text/QSSPTextDualDialogues.h"
 #include "script/text/QSSPTextElements.h"
 #include "script/text/QSSPTextHookState.h"
 #include "script/text/QSSPTextNotices.h"
+#include "script/text/QSSPTextPageBands.h"
 #include "script/text/QSSPTextPageNumbers.h"
+#include "script/text/QSSPTextProcDefaults.h"
 #include "script/text/QSSPTextRedrawTimer.h"
+#include "script/text/QSSPTextRevisionMarks.h"
 #include "script/text/QSSPTextRevisionMode.h"
+#include "script/text/QSSPTextScrap.h"
 #include "script/text/QSSPTextScriptNotes.h"
 #include "script/text/QSSPTextTrackedChanges.h"
-#include "script/typing/QSSPTextTyping.h"
+#include "script/text/QSSPTextTyping.h"
 #include "text/formats/QSStyleSheetID.h"
 #include "text/ranges/QSPositionSpec.h"
 
@@ -66,7 +66,7 @@ public:
     QSCharacterHighlightList& GetCharacterHighlightList() { return mCharacterHighlights; }
     bool IsScriptText() const override { return true; }
     // The undo object of each kind of script edit: one that also puts the script's own data
-    // back.
+    // back. Defined with the undo objects (script/undo/QSSPTextUndo.cpp).
     std::unique_ptr<QSUndoObject> MakeUndo(std::int32_t kind) override;
 
     // The delegate every command token asks: the text's own until a session installs another,

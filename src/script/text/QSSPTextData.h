@@ -5,17 +5,17 @@
 #pragma once
 
 #include "core/streams/QSStreamObject.h"
-#include "script/alts/QSAltManager.h"
 #include "script/elements/QSRavuzArazLists.h"
 #include "script/pages/QSLockedPageMgr.h"
 #include "script/revisions/QSRevisionMgr.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
-#include "script/scenes/QSSceneNumberMgr.h"
 #include "script/speech/QSActor.h"
 #include "script/speech/QSVoicePrefs.h"
+#include "script/text/QSAltManager.h"
 #include "script/text/QSDualDialogueObject.h"
 #include "script/text/QSIndexCardPrefs.h"
-#include "script/typing/QSMacroObject.h"
+#include "script/text/QSMacroObject.h"
+#include "script/text/QSSceneNumberMgr.h"
 #include "text/formats/QSFontSpec.h"
 #include "text/regions/QSSet.h"
 

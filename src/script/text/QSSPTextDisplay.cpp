@@ -6,7 +6,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/ui/QSGraphicsFactory.h"
-#include "script/hooks/QSRavuzArazMgr.h"
+#include "script/text/QSRavuzArazMgr.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,6 +3,7 @@
 // mark its columns hold. Undo and redo, and a linked copy, which takes the script text's marks,
 // mark nothing. The engine reports an edit while it is still changing its runs, so the marks
 // wait until the edit is done. The script text owns one.
+// Defined with the revision marks (script/pagemarks/QSSPTextRevisionMode.cpp).
 #pragma once
 
 #include "core/prefs/QSColor.h"

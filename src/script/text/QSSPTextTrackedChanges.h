@@ -2,6 +2,7 @@
 // columns of dual dialogues and the alternates' texts, and the command tokens collaborators
 // replay. The script text owns one, which serves as the hooks of its engine tracking while it
 // lives; it keeps the undo managers it gave to alternates that had none.
+// Defined with the tracked changes (script/trackchanges/QSSPTextTrackedChanges.cpp).
 #pragma once
 
 #include "core/commands/QSUndoMgr.h"

@@ -2,8 +2,8 @@
 
 #include "core/base/QSException.h"
 #include "enginetext/styles/QSRozavStyleWalker.h"
-#include "script/embedded/QSDualDialogueCache.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
+#include "script/text/QSDualDialogueCache.h"
 #include "script/text/QSSPText.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // Alt with the digits, and Alt and Shift with the digits.
 #pragma once
 
-#include "script/typing/QSMacroObject.h"
+#include "script/text/QSMacroObject.h"
 
 #include <vector>
 

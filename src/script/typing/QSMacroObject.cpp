@@ -1,4 +1,4 @@
-#include "script/typing/QSMacroObject.h"
+#include "script/text/QSMacroObject.h"
 
 #include "core/events/QSKey.h"
 #include "core/streams/QSIStream.h"

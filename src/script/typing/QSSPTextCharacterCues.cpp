@@ -1,8 +1,8 @@
 // The walk back to the cue before a position, with which completion guesses the next speaker.
-#include "script/typing/QSSPTextTyping.h"
+#include "script/text/QSSPTextTyping.h"
 
-#include "script/elements/QSCharacterElement.h"
 #include "script/elements/QSElement.h"
+#include "script/text/QSCharacterElement.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 

@@ -1,7 +1,7 @@
 // Delete and forward delete at the script's paragraph boundaries: a join of two elements is
 // refused with a beep, a locked page's first character is kept, an empty parenthetical goes
 // whole, and empty paragraphs go before their neighbours join.
-#include "script/typing/QSSPTextTyping.h"
+#include "script/text/QSSPTextTyping.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSDialogType.h"

@@ -1,6 +1,6 @@
 // The punctuation that changes a paragraph's element as it is typed: "int." and its kin make a
 // scene heading, and a short line ending in a transition word makes a transition at ':'.
-#include "script/typing/QSSPTextTyping.h"
+#include "script/text/QSSPTextTyping.h"
 
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/strings/QSStringUtils.h"

@@ -1,7 +1,7 @@
 // The element changes of the typing commands: an empty paragraph opened for a new element, the
 // cue put back before the rest of a split speech, a macro's element, text and transition in one
 // step, and the question an omitted scene asks when it is activated.
-#include "script/typing/QSSPTextTyping.h"
+#include "script/text/QSSPTextTyping.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
@@ -15,8 +15,8 @@
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
 #include "script/notes/QSScriptNoteMgr.h"
+#include "script/text/QSMacroObject.h"
 #include "script/text/QSSPText.h"
-#include "script/typing/QSMacroObject.h"
 #include "script/typing/QSTypingUndoActions.h"
 #include "text/formats/QSFontDesc.h"
 #include "text/formats/QSFontSpec.h"

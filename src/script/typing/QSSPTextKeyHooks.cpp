@@ -2,14 +2,14 @@
 // RavuzAraz lists, and a typed key that replaces a selection running over a paragraph's return
 // leaves the paragraph where the selection began with its element, and removes only what keeps
 // cues, parentheticals and dialogue in their paragraphs.
-#include "script/typing/QSSPTextTyping.h"
+#include "script/text/QSSPTextTyping.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "engine/record/PgEngineStyles.h"
 #include "engine/styles/PgEngineStyleSelection.h"
 #include "engine/styles/PgEngineStyleTable.h"
 #include "script/elements/QSElement.h"
-#include "script/hooks/QSRavuzArazMgr.h"
+#include "script/text/QSRavuzArazMgr.h"
 #include "script/text/QSSPText.h"
 #include "script/typing/QSSPSelectionRange.h"
 #include "text/graphics/QSDrawPrepGuard.h"

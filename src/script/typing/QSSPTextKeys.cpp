@@ -1,7 +1,7 @@
 // How a key reaches the script text: completion before and after it, the "CharTyped" command
 // around the engine text's key handling, the chain of script handlers that come before the engine's
 // own keys, and the element repair after a delete key joined two paragraphs.
-#include "script/typing/QSSPTextTyping.h"
+#include "script/text/QSSPTextTyping.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSUndoRecordingScope.h"
@@ -12,7 +12,7 @@
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
-#include "script/hooks/QSRavuzArazMgr.h"
+#include "script/text/QSRavuzArazMgr.h"
 #include "script/text/QSSPText.h"
 #include "script/typing/QSChangeCurrentElementCommand.h"
 #include "script/typing/QSTextKeyEvent.h"

@@ -1,12 +1,12 @@
 // Macros in the script text: a shortcut key plays its macro, a typed character is offered to
 // the macro aliases, and a proposed macro waits at the caret for Return.
-#include "script/typing/QSSPTextTyping.h"
+#include "script/text/QSSPTextTyping.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/events/QSKeyMap.h"
 #include "core/ui/QSUserLiason.h"
+#include "script/text/QSMacroObject.h"
 #include "script/text/QSSPText.h"
-#include "script/typing/QSMacroObject.h"
 #include "script/typing/QSMacroParser.h"
 #include "script/typing/QSTextKeyEvent.h"
 #include "text/ranges/QSPositionSpec.h"

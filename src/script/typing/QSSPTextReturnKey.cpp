@@ -1,7 +1,7 @@
 // Return in the script text: a soft line break with Shift, the omitted-scene question on a
 // selected marker, the engine's own return inside a paragraph's text, and at a paragraph's end a
 // new paragraph of the element that follows. Return never makes an empty paragraph.
-#include "script/typing/QSSPTextTyping.h"
+#include "script/text/QSSPTextTyping.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSUndoRecordingScope.h"
@@ -13,7 +13,7 @@
 #include "engine/record/PgEngineRecordAccess.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
-#include "script/hooks/QSRavuzArazMgr.h"
+#include "script/text/QSRavuzArazMgr.h"
 #include "script/text/QSSPText.h"
 #include "script/typing/QSTextKeyEvent.h"
 #include "script/typing/QSTypingUndoActions.h"

@@ -4,8 +4,8 @@
 #include "core/documents/QSChangeTracker.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/strings/QSStringResourceMgr.h"
-#include "script/alts/QSAltManager.h"
 #include "script/strings/QSScriptUndoStrings.h"
+#include "script/text/QSAltManager.h"
 #include "script/text/QSSPText.h"
 #include "script/undo/QSRozavUndoAttrStrsAtom.h"
 

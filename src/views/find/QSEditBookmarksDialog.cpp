@@ -2,8 +2,8 @@
 
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
-#include "script/scenes/QSSceneNumberMgr.h"
 #include "script/text/QSSPText.h"
+#include "script/text/QSSceneNumberMgr.h"
 #include "views/panes/QSTextDisplay.h"
 
 QSEditBookmarksDialog::QSEditBookmarksDialog(QSTextDisplay& display) : mDisplay(display) {

@@ -1,10 +1,10 @@
 #include "views/script/QSScriptDisplay.h"
 
 #include "core/base/QSAbstractSingleton.h"
-#include "script/document/QSScript.h"
-#include "script/hooks/QSRavuzArazMgr.h"
 #include "editing/keys/QSNavigationKeyHandlerFactory.h"
 #include "editing/keys/QSScriptPaneKeyHandlerFactory.h"
+#include "script/document/QSScript.h"
+#include "script/text/QSRavuzArazMgr.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "views/panes/QSTextDisplay.h"

@@ -1,7 +1,7 @@
 #include "xml/nodes/QSXMLAltCollection.h"
 
 #include "enginetext/text/QSRozavText.h"
-#include "script/alts/QSAltManager.h"
+#include "script/text/QSAltManager.h"
 #include "xml/base/QSXMLNewNode.h"
 #include "xml/base/QSXMLReadNode.h"
 #include "xml/paragraphs/QSXMLText.h"

@@ -3,7 +3,7 @@
 // four switches and the elements it is active in.
 #pragma once
 
-#include "script/typing/QSMacroObject.h"
+#include "script/text/QSMacroObject.h"
 
 #include <vector>
 

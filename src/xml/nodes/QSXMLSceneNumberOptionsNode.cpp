@@ -1,7 +1,7 @@
 #include "xml/nodes/QSXMLSceneNumberOptionsNode.h"
 
 #include "core/strings/QSStringUtilsNumbers.h"
-#include "script/scenes/QSSceneNumberMgr.h"
+#include "script/text/QSSceneNumberMgr.h"
 #include "text/formats/QSFontDesc.h"
 #include "xml/base/QSXMLNewNode.h"
 #include "xml/base/QSXMLReadNode.h"

@@ -8,8 +8,8 @@
 #include "dialogs/qt/watermark/QKWatermarkDialog.h"
 #include "document/QSSPDocument.h"
 #include "enginetext/text/QSRozavText.h"
-#include "script/scenes/QSSceneNumberMgr.h"
 #include "script/text/QSSPText.h"
+#include "script/text/QSSceneNumberMgr.h"
 #include "support/app/shell/DocumentWindowFixture.h"
 #include "windows/qt/toolbar/QKBookmarkToolbarItem.h"
 

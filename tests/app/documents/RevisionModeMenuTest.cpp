@@ -5,9 +5,9 @@
 #include "app/documents/QKSPDocument.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "document/QSSPDocument.h"
-#include "script/pagemarks/QSSPTextRevisionMarks.h"
 #include "script/revisions/QSRevisionMgr.h"
 #include "script/text/QSSPText.h"
+#include "script/text/QSSPTextRevisionMarks.h"
 #include "support/app/shell/DocumentWindowFixture.h"
 
 #include <QAction>

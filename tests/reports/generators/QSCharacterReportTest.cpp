@@ -6,12 +6,12 @@
 #include "enginetext/pages/QSMultiPageText.h"
 #include "reports/prefs/QSCharacterReportPrefs.h"
 #include "script/scenes/QSScene.h"
-#include "script/scenes/QSSceneNumberMgr.h"
+#include "script/text/QSSceneNumberMgr.h"
 #include "support/core/FakePrefsDataStore.h"
 #include "support/core/ScopedStringTables.h"
+#include "support/reports/ReportListing.h"
 #include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSPositionSpec.h"
-#include "support/reports/ReportListing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "script/alts/QSAltManager.h"
+#include "script/text/QSAltManager.h"
 
 #include "core/base/QSException.h"
 #include "enginetext/text/QSRozavText.h"

@@ -1,7 +1,7 @@
 #include "script/runs/QSSPParagraphRun.h"
 
 #include "core/prefs/QSAppPrefs.h"
-#include "script/alts/QSAltManager.h"
+#include "script/text/QSAltManager.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/undo/ScriptUndoFixture.h"

@@ -1,4 +1,4 @@
-#include "script/dualdialogue/QSSPTextDualDialogues.h"
+#include "script/text/QSSPTextDualDialogues.h"
 
 #include "support/script/ScriptTextFixture.h"
 

@@ -2,7 +2,7 @@
 // typed in place, undone and redone, the object pasted, its columns marked revised, its CONT'D
 // marks decided) the kept object writes the same bytes as one read afresh from the record. A
 // script of more dual dialogues than the caches keep at the least still finds every one kept.
-#include "script/embedded/QSDualDialogueCache.h"
+#include "script/text/QSDualDialogueCache.h"
 #include "script/continueds/QSContinuedsParts.h"
 
 #include "core/commands/QSUndoMgr.h"
@@ -13,8 +13,8 @@
 #include "script/elements/QSElementList.h"
 #include "script/embedded/QSDualDialogueLayout.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
-#include "script/embedded/QSEmbeddedQSSPTextMsgHandler.h"
 #include "script/revisions/QSRevisionMgr.h"
+#include "script/text/QSEmbeddedQSSPTextMsgHandler.h"
 #include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSPositionSpec.h"
 

@@ -3,8 +3,8 @@
 #include "script/hooks/QSDialogueTally.h"
 
 #include "script/elements/QSRavuzArazLists.h"
-#include "script/hooks/QSRavuzArazMgr.h"
 #include "script/scenes/QSScene.h"
+#include "script/text/QSRavuzArazMgr.h"
 #include "support/core/FakePreferences.h"
 #include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSPositionSpec.h"

@@ -3,10 +3,10 @@
 // start with what is typed.
 #include "script/continueds/QSMoreContinued.h"
 #include "script/elements/QSElementList.h"
-#include "script/hooks/QSRavuzArazMgr.h"
+#include "script/text/QSRavuzArazMgr.h"
 #include "support/core/FakePreferences.h"
-#include "support/script/completion/NullRavuzArazMgr.h"
 #include "support/script/ScriptTextFixture.h"
+#include "support/script/completion/NullRavuzArazMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "script/pagemarks/QSSPTextPageBands.h"
+#include "script/text/QSSPTextPageBands.h"
 
 #include "core/events/QSTimeHandler.h"
 #include "script/continueds/QSMoreContinued.h"
 #include "script/headers/QSHeaderFooterTimeHandler.h"
-#include "script/hooks/QSRavuzArazMgr.h"
-#include "support/script/completion/NullRavuzArazMgr.h"
+#include "script/text/QSRavuzArazMgr.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/ScriptTextFixture.h"
+#include "support/script/completion/NullRavuzArazMgr.h"
 
 #include <gtest/gtest.h>
 

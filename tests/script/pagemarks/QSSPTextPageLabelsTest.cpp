@@ -2,7 +2,7 @@
 #include "engine/record/PgEngineRecordAccess.h"
 #include "script/continueds/QSMoreContinued.h"
 #include "script/pages/QSLockedPageMgr.h"
-#include "script/scenes/QSSceneNumberMgr.h"
+#include "script/text/QSSceneNumberMgr.h"
 #include "support/script/ScriptTextFixture.h"
 #include "text/formats/QSParagraphDesc.h"
 

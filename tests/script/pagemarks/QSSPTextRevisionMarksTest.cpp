@@ -1,4 +1,4 @@
-#include "script/pagemarks/QSSPTextRevisionMarks.h"
+#include "script/text/QSSPTextRevisionMarks.h"
 
 #include "core/notify/QSNotificationNames.h"
 #include "script/pages/QSLockedPageMgr.h"

@@ -1,4 +1,4 @@
-#include "script/scenes/QSSceneNumberMgr.h"
+#include "script/text/QSSceneNumberMgr.h"
 
 #include "core/base/QSException.h"
 #include "support/core/ScopedFake.h"

@@ -4,7 +4,7 @@
 // at paragraphs 0, 1, 7 and 8.
 #include "core/notify/QSNotificationNames.h"
 #include "script/elements/QSElementList.h"
-#include "script/scenes/QSSceneNumberMgr.h"
+#include "script/text/QSSceneNumberMgr.h"
 #include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSPositionSpec.h"
 

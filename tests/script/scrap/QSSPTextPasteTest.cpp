@@ -1,13 +1,13 @@
 #include "script/text/QSSPText.h"
 
-#include "script/alts/QSAltManager.h"
 #include "script/document/QSScriptUtils.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
 #include "script/scrap/QSSPScrapText.h"
+#include "script/text/QSAltManager.h"
 #include "script/text/QSSPTextCommandDelegate.h"
 #include "script/text/QSSPTextData.h"
-#include "text/ranges/QSPositionSpec.h"
 #include "support/script/scrap/ScriptScrapFixture.h"
+#include "text/ranges/QSPositionSpec.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "core/notify/QSNotificationNames.h"
 #include "core/ui/QSGraphicsFactory.h"
 #include "enginetext/graphics/QSRozavDrawingGuard.h"
-#include "script/hooks/QSRavuzArazMgr.h"
+#include "script/text/QSRavuzArazMgr.h"
 #include "script/text/QSSPTextLocalCommandDelegate.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/ScriptTextFixture.h"

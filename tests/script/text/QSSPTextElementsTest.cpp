@@ -1,6 +1,6 @@
 #include "core/notify/QSNotificationNames.h"
 #include "script/elements/QSElementList.h"
-#include "script/typing/QSMacroObject.h"
+#include "script/text/QSMacroObject.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/ScriptTextFixture.h"

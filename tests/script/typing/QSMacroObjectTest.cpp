@@ -1,5 +1,5 @@
 // A macro's stream form, its shortcut codes and descriptions, and which keystrokes play it.
-#include "script/typing/QSMacroObject.h"
+#include "script/text/QSMacroObject.h"
 
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"

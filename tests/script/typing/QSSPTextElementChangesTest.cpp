@@ -3,7 +3,7 @@
 #include "script/embedded/QSEmbeddedOmittedScene.h"
 #include "script/notes/QSOmittedSceneWindow.h"
 #include "script/scenes/QSScene.h"
-#include "script/typing/QSMacroObject.h"
+#include "script/text/QSMacroObject.h"
 #include "support/core/EventRecorder.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/typing/TypingFixture.h"

@@ -1,8 +1,8 @@
 // Macros typed into a script: Alt and a digit plays a macro, an alias word typed expands into
 // its macro or proposes it, and each of them is undone and redone as a whole.
 #include "core/commands/QSUndoMgr.h"
+#include "script/text/QSMacroObject.h"
 #include "script/typing/QSDefaultMacros.h"
-#include "script/typing/QSMacroObject.h"
 #include "script/typing/QSMacroParser.h"
 #include "support/script/typing/TypingFixture.h"
 #include "text/ranges/QSRangeConstants.h"

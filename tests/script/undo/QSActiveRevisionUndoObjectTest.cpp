@@ -4,8 +4,8 @@
 
 #include "core/commands/QSUndoMgr.h"
 #include "core/commands/QSUndoRecordingScope.h"
-#include "script/pagemarks/QSSPTextRevisionMarks.h"
 #include "script/revisions/QSRevisionMgr.h"
+#include "script/text/QSSPTextRevisionMarks.h"
 #include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSPositionSpec.h"
 

@@ -1,6 +1,6 @@
 #include "views/find/QSEditBookmarksDialog.h"
 
-#include "script/scenes/QSSceneNumberMgr.h"
+#include "script/text/QSSceneNumberMgr.h"
 #include "support/core/EventRecorder.h"
 #include "support/core/ScopedFake.h"
 #include "support/script/ScriptTextFixture.h"

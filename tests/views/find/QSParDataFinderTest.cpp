@@ -1,6 +1,6 @@
 #include "views/find/QSParDataFinder.h"
 
-#include "script/scenes/QSSceneNumberMgr.h"
+#include "script/text/QSSceneNumberMgr.h"
 #include "support/script/ScriptTextFixture.h"
 #include "support/views/FakeTextDisplay.h"
 

@@ -3,7 +3,7 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/ui/QSDialogFactory.h"
-#include "script/scenes/QSSceneNumberMgr.h"
+#include "script/text/QSSceneNumberMgr.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/RecordingUserLiason.h"
 #include "support/core/ScopedFake.h"

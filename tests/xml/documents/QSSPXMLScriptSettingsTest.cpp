@@ -2,8 +2,8 @@
 // outline, the target length and the scene-number options.
 #include "core/notify/QSNotificationNames.h"
 #include "script/document/QSScript.h"
-#include "script/scenes/QSSceneNumberMgr.h"
 #include "script/text/QSSPText.h"
+#include "script/text/QSSceneNumberMgr.h"
 #include "support/xml/documents/XMLDocumentFixture.h"
 
 #include <gtest/gtest.h>

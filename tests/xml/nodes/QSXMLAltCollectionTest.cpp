@@ -1,7 +1,7 @@
 #include "xml/nodes/QSXMLAltCollection.h"
 
-#include "script/alts/QSAltManager.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
+#include "script/text/QSAltManager.h"
 #include "support/xml/documents/ScriptLines.h"
 #include "support/xml/documents/XMLDocumentFixture.h"
 #include "support/xmltree/XMLTestTrees.h"

@@ -2,8 +2,8 @@
 // form, a file without them keeping the script's own, and odd shortcuts and switches read.
 #include "xml/nodes/QSXMLMacrosNode.h"
 
+#include "script/text/QSMacroObject.h"
 #include "script/text/QSSPText.h"
-#include "script/typing/QSMacroObject.h"
 #include "support/xml/documents/XMLDocumentFixture.h"
 #include "support/xmltree/XMLTextShapes.h"
 

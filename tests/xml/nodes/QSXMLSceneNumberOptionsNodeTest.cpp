@@ -1,6 +1,6 @@
 #include "xml/nodes/QSXMLSceneNumberOptionsNode.h"
 
-#include "script/scenes/QSSceneNumberMgr.h"
+#include "script/text/QSSceneNumberMgr.h"
 #include "support/xmltree/XMLTestTrees.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,11 @@
 // that older files keep inside paragraphs.
 #include "xml/nodes/QSXMLScriptNoteNode.h"
 
-#include "script/embedded/QSDualDialogueCache.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/notes/QSScriptNoteMgr.h"
-#include "script/scrap/QSSPScrapText.h"
 #include "script/notes/QSScriptNoteRunsMgr.h"
+#include "script/scrap/QSSPScrapText.h"
+#include "script/text/QSDualDialogueCache.h"
 #include "script/text/QSSPText.h"
 #include "support/core/FakePreferences.h"
 #include "support/core/ScopedFake.h"

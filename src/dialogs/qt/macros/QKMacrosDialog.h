@@ -4,7 +4,7 @@
 // leaves it.
 #pragma once
 
-#include "script/typing/QSMacroObject.h"
+#include "script/text/QSMacroObject.h"
 #include "windows/qt/dialogs/QKWindowController.h"
 
 #include <QStringList>

@@ -8,7 +8,7 @@
 #include "core/textstreams/QSLogStream.h"
 #include "document/QSSPDocument.h"
 #include "script/elements/QSElement.h"
-#include "script/hooks/QSRavuzArazMgr.h"
+#include "script/text/QSRavuzArazMgr.h"
 
 #include <QDialog>
 #include <QEvent>

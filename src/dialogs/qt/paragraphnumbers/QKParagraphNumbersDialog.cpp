@@ -6,8 +6,8 @@
 #include "dialogs/qt/fonts/QKFontButton.h"
 #include "document/QSSPDocument.h"
 #include "script/elements/QSElementList.h"
-#include "script/scenes/QSSceneNumberMgr.h"
 #include "script/text/QSSPText.h"
+#include "script/text/QSSceneNumberMgr.h"
 #include "text/formats/QSFontSpecDescription.h"
 #include "windows/qt/dialogs/QKOkCancelRow.h"
 

@@ -5,7 +5,7 @@
 #include "core/ui/QSDialogFactory.h"
 #include "dialogs/qt/base/QKSheetHolder.h"
 #include "document/QSSPDocument.h"
-#include "script/hooks/QSRavuzArazMgr.h"
+#include "script/text/QSRavuzArazMgr.h"
 #include "script/text/QSSPText.h"
 #include "text/qt/QKStyleBridge.h"
 #include "windows/qt/dialogs/QKOkCancelRow.h"

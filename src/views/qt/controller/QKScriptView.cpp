@@ -3,7 +3,7 @@
 #include "core/documents/QSPlatformDocument.h"
 #include "core/spelling/QSSpellingParts.h"
 #include "document/QSRozavDocument.h"
-#include "script/hooks/QSRavuzArazMgr.h"
+#include "script/text/QSRavuzArazMgr.h"
 #include "script/text/QSSPText.h"
 #include "text/graphics/QSDrawPrepGuard.h"
 #include "views/qt/controller/QKRozavTextViewController.h"

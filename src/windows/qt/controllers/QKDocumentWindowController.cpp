@@ -12,7 +12,7 @@
 #include "core/notify/QSNotificationNames.h"
 #include "core/notify/QSObserver.h"
 #include "core/prefs/QSAppPrefs.h"
-#include "script/scenes/QSSceneNumberMgr.h"
+#include "script/text/QSSceneNumberMgr.h"
 #include "sprint/QSSprintMgr.h"
 #include "sprint/QSSprintTimerCommand.h"
 #include "sprint/QSSprintTimerController.h"

@@ -15,7 +15,7 @@
 #include "core/prefs/QSPreferencesFactory.h"
 #include "document/QSSPDocument.h"
 #include "script/document/QSScript.h"
-#include "script/hooks/QSRavuzArazMgr.h"
+#include "script/text/QSRavuzArazMgr.h"
 #include "script/text/QSSPText.h"
 #include "views/modes/QSDisplayModeMgr.h"
 #include "views/qt/controller/QKView.h"

@@ -2,7 +2,7 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "enginetext/text/QSRozavText.h"
-#include "script/scenes/QSSceneNumberMgr.h"
+#include "script/text/QSSceneNumberMgr.h"
 #include "views/find/QSParDataFinder.h"
 #include "views/qt/widgets/QKNSWindow.h"
 #include "windows/display/QSDisplayMgr.h"

@@ -2,7 +2,7 @@
 // disables, renaming at every keystroke, deleting, Go To keeping the window, and OK or Cancel.
 #include "dialogs/qt/bookmarks/QKEditBookmarksDialog.h"
 
-#include "script/scenes/QSSceneNumberMgr.h"
+#include "script/text/QSSceneNumberMgr.h"
 #include "support/dialogs/SampleScriptDocument.h"
 #include "support/views/FakeTextDisplay.h"
 #include "text/ranges/QSPositionSpec.h"

@@ -2,8 +2,8 @@
 // order given, with the speech's own text shown at the current place.
 #pragma once
 
-#include "script/alts/QSAltManager.h"
 #include "script/runs/QSSPParagraphRun.h"
+#include "script/text/QSAltManager.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"
 

@@ -2,7 +2,7 @@
 // script text that need a manager installed but no window or sessions.
 #pragma once
 
-#include "script/hooks/QSRavuzArazMgr.h"
+#include "script/text/QSRavuzArazMgr.h"
 
 namespace qs::test {
 

@@ -2,7 +2,7 @@
 #include "windows/qt/controllers/QKDocumentWindowController.h"
 
 #include "core/base/QSAbstractSingleton.h"
-#include "script/scenes/QSSceneNumberMgr.h"
+#include "script/text/QSSceneNumberMgr.h"
 #include "support/core/ScopedFake.h"
 #include "support/views/qt/validation/ValidationApp.h"
 #include "support/windows/qt/controllers/ScriptDocumentWindow.h"

@@ -1,6 +1,6 @@
 // A map of values kept in the order of their latest use: at its bound it gives up the entries
 // used longest ago one at a time, and asks its owner for the bound only when it is full.
-#include "script/embedded/QSRecentlyUsedMap.h"
+#include "script/text/QSRecentlyUsedMap.h"
 
 #include <gtest/gtest.h>
 

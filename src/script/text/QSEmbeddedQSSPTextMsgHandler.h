@@ -4,12 +4,13 @@
 // draws nothing, so its placeholder shows as its heading. A click on a dual dialogue opens it
 // with the caret where the writer clicked, and one on an omitted scene asks whether to restore
 // it, both once the mouse is released.
+// Defined with the embedded objects (script/embedded/QSEmbeddedQSSPTextMsgHandler.cpp).
 #pragma once
 
 #include "engine/geometry/PgEngineGeometry.h"
 #include "engine/memory/PgEngineMemory.h"
 #include "enginetext/text/QSEmbeddedRefMsgHandler.h"
-#include "script/embedded/QSRecentlyUsedMap.h"
+#include "script/text/QSRecentlyUsedMap.h"
 
 #include <cstddef>
 #include <memory>

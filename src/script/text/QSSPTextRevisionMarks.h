@@ -2,6 +2,8 @@
 // the custom style of its style, 0 for none. The script text owns one and hands it out; it holds
 // the revisions' manager (the script text's own) and the small cache through which the drawing
 // hooks pick the newest set of a line.
+// Defined with the page marks (script/pagemarks/QSSPTextRevisionMarks.cpp and
+// QSSPTextRevisionMarksDrawing.cpp).
 #pragma once
 
 #include "core/geometry/QSGenericRange.h"

@@ -3,10 +3,11 @@
 // make scene headings and transitions, the element changes they make and the macros they play.
 // The script text owns one and routes its key and mouse overrides here; it keeps what a key's
 // edit gives back to its paragraph and the macro an alias proposed.
+// Defined with the typing (the QSSPText*.cpp files of script/typing).
 #pragma once
 
 #include "core/geometry/QSGenericRange.h"
-#include "script/typing/QSMacroObject.h"
+#include "script/text/QSMacroObject.h"
 #include "text/formats/QSStyleSheetID.h"
 
 #include <cstdint>

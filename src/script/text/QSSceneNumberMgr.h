@@ -2,6 +2,8 @@
 // label, bookmark and scene summary), all stored in the paragraph runs of the script text; and
 // of how the numbers are shown: their font, whether they stand in the left and right margins and
 // where, and the scheme by which a scene inserted between two numbered scenes is numbered.
+// Defined with the scenes (script/scenes/QSSceneNumberMgr.cpp and
+// QSSceneNumberMgrParagraphs.cpp).
 #pragma once
 
 #include "core/geometry/QSGenericRange.h"

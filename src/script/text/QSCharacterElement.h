@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/geometry/QSGenericRange.h"
-#include "script/elements/QSTextElement.h"
+#include "script/text/QSTextElement.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // A transition paragraph, upper-cased: one part, which completion offers the transitions for.
 #pragma once
 
-#include "script/elements/QSTextElement.h"
+#include "script/text/QSTextElement.h"
 
 class QSTransition : public QSTextElement {
 public:

@@ -4,6 +4,7 @@
 // paragraphs, rebuilding from the script, renaming, and the entries that start with what is
 // typed). The windowed program installs the implementation; without one (the conversion, which
 // never types) the script text completes nothing.
+// Defined with the hooks (script/hooks/QSRavuzArazMgr.cpp and QSRavuzArazMgrLists.cpp).
 #pragma once
 
 #include "core/events/QSMouseEvent.h"

@@ -1,4 +1,4 @@
-#include "script/elements/QSSceneHeading.h"
+#include "script/text/QSSceneHeading.h"
 
 #include "script/text/QSSPText.h"
 

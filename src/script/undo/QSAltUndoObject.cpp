@@ -1,7 +1,7 @@
-#include "script/alts/QSAltUndoObject.h"
+#include "script/undo/QSAltUndoObject.h"
 
-#include "script/alts/QSAltManager.h"
 #include "script/runs/QSSPParagraphDataMgr.h"
+#include "script/text/QSAltManager.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeSpec.h"

@@ -1,9 +1,9 @@
 // Scene headings and character cues split into the parts completion offers lists for, by the
 // script's lists and separators; and the heading and cue strings cut without the lists.
 #include "script/continueds/QSMoreContinued.h"
-#include "script/elements/QSCharacterElement.h"
-#include "script/elements/QSSceneHeading.h"
-#include "script/elements/QSTransition.h"
+#include "script/text/QSCharacterElement.h"
+#include "script/text/QSSceneHeading.h"
+#include "script/text/QSTransition.h"
 #include "support/script/ScriptTextFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The script text's undo factory.
 #include "script/text/QSSPText.h"
 
-#include "script/alts/QSAltUndoObject.h"
 #include "script/document/QSScript.h"
 #include "script/undo/QSActiveRevisionUndoObject.h"
+#include "script/undo/QSAltUndoObject.h"
 #include "script/undo/QSDualDialogueUndoObject.h"
 #include "script/undo/QSOmitSceneUndoObject.h"
 #include "script/undo/QSQuillstoneRozavUndo.h"

@@ -1,6 +1,7 @@
 // One macro of the script: a text typed in one step, with the element its paragraph takes first
 // and the element of the paragraph that follows it, both by name (empty for none), the
 // keystroke that plays it and the alias word that expands into it.
+// Defined with the typing (script/typing/QSMacroObject.cpp).
 #pragma once
 
 #include "core/streams/QSStreamObject.h"

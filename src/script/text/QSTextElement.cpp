@@ -1,4 +1,4 @@
-#include "script/elements/QSTextElement.h"
+#include "script/text/QSTextElement.h"
 
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"

@@ -3,11 +3,13 @@
 // the one open for editing in place, whose paragraphs follow the writer's edits until it closes
 // into an object again; whether closing is held off for a bulk edit; and the dual dialogues read
 // from the text's records. The script text owns one and routes its dual-dialogue overrides here.
+// Defined with the dual dialogues (script/dualdialogue/QSSPTextDualDialogues.cpp,
+// QSSPTextDualDialogue.cpp and QSSPTextDualDialogueEdit.cpp).
 #pragma once
 
 #include "core/geometry/QSGenericRange.h"
 #include "engine/memory/PgEngineMemory.h"
-#include "script/embedded/QSDualDialogueCache.h"
+#include "script/text/QSDualDialogueCache.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,7 @@
 // The alternates of a script's dialogue: the other versions of a speech that the writer keeps,
 // one text each, under identifiers from 0 to 16380. A paragraph's run lists the identifiers of
 // its alternates; the texts live here, with the script text's data.
+// Defined with the alternates (script/alts/QSAltManager.cpp).
 #pragma once
 
 #include "core/streams/QSStreamObject.h"

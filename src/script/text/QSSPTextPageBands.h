@@ -3,11 +3,12 @@
 // pages they show were laid out again. The script text owns one; it keeps the marks' measured
 // line height and the earliest positions whose bands wait for an idle-time redraw, and hands it
 // out as its PageBands().
+// Defined with the page marks (script/pagemarks/QSSPTextPageBands.cpp).
 #pragma once
 
 #include "core/geometry/QSGenericRect.h"
-#include "script/pagemarks/QSPageBands.h"
-#include "script/pagemarks/QSPageInsets.h"
+#include "script/text/QSPageBands.h"
+#include "script/text/QSPageInsets.h"
 
 #include <memory>
 

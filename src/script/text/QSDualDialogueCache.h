@@ -1,10 +1,11 @@
 // The dual dialogues a script text re-created from their embed records, kept while each
 // record's data stays the same, so that drawing, dives and walks do not read both columns
 // again at every turn.
+// Defined with the embedded objects (script/embedded/QSDualDialogueCache.cpp).
 #pragma once
 
 #include "engine/memory/PgEngineMemory.h"
-#include "script/embedded/QSRecentlyUsedMap.h"
+#include "script/text/QSRecentlyUsedMap.h"
 
 #include <cstddef>
 #include <cstdint>

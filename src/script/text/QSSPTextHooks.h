@@ -2,6 +2,7 @@
 // the pagination step asks, and the pagination step after each block is laid out. Each finds its
 // script text through the record's owner and leaves any other record to the engine's own
 // procedures.
+// Defined with the hooks (script/hooks/QSSPTextHooks.cpp).
 #pragma once
 
 #include "engine/record/PgEngineHooks.h"

@@ -1,4 +1,4 @@
-#include "script/elements/QSTransition.h"
+#include "script/text/QSTransition.h"
 
 QSTransition::QSTransition(QSSPText& text) : QSTextElement(text) {
     QSStringUtils::ToUpper(mText);

@@ -1,7 +1,7 @@
-#include "script/alts/QSAltUndoObject.h"
+#include "script/undo/QSAltUndoObject.h"
 
 #include "core/commands/QSUndoRecordingScope.h"
-#include "script/alts/QSAltManager.h"
+#include "script/text/QSAltManager.h"
 #include "support/script/undo/ScriptUndoFixture.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 

@@ -1,4 +1,4 @@
-#include "script/elements/QSCharacterElement.h"
+#include "script/text/QSCharacterElement.h"
 
 #include "script/continueds/QSMoreContinued.h"
 #include "script/text/QSSPText.h"

@@ -2,6 +2,8 @@
 // of what was copied, and a paste gives the pasted paragraphs their elements. The script text
 // owns one, which serves as the hooks of its engine scrapper while it lives; it keeps the state
 // of the paste under way and the paste command's snapshot of the selection.
+// Defined with the scrap (script/scrap/QSSPTextScrap.cpp, QSSPTextPasteSelection.cpp and
+// QSSPTextDrop.cpp).
 #pragma once
 
 #include "core/base/QSUUID.h"
