@@ -4,7 +4,7 @@
 #include "collabedit/QSSPTextCollabCommandDelegate.h"
 #include "collabedit/QSUserSelectionRange.h"
 
-#include "collabedit/QSCollabCaretHooks.h"
+#include "collabedit/carets/QSCollabCaretHooks.h"
 
 #include "collabedit/controller/QSCollabControllerWAMP.h"
 #include "core/base/QSAbstractSingleton.h"
