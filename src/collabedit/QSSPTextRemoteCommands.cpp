@@ -11,7 +11,7 @@
 #include "core/base/QSException.h"
 #include "core/base/QSScopedAction.h"
 #include "core/bytestreams/QSMemObject.h"
-#include "core/collab/QSCollabDocumentInfo.h"
+#include "core/collab/QSCollabController.h"
 #include "core/commands/QSCommandNames.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/commands/QSUndoMgr.h"
