@@ -4,7 +4,7 @@
 #include "collabedit/QSQuillstoneCollabDelegate.h"
 #include "collabedit/controller/QSCollabControllerWAMP.h"
 #include "core/base/QSMainThread.h"
-#include "core/collab/QSCollabDocumentInfo.h"
+#include "core/collab/QSCollabController.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/documents/QSNullPlatformDocument.h"
 #include "document/QSSPDocument.h"

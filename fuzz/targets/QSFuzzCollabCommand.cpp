@@ -13,7 +13,7 @@
 
 #include "collabedit/QSQuillstoneCollabDelegate.h"
 #include "collabedit/controller/QSCollabControllerWAMP.h"
-#include "core/collab/QSCollabDocumentInfo.h"
+#include "core/collab/QSCollabController.h"
 #include "core/commands/QSCommandNames.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/streams/QSIStream.h"

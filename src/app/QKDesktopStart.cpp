@@ -6,7 +6,6 @@
 #include "app/QKQuillstoneCommonDialogFactory.h"
 #include "app/QSCommandLine.h"
 #include "app/QSMessageLine.h"
-#include "app/collab/QKCollabFactory.h"
 #include "app/documents/QKPageLayoutSheet.h"
 #include "app/documents/QKRozavDocument.h"
 #include "app/reports/QKReportFactory.h"
@@ -19,6 +18,7 @@
 #include "board/qt/QKRozovEdoStripView.h"
 #include "characters/qt/QKCharacterPicker.h"
 #include "characters/qt/QKInstallCharacterServices.h"
+#include "collabedit/qt/QKCollabFactory.h"
 #include "completion/qt/QKRavuzArazWindow.h"
 #include "continueds/qt/QKMoreContinuedOptions.h"
 #include "core/base/QSAbstractSingleton.h"
@@ -41,6 +41,7 @@
 #include "indexcards/qt/QKPrintCardsDialog.h"
 #include "navigator/qt/QKInstallNavigator.h"
 #include "notes/qt/QKInstallScriptNotes.h"
+#include "platform/QKPreferencesFactory.h"
 #include "platform/desktop/QKLocale.h"
 #include "platform/dialogs/QKDialogFactory.h"
 #include "platform/speech/QKTextToSpeechEngineImp.h"
@@ -252,7 +253,8 @@ void QKStartDesktop(QKDocumentController& documents) {
             [] {
                 if (auto* application = qobject_cast<QKQuillstoneApplication*>(qApp))
                     application->newFromTemplate();
-            }));
+            },
+            &QKPreferencesFactory::GetPreferencesFileSpec));
         QSAbstractSingleton<QSPrintCardsDialogFactory>::Install(
             std::make_unique<QKPrintCardsDialogFactory>(windowOfScript));
         QSAbstractSingleton<QSSprintMgr>::Install(std::make_unique<QSSprintMgr>(

@@ -8,7 +8,7 @@
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSScopedAction.h"
 #include "core/base/QSUsageEvents.h"
-#include "core/collab/QSCollabDocumentInfo.h"
+#include "core/collab/QSCollabController.h"
 #include "core/commands/QSBaseToken.h"
 #include "core/commands/QSCommandNames.h"
 #include "core/commands/QSObjectDelegateToken.h"

@@ -3,8 +3,8 @@
 // writer's colour, and the other writers' carets line by line.
 #include "collabedit/QSSPTextCollabCommandDelegate.h"
 
-#include "collabedit/QSCollabCaretHooks.h"
 #include "collabedit/QSCollabRozavMouseListener.h"
+#include "collabedit/carets/QSCollabCaretHooks.h"
 #include "collabedit/controller/QSCollabControllerWAMP.h"
 #include "engine/record/PgEngineRecord.h"
 #include "script/text/QSSPText.h"

@@ -4,14 +4,14 @@
 #include "collabedit/QSSPTextCollabCommandDelegate.h"
 #include "collabedit/QSUserSelectionRange.h"
 
-#include "collabedit/QSCollabCaretHooks.h"
+#include "collabedit/carets/QSCollabCaretHooks.h"
 
 #include "collabedit/controller/QSCollabControllerWAMP.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
 #include "core/base/QSScopedAction.h"
 #include "core/bytestreams/QSMemObject.h"
-#include "core/collab/QSCollabDocumentInfo.h"
+#include "core/collab/QSCollabController.h"
 #include "core/commands/QSCommandNames.h"
 #include "core/commands/QSObjectDelegateToken.h"
 #include "core/commands/QSUndoMgr.h"

@@ -1,7 +1,5 @@
 #include "notes/QSScriptNoteDialogController.h"
 
-#include "core/collab/QSCollabController.h"
-#include "core/collab/QSCollabDocumentInfo.h"
 #include "core/collab/QSCollabFactory.h"
 #include "core/documents/QSWriter.h"
 #include "core/notify/QSNotification.h"

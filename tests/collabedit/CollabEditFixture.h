@@ -7,7 +7,7 @@
 
 #include "collabedit/QSQuillstoneCollabDelegate.h"
 #include "collabedit/controller/QSCollabControllerWAMP.h"
-#include "core/collab/QSCollabDocumentInfo.h"
+#include "core/collab/QSCollabController.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
 #include "script/text/QSSPText.h"

@@ -1,7 +1,7 @@
 #include "CollabEditFixture.h"
 
-#include "collabedit/QSCollabCaretHooks.h"
 #include "collabedit/QSCollabRozavMouseListener.h"
+#include "collabedit/carets/QSCollabCaretHooks.h"
 #include "core/events/QSMouseEvent.h"
 #include "engine/record/PgEngineRecord.h"
 

@@ -6,7 +6,6 @@
 #pragma once
 
 #include "board/model/QSDisplayBoardCmdDelegate.h"
-#include "core/collab/QSCollabController.h"
 #include "core/collab/QSCollabFactory.h"
 
 #include <memory>

@@ -3,7 +3,6 @@
 // implements it; until one is installed (QSCollabFactory) there is no session.
 #pragma once
 
-#include "core/collab/QSCollabDocumentInfo.h"
 #include "core/collab/QSCollabPacket.h"
 #include "core/collab/QSCommandQueue.h"
 #include "core/collab/QSSessionUser.h"
@@ -15,6 +14,17 @@
 #include <string>
 
 class QSDocument;
+
+// What a collaboration session knows of one shared document: the document and the session
+// identifier of the writer who hosts it.
+struct QSCollabDocumentInfo {
+    std::weak_ptr<QSDocument> document;
+    // The writer who brought the document into the session.
+    std::uint64_t hostSessionID = 0;
+    // The writer who holds control of it, and the holder recorded with it.
+    std::uint64_t controlSessionID = 0;
+    std::uint64_t lastControlSessionID = 0;
+};
 
 class QSCollabController : public QSCollabPacketHandler {
 public:

@@ -1,9 +1,11 @@
 // Reaches the application's collaboration controller and the platform's questions about how to
 // start a session. The collaboration library installs a factory in
 // QSAbstractSingleton<QSCollabFactory>; until then no session exists and the queries give their
-// no-session answers.
+// no-session answers. It is the one header through which the lower areas reach a session: the
+// controller it hands out comes declared with it.
 #pragma once
 
+#include "core/collab/QSCollabController.h"
 #include "core/collab/QSNetworkIPAddress.h"
 
 #include <cstdint>
@@ -12,7 +14,6 @@
 
 class QSCollabChatController;
 class QSCollabChatDialog;
-class QSCollabController;
 class QSDocument;
 class QSFileSpec;
 

@@ -1,6 +1,5 @@
 #include "revisions/qt/QKTrackChangesPopoverViewController.h"
 
-#include "core/collab/QSCollabController.h"
 #include "core/collab/QSCollabFactory.h"
 #include "enginetext/styles/QSStyleEntries.h"
 #include "revisions/qt/QKTrackChangesPopoverController.h"

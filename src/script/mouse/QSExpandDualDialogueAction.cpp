@@ -5,7 +5,6 @@
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSDialogType.h"
 #include "core/base/QSUsageEvents.h"
-#include "core/collab/QSCollabController.h"
 #include "core/collab/QSCollabFactory.h"
 #include "core/commands/QSCommandNames.h"
 #include "core/commands/QSObjectDelegateToken.h"

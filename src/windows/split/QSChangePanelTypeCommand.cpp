@@ -3,8 +3,6 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSUsageEvents.h"
-#include "core/collab/QSCollabController.h"
-#include "core/collab/QSCollabDocumentInfo.h"
 #include "core/collab/QSCollabFactory.h"
 #include "core/commands/QSCommandUIObject.h"
 #include "core/commands/QSObjectDelegateToken.h"

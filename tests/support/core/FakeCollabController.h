@@ -3,7 +3,6 @@
 #pragma once
 
 #include "core/base/QSAbstractSingleton.h"
-#include "core/collab/QSCollabController.h"
 #include "core/collab/QSCollabFactory.h"
 #include "support/core/ScopedFake.h"
 

@@ -1,4 +1,4 @@
-#include "collabedit/QSCollabCaretHooks.h"
+#include "collabedit/carets/QSCollabCaretHooks.h"
 
 #include "collabedit/carets/QSCollabCarets.h"
 #include "core/base/QSAbstractSingleton.h"

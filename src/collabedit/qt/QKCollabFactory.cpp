@@ -1,8 +1,7 @@
-#include "app/collab/QKCollabFactory.h"
+#include "collabedit/qt/QKCollabFactory.h"
 
 #include "collabedit/qt/QKCollabChatDialog.h"
 #include "core/prefs/QSPreference.h"
-#include "platform/QKPreferencesFactory.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -16,10 +15,11 @@ namespace {
 constexpr const char* kServerHostKey = "CollabServerHost";
 
 // The trusted authority for the server: collab-ca.pem beside the preferences file.
-std::unique_ptr<QSNetworkCertificate> ReadAuthority() {
+std::unique_ptr<QSNetworkCertificate>
+ReadAuthority(const std::function<QSFileSpec()>& preferencesFile) {
     QSFileSpec prefs;
     try {
-        prefs = QKPreferencesFactory::GetPreferencesFileSpec();
+        prefs = preferencesFile();
     } catch (const std::exception&) {
         return nullptr;
     }
@@ -47,19 +47,21 @@ QString ShownHost(const QSNetworkIPAddress& server) {
 }
 
 // The server a confirmed sheet names, whose host is kept for the next session.
-QSNetworkIPAddress TakeServer(const QLineEdit& field, std::int32_t port) {
+QSNetworkIPAddress TakeServer(const QKCollabFactory& factory, const QLineEdit& field,
+                              std::int32_t port) {
     const std::string host = field.text().trimmed().toStdString();
     QKCollabFactory::StoreServerHost(host);
-    return QKCollabFactory::ServerAt(host, port);
+    return factory.ServerAt(host, port);
 }
 
 } // namespace
 
 QKCollabFactory::QKCollabFactory(QKCollabSessionSheet::ListDocuments listDocuments,
                                  std::function<void()> openDocument,
-                                 std::function<void()> newFromTemplate)
+                                 std::function<void()> newFromTemplate,
+                                 std::function<QSFileSpec()> preferencesFile)
     : mListDocuments(std::move(listDocuments)), mOpenDocument(std::move(openDocument)),
-      mNewFromTemplate(std::move(newFromTemplate)) {}
+      mNewFromTemplate(std::move(newFromTemplate)), mPreferencesFile(std::move(preferencesFile)) {}
 
 std::string QKCollabFactory::LoginName() {
     if (const char* user = std::getenv("USER"); user != nullptr && *user != '\0')
@@ -69,8 +71,9 @@ std::string QKCollabFactory::LoginName() {
     return std::string();
 }
 
-QSNetworkIPAddress QKCollabFactory::ServerAt(const std::string& host, std::int32_t port) {
-    return QSNetworkIPAddress(host.empty() ? GetServerHost() : host, port, ReadAuthority());
+QSNetworkIPAddress QKCollabFactory::ServerAt(const std::string& host, std::int32_t port) const {
+    return QSNetworkIPAddress(host.empty() ? GetServerHost() : host, port,
+                              ReadAuthority(mPreferencesFile));
 }
 
 void QKCollabFactory::StoreServerHost(const std::string& host) {
@@ -91,7 +94,7 @@ void QKCollabFactory::AskSessionChoice(QSCollabSessionChoice& choice) {
     choice.action = answer;
     if (answer != QKCollabSessionSheet::kHost && answer != QKCollabSessionSheet::kJoin)
         return;
-    choice.server = TakeServer(*sheet.ServerField(), kDefaultPort);
+    choice.server = TakeServer(*this, *sheet.ServerField(), kDefaultPort);
     choice.writerName = sheet.GetName();
     if (answer == QKCollabSessionSheet::kHost)
         choice.script = std::make_shared<QSFileSpec>(sheet.GetScript());
@@ -104,7 +107,7 @@ bool QKCollabFactory::AskStartHost(QSNetworkIPAddress& server, std::string& writ
     const bool confirmed = sheet.exec() == QDialog::Accepted;
     writerName = confirmed ? sheet.GetName() : std::string();
     if (confirmed)
-        server = TakeServer(*sheet.ServerField(), server.GetPort());
+        server = TakeServer(*this, *sheet.ServerField(), server.GetPort());
     return confirmed;
 }
 
@@ -118,7 +121,7 @@ bool QKCollabFactory::AskStartClient(QSNetworkIPAddress& server, std::string& wr
     writerName = confirmed ? sheet.GetName() : std::string();
     roomID = confirmed ? sheet.GetRoomID() : std::string();
     if (confirmed)
-        server = TakeServer(*sheet.ServerField(), server.GetPort());
+        server = TakeServer(*this, *sheet.ServerField(), server.GetPort());
     return confirmed;
 }
 

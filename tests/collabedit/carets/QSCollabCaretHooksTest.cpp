@@ -1,4 +1,4 @@
-#include "collabedit/QSCollabCaretHooks.h"
+#include "collabedit/carets/QSCollabCaretHooks.h"
 
 #include "engine/display/PgEngineSelectionDisplay.h"
 #include "enginetext/bridge/QSRozavConversions.h"
