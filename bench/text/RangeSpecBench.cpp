@@ -6,6 +6,7 @@
 #include "text/ranges/QSRangeSpecAccessor.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 #include "text/textinterface/QSParagraphIterator.h"
+#include "text/textinterface/QSTrimEndRangeSpec.h"
 
 #include <benchmark/benchmark.h>
 

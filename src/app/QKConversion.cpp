@@ -16,24 +16,34 @@
 #include <vector>
 
 namespace {
-// The two longest steps of a short conversion's start run side by side: the XML library sets
-// itself up on a thread of its own while the headless start finds the fonts. The script is read
-// only after both; a failure of the library's set-up is raised here, after the start's own.
-void StartHeadlessBesideTheXMLLibrary() {
-    std::exception_ptr xmlFailure;
-    {
-        const std::jthread xmlStart([&xmlFailure] {
-            try {
-                QSXercesXMLFactory::InitializeLibrary();
-            } catch (...) {
-                xmlFailure = std::current_exception();
-            }
-        });
-        QKStartHeadless();
+// The XML library's set-up, one of the longest steps of a short conversion's start, runs on a
+// thread of its own from before Qt starts until the headless start has found the fonts. It
+// begins once the platform is prepared, whose allocator limits and environment are set while
+// no other thread runs, and it reads neither the environment nor the locale, which Qt's start
+// sets.
+class XMLLibraryStart {
+public:
+    XMLLibraryStart()
+        : mThread([this] {
+              try {
+                  QSXercesXMLFactory::InitializeLibrary();
+              } catch (...) {
+                  mFailure = std::current_exception();
+              }
+          }) {}
+
+    // Returns once the library is set up, or raises the failure of its set-up.
+    void Wait() {
+        mThread.join();
+        if (mFailure)
+            std::rethrow_exception(mFailure);
     }
-    if (xmlFailure)
-        std::rethrow_exception(xmlFailure);
-}
+
+private:
+    std::exception_ptr mFailure;
+    // Joined before the failure goes, also when the start's own failure ends the run first.
+    std::jthread mThread;
+};
 } // namespace
 
 int QKRunConversion(int argc, char** argv) {
@@ -46,11 +56,15 @@ int QKRunConversion(int argc, char** argv) {
     QSCheckConversionDestination(request.mDestination, request.mSource);
 
     QKPrepareHeadlessPlatform();
+    XMLLibraryStart xmlLibrary;
     // Qt sees the program's name alone: every argument is the program's own.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QGuiApplication application(qtArgc, qtArgv);
-    StartHeadlessBesideTheXMLLibrary();
+    QKStartHeadless();
+    // The script is read once the library is set up; a failure of its set-up is raised after
+    // the start's own.
+    xmlLibrary.Wait();
     QSConvertScriptToPDF(request, QSAfterConversion::kEndProcess);
     return kQSExitSuccess;
 }
