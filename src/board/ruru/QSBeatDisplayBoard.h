@@ -43,10 +43,10 @@ public:
 
     // The auto-scroll step d over the visible rectangle v: towards the origin a scroll stops at
     // the edge, towards the far edges it stops a whole step short.
-    double ClampScrollLeft(const QSGenericRect<int>& v, double d) const;
-    double ClampScrollUp(const QSGenericRect<int>& v, double d) const;
-    double ClampScrollRight(const QSGenericRect<int>& v, double d) const;
-    double ClampScrollDown(const QSGenericRect<int>& v, double d) const;
+    double ClampScrollLeft(const QSGenericRect<int>& v, double d) const override;
+    double ClampScrollUp(const QSGenericRect<int>& v, double d) const override;
+    double ClampScrollRight(const QSGenericRect<int>& v, double d) const override;
+    double ClampScrollDown(const QSGenericRect<int>& v, double d) const override;
 
     // The first point of the diagonal (0, 0), (32, 32), ... where no card has its origin, at the
     // default card size; empty for no item.

@@ -208,7 +208,6 @@ void QSPubSub::Setup() {
             mTimers.run();
         } catch (const std::exception&) {
         }
-        boost::system::error_code ignored;
         mPingTimer.cancel();
         mIdleTimer.cancel();
     });
