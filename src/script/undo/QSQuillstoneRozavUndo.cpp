@@ -210,8 +210,11 @@ void QSQuillstoneRozavUndo::DidUndo() {
             return now.mStart == then.mStart;
         });
     pages.SetPageRuns(mPageRuns);
-    if (breaksMoved)
+    if (breaksMoved) {
         text->RecomputeRange(qs::textinterface::range::DOCUMENT);
+        // The selection the undo showed has moved with the pages.
+        text->GetScroller().ScrollToRange(2, QSRangeSpec(text->GetSelection()));
+    }
     if (QSDeletionMgr* deletions = text->GetTextData().GetDeletionMgr())
         deletions->SetRuns(mDeletions);
     RestoreNotes(*text);
