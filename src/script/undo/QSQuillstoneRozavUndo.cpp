@@ -4,12 +4,16 @@
 #include "script/deletions/QSDeletionMgr.h"
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
+#include "script/pages/QSLockedPageMgr.h"
 #include "script/strings/QSScriptUndoStrings.h"
 #include "script/tags/QSTagChangeCodes.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSPositionSpec.h"
+#include "text/ranges/QSRangeConstants.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "text/textinterface/QSEmbeddedRef.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -198,7 +202,19 @@ void QSQuillstoneRozavUndo::DidUndo() {
     if (!text)
         return;
     text->GetTextData().GetParagraphDataMgr().RestoreRuns(*mParagraphRuns);
-    text->PageNumbers().GetLockedPageMgr().SetPageRuns(mPageRuns);
+    QSLockedPageMgr& pages = text->PageNumbers().GetLockedPageMgr();
+    // Pages locked or unlocked since the edit break the text where the runs given back do not:
+    // the engine laid the text out again with the breaks of the later runs.
+    const bool breaksMoved =
+        !std::ranges::equal(pages.GetPageRuns(), mPageRuns, [](const auto& now, const auto& then) {
+            return now.mStart == then.mStart;
+        });
+    pages.SetPageRuns(mPageRuns);
+    if (breaksMoved) {
+        text->RecomputeRange(qs::textinterface::range::DOCUMENT);
+        // The selection the undo showed has moved with the pages.
+        text->GetScroller().ScrollToRange(2, QSRangeSpec(text->GetSelection()));
+    }
     if (QSDeletionMgr* deletions = text->GetTextData().GetDeletionMgr())
         deletions->SetRuns(mDeletions);
     RestoreNotes(*text);

@@ -6,6 +6,7 @@
 #include "core/notify/QSNotificationNames.h"
 #include "core/strings/QSCoreStrings.h"
 #include "core/strings/QSStringResourceMgr.h"
+#include "script/pages/QSLockedPageMgr.h"
 #include "support/script/undo/ScriptUndoFixture.h"
 
 #include <gtest/gtest.h>
@@ -291,6 +292,34 @@ TEST_F(QSQuillstoneRozavUndoTest, TheLastParagraphGetsItsElementBack) {
     EXPECT_EQ(top->GetLastElementType(), QSElement::kAction);
     mUndo->Undo();
     EXPECT_EQ(mText->Elements().GetElementTypeInRange(QSRangeSpec(end, end)), QSElement::kAction);
+}
+
+// Pages locked after an edit are the runs of a later moment: undoing the edit gives back the runs
+// it began with and the one page, and redoing it the runs of the moment it was undone.
+TEST_F(QSQuillstoneRozavUndoTest, UndoingABreakLockedSinceTakesItsLockAway) {
+    QSLockedPageMgr& pages = mText->PageNumbers().GetLockedPageMgr();
+    const auto starts = [&pages] {
+        std::vector<int32_t> starts;
+        for (const QSPageRun& run : pages.GetPageRuns())
+            starts.push_back(run.mStart);
+        return starts;
+    };
+    pages.LockPages();
+    const std::vector<int32_t> before = starts();
+    {
+        const QSUndoRecordingScope recording(*mText, 1010);
+        mText->SetParagraphSpec(QSParagraphDesc::MakeNewPage(true),
+                                QSRangeSpec(mStarts[5], mStarts[5]));
+    }
+    pages.LockPages();
+    const std::vector<int32_t> locked = starts();
+    ASSERT_EQ(locked.size(), before.size() + 1);
+    mUndo->Undo();
+    EXPECT_EQ(starts(), before);
+    EXPECT_EQ(mText->Pages().GetPageCount(true), 1);
+    mUndo->Redo();
+    EXPECT_EQ(starts(), locked);
+    EXPECT_EQ(mText->Pages().GetPageCount(true), 2);
 }
 
 TEST_F(QSQuillstoneRozavUndoTest, NoDualDialogueOpenLeavesBothRecordsEmpty) {

@@ -224,7 +224,8 @@ QWidget* QKEditElementsDialogController::BuildFontPage() {
 }
 
 void QKEditElementsDialogController::Connect() {
-    connect(mElementView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    // A click moves the current row before it selects it; the fields follow the selection.
+    connect(mElementView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { mModel->ElementSelectionChanged(); });
     connect(mElementEditField, &QLineEdit::textEdited, this,
             [this] { mModel->ElementNameChanged(); });

@@ -25,6 +25,7 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <filesystem>
@@ -137,6 +138,23 @@ TEST_F(QKEditElementsDialogTest, ARefusedLeftIndentStepsBackAndCapsTheStepper) {
     EXPECT_DOUBLE_EQ(left->value(), 0.0);
     EXPECT_DOUBLE_EQ(left->maximum(), 0.0);
     EXPECT_EQ(Working(0).GetParagraphSpec().GetLeftIndent(), 0);
+}
+
+TEST_F(QKEditElementsDialogTest, AClickedRowShowsItsOwnElement) {
+    auto* view = Find<QTableView>("elementView");
+    mController->GetDialog().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mController->GetDialog()));
+    for (const char* name : {"Action", "Character", "General"}) {
+        const int row = ScriptElements().IndexOf(ScriptElements().FindElementByName(name));
+        ASSERT_GE(row, 0) << name;
+        const QRect cell = view->visualRect(view->model()->index(row, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+        EXPECT_EQ(mController->GetSelectedElement(), row) << name;
+        EXPECT_EQ(Find<QLineEdit>("elementEditField")->text().toStdString(), name);
+        EXPECT_EQ(Find<QComboBox>("nextElementPopUp")->currentText().toStdString(),
+                  Working(row).GetReturnKey())
+            << name;
+    }
 }
 
 TEST_F(QKEditElementsDialogTest, OkIsOneUndoStepThatLeavesNoOlderRedo) {
