@@ -64,6 +64,10 @@ bool QKSaveAsDialogBase::Run() {
     for (size_t i = 0; i < mFormatNames.size(); ++i)
         filters.append(Text(NameFilter(mFormatNames[i], mExtensions[i])));
     panel.setNameFilters(filters);
+    // A document that has a file is saved beside it unless the writer goes elsewhere.
+    const std::shared_ptr<QSFileSpec> file = mDocument.GetFileSpec();
+    if (file && !file->GetPath().empty())
+        panel.setDirectory(Text(file->GetFilesystemPath().parent_path().string()));
     std::string proposed = mProposedName.empty() ? mDocument.GetDisplayName() : mProposedName;
     // A name never holds the folder separator: the panel would read it as a folder.
     std::replace(proposed.begin(), proposed.end(), '/', '-');

@@ -34,6 +34,12 @@ QSUndoMgr* QKSPDocument::GetUndoMgr() const {
     return &GetSPDocument().GetScript().GetUndoMgr();
 }
 
+void QKSPDocument::SetModified(bool modified) {
+    QKRozavDocument::SetModified(modified);
+    if (mTitlePage)
+        mTitlePage->GetController().window().setWindowModified(modified);
+}
+
 void QKSPDocument::MakeWindowControllers() {
     if (GetDocumentWindowController() != nullptr)
         return;

@@ -18,6 +18,8 @@ public:
     QSSPDocument& GetSPDocument() const;
     // The script's own undo manager, which its text records into.
     QSUndoMgr* GetUndoMgr() const override;
+    // The title page window's title marks the script changed while it is.
+    void SetModified(bool modified) override;
 
     // The script window: its split view shows one script pane in the script's view mode, and
     // closing it asks the document controller first.

@@ -55,6 +55,13 @@ std::string FileName(const QSFileSpec& file) {
     return std::filesystem::path(file.GetPath()).filename().string();
 }
 
+// The file as File ▸ Open Recent keeps it, which puts it at the front of that menu.
+std::string AddRecentFile(const QSFileSpec& file) {
+    const std::string path = std::filesystem::absolute(file.GetPath()).lexically_normal().string();
+    QKRecentOpenedMgr().AddFile(path);
+    return path;
+}
+
 // The name the questions and alerts give a document: its display name, else its file's name
 // without the extension (a file that went meanwhile), else the name an import gave it, else
 // "Untitled".
@@ -181,9 +188,7 @@ QKRozavDocument* QKDocumentController::OpenDocumentWithContentsOfURL(const QSFil
     if (completion)
         completion(document, alreadyOpen, error);
     if (document != nullptr) {
-        const std::string path =
-            std::filesystem::absolute(file.GetPath()).lexically_normal().string();
-        QKRecentOpenedMgr().AddFile(path);
+        const std::string path = AddRecentFile(file);
         const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
         QSNotificationCenter::The().PostNotification(
             QSNotificationNames::kDocumentOpened, url.toString(QUrl::FullyEncoded).toStdString(),
@@ -522,6 +527,7 @@ bool QKDocumentController::SaveDocumentAs(QKRozavDocument& document) {
         if (!dialog->Run())
             return false;
         document.SetTitle(DocumentName(document));
+        AddRecentFile(document.GetFileSpec());
         return true;
     }
     // Without the desktop's save panels, the plain one.
@@ -531,6 +537,7 @@ bool QKDocumentController::SaveDocumentAs(QKRozavDocument& document) {
             return false;
         document.SaveTo(destination);
         document.SetTitle(DocumentName(document));
+        AddRecentFile(destination);
         return true;
     } catch (const std::exception& failure) {
         Alert("The document “" + DocumentName(document) + "” could not be saved.", failure.what(),

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -39,6 +41,13 @@ QKInputDialog::QKInputDialog(const Filter* filter, QWidget* parent)
 
 void QKInputDialog::SetTitle(const std::string& title) {
     setWindowTitle(QString::fromStdString(title));
+    // The title bar shows the whole title, in bold as most window systems draw it, beside the
+    // window's icon and buttons, which take about ten times the title's height, however short
+    // the prompt and the field are.
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    setMinimumWidth(metrics.horizontalAdvance(windowTitle()) + 10 * metrics.height());
 }
 
 void QKInputDialog::SetPrompt(const std::string& prompt) {

@@ -1,10 +1,11 @@
 // The save panel of a document in one of several formats: one filter per format, the chosen
-// filter naming the format, the extension appended, the notice run before the save and a
-// failed save alerted.
+// filter naming the format, the extension appended, the notice run before the save, a failed
+// save alerted and a saved document's folder shown first.
 #include "app/dialogs/QKSaveAsDialogBase.h"
 #include "core/base/QSException.h"
 #include "core/documents/QSDocument.h"
 #include "core/files/QSFileSpec.h"
+#include "platform/QKDocument.h"
 #include "support/core/FakePreferences.h"
 #include "support/core/QSTestFolders.h"
 #include "support/core/RecordingDialogFactory.h"
@@ -15,6 +16,8 @@
 
 #include <QFileDialog>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,18 @@ protected:
 
 private:
     std::vector<std::string>& mLog;
+};
+
+// A document with a file and nothing to write.
+class FiledDocument : public QKDocument {
+public:
+    explicit FiledDocument(QSFileSpec file) {
+        SetDocument(std::make_shared<QSDocument>(this));
+        SetFileSpec(file);
+    }
+    void WriteToFile(QSFile&) override {}
+    std::string GetNativeData() override { return {}; }
+    int GetNativeFileKind() const override { return 6; }
 };
 
 class SaveAsDialogBaseTest : public ::testing::Test {
@@ -105,4 +120,18 @@ TEST_F(SaveAsDialogBaseTest, TheProposedNameHoldsNoSlash) {
     });
     EXPECT_FALSE(dialog.Run());
     EXPECT_EQ(mLog, (std::vector<std::string>{"Pilot-Draft"}));
+}
+
+TEST_F(SaveAsDialogBaseTest, ASavedDocumentsPanelOpensInTheDocumentsFolder) {
+    const std::filesystem::path drafts = mFolder.Path() / "drafts";
+    std::filesystem::create_directory(drafts);
+    FiledDocument document(QSFileSpec((drafts / "pilot.qsx").string()));
+    LoggedSaveAsDialog dialog(*document.GetDocument(), mLog);
+    AnswerNextDialog<QFileDialog>([this](QFileDialog& panel) {
+        mLog.push_back(panel.directory().absolutePath().toStdString());
+        mLog.push_back(panel.selectedFiles().value(0).toStdString());
+        panel.reject();
+    });
+    EXPECT_FALSE(dialog.Run());
+    EXPECT_EQ(mLog, (std::vector<std::string>{drafts.string(), (drafts / "Pilot-Draft").string()}));
 }

@@ -7,13 +7,14 @@
 
 #include "app/documents/QKRozavDocument.h"
 #include "app/shell/QKDocumentController.h"
-#include "core/ui/QSCommonDialogFactory.h"
-#include "support/core/ScopedFake.h"
 #include "core/documents/QSDocument.h"
-#include "document/QSRozavDocument.h"
+#include "core/prefs/QKRecentOpenedMgr.h"
+#include "core/ui/QSCommonDialogFactory.h"
 #include "core/ui/QSSaveAsDialog.h"
+#include "document/QSRozavDocument.h"
 #include "support/app/shell/DocumentWindowFixture.h"
 #include "support/app/shell/FilePanelAnswers.h"
+#include "support/core/ScopedFake.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -116,9 +118,15 @@ TEST_F(SavePanelsTest, SaveAsOffersTheDocumentsOwnFormatAndTheDocumentTakesTheFi
     EXPECT_EQ(script->GetFileSpec().GetPath(), Path("renamed.qsx").string());
     EXPECT_FALSE(script->IsModified());
     EXPECT_TRUE(Alerts().empty());
+    // The new file heads File ▸ Open Recent, before the one the document was opened from.
+    const std::vector<std::string> recent = QKRecentOpenedMgr().GetFiles();
+    ASSERT_GE(recent.size(), 2u);
+    EXPECT_EQ(recent[0], Path("renamed.qsx").lexically_normal().string());
+    EXPECT_EQ(recent[1], Path("copy.qsx").lexically_normal().string());
 
     // Cancel saves nothing and keeps the file.
     AnswerPanels({""});
     EXPECT_FALSE(mController->SaveDocumentAs(*script));
     EXPECT_EQ(script->GetFileSpec().GetPath(), Path("renamed.qsx").string());
+    EXPECT_EQ(QKRecentOpenedMgr().GetFiles(), recent);
 }

@@ -160,6 +160,12 @@ TEST_F(TitlePageWindowTest, TheTitlePageUndoesApartFromTheScriptAndMarksTheScrip
     EXPECT_TRUE(document->GetSPDocument().GetScript().GetUndoMgr().CanUndo());
     ASSERT_TRUE(ChooseIn(*window, kQSRedoCommand));
     EXPECT_NE(TitlePageOf(*document).find("Draft"), std::string::npos);
+
+    // Saved from the title page window, the script has no changes left and the window's title
+    // no longer marks it changed.
+    ASSERT_TRUE(ChooseIn(*window, kQSSaveCommand));
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_EQ(window->windowHandle()->title().toStdString(), "Title Page - sample");
 }
 
 TEST_F(TitlePageWindowTest, TheWindowAnswersItsItemsByItsOwnTable) {

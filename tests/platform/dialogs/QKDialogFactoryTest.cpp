@@ -20,17 +20,19 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <thread>
 
@@ -313,6 +315,18 @@ TEST_F(DialogFactoryTest, AskingForAStringAnswersTheTextConfirmedOrCancelledWith
     const QSStringInputResult cancelled = mFactory.AskForString("Size:", "", "12", "");
     EXPECT_EQ(cancelled.GetCode(), QSDialogFactory::kCancelled);
     EXPECT_EQ(cancelled.text, "18") << "a cancel answers the text as it stood";
+}
+
+TEST_F(DialogFactoryTest, TheInputDialogIsWideEnoughForItsWholeTitle) {
+    // The prompt and the field are narrower than the title, which the title bar would cut.
+    const QString title = QStringLiteral("Save As Template for the Second Unit Shooting Draft");
+    int shown = 0;
+    AnswerNextDialog<QKInputDialog>([&shown](QKInputDialog& dialog) {
+        shown = dialog.width();
+        dialog.reject();
+    });
+    mFactory.AskForString("Save As:", title.toStdString(), "Pilot", "Save");
+    EXPECT_GT(shown, QFontMetrics(QApplication::font()).horizontalAdvance(title));
 }
 
 TEST_F(DialogFactoryTest, AnEntryTheFilterRefusesKeepsTheInputDialogOpen) {

@@ -102,7 +102,7 @@ void QKTitlePageDlg::Show() {
 void QKTitlePageDlg::Notify(const QSNotification& notification) {
     if (notification.GetName() != QSNotificationNames::kTextChanged)
         return;
+    // The platform document marks the window as it records the change.
     if (QSPlatformDocument* platform = mDocument.GetPlatformDocument())
         platform->SetModified(true);
-    mController->window().setWindowModified(true);
 }
