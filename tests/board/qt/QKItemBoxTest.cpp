@@ -4,6 +4,7 @@
 #include "board/qt/QKItemBox.h"
 
 #include "BoardViewFixture.h"
+#include "board/model/QSDisplayBoardDelegate.h"
 #include "board/model/QSItem.h"
 #include "board/qt/QKTextEditControl.h"
 #include "core/commands/QSUndoMgr.h"
@@ -288,9 +289,19 @@ TEST_F(CardViewTest, AShortenedTitleCommittedUntouchedKeepsItsFullText) {
     EXPECT_EQ(Title(), "Short\xE2\x80\xA6");
 }
 
+// Counts the undos of a card's attribute that reach the board's delegates.
+class AttributeUndoCounter : public QSDisplayBoardDelegate {
+public:
+    void WillUndoItemAttribute(QSDisplayBoard&, const QSUUID&, const std::string&) override {
+        ++mUndone;
+    }
+    int mUndone = 0;
+};
+
 // A body typed into on a board: the field shows the text where it stands and what is typed as
 // it is typed (its text once scrolled to an empty view of the size the field had when made), and
-// the typing is undone from the script's history, which the text has only while it is edited.
+// the typing is undone from the script's history, which the text has only while it is edited,
+// through the board's undo of the attribute, also once the history is full.
 TEST_F(CardViewTest, ABodyTypedIntoOnTheBoardShowsInPlaceAndIsUndoneFromTheScriptsHistory) {
     const ScopedFake<QSPeriodicActionFactory, FakePeriodicActionFactory> timers;
     Card({{"Title", 1, {10, 10, 200, 20}}, {"Content", 2, {10, 40, 200, 50}}});
@@ -320,6 +331,8 @@ TEST_F(CardViewTest, ABodyTypedIntoOnTheBoardShowsInPlaceAndIsUndoneFromTheScrip
     ASSERT_TRUE(body->hasFocus());
     EXPECT_EQ(text.GetUndoMgr(), &mScript.GetUndoMgr());
     mScript.GetUndoMgr().ClearUndo();
+    const auto counter = std::make_shared<AttributeUndoCounter>();
+    mBoard->AddDelegate(counter);
 
     body->setSelectionToEnd();
     // A modifier pressed alone, as before a capital, records nothing.
@@ -333,8 +346,24 @@ TEST_F(CardViewTest, ABodyTypedIntoOnTheBoardShowsInPlaceAndIsUndoneFromTheScrip
     ASSERT_EQ(mScript.GetUndoMgr().GetUndoCount(), 1u) << "the typing is one step";
     mScript.GetUndoMgr().Undo();
     EXPECT_EQ(text.GetText(range::DOCUMENT, 0), typed.substr(0, typed.size() - 6));
+    EXPECT_EQ(counter->mUndone, 1);
     mScript.GetUndoMgr().Redo();
     EXPECT_EQ(text.GetText(range::DOCUMENT, 0), typed);
+    EXPECT_EQ(counter->mUndone, 2) << "the redo goes through the board too";
+
+    // A full history keeps its length as each step comes: the new step is the board's all the
+    // same.
+    QSUndoMgr& history = mScript.GetUndoMgr();
+    for (std::size_t step = 0; step <= QSUndoMgr::kHistoryTrigger; ++step) {
+        history.StartUndoRecording("Step", false, nullptr);
+        history.SetCurrentUndoHandler([](QSUndoObject&, QSUndoObject&) {});
+        history.StopUndoRecording(nullptr);
+    }
+    body->setSelectionRange({0, 0});
+    QTest::keyClicks(body, "W");
+    history.Undo();
+    EXPECT_EQ(text.GetText(range::DOCUMENT, 0), typed);
+    EXPECT_EQ(counter->mUndone, 3);
 
     body->clearFocus();
     EXPECT_EQ(text.GetUndoMgr(), nullptr) << "edits made elsewhere record nothing in the script";

@@ -28,7 +28,6 @@
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <cstddef>
 
 namespace {
 
@@ -170,9 +169,10 @@ void QKSceneSummaryEditView::keyPressEvent(QKeyEvent* event) {
     if (mMarkedStart >= 0)
         clearMarkedText();
     // Only a key that begins a step of the history prepares its undo: a modifier or an arrow
-    // records nothing, and typing that goes on in the step before was prepared with it.
+    // records nothing, and typing that goes on in the step before was prepared with it. A new
+    // step is told by its object, not by the count, which stays put once the history is full.
     const QSUndoMgr* history = text->GetUndoMgr();
-    const std::size_t stepsBefore = history != nullptr ? history->GetUndoCount() : 0;
+    const QSUndoObject* newestBefore = history != nullptr ? history->GetTopUndo() : nullptr;
     {
         const QSUndoRecordingScope step(*text, kTypingAction);
         // Text the key types goes in as an insertion; the editing keys only move or delete.
@@ -181,7 +181,7 @@ void QKSceneSummaryEditView::keyPressEvent(QKeyEvent* event) {
             caret.emplace(text);
         QKRozavEditView::keyPressEvent(event);
     }
-    if (history == nullptr || history->GetUndoCount() != stepsBefore)
+    if (history == nullptr || history->GetTopUndo() != newestBefore)
         prepareUndoForItemControl();
 }
 
