@@ -62,6 +62,8 @@ void QSRozavTextDrawing::SetPaintSurface(const QSPaintSurface& surface, bool for
         mSurfaceDevice.reset();
         mPaintSurface = surface;
         mSurfaceTakenValid = false;
+        // The same hidden view given again is not taken again; shown or resized, it is.
+        mSurfaceTakenBounds = surface.GetBounds();
     }
     PgEngineSetScaling(record, &scale, QSRozavTextDrawing::kNoDraw);
 }
