@@ -65,8 +65,7 @@ public:
             document != nullptr ? document->GetPlatformDocument() : nullptr;
         auto* window =
             platform != nullptr ? dynamic_cast<QSSPWindow*>(platform->GetWindow()) : nullptr;
-        return window != nullptr ? static_cast<QSTagDisplayMgr*>(window->GetTagDisplay())
-                                 : nullptr;
+        return window != nullptr ? static_cast<QSTagDisplayMgr*>(window->GetTagDisplay()) : nullptr;
     }
     // The word "coffee" wherever an action names it.
     std::vector<QSGenericRange<int>> Words() {

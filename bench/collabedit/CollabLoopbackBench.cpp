@@ -98,17 +98,19 @@ void BM_CommandBurst(benchmark::State& state) {
         };
     };
     std::thread hostThread([&] {
-        host.run(joined(hostJoined),
-                 [&](const qs::wamp::QSWAMPEvent&) {
-                     std::lock_guard<std::mutex> lock(mutex);
-                     ++received;
-                     arrived.notify_all();
-                     return true;
-                 },
-                 [] { return false; }, [] { return false; });
+        host.run(
+            joined(hostJoined),
+            [&](const qs::wamp::QSWAMPEvent&) {
+                std::lock_guard<std::mutex> lock(mutex);
+                ++received;
+                arrived.notify_all();
+                return true;
+            },
+            [] { return false; }, [] { return false; });
     });
     std::thread joinerThread([&] {
-        joiner.run(joined(joinerJoined), nullptr, [] { return false; }, [] { return false; });
+        joiner.run(
+            joined(joinerJoined), nullptr, [] { return false; }, [] { return false; });
     });
     {
         std::unique_lock<std::mutex> lock(mutex);

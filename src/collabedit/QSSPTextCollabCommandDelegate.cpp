@@ -144,8 +144,7 @@ std::vector<std::uint8_t>
 QSSPTextCollabCommandDelegate::WriteCommandPayload(const SendInfo& info,
                                                    std::uint64_t basePosition,
                                                    const QSBaseToken& token) {
-    return QSRemoteCommandState::CommandPayload(info.selection, info.author, basePosition,
-                                                token);
+    return QSRemoteCommandState::CommandPayload(info.selection, info.author, basePosition, token);
 }
 
 void QSSPTextCollabCommandDelegate::SendCommand(const SendInfo& info, const QSBaseToken& token) {

@@ -41,12 +41,10 @@ TEST(QuillstoneInstallTest, TheInstalledProgramConvertsTheSampleAndItsDesktopEnt
                   fs::perms::none)
             << program;
     }
-    for (const char* file :
-         {"lib/quillstone/qs_pdf_reader.so", "lib/quillstone/qs_program.so",
-          "lib/quillstone/qs_conversion.so",
-          "share/doc/quillstone/copyright",
-          "share/doc/quillstone/changelog.gz", "share/man/man1/quillstone.1.gz",
-          "share/man/man1/quillstone-collab-server.1.gz"})
+    for (const char* file : {"lib/quillstone/qs_pdf_reader.so", "lib/quillstone/qs_program.so",
+                             "lib/quillstone/qs_conversion.so", "share/doc/quillstone/copyright",
+                             "share/doc/quillstone/changelog.gz", "share/man/man1/quillstone.1.gz",
+                             "share/man/man1/quillstone-collab-server.1.gz"})
         EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
     // Data is resources/ without the three files that belong to the desktop, and with the names
     // database the build makes from its list.

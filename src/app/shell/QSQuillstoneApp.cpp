@@ -17,9 +17,11 @@ namespace {
 
 // What the split view's command factory also disables for the shared script.
 constexpr std::array<int32_t, 9> kBarredDuringSession = {
-    kQSSpeedViewCommand,       kQSNormalViewCommand,   kQSIndexCardsViewCommand,
-    kQSIndexCardsScriptViewCommand, kQSOutlineViewCommand, kQSSplitSideBySideCommand,
-    kQSSplitStackedCommand,    kQSUnsplitCommand,      kQSSwapPanelsCommand};
+    kQSSpeedViewCommand,      kQSNormalViewCommand,
+    kQSIndexCardsViewCommand, kQSIndexCardsScriptViewCommand,
+    kQSOutlineViewCommand,    kQSSplitSideBySideCommand,
+    kQSSplitStackedCommand,   kQSUnsplitCommand,
+    kQSSwapPanelsCommand};
 
 std::string WorkspaceKey(size_t number) {
     return QSPreferenceKeys::kWorkspaceFilePrefix + std::to_string(number);

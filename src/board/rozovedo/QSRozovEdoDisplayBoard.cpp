@@ -152,8 +152,8 @@ void QSRozovEdoDisplayBoard::InitFromScript() {
                                        QSNotificationNames::kBuildSceneListAtIdle};
     const char* const anyNames[] = {kBufferedScriptChanged, kBufferedPaginated,
                                     kBufferedSelectionChange};
-    for (const char* name : {QSNotificationNames::kTextChanged,
-                             QSNotificationNames::kDocumentPaginated}) {
+    for (const char* name :
+         {QSNotificationNames::kTextChanged, QSNotificationNames::kDocumentPaginated}) {
         centre.RemoveObserver(this, name);
         centre.AddObserver(this, name, text);
     }

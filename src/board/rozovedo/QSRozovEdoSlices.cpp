@@ -80,8 +80,8 @@ void QSRozovEdoDisplayBoard::MeasureSlice() {
     }
     mInSlice = false;
     if (mNextSliceScene < scenes) {
-        mSliceTimer = QSAbstractSingleton<QSPeriodicActionFactory>::The().CreateOneShotAction(
-            mSlices, 1);
+        mSliceTimer =
+            QSAbstractSingleton<QSPeriodicActionFactory>::The().CreateOneShotAction(mSlices, 1);
         return;
     }
     // The layout finds every place it asks for in the walk, which it leaves.

@@ -29,9 +29,10 @@ public:
                        std::shared_ptr<QSSPText> text);
     // Such a payload: the token written after the author's selection, the author and the base
     // position.
-    [[nodiscard]] static std::vector<std::uint8_t>
-    CommandPayload(const QSGenericRange<int>& range, std::uint64_t author,
-                   std::uint64_t basePosition, const QSBaseToken& token);
+    [[nodiscard]] static std::vector<std::uint8_t> CommandPayload(const QSGenericRange<int>& range,
+                                                                  std::uint64_t author,
+                                                                  std::uint64_t basePosition,
+                                                                  const QSBaseToken& token);
 
     QSRemoteCommandState(const QSRemoteCommandState&) = delete;
     QSRemoteCommandState& operator=(const QSRemoteCommandState&) = delete;

@@ -109,8 +109,8 @@ bool MoveOldLine(rozav_rec* rec, line_build_state* s, const std::vector<point_st
     const int64_t end = b < old.size() ? old[b].offset : s->length;
     if (rec->hooks.line_init_hook)
         rec->hooks.line_init_hook(rec, s, 1);
-    if (s->fit_mode != 0 || (rec->break_before > 0 && rec->break_before == s->block_begin +
-                                                                        s->line_start))
+    if (s->fit_mode != 0 ||
+        (rec->break_before > 0 && rec->break_before == s->block_begin + s->line_start))
         return false;
     if (rec->hooks.line_value_hook) {
         for (size_t r = a; r < b; ++r) {

@@ -29,15 +29,14 @@ mem_reference QSNewEmbedRecord(const QSEmbeddedRef& object, bool copiesData) {
     }
     const mem_reference embed = PgEngineNewEmbedRef(
         QKRozavDependancyMgr::Globals().mem_globals, kPgEmbedUserData, bytes.GetData(),
-        bytes.GetLength(), copiesData ? kCopyingObjectFlags : kObjectFlags, 0,
-        object.GetUserData(), false);
+        bytes.GetLength(), copiesData ? kCopyingObjectFlags : kObjectFlags, 0, object.GetUserData(),
+        false);
     PgEngineLocked<pg_embed_rec> record(embed);
     const QSGenericDimension<int> size = object.GetSize();
     record->width = std::max(size.width, 0);
     record->height = std::max(size.height, 0);
     // The part below the baseline; a baseline outside the object leaves none, or all.
-    record->descent =
-        record->height - std::clamp<int64_t>(object.GetBaseline(), 0, record->height);
+    record->descent = record->height - std::clamp<int64_t>(object.GetBaseline(), 0, record->height);
     return embed;
 }
 

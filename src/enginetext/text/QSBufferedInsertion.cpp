@@ -74,8 +74,7 @@ void QSBufferedInsertion::Insert(const std::string& characters, const QSFontDesc
     if (count <= kPgInsertStateUnits) {
         const PgEngineLocked<uint16_t> units(mWork.state.text);
         std::copy(units16.begin(), units16.end(), units.Get());
-        PgEngineBufferedInsert(mText.GetRozavRef(), units.Get(), count, nullptr, given, nullptr,
-                               0);
+        PgEngineBufferedInsert(mText.GetRozavRef(), units.Get(), count, nullptr, given, nullptr, 0);
         return;
     }
     const std::basic_string<uint16_t> units(units16.begin(), units16.end());

@@ -132,8 +132,8 @@ mem_reference QSRozavTextEmbedded::InsertEmbeddedObject(const QSEmbeddedRef& obj
     if (!selection.IsEmpty())
         mText.DeleteText(QSRangeSpec(selection), 0);
 
-    const mem_reference embed = QSNewEmbedRecord(
-        object, !redraw || object.GetKind() == QSEmbeddedRef::kDualDialogue);
+    const mem_reference embed =
+        QSNewEmbedRecord(object, !redraw || object.GetKind() == QSEmbeddedRef::kDualDialogue);
 
     const int offset = std::clamp(mText.ResolvePosition(position), 0, mText.GetTextLength());
     if (undo) {

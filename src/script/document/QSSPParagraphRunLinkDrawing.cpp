@@ -148,20 +148,20 @@ void QSSPParagraphRun::UpdateLinkScopeDrawing(QSSPText& text) {
     // it keeps stays the paragraph's.
     QSSPText* const owner = &text;
     const int start = GetRange().start;
-    text.HookState().SetLinkScopeOverlay(
-        [owner, start, color, level](QSGraphics& graphics, const QSGenericRect<int>& page) {
-            const std::optional<QSGenericRange<int>> stretch = FirstElementRange(*owner, start);
-            if (!stretch)
-                return;
-            const Rect shown = owner->Geometry().GetTextRect(
-                QSRangeSpec(stretch->start, stretch->end), true, false);
-            if (!Rect::Intersects(shown, page))
-                return;
-            const int indent = (kDeepestLevel - level) * kLevelIndent;
-            const Rect frame(page.x + indent, shown.y, page.width - indent, shown.height + 2);
-            graphics.DrawRect(frame, QSPen(1, 1, color, QSPen::kSolid), kHollowBrush);
-            graphics.FillRect({frame.x, frame.y, kStripWidth, frame.height}, color);
-        });
+    text.HookState().SetLinkScopeOverlay([owner, start, color, level](
+                                             QSGraphics& graphics, const QSGenericRect<int>& page) {
+        const std::optional<QSGenericRange<int>> stretch = FirstElementRange(*owner, start);
+        if (!stretch)
+            return;
+        const Rect shown =
+            owner->Geometry().GetTextRect(QSRangeSpec(stretch->start, stretch->end), true, false);
+        if (!Rect::Intersects(shown, page))
+            return;
+        const int indent = (kDeepestLevel - level) * kLevelIndent;
+        const Rect frame(page.x + indent, shown.y, page.width - indent, shown.height + 2);
+        graphics.DrawRect(frame, QSPen(1, 1, color, QSPen::kSolid), kHollowBrush);
+        graphics.FillRect({frame.x, frame.y, kStripWidth, frame.height}, color);
+    });
 }
 
 void QSSPParagraphRun::LinkAction(QSSPText& text, int clickCount) {

@@ -3,11 +3,11 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "script/document/QSScript.h"
 #include "script/tags/QSTagServices.h"
+#include "tags/QSTagsNavigatorLink.h"
 #include "tags/qt/QKTagDisplayMgr.h"
 #include "tags/qt/QKTagsPicker.h"
 #include "views/panes/QSTextDisplay.h"
 #include "windows/display/QSDisplayMgr.h"
-#include "tags/QSTagsNavigatorLink.h"
 #include "windows/wrappers/QSTagDisplayMgrCreator.h"
 
 namespace {

@@ -73,8 +73,7 @@ void QSXMLRozavRunText::ApplyFontSpec(const QSFontDesc& desc, const QSGenericRan
 bool QSXMLRozavRunText::ApplyFontSpec(const QSFontDesc& desc, const QSFontDesc& current,
                                       const QSGenericRange<int>& range) {
     const QSFontDesc changes = ChangesFrom(desc, current);
-    return changes.IsAnyValid() &&
-           GetRozavText().ApplyFontSpec(changes, QSRangeSpec(range), false);
+    return changes.IsAnyValid() && GetRozavText().ApplyFontSpec(changes, QSRangeSpec(range), false);
 }
 
 void QSXMLRozavRunText::AppendRun(const std::string& characters, const QSFontDesc& desc) {

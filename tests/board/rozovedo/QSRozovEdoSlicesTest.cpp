@@ -32,8 +32,8 @@ protected:
     RozovEdoSlicesTest() {
         std::vector<Paragraph> paragraphs;
         for (int scene = 0; scene < 12; ++scene) {
-            paragraphs.push_back({QSElement::kSceneHeading,
-                                  "INT. ROOM " + std::to_string(scene) + " - DAY"});
+            paragraphs.push_back(
+                {QSElement::kSceneHeading, "INT. ROOM " + std::to_string(scene) + " - DAY"});
             for (int line = 0; line < 4 + scene % 5 * 6; ++line)
                 paragraphs.push_back({QSElement::kAction, "Rain falls on the roof again."});
         }
@@ -138,8 +138,7 @@ TEST_F(RozovEdoSlicesTest, AStripMeasuredInSlicesIsLaidOutAsAWholeRefreshLaysItO
          [this] {
              const int last = mScript.GetSceneCount() - 1;
              const int from = Start(last);
-             Text().DeleteText(QSRangeSpec(from - 1, Text().GetParagraphRange(from).end - 1),
-                                 0);
+             Text().DeleteText(QSRangeSpec(from - 1, Text().GetParagraphRange(from).end - 1), 0);
          },
          true},
     };

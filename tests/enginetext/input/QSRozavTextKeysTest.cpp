@@ -275,8 +275,10 @@ TEST_F(QSRozavTextKeysTest, TypingCapitalisesSentencesWhereTheTextAsksForIt) {
         const char* text;
     };
     const Case cases[] = {
-        {"hi. there", "Hi. There"},       {"what? no! yes", "What? No! Yes"},
-        {"the dr. said", "The dr. said"}, {"wait... then", "Wait... then"},
+        {"hi. there", "Hi. There"},
+        {"what? no! yes", "What? No! Yes"},
+        {"the dr. said", "The dr. said"},
+        {"wait... then", "Wait... then"},
         {"one.  two", "One.  Two"},
         // Each paragraph starts a sentence, begun with a capital or not.
         {"stop.\rhe waits. then", "Stop.\rHe waits. Then"},

@@ -271,8 +271,8 @@ void MeasureEveryLine(rozav_rec* rec, line_build_state* state) {
     PgEngineMeasureLine(rec, state);
 }
 
-using LineRecord = std::tuple<int64_t, int, uint16_t, uint16_t, int16_t, int64_t, int64_t,
-                              int64_t, int64_t, int64_t>;
+using LineRecord = std::tuple<int64_t, int, uint16_t, uint16_t, int16_t, int64_t, int64_t, int64_t,
+                              int64_t, int64_t>;
 
 // Every block's line records, with the block's place in the text.
 std::vector<LineRecord> LinesOf(mem_reference ref) {

@@ -370,8 +370,8 @@ TEST_F(QSSPTextTrackingTest, TypingIntoAnEmptyScriptStaysTrackedWhenItsEndTakesG
         QSRozavStyleWalker walker(*mText, qs::textinterface::range::DOCUMENT, false);
         for (QSRozavStyleRun run = walker.NextRun(); run.IsValid(); run = walker.NextRun())
             characters.insert(characters.end(), static_cast<size_t>(run.GetRunLength()),
-                              run.GetFontName() + " " + std::to_string(run.GetPointSize()) +
-                                  " " + std::to_string(run.GetStyleBits()) + " " +
+                              run.GetFontName() + " " + std::to_string(run.GetPointSize()) + " " +
+                                  std::to_string(run.GetStyleBits()) + " " +
                                   std::to_string(run.GetStyleSheetID().GetStyleID()));
         return characters;
     };

@@ -67,8 +67,7 @@ QSFontDesc Revised() {
     return desc;
 }
 
-template <typename Record>
-std::vector<uint8_t> BytesOf(const Record& record, int64_t count) {
+template <typename Record> std::vector<uint8_t> BytesOf(const Record& record, int64_t count) {
     const auto* at = reinterpret_cast<const uint8_t*>(&record);
     return std::vector<uint8_t>(at, at + count);
 }
@@ -133,8 +132,8 @@ protected:
     }
     // A picture of a new image whose data decodes to the size, or is no picture at all.
     QSEmbeddedImage NewPicture(bool decodable) {
-        const QSGenericDimension<int> size = decodable ? QSGenericDimension<int>{40, 30}
-                                                       : QSGenericDimension<int>{-1, -1};
+        const QSGenericDimension<int> size =
+            decodable ? QSGenericDimension<int>{40, 30} : QSGenericDimension<int>{-1, -1};
         QSEmbeddedImage picture(QSUUIDTools::Generate(), size);
         const std::shared_ptr<QSImage> record = picture.GetImage();
         record->SetBytes(decodable ? FakePictureBytes(40, 30) : std::string("no picture"));
@@ -167,7 +166,8 @@ TEST_F(QSXMLRozavRunTextTest, BufferedRunsTakeTheFormatsOfRunsAppendedOneByOne) 
         {"a revision and a tracked addition", {{"Old ", {}}, {"new", Revised()}, {" end", {}}}},
         {"an empty run between", {{"Bob", Bold()}, {"", ItalicAt(14)}, {" sits.", {}}}},
         {"every field, as a file gives it",
-         {{"Bob ", Whole(12, 0)}, {"enters", Whole(12, int(QSFontSpec::kBold))},
+         {{"Bob ", Whole(12, 0)},
+          {"enters", Whole(12, int(QSFontSpec::kBold))},
           {".", Whole(12, 0)}}},
         {"paragraph breaks inside runs", {{"One\rTwo", Bold()}, {"\rThree", Red()}}},
         {"runs longer than the engine's work buffer",
@@ -179,7 +179,12 @@ TEST_F(QSXMLRozavRunTextTest, BufferedRunsTakeTheFormatsOfRunsAppendedOneByOne) 
         {"two pictures in a row", {{"Look", Red()}, kPicture, kPicture, {"end", {}}}},
         {"a picture last", {{"Look ", ItalicAt(18)}, kPicture}},
         {"a picture among many runs",
-         {{"a", Bold()}, {"b", Red()}, {"c", {}}, kPicture, {"d", Whole(12, 0)}, {"e", Revised()},
+         {{"a", Bold()},
+          {"b", Red()},
+          {"c", {}},
+          kPicture,
+          {"d", Whole(12, 0)},
+          {"e", Revised()},
           {"f", Underlined()}}},
         {"a picture whose data is no picture",
          {{"Look ", Red()}, kUndecodablePicture, {" there", Bold()}}},
@@ -209,8 +214,7 @@ TEST_F(QSXMLRozavRunTextTest, BufferedRunsTakeTheFormatsOfRunsAppendedOneByOne) 
                     picture, QSPositionSpec(direct->GetTextLength()), false);
             }
             bufferedRuns.EndRuns();
-            EXPECT_EQ(buffered->GetText(range::DOCUMENT, 0),
-                      direct->GetText(range::DOCUMENT, 0));
+            EXPECT_EQ(buffered->GetText(range::DOCUMENT, 0), direct->GetText(range::DOCUMENT, 0));
             EXPECT_EQ(Formats(*buffered), Formats(*direct));
             EXPECT_EQ(buffered->GetSelection(), direct->GetSelection());
             if (paged) {

@@ -332,8 +332,7 @@ TEST_F(QSSPXMLTextTest, EachRunWithAFormatOfItsOwnKeepsItOverItsElementsFont) {
           {"yet", "", 0, -1, false},
           {" today.", " Color=\"#FFFF00000000\"", 0, -1, true}}},
         {QSElement::kDialogue,
-         {{"Go ", "", 0, -1, false},
-          {"home", " Font=\"Courier New\" Size=\"14\"", 14, -1, false}}},
+         {{"Go ", "", 0, -1, false}, {"home", " Font=\"Courier New\" Size=\"14\"", 14, -1, false}}},
         {QSElement::kCharacter,
          {{"ANN", " Style=\"\"", 0, 0, false},
           {" (V.O.)", " Size=\"10\" Style=\"Bold\"", 10, kBold, false}}},
@@ -403,8 +402,7 @@ TEST_F(QSSPXMLTextTest, EachRunWithAFormatOfItsOwnKeepsItOverItsElementsFont) {
                 EXPECT_EQ(read.GetName(), MappedFontName(name));
                 EXPECT_EQ(read.GetSize(), run.mSize ? run.mSize : font.GetSize());
                 EXPECT_EQ(read.GetStyle() & QSFontSpec::kAllStyles,
-                          (run.mStyle < 0 ? font.GetStyle() : run.mStyle) &
-                              QSFontSpec::kAllStyles);
+                          (run.mStyle < 0 ? font.GetStyle() : run.mStyle) & QSFontSpec::kAllStyles);
                 EXPECT_EQ(read.GetTextColor(),
                           run.mRed ? QSColor(65535, 0, 0) : font.GetTextColor());
                 at += length;

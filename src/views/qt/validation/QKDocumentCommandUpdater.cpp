@@ -1,14 +1,14 @@
 #include "views/qt/validation/QKDocumentCommandUpdater.h"
 
+#include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSCommand.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
-#include "core/documents/QSRevertCommand.h"
-#include "editing/commands/QSPageLayoutCommand.h"
 #include "core/commands/QSUndoCmdHandler.h"
-#include "core/base/QSAbstractSingleton.h"
+#include "core/documents/QSRevertCommand.h"
 #include "document/QSReportRunner.h"
 #include "document/QSSPDocument.h"
+#include "editing/commands/QSPageLayoutCommand.h"
 #include "enginetext/text/QSRozavText.h"
 #include "views/qt/validation/QKCommandValidation.h"
 

@@ -4,11 +4,11 @@
 
 #include "core/app/QSApp.h"
 #include "core/prefs/QSAppPrefs.h"
+#include "core/strings/QSStringResource.h"
+#include "dialogs/qt/base/QKHyperLinkLabel.h"
 #include "support/core/QSTestFolders.h"
 #include "support/core/RecordingDialogFactory.h"
 #include "support/core/ScopedFake.h"
-#include "core/strings/QSStringResource.h"
-#include "dialogs/qt/base/QKHyperLinkLabel.h"
 #include "support/views/qt/ViewsTestEnvironment.h"
 
 #include <gtest/gtest.h>

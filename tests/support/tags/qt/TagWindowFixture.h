@@ -172,9 +172,7 @@ protected:
     QSSPText& Text() { return *Document().GetSPText(); }
     QSScript& Script() { return Document().GetScript(); }
     QSTagManager& Tags() { return Script().GetTagManager(); }
-    QKTagDisplayMgr& Manager() {
-        return static_cast<QKTagDisplayMgr&>(*mWindow->GetTagDisplay());
-    }
+    QKTagDisplayMgr& Manager() { return static_cast<QKTagDisplayMgr&>(*mWindow->GetTagDisplay()); }
     QKTagEditController& Controller() {
         return static_cast<QKTagEditController&>(*Manager().GetTagEditController());
     }
