@@ -1,7 +1,7 @@
-#include "core/streams/QSODataStream.h"
+#include "core/datastreams/QSODataStream.h"
 
 #include "core/bytestreams/QSStreamIMP.h"
-#include "core/streams/QSDataStreamSignatures.h"
+#include "core/datastreams/QSDataStreamSignatures.h"
 #include "core/streams/QSStreamObject.h"
 
 QSODataStream::QSODataStream(QSStreamIMP* imp) : QSOStream(imp) {

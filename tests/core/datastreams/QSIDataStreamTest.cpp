@@ -1,8 +1,8 @@
-#include "core/streams/QSIDataStream.h"
+#include "core/datastreams/QSIDataStream.h"
 
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"
-#include "core/streams/QSODataStream.h"
+#include "core/datastreams/QSODataStream.h"
 #include "core/streams/QSStreamObject.h"
 #include "support/core/QSStreamBytes.h"
 #include "support/core/QSStreamTestObjects.h"

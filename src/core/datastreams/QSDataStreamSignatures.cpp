@@ -1,4 +1,4 @@
-#include "core/streams/QSDataStreamSignatures.h"
+#include "core/datastreams/QSDataStreamSignatures.h"
 
 #include "core/app/QSApp.h"
 #include "core/base/QSException.h"

@@ -1,8 +1,8 @@
-#include "core/streams/QSIDataStream.h"
+#include "core/datastreams/QSIDataStream.h"
 
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSStreamIMP.h"
-#include "core/streams/QSDataStreamSignatures.h"
+#include "core/datastreams/QSDataStreamSignatures.h"
 #include "core/streams/QSStreamObject.h"
 
 namespace {
