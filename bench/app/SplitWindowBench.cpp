@@ -8,8 +8,8 @@
 #include "support/app/ProgramBench.h"
 #include "support/core/BenchFolder.h"
 #include "support/xml/SyntheticScriptFile.h"
+#include "windows/display/QSSplitView.h"
 #include "windows/qt/wrappers/QKSPWindow.h"
-#include "windows/split/QSSplitView.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -55,7 +55,7 @@
 #include "text/textinterface/QSTextToSpeechEngine.h"
 #include "views/qt/view/QKRozavTextAccessible.h"
 #include "views/qt/widgets/QKWindow.h"
-#include "windows/qt/display/QKDisplayMgr.h"
+#include "windows/qt/wrappers/QKDisplayMgr.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -8,6 +8,7 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/prefs/QSPreference.h"
+#include "core/ui/QSWindow.h"
 #include "script/document/QSScript.h"
 #include "script/tags/QSTagManager.h"
 #include "script/text/QSSPText.h"
@@ -18,8 +19,7 @@
 #include "views/script/QSScriptDisplay.h"
 #include "views/wrappers/QSView.h"
 #include "windows/display/QSDisplayMgr.h"
-#include "windows/split/QSSplitView.h"
-#include "core/ui/QSWindow.h"
+#include "windows/display/QSSplitView.h"
 #include "windows/wrappers/QSSPWindow.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "script/document/QSScript.h"
 #include "windows/qt/controllers/QKScriptPaneViewFactory.h"
 #include "windows/qt/controllers/QKScriptWindowController.h"
-#include "windows/qt/split/QKSPSplitView.h"
+#include "windows/qt/display/QKSPSplitView.h"
 #include "windows/qt/wrappers/QKQuillstoneDocumentWindow.h"
 #include "windows/qt/wrappers/QKSPWindow.h"
 

@@ -16,7 +16,7 @@
 #include "enginetext/pages/QSMultiPageText.h"
 #include "formats/compare/QSCompareDocument.h"
 #include "script/text/QSSPText.h"
-#include "windows/split/QSSplitViewState.h"
+#include "windows/display/QSSplitViewState.h"
 #include "windows/wrappers/QSSPWindow.h"
 
 #include <QCoreApplication>

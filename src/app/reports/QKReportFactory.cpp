@@ -18,10 +18,10 @@
 #include "reports/qt/QKScriptReportDialogController.h"
 #include "reports/qt/QKStatReportSheetController.h"
 #include "reports/qt/QKTagsReportDialogController.h"
-#include "windows/qt/wrappers/QKSPWindow.h"
-#include "windows/split/QSSplitViewState.h"
 #include "views/qt/widgets/QKWindow.h"
+#include "windows/display/QSSplitViewState.h"
 #include "windows/qt/wrappers/QKDocumentWindow.h"
+#include "windows/qt/wrappers/QKSPWindow.h"
 
 #include <functional>
 #include <map>

@@ -11,7 +11,7 @@
 #include "outline/qt/VZCollectionView.h"
 #include "script/document/QSScript.h"
 #include "support/app/shell/DocumentWindowFixture.h"
-#include "windows/split/QSSplitView.h"
+#include "windows/display/QSSplitView.h"
 #include "windows/wrappers/QSSPWindow.h"
 
 #include <QApplication>

@@ -13,8 +13,8 @@
 #include "support/app/shell/DocumentWindowFixture.h"
 #include "support/core/FakePrefsDataStore.h"
 #include "support/core/ScopedStringTables.h"
+#include "windows/display/QKSplitView.h"
 #include "windows/qt/wrappers/QKSPWindow.h"
-#include "windows/split/QKSplitView.h"
 
 #include <QCheckBox>
 #include <QPushButton>

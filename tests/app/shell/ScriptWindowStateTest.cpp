@@ -5,9 +5,9 @@
 #include "script/text/QSSPText.h"
 #include "script/text/QSSPTextData.h"
 #include "support/app/shell/DocumentWindowFixture.h"
+#include "windows/display/QKSplitView.h"
+#include "windows/display/QSSplitViewState.h"
 #include "windows/qt/wrappers/QKSPWindow.h"
-#include "windows/split/QKSplitView.h"
-#include "windows/split/QSSplitViewState.h"
 
 #include <gtest/gtest.h>
 

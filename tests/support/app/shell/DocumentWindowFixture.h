@@ -17,7 +17,7 @@
 #include "text/ranges/QSRangeConstants.h"
 #include "views/qt/validation/QKMenuValidation.h"
 #include "windows/display/QSDisplayMgr.h"
-#include "windows/qt/display/QKDisplayMgr.h"
+#include "windows/qt/wrappers/QKDisplayMgr.h"
 #include "windows/qt/wrappers/QKQuillstoneDocumentWindow.h"
 
 #include <gtest/gtest.h>

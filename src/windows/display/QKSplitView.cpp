@@ -1,13 +1,13 @@
-#include "windows/split/QKSplitView.h"
+#include "windows/display/QKSplitView.h"
 
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "views/panes/QSDisplayPane.h"
-#include "windows/split/QSPaneViewFactory.h"
-#include "windows/split/QSPlatformSplitView.h"
-#include "windows/split/QSSplitViewState.h"
 #include "views/wrappers/QSView.h"
+#include "windows/display/QSPaneViewFactory.h"
+#include "windows/display/QSPlatformSplitView.h"
+#include "windows/display/QSSplitViewState.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "windows/qt/display/QKDisplayMgr.h"
+#include "windows/qt/wrappers/QKDisplayMgr.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/documents/QSDocument.h"
@@ -10,8 +10,8 @@
 #include "views/qt/view/QKRozavTextView.h"
 #include "views/wrappers/QSView.h"
 #include "windows/display/QSActiveScriptFromDisplays.h"
+#include "windows/display/QSSplitView.h"
 #include "windows/qt/wrappers/QKSPWindow.h"
-#include "windows/split/QSSplitView.h"
 
 #include <QApplication>
 

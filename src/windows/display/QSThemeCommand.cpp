@@ -1,4 +1,4 @@
-#include "windows/split/QSThemeCommand.h"
+#include "windows/display/QSThemeCommand.h"
 
 #include "core/commands/QSCommandUIObject.h"
 #include "core/prefs/QSAppPrefs.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/notify/QSObserver.h"
-#include "windows/split/QSSplitView.h"
+#include "windows/display/QSSplitView.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "windows/split/QSSplitViewCommandFactory.h"
+#include "windows/display/QSSplitViewCommandFactory.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSCommandNumbers.h"
@@ -14,11 +14,11 @@
 #include "script/text/QSSPTextCommandDelegate.h"
 #include "support/core/FakeCollabController.h"
 #include "support/core/FakeCommandUIObject.h"
-#include "support/windows/split/FakeSplitPanes.h"
+#include "support/windows/display/FakeSplitPanes.h"
 #include "views/panes/QSDisplayPane.h"
+#include "windows/display/QKSplitView.h"
+#include "windows/display/QSChangePanelTypeCommand.h"
 #include "windows/display/QSDisplayMgr.h"
-#include "windows/split/QKSplitView.h"
-#include "windows/split/QSChangePanelTypeCommand.h"
 
 #include <gtest/gtest.h>
 

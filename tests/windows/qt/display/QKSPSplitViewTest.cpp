@@ -1,8 +1,8 @@
-#include "windows/qt/split/QKSPSplitView.h"
+#include "windows/qt/display/QKSPSplitView.h"
 
-#include "windows/split/QKSplitView.h"
-#include "windows/split/QSPaneViewFactory.h"
 #include "views/wrappers/QSView.h"
+#include "windows/display/QKSplitView.h"
+#include "windows/display/QSPaneViewFactory.h"
 
 #include <QApplication>
 #include <QLineEdit>

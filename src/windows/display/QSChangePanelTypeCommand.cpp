@@ -1,4 +1,4 @@
-#include "windows/split/QSChangePanelTypeCommand.h"
+#include "windows/display/QSChangePanelTypeCommand.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSAnalytics.h"
@@ -17,7 +17,7 @@
 #include "views/panes/QSDisplayPane.h"
 #include "views/panes/QSTextDisplay.h"
 #include "windows/display/QSDisplayMgr.h"
-#include "windows/split/QSSplitView.h"
+#include "windows/display/QSSplitView.h"
 
 #include <list>
 #include <memory>

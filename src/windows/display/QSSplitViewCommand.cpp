@@ -1,4 +1,4 @@
-#include "windows/split/QSSplitViewCommand.h"
+#include "windows/display/QSSplitViewCommand.h"
 
 #include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSCommandUIObject.h"
@@ -6,7 +6,7 @@
 #include "core/notify/QSNotificationNames.h"
 #include "script/document/QSScript.h"
 #include "windows/display/QSDisplayMgr.h"
-#include "windows/split/QSSplitView.h"
+#include "windows/display/QSSplitView.h"
 
 bool QSSplitViewCommand::Execute() {
     if (mSplitView.GetSplitState() == mSplitState)

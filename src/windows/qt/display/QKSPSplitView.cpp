@@ -1,6 +1,6 @@
-#include "windows/qt/split/QKSPSplitView.h"
+#include "windows/qt/display/QKSPSplitView.h"
 
-#include "windows/split/QSSplitView.h"
+#include "windows/display/QSSplitView.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "windows/split/QSSplitView.h"
+#include "windows/display/QSSplitView.h"
 
 #include "core/commands/QSCommandUIObject.h"
 

@@ -2,9 +2,9 @@
 // them as the front window's split view.
 #pragma once
 
-#include "support/windows/split/FakeSplitPanes.h"
+#include "support/windows/display/FakeSplitPanes.h"
 #include "windows/display/QSDisplayMgr.h"
-#include "windows/split/QSSplitView.h"
+#include "windows/display/QSSplitView.h"
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 // stored split positions assume, driven by the window's split view model.
 #pragma once
 
-#include "windows/split/QSPlatformSplitView.h"
+#include "windows/display/QSPlatformSplitView.h"
 
 #include <QPointer>
 #include <QSplitter>

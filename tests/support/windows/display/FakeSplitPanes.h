@@ -4,8 +4,8 @@
 
 #include "views/panes/QSDisplayPane.h"
 #include "views/wrappers/QSView.h"
-#include "windows/split/QSPaneViewFactory.h"
-#include "windows/split/QSPlatformSplitView.h"
+#include "windows/display/QSPaneViewFactory.h"
+#include "windows/display/QSPlatformSplitView.h"
 
 #include <algorithm>
 #include <list>

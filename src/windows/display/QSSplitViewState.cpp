@@ -1,10 +1,10 @@
-#include "windows/split/QSSplitViewState.h"
+#include "windows/display/QSSplitViewState.h"
 
 #include "core/base/QSException.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
-#include "windows/split/QSSplitView.h"
 #include "views/wrappers/QSView.h"
+#include "windows/display/QSSplitView.h"
 
 namespace {
 

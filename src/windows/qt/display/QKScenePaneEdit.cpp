@@ -1,4 +1,4 @@
-#include "windows/qt/split/QKScenePaneEdit.h"
+#include "windows/qt/display/QKScenePaneEdit.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
-#include "windows/split/QSSplitViewState.h"
-#include "support/core/QSStreamBytes.h"
+#include "windows/display/QSSplitViewState.h"
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
+#include "support/core/QSStreamBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "windows/split/QKSplitView.h"
-#include "support/windows/split/FakeSplitPanes.h"
+#include "windows/display/QKSplitView.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "core/notify/QSObserver.h"
-#include "windows/split/QSSplitViewState.h"
+#include "support/windows/display/FakeSplitPanes.h"
+#include "windows/display/QSSplitViewState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "windows/split/QSSplitViewCommandFactory.h"
+#include "windows/display/QSSplitViewCommandFactory.h"
 
 #include "core/commands/QSCommandNumbers.h"
+#include "windows/display/QSChangePanelTypeCommand.h"
 #include "windows/display/QSSharedDocument.h"
-#include "windows/split/QSChangePanelTypeCommand.h"
-#include "windows/split/QSSplitView.h"
-#include "windows/split/QSSplitViewCommand.h"
-#include "windows/split/QSSwapPanelsCommand.h"
-#include "windows/split/QSThemeCommand.h"
+#include "windows/display/QSSplitView.h"
+#include "windows/display/QSSplitViewCommand.h"
+#include "windows/display/QSSwapPanelsCommand.h"
+#include "windows/display/QSThemeCommand.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
-#include "windows/split/QSSwapPanelsCommand.h"
+#include "windows/display/QSSwapPanelsCommand.h"
 
 #include "core/commands/QSCommandUIObject.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
-#include "windows/split/QSSplitView.h"
+#include "windows/display/QSSplitView.h"
 
 bool QSSwapPanelsCommand::Execute() {
     mSplitView.SwapViews();

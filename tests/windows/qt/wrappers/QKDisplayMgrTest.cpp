@@ -1,4 +1,4 @@
-#include "windows/qt/display/QKDisplayMgr.h"
+#include "windows/qt/wrappers/QKDisplayMgr.h"
 
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
@@ -6,8 +6,8 @@
 #include "document/QSRTDocument.h"
 #include "support/core/ScopedFake.h"
 #include "support/windows/qt/ScriptWindowFixture.h"
+#include "windows/display/QSSplitViewState.h"
 #include "windows/qt/wrappers/QKRTWindow.h"
-#include "windows/split/QSSplitViewState.h"
 
 #include <QApplication>
 #include <QTest>

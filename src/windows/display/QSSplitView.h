@@ -3,7 +3,7 @@
 
 #include "core/notify/QSSubject.h"
 #include "views/wrappers/QSView.h"
-#include "windows/split/QSSplitViewCommandFactory.h"
+#include "windows/display/QSSplitViewCommandFactory.h"
 
 #include <cstdint>
 
