@@ -1,8 +1,8 @@
 #include "app/reports/QKReportFactory.h"
 
-#include "app/documents/QKRTDocument.h"
-#include "app/documents/QKSPDocument.h"
 #include "app/shell/QKDocumentController.h"
+#include "app/shell/QKRTDocument.h"
+#include "app/shell/QKSPDocument.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/documents/QSPlatformDocument.h"

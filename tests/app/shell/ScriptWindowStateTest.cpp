@@ -1,5 +1,5 @@
 // A script reopens with its window and panes as they were left.
-#include "app/documents/QKSPDocument.h"
+#include "app/shell/QKSPDocument.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "document/QSSPDocument.h"
 #include "script/text/QSSPText.h"

@@ -3,10 +3,10 @@
 // choosing the windows' own menu items.
 #pragma once
 
-#include "app/documents/QKPageLayoutSheet.h"
-#include "app/documents/QKRozavDocument.h"
 #include "app/shell/QKDocumentController.h"
+#include "app/shell/QKPageLayoutSheet.h"
 #include "app/shell/QKQuillstoneApp.h"
+#include "app/shell/QKRozavDocument.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/prefs/QSAppPrefs.h"
 #include "document/QSRozavDocument.h"
