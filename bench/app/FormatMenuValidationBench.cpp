@@ -3,8 +3,8 @@
 // sample script, opened into its window by the program's own start. The counter says how many
 // items the last opening enabled: all of them, when each reached the script view. The Script
 // menu the same, with the caret in a cue: its items reach the script document's table.
-#include "app/documents/QKSPDocument.h"
 #include "app/shell/QKDocumentController.h"
+#include "app/shell/QKSPDocument.h"
 #include "core/files/QSFileSpec.h"
 #include "document/QSSPDocument.h"
 #include "script/text/QSSPText.h"

@@ -8,14 +8,14 @@
 // The program's whole desktop start runs first, so that every idle and timed handler of the
 // program is there (the navigator's rebuild among them), with a home folder of its own that
 // keeps the writer's preferences out of it.
-#include "app/documents/QKSPDocument.h"
+#include "app/QKDesktopStart.h"
 #include "app/shell/QKDocumentController.h"
+#include "app/shell/QKQuillstoneApplication.h"
+#include "app/shell/QKSPDocument.h"
+#include "core/base/QSAbstractSingleton.h"
 #include "core/files/QSFile.h"
 #include "document/QSSPDocument.h"
 #include "script/text/QSSPText.h"
-#include "app/QKDesktopStart.h"
-#include "app/shell/QKQuillstoneApplication.h"
-#include "core/base/QSAbstractSingleton.h"
 #include "support/core/BenchFolder.h"
 #include "support/xml/SyntheticScriptFile.h"
 #include "text/ranges/QSRangeSpec.h"

@@ -8,9 +8,9 @@
 // so the open shows no progress window and nothing modal runs. A text document of 60 pages is
 // opened the same way, into its window in page view. The real-like script is also laid out to its
 // end after a read, in the window's slices and at once.
-#include "app/documents/QKRTDocument.h"
-#include "app/documents/QKSPDocument.h"
 #include "app/shell/QKDocumentController.h"
+#include "app/shell/QKRTDocument.h"
+#include "app/shell/QKSPDocument.h"
 #include "core/files/QSFile.h"
 #include "document/QSRTDocument.h"
 #include "document/QSRTText.h"

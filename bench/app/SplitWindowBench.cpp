@@ -1,15 +1,15 @@
 // What splitting a script window costs the writer: a 120-page script written like a real one,
 // open in its shown window, split side by side through the View menu's command and made one
 // pane again, each time until the window has painted what changed. The target is for the pair.
-#include "app/documents/QKSPDocument.h"
 #include "app/shell/QKDocumentController.h"
+#include "app/shell/QKSPDocument.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/files/QSFile.h"
 #include "support/app/ProgramBench.h"
 #include "support/core/BenchFolder.h"
 #include "support/xml/SyntheticScriptFile.h"
+#include "windows/display/QSSplitView.h"
 #include "windows/qt/wrappers/QKSPWindow.h"
-#include "windows/split/QSSplitView.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -2,8 +2,8 @@
 // word tagged with a new tag through the edit controller (its undo step and the lists rebuilt),
 // the window's tag lists rebuilt with 2,000 definitions over 1,000 numbers, and Tag Characters
 // with its undo.
-#include "app/documents/QKSPDocument.h"
 #include "app/shell/QKDocumentController.h"
+#include "app/shell/QKSPDocument.h"
 #include "core/commands/QSUndoMgr.h"
 #include "core/documents/QSPlatformDocument.h"
 #include "core/files/QSFile.h"

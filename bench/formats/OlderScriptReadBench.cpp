@@ -1,8 +1,8 @@
 // Reading an older binary script of 120 pages: the engine records of the synthetic script with
 // its character list, written once and read into a new script document each time.
 #include "core/bytestreams/QSMemObject.h"
+#include "core/datastreams/QSIDataStream.h"
 #include "core/files/QSFile.h"
-#include "core/streams/QSIDataStream.h"
 #include "document/QSSPDocument.h"
 #include "formats/legacy/QSFourFileReader.h"
 #include "script/text/QSSPText.h"

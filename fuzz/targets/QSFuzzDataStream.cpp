@@ -10,8 +10,8 @@
 #include "support/core/QSStreamTestObjects.h"
 
 #include "core/bytestreams/QSMemObject.h"
-#include "core/streams/QSIDataStream.h"
-#include "core/streams/QSODataStream.h"
+#include "core/datastreams/QSIDataStream.h"
+#include "core/datastreams/QSODataStream.h"
 #include "core/streams/QSStreamObject.h"
 
 #include <map>

@@ -17,7 +17,7 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"
-#include "core/streams/QSIDataStream.h"
+#include "core/datastreams/QSIDataStream.h"
 #include "document/QSSPDocument.h"
 #include "engine/embed/PgEngineEmbed.h"
 #include "enginetext/text/QSRozavText.h"

@@ -1,8 +1,8 @@
 #include "app/QKDesktopServices.h"
 
-#include "app/dialogs/QKExportDialog.h"
 #include "app/printing/QKSaveAsPDFDialogs.h"
 #include "app/shell/QKDesktopFontMenuSource.h"
+#include "app/shell/QKExportDialog.h"
 #include "board/qt/QKItemBoxLinksPopover.h"
 #include "board/qt/QKRuruRiredModel.h"
 #include "core/base/QSAbstractSingleton.h"

@@ -6,14 +6,14 @@
 #include "app/QKQuillstoneCommonDialogFactory.h"
 #include "app/QSCommandLine.h"
 #include "app/QSMessageLine.h"
-#include "app/documents/QKPageLayoutSheet.h"
-#include "app/documents/QKRozavDocument.h"
 #include "app/reports/QKReportFactory.h"
 #include "app/shell/QKDocumentController.h"
 #include "app/shell/QKOnLaunchDialog.h"
+#include "app/shell/QKPageLayoutSheet.h"
 #include "app/shell/QKQuillstoneApp.h"
 #include "app/shell/QKQuillstoneApplication.h"
 #include "app/shell/QKRecoveryCopies.h"
+#include "app/shell/QKRozavDocument.h"
 #include "app/shell/QKSessionEnd.h"
 #include "board/qt/QKRozovEdoStripView.h"
 #include "characters/qt/QKCharacterPicker.h"
@@ -55,7 +55,7 @@
 #include "text/textinterface/QSTextToSpeechEngine.h"
 #include "views/qt/view/QKRozavTextAccessible.h"
 #include "views/qt/widgets/QKWindow.h"
-#include "windows/qt/display/QKDisplayMgr.h"
+#include "windows/qt/wrappers/QKDisplayMgr.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "app/QKQuillstoneCommonDialogFactory.h"
 
-#include "app/dialogs/QKSaveAsDialog.h"
+#include "app/shell/QKSaveAsDialog.h"
 
 #include "app/printing/QKSPPrintDialog.h"
 #include "document/QSSPDocument.h"

@@ -41,8 +41,8 @@
 #include "text/ranges/QSTextUnitRangeSpecs.h"
 #include "text/textinterface/StSuspendTextDrawing.h"
 #include "views/panes/QSTextDisplay.h"
+#include "windows/display/QSChangePanelTypeCommand.h"
 #include "windows/display/QSDisplayMgr.h"
-#include "windows/split/QSChangePanelTypeCommand.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -30,7 +30,7 @@
 #include "views/panes/QSTextDisplay.h"
 #include "views/wrappers/QSView.h"
 #include "windows/display/QSDisplayMgr.h"
-#include "windows/split/QSSplitView.h"
+#include "windows/display/QSSplitView.h"
 
 #include <algorithm>
 #include <tuple>

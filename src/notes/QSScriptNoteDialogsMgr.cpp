@@ -1,5 +1,6 @@
 #include "notes/QSScriptNoteDialogsMgr.h"
 
+#include "core/documents/QSWriter.h"
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "notes/QSNotesLookups.h"
@@ -8,11 +9,10 @@
 #include "script/notes/QSScriptNoteMessages.h"
 #include "script/notes/QSScriptNoteMgr.h"
 #include "script/text/QSSPText.h"
-#include "core/documents/QSWriter.h"
 #include "views/panes/QSPaneNavigator.h"
 #include "views/wrappers/QSView.h"
 #include "windows/display/QSDisplayMgr.h"
-#include "windows/split/QSSplitView.h"
+#include "windows/display/QSSplitView.h"
 
 namespace {
 

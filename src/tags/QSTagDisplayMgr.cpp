@@ -19,7 +19,7 @@
 #include "views/script/QSScriptDisplay.h"
 #include "views/wrappers/QSView.h"
 #include "windows/display/QSDisplayMgr.h"
-#include "windows/split/QSSplitView.h"
+#include "windows/display/QSSplitView.h"
 #include "windows/wrappers/QSSPWindow.h"
 
 #include <algorithm>

@@ -10,9 +10,9 @@
 #include "engine/memory/PgEngineMemory.h"
 #include "enginetext/scrap/QSRozavScrapText.h"
 #include "support/core/FakeCollabController.h"
-#include "support/windows/split/FakeSplitPanes.h"
-#include "windows/split/QKSplitView.h"
-#include "windows/split/QSChangePanelTypeCommand.h"
+#include "support/windows/display/FakeSplitPanes.h"
+#include "windows/display/QKSplitView.h"
+#include "windows/display/QSChangePanelTypeCommand.h"
 #include "windows/undo/QSChangePanelUndoObject.h"
 
 #include <functional>

@@ -8,7 +8,7 @@
 #include "app/shell/QKQuillstoneApp.h"
 #include "app/shell/QKQuillstoneApplication.h"
 #include "core/base/QSAbstractSingleton.h"
-#include "windows/qt/display/QKDisplayMgr.h"
+#include "windows/qt/wrappers/QKDisplayMgr.h"
 
 #include <QByteArray>
 

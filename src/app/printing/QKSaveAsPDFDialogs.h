@@ -2,7 +2,7 @@
 // in, a rich text's without; and their maker.
 #pragma once
 
-#include "app/dialogs/QKSaveAsDialogBase.h"
+#include "app/shell/QKSaveAsDialogBase.h"
 #include "printing/QSSaveAsPDFDialog.h"
 
 #include <QPointer>

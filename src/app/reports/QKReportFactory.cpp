@@ -1,8 +1,8 @@
 #include "app/reports/QKReportFactory.h"
 
-#include "app/documents/QKRTDocument.h"
-#include "app/documents/QKSPDocument.h"
 #include "app/shell/QKDocumentController.h"
+#include "app/shell/QKRTDocument.h"
+#include "app/shell/QKSPDocument.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/documents/QSPlatformDocument.h"
@@ -18,10 +18,10 @@
 #include "reports/qt/QKScriptReportDialogController.h"
 #include "reports/qt/QKStatReportSheetController.h"
 #include "reports/qt/QKTagsReportDialogController.h"
-#include "windows/qt/wrappers/QKSPWindow.h"
-#include "windows/split/QSSplitViewState.h"
 #include "views/qt/widgets/QKWindow.h"
+#include "windows/display/QSSplitViewState.h"
 #include "windows/qt/wrappers/QKDocumentWindow.h"
+#include "windows/qt/wrappers/QKSPWindow.h"
 
 #include <functional>
 #include <map>

@@ -1,8 +1,8 @@
 #include "app/shell/QKDocumentController.h"
 
-#include "app/documents/QKQuillstoneDocumentFactory.h"
 #include "app/shell/QKDocumentFileQuestions.h"
 #include "app/shell/QKQuillstoneApp.h"
+#include "app/shell/QKQuillstoneDocumentFactory.h"
 #include "app/shell/QSOnLaunchDialog.h"
 #include "app/shell/QSQuillstoneApp.h"
 #include "core/app/QSApp.h"

@@ -3,7 +3,7 @@
 // the program quits, and holds the window that orders the scripts Combine Files joins.
 #pragma once
 
-#include "app/documents/QKRozavDocument.h"
+#include "app/shell/QKRozavDocument.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/files/QSFileStamp.h"
 

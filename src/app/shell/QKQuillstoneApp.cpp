@@ -1,7 +1,7 @@
 #include "app/shell/QKQuillstoneApp.h"
 
-#include "app/documents/QKDocumentImport.h"
 #include "app/shell/QKDocumentController.h"
+#include "app/shell/QKDocumentImport.h"
 #include "app/shell/QSOnLaunchDialog.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSScopedAction.h"

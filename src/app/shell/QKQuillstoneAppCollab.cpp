@@ -1,8 +1,8 @@
 // The windowed application's side of a session's shared script: the script a host sends opens
 // as a new untitled script window.
-#include "app/documents/QKSPDocument.h"
 #include "app/shell/QKDocumentController.h"
 #include "app/shell/QKQuillstoneApp.h"
+#include "app/shell/QKSPDocument.h"
 
 #include "collabedit/controller/QSCollabControllerWAMP.h"
 #include "core/base/QSException.h"

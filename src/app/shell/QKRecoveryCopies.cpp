@@ -1,7 +1,7 @@
 #include "app/shell/QKRecoveryCopies.h"
 
-#include "app/documents/QKQuillstoneDocumentFactory.h"
 #include "app/shell/QKDocumentController.h"
+#include "app/shell/QKQuillstoneDocumentFactory.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/files/QSAtomicFileWriter.h"
 #include "core/files/QSDirectory.h"

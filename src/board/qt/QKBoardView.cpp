@@ -16,7 +16,7 @@
 #include "text/graphics/QSGraphics.h"
 #include "text/qt/QKGraphicsImp.h"
 #include "windows/display/QSDisplayMgr.h"
-#include "windows/split/QSSplitView.h"
+#include "windows/display/QSSplitView.h"
 
 #include <QApplication>
 #include <QPaintEvent>

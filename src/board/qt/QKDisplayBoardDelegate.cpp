@@ -12,8 +12,8 @@
 #include "core/notify/QSNotificationNames.h"
 #include "script/document/QSScript.h"
 #include "windows/display/QSDisplayMgr.h"
-#include "windows/split/QSSplitView.h"
-#include "windows/split/QSSplitViewState.h"
+#include "windows/display/QSSplitView.h"
+#include "windows/display/QSSplitViewState.h"
 
 #include <QPointer>
 #include <QScrollBar>

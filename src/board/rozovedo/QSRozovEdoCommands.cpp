@@ -29,8 +29,8 @@
 #include "views/panes/QSPaneNavigator.h"
 #include "views/wrappers/QSView.h"
 #include "windows/display/QSDisplayMgr.h"
+#include "windows/display/QSSplitView.h"
 #include "windows/modes/QSShowHideRozovEdoCommand.h"
-#include "windows/split/QSSplitView.h"
 
 #include <climits>
 #include <exception>

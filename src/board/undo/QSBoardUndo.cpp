@@ -5,7 +5,7 @@
 #include "core/commands/QSUndoRecordingScope.h"
 #include "core/commands/QSUndoable.h"
 #include "windows/display/QSDisplayMgr.h"
-#include "windows/split/QSSplitView.h"
+#include "windows/display/QSSplitView.h"
 
 #include <stdexcept>
 

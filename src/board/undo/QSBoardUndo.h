@@ -7,7 +7,7 @@
 #include "board/model/QSDisplayBoard.h"
 #include "core/base/QSUUID.h"
 #include "core/commands/QSUndoObject.h"
-#include "windows/split/QSSplitViewState.h"
+#include "windows/display/QSSplitViewState.h"
 
 #include <functional>
 #include <memory>

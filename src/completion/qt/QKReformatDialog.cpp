@@ -10,7 +10,7 @@
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeConstants.h"
 #include "views/panes/QSTextDisplay.h"
-#include "windows/qt/display/QKDisplayMgr.h"
+#include "windows/qt/wrappers/QKDisplayMgr.h"
 #include "windows/qt/wrappers/QKDocumentWindow.h"
 #include "windows/qt/wrappers/QKSPWindow.h"
 

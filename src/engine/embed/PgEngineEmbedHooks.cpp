@@ -9,8 +9,8 @@
 #include "engine/display/PgEngineDisplay.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "engine/record/PgEngineGlobals.h"
+#include "engine/record/PgEngineHooks.h"
 #include "engine/styles/PgEngineRuns.h"
-#include "engine/tracking/PgEngineTracking.h"
 #include "engine/utility/PgEngineSmallServices.h"
 
 #include <algorithm>

@@ -47,6 +47,10 @@ using pg_text_proc = void (*)(rozav_rec* rec, style_info* style, int64_t kind, i
                               int64_t length);
 // Non-zero when it changed the copy of the style it was given.
 using pg_insert_proc = int64_t (*)(rozav_rec* rec, style_info* style, int64_t offset);
+// The verbs of a mouse event, for the track hook and for tracking a click or drag.
+constexpr int64_t kPgMouseDown = 0;
+constexpr int64_t kPgMouseMoved = 1;
+constexpr int64_t kPgMouseUp = 2;
 // A mouse event at the selection point under the window point; non-zero when the style took it.
 using pg_track_proc = int64_t (*)(rozav_rec* rec, style_info* style, int64_t verb, t_select* point,
                                   const co_ordinate* window_point, int64_t modifiers);

@@ -3,23 +3,19 @@
 // styles that track the mouse themselves, and the queries that place points and rectangles.
 #pragma once
 
+#include "engine/record/PgEngineHooks.h"
 #include "engine/record/PgEngineRecord.h"
 #include "engine/record/PgEngineSelect.h"
 
 #include <cstdint>
-
-// Tracking verbs.
-constexpr int64_t kPgMouseDown = 0;
-constexpr int64_t kPgMouseMoved = 1;
-constexpr int64_t kPgMouseUp = 2;
 
 // Style class values that tracking reads at the clicked offset.
 constexpr uint64_t kPgClassTracksMouse = 0x0004;
 constexpr uint64_t kPgClassSelectsWholeRun = 0x0008;
 constexpr uint64_t kPgClassStaysInRun = 0x0040;
 
-// One step of tracking a click or drag at a window point; non-zero when a style that tracks
-// the mouse took the event.
+// One step of tracking a click or drag at a window point, the verb one of kPgMouseDown,
+// kPgMouseMoved and kPgMouseUp; non-zero when a style that tracks the mouse took the event.
 int64_t PgEngineTrackClick(mem_reference record, const co_ordinate* point, int64_t verb,
                            int64_t modifiers, int64_t caller_data, bool auto_scroll);
 // The default `point_to_select_hook`: the selection record of the character boundary nearest

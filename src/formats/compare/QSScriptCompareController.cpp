@@ -2,9 +2,9 @@
 
 #include "core/base/QSException.h"
 #include "core/bytestreams/QSMemObject.h"
+#include "core/datastreams/QSIDataStream.h"
 #include "core/files/QSFile.h"
 #include "core/files/QSFileKind.h"
-#include "core/streams/QSIDataStream.h"
 #include "document/QSSPDocument.h"
 #include "formats/legacy/QSFourFileReader.h"
 #include "xml/documents/QSXMLDocumentFactory.h"

@@ -2,7 +2,7 @@
 // index-card pane hands it out.
 #pragma once
 
-#include "windows/qt/split/QKScenePaneEdit.h"
+#include "windows/qt/display/QKScenePaneEdit.h"
 
 #include <string>
 

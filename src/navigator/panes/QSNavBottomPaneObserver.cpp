@@ -11,7 +11,7 @@
 #include "views/panes/QSScriptPaneInterface.h"
 #include "views/wrappers/QSView.h"
 #include "windows/display/QSDisplayMgr.h"
-#include "windows/split/QSSplitView.h"
+#include "windows/display/QSSplitView.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 
 #include "outline/qt/VZCollectionViewCell.h"
 #include "script/scenes/QSScene.h"
-#include "windows/qt/split/QKScenePaneEdit.h"
+#include "windows/qt/display/QKScenePaneEdit.h"
 
 #include <QLabel>
 #include <QLineEdit>

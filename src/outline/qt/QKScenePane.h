@@ -7,7 +7,7 @@
 #include "core/geometry/QSGenericPoint.h"
 #include "core/geometry/QSGenericRect.h"
 #include "text/graphics/QSGraphics.h"
-#include "windows/qt/split/QKScenePaneEdit.h"
+#include "windows/qt/display/QKScenePaneEdit.h"
 
 #include <memory>
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "document/QSSPDocument.h"
 #include "views/panes/QSTextDisplay.h"
-#include "windows/split/QSSplitView.h"
 #include "views/wrappers/QSView.h"
+#include "windows/display/QSSplitView.h"
 
 QSTextDisplay* QSDisplayMgr::GetScriptTextDisplay() const {
     if (QSTextDisplay* display = GetTextDisplayForDocument(GetActiveDocument()))

@@ -9,9 +9,9 @@
 #include "script/undo/QSScriptUndoMakers.h"
 #include "views/panes/QSDisplayPane.h"
 #include "views/wrappers/QSView.h"
+#include "windows/display/QSChangePanelTypeCommand.h"
 #include "windows/display/QSDisplayMgr.h"
-#include "windows/split/QSChangePanelTypeCommand.h"
-#include "windows/split/QSSplitView.h"
+#include "windows/display/QSSplitView.h"
 
 namespace {
 

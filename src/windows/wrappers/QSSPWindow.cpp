@@ -11,8 +11,8 @@
 #include "views/panes/QSScriptPaneInterface.h"
 #include "views/panes/QSTextDisplay.h"
 #include "views/wrappers/QSView.h"
-#include "windows/split/QSSplitView.h"
-#include "windows/split/QSSplitViewState.h"
+#include "windows/display/QSSplitView.h"
+#include "windows/display/QSSplitViewState.h"
 #include "windows/wrappers/QSTagDisplayMgrCreator.h"
 
 using namespace QSNotificationNames;

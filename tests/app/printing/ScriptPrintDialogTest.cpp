@@ -1,8 +1,8 @@
 // File ▸ Print… of a script's window: Qt's print dialog with the script's "Quillstone" tab, its
 // choices kept in the printing preferences, the pages printed where the dialog sends them.
-#include "app/documents/QKSPDocument.h"
 #include "app/printing/QKSPPrintDialog.h"
 #include "app/printing/QKScreenplayPrintAccessory.h"
+#include "app/shell/QKSPDocument.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/prefs/QSPrintingPrefs.h"
 #include "core/ui/QSCommonDialogFactory.h"

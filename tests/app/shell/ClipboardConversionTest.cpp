@@ -1,6 +1,6 @@
 // Edit ▸ Convert Clipboard to Script in a script's window: the clipboard's plain text becomes a
 // formatted script that Edit ▸ Paste brings in with its elements; without text the item is off.
-#include "app/documents/QKSPDocument.h"
+#include "app/shell/QKSPDocument.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/ui/QSClipboard.h"
 #include "core/ui/QSClipboardImp.h"

@@ -6,7 +6,7 @@
 // goes again with one Undo, in the saved bytes and in the script pane's pixels; and what it did is
 // there again once the script is saved and reopened. The items that cannot keep one of these yet
 // are listed in kExclusions with the reason, one row for each item and promise.
-#include "app/documents/QKSPDocument.h"
+#include "app/shell/QKSPDocument.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/spelling/QSSpellCheckEngineImp.h"
 #include "spelling/QKHunspellChecker.h"

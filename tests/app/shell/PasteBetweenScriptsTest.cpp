@@ -1,7 +1,7 @@
 // Edit ▸ Copy in one script's window and Edit ▸ Paste in another's, through the windows' own menu
 // items: the paragraphs keep their elements, and the pictures keep their data through a save
 // and a new opening of the script pasted into.
-#include "app/documents/QKSPDocument.h"
+#include "app/shell/QKSPDocument.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "document/QSSPDocument.h"
 #include "enginetext/embedded/QSEmbeddedImage.h"

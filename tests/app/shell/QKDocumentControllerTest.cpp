@@ -3,9 +3,9 @@
 // question before a modified document closes, the quit road and its workspace, and the launch.
 #include "app/shell/QKDocumentController.h"
 
-#include "app/documents/QKSPDocument.h"
 #include "app/shell/QKQuillstoneApp.h"
 #include "app/shell/QKRecoveryCopies.h"
+#include "app/shell/QKSPDocument.h"
 #include "core/files/QSDirectory.h"
 #include "core/files/QSFileKind.h"
 #include "core/notify/QSNotification.h"

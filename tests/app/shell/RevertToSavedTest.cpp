@@ -1,7 +1,7 @@
 // File ▸ Revert to Saved in a script's window: disabled until the script is modified, then,
 // once the writer agrees, the file comes back in a new document in the same place, and a file
 // that cannot be read keeps the changed document.
-#include "app/documents/QKSPDocument.h"
+#include "app/shell/QKSPDocument.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/ui/QSWindow.h"
 #include "support/app/shell/DocumentWindowFixture.h"

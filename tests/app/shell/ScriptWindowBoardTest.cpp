@@ -1,7 +1,7 @@
 // The Board menu of a script's window, chosen as the writer chooses it: its items act on the Ruru
 // Rired when its pane is in front, each new beat below the card selected last, and are off while
 // the script pane is, where Edit ▸ Insert Image… and View's zoom steps act on the script.
-#include "app/documents/QKSPDocument.h"
+#include "app/shell/QKSPDocument.h"
 #include "board/model/QSDisplayBoard.h"
 #include "board/model/QSItem.h"
 #include "board/qt/QKItemBox.h"

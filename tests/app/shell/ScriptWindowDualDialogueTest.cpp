@@ -1,7 +1,7 @@
 // The script window's Dual Dialogue button, as the writer uses it: off where the caret stands in
 // no speech that another follows, on at the first of two speeches, which it then sets side by
 // side as one dual dialogue in one undo step.
-#include "app/documents/QKSPDocument.h"
+#include "app/shell/QKSPDocument.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "dialogs/qt/toolbar/QKScriptToolbarItems.h"
 #include "dialogs/qt/toolbar/QKToolbarButtonItem.h"

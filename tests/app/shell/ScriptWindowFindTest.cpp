@@ -2,7 +2,7 @@
 // menu: F3 finds the next match also while the last match is selected, which is how every find
 // leaves the script, Ignore All on one misspelt word clears the marks of all its copies, and a
 // word ignored before saving stays ignored on opening.
-#include "app/documents/QKSPDocument.h"
+#include "app/shell/QKSPDocument.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "enginetext/styles/QSStyleEntries.h"
 #include "find/qt/QKFindDialog.h"

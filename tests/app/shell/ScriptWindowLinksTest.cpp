@@ -1,6 +1,6 @@
 // A paragraph's link marker in a script's window: resting on it shows the Ruru Rired's cards the
 // paragraph is linked to in the window's card popover, and nothing while the pointer is elsewhere.
-#include "app/documents/QKSPDocument.h"
+#include "app/shell/QKSPDocument.h"
 #include "board/qt/QKItemBox.h"
 #include "board/qt/QKItemBoxPopoverController.h"
 #include "core/base/QSUUID.h"

@@ -1,6 +1,6 @@
 // The window of a collaboration session's script: its View menu and toolbar offer only what leaves
 // every writer's window as it is, the page view and the Ruru Rired, until the session ends.
-#include "app/documents/QKSPDocument.h"
+#include "app/shell/QKSPDocument.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "support/app/shell/DocumentWindowFixture.h"
 #include "support/core/FakeCollabController.h"

@@ -1,13 +1,13 @@
 // A script reopens with its window and panes as they were left.
-#include "app/documents/QKSPDocument.h"
+#include "app/shell/QKSPDocument.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "document/QSSPDocument.h"
 #include "script/text/QSSPText.h"
 #include "script/text/QSSPTextData.h"
 #include "support/app/shell/DocumentWindowFixture.h"
+#include "windows/display/QKSplitView.h"
+#include "windows/display/QSSplitViewState.h"
 #include "windows/qt/wrappers/QKSPWindow.h"
-#include "windows/split/QKSplitView.h"
-#include "windows/split/QSSplitViewState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A script opened into its window, as the writer uses it: typing into the focused pane, Edit ▸
 // Undo, Save As, and File ▸ Quit with unsaved changes, through the window's own menu items and
 // the recording dialogs (the main loop's end is the launched program's test).
-#include "app/documents/QKSPDocument.h"
+#include "app/shell/QKSPDocument.h"
 #include "core/commands/QSCommand.h"
 #include "document/QSSPDocument.h"
 #include "engine/display/PgEngineSelectionDisplay.h"

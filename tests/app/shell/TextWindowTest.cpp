@@ -1,7 +1,7 @@
 // A rich-text ("Text") document opened into its window: its text in a focused rich-text view,
 // typing, Edit ▸ Undo, Save and reopening, the close question, and the window's own commands.
 #include "app/QKQuillstoneCommonDialogFactory.h"
-#include "app/documents/QKRTDocument.h"
+#include "app/shell/QKRTDocument.h"
 #include "core/commands/QSCommand.h"
 #include "core/ui/QSCommonDialogFactory.h"
 #include "document/QSRTDocument.h"

@@ -8,7 +8,7 @@
 #include "core/notify/QSNotificationCenter.h"
 
 #include "BoardViewFixture.h"
-#include "support/windows/split/TwoPaneWindow.h"
+#include "support/windows/display/TwoPaneWindow.h"
 
 #include <gtest/gtest.h>
 

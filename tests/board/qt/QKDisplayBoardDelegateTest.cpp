@@ -154,7 +154,7 @@ TEST_F(BoardViewTest, TheBufferedNoticesRefreshTheViewOnceEach) {
 
 } // namespace
 
-#include "support/windows/split/TwoPaneWindow.h"
+#include "support/windows/display/TwoPaneWindow.h"
 
 #include "core/commands/QSUndoObject.h"
 

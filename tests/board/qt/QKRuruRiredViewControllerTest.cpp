@@ -12,11 +12,11 @@
 #include "support/core/FakeCommandUIObject.h"
 #include "support/core/FakeMainThreadDispatcher.h"
 #include "support/views/qt/validation/ValidationApp.h"
-#include "support/windows/split/FakeSplitPanes.h"
+#include "support/windows/display/FakeSplitPanes.h"
 #include "views/qt/validation/QKMenuValidation.h"
 #include "views/qt/widgets/QKResponderChain.h"
+#include "windows/display/QKSplitView.h"
 #include "windows/qt/controllers/QKScriptPaneViewFactory.h"
-#include "windows/split/QKSplitView.h"
 
 #include <QAction>
 #include <QComboBox>

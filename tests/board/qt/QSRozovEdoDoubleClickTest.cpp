@@ -13,7 +13,7 @@
 #include "support/core/ScopedFake.h"
 #include "support/views/FakeTextDisplay.h"
 #include "support/views/qt/validation/ValidationApp.h"
-#include "support/windows/split/TwoPaneWindow.h"
+#include "support/windows/display/TwoPaneWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "support/board/BoardFixture.h"
 #include "support/core/ScopedFake.h"
 #include "support/core/ScopedStringTables.h"
-#include "support/windows/split/TwoPaneWindow.h"
+#include "support/windows/display/TwoPaneWindow.h"
 #include "windows/display/QSDisplayMgr.h"
-#include "windows/split/QSSplitView.h"
+#include "windows/display/QSSplitView.h"
 
 #include <gtest/gtest.h>
 

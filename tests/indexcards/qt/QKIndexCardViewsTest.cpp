@@ -4,9 +4,9 @@
 #include "document/QSSPDocument.h"
 #include "indexcards/qt/QKIndexCardPane.h"
 #include "outline/qt/QKSceneView.h"
+#include "windows/display/QKSplitView.h"
 #include "windows/qt/controllers/QKScriptPaneViewFactory.h"
-#include "windows/qt/split/QKSPSplitView.h"
-#include "windows/split/QKSplitView.h"
+#include "windows/qt/display/QKSPSplitView.h"
 
 #include <gtest/gtest.h>
 

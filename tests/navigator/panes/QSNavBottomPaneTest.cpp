@@ -12,7 +12,7 @@
 #include "support/navigator/NavigatorFakes.h"
 #include "support/script/ScriptTextFixture.h"
 #include "support/views/FakeTextDisplay.h"
-#include "support/windows/split/TwoPaneWindow.h"
+#include "support/windows/display/TwoPaneWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "windows/wrappers/QSSPWindow.h"
 
-#include "support/windows/split/FakeSplitPanes.h"
-#include "windows/split/QKSplitView.h"
-#include "windows/split/QSSplitViewState.h"
+#include "support/windows/display/FakeSplitPanes.h"
+#include "windows/display/QKSplitView.h"
+#include "windows/display/QSSplitViewState.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "text/ranges/QSRangeConstants.h"
 #include "views/qt/validation/QKMenuValidation.h"
 #include "views/qt/widgets/QKNSWindow.h"
-#include "windows/qt/display/QKDisplayMgr.h"
+#include "windows/qt/wrappers/QKDisplayMgr.h"
 #include "windows/qt/wrappers/QKDocumentWindow.h"
 
 #include <QAction>

@@ -11,8 +11,8 @@
 #include "views/qt/validation/QKMenuValidation.h"
 #include "views/qt/widgets/QKResponderChain.h"
 #include "windows/qt/controllers/QKDocumentWindowController.h"
-#include "windows/qt/display/QKDisplayMgr.h"
 #include "windows/qt/toolbar/QKToolbarContext.h"
+#include "windows/qt/wrappers/QKDisplayMgr.h"
 #include "windows/qt/wrappers/QKDocumentWindow.h"
 
 #include <QAction>

@@ -8,14 +8,14 @@
 #include "views/modes/QSDisplayModeMgr.h"
 #include "views/qt/controller/QKRozavTextViewController.h"
 #include "views/qt/controller/QKView.h"
+#include "windows/display/QKSplitView.h"
 #include "windows/display/QSDisplayMgr.h"
 #include "windows/modes/QSNavigatorPalette.h"
 #include "windows/modes/QSShowHideRozovEdoCommand.h"
 #include "windows/qt/controllers/QKScriptWindowController.h"
-#include "windows/qt/display/QKDisplayMgr.h"
+#include "windows/qt/wrappers/QKDisplayMgr.h"
 #include "windows/qt/wrappers/QKDocumentWindow.h"
 #include "windows/qt/wrappers/QKQuillstoneDocumentWindow.h"
-#include "windows/split/QKSplitView.h"
 #include "windows/wrappers/QSSPWindow.h"
 
 #include <QApplication>

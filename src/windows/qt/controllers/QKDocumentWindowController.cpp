@@ -1,6 +1,6 @@
 #include "windows/qt/controllers/QKDocumentWindowController.h"
 
-#include "windows/split/QSThemeCommand.h"
+#include "windows/display/QSThemeCommand.h"
 
 #include "core/base/QSAnalytics.h"
 #include "core/base/QSUsageEvents.h"

@@ -4,7 +4,7 @@
 // their type makes no pane. The panes' widgets go into the window's splitter (PaneWidget).
 #pragma once
 
-#include "windows/split/QSPaneViewFactory.h"
+#include "windows/display/QSPaneViewFactory.h"
 
 #include <functional>
 

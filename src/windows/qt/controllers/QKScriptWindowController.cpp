@@ -23,6 +23,8 @@
 #include "views/qt/widgets/QKNSWindow.h"
 #include "views/qt/widgets/QKStatusBarControls.h"
 #include "views/qt/widgets/QKStatusBarDelegate.h"
+#include "windows/display/QKSplitView.h"
+#include "windows/display/QSSplitView.h"
 #include "windows/modes/QSScriptCmdHandler.h"
 #include "windows/modes/QSShowHideRozovEdoCommand.h"
 #include "windows/qt/controllers/QKDistractionFreeMode.h"
@@ -30,7 +32,7 @@
 #include "windows/qt/controllers/QKFullscreenToggle.h"
 #include "windows/qt/controllers/QKRozovEdoViewFactory.h"
 #include "windows/qt/controllers/QKScriptPaneViewFactory.h"
-#include "windows/qt/split/QKSPSplitView.h"
+#include "windows/qt/display/QKSPSplitView.h"
 #include "windows/qt/toolbar/QKBookmarkCtrlToolbarItem.h"
 #include "windows/qt/toolbar/QKBookmarkToolbarItem.h"
 #include "windows/qt/toolbar/QKDocumentToolbar.h"
@@ -42,8 +44,6 @@
 #include "windows/qt/toolbar/QKToolbarItemFactory.h"
 #include "windows/qt/wrappers/QKQuillstoneDocumentWindow.h"
 #include "windows/qt/wrappers/QKScriptWindow.h"
-#include "windows/split/QKSplitView.h"
-#include "windows/split/QSSplitView.h"
 #include "windows/wrappers/QSSPWindow.h"
 
 #include <QCursor>

@@ -4,9 +4,9 @@
 
 #include "core/base/QSAbstractSingleton.h"
 #include "views/qt/widgets/QKResponderChain.h"
+#include "windows/display/QKSplitView.h"
 #include "windows/display/QSDisplayMgr.h"
 #include "windows/qt/controllers/QKScriptWindowController.h"
-#include "windows/split/QKSplitView.h"
 
 #include <QWidget>
 

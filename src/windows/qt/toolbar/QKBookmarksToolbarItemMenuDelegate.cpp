@@ -5,12 +5,12 @@
 #include "script/text/QSSceneNumberMgr.h"
 #include "views/find/QSParDataFinder.h"
 #include "views/qt/widgets/QKNSWindow.h"
+#include "windows/display/QKSplitView.h"
 #include "windows/display/QSDisplayMgr.h"
-#include "windows/qt/display/QKDisplayMgr.h"
 #include "windows/qt/toolbar/QKBookmarkToolbarItem.h"
 #include "windows/qt/toolbar/QKToolbarContext.h"
+#include "windows/qt/wrappers/QKDisplayMgr.h"
 #include "windows/qt/wrappers/QKDocumentWindow.h"
-#include "windows/split/QKSplitView.h"
 #include "windows/wrappers/QSSPWindow.h"
 
 #include <QAction>

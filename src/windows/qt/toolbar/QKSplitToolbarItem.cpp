@@ -1,7 +1,7 @@
 #include "windows/qt/toolbar/QKSplitToolbarItem.h"
 
+#include "windows/display/QSSplitView.h"
 #include "windows/qt/toolbar/QKToolbarContext.h"
-#include "windows/split/QSSplitView.h"
 
 #include <QAction>
 

@@ -4,9 +4,9 @@
 #include "views/panes/QSTextDisplay.h"
 #include "views/qt/view/QKRozavTextPP.h"
 #include "views/wrappers/QSView.h"
-#include "windows/split/QKSplitView.h"
-#include "windows/split/QSPaneViewFactory.h"
-#include "windows/split/QSSplitViewState.h"
+#include "windows/display/QKSplitView.h"
+#include "windows/display/QSPaneViewFactory.h"
+#include "windows/display/QSSplitViewState.h"
 
 namespace {
 QSTextDisplay* TextDisplayOf(const QSView* view) {

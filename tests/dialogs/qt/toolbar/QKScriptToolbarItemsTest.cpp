@@ -22,8 +22,8 @@
 #include "support/windows/qt/controllers/ScriptDocumentWindow.h"
 #include "text/ranges/QSRangeSpec.h"
 #include "views/qt/validation/QKMenuCommandUIObject.h"
-#include "windows/qt/display/QKDisplayMgr.h"
 #include "windows/qt/toolbar/QKDocumentToolbar.h"
+#include "windows/qt/wrappers/QKDisplayMgr.h"
 
 #include <gtest/gtest.h>
 

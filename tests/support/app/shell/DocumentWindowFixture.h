@@ -3,10 +3,10 @@
 // choosing the windows' own menu items.
 #pragma once
 
-#include "app/documents/QKPageLayoutSheet.h"
-#include "app/documents/QKRozavDocument.h"
 #include "app/shell/QKDocumentController.h"
+#include "app/shell/QKPageLayoutSheet.h"
 #include "app/shell/QKQuillstoneApp.h"
+#include "app/shell/QKRozavDocument.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/prefs/QSAppPrefs.h"
 #include "document/QSRozavDocument.h"
@@ -17,7 +17,7 @@
 #include "text/ranges/QSRangeConstants.h"
 #include "views/qt/validation/QKMenuValidation.h"
 #include "windows/display/QSDisplayMgr.h"
-#include "windows/qt/display/QKDisplayMgr.h"
+#include "windows/qt/wrappers/QKDisplayMgr.h"
 #include "windows/qt/wrappers/QKQuillstoneDocumentWindow.h"
 
 #include <gtest/gtest.h>

@@ -18,11 +18,11 @@
 #include "views/qt/script/QKScriptDisplay.h"
 #include "views/qt/script/QKScriptRozavTextView.h"
 #include "views/wrappers/QSView.h"
+#include "windows/display/QKSplitView.h"
 #include "windows/display/QSDisplayMgr.h"
-#include "windows/qt/split/QKSPSplitView.h"
+#include "windows/display/QSPaneViewFactory.h"
+#include "windows/qt/display/QKSPSplitView.h"
 #include "windows/qt/wrappers/QKSPWindow.h"
-#include "windows/split/QKSplitView.h"
-#include "windows/split/QSPaneViewFactory.h"
 #include "windows/wrappers/QSTagDisplayMgrCreator.h"
 
 #include <QApplication>

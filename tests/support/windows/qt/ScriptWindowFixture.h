@@ -10,10 +10,10 @@
 #include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
 #include "views/wrappers/QSView.h"
-#include "windows/qt/split/QKSPSplitView.h"
+#include "windows/display/QKSplitView.h"
+#include "windows/display/QSPaneViewFactory.h"
+#include "windows/qt/display/QKSPSplitView.h"
 #include "windows/qt/wrappers/QKSPWindow.h"
-#include "windows/split/QKSplitView.h"
-#include "windows/split/QSPaneViewFactory.h"
 
 #include <QApplication>
 #include <QVBoxLayout>

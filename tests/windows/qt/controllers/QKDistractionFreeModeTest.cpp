@@ -13,13 +13,13 @@
 #include "support/windows/qt/controllers/ScriptDocumentWindow.h"
 #include "views/modes/QSDisplayModeMgr.h"
 #include "views/qt/validation/QKMenuValidation.h"
+#include "windows/display/QKSplitView.h"
 #include "windows/modes/QSNavigatorPalette.h"
 #include "windows/qt/controllers/QKFocusModeButton.h"
 #include "windows/qt/controllers/QKScriptWindowController.h"
-#include "windows/qt/display/QKDisplayMgr.h"
 #include "windows/qt/toolbar/QKDocumentToolbar.h"
+#include "windows/qt/wrappers/QKDisplayMgr.h"
 #include "windows/qt/wrappers/QKQuillstoneDocumentWindow.h"
-#include "windows/split/QKSplitView.h"
 
 #include <gtest/gtest.h>
 

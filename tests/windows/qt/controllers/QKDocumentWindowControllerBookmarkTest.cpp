@@ -8,7 +8,7 @@
 #include "support/windows/qt/controllers/ScriptDocumentWindow.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeSpec.h"
-#include "windows/qt/display/QKDisplayMgr.h"
+#include "windows/qt/wrappers/QKDisplayMgr.h"
 
 #include <gtest/gtest.h>
 

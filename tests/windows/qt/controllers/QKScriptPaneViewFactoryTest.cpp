@@ -8,10 +8,10 @@
 #include "views/qt/controller/QKRozavTextViewController.h"
 #include "views/qt/controller/QKScriptView.h"
 #include "views/qt/script/QKScriptRozavTextView.h"
-#include "windows/qt/split/QKSPSplitView.h"
+#include "windows/display/QKSplitView.h"
+#include "windows/display/QSSplitViewState.h"
+#include "windows/qt/display/QKSPSplitView.h"
 #include "windows/qt/wrappers/QKSPWindow.h"
-#include "windows/split/QKSplitView.h"
-#include "windows/split/QSSplitViewState.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "support/windows/qt/controllers/ScriptWindowControllerFixture.h"
 #include "views/qt/widgets/QKNSWindow.h"
 #include "windows/qt/controllers/QKRozovEdoViewFactory.h"
-#include "windows/qt/split/QKSPSplitView.h"
+#include "windows/qt/display/QKSPSplitView.h"
 
 #include <QAction>
 #include <QPointer>

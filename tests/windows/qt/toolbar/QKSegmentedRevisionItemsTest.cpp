@@ -12,8 +12,8 @@
 #include "text/ranges/QSRangeSpec.h"
 #include "views/qt/view/QKRozavTextView.h"
 #include "views/qt/widgets/QKResponderChain.h"
-#include "windows/qt/display/QKDisplayMgr.h"
 #include "windows/qt/toolbar/QKDocumentToolbar.h"
+#include "windows/qt/wrappers/QKDisplayMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -12,11 +12,11 @@
 #include "script/text/QSSPText.h"
 #include "script/text/QSSPTextCommandDelegate.h"
 #include "support/enginetext/EngineTextFixture.h"
-#include "support/windows/split/FakeSplitPanes.h"
+#include "support/windows/display/FakeSplitPanes.h"
 #include "views/panes/QSDisplayPane.h"
+#include "windows/display/QKSplitView.h"
+#include "windows/display/QSChangePanelTypeCommand.h"
 #include "windows/display/QSDisplayMgr.h"
-#include "windows/split/QKSplitView.h"
-#include "windows/split/QSChangePanelTypeCommand.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "views/panes/QSDisplayPane.h"
 #include "views/panes/QSScriptPaneInterface.h"
 #include "views/panes/QSTextDisplay.h"
-#include "windows/split/QSSplitViewState.h"
+#include "windows/display/QSSplitViewState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
 #include "support/windows/qt/ScriptWindowFixture.h"
-#include "windows/split/QSSplitViewState.h"
+#include "windows/display/QSSplitViewState.h"
 
 #include <gtest/gtest.h>
 

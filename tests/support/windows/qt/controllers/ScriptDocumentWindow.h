@@ -8,12 +8,12 @@
 #include "support/windows/qt/ScriptWindowFixture.h"
 #include "views/qt/controller/QKRozavTextViewController.h"
 #include "views/qt/controller/QKView.h"
+#include "windows/display/QKSplitView.h"
+#include "windows/display/QSSplitViewState.h"
 #include "windows/qt/controllers/QKScriptPaneViewFactory.h"
 #include "windows/qt/controllers/QKScriptWindowController.h"
 #include "windows/qt/wrappers/QKQuillstoneDocumentWindow.h"
 #include "windows/qt/wrappers/QKSPWindow.h"
-#include "windows/split/QKSplitView.h"
-#include "windows/split/QSSplitViewState.h"
 
 #include <gtest/gtest.h>
 
