@@ -402,13 +402,12 @@ void UnpackNamedStyles(rozav_rec* rec, pg_value_stream* stream, int64_t count) {
 
 void UnpackAnchors(rozav_rec* rec, pg_value_stream* stream, int64_t count) {
     PgEngineCheckCount(stream, count, 2, kMaxRecords);
-    PgEngineSetMemorySize(rec->exclusion_anchors, count);
-    PgEngineLocked<exclusion_anchor> anchors(rec->exclusion_anchors);
-    for (int64_t i = 0; i < count; ++i) {
-        anchors[i] = exclusion_anchor{};
-        anchors[i].offset = PgEngineUnpackValue(stream);
-        anchors[i].rect_number = uint16_t(PgEngineUnpackValue(stream));
+    std::vector<exclusion_anchor> read(static_cast<size_t>(count));
+    for (exclusion_anchor& anchor : read) {
+        anchor.offset = PgEngineUnpackValue(stream);
+        anchor.rect_number = uint16_t(PgEngineUnpackValue(stream));
     }
+    StoreRecords(rec->exclusion_anchors, read, count);
 }
 
 // The links of a list with the sentinel, each given the action. A name's length is checked

@@ -352,6 +352,7 @@ TEST_F(PgEnginePackedTest, AListRefusedPartWayKeepsWhatItHeld) {
         {"selection", "000C", "00000014", &rozav_rec::select_list},
         {"copied ranges", "000E", "00000046", &rozav_rec::copied_ranges},
         {"page values", "0010", "000000C8", &rozav_rec::page_values},
+        {"exclusion anchors", "001A", "00000046", &rozav_rec::exclusion_anchors},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
