@@ -30,7 +30,9 @@ int OriginToInt(int64_t origin, int64_t size) {
 }
 
 // One axis of a constrained card, in 64 bits: a rectangle from outside may stand anywhere.
-// Answers the origin; `size` is limited to [minSide, kMaxCardSide].
+// Answers the origin; `size` is limited to [minSide, kMaxCardSide]. A moved edge keeps the far
+// edge where it was asked to be, but never past the board's origin, where the clip put the card:
+// a card there would stand elsewhere once its saved frame was read again.
 int64_t ConstrainAxis(int64_t origin, int64_t& size, int64_t current, int64_t minSide,
                       int64_t shiftMin) {
     int64_t clippedSize = size;
@@ -46,7 +48,7 @@ int64_t ConstrainAxis(int64_t origin, int64_t& size, int64_t current, int64_t mi
             origin += clippedSize - kMaxCardSide;
     }
     size = limited;
-    return origin;
+    return std::max<int64_t>(origin, 0);
 }
 
 } // namespace

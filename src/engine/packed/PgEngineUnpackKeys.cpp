@@ -31,6 +31,17 @@ constexpr int64_t kFontValues = 17;
 constexpr int64_t kSelectValues = 9;
 constexpr int64_t kLinkValues = 7;
 
+// The list's records become the read ones, then empty records up to the size. A list takes
+// its records only once the block gave them all: one refused part way leaves the list as it
+// was, rather than sized for records that were never read.
+template <typename T>
+void StoreRecords(mem_reference list, const std::vector<T>& read, int64_t size) {
+    PgEngineSetMemorySize(list, size);
+    PgEngineLocked<T> records(list);
+    for (int64_t i = 0; i < size; ++i)
+        records[i] = i < int64_t(read.size()) ? read[size_t(i)] : T{};
+}
+
 bool IsExcluded(const rozav_rec* rec, int bit) {
     return (rec->load_exclusions >> bit) & 1;
 }
@@ -176,13 +187,12 @@ void UnpackText(rozav_rec* rec, pg_value_stream* stream, int64_t offset) {
 
 void UnpackRuns(pg_value_stream* stream, mem_reference runs, int64_t count) {
     PgEngineCheckCount(stream, count, 2, kMaxRecords);
-    PgEngineSetMemorySize(runs, count);
-    PgEngineLocked<run_record> list(runs);
-    for (int64_t i = 0; i < count; ++i) {
-        list[i] = run_record{};
-        list[i].offset = PgEngineUnpackValue(stream);
-        list[i].index = uint16_t(PgEngineUnpackValue(stream));
+    std::vector<run_record> read(static_cast<size_t>(count));
+    for (run_record& run : read) {
+        run.offset = PgEngineUnpackValue(stream);
+        run.index = uint16_t(PgEngineUnpackValue(stream));
     }
+    StoreRecords(runs, read, count);
 }
 
 // Tables are replaced unless the record's state asks that read records be appended.
@@ -297,29 +307,23 @@ void UnpackFonts(rozav_rec* rec, pg_value_stream* stream, int64_t count) {
 // An area always keeps its bounds and at least one rectangle.
 void UnpackShape(pg_value_stream* stream, mem_reference shape, int64_t count) {
     PgEngineCheckCount(stream, count, 4, kMaxRecords);
-    PgEngineSetMemorySize(shape, std::max<int64_t>(count, 2));
-    PgEngineLocked<rectangle> rects(shape);
-    for (int64_t i = 0; i < rects.Count(); ++i) {
-        rects[i] = rectangle{};
-        if (i < count)
-            PgEngineUnpackRect(stream, &rects[i]);
-    }
+    std::vector<rectangle> read(static_cast<size_t>(count));
+    for (rectangle& rect : read)
+        PgEngineUnpackRect(stream, &rect);
+    StoreRecords(shape, read, std::max<int64_t>(count, 2));
 }
 
 void UnpackSelection(rozav_rec* rec, pg_value_stream* stream, int64_t count) {
     PgEngineCheckCount(stream, count, kSelectValues, 0xFFFF);
     PgUnpackCoder coder{stream, rec->version};
-    PgEngineSetMemorySize(rec->select_list, count + 2);
-    rec->select_count = uint16_t(count / 2);
-    PgEngineLocked<t_select> selection(rec->select_list);
-    for (int64_t i = 0; i < count + 2; ++i) {
-        selection[i] = t_select{};
-        if (i >= count)
-            continue;
-        PgCodeSelection(coder, selection[i]);
+    std::vector<t_select> read(static_cast<size_t>(count));
+    for (t_select& selection : read) {
+        PgCodeSelection(coder, selection);
         if (rec->version < 10)
-            selection[i].saved_caret_h = selection[i].caret_h;
+            selection.saved_caret_h = selection.caret_h;
     }
+    StoreRecords(rec->select_list, read, count + 2);
+    rec->select_count = uint16_t(count / 2);
 }
 
 void UnpackCopiedRanges(rozav_rec* rec, pg_value_stream* stream, int64_t count) {
@@ -329,15 +333,15 @@ void UnpackCopiedRanges(rozav_rec* rec, pg_value_stream* stream, int64_t count) 
         rec->copied_ranges = nullptr;
         return;
     }
+    std::vector<select_pair> read(static_cast<size_t>(count));
+    for (select_pair& pair : read) {
+        pair.begin = PgEngineUnpackValue(stream);
+        pair.end = PgEngineUnpackValue(stream);
+    }
     if (!rec->copied_ranges)
         rec->copied_ranges = PgEngineAllocMemoryWithId(rec->globals->mem_globals,
                                                        sizeof(select_pair), 0, 4, rec->record_id);
-    PgEngineSetMemorySize(rec->copied_ranges, count);
-    PgEngineLocked<select_pair> pairs(rec->copied_ranges);
-    for (int64_t i = 0; i < count; ++i) {
-        pairs[i].begin = PgEngineUnpackValue(stream);
-        pairs[i].end = PgEngineUnpackValue(stream);
-    }
+    StoreRecords(rec->copied_ranges, read, count);
 }
 
 void UnpackPageSettings(rozav_rec* rec, pg_value_stream* stream) {
@@ -362,10 +366,10 @@ void UnpackPageSettings(rozav_rec* rec, pg_value_stream* stream) {
 void UnpackValues(pg_value_stream* stream, mem_reference values, int64_t count) {
     count = int16_t(count);
     PgEngineCheckCount(stream, count, 1, INT16_MAX);
-    PgEngineSetMemorySize(values, count);
-    PgEngineLocked<int64_t> list(values);
-    for (int64_t i = 0; i < count; ++i)
-        list[i] = PgEngineUnpackValue(stream);
+    std::vector<int64_t> read(static_cast<size_t>(count));
+    for (int64_t& value : read)
+        value = PgEngineUnpackValue(stream);
+    StoreRecords(values, read, count);
 }
 
 // The globals are the process's own: the copy is read whole and then left, as the standard
@@ -398,13 +402,12 @@ void UnpackNamedStyles(rozav_rec* rec, pg_value_stream* stream, int64_t count) {
 
 void UnpackAnchors(rozav_rec* rec, pg_value_stream* stream, int64_t count) {
     PgEngineCheckCount(stream, count, 2, kMaxRecords);
-    PgEngineSetMemorySize(rec->exclusion_anchors, count);
-    PgEngineLocked<exclusion_anchor> anchors(rec->exclusion_anchors);
-    for (int64_t i = 0; i < count; ++i) {
-        anchors[i] = exclusion_anchor{};
-        anchors[i].offset = PgEngineUnpackValue(stream);
-        anchors[i].rect_number = uint16_t(PgEngineUnpackValue(stream));
+    std::vector<exclusion_anchor> read(static_cast<size_t>(count));
+    for (exclusion_anchor& anchor : read) {
+        anchor.offset = PgEngineUnpackValue(stream);
+        anchor.rect_number = uint16_t(PgEngineUnpackValue(stream));
     }
+    StoreRecords(rec->exclusion_anchors, read, count);
 }
 
 // The links of a list with the sentinel, each given the action. A name's length is checked

@@ -109,6 +109,23 @@ TEST_F(QSXMLDisplayBoardsNodeTest, AConnectorReadBeforeItsCardsLiesBetweenThemWh
     EXPECT_EQ(mFolder.ReadFile("second-save.qsx"), saved);
 }
 
+// A card too narrow for its place by the board's edge, beside a placed card and joined to it by
+// a connector without a frame: the card stays on the board, so what the first save writes reads
+// back to the same cards and connector.
+TEST_F(QSXMLDisplayBoardsNodeTest, ANarrowCardByTheEdgeAndItsConnectorSaveTheSameTwice) {
+    ScriptDocument document;
+    const std::string saved = ReadAndSave(document, "connector-to-a-narrow-card.qsx");
+    const auto board = RuruRiredOf(document.Get());
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(FrameOf(*board, kFirst), Rect(0, 80, 180, 100));
+
+    mFolder.WriteFile("first-save.qsx", saved);
+    ScriptDocument again;
+    again.Get().ReadXMLFile(File("first-save.qsx"));
+    again.Get().SaveToFile(File("second-save.qsx"));
+    EXPECT_EQ(mFolder.ReadFile("second-save.qsx"), saved);
+}
+
 TEST_F(QSXMLDisplayBoardsNodeTest, BoardsTheScriptLacksAreKeptAsReadAfterItsOwn) {
     ScriptDocument document;
     const std::string saved = ReadAndSave(document, "boards-the-script-lacks.qsx");

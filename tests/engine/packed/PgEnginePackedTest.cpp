@@ -328,6 +328,51 @@ TEST_F(PgEnginePackedTest, RefusedInputFailsWith769AndLeavesAUsableRecord) {
     }
 }
 
+// A list block whose count its values cannot feed is refused part way: the list keeps the
+// records it held, rather than being sized for records that were never read, which would keep
+// and write again whatever the memory they took up held before.
+TEST_F(PgEnginePackedTest, AListRefusedPartWayKeepsWhatItHeld) {
+    const Bytes signature("FFFF0000000600030001\x01"
+                          "77AA\x03",
+                          26);
+    // 128 values: a 7, then 127 more of it.
+    const Bytes values("\x01"
+                       "7\xC1\x7F\x03",
+                       5);
+    const struct {
+        const char* name;
+        const char* key;
+        const char* count;
+        mem_reference rozav_rec::*list;
+    } cases[] = {
+        {"style runs", "0004", "00000046", &rozav_rec::style_runs},
+        {"paragraph runs", "0005", "00000046", &rozav_rec::par_runs},
+        {"page area", "000A", "00000028", &rozav_rec::page_area},
+        {"exclusion area", "000B", "00000028", &rozav_rec::exclusion_area},
+        {"selection", "000C", "00000014", &rozav_rec::select_list},
+        {"copied ranges", "000E", "00000046", &rozav_rec::copied_ranges},
+        {"page values", "0010", "000000C8", &rozav_rec::page_values},
+        {"exclusion anchors", "001A", "00000046", &rozav_rec::exclusion_anchors},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mem_reference record = PgEngineNewDefaultRecord(&mGlobals);
+        // How many records the list holds; none for a list the record does not have.
+        const auto held = [&] {
+            PgEngineRecordLock rec(record);
+            const mem_reference list = rec.Get()->*c.list;
+            return list ? PgEngineGetMemorySize(list) : int64_t(-1);
+        };
+        const int64_t before = held();
+        char header[21];
+        std::snprintf(header, sizeof header, "%s%08X%s", c.key, unsigned(values.size()), c.count);
+        EXPECT_EQ(Load(record, signature + Bytes(header, 20) + values), 769);
+        EXPECT_EQ(held(), before);
+        ExpectConsistent(record);
+        PgEngineDisposeRecord(record);
+    }
+}
+
 TEST_F(PgEnginePackedTest, TextReadsTheSameUnderEitherOrderMark) {
     Insert(0, u"Hello \U0001F3AC");
     Bytes bytes = Save(mRecord);
