@@ -1,13 +1,13 @@
 // Two speeches become one dual-dialogue object and come back as the same paragraphs.
-#include "core/documents/QSChangeTracker.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
-#include "support/script/ScriptTextFixture.h"
 #include "core/base/QSException.h"
+#include "core/documents/QSChangeTracker.h"
 #include "script/deletions/QSDeletionMgr.h"
 #include "script/runs/QSSPParagraphRun.h"
 #include "script/scenes/QSScene.h"
 #include "script/scrap/QSSPScrapText.h"
 #include "support/enginetext/TwoWriterTracker.h"
+#include "support/script/ScriptTextFixture.h"
 #include "text/ranges/QSPositionSpec.h"
 
 #include <gtest/gtest.h>
