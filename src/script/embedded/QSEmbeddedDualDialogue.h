@@ -1,6 +1,7 @@
 // A dual dialogue: two speeches set side by side, kept in the script text as one embedded object
 // of two units whose columns are script scraps. The object knows which paragraphs can become
 // one, gathers them into its columns, and writes them back out as plain paragraphs.
+// Defined with the dual dialogues (script/dualdialogue/QSEmbeddedDualDialogue.cpp).
 #pragma once
 
 #include "core/geometry/QSGenericRange.h"

@@ -1,4 +1,4 @@
-#include "script/tags/QSTagDrawHook.h"
+#include "script/text/QSTagDrawHook.h"
 
 #include "engine/record/PgEngineStyles.h"
 #include "enginetext/bridge/QSRozavConversions.h"

@@ -1,5 +1,6 @@
 // The notes of a script text and the runs that anchor them, which follow every insertion and
 // deletion of its characters; the markers of the notes in view answer the pointer.
+// Defined with the notes (script/notes/QSSPTextScriptNotes.cpp).
 #pragma once
 
 #include "core/geometry/QSGenericPoint.h"

@@ -1,4 +1,4 @@
-#include "script/undo/QSSPTextUndoMgrDelegate.h"
+#include "script/document/QSSPTextUndoMgrDelegate.h"
 
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"

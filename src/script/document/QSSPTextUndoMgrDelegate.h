@@ -1,6 +1,7 @@
 // The script's undo manager delegate: after every new step, undo and redo it posts "Doc
 // Modified" about the script text, so that whoever shows the document's state hears of it. Its
 // posts carry kHistoryMoved: the history itself knows whether it leads back to the saved state.
+// Defined with the undo objects (script/undo/QSSPTextUndoMgrDelegate.cpp).
 #pragma once
 
 #include "core/commands/QSUndoMgrDelegate.h"

@@ -1,4 +1,4 @@
-#include "script/notes/QSScriptNoteScrap.h"
+#include "script/scrap/QSScriptNoteScrap.h"
 
 #include "core/base/QSException.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"

@@ -11,8 +11,8 @@
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
 #include "script/notes/QSScriptNoteRunsMgr.h"
-#include "script/notes/QSScriptNoteScrap.h"
 #include "script/scrap/QSSPScrapText.h"
+#include "script/scrap/QSScriptNoteScrap.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSPositionSpec.h"
 
