@@ -1,4 +1,4 @@
-#include "script/text/QSTagDrawHook.h"
+#include "script/tags/QSTagDrawHook.h"
 
 #include "engine/record/PgEngineStyles.h"
 #include "enginetext/bridge/QSRozavConversions.h"

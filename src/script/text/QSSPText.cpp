@@ -15,11 +15,11 @@
 #include "script/document/QSScript.h"
 #include "script/elements/QSElementList.h"
 #include "script/revisions/QSRevisionMgr.h"
+#include "script/tags/QSTagDrawHook.h"
 #include "script/text/QSCharacterHighlightHook.h"
 #include "script/text/QSEmbeddedQSSPTextMsgHandler.h"
 #include "script/text/QSSPRevisionMgrDelegate.h"
 #include "script/text/QSSPTextHooks.h"
-#include "script/text/QSTagDrawHook.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
 

@@ -1,7 +1,6 @@
 // While tag mode is on, tagged text is drawn on screen in the look of its tag's category: the
 // category's valid style bits and colours over the run's own. Printing and PDF export keep the
 // run's own look.
-// Defined with the tags (script/tags/QSTagDrawHook.cpp).
 #pragma once
 
 class QSSPText;
