@@ -32,6 +32,7 @@
 
 #include <unicode/unistr.h>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace names = QSNotificationNames;
@@ -364,6 +365,10 @@ void QSRozavTextEdit::Draw(QSGraphics& graphics, bool focused) {
             // Drawn in its exact rectangle: a short placeholder is not lifted to a line.
             QSFontSpec font = mPlaceholderFont;
             font.SetStyle(font.GetStyle() | QSFontSpec::kInterfaceFont);
+            // It stands where the text would be, so it is as large as the text is shown: a
+            // card's text on a zoomed board is laid out at the board's zoom.
+            font.SetSize(
+                static_cast<int32_t>(std::lround(font.GetSize() * (mText->GetScaling() / 1000.0))));
             graphics.DrawTextInRect(mPlaceholder, mText->Pages().GetPageAreaBounds(), 0, font,
                                     false);
         }

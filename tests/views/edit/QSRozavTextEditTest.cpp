@@ -207,6 +207,33 @@ TEST_F(QSRozavTextEditTest, APlaceholderIsDrawnOnlyWhenFocused) {
     EXPECT_FALSE(drewPlaceholder(true));
 }
 
+// The size of the placeholder's font as the edit draws it.
+class PlaceholderSizeRecorder : public RecordingGraphicsImp {
+public:
+    using RecordingGraphicsImp::RecordingGraphicsImp;
+    void DrawTextInRect(const std::string& text, const QSGenericRect<int>& rect, int flags,
+                        const QSFontSpec& font, bool truncate) override {
+        mSize = font.GetSize();
+        RecordingGraphicsImp::DrawTextInRect(text, rect, flags, font, truncate);
+    }
+    int32_t mSize = 0;
+};
+
+TEST_F(QSRozavTextEditTest, APlaceholderIsAsLargeAsItsTextIsShown) {
+    mEdit.SetPlaceholder("Body");
+    const struct {
+        int scaling;
+        int32_t size;
+    } cases[] = {{1000, 12}, {500, 6}, {250, 3}, {2000, 24}, {1500, 18}};
+    for (const auto& c : cases) {
+        mEdit.GetRozavText()->SetScaling(c.scaling);
+        auto recorder = std::make_shared<PlaceholderSizeRecorder>(mLog);
+        QSGraphics graphics(recorder);
+        mEdit.Draw(graphics, true);
+        EXPECT_EQ(recorder->mSize, c.size) << "at scaling " << c.scaling;
+    }
+}
+
 TEST_F(QSRozavTextEditTest, SharedTextIsNotCopiedAndGreysThePlaceholder) {
     auto shared = NewText();
     shared->InsertText("card text", range::DOCUMENT, false, false);
