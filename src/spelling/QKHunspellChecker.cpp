@@ -77,8 +77,8 @@ bool IsInCapitals(const std::string& word) {
     return upper == word;
 }
 
-// The form in which words are ignored and looked up: a curly apostrophe is the straight one, as
-// the words checked are straightened ("CONTâD" is "CONT'D").
+// The form in which words are ignored and looked up: curly apostrophes and quotes are the
+// straight ones, as the words checked are straightened.
 std::string Straightened(const std::string& word) {
     std::string straight = word;
     QSStringUtils::StraightenQuotes(straight);
