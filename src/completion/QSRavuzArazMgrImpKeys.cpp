@@ -10,6 +10,7 @@
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
 #include "script/strings/QSQuillstoneStrings.h"
+#include "script/text/QSCharacterElement.h"
 #include "script/text/QSSPText.h"
 #include "script/typing/QSTextKeyEvent.h"
 #include "text/ranges/QSTextUnitRangeSpecs.h"
@@ -113,8 +114,18 @@ bool QSRavuzArazMgrImp::SpaceRule(const QSTextKeyEvent& event) {
 }
 
 void QSRavuzArazMgrImp::LearnCurrentParagraph(const QSTextKeyEvent& event) {
-    if (IsEnabledFor(event))
-        LearnParagraph(GetParagraphText(), &event.GetText(), event.GetElement()->GetType());
+    if (!IsEnabledFor(event))
+        return;
+    QSSPText& text = event.GetText();
+    const int32_t type = event.GetElement()->GetType();
+    if (type != QSElement::kCharacter) {
+        LearnParagraph(GetParagraphText(), &text, type);
+        return;
+    }
+    const int caret = text.GetSelection().start;
+    const QSGenericRange<int> cue = text.ResolveRange(
+        QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(caret, caret)));
+    LearnParagraph(QSCharacterElement::ReadCue(text, cue), &text, type);
 }
 
 bool QSRavuzArazMgrImp::MatchingKey(const QSTextKeyEvent& event) {

@@ -77,6 +77,14 @@ bool IsInCapitals(const std::string& word) {
     return upper == word;
 }
 
+// The form in which words are ignored and looked up: curly apostrophes and quotes are the
+// straight ones, as the words checked are straightened.
+std::string Straightened(const std::string& word) {
+    std::string straight = word;
+    QSStringUtils::StraightenQuotes(straight);
+    return straight;
+}
+
 // A word or path component the learned-words file can keep.
 bool CanLearn(const std::string& word) {
     return !word.empty() && word.size() <= QSLearnedWords::kMaxLineBytes &&
@@ -194,7 +202,7 @@ void QKHunspellChecker::CloseDocument(int64_t tag) {
 }
 
 bool QKHunspellChecker::IgnoreWord(const std::string& word, int64_t tag) {
-    std::string trimmed = word;
+    std::string trimmed = Straightened(word);
     if (!trimmed.empty() &&
         (trimmed.back() == '!' || trimmed.back() == '.' || trimmed.back() == '?'))
         trimmed.pop_back();
@@ -211,8 +219,9 @@ bool QKHunspellChecker::IsWordIgnored(const std::string& word, int64_t tag) {
     const auto found = mIgnoredWords.find(tag);
     if (found == mIgnoredWords.end())
         return false;
+    const std::string straight = Straightened(word);
     return std::any_of(found->second.begin(), found->second.end(), [&](const std::string& w) {
-        return QSStringUtils::CompareNoCase(w, word) == 0;
+        return QSStringUtils::CompareNoCase(w, straight) == 0;
     });
 }
 
@@ -252,8 +261,9 @@ void QKHunspellChecker::UnignoreWord(const std::string& word, int64_t tag) {
     if (found == mIgnoredWords.end())
         return;
     auto& words = found->second;
+    const std::string straight = Straightened(word);
     const auto match = std::find_if(words.begin(), words.end(), [&](const std::string& w) {
-        return QSStringUtils::CompareNoCase(w, word) == 0;
+        return QSStringUtils::CompareNoCase(w, straight) == 0;
     });
     if (match != words.end())
         words.erase(match);
@@ -331,8 +341,7 @@ int32_t QKHunspellChecker::CheckWord(const std::string& word, QSSpellCheckContex
                                      int64_t tag) {
     if (!mHunspell)
         return kQSSpellCorrect;
-    std::string straight = word;
-    QSStringUtils::StraightenQuotes(straight);
+    const std::string straight = Straightened(word);
     // A word in capitals is as correct as its capitalised form; when that is misspelt, so is
     // the word, whatever the dictionary says of the capitals.
     if (IsInCapitals(straight))

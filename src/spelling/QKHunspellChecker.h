@@ -42,8 +42,8 @@ public:
     static std::string GetDictionaryName(const std::string& language);
 
     void CloseDocument(int64_t tag) override;
-    // The word without a final "!", "." or "?", then without a final and a first apostrophe;
-    // always true.
+    // The word, curly apostrophes straightened, without a final "!", "." or "?", then without a
+    // final and a first apostrophe; always true. Ignored words are looked up straightened too.
     bool IgnoreWord(const std::string& word, int64_t tag) override;
     bool IsWordIgnored(const std::string& word, int64_t tag) override;
     bool LearnWord(const std::string& word) override;

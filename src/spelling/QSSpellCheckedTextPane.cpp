@@ -99,6 +99,10 @@ QSSpellCheckedTextPane::CheckScript(const std::shared_ptr<QSSPText>& script) {
         script, std::make_shared<QSIgnoreUncapInParentheticals>(script));
     if (const QSSpellCheckDocData* data = manager->GetDocData())
         manager->LoadIgnoredWords(data->mIgnoredWords);
+    // The script's own words, its lists' names and the CONT'D mark it draws, are known before
+    // its first word is checked.
+    if (script)
+        QSSPAutoSpellChecker::IgnoreListWords(*script, manager->GetDocumentTag());
     SetAutoSpellChecker(std::make_shared<QSSPAutoSpellChecker>(script.get(), manager));
     return manager;
 }

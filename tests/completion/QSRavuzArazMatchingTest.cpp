@@ -5,6 +5,7 @@
 
 #include "core/commands/QSUndoMgr.h"
 #include "script/typing/QSTextKeyEvent.h"
+#include "support/enginetext/TwoWriterTracker.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,24 @@ TEST_F(CompletionTest, UpAndDownArrowStepThroughTheShownCandidates) {
 TEST_F(CompletionTest, ReturnLearnsTheCueItLeaves) {
     Type("zed");
     Press(QSKeyMap::kEnter);
+    const std::vector<QSCharacter>& characters =
+        mText->GetTextData().GetRavuzArazLists().mCharacters;
+    ASSERT_EQ(characters.size(), 4u);
+    EXPECT_TRUE(QSStringUtils::EqualsNoCase(characters.back().GetName(), "ZED"))
+        << characters.back().GetName();
+}
+
+// Under tracked changes the name the writer typed over stays in the cue, marked deleted: the
+// list learns the name the writer sees.
+TEST_F(CompletionTest, ACueTypedOverUnderTrackedChangesIsLearntAsTheWriterSeesIt) {
+    Use({{QSElement::kCharacter, "TOMAS"}, {QSElement::kAction, "THE END"}});
+    TwoWriterTracker tracker;
+    mText->Changes().SetChangeTracker(&tracker);
+    mText->Selection().SetSelection(QSRangeSpec(0, 5), false);
+    Type("zed");
+    Press(QSKeyMap::kEnter);
+    mText->Changes().SetChangeTracker(nullptr);
+    ASSERT_EQ(mText->GetText(QSRangeSpec(0, 8), 0), "TOMASzed");
     const std::vector<QSCharacter>& characters =
         mText->GetTextData().GetRavuzArazLists().mCharacters;
     ASSERT_EQ(characters.size(), 4u);

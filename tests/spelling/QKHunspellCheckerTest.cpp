@@ -97,6 +97,28 @@ TEST_F(SpellEngineTest, IgnoredWordsAreTrimmedAndKeptPerDocument) {
     EXPECT_FALSE(mEngine->IsWordIgnored("helo", 5));
 }
 
+// Smart quotes put a curly apostrophe where the writer typed a straight one: ignored either way,
+// a word is the same word either way.
+TEST_F(SpellEngineTest, CurlyAndStraightApostrophesIgnoreTheSameWord) {
+    struct Case {
+        const char* ignored;
+        const char* asked;
+    } cases[] = {
+        {"CONT'D", "CONT\u2019D"}, {"CONT\u2019D", "CONT'D"}, {"CONT\u2019D", "Cont\u2019d"},
+        {"O\u2019NEIL", "O'Neil"}, {"\u2019tis", "tis"},      {"dogs\u2019", "dogs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ignored);
+        ASSERT_EQ(mEngine->CheckWord(c.asked, kQSSpellContextTyping, 5), kQSSpellMisspelling);
+        mEngine->IgnoreWord(c.ignored, 5);
+        EXPECT_TRUE(mEngine->IsWordIgnored(c.asked, 5));
+        EXPECT_EQ(mEngine->CheckWord(c.asked, kQSSpellContextTyping, 5), kQSSpellCorrect);
+        mEngine->UnignoreWord(c.asked, 5);
+        EXPECT_EQ(mEngine->CheckWord(c.asked, kQSSpellContextTyping, 5), kQSSpellMisspelling);
+        mEngine->ClearIgnoredWords(5);
+    }
+}
+
 TEST_F(SpellEngineTest, CheckTextFindsMisspeltDoubledAndLowerCaseStarts) {
     struct Case {
         const char* name;

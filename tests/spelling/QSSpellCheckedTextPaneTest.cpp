@@ -7,6 +7,7 @@
 #include "core/notify/QSObserver.h"
 #include "core/strings/QSStringResource.h"
 #include "editing/commands/QSTextPaneCommandFactory.h"
+#include "script/continueds/QSMoreContinued.h"
 #include "spelling/QSAutoSpellChecker.h"
 #include "spelling/QSRozavTextSpellMgr.h"
 #include "support/core/FakeSpellEngine.h"
@@ -268,4 +269,19 @@ TEST_F(QSSpellCheckedTextPaneTest, IgnoreAllIgnoresTheWordAsTypedAndInEveryCaseF
     }
     EXPECT_EQ(mChecker->GetManager()->GetDocData()->mIgnoredWords.count("Eggs"), 1u);
     EXPECT_EQ(AdornmentAt(first, first + 4), 0);
+}
+
+// The words a script holds of its own, the names of its completion lists and the CONT'D mark it
+// draws after continuing cues, are known to the engine as soon as the script is checked: a cue
+// marked "(CONT'D)" is no misspelling from the first pass.
+TEST_F(QSSpellCheckedTextPaneTest, CheckingAScriptTeachesTheEngineTheScriptsOwnWords) {
+    mScript->SetMoreContinued(QSMoreContinued::MakeDocumentDefaults());
+    mText->GetTextData().GetRavuzArazLists().mCharacters = {QSCharacter("ZORBLAX")};
+    mEngine->mIgnored.clear();
+    const std::shared_ptr<QSSpellCheck> manager = mPane->CheckScript(mScript->GetSPText());
+    ASSERT_NE(manager, nullptr);
+    for (const char* word : {"ZORBLAX", "Zorblax", "CONT'D", "cont'd"}) {
+        SCOPED_TRACE(word);
+        EXPECT_TRUE(mEngine->IsWordIgnored(word, manager->GetDocumentTag()));
+    }
 }

@@ -12,6 +12,7 @@
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
 #include "script/scenes/QSScene.h"
+#include "script/text/QSCharacterElement.h"
 #include "script/text/QSSPText.h"
 #include "text/formats/QSParagraphDesc.h"
 #include "text/graphics/QSGraphics.h"
@@ -190,8 +191,9 @@ void QSCharacterReport::WriteBody(int& position) {
         const int type = source.Elements().GetElementTypeInRange(QSRangeSpec(position, position));
         int end = ParagraphEnd(position);
         if (type == QSElement::kCharacter) {
-            const std::string cue = QSStringUtils::RemoveParenthetical(
-                source.GetText(QSRangeSpec(position, end), 0));
+            const std::string cue = QSStringUtils::RemoveParenthetical(QSCharacterElement::ReadCue(
+                source, source.ResolveRange(QSParagraphRangeSpec(
+                            QSParagraphRangeSpec::kParagraphText, QSRangeSpec(position)))));
             if (QSStringUtils::EqualsNoCase(cue, mCharacterName))
                 end = WriteCue(position, end);
         } else if (type == QSElement::kSceneHeading) {

@@ -68,9 +68,10 @@ std::string Upper(std::string text) {
     return text;
 }
 
-std::string ParagraphText(QSSPText& text, int start) {
-    return text.GetText(
-        QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(start, start)), 0);
+std::string CueAt(QSSPText& text, int start) {
+    return QSCharacterElement::ReadCue(
+        text, text.ResolveRange(QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText,
+                                                     QSRangeSpec(start, start))));
 }
 
 } // namespace
@@ -237,7 +238,7 @@ void QSSceneReport::CountSpeaker(int paragraphStart) {
         QSElement::kCharacter)
         return;
     const std::string name =
-        QSCharacterElement::GetNameWithoutExtension(ParagraphText(source, paragraphStart), true);
+        QSCharacterElement::GetNameWithoutExtension(CueAt(source, paragraphStart), true);
     std::vector<QSSceneCastEntry>& cast = mRecords.back().mCast;
     const auto sameName = [&name](const QSSceneCastEntry& entry) {
         return QSStringUtils::CompareNoCase(entry.mName, name) == 0;

@@ -10,6 +10,7 @@
 #include "script/elements/QSElementList.h"
 #include "script/runs/QSSPParagraphRun.h"
 #include "script/text/QSAltManager.h"
+#include "script/text/QSCharacterElement.h"
 #include "script/text/QSSPText.h"
 #include "script/text/QSSceneNumberMgr.h"
 #include "text/formats/QSFontDesc.h"
@@ -182,10 +183,9 @@ std::string QSScriptReport::FindSpeaker(int paragraphStart) {
     }
     if (element.GetType() != QSElement::kCharacter)
         return kNoSpeaker;
-    std::string cue = source.GetText(QSRangeSpec(at, ParagraphEnd(at)), 0);
-    while (!cue.empty() && cue.back() == '\r')
-        cue.pop_back();
-    return cue;
+    return QSCharacterElement::ReadCue(
+        source, source.ResolveRange(QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText,
+                                                         QSRangeSpec(at, at))));
 }
 
 void QSScriptReport::WriteAlternates(int start, QSSPText& output) {

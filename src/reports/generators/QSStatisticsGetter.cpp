@@ -120,7 +120,7 @@ bool QSStatisticsGetter::NextParagraph() {
         const QSGenericRange<int> text = mText->ResolveRange(
             QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(from, from)));
         next.mCurrentSpeaker = QSCharacterElement::GetNameWithoutExtension(
-            mText->GetText(QSRangeSpec(text.start, text.end), 0), true);
+            QSCharacterElement::ReadCue(*mText, text), true);
         QSStringUtils::ToUpper(next.mCurrentSpeaker);
     } else {
         next.mCurrentSpeaker = mParagraph.mCurrentSpeaker;

@@ -16,6 +16,7 @@
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/embedded/QSEmbeddedOmittedScene.h"
 #include "script/scenes/QSScene.h"
+#include "script/text/QSCharacterElement.h"
 #include "script/text/QSSPText.h"
 #include "script/undo/QSScenePropertyUndoObject.h"
 #include "text/ranges/QSPositionSpec.h"
@@ -54,9 +55,8 @@ QSGenericRange<int> ParagraphText(QSRozavText& text, int offset) {
         QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(offset, offset)));
 }
 
-std::string FirstParagraphText(QSRozavText& text) {
-    const QSGenericRange<int> first = ParagraphText(text, 0);
-    return text.GetText(QSRangeSpec(first.start, first.end), 0);
+std::string FirstParagraphCue(QSRozavText& text) {
+    return QSCharacterElement::ReadCue(text, ParagraphText(text, 0));
 }
 
 // The number a "%d" scan reads at the start of the text, blanks skipped; nothing when none is
@@ -135,8 +135,8 @@ QSCastListUtils::GetNamesFromCharactersInRange(QSRozavText* text,
                                                   QSPositionSpec(range.start));
     while (at >= 0 && at < range.end) {
         const QSGenericRange<int> paragraph = ParagraphText(*text, at);
-        const std::string name = QSStringUtils::RemoveParenthetical(
-            text->GetText(QSRangeSpec(paragraph.start, paragraph.end), 0));
+        const std::string name =
+            QSStringUtils::RemoveParenthetical(QSCharacterElement::ReadCue(*text, paragraph));
         if (!name.empty())
             names.push_back(name);
         at = text->Formats().FindParagraphOfStyle(style, true, style, nullptr, QSPositionSpec(at));
@@ -164,7 +164,7 @@ QSCastListUtils::GetNamesFromDualDialogueInRange(QSRozavText* text,
                      {dualDialogue.GetLeftText(), dualDialogue.GetRightText()})
                     if (column != nullptr)
                         names.push_back(
-                            QSStringUtils::RemoveParenthetical(FirstParagraphText(*column)));
+                            QSStringUtils::RemoveParenthetical(FirstParagraphCue(*column)));
             } catch (const QSException&) {
                 // A damaged object names nobody.
             }
@@ -195,8 +195,7 @@ QSCastList QSCastListUtils::GetScriptCastList() const {
         const QSGenericRange<int> paragraph = ParagraphText(text, found);
         if (paragraph.start < 0)
             break;
-        cues.AddMember(text.GetText(QSRangeSpec(paragraph.start, paragraph.end), 0),
-                       QSAttributedString(), false);
+        cues.AddMember(QSCharacterElement::ReadCue(text, paragraph), QSAttributedString(), false);
         at = paragraph.end + 1;
     }
     MergeCastList(result, cues);

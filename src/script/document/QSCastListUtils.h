@@ -30,11 +30,12 @@ public:
     QSCastList BuildSceneCastList(const QSScene& scene) const;
     // Every scene's list merged in script order; without scenes, each cue once, silent.
     QSCastList GetScriptCastList() const;
-    // The first paragraph of each column of the range's dual dialogues, left then right, cut
-    // before its parenthetical; empty ones too.
+    // The first paragraph of each column of the range's dual dialogues, left then right, read as
+    // a cue and cut before its parenthetical; empty ones too.
     std::vector<std::string>
     GetNamesFromDualDialogueInRange(QSRozavText* text, const QSGenericRange<int>& range) const;
-    // The range's cues cut before their parenthetical, in text order; empty ones left out.
+    // The range's cues, read as the writer sees them, cut before their parenthetical, in text
+    // order; empty ones left out.
     std::vector<std::string> GetNamesFromCharactersInRange(QSRozavText* text,
                                                            const QSGenericRange<int>& range) const;
     // Each member as MergeMember adds it.

@@ -82,7 +82,7 @@ const QSDialogueTally::Entries& QSDialogueTally::GatherStep(int& offset) {
         const QSGenericRange<int> paragraph = ParagraphText(*text, offset);
         switch (text->Elements().GetElementTypeInRange(QSRangeSpec(offset, offset))) {
         case QSElement::kCharacter:
-            CountCue(text->GetText(QSRangeSpec(paragraph.start, paragraph.end), 0));
+            CountCue(QSCharacterElement::ReadCue(*text, paragraph));
             break;
         case QSElement::kGeneral: {
             const QSRozavEmbeddedRef object = text->Embedded().GetEmbeddedRefAt(offset);
@@ -95,8 +95,7 @@ const QSDialogueTally::Entries& QSDialogueTally::GatherStep(int& offset) {
                      {dualDialogue.GetLeftText(), dualDialogue.GetRightText()}) {
                     if (column == nullptr)
                         continue;
-                    const QSGenericRange<int> first = ParagraphText(*column, 0);
-                    CountCue(column->GetText(QSRangeSpec(first.start, first.end), 0));
+                    CountCue(QSCharacterElement::ReadCue(*column, ParagraphText(*column, 0)));
                 }
             } catch (const QSException&) {
                 // A damaged object counts nobody.

@@ -2,6 +2,7 @@
 
 #include "script/continueds/QSMoreContinued.h"
 #include "script/text/QSSPText.h"
+#include "text/ranges/QSRangeSpec.h"
 
 #include <algorithm>
 #include <vector>
@@ -132,6 +133,15 @@ std::string QSCharacterElement::GetExtension() const {
 
 QSGenericRange<int> QSCharacterElement::GetNameRange() const {
     return QSGenericRange<int>(0, SkipTrailingSpaces(mExtensionStart));
+}
+
+std::string QSCharacterElement::ReadCue(QSRozavText& text, const QSGenericRange<int>& paragraph) {
+    std::string cue = text.GetText(QSRangeSpec(paragraph.start, paragraph.end),
+                                   QSTextInterface::kRemoveDeletions);
+    // The deletions leave as many blanks at the end as they held.
+    while (!cue.empty() && cue.back() == ' ')
+        cue.pop_back();
+    return cue;
 }
 
 std::string QSCharacterElement::GetNameWithoutExtension(const std::string& text,

@@ -7,6 +7,8 @@
 
 #include <string>
 
+class QSRozavText;
+
 class QSCharacterElement : public QSTextElement {
 public:
     // The paragraph at the selection, as written, split.
@@ -24,6 +26,11 @@ public:
     std::string GetExtension() const;
     // From the start to the end of the name before its trailing blanks.
     QSGenericRange<int> GetNameRange() const;
+
+    // The text of the cue paragraph (without its return) as the writer now sees it: its tracked
+    // deletions left out, and the blanks at its end. The one reading of a cue for the names the
+    // script's lists, reports and highlights take from it.
+    static std::string ReadCue(QSRozavText& text, const QSGenericRange<int>& paragraph);
 
     // --- Cue strings cut into parts (UTF-8; tabs, returns and blanks are white space).
     // Before the first "(", without leading white space, and without trailing white space when

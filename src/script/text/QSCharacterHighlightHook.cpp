@@ -23,10 +23,6 @@ QSGenericRange<int> ParagraphText(QSRozavText& text, int offset) {
         QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(offset, offset)));
 }
 
-std::string TextOf(QSRozavText& text, const QSGenericRange<int>& range) {
-    return text.GetText(QSRangeSpec(range.start, range.end), 0);
-}
-
 } // namespace
 
 std::optional<QSColor> GetCueHighlightColor(QSSPText& script, const std::string& cue) {
@@ -47,7 +43,7 @@ std::optional<QSColor> GetSpeechHighlightColor(QSSPText& script, int offset) {
         switch (script.Elements().GetElementTypeInRange(
             QSRangeSpec(paragraph.start, paragraph.start))) {
         case QSElement::kCharacter:
-            return GetCueHighlightColor(script, TextOf(script, paragraph));
+            return GetCueHighlightColor(script, QSCharacterElement::ReadCue(script, paragraph));
         case QSElement::kParenthetical:
         case QSElement::kDialogue:
             if (paragraph.start <= 0)
@@ -71,7 +67,7 @@ void HighlightDrawnRun(QSSPText& script, style_info& style, int offset) {
 void HighlightDrawnColumnRun(QSSPText& script, QSRozavText& column, style_info& style) {
     if (IsOutput(script) || script.GetCharacterHighlightList().Count() == 0)
         return;
-    if (const std::optional<QSColor> color =
-            GetCueHighlightColor(script, TextOf(column, ParagraphText(column, 0))))
+    if (const std::optional<QSColor> color = GetCueHighlightColor(
+            script, QSCharacterElement::ReadCue(column, ParagraphText(column, 0))))
         style.fg_color = ToRozavColor(*color);
 }

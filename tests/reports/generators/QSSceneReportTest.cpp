@@ -11,6 +11,7 @@
 #include "script/text/QSSceneNumberMgr.h"
 #include "support/core/FakePrefsDataStore.h"
 #include "support/core/ScopedStringTables.h"
+#include "support/enginetext/TwoWriterTracker.h"
 #include "support/reports/ReportListing.h"
 #include "support/script/ScriptTextFixture.h"
 #include "text/formats/QSFontDesc.h"
@@ -141,6 +142,24 @@ TEST_F(QSSceneReportTest, ListsEverySceneWithItsSpeakersAndTheExtremes) {
     ASSERT_EQ(mRecords[2].mCast.size(), 1u);
     EXPECT_EQ(mRecords[2].mCast[0].mName, "MAILMAN");
     EXPECT_EQ(mRecords[2].mCast[0].mCount, 0);
+}
+
+// Under tracked changes the writer typed "Mary" over BOB in the car: the deleted name stays in
+// the text, marked, and the scene's speaker is the one the writer sees.
+TEST_F(QSSceneReportTest, ACueTypedOverCountsUnderTheNameTheWriterSees) {
+    BuildScript(false, false);
+    qs::test::TwoWriterTracker tracker;
+    mText->Changes().SetChangeTracker(&tracker);
+    const int cue = mStarts[12];
+    mText->DeleteText(QSRangeSpec(cue, cue + 3), -1);
+    mText->InsertText("Mary", QSRangeSpec(cue + 3, cue + 3), false, false);
+    Report(Choice(108), false);
+    mText->Changes().SetChangeTracker(nullptr);
+    ASSERT_EQ(mRecords.size(), 5u);
+    const std::vector<QSSceneCastEntry>& car = mRecords[3].mCast;
+    ASSERT_EQ(car.size(), 1u);
+    EXPECT_EQ(car[0].mName, "MARY");
+    EXPECT_EQ(car[0].mCount, 1);
 }
 
 TEST_F(QSSceneReportTest, LocationKeysFollowIntroAndTimeOfDay) {

@@ -4,6 +4,7 @@
 #include "script/text/QSCharacterElement.h"
 #include "script/text/QSSceneHeading.h"
 #include "script/text/QSTransition.h"
+#include "support/enginetext/TwoWriterTracker.h"
 #include "support/script/ScriptTextFixture.h"
 
 #include <gtest/gtest.h>
@@ -207,6 +208,39 @@ TEST_F(ElementPartsTest, OtherParagraphsHaveOnePartOrNone) {
     EXPECT_FALSE(action.IsEmpty());
     Type(QSElement::kAction, "");
     EXPECT_TRUE(QSTextElement(*mText).IsEmpty());
+}
+
+// Under tracked changes the text keeps what the writer deleted, marked: read as a cue, it is
+// what the writer now sees, and the stored text stays as it was.
+TEST_F(ElementPartsTest, ACueReadsAsTheWriterSeesItUnderTrackedChanges) {
+    struct Case {
+        const char* name;
+        const char* cue;
+        int deletedFrom, deletedTo; // deleted under tracking
+        const char* typed;          // then typed after the deletion
+        const char* stored;
+        const char* read;
+    } const cases[] = {
+        {"nothing deleted", "TOMAS", 0, 0, "", "TOMAS", "TOMAS"},
+        {"the name typed over", "TOMAS", 0, 5, "doors", "TOMASdoors", "doors"},
+        {"a letter deleted inside", "TOMMAS", 2, 3, "", "TOMMAS", "TOMAS"},
+        {"the extension deleted", "TOMAS (V.O.)", 5, 12, "", "TOMAS (V.O.)", "TOMAS"},
+        {"blanks the writer left at the end", "TOMAS  ", 0, 0, "", "TOMAS  ", "TOMAS"},
+        {"everything deleted", "TOMAS", 0, 5, "", "TOMAS", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Type(QSElement::kCharacter, c.cue);
+        TwoWriterTracker tracker;
+        mText->Changes().SetChangeTracker(&tracker);
+        if (c.deletedTo > c.deletedFrom)
+            mText->DeleteText(QSRangeSpec(c.deletedFrom, c.deletedTo), -1);
+        mText->InsertText(c.typed, QSRangeSpec(c.deletedTo, c.deletedTo), false, false);
+        const QSGenericRange<int> paragraph(0, mText->GetTextLength());
+        EXPECT_EQ(mText->GetText(QSRangeSpec(paragraph), 0), c.stored);
+        EXPECT_EQ(QSCharacterElement::ReadCue(*mText, paragraph), c.read);
+        mText->Changes().SetChangeTracker(nullptr);
+    }
 }
 
 TEST(QSElementStrings, HeadingAndCueStringsAreCutIntoTheirParts) {

@@ -66,9 +66,6 @@ public:
     // The text is read-only; false without a text.
     bool isTextSecure() const;
 
-    // Asks the window's controller to show this panel's placards; nothing while the text's
-    // drawing is suspended or outside a window.
-    void updatePlacards();
     void scriptDidScroll();
     // The scroll bars from the text's scroll position and limit and the view's size.
     void adjustScrollers();
@@ -95,6 +92,10 @@ public:
     void Notify(const QSNotification& notification) override;
 
 public slots:
+    // Asks the window's controller to show this panel's placards; nothing while the text's
+    // drawing is suspended or outside a window. A slot, as the keys ask for it once they are
+    // done with the text, its selection and its scrolling.
+    void updatePlacards();
     // Shows or hides the ruler in every text panel and stores the choice for new ones.
     void toggleRuler();
     // Focuses the panel and scales its text (per mille).

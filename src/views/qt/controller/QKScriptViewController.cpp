@@ -3,6 +3,9 @@
 #include "core/base/QSAbstractSingleton.h"
 #include "core/commands/QSCommandNumbers.h"
 #include "core/commands/QSCommandUIObject.h"
+#include "core/notify/QSNotification.h"
+#include "core/notify/QSNotificationCenter.h"
+#include "core/notify/QSNotificationNames.h"
 #include "core/strings/QSStringResourceMgr.h"
 #include "editing/find/QSFindDialog.h"
 #include "script/document/QSScript.h"
@@ -39,7 +42,18 @@ int IndexInMenu(const QAction& item) {
 } // namespace
 
 QKScriptViewController::QKScriptViewController(const std::shared_ptr<QSRozavText>& text)
-    : QKRozavTextViewController(text, [] { return new QKScriptRozavTextView; }) {}
+    : QKRozavTextViewController(text, [] { return new QKScriptRozavTextView; }) {
+    if (text)
+        QSNotificationCenter::The().AddObserver(this, QSNotificationNames::kSceneNumbersChanged,
+                                                text->AsSubject());
+}
+
+void QKScriptViewController::Notify(const QSNotification& notification) {
+    if (notification.GetName() == QSNotificationNames::kSceneNumbersChanged)
+        updatePlacards();
+    else
+        QKRozavTextViewController::Notify(notification);
+}
 
 QSSPText* QKScriptViewController::scriptText() const {
     return dynamic_cast<QSSPText*>(rozavText().get());

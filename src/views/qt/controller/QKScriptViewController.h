@@ -23,6 +23,9 @@ public:
 
     // The scene number at the reference offset after a prefix, or the title for no scene.
     void updateScenePlacard(QAbstractButton& placard) override;
+    // The placards follow the script's scene numbers too, which a renumbering changes where the
+    // selection stands.
+    void Notify(const QSNotification& notification) override;
     // Shown: the window controller keeps its text.
     void updateStatusText(QLabel& text) override;
 

@@ -6,19 +6,28 @@
 #include "script/document/QSScript.h"
 #include "script/elements/QSElement.h"
 #include "script/elements/QSElementList.h"
+#include "script/text/QSSceneNumberMgr.h"
 #include "support/core/FakeCommandUIObject.h"
 #include "support/core/ScopedFake.h"
 #include "support/views/qt/controller/ShownController.h"
+#include "text/ranges/QSPositionSpec.h"
+#include "views/qt/controller/QKPlacardOwner.h"
+#include "views/qt/view/QKRozavTextPP.h"
 #include "views/qt/view/QKRozavTextView.h"
+#include "views/qt/widgets/QKResponderChain.h"
+#include "views/qt/widgets/QKStatusBarDelegate.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -74,6 +83,76 @@ TEST_F(ScriptViewControllerTest, TheScenePlacardNamesTheSceneOfTheSelectionAndGo
         placard.click();
         EXPECT_EQ(find->mPages, std::vector<int>{QSFindDialog::kGoToSceneNumber});
     }
+}
+
+// The window's scene and page placards, shown for whichever pane controller asks.
+class ScenePlacards : public QObject, public QKPlacardOwner {
+public:
+    void updatePlacards(QObject* paneController) override {
+        if (auto* pane = dynamic_cast<QKStatusBarDelegate*>(paneController)) {
+            pane->updateScenePlacard(mScene);
+            pane->updatePagePlacard(mPage);
+        }
+    }
+    QPushButton mScene;
+    QPushButton mPage;
+};
+
+// A script panel alone in a shown, active window.
+class ShownScriptViewControllerTest : public ShownControllerTest {
+protected:
+    ShownScriptViewControllerTest() {
+        QKResponderChain::SetController(&mWindow, &mPlacards);
+        auto* layout = new QVBoxLayout(&mWindow);
+        layout->setContentsMargins(0, 0, 0, 0);
+        mController = std::make_unique<QKScriptViewController>(SharedText());
+        layout->addWidget(mController->view());
+        mWindow.resize(700, 900);
+        mWindow.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&mWindow));
+    }
+    std::string Scene() const { return mPlacards.mScene.text().toStdString(); }
+    std::string Page() const { return mPlacards.mPage.text().toStdString(); }
+    static std::string SceneTitle(const std::string& number) {
+        return QSStringResourceMgr::GetString(QSStringResourceID("Quillstone", 219)) + " " + number;
+    }
+
+    ScenePlacards mPlacards;
+    QWidget mWindow;
+    std::unique_ptr<QKScriptViewController> mController;
+};
+
+// Renumbering the scenes may leave the text laid out as it was: the scene placard names the
+// selection's scene by its new number all the same, nobody asking it to.
+TEST_F(ShownScriptViewControllerTest, TheScenePlacardFollowsARenumberingOfTheScenes) {
+    QSSceneNumberMgr& numbers = Text().GetTextData().GetSceneNumberMgr();
+    const QSElement* heading =
+        Document().GetScript().GetElementList().FindElementByType(QSElement::kSceneHeading);
+    ASSERT_NE(heading, nullptr);
+    numbers.NumberScenes(*heading, false, "101", QSPositionSpec(0), false, nullptr);
+    const int second = Text().GetScript()->GetScene(1).GetRange().start;
+    Text().Selection().SetSelection(QSRangeSpec(second + 3, second + 3), false);
+    mController->updatePlacards();
+    ASSERT_EQ(Scene(), SceneTitle("102"));
+    numbers.NumberScenes(*heading, false, "201", QSPositionSpec(0), false, nullptr);
+    EXPECT_EQ(Scene(), SceneTitle("202"));
+}
+
+// Ctrl+End takes the caret to the end and the view after it: once the key is done, the placards
+// tell of the last scene and the last page, not of the view the key left.
+TEST_F(ShownScriptViewControllerTest, ThePlacardsFollowTheSelectionAKeyMoved) {
+    Lengthen();
+    Text().SetPageView();
+    Text().Selection().SetSelection(QSRangeSpec(0, 0), false);
+    mController->textPane()->ScrollToCoordinate(true, 0);
+    mController->updatePlacards();
+    ASSERT_EQ(Page().rfind("1 of ", 0), 0u) << Page();
+    QTest::keyClick(mController->rozavTextView(), Qt::Key_End, Qt::ControlModifier);
+    ASSERT_EQ(Text().GetSelection().start, Text().GetTextLength());
+    const std::string last = Text().FormatPageNumber(Text().Pages().GetPageCount(true) - 1);
+    ASSERT_NE(last, "1");
+    EXPECT_EQ(Page(), last + " of " + last);
+    EXPECT_EQ(Scene(), SceneTitle(std::to_string(Text().GetScript()->GetSceneCount())));
 }
 
 TEST_F(ScriptViewControllerTest, TheStatusTextShowsWhatTheWindowGivesIt) {
