@@ -11,6 +11,7 @@
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
+#include "core/strings/QSMeasurement.h"
 #include "core/strings/QSRomanNumeral.h"
 #include "core/strings/QSStringResourceMgr.h"
 #include "core/ui/QSDialogFactory.h"
@@ -18,6 +19,7 @@
 #include "document/QSOlderScriptReader.h"
 #include "document/QSReportRunner.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "enginetext/pages/QSScriptPageMargins.h"
 #include "script/document/QSCastListUtils.h"
 #include "script/document/QSSPTextUndoMgrDelegate.h"
 #include "script/document/QSScript.h"
@@ -276,6 +278,10 @@ void QSSPDocument::SetTitlePageFromItems(const std::vector<QSTitlePageItem>& ite
         line = wanted + int(std::count(item.mText.begin(), item.mText.end(), '\r'));
         first = false;
     }
+    // The items and the empty lines between them sit within the page's margins.
+    QSParagraphDesc margins;
+    QSSetScriptPageMargins(margins, QSInchesToPoints(page.GetPaperWidth()));
+    page.SetParagraphSpec(margins, qs::textinterface::range::DOCUMENT);
 }
 
 void QSSPDocument::RunReport(int command) {

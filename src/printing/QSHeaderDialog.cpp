@@ -5,11 +5,11 @@
 #include "core/prefs/QSColor.h"
 #include "enginetext/headers/QSEmbeddedHeaderMsgHandler.h"
 #include "enginetext/headers/QSEmbeddedHeaderObject.h"
-#include "enginetext/headers/QSHeaderLabelCopy.h"
 #include "enginetext/headers/QSHeaderDisplayObject.h"
+#include "enginetext/headers/QSHeaderLabelCopy.h"
 #include "enginetext/headers/QSHeaderMgr.h"
+#include "enginetext/pages/QSScriptPageMargins.h"
 #include "enginetext/text/QSRozavText.h"
-#include "text/formats/QSParagraphDesc.h"
 #include "text/ranges/QSRangeConstants.h"
 
 #include <algorithm>
@@ -20,20 +20,6 @@ namespace range = qs::textinterface::range;
 
 namespace {
 constexpr const char* kRichTextType = "public.rtf";
-// Where a header or footer that holds no text yet is written: the left and right margins of
-// a script page, rather than the paper's edges.
-constexpr int kBlankLeftIndent = 108;
-constexpr int kBlankRightMargin = 72;
-
-void PlaceIfBlank(QSRozavText& text, const QSGenericRect<int>& paper) {
-    if (text.GetText(range::DOCUMENT, 0).find_first_not_of(" \r") != std::string::npos)
-        return;
-    QSParagraphDesc format = text.GetParagraphSpec(QSRangeSpec(0));
-    format.SetFirstIndent(0);
-    format.SetLeftIndent(kBlankLeftIndent);
-    format.SetRightIndent(std::max(kBlankLeftIndent, paper.width - kBlankRightMargin));
-    text.SetParagraphSpec(format, range::DOCUMENT);
-}
 
 // White, without invisibles, the caret at the start, and never empty.
 void PrepareForStoring(QSRozavText& text) {
@@ -83,7 +69,7 @@ void QSHeaderDialog::Init() {
     std::shared_ptr<QSRozavText> header = headers->NewHeaderText(paper);
     std::shared_ptr<QSRozavText> footer = headers->NewFooterText(paper);
     for (QSRozavText* text : {header.get(), footer.get()})
-        PlaceIfBlank(*text, paper);
+        QSPlaceBlankTextAtScriptPageMargins(*text, paper.width);
     // The labels are edited as labels, not as the characters that stand for them, and show as
     // their names while they are; the handler goes in first, so that each is measured by it.
     for (QSRozavText* text : {header.get(), footer.get()})

@@ -39,6 +39,13 @@ TEST_F(QSSPDocumentTemplatesTest, TitlePageItemsStandOnTheirLinesWithTheirAlignm
     EXPECT_EQ(page.GetText(qs::textinterface::range::DOCUMENT, 0), "\r\rTITLE\rby\rAnn\rx");
     EXPECT_EQ(page.GetParagraphSpec(QSRangeSpec(2, 2)).GetAlignment(), 1);
     EXPECT_EQ(page.GetParagraphSpec(QSRangeSpec(15, 15)).GetAlignment(), 0);
+    // Each line, the empty ones as well, sits within the page's margins, not across the paper.
+    for (const int at : {0, 2, 15}) {
+        SCOPED_TRACE(at);
+        const QSParagraphDesc line = page.GetParagraphSpec(QSRangeSpec(at, at));
+        EXPECT_EQ(line.GetLeftIndent(), 108);
+        EXPECT_EQ(line.GetRightIndent(), 540);
+    }
 
     document.ApplyTitlePageTemplate("My Film", "", "Ann\rStreet");
     const std::string text = page.GetText(qs::textinterface::range::DOCUMENT, 0);

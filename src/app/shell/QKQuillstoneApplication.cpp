@@ -33,6 +33,10 @@
 #include <QMetaObject>
 #include <QString>
 
+#include <filesystem>
+#include <string>
+#include <system_error>
+
 QKQuillstoneApplication::QKQuillstoneApplication(int& argc, char** argv)
     : QApplication(argc, argv) {
     setQuitOnLastWindowClosed(false);
@@ -58,10 +62,19 @@ void QKQuillstoneApplication::openRecentDocument(QAction* sender) {
     if (!path.isValid())
         return;
     TrackAnalyticsEvent(QSUsageEvents::kEventOpenRecent, std::string(), std::string());
-    const std::vector<QSFileSpec> files = {QSFileSpec(path.toString().toStdString())};
-    // After the menu has closed, as the Open panel's files are opened.
+    const std::string listed = path.toString().toStdString();
+    // After the menu has closed, as the Open panel's files are opened. A file that is no longer
+    // there leaves the list once the writer has been told that it cannot be opened.
     QMetaObject::invokeMethod(
-        this, [files] { QKDocumentController::The().OpenURLs(files); }, Qt::QueuedConnection);
+        this,
+        [listed] {
+            const QSFileSpec file(listed);
+            QKDocumentController::The().OpenURLs({file});
+            std::error_code unknown;
+            if (!std::filesystem::exists(file.GetFilesystemPath(), unknown) && !unknown)
+                QKRecentOpenedMgr().RemoveFile(listed);
+        },
+        Qt::QueuedConnection);
 }
 
 void QKQuillstoneApplication::clearRecentDocuments() {

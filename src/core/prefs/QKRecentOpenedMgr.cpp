@@ -51,6 +51,14 @@ void QKRecentOpenedMgr::AddFile(const std::string& path) {
     Store();
 }
 
+void QKRecentOpenedMgr::RemoveFile(const std::string& path) {
+    const auto kept = std::remove(mFiles.begin(), mFiles.end(), path);
+    if (kept == mFiles.end())
+        return;
+    mFiles.erase(kept, mFiles.end());
+    Store();
+}
+
 void QKRecentOpenedMgr::Clear() {
     mFiles.clear();
     Store();

@@ -19,6 +19,8 @@ public:
     void SetMaximumCount(int32_t count);
     // Puts the file at the front (once) and stores the list.
     void AddFile(const std::string& path);
+    // Forgets the file, when listed, and stores the list.
+    void RemoveFile(const std::string& path);
     // Forgets every file, keeping the count.
     void Clear();
     const std::vector<std::string>& GetFiles() const { return mFiles; }

@@ -12,6 +12,8 @@
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QResizeEvent>
+#include <QScreen>
 
 #include <algorithm>
 #include <climits>
@@ -29,6 +31,15 @@ public:
     CheckedPrintDialog(QPrinter* printer, QWidget* parent, std::function<std::string()> check)
         : QPrintDialog(printer, parent), mCheck(std::move(check)) {}
 
+    // Options >> grows the panel downward from where it opened; it moves up as far as its
+    // screen needs, so that the options and the buttons stay in reach, but never above the
+    // screen's top.
+    void resizeEvent(QResizeEvent* event) override {
+        QPrintDialog::resizeEvent(event);
+        if (isVisible())
+            KeepOnScreen();
+    }
+
     void accept() override {
         const std::string reason = mCheck();
         if (reason.empty()) {
@@ -43,6 +54,18 @@ public:
     }
 
 private:
+    void KeepOnScreen() {
+        const QScreen* screen = this->screen();
+        if (screen == nullptr)
+            return;
+        const QRect area = screen->availableGeometry();
+        const QRect frame = frameGeometry();
+        const int top =
+            std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+        if (top != frame.top())
+            move(frame.left(), top);
+    }
+
     std::function<std::string()> mCheck;
 };
 

@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -291,6 +292,40 @@ TEST_F(LaunchedProgramTest, OpenRecentListsTheDocumentsOpenedLastAndOpensOne) {
               0);
     EXPECT_TRUE(QKRecentOpenedMgr().GetFiles().empty());
     EXPECT_TRUE(AlertsOf(mLog).empty());
+}
+
+// A listed file that is gone is alerted once and leaves the list; one that is there but cannot
+// be read stays, since it may open again once mended.
+TEST_F(LaunchedProgramTest, OpenRecentDropsAFileFoundMissingAndKeepsOneThatFailsToRead) {
+    QKRecentOpenedMgr earlier;
+    earlier.Clear();
+    const fs::path gone = File("gone.qsx");
+    const fs::path unreadable = File("unreadable.qsx");
+    std::ofstream(unreadable) << "not a script";
+    for (const fs::path& file : {gone, unreadable})
+        earlier.AddFile(file.string());
+    EXPECT_EQ(Run({File("first.qsx")},
+                  [&] {
+                      std::vector<QAction*> items = OpenRecentItems(FrontDocument());
+                      ASSERT_EQ(items.size(), 5u);
+                      ASSERT_EQ(items[2]->text(), "gone.qsx");
+                      EXPECT_TRUE(Choose(FrontDocument(), items[2]));
+                      QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+                      ASSERT_EQ(AlertsOf(mLog).size(), 1u);
+                      items = OpenRecentItems(FrontDocument());
+                      ASSERT_EQ(items.size(), 4u);
+                      EXPECT_EQ(items[0]->text(), "first.qsx");
+                      ASSERT_EQ(items[1]->text(), "unreadable.qsx");
+
+                      EXPECT_TRUE(Choose(FrontDocument(), items[1]));
+                      QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+                      EXPECT_EQ(AlertsOf(mLog).size(), 2u);
+                      EXPECT_EQ(OpenRecentItems(FrontDocument()).size(), 4u);
+                      ChooseQuit();
+                  }),
+              0);
+    EXPECT_EQ(QKRecentOpenedMgr().GetFiles(),
+              (std::vector<std::string>{File("first.qsx").string(), unreadable.string()}));
 }
 
 TEST_F(LaunchedProgramTest, ClosingTheLastWindowEndsTheRun) {

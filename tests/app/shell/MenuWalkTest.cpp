@@ -8,6 +8,7 @@
 // are listed in kExclusions with the reason, one row for each item and promise.
 #include "app/shell/QKSPDocument.h"
 #include "core/commands/QSCommandNumbers.h"
+#include "core/prefs/QKRecentOpenedMgr.h"
 #include "core/spelling/QSSpellCheckEngineImp.h"
 #include "spelling/QKHunspellChecker.h"
 #include "spelling/QSAutoSpellChecker.h"
@@ -191,6 +192,9 @@ bool CancelModal() {
 
 class MenuWalkTest : public DocumentWindowFixture {
 protected:
+    // File ▸ Open Recent holds what the walk opens, not files earlier tests listed and removed:
+    // one of those leaves the list as it is walked, and its neighbours' titles change with it.
+    MenuWalkTest() { QKRecentOpenedMgr().Clear(); }
     ~MenuWalkTest() override { ForgetSpeller(); }
 
     fs::path Copy() const { return mFolder.Path() / "walk.qsx"; }

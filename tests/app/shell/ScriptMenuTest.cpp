@@ -150,6 +150,27 @@ TEST_F(ScriptMenuTest, AdjustLockedPageMovesTheChosenPageToTheCaretsParagraph) {
     EXPECT_FALSE(pages.HasPageRunAt(locked));
 }
 
+// Format ▸ Page Break on a script with no page locked, then Lock Pages: Edit ▸ Undo takes the
+// break back, and with it the locks that came after it, as the script stood before the break.
+TEST_F(ScriptMenuTest, UndoingAPageBreakLockedSinceGivesBackTheScriptWithNoPageLocked) {
+    QKSPDocument* document = Open<QKSPDocument>(Sample());
+    ASSERT_NE(document, nullptr);
+    QKQuillstoneDocumentWindow& window = WindowOf(*document);
+    QSSPText& text = *dynamic_cast<QSSPDocument&>(*document->GetRozavDocument()).GetSPText();
+    QSLockedPageMgr& pages = text.PageNumbers().GetLockedPageMgr();
+    ASSERT_EQ(pages.GetPageRunCount(), 0);
+    ASSERT_EQ(text.Pages().GetPageCount(true), 1);
+
+    CaretInto(*document, "EXT. LIGHTHOUSE");
+    ASSERT_TRUE(Choose(*document, window.itemWithTag(1413)));
+    ASSERT_EQ(text.Pages().GetPageCount(true), 2);
+    ASSERT_TRUE(Choose(*document, window.itemWithTag(kQSLockPagesCommand)));
+    ASSERT_EQ(pages.GetPageRunCount(), 2);
+    ASSERT_TRUE(Choose(*document, window.itemWithTag(kQSUndoCommand)));
+    EXPECT_EQ(pages.GetPageRunCount(), 0);
+    EXPECT_EQ(text.Pages().GetPageCount(true), 1);
+}
+
 TEST_F(ScriptMenuTest, TargetScriptLengthAsksForTheLengthAndTheNewOneIsSavedWithTheScript) {
     std::vector<std::string> events;
     ScopedFake<QSAnalyticsTracker, EventRecorder> tracker(events);

@@ -16,6 +16,8 @@
 #include "support/PDFReader.h"
 #include "support/app/shell/DocumentWindowFixture.h"
 #include "support/spelling/PaneChecker.h"
+#include "text/formats/QSParagraphDesc.h"
+#include "text/ranges/QSRangeSpec.h"
 #include "views/modes/QSDisplayModeMgr.h"
 #include "views/qt/headers/QKHeaderFooterViewController.h"
 #include "views/qt/headers/QKHeaderSheetDialogController.h"
@@ -121,6 +123,30 @@ TEST_F(TitlePageWindowTest, TheWindowIsTitledByTheScriptAndOpensOnce) {
     EXPECT_EQ(document->GetTitlePageEditor(), nullptr);
     EXPECT_EQ(document->GetSPDocument().GetTitlePageText().GetUndoMgr(),
               static_cast<QSUndoMgr*>(&document->GetSPDocument()));
+}
+
+// A title page never written opens within the page's margins, as the script's own text sits, so
+// that what is typed there does not print against the paper's edge; opening it changes nothing
+// the writer has to save, and a title page already written keeps the indents it has.
+TEST_F(TitlePageWindowTest, ABlankTitlePageOpensWithinThePageMarginsAndAWrittenOneAsItIs) {
+    QKSPDocument* document = OpenSample();
+    ASSERT_NE(document, nullptr);
+    QSMultiPageText& titlePage = document->GetSPDocument().GetTitlePageText();
+    ASSERT_EQ(titlePage.GetParagraphSpec(QSRangeSpec(0)).GetLeftIndent(), 0);
+    ASSERT_NE(OpenTitlePage(*document), nullptr);
+    const QSParagraphDesc placed = titlePage.GetParagraphSpec(QSRangeSpec(0));
+    EXPECT_EQ(placed.GetLeftIndent(), 108);
+    EXPECT_EQ(placed.GetRightIndent(), 540);
+    EXPECT_FALSE(document->IsModified());
+    document->GetTitlePageEditor()->GetController().window().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+
+    titlePage.InsertText("Draft", QSRangeSpec(0), false, false);
+    QSParagraphDesc own = titlePage.GetParagraphSpec(QSRangeSpec(0));
+    own.SetLeftIndent(36);
+    titlePage.SetParagraphSpec(own, qs::textinterface::range::DOCUMENT);
+    ASSERT_NE(OpenTitlePage(*document), nullptr);
+    EXPECT_EQ(titlePage.GetParagraphSpec(QSRangeSpec(0)).GetLeftIndent(), 36);
 }
 
 TEST_F(TitlePageWindowTest, OpeningTheTitlePageTakesTheScriptWindowOutOfDistractionFreeMode) {
@@ -244,6 +270,12 @@ TEST_F(TitlePageWindowTest, PrintPrintsTheTitlePageAloneAndSpellingChecksItAsTyp
     for (const PDFWord& word : printed.mWords)
         words += word.mText + " ";
     EXPECT_NE(words.find("Blueprint"), std::string::npos) << words;
+    // Typed on a blank title page, it prints at the page's left margin.
+    for (const PDFWord& word : printed.mWords) {
+        if (word.mText == "Blueprint") {
+            EXPECT_NEAR(word.mLeft, 108, 1);
+        }
+    }
     // Not a word of the script's: its first page would start with its first scene.
     const std::string script = TextOf(*document);
     const std::string firstWord = script.substr(0, script.find_first_of(" \r"));

@@ -23,6 +23,19 @@ TEST(QKRecentOpenedMgr, KeepsTheNewestFilesUpToTheCountAcrossRuns) {
     EXPECT_EQ(again.GetFiles(), (std::vector<std::string>{"/a.qsx", "/c.qsx"}));
 }
 
+TEST(QKRecentOpenedMgr, AFileRemovedLeavesTheOthersInTheirOrderAcrossRuns) {
+    FakePreferences preferences;
+    {
+        QKRecentOpenedMgr recent;
+        for (const char* path : {"/a.qsx", "/b.qsx", "/c.qsx"})
+            recent.AddFile(path);
+        recent.RemoveFile("/b.qsx");
+        recent.RemoveFile("/never-listed.qsx");
+        EXPECT_EQ(recent.GetFiles(), (std::vector<std::string>{"/c.qsx", "/a.qsx"}));
+    }
+    EXPECT_EQ(QKRecentOpenedMgr().GetFiles(), (std::vector<std::string>{"/c.qsx", "/a.qsx"}));
+}
+
 TEST(QKRecentOpenedMgr, ADamagedStoredListReadsWithinBounds) {
     FakePreferences preferences;
     preferences.mValues[QKRecentOpenedMgr::kKey] =

@@ -9,6 +9,8 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -137,4 +139,35 @@ TEST(QKGenericPrintDialog, QtsOwnPanelAcceptedPrintsToTheFileItNames) {
     EXPECT_EQ(dialog.mLog.back(), "finish confirmed");
     // Without a printer of the print system the panel prints to its file; with one, on it.
     EXPECT_TRUE(record->mDestinationFile || record->mPrinterName);
+}
+
+// Options >> grows the panel downward from where it opened; opened at the foot of its screen,
+// the grown panel still lies on the screen, so that its buttons stay in reach.
+TEST(QKGenericPrintDialog, ThePanelGrownByItsOptionsStaysOnItsScreen) {
+    const QSPrintSpec spec(std::make_shared<QKPrintSpec>(LetterRecord()));
+    QRect opened;
+    QRect grown;
+    QRect area;
+    QKGenericPrintDialog dialog([&](QPrintDialog& panel) {
+        panel.show();
+        area = panel.screen()->availableGeometry();
+        panel.move(panel.x(), area.bottom() + 1 - panel.frameGeometry().height());
+        opened = panel.frameGeometry();
+        QPushButton* options = nullptr;
+        for (QPushButton* button : panel.findChildren<QPushButton*>())
+            if (button->text().contains("Options"))
+                options = button;
+        if (options == nullptr)
+            return int(QDialog::Rejected);
+        options->click();
+        QCoreApplication::processEvents();
+        grown = panel.frameGeometry();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_FALSE(dialog.Run(spec));
+    ASSERT_FALSE(grown.isNull());
+    ASSERT_TRUE(area.contains(opened));
+    EXPECT_GT(grown.height(), opened.height());
+    EXPECT_TRUE(area.contains(grown))
+        << grown.y() << "+" << grown.height() << " on " << area.height();
 }

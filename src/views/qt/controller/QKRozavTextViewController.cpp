@@ -208,6 +208,7 @@ void QKRozavTextViewController::DetachRuler() {
 }
 
 void QKRozavTextViewController::ViewWillAppear() {
+    mAppeared = true;
     mRulerView->setupWithClient(textPane(), hasRulerTabStops());
     if (rozavText())
         adjustScrollers();
@@ -311,6 +312,10 @@ void QKRozavTextViewController::ViewDidResize() {
     QKRozavTextPP* pane = textPane();
     if (!text || pane == nullptr)
         return;
+    // Before the panel first shows, the text starts again from its origin at each size, so that
+    // no sideways scroll made to bring the selection into a narrower passing size stays.
+    if (!mAppeared)
+        text->GetScroller().SetScrollPosition({0, 0});
     // The text's visible area is the view's: its scroll limits follow the view's size.
     pane->BoundsChangedWithoutRedraw();
     if (pane->IsFocused()) {

@@ -158,4 +158,6 @@ private:
     QTimer mLayoutSlices;
     // Set while slices remain after the placards were last shown.
     bool mPlacardsPartial = false;
+    // Set once the panel has first been shown: its sizes before are passing ones of the layout.
+    bool mAppeared = false;
 };

@@ -4,8 +4,10 @@
 #include "core/notify/QSNotification.h"
 #include "core/notify/QSNotificationCenter.h"
 #include "core/notify/QSNotificationNames.h"
+#include "core/strings/QSMeasurement.h"
 #include "document/QSSPDocument.h"
 #include "enginetext/pages/QSMultiPageText.h"
+#include "enginetext/pages/QSScriptPageMargins.h"
 #include "text/ranges/QSRangeSpecKinds.h"
 #include "views/panes/QSTextDisplay.h"
 #include "views/qt/controller/QKControlledView.h"
@@ -34,6 +36,8 @@ QKTitlePageDlg::QKTitlePageDlg(std::unique_ptr<QKTitlePageWindowController> cont
       mController(std::move(controller)), mDocument(document),
       mText(document.GetSharedTitlePageText()) {
     mController->setMacTitlePage(this);
+    // What the writer types on a title page never written sits within the page's margins.
+    QSPlaceBlankTextAtScriptPageMargins(*mText, QSInchesToPoints(mText->GetPaperWidth()));
     auto viewController = std::make_unique<QKRozavTextViewController>(mText);
     mController->titlePageWindow().textView().layout()->addWidget(viewController->view());
     mController->setToDefaultFrame();

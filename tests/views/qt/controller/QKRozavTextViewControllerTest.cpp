@@ -141,6 +141,20 @@ TEST_F(QKRozavTextViewControllerTest, AWideTextShowsTheHorizontalScrollBarANarro
     EXPECT_FALSE(controller.horizontalScroller()->isVisible());
 }
 
+// A panel is made before its window lays it out, at a size of its own; a selection beyond that
+// size, at the page's right margin, is brought into view at the size the panel shows at, so
+// that a window that shows the whole line opens at the page's left edge.
+TEST_F(QKRozavTextViewControllerTest, ASelectionAtTheRightMarginOpensWithThePageAtItsLeftEdge) {
+    const std::string text = Text().GetText(qs::textinterface::range::DOCUMENT, 0);
+    const int cut = static_cast<int>(text.find("CUT TO:") + std::string("CUT TO:").size());
+    Text().Selection().SetSelection(QSRangeSpec(cut, cut), false);
+    auto shown = Show({790, 700});
+    ASSERT_GT(Text().GetScroller().GetMaxScrollPosition().x, 0);
+    EXPECT_EQ(Text().GetScroller().GetScrollPosition().x, 0);
+    EXPECT_EQ(shown->Pane().GetScrollPosition().x, 0);
+    EXPECT_EQ(shown->Controller().horizontalScroller()->value(), 0);
+}
+
 // A pane wider than the page shows the page in its middle, the ruler over it; a narrower one
 // gives the text all its width and scrolls it. The page's width follows the zoom.
 TEST_F(QKRozavTextViewControllerTest, AWidePaneShowsThePageInItsMiddleAndTheRulerOverIt) {
