@@ -388,6 +388,9 @@ TEST_F(QSSPXMLDocumentTest, ValuesTheScriptCannotKeepAreDroppedSoTheSaveSavesIts
     } cases[] = {
         // Sizes past the 16 bits a text keeps, which came back negative and then as the default.
         {"footer-run-sized-beyond-what-a-text-keeps.qsx", "Size=\"-"},
+        // The holder's one value is of a trait refused for its empty name: the next open would
+        // make no holder of it.
+        {"holder-whose-only-value-is-of-a-refused-trait.qsx", "<Holder "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);
