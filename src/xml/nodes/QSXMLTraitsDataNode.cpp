@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -118,18 +119,24 @@ void QSXMLTraitsDataNode::Write() {
         }
     }
     // A value of a trait the model does not hold (one a file named twice) is written with no
-    // trait, so a holder's value of it would be dropped at the next open: it is left out now.
+    // trait, so a holder's value of it would be dropped at the next open: it is left out now,
+    // and so is a holder left with no value, which the next open would not make.
     std::set<QSUUID> traitIds;
     for (const auto& [name, traitId] : traits.GetTraits())
         traitIds.insert(traitId);
     const QSXMLNewNode holders(mXML, kHolders);
     for (const auto& [name, values] : traits.GetCharacters()) {
+        std::vector<QSUUID> kept;
+        for (const auto& [traitId, valueId] : values) {
+            if (traitIds.count(traitId) != 0)
+                kept.push_back(valueId);
+        }
+        if (kept.empty())
+            continue;
         QSXMLNewNode holder(mXML, kHolder);
         holder.SetAttribute("Name", name);
         const QSXMLNewNode attributes(mXML, kAttributes);
-        for (const auto& [traitId, valueId] : values) {
-            if (traitIds.count(traitId) == 0)
-                continue;
+        for (const QSUUID& valueId : kept) {
             QSXMLNewNode attribute(mXML, kAttribute);
             attribute.SetAttribute("ID", QSUUIDTools::ToString(valueId));
         }

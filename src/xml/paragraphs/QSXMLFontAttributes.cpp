@@ -13,9 +13,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace {
+
+// The text keeps a point size in 16 bits: a larger one would come back as another number.
+constexpr int kLargestSize = std::numeric_limits<int16_t>::max();
 
 // The number at the start of a non-empty attribute; none for an absent or empty one.
 bool ReadNumber(const QSXML& xml, const char* name, int& number) {
@@ -70,7 +74,7 @@ void QSXMLFontAttributes::ReadAttributes(QSFontDesc& desc) const {
     if (!font.empty())
         desc.SetName(font);
     int number = 0;
-    if (ReadNumber(mXML, "Size", number) && number > 0)
+    if (ReadNumber(mXML, "Size", number) && number > 0 && number <= kLargestSize)
         desc.SetSize(number);
     if (mXML.HasAttribute("Style")) {
         const std::string style = mXML.GetAttribute("Style");

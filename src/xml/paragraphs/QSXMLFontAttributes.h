@@ -16,9 +16,10 @@ public:
     explicit QSXMLFontAttributes(QSXML& xml) : mXML(xml) {}
 
     // "Font", "Size", "Style", "Color", "Background", "RevisionID", "AdornmentStyle" and
-    // "TagNumber", in that order. A "Style" that is there replaces every style bit, so its
-    // empty text makes the run plain; one that names no known style sets nothing. A format with
-    // any attribute but no tag number has tag 0, which is never written.
+    // "TagNumber", in that order. A "Size" counts from 1 to 32767, the sizes a text keeps. A
+    // "Style" that is there replaces every style bit, so its empty text makes the run plain; one
+    // that names no known style sets nothing. A format with any attribute but no tag number has
+    // tag 0, which is never written.
     void ReadAttributes(QSFontDesc& desc) const;
     // The tag number only when it is not 0; the style, when any style bit is valid, as every
     // bit of the font.

@@ -381,6 +381,26 @@ size_t MarkWordsMisspelt(QSSPText& text) {
 
 // The live spelling checker's marks are drawn, never stored: each example saved with a word of
 // every paragraph marked gives the bytes it gives unmarked.
+TEST_F(QSSPXMLDocumentTest, ValuesTheScriptCannotKeepAreDroppedSoTheSaveSavesItsOwnBytes) {
+    const struct {
+        const char* fixture;
+        const char* notSaved;
+    } cases[] = {
+        // Sizes past the 16 bits a text keeps, which came back negative and then as the default.
+        {"footer-run-sized-beyond-what-a-text-keeps.qsx", "Size=\"-"},
+        // The holder's one value is of a trait refused for its empty name: the next open would
+        // make no holder of it.
+        {"holder-whose-only-value-is-of-a-refused-trait.qsx", "<Holder "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const std::string saved =
+            ReadAndSaved(QSFile(QSFileSpec(FixturePath(c.fixture))), "saved.qsx");
+        EXPECT_EQ(saved.find(c.notSaved), std::string::npos);
+        EXPECT_EQ(FirstDifference(ReadAndSaved(File("saved.qsx"), "again.qsx"), saved), "");
+    }
+}
+
 TEST_F(QSSPXMLDocumentTest, EveryExampleSavesTheSameBytesWithItsWordsMarkedMisspelt) {
     const FakePreferences preferences;
     int examples = 0;

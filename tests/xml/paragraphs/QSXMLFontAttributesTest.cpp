@@ -44,6 +44,12 @@ TEST(QSXMLFontAttributesTest, NumbersAreSetOnlyInTheirRange) {
         {"Size", "0", Field::kSize, std::nullopt},
         {"Size", "-3", Field::kSize, std::nullopt},
         {"Size", "large", Field::kSize, std::nullopt},
+        // The text keeps a size in 16 bits.
+        {"Size", "32767", Field::kSize, 32767},
+        {"Size", "32768", Field::kSize, std::nullopt},
+        {"Size", "2147483647", Field::kSize, std::nullopt},
+        {"Size", "1233333333333333333333333333333333333333333333333333333333", Field::kSize,
+         std::nullopt},
         {"RevisionID", "0", Field::kRevision, 0},
         {"RevisionID", "3", Field::kRevision, 3},
         {"RevisionID", "-1", Field::kRevision, std::nullopt},
