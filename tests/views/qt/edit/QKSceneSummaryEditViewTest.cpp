@@ -29,8 +29,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <functional>
 
@@ -363,9 +363,9 @@ TEST_F(QKSceneSummaryEditViewTest, TheMeaningsOfAWordAtTheScreensCornerStayOnThe
     const QMargins frame = shown->windowHandle()->frameMargins();
     const QRect placed(shown->geometry().topLeft() - QPoint(frame.left(), frame.top()),
                        shown->size());
-    EXPECT_TRUE(screen.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width()
-                                         << "x" << placed.height() << " on " << screen.width()
-                                         << "x" << screen.height();
+    EXPECT_TRUE(screen.contains(placed))
+        << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height()
+        << " on " << screen.width() << "x" << screen.height();
     EXPECT_LT(placed.y(), mSummary->mapToGlobal(QPoint()).y() + 20) << "above the word";
     shown->close();
 }
