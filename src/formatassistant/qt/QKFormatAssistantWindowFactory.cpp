@@ -11,7 +11,10 @@ QKFormatAssistantWindowFactory::~QKFormatAssistantWindowFactory() {
 }
 
 void QKFormatAssistantWindowFactory::ShowFormatAssistant() {
-    QKFormatAsstController::Shared().showWindow();
+    // The window opens on the first problem after the script's selection.
+    QKFormatAsstController& controller = QKFormatAsstController::Shared();
+    controller.showWindow();
+    controller.next();
 }
 
 int QKFormatAssistantWindowFactory::RunFormatPreScan(QSTextInterface& script, QSWindow* owner) {

@@ -162,10 +162,16 @@ void QKFormatAsstController::ruleDidChange(bool on) {
 }
 
 void QKFormatAsstController::windowDidBecomeKey() {
+    // Showing the window tells of it at once and its activation again a moment later: only the
+    // first starts afresh, so that what was found in between stays.
+    if (mIsKey)
+        return;
+    mIsKey = true;
     reload();
 }
 
 void QKFormatAsstController::windowDidResignKey() {
+    mIsKey = false;
     mSelection.violation.clear();
     mSelection.correction.clear();
     mSelection.hasError = false;
@@ -174,6 +180,7 @@ void QKFormatAsstController::windowDidResignKey() {
 }
 
 void QKFormatAsstController::windowWillClose() {
+    mIsKey = false;
     mToggle.reset();
 }
 

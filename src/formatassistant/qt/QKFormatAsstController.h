@@ -76,6 +76,8 @@ private:
     Selection mSelection;
     std::unique_ptr<QSProofreader> mProofreader;
     std::unique_ptr<QSTagModeStackToggle> mToggle;
+    // The window became active and has not been left since.
+    bool mIsKey = false;
     std::array<QCheckBox*, kRuleCount> mRules{};
     QLabel* mViolationField = nullptr;
     QLabel* mCorrectionField = nullptr;

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 using namespace qs::test;
@@ -40,6 +41,15 @@ bool WalkToTheEnd(QKFormatAsstController& controller) {
             controller.next();
     }
     return false;
+}
+
+// Puts a space at the start of the paragraphs a half and a quarter into the script: two
+// problems, as the example script has none.
+void StartTwoParagraphsWithASpace(QSSPText& text) {
+    for (const int part : {2, 4}) {
+        const int start = text.GetParagraphRange(text.GetTextLength() / part).start;
+        text.InsertText(" ", QSRangeSpec(start, start), false, false);
+    }
 }
 
 } // namespace
@@ -89,6 +99,38 @@ TEST_F(QKFormatAsstControllerTest, LeavingTheWindowClearsItAndComingBackStartsAf
     mController.next();
     EXPECT_TRUE(mController.selection().violation.isEmpty());
     EXPECT_FALSE(mController.selection().canNext);
+}
+
+TEST_F(QKFormatAsstControllerTest, TheProblemFoundOnOpeningStaysWhenTheWindowTurnsActive) {
+    StartTwoParagraphsWithASpace(mScript.Text());
+    // Opening the window: show it, then look for the first problem.
+    mController.showWindow();
+    mController.next();
+    const std::string first = mController.selection().violation.toStdString();
+    ASSERT_TRUE(mController.selection().hasError) << first;
+    const int atFirst = mDisplay.GetSelectionRange().start;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mController.window()));
+    EXPECT_EQ(mController.selection().violation.toStdString(), first);
+    EXPECT_TRUE(mController.selection().canNext);
+
+    // Opened again while active, it moves on from there.
+    mController.showWindow();
+    mController.next();
+    EXPECT_NE(mDisplay.GetSelectionRange().start, atFirst);
+    EXPECT_TRUE(mController.selection().hasError);
+
+    // Left for another window and come back to, it starts afresh.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_TRUE(mController.selection().violation.isEmpty());
+    EXPECT_FALSE(mController.selection().canNext);
+    mController.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mController.window()));
+    EXPECT_TRUE(mController.selection().violation.isEmpty());
+    EXPECT_TRUE(mController.selection().canNext);
+    mController.window()->close();
 }
 
 TEST_F(QKFormatAsstControllerTest, TagModeStaysOffWhileTheWindowIsOpen) {

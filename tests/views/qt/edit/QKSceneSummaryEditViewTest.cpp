@@ -18,16 +18,19 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QImage>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <functional>
 
@@ -325,12 +328,46 @@ TEST_F(QKSceneSummaryEditViewTest, TheThesaurusIsOfferedForASelectedWordAndShows
     EXPECT_EQ(items[1]->mTitle, "Thesaurus");
     EXPECT_EQ(items[1]->mCommandId, kQSLookUpWordCommand);
     mSummary->executeCommand(kQSLookUpWordCommand);
-    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("violent weather: gale, tempest")))
-        << QToolTip::text().toStdString();
+    // The meanings stay when the pointer leaves the view, as it does when a menu closes, and go
+    // on Escape.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(mSummary, &leave);
+    QCoreApplication::processEvents();
+    QWidget* const shown = QApplication::activePopupWidget();
+    ASSERT_NE(shown, nullptr);
+    const QLabel* meanings = shown->findChild<QLabel*>();
+    ASSERT_NE(meanings, nullptr);
+    EXPECT_TRUE(meanings->text().contains(QStringLiteral("violent weather: gale, tempest")))
+        << meanings->text().toStdString();
+    QTest::keyClick(shown, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     Select(1, 3);
     EXPECT_TRUE(mSummary->getThesaurusContextMenuItems().empty());
     // Without a spelling checker the edit offers no spelling items.
     EXPECT_TRUE(mSummary->getSpellCheckerContextMenuItems().empty());
+}
+
+TEST_F(QKSceneSummaryEditViewTest, TheMeaningsOfAWordAtTheScreensCornerStayOnTheScreen) {
+    ScopedFake<QSSpellCheckEngineImp, FakeSpellEngine> engine;
+    engine->mThesaurus["storm"] = {{"violent weather", {"tempest", "gale", "squall", "tornado"}}};
+    Type("storm");
+    const QRect screen = mWindow.screen()->availableGeometry();
+    mWindow.move(screen.right() - 60, screen.bottom() - mWindow.height() + 1);
+    QCoreApplication::processEvents();
+    Select(0, 5);
+    mSummary->executeCommand(kQSLookUpWordCommand);
+    QWidget* const shown = QApplication::activePopupWidget();
+    ASSERT_NE(shown, nullptr);
+    // Where the popup was put: the test platform draws a frame around every window, which a
+    // popup does not have.
+    const QMargins frame = shown->windowHandle()->frameMargins();
+    const QRect placed(shown->geometry().topLeft() - QPoint(frame.left(), frame.top()),
+                       shown->size());
+    EXPECT_TRUE(screen.contains(placed))
+        << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height()
+        << " on " << screen.width() << "x" << screen.height();
+    EXPECT_LT(placed.y(), mSummary->mapToGlobal(QPoint()).y() + 20) << "above the word";
+    shown->close();
 }
 
 TEST_F(QKSceneSummaryEditViewTest, InputMethodsReplaceExactlyTheRangeTheyName) {
