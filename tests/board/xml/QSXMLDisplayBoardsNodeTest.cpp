@@ -93,37 +93,33 @@ TEST_F(QSXMLDisplayBoardsNodeTest, OutOfRangeValuesLeaveTheBoardAndPlaceTheirCar
     EXPECT_NE(saved.find(expected), std::string::npos) << saved;
 }
 
-// A connector listed before its cards lies between them as they end up, so a second save
-// writes what the first did.
-TEST_F(QSXMLDisplayBoardsNodeTest, AConnectorReadBeforeItsCardsLiesBetweenThemWhereTheyEndUp) {
-    ScriptDocument document;
-    const std::string saved = ReadAndSave(document, "connector-before-its-cards.qsx");
-    const auto board = RuruRiredOf(document.Get());
-    ASSERT_NE(board, nullptr);
-    EXPECT_EQ(FrameOf(*board, kFirst), Rect(400, 400, 240, 100));
+// Boards whose first layout moves what the file says, read, saved, read again and saved again:
+// the second save writes what the first did.
+TEST_F(QSXMLDisplayBoardsNodeTest, ABoardLaidOutOnReadingSavesTheSameTwice) {
+    const struct {
+        const char* file;
+        Rect firstCard;
+    } cases[] = {
+        // A connector listed before its cards lies between them as they end up.
+        {"connector-before-its-cards.qsx", Rect(400, 400, 240, 100)},
+        // A card too narrow for its place by the board's edge, beside a placed card and joined
+        // to it by a connector without a frame, stays on the board.
+        {"connector-to-a-narrow-card.qsx", Rect(0, 80, 180, 100)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ScriptDocument document;
+        const std::string saved = ReadAndSave(document, c.file);
+        const auto board = RuruRiredOf(document.Get());
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(FrameOf(*board, kFirst), c.firstCard);
 
-    mFolder.WriteFile("first-save.qsx", saved);
-    ScriptDocument again;
-    again.Get().ReadXMLFile(File("first-save.qsx"));
-    again.Get().SaveToFile(File("second-save.qsx"));
-    EXPECT_EQ(mFolder.ReadFile("second-save.qsx"), saved);
-}
-
-// A card too narrow for its place by the board's edge, beside a placed card and joined to it by
-// a connector without a frame: the card stays on the board, so what the first save writes reads
-// back to the same cards and connector.
-TEST_F(QSXMLDisplayBoardsNodeTest, ANarrowCardByTheEdgeAndItsConnectorSaveTheSameTwice) {
-    ScriptDocument document;
-    const std::string saved = ReadAndSave(document, "connector-to-a-narrow-card.qsx");
-    const auto board = RuruRiredOf(document.Get());
-    ASSERT_NE(board, nullptr);
-    EXPECT_EQ(FrameOf(*board, kFirst), Rect(0, 80, 180, 100));
-
-    mFolder.WriteFile("first-save.qsx", saved);
-    ScriptDocument again;
-    again.Get().ReadXMLFile(File("first-save.qsx"));
-    again.Get().SaveToFile(File("second-save.qsx"));
-    EXPECT_EQ(mFolder.ReadFile("second-save.qsx"), saved);
+        mFolder.WriteFile("first-save.qsx", saved);
+        ScriptDocument again;
+        again.Get().ReadXMLFile(File("first-save.qsx"));
+        again.Get().SaveToFile(File("second-save.qsx"));
+        EXPECT_EQ(mFolder.ReadFile("second-save.qsx"), saved);
+    }
 }
 
 TEST_F(QSXMLDisplayBoardsNodeTest, BoardsTheScriptLacksAreKeptAsReadAfterItsOwn) {
