@@ -370,7 +370,9 @@ void PgEngineShowSelection(rozav_rec* rec, int64_t verb) {
         return;
     if (rec->select_count > 0) {
         PgEngineRefreshHilite(rec);
-        if (rec->hooks.draw_hilite_hook && !(rec->attributes & kPgAttrHighlightInactive))
+        // An inactive highlight is drawn all the same: a range found or checked from another
+        // window stays in sight. Only the caret goes with the activity.
+        if (rec->hooks.draw_hilite_hook)
             rec->hooks.draw_hilite_hook(rec, rec->highlight);
         PgEngineDrawCaretWith(rec, kPgCursorHideForRange);
         return;

@@ -11,6 +11,7 @@ namespace {
 
 constexpr uint64_t kTick = 1000000 / 60;
 std::vector<int64_t> gBlinks;
+int gHighlightsDrawn = 0;
 
 void RecordBlink(rozav_rec*, int64_t verb, int64_t) {
     gBlinks.push_back(verb);
@@ -76,4 +77,38 @@ TEST_F(PgEngineSelectionDisplayTest, ActivationShowsTheCaretAndDeactivationTakes
     EXPECT_TRUE(PgEngineIsCaretShown(mRecord));
     PgEngineSetActiveStates(mRecord, 2, 0, true);
     EXPECT_FALSE(PgEngineIsCaretShown(mRecord));
+}
+
+// A found or misspelt word stays in sight while a tool window has the keys: the highlight of a
+// range is drawn whatever its activity, and only outside an active record is nothing drawn.
+TEST_F(PgEngineSelectionDisplayTest, ARangeIsHighlightedWhetherItsTextIsActiveOrNot) {
+    Locked([](rozav_rec* rec) {
+        rec->hooks.draw_hilite_hook = [](rozav_rec*, mem_block*) { ++gHighlightsDrawn; };
+        return 0;
+    });
+    PgEngineSetSelection(mRecord, 1, 3, 0, false);
+    const struct Case {
+        const char* what;
+        int64_t highlight;
+        bool recordActive;
+        int drawn;
+    } cases[] = {
+        {"active", 1, true, 1},
+        {"inactive", 2, true, 1},
+        {"inactive record", 1, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gHighlightsDrawn = 0;
+        PgEngineSetActiveStates(mRecord, c.highlight, c.highlight, false);
+        if (c.recordActive)
+            PgEngineSetActive(mRecord);
+        else
+            PgEngineSetInactive(mRecord);
+        Locked([](rozav_rec* rec) {
+            PgEngineShowSelection(rec, kPgCursorShow);
+            return 0;
+        });
+        EXPECT_EQ(gHighlightsDrawn, c.drawn);
+    }
 }

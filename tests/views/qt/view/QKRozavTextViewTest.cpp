@@ -264,6 +264,38 @@ TEST_F(QKRozavTextViewCaretTest, AnInactiveWindowShowsNoCaretAndItComesBackOnRet
     ExpectOneCaretAtTheSelection();
 }
 
+// A find or spelling window in front takes the keys, and the text goes inactive; the word it
+// selects there is still drawn selected, in its place on the view.
+TEST_F(QKRozavTextViewTest, AWordSelectedFromAToolWindowShowsSelected) {
+    ShowAndBind();
+    Text().SetNormalView();
+    mView->setFocus();
+    mView->displayPane()->Activate();
+    QWidget tool(nullptr, Qt::Tool);
+    auto* field = new QLineEdit(&tool);
+    tool.show();
+    tool.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tool));
+    field->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Text().IsTextActive(); }));
+    mView->display();
+    const QImage unselected = mView->grab().toImage();
+
+    // "rattles" in the first action.
+    const int start = ParagraphStart(1) + 5;
+    const int end = start + 7;
+    mView->displayPane()->SetSelection(QSRangeSpec(start, end), true);
+    mView->displayPane()->RefreshAll();
+    const QRect changed = DifferingRect(unselected, mView->grab().toImage());
+    ASSERT_FALSE(changed.isNull());
+    const QSGenericRect<int> first = Text().GetCharRect(true, true, QSPositionSpec(start));
+    const QSGenericRect<int> after = Text().GetCharRect(true, true, QSPositionSpec(end));
+    EXPECT_GE(changed.left(), first.x - 3);
+    EXPECT_LE(changed.right(), after.x + 3);
+    EXPECT_GE(changed.top(), first.y - 3);
+    EXPECT_LE(changed.bottom(), first.y + first.height + 3);
+}
+
 TEST_F(QKRozavTextViewTest, DrawingDeferredToTheNextPassRunsInItOnce) {
     ShowAndBind();
     int ran = 0;
@@ -298,7 +330,7 @@ TEST_F(QKRozavTextViewTest, OnlyTheFocusedPaneOfASharedWindowHasAFocusRing) {
     EXPECT_EQ(ringShown(), 0);
 }
 
-// The focus leaves the view and comes back; the text shows its caret and live selection
+// The focus leaves the view and comes back; the text stays active, its caret shown,
 // throughout unless a widget that takes the focus of its own had it.
 TEST_F(QKRozavTextViewTest, APopUpTheMenuBarOrAPlacardLeavesTheTextActive) {
     auto* bar = new QMenuBar(&mWindow);
