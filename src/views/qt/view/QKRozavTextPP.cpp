@@ -118,8 +118,22 @@ void QKRozavTextPP::Notify(const QSNotification& notification) {
         SyncSelectionFromText();
     else if (notification.GetName() == QSShowLinkMessage::kName)
         ShowLinks(notification);
-    else
+    else {
+        if (notification.GetName() == kTextChanged)
+            FollowOtherPanesEdit(notification);
         QSTextDisplay::Notify(notification);
+    }
+}
+
+void QKRozavTextPP::FollowOtherPanesEdit(const QSNotification& notification) {
+    // The pane the text draws through has drawn what changed, and the engine's changed lines
+    // are where that pane shows them: a second pane of the text, scrolled its own way, draws
+    // itself whole at its next paint. What the engine gathered stays the drawing pane's.
+    const std::shared_ptr<QSRozavText> text = Lock();
+    if (!text || !mView || notification.GetSubject() != text->AsSubject() ||
+        text->GetDrawPrepMgr() == this)
+        return;
+    mView->setNeedsDisplayInRect(mView->rect());
 }
 
 void QKRozavTextPP::ShowLinks(const QSNotification& notification) {
