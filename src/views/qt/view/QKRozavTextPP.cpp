@@ -126,14 +126,30 @@ void QKRozavTextPP::Notify(const QSNotification& notification) {
 }
 
 void QKRozavTextPP::FollowOtherPanesEdit(const QSNotification& notification) {
-    // The pane the text draws through has drawn what changed, and the engine's changed lines
-    // are where that pane shows them: a second pane of the text, scrolled its own way, draws
-    // itself whole at its next paint. What the engine gathered stays the drawing pane's.
+    // The text's event target is told what changed and draws it, and the engine's changed
+    // lines are where that pane shows them: a second pane of the text, scrolled its own way,
+    // draws itself whole at its next paint. What the engine gathered stays the target's.
     const std::shared_ptr<QSRozavText> text = Lock();
     if (!text || !mView || notification.GetSubject() != text->AsSubject() ||
-        text->GetDrawPrepMgr() == this)
+        text->Drawing().GetEventTarget() == this)
         return;
     mView->setNeedsDisplayInRect(mView->rect());
+    // It shows the text at the scroll position the edit leaves, and keeps that as its own once
+    // the edit is done: the text does not jump when this pane takes it over.
+    QMetaObject::invokeMethod(
+        mView.data(),
+        [view = mView] {
+            QKRozavTextPP* pane = view ? view->displayPane() : nullptr;
+            const std::shared_ptr<QSRozavText> shown = pane ? pane->Lock() : nullptr;
+            if (!shown || shown->Drawing().GetEventTarget() == pane)
+                return;
+            const QSGenericPoint<int> position = shown->GetScroller().GetScrollPosition();
+            if (position == pane->mScrollPosition)
+                return;
+            pane->mScrollPosition = position;
+            pane->DidScroll();
+        },
+        Qt::QueuedConnection);
 }
 
 void QKRozavTextPP::ShowLinks(const QSNotification& notification) {

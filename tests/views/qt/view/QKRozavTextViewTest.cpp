@@ -324,6 +324,19 @@ TEST_F(QKRozavTextViewSecondPaneTest, EveryEditThroughTheFirstShowsInTheSecond) 
     }
 }
 
+TEST_F(QKRozavTextViewSecondPaneTest, TheSecondKeepsTheScrollPositionItShowsTheEditAt) {
+    // Typed where the first view shows it once scrolled.
+    Pane().ScrollToCoordinate(true, 120);
+    Text().SetSelectionRange(QSRangeSpec(QSPositionSpec(ParagraphStart(6))), true);
+    Pane().SyncSelectionFromText();
+    QTest::keyClicks(mView, "Z");
+    const QSGenericPoint<int> scrolled = Text().GetScroller().GetScrollPosition();
+    ASSERT_EQ(scrolled.y, 120);
+    SecondShown();
+    QTest::qWait(0);
+    EXPECT_EQ(mSecond->displayPane()->GetScrollPosition(), scrolled);
+}
+
 TEST_F(QKRozavTextViewSecondPaneTest, OnlyTheFocusedViewShowsTheCaret) {
     QTest::keyClicks(mView, "Z");
     mView->repaint();
