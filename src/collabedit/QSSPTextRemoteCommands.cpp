@@ -4,8 +4,6 @@
 #include "collabedit/QSSPTextCollabCommandDelegate.h"
 #include "collabedit/QSUserSelectionRange.h"
 
-#include "collabedit/carets/QSCollabCaretHooks.h"
-
 #include "collabedit/controller/QSCollabControllerWAMP.h"
 #include "core/base/QSAbstractSingleton.h"
 #include "core/base/QSException.h"
@@ -20,6 +18,7 @@
 #include "core/strings/QSStringUtils.h"
 #include "editing/commands/QSInsertImageCommand.h"
 #include "editing/dualdialogue/QSToggleDualDialogueCommand.h"
+#include "engine/display/PgEngineSelectionDisplay.h"
 #include "engine/record/PgEngineRecord.h"
 #include "enginetext/embedded/QSEmbeddedImageToText.h"
 #include "script/document/QSScript.h"
@@ -283,7 +282,7 @@ void QSSPTextCollabCommandDelegate::HandleRemoteCommand(
             // The engine's record stays where it is while the command works on it: memory
             // pressure does not purge it half-way. Released after the caret shows again.
             const PgEngineRecordLock held(text.GetRozavRef());
-            std::optional<QSCollabCaretSuppression> caretHidden;
+            std::optional<PgEngineCaretSuppression> caretHidden;
             if (!keep && target.IsValid() &&
                 (saved.start != target.start || saved.end != target.end)) {
                 caretHidden.emplace(text.GetRozavRef());

@@ -86,13 +86,3 @@ void DrawOtherWritersCarets(rozav_rec* rec, std::int64_t lineStart, std::int64_t
             DrawWriterCaret(rec, sessionID);
     }
 }
-
-QSCollabCaretSuppression::QSCollabCaretSuppression(mem_reference record) : mRecord(record) {
-    PgEngineRecordLock rec(mRecord);
-    rec->state_flags |= kPgStateCaretSuppressed;
-}
-
-QSCollabCaretSuppression::~QSCollabCaretSuppression() {
-    PgEngineRecordLock rec(mRecord);
-    rec->state_flags &= ~kPgStateCaretSuppressed;
-}

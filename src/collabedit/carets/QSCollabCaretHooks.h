@@ -19,16 +19,3 @@ bool ShouldDrawCollabCaret(const rozav_rec* rec);
 // The carets of the writers other than the local one whose recorded selection of the session's
 // script ends inside [lineStart, lineEnd]. Nothing outside a session.
 void DrawOtherWritersCarets(rozav_rec* rec, std::int64_t lineStart, std::int64_t lineEnd);
-
-// While it lives the text's caret is neither drawn nor blinked: another writer's command runs
-// at that writer's selection, which must not show as the local caret.
-class QSCollabCaretSuppression {
-public:
-    explicit QSCollabCaretSuppression(mem_reference record);
-    ~QSCollabCaretSuppression();
-    QSCollabCaretSuppression(const QSCollabCaretSuppression&) = delete;
-    QSCollabCaretSuppression& operator=(const QSCollabCaretSuppression&) = delete;
-
-private:
-    mem_reference mRecord;
-};

@@ -124,6 +124,19 @@ void PgEngineDrawCaretWith(rozav_rec* rec, int64_t verb) {
         rec->hooks.port_hook(rec, 1, &rec->port, 0);
 }
 
+PgEngineCaretSuppression::PgEngineCaretSuppression(mem_reference record) : mRecord(record) {
+    PgEngineRecordLock rec(mRecord);
+    mWasSuppressed = (rec->state_flags & kPgStateCaretSuppressed) != 0;
+    rec->state_flags |= kPgStateCaretSuppressed;
+}
+
+PgEngineCaretSuppression::~PgEngineCaretSuppression() {
+    if (mWasSuppressed)
+        return;
+    PgEngineRecordLock rec(mRecord);
+    rec->state_flags &= ~kPgStateCaretSuppressed;
+}
+
 void PgEngineDrawCaret(mem_reference record, int64_t verb) {
     PgEngineRecordLock rec(record);
     PgEngineDrawCaretWith(rec.Get(), verb);

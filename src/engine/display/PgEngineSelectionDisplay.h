@@ -11,8 +11,22 @@
 #include <cstdint>
 
 // A record state: while set the caret is neither drawn nor blinked (another writer's edit runs
-// at that writer's selection, which must not show as the local caret).
+// at that writer's selection, which must not show as the local caret; a second view of the text
+// draws it without the caret that belongs to the first).
 constexpr uint64_t kPgStateCaretSuppressed = 0x4000000;
+
+// Sets kPgStateCaretSuppressed while it lives; at its end the record has the state it had before.
+class PgEngineCaretSuppression {
+public:
+    explicit PgEngineCaretSuppression(mem_reference record);
+    ~PgEngineCaretSuppression();
+    PgEngineCaretSuppression(const PgEngineCaretSuppression&) = delete;
+    PgEngineCaretSuppression& operator=(const PgEngineCaretSuppression&) = delete;
+
+private:
+    mem_reference mRecord;
+    bool mWasSuppressed;
+};
 
 // Cursor verbs.
 constexpr int64_t kPgCursorToggle = 1;

@@ -126,7 +126,7 @@ TEST_F(QSCollabCaretHooksTest, NoCaretIsDrawnWhileItIsSuppressed) {
         return 0;
     });
     {
-        const QSCollabCaretSuppression suppressed(mRecord);
+        const PgEngineCaretSuppression suppressed(mRecord);
         mDevice.ClearDrawing();
         PgEngineDrawCaret(mRecord, kPgCursorShow);
         EXPECT_TRUE(mDevice.mFills.empty());

@@ -17,6 +17,12 @@ void RecordBlink(rozav_rec*, int64_t verb, int64_t) {
     gBlinks.push_back(verb);
 }
 
+std::vector<int64_t> gCursorVerbs;
+
+void RecordCursor(rozav_rec*, t_select*, int64_t verb) {
+    gCursorVerbs.push_back(verb);
+}
+
 } // namespace
 
 class PgEngineSelectionDisplayTest : public LayoutTestRecord {
@@ -111,4 +117,20 @@ TEST_F(PgEngineSelectionDisplayTest, ARangeIsHighlightedWhetherItsTextIsActiveOr
         });
         EXPECT_EQ(gHighlightsDrawn, c.drawn);
     }
+}
+
+TEST_F(PgEngineSelectionDisplayTest, ASuppressionWithinAnotherLeavesTheCaretSuppressed) {
+    gCursorVerbs.clear();
+    Locked([](rozav_rec* rec) {
+        rec->hooks.cursor_hook = RecordCursor;
+        return 0;
+    });
+    {
+        const PgEngineCaretSuppression outer(mRecord);
+        { const PgEngineCaretSuppression inner(mRecord); }
+        PgEngineDrawCaret(mRecord, kPgCursorShow);
+        EXPECT_TRUE(gCursorVerbs.empty());
+    }
+    PgEngineDrawCaret(mRecord, kPgCursorShow);
+    EXPECT_EQ(gCursorVerbs, std::vector<int64_t>{kPgCursorShow});
 }

@@ -118,8 +118,38 @@ void QKRozavTextPP::Notify(const QSNotification& notification) {
         SyncSelectionFromText();
     else if (notification.GetName() == QSShowLinkMessage::kName)
         ShowLinks(notification);
-    else
+    else {
+        if (notification.GetName() == kTextChanged)
+            FollowOtherPanesEdit(notification);
         QSTextDisplay::Notify(notification);
+    }
+}
+
+void QKRozavTextPP::FollowOtherPanesEdit(const QSNotification& notification) {
+    // The text's event target is told what changed and draws it, and the engine's changed
+    // lines are where that pane shows them: a second pane of the text, scrolled its own way,
+    // draws itself whole at its next paint. What the engine gathered stays the target's.
+    const std::shared_ptr<QSRozavText> text = Lock();
+    if (!text || !mView || notification.GetSubject() != text->AsSubject() ||
+        text->Drawing().GetEventTarget() == this)
+        return;
+    mView->setNeedsDisplayInRect(mView->rect());
+    // It shows the text at the scroll position the edit leaves, and keeps that as its own once
+    // the edit is done: the text does not jump when this pane takes it over.
+    QMetaObject::invokeMethod(
+        mView.data(),
+        [view = mView] {
+            QKRozavTextPP* pane = view ? view->displayPane() : nullptr;
+            const std::shared_ptr<QSRozavText> shown = pane ? pane->Lock() : nullptr;
+            if (!shown || shown->Drawing().GetEventTarget() == pane)
+                return;
+            const QSGenericPoint<int> position = shown->GetScroller().GetScrollPosition();
+            if (position == pane->mScrollPosition)
+                return;
+            pane->mScrollPosition = position;
+            pane->DidScroll();
+        },
+        Qt::QueuedConnection);
 }
 
 void QKRozavTextPP::ShowLinks(const QSNotification& notification) {

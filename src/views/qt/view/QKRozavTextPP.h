@@ -122,6 +122,8 @@ private:
     // The cards of the link a paragraph's marker asks to show, when the marker is in this
     // pane's text.
     void ShowLinks(const QSNotification& notification);
+    // The text was changed through another pane that shows it too: this view shows it again.
+    void FollowOtherPanesEdit(const QSNotification& notification);
     // This pane stops being the text's event target, if it is.
     void ReleaseEventTarget();
     // The click's selection in the next drawing pass, then the menu after the current event.

@@ -40,6 +40,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -296,7 +297,14 @@ void QKRozavTextView::DrawText(QSRozavText& text, const QRect& dirty) {
     mPainter.setClipRect(dirty);
     // The caret is drawn by inverting its pixels: a shown caret the fill paints over must count
     // as hidden while the text is drawn, or the engine's own hiding would ink it in again.
+    // A view without the focus is drawn without the caret, and leaves the engine believing
+    // what the image of the focused pane of the text shows.
+    const bool focused = mDisplayPane->IsFocused();
+    std::optional<PgEngineCaretSuppression> otherPanesCaret;
+    if (!focused)
+        otherPanesCaret.emplace(text.GetRozavRef());
     const bool caretPaintedOver =
+        focused &&
         PgEngineForgetCaretWithin(text.GetRozavRef(), {double(dirty.left()), double(dirty.top()),
                                                        double(dirty.left() + dirty.width()),
                                                        double(dirty.top() + dirty.height())});
@@ -322,7 +330,7 @@ void QKRozavTextView::DrawText(QSRozavText& text, const QRect& dirty) {
             PgEngineDrawCaret(text.GetRozavRef(), kPgCursorShow);
         // What waited for this pass, the caret's blink among it.
         mDisplayPane->RunDeferredDraws();
-        mCaretOnImage = ShownCaret(text);
+        mCaretOnImage = CaretForImage(text);
         mSelectionOnImage = shownHighlight(text);
         if (replaced)
             text.SetPaintSurface(remembered, false);
@@ -331,6 +339,10 @@ void QKRozavTextView::DrawText(QSRozavText& text, const QRect& dirty) {
     mPainter.restore();
     if (--mFocusDepth == 0)
         mPainter.end();
+}
+
+QRect QKRozavTextView::CaretForImage(QSRozavText& text) const {
+    return mDisplayPane->IsFocused() ? ShownCaret(text) : QRect();
 }
 
 void QKRozavTextView::drawDeferred() {
@@ -350,7 +362,7 @@ void QKRozavTextView::DrawInPass(const std::function<void(QSRozavText&)>& draw) 
         const QSDrawPrepGuard scope(text->GetDrawPrepMgr(), true);
         QKRozavUtils::QKGraphicsSwapper swapper(text->GetRozavRef(), &mPainter, QRectF(rect()));
         draw(*text);
-        mCaretOnImage = ShownCaret(*text);
+        mCaretOnImage = CaretForImage(*text);
         mSelectionOnImage |= shownHighlight(*text);
     }
     unlockFocus();
@@ -362,7 +374,7 @@ bool QKRozavTextView::syncCaret() {
     const std::shared_ptr<QSRozavText> text = rozavText();
     if (!text)
         return false;
-    const QRect caret = ShownCaret(*text);
+    const QRect caret = CaretForImage(*text);
     if (caret == mCaretOnImage)
         return false;
     // Mostly the line drawn again for a key holds both places already: no pass is added.

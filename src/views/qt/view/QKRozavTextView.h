@@ -284,6 +284,10 @@ private:
     // A new image for the view's size and pixel ratio, all of it to be drawn.
     void MakeGraphicsRef();
     void DrawText(QSRozavText& text, const QRect& dirty);
+    // The caret the image shows when the engine's idea of it is true; null when none. The
+    // engine keeps one caret, inverted into the image of the focused pane of the text: a second
+    // pane of the text, without the focus, never shows it.
+    QRect CaretForImage(QSRozavText& text) const;
     void DrawFocusRing(QPainter& widget);
     // A widget of a pop-up window, or one that takes no focus of its own.
     static bool HoldsTheFocusForAWhile(const QWidget* widget);

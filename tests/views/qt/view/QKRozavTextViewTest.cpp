@@ -1,5 +1,6 @@
 #include "views/qt/view/QKRozavTextView.h"
 
+#include "core/commands/QSCommandNumbers.h"
 #include "engine/display/PgEngineSelectionDisplay.h"
 #include "enginetext/text/QSRozavText.h"
 #include "script/text/QSSPText.h"
@@ -294,6 +295,88 @@ TEST_F(QKRozavTextViewTest, AWordSelectedFromAToolWindowShowsSelected) {
     EXPECT_LE(changed.right(), after.x + 3);
     EXPECT_GE(changed.top(), first.y - 3);
     EXPECT_LE(changed.bottom(), first.y + first.height + 3);
+}
+
+// The script in a second view of the window too, as a split window shows it, and edited
+// through the first, which has the focus and a caret in the first action.
+class QKRozavTextViewSecondPaneTest : public QKRozavTextViewTest {
+protected:
+    void SetUp() override {
+        mWindow.layout()->addWidget(mSecond);
+        ShowAndBind();
+        mSecond->setTheRozavText(Text().weak_from_this());
+        for (QKRozavTextView* view : {mView, mSecond})
+            view->displayPane()->RegisterNotifications();
+        Text().SetNormalView();
+        mView->setFocus();
+        Pane().Activate();
+        Text().SetSelectionRange(QSRangeSpec(QSPositionSpec(ParagraphStart(1) + 5)), true);
+        Pane().SyncSelectionFromText();
+        for (QKRozavTextView* view : {mView, mSecond})
+            view->display();
+    }
+
+    QKRozavTextPP& Pane() { return *mView->displayPane(); }
+    // The second view as the screen shows it: what it was asked to draw again is drawn.
+    QImage SecondShown() { return mSecond->grab().toImage(); }
+    // The second view drawn again whole, as a scroll draws it.
+    QImage SecondRedrawn() {
+        mSecond->display();
+        return mSecond->grab().toImage();
+    }
+
+    QKRozavTextView* mSecond = new QKRozavTextView;
+};
+
+TEST_F(QKRozavTextViewSecondPaneTest, EveryEditThroughTheFirstShowsInTheSecond) {
+    const int action = ParagraphStart(1);
+    const struct Edit {
+        const char* what;
+        std::function<void()> make;
+    } edits[] = {
+        {"typing", [&] { QTest::keyClicks(mView, "Z"); }},
+        {"undo", [&] { EXPECT_TRUE(Pane().ExecuteCommand(kQSUndoCommand)); }},
+        {"a deleted paragraph",
+         [&] {
+             Pane().SetSelection(QSRangeSpec(action, Text().GetParagraphRange(action).end), true);
+             EXPECT_TRUE(Pane().ExecuteCommand(kQSCopyCommand));
+             QTest::keyClick(mView, Qt::Key_Backspace);
+         }},
+        {"paste", [&] { EXPECT_TRUE(Pane().ExecuteCommand(kQSPasteCommand)); }},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        const std::string before = Text().GetText(qs::textinterface::range::DOCUMENT, 0);
+        const QImage shownBefore = SecondShown();
+        edit.make();
+        ASSERT_NE(Text().GetText(qs::textinterface::range::DOCUMENT, 0), before);
+        const QImage shown = SecondShown();
+        EXPECT_FALSE(DifferingRect(shownBefore, shown).isNull());
+        EXPECT_TRUE(DifferingRect(shown, SecondRedrawn()).isNull());
+    }
+}
+
+TEST_F(QKRozavTextViewSecondPaneTest, TheSecondKeepsTheScrollPositionItShowsTheEditAt) {
+    // Typed where the first view shows it once scrolled.
+    Pane().ScrollToCoordinate(true, 120);
+    Text().SetSelectionRange(QSRangeSpec(QSPositionSpec(ParagraphStart(6))), true);
+    Pane().SyncSelectionFromText();
+    QTest::keyClicks(mView, "Z");
+    const QSGenericPoint<int> scrolled = Text().GetScroller().GetScrollPosition();
+    ASSERT_EQ(scrolled.y, 120);
+    SecondShown();
+    QTest::qWait(0);
+    EXPECT_EQ(mSecond->displayPane()->GetScrollPosition(), scrolled);
+}
+
+TEST_F(QKRozavTextViewSecondPaneTest, OnlyTheFocusedViewShowsTheCaret) {
+    QTest::keyClicks(mView, "Z");
+    mView->repaint();
+    ASSERT_TRUE(PgEngineIsCaretShown(Text().GetRozavRef()));
+    const QImage withTheFocusedCaret = SecondShown();
+    Text().SetActive(false);
+    EXPECT_TRUE(DifferingRect(withTheFocusedCaret, SecondRedrawn()).isNull())
+        << "the second view draws the first one's caret";
 }
 
 TEST_F(QKRozavTextViewTest, DrawingDeferredToTheNextPassRunsInItOnce) {
