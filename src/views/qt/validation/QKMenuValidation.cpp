@@ -9,11 +9,14 @@
 #include <QByteArray>
 #include <QEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaMethod>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QTextEdit>
 #include <QVariant>
 
 #include <algorithm>
@@ -39,6 +42,15 @@ int MethodIndex(const QObject& object, const std::string& action, bool* takesIte
         }
     }
     return -1;
+}
+
+// A Qt editor's own undo and redo slots would take Undo and Redo untitled and always enabled: the
+// object further up the chain (the document) answers them instead, the editor's undo first.
+bool LeavesActionToChain(const QObject& object, const std::string& action) {
+    return (action == "undo" || action == "redo") &&
+           (qobject_cast<const QLineEdit*>(&object) != nullptr ||
+            qobject_cast<const QTextEdit*>(&object) != nullptr ||
+            qobject_cast<const QPlainTextEdit*>(&object) != nullptr);
 }
 
 // The validation of a menu's items while it opens, and of a shortcut's item before it runs.
@@ -102,7 +114,7 @@ QObject* TargetOf(const QAction& item, QWidget* window) {
     for (QObject* object : QKResponderChain::Chain(QKResponderChain::FirstResponder(window))) {
         if (!responder.isEmpty() && !object->inherits(responder.constData()))
             continue;
-        if (MethodIndex(*object, action, &takesItem) >= 0)
+        if (!LeavesActionToChain(*object, action) && MethodIndex(*object, action, &takesItem) >= 0)
             return object;
     }
     return nullptr;

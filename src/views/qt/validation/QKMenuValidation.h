@@ -4,7 +4,8 @@
 // nothing); that object validates the item when it is a QKUserInterfaceValidations, and
 // enables it otherwise. An item that names a responder class reaches only an object of that
 // class: the items of a menu that belongs to one pane are off while another pane is in front,
-// also where that pane answers an action of the same name for itself.
+// also where that pane answers an action of the same name for itself. Undo and Redo pass over the
+// Qt editors (line and text edits), whose own slots would neither name nor validate them.
 //
 // Items are validated when their menu opens and enabled again when it closes, so that their
 // shortcuts reach them; a shortcut validates its item first and runs it only when enabled.

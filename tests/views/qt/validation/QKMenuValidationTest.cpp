@@ -8,12 +8,18 @@
 
 #include <QCoreApplication>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QShortcutEvent>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 // The command numbers written out in these tests are stored in documents and menus and sent to
@@ -48,7 +54,7 @@ public slots:
     }
 };
 
-// The window answers Save itself, without validating it.
+// The window answers Save, Undo and Redo itself, without validating them.
 class Window : public QWidget {
     Q_OBJECT
 
@@ -57,6 +63,8 @@ public:
 
 public slots:
     void saveDocument() { mLog.push_back("save"); }
+    void undo() { mLog.push_back("undo"); }
+    void redo() { mLog.push_back("redo"); }
 };
 
 class MenuValidationTest : public ::testing::Test {
@@ -147,6 +155,46 @@ TEST_F(MenuValidationTest, AnItemThatNamesItsRespondersClassReachesNoOtherObject
     mStep->setProperty(QKMenuValidation::kResponderClassProperty,
                        mPane->metaObject()->className());
     EXPECT_EQ(QKMenuValidation::TargetOf(*mStep, &mWindow), mPane);
+}
+
+// The Qt editors have undo and redo slots of their own, which would take the items untitled and
+// enabled whatever the editor can undo: the window behind them answers instead.
+TEST_F(MenuValidationTest, UndoAndRedoPassOverAFocusedQtEditor) {
+    const std::vector<std::pair<const char*, std::function<QWidget*()>>> editors = {
+        {"line edit", [] { return new QLineEdit; }},
+        {"plain text edit", [] { return new QPlainTextEdit; }},
+        {"read-only plain text edit",
+         [] {
+             auto* text = new QPlainTextEdit;
+             text->setReadOnly(true);
+             return text;
+         }},
+        {"text edit", [] { return new QTextEdit; }},
+    };
+    QMenu loose;
+    QAction* undo = Item(loose, "Undo", kQSUndoCommand);
+    QAction* redo = Item(loose, "Redo", kQSRedoCommand);
+    QAction* copy = Item(loose, "Copy", kQSCopyCommand);
+    for (const auto& [name, make] : editors) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<QWidget> editor(make());
+        editor->setParent(&mWindow);
+        editor->show();
+        editor->setFocus();
+        ASSERT_EQ(mWindow.focusWidget(), editor.get());
+        EXPECT_EQ(QKMenuValidation::TargetOf(*undo, &mWindow), &mWindow);
+        EXPECT_EQ(QKMenuValidation::TargetOf(*redo, &mWindow), &mWindow);
+        EXPECT_EQ(QKMenuValidation::TargetOf(*copy, &mWindow), editor.get())
+            << "the editor keeps its other actions";
+    }
+    mWindow.mLog.clear();
+    auto* field = new QLineEdit(&mWindow);
+    field->show();
+    field->setFocus();
+    field->insert("Mary");
+    EXPECT_TRUE(QKMenuValidation::PerformItem(*undo, &mWindow));
+    EXPECT_EQ(field->text(), "Mary") << "the window decides what is undone";
+    EXPECT_EQ(mWindow.mLog, (std::vector<std::string>{"undo"}));
 }
 
 // A pane's own use of a key gives way to the menu item of that key, while the item validates.
