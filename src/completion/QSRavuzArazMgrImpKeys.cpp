@@ -122,10 +122,7 @@ void QSRavuzArazMgrImp::LearnCurrentParagraph(const QSTextKeyEvent& event) {
         LearnParagraph(GetParagraphText(), &text, type);
         return;
     }
-    const int caret = text.GetSelection().start;
-    const QSGenericRange<int> cue = text.ResolveRange(
-        QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(caret, caret)));
-    LearnParagraph(QSCharacterElement::ReadCue(text, cue), &text, type);
+    LearnParagraph(QSCharacterElement::ReadCueAt(text, text.GetSelection().start), &text, type);
 }
 
 bool QSRavuzArazMgrImp::MatchingKey(const QSTextKeyEvent& event) {

@@ -191,9 +191,8 @@ void QSCharacterReport::WriteBody(int& position) {
         const int type = source.Elements().GetElementTypeInRange(QSRangeSpec(position, position));
         int end = ParagraphEnd(position);
         if (type == QSElement::kCharacter) {
-            const std::string cue = QSStringUtils::RemoveParenthetical(QSCharacterElement::ReadCue(
-                source, source.ResolveRange(QSParagraphRangeSpec(
-                            QSParagraphRangeSpec::kParagraphText, QSRangeSpec(position)))));
+            const std::string cue =
+                QSStringUtils::RemoveParenthetical(QSCharacterElement::ReadCueAt(source, position));
             if (QSStringUtils::EqualsNoCase(cue, mCharacterName))
                 end = WriteCue(position, end);
         } else if (type == QSElement::kSceneHeading) {

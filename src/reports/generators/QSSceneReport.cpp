@@ -25,7 +25,6 @@
 #include "text/graphics/QSGraphics.h"
 #include "text/ranges/QSPositionSpec.h"
 #include "text/ranges/QSRangeConstants.h"
-#include "text/ranges/QSTextUnitRangeSpecs.h"
 
 #include <algorithm>
 #include <list>
@@ -66,12 +65,6 @@ void AddStyleBits(QSReportTextStyle& style, uint64_t bits) {
 std::string Upper(std::string text) {
     QSStringUtils::ToUpper(text);
     return text;
-}
-
-std::string CueAt(QSSPText& text, int start) {
-    return QSCharacterElement::ReadCue(
-        text, text.ResolveRange(QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText,
-                                                     QSRangeSpec(start, start))));
 }
 
 } // namespace
@@ -237,8 +230,8 @@ void QSSceneReport::CountSpeaker(int paragraphStart) {
     if (source.Elements().GetElementTypeInRange(QSRangeSpec(paragraphStart, paragraphStart)) !=
         QSElement::kCharacter)
         return;
-    const std::string name =
-        QSCharacterElement::GetNameWithoutExtension(CueAt(source, paragraphStart), true);
+    const std::string name = QSCharacterElement::GetNameWithoutExtension(
+        QSCharacterElement::ReadCueAt(source, paragraphStart), true);
     std::vector<QSSceneCastEntry>& cast = mRecords.back().mCast;
     const auto sameName = [&name](const QSSceneCastEntry& entry) {
         return QSStringUtils::CompareNoCase(entry.mName, name) == 0;

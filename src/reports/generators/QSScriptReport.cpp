@@ -183,9 +183,7 @@ std::string QSScriptReport::FindSpeaker(int paragraphStart) {
     }
     if (element.GetType() != QSElement::kCharacter)
         return kNoSpeaker;
-    return QSCharacterElement::ReadCue(
-        source, source.ResolveRange(QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText,
-                                                         QSRangeSpec(at, at))));
+    return QSCharacterElement::ReadCueAt(source, at);
 }
 
 void QSScriptReport::WriteAlternates(int start, QSSPText& output) {

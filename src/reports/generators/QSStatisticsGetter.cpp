@@ -117,10 +117,8 @@ bool QSStatisticsGetter::NextParagraph() {
     if (next.mType == QSElement::kSceneHeading)
         mSceneSpeaker.clear();
     if (next.mType == QSElement::kCharacter) {
-        const QSGenericRange<int> text = mText->ResolveRange(
-            QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(from, from)));
         next.mCurrentSpeaker = QSCharacterElement::GetNameWithoutExtension(
-            QSCharacterElement::ReadCue(*mText, text), true);
+            QSCharacterElement::ReadCueAt(*mText, from), true);
         QSStringUtils::ToUpper(next.mCurrentSpeaker);
     } else {
         next.mCurrentSpeaker = mParagraph.mCurrentSpeaker;

@@ -55,10 +55,6 @@ QSGenericRange<int> ParagraphText(QSRozavText& text, int offset) {
         QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(offset, offset)));
 }
 
-std::string FirstParagraphCue(QSRozavText& text) {
-    return QSCharacterElement::ReadCue(text, ParagraphText(text, 0));
-}
-
 // The number a "%d" scan reads at the start of the text, blanks skipped; nothing when none is
 // there or it is too large to be one more than.
 bool ParseCount(const std::string& text, long long& value) {
@@ -163,8 +159,8 @@ QSCastListUtils::GetNamesFromDualDialogueInRange(QSRozavText* text,
                 for (QSRozavText* column :
                      {dualDialogue.GetLeftText(), dualDialogue.GetRightText()})
                     if (column != nullptr)
-                        names.push_back(
-                            QSStringUtils::RemoveParenthetical(FirstParagraphCue(*column)));
+                        names.push_back(QSStringUtils::RemoveParenthetical(
+                            QSCharacterElement::ReadCueAt(*column, 0)));
             } catch (const QSException&) {
                 // A damaged object names nobody.
             }

@@ -95,7 +95,7 @@ const QSDialogueTally::Entries& QSDialogueTally::GatherStep(int& offset) {
                      {dualDialogue.GetLeftText(), dualDialogue.GetRightText()}) {
                     if (column == nullptr)
                         continue;
-                    CountCue(QSCharacterElement::ReadCue(*column, ParagraphText(*column, 0)));
+                    CountCue(QSCharacterElement::ReadCueAt(*column, 0));
                 }
             } catch (const QSException&) {
                 // A damaged object counts nobody.

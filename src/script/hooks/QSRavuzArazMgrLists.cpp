@@ -9,8 +9,6 @@
 #include "script/text/QSSceneHeading.h"
 #include "script/text/QSTextElement.h"
 #include "text/ranges/QSPositionSpec.h"
-#include "text/ranges/QSRangeSpec.h"
-#include "text/ranges/QSTextUnitRangeSpecs.h"
 
 #include <algorithm>
 #include <cctype>
@@ -42,12 +40,6 @@ int32_t ScannedType(int which) {
     if (which <= QSRavuzArazMgr::kTimeOfDayList)
         return QSElement::kSceneHeading;
     return QSElement::kTransition;
-}
-
-// The text range, its return left out, of the paragraph that ends at the offset.
-QSGenericRange<int> ParagraphBefore(QSSPText& text, int end) {
-    return text.ResolveRange(
-        QSParagraphRangeSpec(QSParagraphRangeSpec::kParagraphText, QSRangeSpec(end - 1, end - 1)));
 }
 
 // The part of a paragraph that a list holds.
@@ -247,12 +239,11 @@ void QSRavuzArazMgr::RebuildLists(QSSPText* text, int which) {
                 text->Formats().FindParagraphWithStyle(style, paragraph, QSPositionSpec(at));
             if (end < 0)
                 break;
-            const std::string part =
-                PartFor(which,
-                        ScannedType(which) == QSElement::kCharacter
-                            ? QSCharacterElement::ReadCue(*text, ParagraphBefore(*text, end))
-                            : paragraph,
-                        *text);
+            const std::string part = PartFor(which,
+                                             ScannedType(which) == QSElement::kCharacter
+                                                 ? QSCharacterElement::ReadCueAt(*text, end - 1)
+                                                 : paragraph,
+                                             *text);
             if (!part.empty()) {
                 const auto [found, added] = byName.emplace(part, counts.size());
                 if (added)

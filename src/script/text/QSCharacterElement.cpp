@@ -3,6 +3,7 @@
 #include "script/continueds/QSMoreContinued.h"
 #include "script/text/QSSPText.h"
 #include "text/ranges/QSRangeSpec.h"
+#include "text/ranges/QSTextUnitRangeSpecs.h"
 
 #include <algorithm>
 #include <vector>
@@ -142,6 +143,11 @@ std::string QSCharacterElement::ReadCue(QSRozavText& text, const QSGenericRange<
     while (!cue.empty() && cue.back() == ' ')
         cue.pop_back();
     return cue;
+}
+
+std::string QSCharacterElement::ReadCueAt(QSRozavText& text, int offset) {
+    return ReadCue(text, text.ResolveRange(QSParagraphRangeSpec(
+                             QSParagraphRangeSpec::kParagraphText, QSRangeSpec(offset, offset))));
 }
 
 std::string QSCharacterElement::GetNameWithoutExtension(const std::string& text,

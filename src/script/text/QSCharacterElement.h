@@ -31,6 +31,8 @@ public:
     // deletions left out, and the blanks at its end. The one reading of a cue for the names the
     // script's lists, reports and highlights take from it.
     static std::string ReadCue(QSRozavText& text, const QSGenericRange<int>& paragraph);
+    // The same of the paragraph that holds the offset.
+    static std::string ReadCueAt(QSRozavText& text, int offset);
 
     // --- Cue strings cut into parts (UTF-8; tabs, returns and blanks are white space).
     // Before the first "(", without leading white space, and without trailing white space when

@@ -67,7 +67,7 @@ void HighlightDrawnRun(QSSPText& script, style_info& style, int offset) {
 void HighlightDrawnColumnRun(QSSPText& script, QSRozavText& column, style_info& style) {
     if (IsOutput(script) || script.GetCharacterHighlightList().Count() == 0)
         return;
-    if (const std::optional<QSColor> color = GetCueHighlightColor(
-            script, QSCharacterElement::ReadCue(column, ParagraphText(column, 0))))
+    if (const std::optional<QSColor> color =
+            GetCueHighlightColor(script, QSCharacterElement::ReadCueAt(column, 0)))
         style.fg_color = ToRozavColor(*color);
 }
