@@ -4,6 +4,7 @@
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
 #include "core/streams/QSStreamObject.h"
+#include "engine/embed/PgEngineEmbed.h"
 #include "engine/memory/PgEngineLocked.h"
 #include "enginetext/bridge/QKRozavDependancyMgr.h"
 
@@ -31,4 +32,13 @@ void ReadEmbedData(QSStreamObject& object, mem_reference data) {
     QSIStream input(&memory);
     input.SetVersion(object.GetStreamVersion());
     input.ReadObject(object);
+}
+
+mem_reference GetProgramData(mem_reference embed) {
+    if (!embed)
+        return nullptr;
+    PgEngineLocked<pg_embed_rec> object(embed);
+    if ((object->embed_type & kPgEmbedTypeMask) != kPgEmbedUserData || object->data_size <= 0)
+        return nullptr;
+    return static_cast<mem_reference>(object->data);
 }

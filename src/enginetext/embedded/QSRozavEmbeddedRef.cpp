@@ -5,22 +5,8 @@
 #include "engine/memory/PgEngineLocked.h"
 #include "enginetext/bridge/QSRozavEmbedData.h"
 
-namespace {
-
-// The data of an object of the program: its type and bytes, or null.
-mem_reference ProgramData(mem_reference embed) {
-    PgEngineLocked<pg_embed_rec> object(embed);
-    if ((object->embed_type & kPgEmbedTypeMask) != kPgEmbedUserData || object->data_size <= 0)
-        return nullptr;
-    return static_cast<mem_reference>(object->data);
-}
-
-} // namespace
-
 QSRozavEmbeddedRef::QSRozavEmbeddedRef(mem_reference embed) {
-    if (!embed)
-        return;
-    const mem_reference data = ProgramData(embed);
+    const mem_reference data = GetProgramData(embed);
     if (!data)
         return;
     try {

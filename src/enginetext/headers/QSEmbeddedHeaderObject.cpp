@@ -3,8 +3,6 @@
 #include "core/base/QSException.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
-#include "engine/embed/PgEngineEmbed.h"
-#include "engine/memory/PgEngineLocked.h"
 #include "enginetext/bridge/QSRozavEmbedData.h"
 
 #include <array>
@@ -20,15 +18,9 @@ void QSEmbeddedHeaderObject::Write(QSOStream& stream) const {
 }
 
 int32_t QSEmbeddedHeaderObject::ReadFieldType(mem_reference embed) {
-    if (!embed)
+    const mem_reference data = GetProgramData(embed);
+    if (!data)
         return 0;
-    mem_reference data = nullptr;
-    {
-        PgEngineLocked<pg_embed_rec> object(embed);
-        if ((object->embed_type & kPgEmbedTypeMask) != kPgEmbedUserData || object->data_size <= 0)
-            return 0;
-        data = static_cast<mem_reference>(object->data);
-    }
     try {
         QSEmbeddedHeaderObject label;
         ReadEmbedData(label, data);

@@ -3,8 +3,6 @@
 #include "core/base/QSException.h"
 #include "core/streams/QSIStream.h"
 #include "core/streams/QSOStream.h"
-#include "engine/embed/PgEngineEmbed.h"
-#include "engine/memory/PgEngineLocked.h"
 #include "enginetext/bridge/QSRozavEmbedData.h"
 #include "enginetext/embedded/QSRozavEmbeddedRef.h"
 #include "script/deletions/QSDeletionMgr.h"
@@ -42,12 +40,7 @@ QSEmbeddedDualDialogue::QSEmbeddedDualDialogue(QSSPText* text)
 
 QSEmbeddedDualDialogue::QSEmbeddedDualDialogue(QSSPText* text, mem_reference embed)
     : QSEmbeddedDualDialogue(text) {
-    mem_reference data = nullptr;
-    if (embed) {
-        PgEngineLocked<pg_embed_rec> object(embed);
-        if ((object->embed_type & kPgEmbedTypeMask) == kPgEmbedUserData && object->data_size > 0)
-            data = static_cast<mem_reference>(object->data);
-    }
+    const mem_reference data = GetProgramData(embed);
     if (!data)
         throw QSException("Corrupted file", 0);
     ReadEmbedData(*this, data);

@@ -3,6 +3,7 @@
 #include "core/base/QSException.h"
 #include "engine/embed/PgEngineEmbed.h"
 #include "engine/memory/PgEngineLocked.h"
+#include "enginetext/bridge/QSRozavEmbedData.h"
 #include "script/embedded/QSEmbeddedDualDialogue.h"
 #include "script/text/QSSPText.h"
 
@@ -14,12 +15,7 @@ namespace {
 constexpr size_t kLeastBound = 256;
 
 std::vector<uint8_t> DataBytes(mem_reference embed) {
-    mem_reference data = nullptr;
-    {
-        PgEngineLocked<pg_embed_rec> object(embed);
-        if ((object->embed_type & kPgEmbedTypeMask) == kPgEmbedUserData && object->data_size > 0)
-            data = static_cast<mem_reference>(object->data);
-    }
+    const mem_reference data = GetProgramData(embed);
     if (!data)
         return {};
     PgEngineLocked<uint8_t> bytes(data);
